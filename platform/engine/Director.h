@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ActionManager.h"
+#include "engine/DrawList.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Geometry.h"
+#include "engine/RefCounted.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+class Texture;
+
+// How the design resolution maps onto the frame. FixedWidth keeps the design width and lets the
+// visible height follow the frame's aspect (568 x 320 design on a 4:3 frame shows 568 x 426).
+enum class ResolutionPolicy { FixedWidth, FixedHeight, ExactFit, ShowAll };
+
+// Runs the scene stack and the frame: one `step(dt)` is one frame, driven by the app's clock or
+// by a test.
+class Director {
+public:
+    static Director& shared();
+    // Tears everything down and starts afresh (tests use it between cases).
+    static void reset();
+
+    // scenes
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    void popToRootScene();
+    Scene* runningScene() const { return running_; }
+    // The scene under the running one on the stack, or null.
+    Scene* sceneBelowRunning() const;
+    size_t sceneCount() const { return stack_.size(); }
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+    // The scene that becomes the running one at the next frame, or null.
+    Scene* nextScene() const { return next_; }
+
+    // The overlay node: drawn after every scene, belongs to none, entered by hand.
+    void setNotificationNode(Node* node);
+    Node* notificationNode() const { return notification_; }
+
+    // display
+    void setFrameSize(float width, float height);
+    Size frameSize() const { return frameSize_; }
+    void setDesignResolution(float width, float height, ResolutionPolicy policy);
+    Size designResolution() const { return designSize_; }
+    Size visibleSize() const;
+    Vec2 visibleOrigin() const;
+    Size winSize() const { return visibleSize(); }
+    void setContentScaleFactor(float scale) { contentScale_ = scale; }
+    float contentScaleFactor() const { return contentScale_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double animationInterval() const { return animationInterval_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool displayStats() const { return displayStats_; }
+    // Whether a window shows the frames (the app tells the director).
+    void setHasWindow(bool hasWindow) { hasWindow_ = hasWindow; }
+    bool hasWindow() const { return hasWindow_; }
+
+    // the frame loop
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Runs one frame: scheduler (actions, updates, timers, main-thread work), the pending scene
+    // change, the visit into the frame's draw list, then the release pool. Does nothing while
+    // the animation is stopped.
+    void step(float dt);
+    // The last frame's time and count.
+    float deltaTime() const { return deltaTime_; }
+    uint64_t frameCount() const { return frames_; }
+    double elapsedTime() const { return elapsed_; }
+    // Asks the app to end; the app loop reads it.
+    void end() { endRequested_ = true; }
+    bool endRequested() const { return endRequested_; }
+
+    // The commands the last frame produced, and the frame image when a rasterizer is active.
+    const DrawList& frameDrawList() const { return drawList_; }
+    Texture* frameImage() const { return frameImage_.get(); }
+    // Visits the running scene and the overlay into `list` now (screenshots, offscreen canvases).
+    void visitFrame(DrawList& list);
+    // Called after each drawn frame (the window presents it, captures are taken).
+    void setAfterDrawHook(std::function<void()> hook) { afterDraw_ = std::move(hook); }
+
+    // services
+    Scheduler& scheduler() { return *scheduler_; }
+    ActionManager& actionManager() { return *actions_; }
+    EventDispatcher& eventDispatcher() { return *events_; }
+
+private:
+    Director();
+    void setNextScene();
+    void drawFrame();
+
+    std::vector<Scene*> stack_;  // retained
+    Scene* running_ = nullptr;
+    Scene* next_ = nullptr;
+    bool sendCleanupToScene_ = false;
+    Node* notification_ = nullptr;  // retained
+
+    Size frameSize_{1136, 640};
+    Size designSize_{568, 320};
+    ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
+    float contentScale_ = 2.0f;
+    double animationInterval_ = 1.0 / 30.0;
+    bool displayStats_ = false;
+    bool hasWindow_ = false;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    float deltaTime_ = 0;
+    uint64_t frames_ = 0;
+    double elapsed_ = 0;
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actions_;
+    std::unique_ptr<EventDispatcher> events_;
+    DrawList drawList_;
+    Handle<Texture> frameImage_;
+    std::function<void()> afterDraw_;
+};
+
+}  // namespace engine

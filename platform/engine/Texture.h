@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/RefCounted.h"
+
+namespace engine {
+
+// An RGBA8 image (straight alpha, row 0 at the top) that sprites draw from. Sizes are pixels;
+// nodes divide by the content scale factor to get points.
+class Texture : public RefCounted {
+public:
+    // creation
+    static Texture* createBlank(int width, int height, Color4 fill = {0, 0, 0, 0});
+    static Texture* createFromPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Decodes a PNG file; null when the file is missing or not a PNG.
+    static Texture* createFromPngFile(const std::string& path);
+    static Texture* createFromPngData(const std::vector<uint8_t>& bytes);
+    // The stand-in for a missing image: a box of the nominal size, tinted from a hash of the
+    // path and carrying the file name, so a screen without its art is still legible.
+    static Texture* createPlaceholder(const std::string& path, int width, int height);
+
+    // state
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size pixelSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() { return pixels_; }
+    Color4 pixelAt(int x, int y) const;
+    const std::string& path() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+    bool isPlaceholder() const { return placeholder_; }
+    void setLinearFilter(bool linear) { linear_ = linear; }
+    bool linearFilter() const { return linear_; }
+
+    bool savePng(const std::string& path) const;
+    std::vector<uint8_t> encodePng() const;
+
+private:
+    friend class TextureFactory;
+    Texture() = default;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    std::string path_;
+    bool placeholder_ = false;
+    bool linear_ = true;
+};
+
+}  // namespace engine
