@@ -18,7 +18,8 @@ class Scene;
 // told not to act on position.
 class Node : public RefCounted {
 public:
-    // creation
+    // creation (constructors are public for createObject; prefer create())
+    Node();
     static Node* create();
     virtual bool init();
     ~Node() override;
@@ -177,7 +178,6 @@ public:
     virtual void draw(DrawList& list, const Affine& transform);
 
 protected:
-    Node();
     void sortChildrenIfNeeded();
     void insertChild(Node* child, int localZ);
     // Colour and opacity as drawn, for subclasses' draw().

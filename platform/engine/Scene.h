@@ -11,8 +11,8 @@ public:
     static Scene* create();
     bool init() override;
 
-protected:
     Scene() = default;
+
 };
 
 // A plain container sized to the visible area.
@@ -21,8 +21,8 @@ public:
     static Layer* create();
     bool init() override;
 
-protected:
     Layer() = default;
+
 };
 
 // A layer filled with one colour.
@@ -36,8 +36,8 @@ public:
 
     void draw(DrawList& list, const Affine& transform) override;
 
-protected:
     ColorLayer() = default;
+
 };
 
 }  // namespace engine

@@ -33,7 +33,9 @@ public:
     void scheduleOnce(std::function<void(float)> callback, const void* target, float delay, bool paused,
                       const std::string& key);
     void unschedule(const std::string& key, const void* target);
+    // Everything of the target: its update and its keyed callbacks.
     void unscheduleAllForTarget(const void* target);
+    void unscheduleTimersForTarget(const void* target);
     void unscheduleAll();
     bool isScheduled(const std::string& key, const void* target) const;
 

@@ -1,0 +1,271 @@
+#include "engine/Director.h"
+
+#include <cmath>
+
+#include "engine/Node.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+#include "engine/Transition.h"
+
+namespace engine {
+
+namespace {
+Director* gDirector = nullptr;
+}
+
+Director& Director::shared() {
+    // Never destroyed: nodes released during process exit still reach their services.
+    if (!gDirector) gDirector = new Director();
+    return *gDirector;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      events_(std::make_unique<EventDispatcher>()) {
+    scheduler_->scheduleUpdate(actions_.get(), Scheduler::kSystemPriority, false,
+                               [this](float dt) { actions_->update(dt); });
+}
+
+void Director::reset() {
+    Director& d = shared();
+    // Scenes go first, while every service is still there for their nodes.
+    if (d.next_) {
+        d.next_->release();
+        d.next_ = nullptr;
+    }
+    if (d.running_) {
+        Scene* running = d.running_;
+        if (running->isRunning()) {
+            running->onExitTransitionDidStart();
+            running->onExit();
+        }
+        running->cleanup();
+        d.running_ = nullptr;
+        running->release();
+    }
+    for (Scene* scene : d.stack_) {
+        scene->cleanup();
+        scene->release();
+    }
+    d.stack_.clear();
+    if (d.notification_) {
+        if (d.notification_->isRunning()) d.notification_->onExit();
+        d.notification_->cleanup();
+        d.notification_->release();
+        d.notification_ = nullptr;
+    }
+    ReleasePool::shared().drain();
+    d.actions_->removeAll();
+    ReleasePool::shared().drain();
+
+    d.scheduler_->unscheduleAll();
+    d.events_ = std::make_unique<EventDispatcher>();
+    d.scheduler_->scheduleUpdate(d.actions_.get(), Scheduler::kSystemPriority, false,
+                                 [&d](float dt) { d.actions_->update(dt); });
+    d.drawList_.clear();
+    d.frameImage_.reset();
+    d.afterDraw_ = nullptr;
+    d.frameSize_ = {1136, 640};
+    d.designSize_ = {568, 320};
+    d.policy_ = ResolutionPolicy::FixedWidth;
+    d.contentScale_ = 2.0f;
+    d.animationInterval_ = 1.0 / 30.0;
+    d.animating_ = true;
+    d.endRequested_ = false;
+    d.sendCleanupToScene_ = false;
+    d.deltaTime_ = 0;
+    d.frames_ = 0;
+    d.elapsed_ = 0;
+    d.hasWindow_ = false;
+}
+
+// ---- scenes ----
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_ || next_) return;
+    pushScene(scene);
+    // The first scene starts at once so that the first frame already shows it.
+    setNextScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_ && stack_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == next_) return;
+    if (next_) {
+        // A change asked for in the same frame supersedes the pending one.
+        if (next_ != running_ && !next_->isRunning()) next_->cleanup();
+        next_->release();
+        next_ = nullptr;
+    }
+    scene->retain();  // the stack's reference
+    if (!stack_.empty()) {
+        stack_.back()->release();
+        stack_.back() = scene;
+    } else {
+        stack_.push_back(scene);
+    }
+    scene->retain();  // next_'s reference, handed to running_
+    next_ = scene;
+    sendCleanupToScene_ = true;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    sendCleanupToScene_ = false;
+    scene->retain();
+    stack_.push_back(scene);
+    if (next_) next_->release();
+    scene->retain();
+    next_ = scene;
+}
+
+void Director::popScene() {
+    if (stack_.empty()) return;
+    stack_.back()->release();
+    stack_.pop_back();
+    if (stack_.empty()) {
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    if (next_) next_->release();
+    next_ = stack_.back();
+    next_->retain();
+}
+
+void Director::popToRootScene() {
+    if (stack_.size() <= 1) return;
+    while (stack_.size() > 1) {
+        Scene* top = stack_.back();
+        stack_.pop_back();
+        if (top != running_) {
+            // Covered scenes have exited already; they only need their cleanup.
+            if (top->isRunning()) {
+                top->onExitTransitionDidStart();
+                top->onExit();
+            }
+            top->cleanup();
+        }
+        top->release();
+    }
+    sendCleanupToScene_ = true;
+    if (next_) next_->release();
+    next_ = stack_.back();
+    next_->retain();
+}
+
+Scene* Director::sceneBelowRunning() const {
+    if (stack_.size() < 2) return nullptr;
+    return stack_[stack_.size() - 2];
+}
+
+void Director::setNextScene() {
+    Scene* next = next_;
+    next_ = nullptr;
+    if (!next) return;
+    if (next == running_) {
+        next->release();
+        return;
+    }
+    bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
+    bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+
+    // A transition takes over the outgoing scene's exit; otherwise it exits here.
+    if (running_ && !nextIsTransition) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        if (sendCleanupToScene_) running_->cleanup();
+    }
+    if (running_) running_->release();
+    running_ = next;  // takes next_'s reference
+    if (!runningIsTransition) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (node) node->retain();
+    if (notification_) {
+        if (notification_->isRunning()) {
+            notification_->onExitTransitionDidStart();
+            notification_->onExit();
+        }
+        notification_->cleanup();
+        notification_->release();
+    }
+    notification_ = node;
+}
+
+// ---- display ----
+
+void Director::setFrameSize(float width, float height) { frameSize_ = {width, height}; }
+
+void Director::setDesignResolution(float width, float height, ResolutionPolicy policy) {
+    designSize_ = {width, height};
+    policy_ = policy;
+}
+
+Size Director::visibleSize() const {
+    if (frameSize_.empty() || designSize_.empty()) return designSize_;
+    switch (policy_) {
+        case ResolutionPolicy::FixedWidth: {
+            float scale = frameSize_.width / designSize_.width;
+            return {designSize_.width, std::ceil(frameSize_.height / scale - 0.01f)};
+        }
+        case ResolutionPolicy::FixedHeight: {
+            float scale = frameSize_.height / designSize_.height;
+            return {std::ceil(frameSize_.width / scale - 0.01f), designSize_.height};
+        }
+        default: return designSize_;
+    }
+}
+
+Vec2 Director::visibleOrigin() const { return {0, 0}; }
+
+// ---- the frame ----
+
+void Director::step(float dt) {
+    if (!animating_) return;
+    deltaTime_ = dt;
+    elapsed_ += dt;
+    scheduler_->update(dt);
+    if (next_) setNextScene();
+    drawFrame();
+    ++frames_;
+    ReleasePool::shared().drain();
+}
+
+void Director::visitFrame(DrawList& list) {
+    if (running_) running_->visit(list, Affine::identity());
+    if (notification_) notification_->visit(list, Affine::identity());
+}
+
+void Director::drawFrame() {
+    drawList_.clear();
+    visitFrame(drawList_);
+    if (Rasterizer* rasterizer = Rasterizer::active()) {
+        Size points = visibleSize();
+        int w = static_cast<int>(std::lround(points.width * contentScale_));
+        int h = static_cast<int>(std::lround(points.height * contentScale_));
+        if (!frameImage_ || frameImage_->width() != w || frameImage_->height() != h) {
+            frameImage_ = Texture::createBlank(w, h, {0, 0, 0, 255});
+        } else {
+            auto& px = frameImage_->pixels();
+            for (size_t i = 0; i < px.size(); i += 4) {
+                px[i] = px[i + 1] = px[i + 2] = 0;
+                px[i + 3] = 255;
+            }
+        }
+        rasterizer->draw(drawList_, *frameImage_, contentScale_);
+    }
+    if (afterDraw_) afterDraw_();
+}
+
+}  // namespace engine
