@@ -96,7 +96,9 @@ void FadeTransition::onEnter() {
 
 void FadeTransition::update(float dt) {
     if (finished_) return;
-    progress_ = duration_ > 0 ? std::min(1.0f, progress_ + dt / duration_) : 1.0f;
+    elapsed_ += dt;
+    // Frame times add up with rounding error; 12 frames of 1/30 s are a full 0.4 s.
+    progress_ = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_ + 1e-4f) : 1.0f;
     if (!swapped_ && progress_ >= 0.5f) {
         swapped_ = true;
         hideOutgoingShowIncoming();

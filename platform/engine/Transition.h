@@ -52,6 +52,7 @@ public:
     FadeTransition() = default;
 
     Color3 fadeColor_;
+    float elapsed_ = 0;
     float progress_ = 0;
     bool swapped_ = false;
 };

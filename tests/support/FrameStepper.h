@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace support {
+
+// Drives the director frame by frame at a fixed dt, as the app's clock would.
+class FrameStepper {
+public:
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    explicit FrameStepper(float dt = kFrame) : dt_(dt) {}
+
+    void step(int frames = 1);
+    // Steps `seconds` of frames (rounded to whole frames).
+    void stepSeconds(float seconds);
+    // Steps until `done` holds or `maxFrames` ran; returns whether it holds.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 3000);
+    float dt() const { return dt_; }
+
+private:
+    float dt_;
+};
+
+}  // namespace support
