@@ -13,6 +13,9 @@ namespace engine {
 // nodes divide by the content scale factor to get points.
 class Texture : public RefCounted {
 public:
+    // The side of a placeholder when no nominal size is known.
+    static constexpr int kPlaceholderSide = 64;
+
     // creation
     static Texture* createBlank(int width, int height, Color4 fill = {0, 0, 0, 0});
     static Texture* createFromPixels(int width, int height, std::vector<uint8_t> rgba);
@@ -21,7 +24,11 @@ public:
     static Texture* createFromPngData(const std::vector<uint8_t>& bytes);
     // The stand-in for a missing image: a box of the nominal size, tinted from a hash of the
     // path and carrying the file name, so a screen without its art is still legible.
+    // A size of 0 takes kPlaceholderSide.
     static Texture* createPlaceholder(const std::string& path, int width, int height);
+    // Decodes PNG bytes to RGBA8 without making a texture (safe on worker threads); false for
+    // anything that is not a PNG within the size limit.
+    static bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba);
 
     // state
     int width() const { return width_; }
@@ -29,15 +36,21 @@ public:
     Size pixelSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& pixels() { return pixels_; }
+    // Out-of-range reads give transparent black; out-of-range writes are ignored.
     Color4 pixelAt(int x, int y) const;
+    void setPixel(int x, int y, Color4 color);
+    // Turns the image upside down in place (offscreen canvases keep their rows bottom-up).
+    void flipRows();
     const std::string& path() const { return path_; }
     void setPath(const std::string& path) { path_ = path; }
     bool isPlaceholder() const { return placeholder_; }
     void setLinearFilter(bool linear) { linear_ = linear; }
     bool linearFilter() const { return linear_; }
 
-    bool savePng(const std::string& path) const;
-    std::vector<uint8_t> encodePng() const;
+    // Without alpha the file is RGB. Relative paths land in the writable folder; the file is
+    // written to a temporary name and renamed.
+    bool savePng(const std::string& path, bool withAlpha = true) const;
+    std::vector<uint8_t> encodePng(bool withAlpha = true) const;
 
 private:
     friend class TextureFactory;
