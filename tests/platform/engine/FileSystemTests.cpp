@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/FileSystem.h"
+#include "support/TempPaths.h"
+
+using engine::FileSystem;
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    FileSystem& files = FileSystem::shared();
+    support::TempPaths paths;
+    std::string oldAssets = files.assetsPath();
+    void TearDown() override { files.setAssetsPath(oldAssets); }
+};
+
+TEST_F(FileSystemTest, RootsEndWithSlashAndPointAtTheTestFolders) {
+    EXPECT_EQ(files.writablePath(), paths.writable());
+    EXPECT_EQ(files.cachesPath(), paths.caches());
+    EXPECT_EQ(files.writablePath().back(), '/');
+    EXPECT_TRUE(files.searchPaths().empty());
+}
+
+TEST_F(FileSystemTest, ResolvesWritableBeforeCachesBeforeAssets) {
+    std::string assets = paths.root() + "assets/";
+    files.setAssetsPath(assets);
+    paths.writeFile("assets/a.txt", "asset");
+    paths.writeFile("caches/a.txt", "cache");
+    paths.writeFile("assets/b.txt", "asset-b");
+    paths.writeFile("caches/c.txt", "cache-c");
+    paths.writeFile("writable/a.txt", "writable");
+
+    EXPECT_EQ(files.readText("a.txt"), "writable");
+    EXPECT_EQ(files.fullPath("a.txt"), paths.writable() + "a.txt");
+    EXPECT_EQ(files.readText("b.txt"), "asset-b");
+    EXPECT_EQ(files.fullPath("c.txt"), paths.caches() + "c.txt");
+    EXPECT_EQ(files.fullPath("missing.txt"), "");
+    EXPECT_EQ(files.fullPath(""), "");
+}
+
+TEST_F(FileSystemTest, SearchPathsComeFirstAndMayBeEmptied) {
+    files.setAssetsPath(paths.root() + "assets/");
+    paths.writeFile("assets/image/x.png", "image-x");
+    paths.writeFile("assets/x.png", "plain-x");
+    paths.writeFile("writable/download/y.png", "downloaded");
+    paths.writeFile("assets/image/y.png", "packaged");
+
+    EXPECT_EQ(files.readText("x.png"), "plain-x");
+    files.setSearchPaths({paths.writable() + "download", "image"});
+    EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{paths.writable() + "download/", "image/"}));
+    EXPECT_EQ(files.readText("x.png"), "image-x");
+    EXPECT_EQ(files.readText("y.png"), "downloaded");
+
+    files.setSearchPaths({});
+    EXPECT_TRUE(files.searchPaths().empty());
+    EXPECT_EQ(files.readText("x.png"), "plain-x");
+    EXPECT_EQ(files.fullPath("y.png"), "");
+
+    files.addSearchPath("image");
+    files.addSearchPath("image");  // no duplicates
+    EXPECT_EQ(files.searchPaths().size(), 1u);
+}
+
+TEST_F(FileSystemTest, AbsolutePathsAreUsedAsGiven) {
+    std::string abs = paths.writeFile("elsewhere/f.txt", "abs");
+    EXPECT_EQ(files.fullPath(abs), abs);
+    EXPECT_EQ(files.readText(abs), "abs");
+    ASSERT_TRUE(files.writeText(paths.root() + "elsewhere/g.txt", "written"));
+    EXPECT_EQ(files.readText(paths.root() + "elsewhere/g.txt"), "written");
+}
+
+TEST_F(FileSystemTest, WritesReadsAppendsAndBytesRoundTrip) {
+    EXPECT_TRUE(files.writeText("note.txt", "こんにちは"));
+    EXPECT_EQ(files.readText("note.txt"), "こんにちは");
+    EXPECT_TRUE(files.appendText("note.txt", "\nmore"));
+    EXPECT_EQ(files.readText("note.txt"), "こんにちは\nmore");
+    EXPECT_TRUE(files.appendText("fresh.log", "a"));
+    EXPECT_EQ(files.readText("fresh.log"), "a");
+
+    std::vector<uint8_t> bytes{0, 1, 2, 255, 0};
+    EXPECT_TRUE(files.writeBytes("blob.bin", bytes));
+    EXPECT_EQ(files.readBytes("blob.bin"), bytes);
+    EXPECT_TRUE(files.writeBytes("empty.bin", {}));
+    std::vector<uint8_t> out{9};
+    EXPECT_TRUE(files.readBytes("empty.bin", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(files.readBytes("nothing.bin", out));
+
+    // Rewriting leaves no temporary files behind.
+    EXPECT_TRUE(files.writeText("note.txt", "short"));
+    EXPECT_EQ(files.listDirectory(paths.writable()),
+              (std::vector<std::string>{"blob.bin", "empty.bin", "fresh.log", "note.txt"}));
+}
+
+TEST_F(FileSystemTest, WritingIntoAMissingFolderFailsWithoutLeavingAFile) {
+    EXPECT_FALSE(files.writeText("no/such/folder/f.txt", "x"));
+    EXPECT_FALSE(files.fileExists("no/such/folder/f.txt"));
+    EXPECT_FALSE(files.writeText("", "x"));
+}
+
+TEST_F(FileSystemTest, DirectoriesAreMadeListedAndRemoved) {
+    EXPECT_TRUE(files.createDirectory("a/b/c"));
+    EXPECT_TRUE(files.createDirectory("a/b/c"));  // already there
+    EXPECT_TRUE(files.directoryExists("a/b/c"));
+    EXPECT_FALSE(files.fileExists("a/b/c"));
+    EXPECT_TRUE(files.writeText("a/b/file.txt", "x"));
+    EXPECT_TRUE(files.fileExists("a/b/file.txt"));
+    EXPECT_FALSE(files.directoryExists("a/b/file.txt"));
+    EXPECT_EQ(files.listDirectory("a/b"), (std::vector<std::string>{"c/", "file.txt"}));
+    EXPECT_TRUE(files.listDirectory("nowhere").empty());
+
+    EXPECT_FALSE(files.removeFile("a/b/c"));  // a folder is not a file
+    EXPECT_TRUE(files.removeFile("a/b/file.txt"));
+    EXPECT_FALSE(files.removeFile("a/b/file.txt"));
+    EXPECT_FALSE(files.removeDirectory("a/b/missing"));
+    EXPECT_TRUE(files.removeDirectory("a"));
+    EXPECT_FALSE(files.directoryExists("a"));
+}
+
+TEST_F(FileSystemTest, RenameMovesAndReplaces) {
+    files.writeText("old.txt", "one");
+    files.writeText("target.txt", "two");
+    EXPECT_TRUE(files.renameFile("old.txt", "target.txt"));
+    EXPECT_FALSE(files.fileExists("old.txt"));
+    EXPECT_EQ(files.readText("target.txt"), "one");
+    EXPECT_FALSE(files.renameFile("old.txt", "x.txt"));
+}
+
+TEST(FileSystemPaths, SafeRelativePaths) {
+    struct Case { const char* name; bool safe; };
+    const Case cases[] = {
+        {"a.txt", true},        {"dir/a.txt", true},     {"a..b/c", true},   {"..a", true},
+        {"", false},            {"/etc/passwd", false},  {"../x", false},    {"a/../../x", false},
+        {"a/..", false},        {"..", false},           {"a\\b", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileSystem::isSafeRelativePath(c.name), c.safe) << c.name;
+    EXPECT_FALSE(FileSystem::isSafeRelativePath(std::string("a\0b", 3)));
+}
+
+}  // namespace
