@@ -122,6 +122,8 @@ public:
 
     void setLocalZ(int z);
     int localZ() const { return localZ_; }
+    // Ties between equal z: a child added or reordered later sorts after the others.
+    unsigned arrivalOrder() const { return orderOfArrival_; }
     void setGlobalZ(float z) { globalZ_ = z; }
     float globalZ() const { return globalZ_; }
 
@@ -135,6 +137,10 @@ public:
     // A retained object that lives as long as the node (or until replaced).
     void setUserObject(RefCounted* object);
     RefCounted* userObject() const { return userObject_; }
+
+    // physics: the body the physics module attached (retained; opaque to the node itself)
+    void setPhysicsBody(RefCounted* body);
+    RefCounted* physicsBody() const { return physicsBody_; }
 
     // lifecycle: entering, then entering-finished after the transition; exit-starting, then exit.
     virtual void onEnter();
@@ -206,6 +212,7 @@ protected:
     std::string name_;
     void* userData_ = nullptr;
     RefCounted* userObject_ = nullptr;
+    RefCounted* physicsBody_ = nullptr;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

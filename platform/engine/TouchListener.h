@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/EventListener.h"
+
+namespace engine {
+
+class Touch;
+
+// Hears touches one at a time. Its began handler answers whether it takes the touch; only a
+// listener that took a touch hears that touch's moves, end or cancellation.
+class TouchListener : public EventListener {
+public:
+    using BeganHandler = std::function<bool(Touch*, Event*)>;
+    using Handler = std::function<void(Touch*, Event*)>;
+
+    // creation
+    static TouchListener* create();
+    bool init() { return true; }
+    TouchListener() : EventListener(EventKind::Touch) {}
+    ~TouchListener() override;
+
+    // callbacks
+    void setBeganHandler(BeganHandler handler) { began_ = std::move(handler); }
+    void setMovedHandler(Handler handler) { moved_ = std::move(handler); }
+    void setEndedHandler(Handler handler) { ended_ = std::move(handler); }
+    void setCancelledHandler(Handler handler) { cancelled_ = std::move(handler); }
+    const BeganHandler& beganHandler() const { return began_; }
+    const Handler& movedHandler() const { return moved_; }
+    const Handler& endedHandler() const { return ended_; }
+    const Handler& cancelledHandler() const { return cancelled_; }
+
+    // state
+    // A swallowing listener that takes a touch keeps the whole touch from every listener after it.
+    void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
+    bool swallowsTouches() const { return swallows_; }
+
+private:
+    BeganHandler began_;
+    Handler moved_;
+    Handler ended_;
+    Handler cancelled_;
+    bool swallows_ = false;
+};
+
+}  // namespace engine
