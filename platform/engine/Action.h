@@ -7,17 +7,21 @@ namespace engine {
 class Node;
 
 // Base of every action. The action manager steps running actions each frame; an action may also
-// be stepped by hand (retain it, `startWithTarget`, then `step`).
+// be stepped by hand (retain it, `startWithTarget`, then `step`, and `stop` when done).
 class Action : public RefCounted {
 public:
     static constexpr int kNoTag = -1;
 
+    // copies and reverses
     // A fresh, unstarted copy.
     virtual Action* clone() const = 0;
     // The opposite motion, where one exists; null otherwise.
     virtual Action* reverse() const { return nullptr; }
 
+    // running
     virtual void startWithTarget(Node* target);
+    // Detaches the action from its target, whether it finished or not. Composite actions check
+    // `target()` after each inner step, so a callback that stops its own action ends it at once.
     virtual void stop();
     // Advances by `dt` seconds.
     virtual void step(float dt) = 0;
@@ -25,6 +29,7 @@ public:
     virtual void update(float t) {}
     virtual bool isDone() const { return true; }
 
+    // state
     Node* target() const { return target_; }
     void setTarget(Node* target) { target_ = target; }
     Node* originalTarget() const { return originalTarget_; }
@@ -37,28 +42,6 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kNoTag;
-};
-
-// An action with a duration in seconds; `elapsed` runs from 0 to duration.
-class TimedAction : public Action {
-public:
-    float duration() const { return duration_; }
-    void setDuration(float d) { duration_ = d; }
-    float elapsed() const { return elapsed_; }
-
-    void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override;
-    TimedAction* clone() const override = 0;
-    TimedAction* reverse() const override { return nullptr; }
-
-protected:
-    TimedAction() = default;
-    bool initWithDuration(float d);
-
-    float duration_ = 0;
-    float elapsed_ = 0;
-    bool firstStep_ = true;
 };
 
 }  // namespace engine
