@@ -94,6 +94,7 @@ Node::~Node() {
     }
     children_.clear();
     if (userObject_) userObject_->release();
+    if (physicsBody_) physicsBody_->release();
     Director& director = Director::shared();
     director.scheduler().unscheduleAllForTarget(this);
     director.eventDispatcher().removeEventListenersForTarget(this, false);
@@ -346,6 +347,12 @@ void Node::setUserObject(RefCounted* object) {
     if (object) object->retain();
     if (userObject_) userObject_->release();
     userObject_ = object;
+}
+
+void Node::setPhysicsBody(RefCounted* body) {
+    if (body) body->retain();
+    if (physicsBody_) physicsBody_->release();
+    physicsBody_ = body;
 }
 
 // ---- lifecycle ----
