@@ -1,0 +1,118 @@
+#include "engine/RandomSource.h"
+
+#include <cmath>
+
+namespace engine {
+
+RandomSource& RandomSource::shared() {
+    static RandomSource instance;
+    return instance;
+}
+
+uint32_t RandomSource::streamSeed(uint32_t globalSeed, const std::string& name) {
+    if (name == kEngineStream) return globalSeed;
+    // FNV-1a of the name, then a splitmix-style finaliser, so nearby seeds and similar names
+    // still give unrelated streams.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    uint64_t z = (static_cast<uint64_t>(globalSeed) << 32 | h) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<uint32_t>(z ^ (z >> 32));
+}
+
+RandomSource::Stream& RandomSource::stream(const std::string& name) {
+    auto it = streams_.find(name);
+    if (it == streams_.end()) {
+        it = streams_.emplace(name, Stream{}).first;
+        it->second.generator.seed(streamSeed(seed_, name));
+    }
+    return it->second;
+}
+
+void RandomSource::setSeed(uint32_t seed) {
+    seed_ = seed;
+    for (auto& [name, s] : streams_) {
+        s.generator.seed(streamSeed(seed, name));
+        s.draws = 0;
+    }
+}
+
+void RandomSource::setStreamSeed(const std::string& name, uint32_t seed) {
+    Stream& s = stream(name);
+    s.generator.seed(seed);
+    s.draws = 0;
+}
+
+uint32_t RandomSource::next(const std::string& name) {
+    Stream& s = stream(name);
+    ++s.draws;
+    if (!s.scripted.empty()) {
+        uint32_t v = s.scripted.front();
+        s.scripted.pop_front();
+        return v;
+    }
+    return s.generator.next();
+}
+
+double RandomSource::unit(const std::string& name) { return next(name) * (1.0 / 4294967296.0); }
+
+float RandomSource::unitFloat(const std::string& name) {
+    float f = static_cast<float>(unit(name));
+    return f < 1.0f ? f : std::nextafter(1.0f, 0.0f);
+}
+
+int64_t RandomSource::uniformInt(int64_t low, int64_t high, const std::string& name) {
+    if (low > high) std::swap(low, high);
+    uint64_t span = static_cast<uint64_t>(high - low) + 1;  // 0 when the whole 64-bit range
+    constexpr uint64_t kRange = 1ull << 32;
+    if (span == 1) return low;
+    if (span == 0 || span > kRange) {
+        // Wider than one draw: combine two.
+        uint64_t high32 = next(name);
+        uint64_t v = (high32 << 32) | next(name);
+        return span == 0 ? static_cast<int64_t>(v) : low + static_cast<int64_t>(v % span);
+    }
+    uint64_t limit = kRange - kRange % span;
+    for (;;) {
+        uint64_t v = next(name);
+        if (v < limit) return low + static_cast<int64_t>(v % span);
+    }
+}
+
+uint32_t RandomSource::outputFor(int64_t value, int64_t low, int64_t high) {
+    if (low > high) std::swap(low, high);
+    if (value < low) value = low;
+    if (value > high) value = high;
+    return static_cast<uint32_t>(value - low);
+}
+
+void RandomSource::script(const std::vector<uint32_t>& outputs, const std::string& name) {
+    Stream& s = stream(name);
+    s.scripted.insert(s.scripted.end(), outputs.begin(), outputs.end());
+}
+
+size_t RandomSource::scriptedRemaining(const std::string& name) const {
+    auto it = streams_.find(name);
+    return it == streams_.end() ? 0 : it->second.scripted.size();
+}
+
+void RandomSource::clearScripts() {
+    for (auto& [name, s] : streams_) s.scripted.clear();
+}
+
+uint64_t RandomSource::drawCount(const std::string& name) const {
+    auto it = streams_.find(name);
+    return it == streams_.end() ? 0 : it->second.draws;
+}
+
+void RandomSource::reset() {
+    seed_ = MersenneTwister::kDefaultSeed;
+    streams_.clear();
+}
+
+}  // namespace engine

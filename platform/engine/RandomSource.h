@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/MersenneTwister.h"
+
+namespace engine {
+
+// The one source of randomness. Every consumer draws from a named stream (the engine's own is
+// kEngineStream); each stream is a Mersenne Twister. Setting the global seed re-seeds every
+// stream from it and its name, so a seed replays a run exactly whatever order the streams are
+// first used in. Tests may script the raw outputs a stream gives next.
+class RandomSource {
+public:
+    static constexpr const char* kEngineStream = "engine";
+
+    static RandomSource& shared();
+
+    // seeding
+    // The engine stream gets `seed` itself; others a value mixed from the seed and their name.
+    void setSeed(uint32_t seed);
+    uint32_t seed() const { return seed_; }
+    // Re-seeds one stream only.
+    void setStreamSeed(const std::string& stream, uint32_t seed);
+    static uint32_t streamSeed(uint32_t globalSeed, const std::string& stream);
+
+    // drawing
+    uint32_t next(const std::string& stream = kEngineStream);
+    // next() * 2^-32: in [0, 1).
+    double unit(const std::string& stream = kEngineStream);
+    // The same as a float, never rounded up to 1.
+    float unitFloat(const std::string& stream = kEngineStream);
+    // Uniform in [low, high], both included (the bounds may come in either order). Unbiased:
+    // draws in the uneven tail of the 32-bit range are rejected and drawn again.
+    int64_t uniformInt(int64_t low, int64_t high, const std::string& stream = kEngineStream);
+    // Fisher-Yates from the back, each swap partner drawn with uniformInt(0, i).
+    template <class T>
+    void shuffle(std::vector<T>& items, const std::string& stream = kEngineStream) {
+        for (size_t i = items.size(); i > 1; --i) {
+            size_t j = static_cast<size_t>(uniformInt(0, static_cast<int64_t>(i - 1), stream));
+            std::swap(items[i - 1], items[j]);
+        }
+    }
+
+    // scripting: the stream's next raw outputs, before its generator is consulted again
+    void script(const std::vector<uint32_t>& outputs, const std::string& stream = kEngineStream);
+    // A raw output that makes uniformInt(low, high) give `value` (for scripting draws by result).
+    static uint32_t outputFor(int64_t value, int64_t low, int64_t high);
+    size_t scriptedRemaining(const std::string& stream = kEngineStream) const;
+    void clearScripts();
+
+    // How many outputs a stream has given since it was last seeded.
+    uint64_t drawCount(const std::string& stream = kEngineStream) const;
+    // Back to seed 5489, streams and scripts dropped.
+    void reset();
+
+private:
+    struct Stream {
+        MersenneTwister generator = MersenneTwister();
+        std::deque<uint32_t> scripted;
+        uint64_t draws = 0;
+    };
+    RandomSource() = default;
+    Stream& stream(const std::string& name);
+
+    uint32_t seed_ = MersenneTwister::kDefaultSeed;
+    std::map<std::string, Stream> streams_;
+};
+
+}  // namespace engine
