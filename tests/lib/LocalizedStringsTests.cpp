@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "lib/LocalizedStrings.h"
+#include "support/TempPaths.h"
+
+using qfn::LocalizedStrings;
+
+namespace {
+
+class LocalizedStringsTest : public ::testing::Test {
+protected:
+    void SetUp() override { LocalizedStrings::destoryInstance(); }
+    void TearDown() override {
+        LocalizedStrings::destoryInstance();
+        engine::Application::shared().reset();
+    }
+    LocalizedStrings& strings() { return *LocalizedStrings::getInstance(); }
+};
+
+TEST_F(LocalizedStringsTest, PlaceholdersBecomeConversions) {
+    strings().attachStringsWithString(
+        "HELLO\tText\tHi #[s]!#[n]\n"
+        "PRICE\tText\t#[d]個で#[.2f]円\r\n"
+        "BIG\tText\t#[ld] / #[u]\n"
+        "ESCAPED\tText\tone\\ntwo\n"
+        "PLAIN\tText\t#[x] stays\n");
+    EXPECT_EQ(strings().getf("HELLO", "Bob"), "Hi Bob!\n");
+    EXPECT_EQ(strings().get("HELLO"), "Hi %s!\n");
+    EXPECT_EQ(strings().getf("PRICE", 3, 1.5), "3個で1.50円");
+    EXPECT_EQ(strings().getf("BIG", int64_t(5000000000), 7u), "5000000000 / 7");
+    EXPECT_EQ(strings().get("ESCAPED"), "one\ntwo");
+    EXPECT_EQ(strings().get("PLAIN"), "#[x] stays");
+    EXPECT_EQ(strings().getf("HELLO", std::string("Ann")), "Hi Ann!\n");
+}
+
+TEST_F(LocalizedStringsTest, FormatsThatDoNotFitTheArgumentsAreRefused) {
+    strings().attachStringsWithString("HELLO\tText\tHi #[s]!\nTWO\tText\t#[s] and #[s]\n");
+    // A decimal given for a text, or too few arguments, would read past the arguments in printf.
+    EXPECT_EQ(strings().getf("HELLO", 42), "**NoStringID(HELLO)**");
+    EXPECT_EQ(strings().getf("TWO", "a"), "**NoStringID(TWO)**");
+    EXPECT_EQ(strings().getf("NOPE", "a"), "**NoStringID(NOPE)**");
+}
+
+TEST_F(LocalizedStringsTest, FirstDefinitionWinsAndArraysCollect) {
+    strings().attachStringsWithString(
+        "HELLO\tText\tfirst\n"
+        "HELLO\tText\tsecond\n"
+        "COLORS\tArray\tred\n"
+        "COLORS\tArray\tblue\n");
+    strings().attachStringsWithString("HELLO\tText\tthird\nCOLORS\tArray\tgreen\n");
+    EXPECT_EQ(strings().get("HELLO"), "first");
+    const auto* colors = strings().getArray("COLORS");
+    ASSERT_NE(colors, nullptr);
+    EXPECT_EQ(*colors, (std::vector<std::string>{"red", "blue", "green"}));
+    EXPECT_EQ(strings().getArray("HELLO"), nullptr);
+    EXPECT_EQ(strings().get("COLORS"), "**NoStringID(COLORS)**");
+}
+
+TEST_F(LocalizedStringsTest, CommentsBlankAndMalformedLinesAreSkipped) {
+    strings().attachStringsWithString(
+        "; a comment\tText\tnot an entry\n"
+        "\n"
+        "   \r\n"
+        "TWO\tText\n"
+        "FOUR\tText\ta\tb\n"
+        "  KEPT\tText\tyes  \r\n");
+    EXPECT_EQ(strings().get("; a comment"), "**NoStringID(; a comment)**");
+    EXPECT_EQ(strings().get("TWO"), "**NoStringID(TWO)**");
+    EXPECT_EQ(strings().get("FOUR"), "**NoStringID(FOUR)**");
+    EXPECT_EQ(strings().get("KEPT"), "yes");
+}
+
+TEST_F(LocalizedStringsTest, DetachEmptiesStringsButKeepsArrays) {
+    strings().attachStringsWithString("A\tText\ta\nL\tArray\tx\n");
+    strings().detachStrings();
+    EXPECT_EQ(strings().get("A"), "**NoStringID(A)**");
+    ASSERT_NE(strings().getArray("L"), nullptr);
+}
+
+TEST_F(LocalizedStringsTest, LanguageFileIsPreferredOverTheCommonOne) {
+    support::TempPaths paths;
+    paths.writeFile("writable/other/localized.strings", "K\tText\tcommon\nONLY\tText\tcommon only\n");
+    paths.writeFile("writable/other/localized.ja.strings", "K\tText\tjapanese\n");
+
+    engine::Application::shared().setLanguageCode("ja");
+    EXPECT_EQ(strings().getSrcFilePath("other/"), paths.writable() + "other/localized.ja.strings");
+    EXPECT_TRUE(strings().attachStringsWithFile("other"));
+    EXPECT_EQ(strings().get("K"), "japanese");
+    EXPECT_EQ(strings().get("ONLY"), "**NoStringID(ONLY)**");
+
+    LocalizedStrings::destoryInstance();
+    engine::Application::shared().setLanguageCode("fr");
+    EXPECT_EQ(strings().getSrcFilePath("other/"), paths.writable() + "other/localized.strings");
+    EXPECT_TRUE(strings().attachStringsWithFile("other/"));
+    EXPECT_EQ(strings().get("K"), "common");
+
+    EXPECT_EQ(strings().getSrcFilePath("missing/"), "");
+    EXPECT_FALSE(strings().attachStringsWithFile("missing"));
+    EXPECT_EQ(strings().get("K"), "common");
+}
+
+}  // namespace
