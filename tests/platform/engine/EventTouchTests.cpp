@@ -213,6 +213,20 @@ TEST_F(EventTouchTest, SwallowingStopsTheListenersBehind) {
     EXPECT_EQ(log, (Log{"front:began", "middle:began", "front:ended", "middle:ended"}));
 }
 
+TEST_F(EventTouchTest, StoppingPropagationEndsOneEventOnly) {
+    onNode(child(scene, "back"));
+    TouchListener* front = onNode(child(scene, "front"));
+    front->setBeganHandler([&](Touch*, Event* e) {
+        log.push_back("front:began");
+        e->stopPropagation();
+        return true;
+    });
+    touches.press(1, 1);
+    touches.release();
+    // The began stopped at the front, so the back never took the touch and hears nothing of it.
+    EXPECT_EQ(log, (Log{"front:began", "front:ended"}));
+}
+
 TEST_F(EventTouchTest, FixedPrioritiesSurroundTheNodeListeners) {
     fixed("plus2", 2);
     fixed("plus1a", 1);
