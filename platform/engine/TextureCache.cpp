@@ -1,0 +1,269 @@
+#include "engine/TextureCache.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+    // The main-thread queue is made first so that it outlives the cache (and its worker).
+    MainThreadQueue::shared();
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        toDecode_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (auto& [key, texture] : textures_) texture->release();
+    textures_.clear();
+}
+
+std::string TextureCache::resolve(const std::string& name) {
+    if (name.empty()) return {};
+    return FileSystem::shared().fullPath(name);
+}
+
+std::string TextureCache::keyFor(const std::string& name, const std::string& file) {
+    return file.empty() ? name : file;
+}
+
+Texture* TextureCache::insert(const std::string& key, Texture* texture) {
+    texture->retain();
+    auto it = textures_.find(key);
+    if (it != textures_.end()) {
+        it->second->release();
+        it->second = texture;
+    } else {
+        textures_.emplace(key, texture);
+    }
+    return texture;
+}
+
+Texture* TextureCache::placeholderFor(const std::string& name, int width, int height) {
+    if (reportedMissing_.insert(name).second) {
+        logf(LogLevel::Warning, "texture", "{}: image missing or unreadable, shown as a placeholder", name);
+    }
+    return Texture::createPlaceholder(name, width, height);
+}
+
+Texture* TextureCache::load(const std::string& name) { return load(name, 0, 0); }
+
+Texture* TextureCache::load(const std::string& name, int nominalWidth, int nominalHeight) {
+    if (name.empty()) return nullptr;
+    std::string file = resolve(name);
+    std::string key = keyFor(name, file);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+
+    Texture* texture = file.empty() ? nullptr : Texture::createFromPngFile(file);
+    if (!texture) texture = placeholderFor(name, nominalWidth, nominalHeight);
+    if (!texture) return nullptr;
+    return insert(key, texture);
+}
+
+Texture* TextureCache::add(const std::string& name, Texture* texture) {
+    if (name.empty() || !texture) return nullptr;
+    return insert(keyFor(name, resolve(name)), texture);
+}
+
+Texture* TextureCache::cached(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    auto it = textures_.find(keyFor(name, resolve(name)));
+    if (it == textures_.end()) it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+// ---- background loading ----
+
+TextureCache::RequestId TextureCache::loadInBackground(const std::string& name, LoadCallback callback) {
+    auto request = std::make_shared<Request>();
+    request->name = name;
+    request->file = resolve(name);
+    request->callback = std::move(callback);
+    bool needsDecoding = !request->file.empty() && !textures_.count(request->file);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        request->id = nextId_++;
+        requests_.push_back(request);
+        if (needsDecoding) {
+            toDecode_.push_back(request);
+        } else {
+            // Cached or missing: nothing to decode, but the callback still waits its turn.
+            request->decoded = true;
+        }
+    }
+    if (needsDecoding) {
+        ensureWorker();
+        wake_.notify_one();
+    } else {
+        postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
+    }
+    return request->id;
+}
+
+void TextureCache::ensureWorker() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (worker_.joinable() || stopping_) return;
+    worker_ = std::thread([this] { workerLoop(); });
+}
+
+void TextureCache::workerLoop() {
+    for (;;) {
+        std::shared_ptr<Request> request;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !toDecode_.empty(); });
+            if (stopping_) return;
+            request = toDecode_.front();
+            toDecode_.pop_front();
+            if (request->cancelled) {
+                // Nothing to hand over, but the requests after it may be ready.
+                if (toDecode_.empty()) idle_.notify_all();
+                postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
+                continue;
+            }
+            workerBusy_ = true;
+        }
+        Decoded result;
+        std::ifstream in(request->file, std::ios::binary);
+        if (in) {
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            result.ok = Texture::decodePng(bytes, result.width, result.height, result.rgba);
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            request->result = std::move(result);
+            request->decoded = true;
+            workerBusy_ = false;
+            if (toDecode_.empty()) idle_.notify_all();
+        }
+        postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
+    }
+}
+
+void TextureCache::waitUntilWorkerIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (toDecode_.empty() && !workerBusy_); });
+}
+
+void TextureCache::completeReadyRequests() {
+    for (;;) {
+        std::shared_ptr<Request> request;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (requests_.empty()) return;
+            const auto& front = requests_.front();
+            if (!front->cancelled && !front->decoded) return;
+            request = front;
+            requests_.pop_front();
+        }
+        if (request->cancelled) continue;
+
+        std::string key = keyFor(request->name, request->file);
+        Texture* texture = nullptr;
+        auto it = textures_.find(key);
+        if (it != textures_.end()) {
+            texture = it->second;
+        } else {
+            if (request->result.ok) {
+                texture = Texture::createFromPixels(request->result.width, request->result.height,
+                                                    std::move(request->result.rgba));
+                if (texture) texture->setPath(request->file);
+            } else if (!request->file.empty()) {
+                logf(LogLevel::Error, "texture", "{}: not a readable PNG image", request->file);
+            }
+            if (!texture && !request->name.empty()) texture = placeholderFor(request->name, 0, 0);
+            if (texture) insert(key, texture);
+        }
+        if (request->callback) request->callback(texture);
+    }
+}
+
+void TextureCache::cancelBackgroundLoad(RequestId id) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& request : requests_) {
+            if (request->id == id) request->cancelled = true;
+        }
+    }
+    postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
+}
+
+void TextureCache::cancelBackgroundLoads(const std::string& name) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& request : requests_) {
+            if (request->name == name) request->cancelled = true;
+        }
+    }
+    postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
+}
+
+void TextureCache::cancelAllBackgroundLoads() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& request : requests_) request->cancelled = true;
+    requests_.clear();
+    toDecode_.clear();
+    if (!workerBusy_) idle_.notify_all();
+}
+
+size_t TextureCache::pendingBackgroundLoads() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    size_t count = 0;
+    for (const auto& request : requests_) {
+        if (!request->cancelled) ++count;
+    }
+    return count;
+}
+
+// ---- removal ----
+
+void TextureCache::remove(Texture* texture) {
+    if (!texture) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second == texture) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::remove(const std::string& name) {
+    for (const std::string& key : {keyFor(name, resolve(name)), name}) {
+        auto it = textures_.find(key);
+        if (it == textures_.end()) continue;
+        it->second->release();
+        textures_.erase(it);
+    }
+}
+
+void TextureCache::removeUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->refCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAll() {
+    for (auto& [key, texture] : textures_) texture->release();
+    textures_.clear();
+    reportedMissing_.clear();
+}
+
+}  // namespace engine

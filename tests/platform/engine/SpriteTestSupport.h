@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/DrawList.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+#include "support/EngineFixture.h"
+#include "support/TempPaths.h"
+
+namespace sprites_test {
+
+// A fresh director, empty texture and frame caches, a temporary writable folder for image
+// files, and the log's warnings collected instead of printed.
+class SpriteFixture : public support::EngineFixture {
+protected:
+    void SetUp() override {
+        support::EngineFixture::SetUp();
+        engine::TextureCache::shared().cancelAllBackgroundLoads();
+        engine::TextureCache::shared().removeAll();
+        engine::SpriteFrameCache::shared().removeAll();
+        engine::Log::setSink([this](engine::LogLevel level, const std::string& area, const std::string& text) {
+            if (level >= engine::LogLevel::Warning) logged.push_back(area + ": " + text);
+        });
+    }
+    void TearDown() override {
+        engine::TextureCache::shared().waitUntilWorkerIdle();
+        engine::TextureCache::shared().cancelAllBackgroundLoads();
+        engine::SpriteFrameCache::shared().removeAll();
+        engine::TextureCache::shared().removeAll();
+        engine::Log::setSink({});
+        support::EngineFixture::TearDown();
+    }
+
+    // Writes an RGBA image as a PNG under the writable folder; returns the relative name.
+    std::string writePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) {
+        engine::Handle<engine::Texture> t(engine::Texture::createFromPixels(width, height, rgba));
+        EXPECT_TRUE(t);
+        size_t slash = name.find_last_of('/');
+        if (slash != std::string::npos) engine::FileSystem::shared().createDirectory(name.substr(0, slash));
+        EXPECT_TRUE(t->savePng(name));
+        return name;
+    }
+    // A solid image of one colour.
+    std::string writeSolidPng(const std::string& name, int width, int height, engine::Color4 c) {
+        std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = c.r;
+            px[i + 1] = c.g;
+            px[i + 2] = c.b;
+            px[i + 3] = c.a;
+        }
+        return writePng(name, width, height, px);
+    }
+    size_t loggedContaining(const std::string& part) const {
+        size_t n = 0;
+        for (const auto& line : logged) n += line.find(part) != std::string::npos;
+        return n;
+    }
+
+    support::TempPaths paths;
+    std::vector<std::string> logged;
+};
+
+inline void expectNear(const engine::Vec2& actual, const engine::Vec2& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+// The quads of a list, in order.
+inline std::vector<engine::DrawCommand> quads(const engine::DrawList& list) {
+    std::vector<engine::DrawCommand> out;
+    for (const auto& c : list.commands()) {
+        if (c.kind == engine::DrawCommand::Kind::Quad) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace sprites_test

@@ -1,0 +1,164 @@
+#include "SpriteTestSupport.h"
+
+#include "engine/MainThread.h"
+#include "engine/ReleasePool.h"
+#include "engine/Sprite.h"
+
+using engine::Color4;
+using engine::Handle;
+using engine::Texture;
+using engine::TextureCache;
+
+namespace {
+
+class TextureCacheTest : public sprites_test::SpriteFixture {
+protected:
+    TextureCache& cache = TextureCache::shared();
+
+    // Lets the worker finish, then runs frames until `done` (a few frames at most).
+    bool finishBackground(const std::function<bool()>& done) {
+        cache.waitUntilWorkerIdle();
+        return frames.stepUntil(done, 10);
+    }
+};
+
+TEST_F(TextureCacheTest, LoadsAFileOnceThroughTheFileLookup) {
+    writeSolidPng("img/a.png", 6, 4, {10, 20, 30, 255});
+    Texture* a = cache.load("img/a.png");
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isPlaceholder());
+    EXPECT_EQ(a->width(), 6);
+    EXPECT_EQ(a->height(), 4);
+    EXPECT_EQ(a->path(), paths.writable() + "img/a.png");
+    EXPECT_EQ(a->pixelAt(5, 3), Color4(10, 20, 30, 255));
+    EXPECT_EQ(cache.load("img/a.png"), a);
+    // The full path names the same file, so the same texture.
+    EXPECT_EQ(cache.load(paths.writable() + "img/a.png"), a);
+    EXPECT_EQ(cache.cached("img/a.png"), a);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.load(""), nullptr);
+}
+
+TEST_F(TextureCacheTest, MissingImageIsAPlaceholderLoggedOnce) {
+    Texture* missing = cache.load("img/none.png");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing->width(), Texture::kPlaceholderSide);
+    EXPECT_EQ(cache.load("img/none.png"), missing);
+    Texture* sized = cache.load("img/other.png", 120, 30);
+    EXPECT_EQ(sized->width(), 120);
+    EXPECT_EQ(sized->height(), 30);
+    EXPECT_EQ(loggedContaining("img/none.png"), 1u);
+    EXPECT_EQ(loggedContaining("img/other.png"), 1u);
+}
+
+TEST_F(TextureCacheTest, CorruptImageIsAPlaceholderToo) {
+    paths.writeFile("writable/img/bad.png", "\x89PNG\r\n\x1a\n but then nothing");
+    Texture* bad = cache.load("img/bad.png");
+    ASSERT_TRUE(bad);
+    EXPECT_TRUE(bad->isPlaceholder());
+    EXPECT_GE(loggedContaining("img/bad.png"), 1u);
+}
+
+TEST_F(TextureCacheTest, ImageThatAppearsLaterReplacesItsPlaceholder) {
+    EXPECT_TRUE(cache.load("img/late.png")->isPlaceholder());
+    writeSolidPng("img/late.png", 2, 2, {1, 2, 3, 255});
+    Texture* real = cache.load("img/late.png");
+    EXPECT_FALSE(real->isPlaceholder());
+    EXPECT_EQ(real->width(), 2);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomebodyHolds) {
+    writeSolidPng("img/a.png", 2, 2, {1, 1, 1, 255});
+    writeSolidPng("img/b.png", 2, 2, {2, 2, 2, 255});
+    Handle<engine::Sprite> sprite(engine::Sprite::create("img/a.png"));
+    cache.load("img/b.png");
+    engine::ReleasePool::shared().drain();
+    EXPECT_EQ(cache.size(), 2u);
+
+    cache.removeUnused();
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.cached("img/a.png"), sprite->texture());
+    EXPECT_EQ(cache.cached("img/b.png"), nullptr);
+
+    // Removing a texture a sprite still shows leaves the sprite's texture alive.
+    Texture* held = sprite->texture();
+    cache.remove("img/a.png");
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(held->refCount(), 1);
+    EXPECT_EQ(held->width(), 2);
+
+    Texture* c = cache.load("img/b.png");
+    cache.remove(c);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(TextureCacheTest, BackgroundLoadsCompleteInRequestOrderOnTheMainThread) {
+    writeSolidPng("img/big.png", 256, 256, {5, 5, 5, 255});
+    writeSolidPng("img/small.png", 2, 2, {6, 6, 6, 255});
+    Texture* cachedAlready = cache.load("img/small.png");
+
+    std::vector<std::string> order;
+    std::vector<Texture*> textures;
+    auto record = [&](const std::string& tag) {
+        return [&, tag](Texture* t) {
+            order.push_back(tag);
+            textures.push_back(t);
+        };
+    };
+    cache.loadInBackground("img/big.png", record("big"));
+    cache.loadInBackground("img/small.png", record("small"));  // cached: still waits for "big"
+    cache.loadInBackground("img/none.png", record("none"));
+    EXPECT_TRUE(order.empty());  // never called back from inside the request
+    EXPECT_EQ(cache.pendingBackgroundLoads(), 3u);
+
+    ASSERT_TRUE(finishBackground([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"big", "small", "none"}));
+    EXPECT_EQ(textures[0]->width(), 256);
+    EXPECT_EQ(textures[0], cache.cached("img/big.png"));
+    EXPECT_EQ(textures[1], cachedAlready);
+    EXPECT_TRUE(textures[2]->isPlaceholder());
+    EXPECT_EQ(cache.pendingBackgroundLoads(), 0u);
+    // A later plain load finds the texture the worker decoded.
+    EXPECT_EQ(cache.load("img/big.png"), textures[0]);
+}
+
+TEST_F(TextureCacheTest, CancelledLoadsNeverCallBack) {
+    writeSolidPng("img/a.png", 8, 8, {1, 1, 1, 255});
+    writeSolidPng("img/b.png", 8, 8, {2, 2, 2, 255});
+    writeSolidPng("img/c.png", 8, 8, {3, 3, 3, 255});
+    std::vector<std::string> order;
+    auto id = cache.loadInBackground("img/a.png", [&](Texture*) { order.push_back("a"); });
+    cache.loadInBackground("img/b.png", [&](Texture*) { order.push_back("b"); });
+    cache.loadInBackground("img/c.png", [&](Texture*) { order.push_back("c"); });
+    cache.cancelBackgroundLoad(id);
+    cache.cancelBackgroundLoads("img/c.png");
+    EXPECT_EQ(cache.pendingBackgroundLoads(), 1u);
+    ASSERT_TRUE(finishBackground([&] { return cache.pendingBackgroundLoads() == 0; }));
+    frames.step(2);
+    EXPECT_EQ(order, std::vector<std::string>{"b"});
+
+    cache.loadInBackground("img/a.png", [&](Texture*) { order.push_back("a2"); });
+    cache.loadInBackground("img/c.png", [&](Texture*) { order.push_back("c2"); });
+    cache.cancelAllBackgroundLoads();
+    EXPECT_EQ(cache.pendingBackgroundLoads(), 0u);
+    cache.waitUntilWorkerIdle();
+    frames.step(3);
+    EXPECT_EQ(order, std::vector<std::string>{"b"});
+}
+
+TEST_F(TextureCacheTest, CallbackMayStartAnotherBackgroundLoad) {
+    writeSolidPng("img/a.png", 4, 4, {1, 1, 1, 255});
+    writeSolidPng("img/b.png", 4, 4, {2, 2, 2, 255});
+    Texture* first = nullptr;
+    Texture* second = nullptr;
+    cache.loadInBackground("img/a.png", [&](Texture* t) {
+        first = t;
+        cache.loadInBackground("img/b.png", [&](Texture* t2) { second = t2; });
+    });
+    ASSERT_TRUE(finishBackground([&] { return first != nullptr; }));
+    ASSERT_TRUE(finishBackground([&] { return second != nullptr; }));
+    EXPECT_EQ(second->pixelAt(0, 0), Color4(2, 2, 2, 255));
+}
+
+}  // namespace
