@@ -68,19 +68,21 @@ float RandomSource::unitFloat(const std::string& name) {
 
 int64_t RandomSource::uniformInt(int64_t low, int64_t high, const std::string& name) {
     if (low > high) std::swap(low, high);
-    uint64_t span = static_cast<uint64_t>(high - low) + 1;  // 0 when the whole 64-bit range
+    // Unsigned arithmetic throughout: the span of the widest ranges overflows int64_t.
+    const uint64_t base = static_cast<uint64_t>(low);
+    uint64_t span = static_cast<uint64_t>(high) - base + 1;  // 0 when the whole 64-bit range
     constexpr uint64_t kRange = 1ull << 32;
     if (span == 1) return low;
     if (span == 0 || span > kRange) {
         // Wider than one draw: combine two.
         uint64_t high32 = next(name);
         uint64_t v = (high32 << 32) | next(name);
-        return span == 0 ? static_cast<int64_t>(v) : low + static_cast<int64_t>(v % span);
+        return static_cast<int64_t>(span == 0 ? v : base + v % span);
     }
     uint64_t limit = kRange - kRange % span;
     for (;;) {
         uint64_t v = next(name);
-        if (v < limit) return low + static_cast<int64_t>(v % span);
+        if (v < limit) return static_cast<int64_t>(base + v % span);
     }
 }
 
