@@ -91,14 +91,14 @@ TEST_F(SchedulerTest, WorkPostedFromAnotherThreadRunsOnTheNextFrameOnTheMainThre
 }
 
 TEST_F(SchedulerTest, NodeSchedulesWaitUntilTheNodeRuns) {
-    auto* scene = engine::Scene::create();
+    engine::Handle<engine::Scene> scene(engine::Scene::create());  // kept across the first frame
     auto* node = engine::Node::create();
     int calls = 0;
     node->schedule([&](float) { ++calls; }, 0, "tick");
     scene->addChild(node);
     frames.step();
     EXPECT_EQ(calls, 0);  // the scene is not running yet
-    engine::Director::shared().runWithScene(scene);
+    engine::Director::shared().runWithScene(scene.get());
     frames.step(2);
     EXPECT_EQ(calls, 2);
     node->pause();
