@@ -30,7 +30,7 @@ void Fade::startWithTarget(Node* target) {
 
 void Fade::update(float t) {
     if (!target_) return;
-    float value = start_ + (static_cast<float>(opacity_) - start_) * (t >= 1 ? 1 : t);
+    float value = start_ + (static_cast<float>(opacity_) - start_) * t;
     target_->setOpacity(static_cast<uint8_t>(std::lround(std::fmin(255.0f, std::fmax(0.0f, value)))));
 }
 

@@ -34,7 +34,7 @@ void Jump::startWithTarget(Node* target) {
 
 void Jump::update(float t) {
     if (!target_) return;
-    if (t >= 1) {
+    if (t == 1) {
         // Every hop lands; the end is exact.
         if (relative_) start_ += target_->position() - previous_;
         Vec2 end = relative_ ? start_ + offset_ : value_;

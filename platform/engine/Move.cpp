@@ -26,7 +26,7 @@ void Move::startWithTarget(Node* target) {
 void Move::update(float t) {
     if (!target_) return;
     if (!relative_) {
-        target_->setPosition(t >= 1 ? value_ : start_ + offset_ * t);
+        target_->setPosition(t == 1 ? value_ : start_ + offset_ * t);
         return;
     }
     // Whatever moved the node since the last update shifts the path along with it.

@@ -34,7 +34,7 @@ void Progress::startWithTarget(Node* target) {
 
 void Progress::update(float t) {
     if (!target_) return;
-    float percent = t >= 1 ? to_ : start_ + (to_ - start_) * t;
+    float percent = t == 1 ? to_ : start_ + (to_ - start_) * t;
     if (setter_) {
         auto setter = setter_;
         setter(percent);

@@ -34,7 +34,9 @@ void Rotate::startWithTarget(Node* target) {
 }
 
 void Rotate::update(float t) {
-    if (target_) target_->setRotation(start_ + turn_ * t);
+    if (!target_) return;
+    // A turn to ends on the very angle asked for, not on an equal one a full turn away.
+    target_->setRotation(t == 1 && !relative_ ? degrees_ : start_ + turn_ * t);
 }
 
 }  // namespace engine

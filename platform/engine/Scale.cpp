@@ -36,7 +36,7 @@ void Scale::startWithTarget(Node* target) {
 
 void Scale::update(float t) {
     if (!target_) return;
-    if (t >= 1) {
+    if (t == 1) {
         target_->setScaleX(endX_);
         target_->setScaleY(endY_);
         return;

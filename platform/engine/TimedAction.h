@@ -6,8 +6,10 @@ namespace engine {
 
 // An action with a duration in seconds; `elapsed` runs from 0 to the duration and `update`
 // receives elapsed / duration. Custom interval actions derive from it and override `update`
-// (and `clone`). The first step after the start counts its full dt: an action run before frame 1
-// has had one frame's time at the end of frame 1, so a 0.5 s action at 1/30 s ends on frame 15.
+// (and `clone`). Progress may pass 1 (or dip below 0) under an overshooting curve; at exactly 1
+// an action sets its end value exactly, whatever rounding the way there had.
+// The first step after the start counts its full dt: an action run before frame 1 has had one
+// frame's time at the end of frame 1, so a 0.5 s action at 1/30 s ends on frame 15.
 class TimedAction : public Action {
 public:
     // Elapsed time within this much of the duration counts as the end, so that summing frame

@@ -29,7 +29,7 @@ void Tint::startWithTarget(Node* target) {
 
 void Tint::update(float t) {
     if (!target_) return;
-    if (t >= 1) {
+    if (t == 1) {
         target_->setColor(color_);
         return;
     }

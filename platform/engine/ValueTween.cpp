@@ -23,7 +23,7 @@ ValueTween* ValueTween::reverse() const { return create(duration_, key_, to_, fr
 
 void ValueTween::update(float t) {
     if (!target_) return;
-    float value = t >= 1 ? to_ : from_ + (to_ - from_) * t;
+    float value = t == 1 ? to_ : from_ + (to_ - from_) * t;
     if (receiver_) {
         auto receiver = receiver_;  // the receiver may stop this tween while it runs
         receiver(key_, value);
