@@ -1,0 +1,24 @@
+#pragma once
+
+namespace java {
+
+class Registry;
+
+// The app's downloader: QfnDownloader.create(n) gives a downloader that runs at most n transfers
+// at once on its own worker threads (libcurl). Each task (QfnDownloader$Task: URL, native handle,
+// headers, optional POST body) reports through the task class's native methods, on the worker
+// thread that performs it and in this order: nativeOnTaskReceiveResponse (handle, id, status,
+// content length or -1) -> false stops the transfer; nativeOnTaskReceiveData (handle, id, bytes,
+// length), any number of times; nativeOnTaskComplete (handle, id, error text or null).
+// Once the downloader is released, nothing of it calls back any more: queued tasks are dropped
+// and running ones stopped.
+class QfnDownloader {
+public:
+    static void registerMethods(Registry& registry);
+
+    // What isOnline answers (true unless a test says otherwise).
+    static void setOnline(bool online);
+    static bool online();
+};
+
+}  // namespace java

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Fixtures.h"
+#include "ReplyScript.h"
+#include "RequestLog.h"
+#include "ServerCrypto.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// The local game server: the game API's signed form posts, the resource manifest and files, and
+// the control routes through which tests script replies and read what arrived. Listens on
+// loopback only.
+class GameServer {
+public:
+    struct Options {
+        std::string dataDir;
+        std::string privateKeyPath;
+    };
+
+    // Return codes of refusals; the client treats any code it does not know as unexpected.
+    static constexpr int kCodeSuccess = 1;
+    static constexpr int kCodeBadDigest = 90;
+    static constexpr int kCodeBadRequest = 91;
+
+    explicit GameServer(Options options);
+    ~GameServer();
+
+    // False when the private key cannot be read.
+    bool setup(std::string& error);
+    // Binds 127.0.0.1 on the port (0: any free one); the bound port, or -1.
+    int bind(int port);
+    // Serves until stop().
+    void run();
+    void stop();
+
+private:
+    void handleApi(const httplib::Request& req, httplib::Response& res);
+    void handleManifest(const httplib::Request& req, httplib::Response& res);
+    void handleFile(const httplib::Request& req, httplib::Response& res);
+    // Applies a scripted transport fault; true when it answered.
+    bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
+    std::string envelope(int code, const std::string& result, bool badSignature) const;
+    bool digestMatches(const std::string& digest, const std::string& data) const;
+
+    Options options_;
+    ServerCrypto crypto_;
+    ReplyScript script_;
+    RequestLog log_;
+    Fixtures fixtures_;
+    std::unique_ptr<httplib::Server> http_;
+};

@@ -1,0 +1,58 @@
+#include "ReplyScript.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+bool ReplyScript::add(const std::string& json, std::string& error) {
+    rapidjson::Document d;
+    d.Parse(json.c_str());
+    if (d.HasParseError() || !d.IsObject()) {
+        error = "the script is not a JSON object";
+        return false;
+    }
+    if (!d.HasMember("path") || !d["path"].IsString() || !d.HasMember("replies") || !d["replies"].IsArray()) {
+        error = "the script needs \"path\" (text) and \"replies\" (array)";
+        return false;
+    }
+    std::deque<Reply> parsed;
+    for (const auto& r : d["replies"].GetArray()) {
+        if (!r.IsObject()) {
+            error = "each reply is an object";
+            return false;
+        }
+        Reply reply;
+        if (r.HasMember("delayMs") && r["delayMs"].IsInt()) reply.delayMs = std::max(0, std::min(r["delayMs"].GetInt(), 30000));
+        if (r.HasMember("http") && r["http"].IsInt()) reply.httpStatus = r["http"].GetInt();
+        if (r.HasMember("empty") && r["empty"].IsBool()) reply.empty = r["empty"].GetBool();
+        if (r.HasMember("raw") && r["raw"].IsString()) reply.raw = r["raw"].GetString();
+        if (r.HasMember("code") && r["code"].IsInt()) reply.code = r["code"].GetInt();
+        if (r.HasMember("message") && r["message"].IsString()) reply.message = r["message"].GetString();
+        if (r.HasMember("badSignature") && r["badSignature"].IsBool()) reply.badSignature = r["badSignature"].GetBool();
+        if (r.HasMember("result")) {
+            rapidjson::StringBuffer buf;
+            rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+            r["result"].Accept(w);
+            reply.result = std::string(buf.GetString(), buf.GetSize());
+        }
+        parsed.push_back(std::move(reply));
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& queue = replies_[d["path"].GetString()];
+    for (auto& r : parsed) queue.push_back(std::move(r));
+    return true;
+}
+
+std::optional<ReplyScript::Reply> ReplyScript::next(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = replies_.find(path);
+    if (it == replies_.end() || it->second.empty()) return std::nullopt;
+    Reply r = std::move(it->second.front());
+    it->second.pop_front();
+    return r;
+}
+
+void ReplyScript::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    replies_.clear();
+}

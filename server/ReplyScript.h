@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+// The next replies of a path, scripted by a test (POST /__control/script):
+//   {"path": "/minigame/reg_push_id.php", "replies": [
+//     {"code": 5}, {"code": 6, "message": "..."}, {"code": 8}, {"badSignature": true},
+//     {"http": 500}, {"empty": true}, {"raw": "body text"}, {"delayMs": 200},
+//     {"result": {...}}]}
+// Each request of the path takes the oldest scripted reply; with none left the fixture answers.
+class ReplyScript {
+public:
+    struct Reply {
+        int delayMs = 0;
+        int httpStatus = 0;        // not 0: answer with this status and no envelope
+        bool empty = false;        // status 200 with an empty body
+        std::optional<std::string> raw;     // status 200 with this body as it stands
+        std::optional<int> code;            // the envelope's "c"
+        std::string message;                // "r" of a code 6
+        bool badSignature = false;          // "h" that does not verify
+        std::optional<std::string> result;  // JSON text in place of the fixture
+    };
+
+    // False (and nothing added) when the text is not a script.
+    bool add(const std::string& json, std::string& error);
+    std::optional<Reply> next(const std::string& path);
+    void clear();
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::deque<Reply>> replies_;
+};

@@ -1,0 +1,120 @@
+// The local game server. Tests start it on a free loopback port; scripts/run starts it for local
+// play on the settings' port.
+//   game_server [--port N] [--data DIR] [--settings FILE] [--realtime-port N] [--local-play]
+// It prints "listening 127.0.0.1:<port>" once it accepts connections, and
+// "realtime 127.0.0.1:<port>" when the socket.io peer runs.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "GameServer.h"
+#include "RealtimePeer.h"
+#include "engine/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: game_server [--port N] [--data DIR] [--settings FILE] [--realtime-port N] [--local-play]\n");
+}
+
+bool readInt(const char* text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end || v < 0 || v > 65535) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = -1;
+    int realtimePort = -1;
+    bool localPlay = false;
+    std::string dataDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue) {
+            if (!readInt(argv[++i], port)) return usage(), 2;
+        } else if (arg == "--realtime-port" && hasValue) {
+            if (!readInt(argv[++i], realtimePort)) return usage(), 2;
+        } else if (arg == "--data" && hasValue) {
+            dataDir = argv[++i];
+        } else if (arg == "--settings" && hasValue) {
+            ::setenv("MIVY_SETTINGS", argv[++i], 1);
+        } else if (arg == "--local-play") {
+            localPlay = true;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    auto& settings = engine::Settings::shared();
+    if (settings.path().empty()) {
+        std::fprintf(stderr, "game_server: no settings file could be read\n");
+        return 1;
+    }
+    if (localPlay) {
+        if (port < 0) port = static_cast<int>(settings.integer("server.port"));
+        if (realtimePort < 0) realtimePort = settings.realtimePort();
+    }
+    if (port < 0) port = 0;
+    if (dataDir.empty()) {
+        std::string configured = settings.string("server.dataDir");
+        fs::path candidate = configured.empty() ? fs::path() : fs::path(settings.baseDirectory()) / configured;
+        std::error_code ec;
+        dataDir = !configured.empty() && fs::is_directory(candidate, ec) ? candidate.string() : MIVY_SERVER_DATA_DIR;
+    }
+
+    // Signals are taken by one thread, which stops the server in an orderly way.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    GameServer server({dataDir, settings.privateKeyFile()});
+    std::string error;
+    if (!server.setup(error)) {
+        std::fprintf(stderr, "game_server: %s\n", error.c_str());
+        return 1;
+    }
+    int bound = server.bind(port);
+    if (bound <= 0) {
+        std::fprintf(stderr, "game_server: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    std::printf("listening 127.0.0.1:%d\n", bound);
+    std::fflush(stdout);
+
+    std::thread serving([&] { server.run(); });
+
+    RealtimePeer peer;
+    if (realtimePort >= 0) {
+        std::string script = std::string(MIVY_SERVER_DIR) + "/realtime_peer.py";
+        int rt = peer.start(script, realtimePort, "http://127.0.0.1:" + std::to_string(bound) + "/__control/sign");
+        if (rt <= 0) {
+            std::fprintf(stderr, "game_server: the real-time peer did not start\n");
+        } else {
+            std::printf("realtime 127.0.0.1:%d\n", rt);
+            std::fflush(stdout);
+        }
+    }
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    peer.stop();
+    server.stop();
+    serving.join();
+    return 0;
+}

@@ -1,0 +1,190 @@
+#include "support/LocalServer.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include "engine/Settings.h"
+
+#ifndef MIVY_GAME_SERVER
+#error "MIVY_GAME_SERVER names the game_server binary (tests/CMakeLists.txt)"
+#endif
+
+namespace support {
+namespace {
+
+// Reads one line from the child's output, waiting at most the given time for it.
+bool readLine(int fd, std::string& line, int timeoutMs) {
+    line.clear();
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    while (line.size() < 256) {
+        if (::poll(&p, 1, timeoutMs) <= 0) return false;
+        ssize_t n = ::read(fd, &c, 1);
+        if (n <= 0) return false;
+        if (c == '\n') return true;
+        line += c;
+    }
+    return false;
+}
+
+}  // namespace
+
+LocalServer::LocalServer() : LocalServer(Options{}) {}
+
+LocalServer::LocalServer(Options options) : options_(std::move(options)) {}
+
+LocalServer::~LocalServer() { stop(); }
+
+std::string LocalServer::host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+std::string LocalServer::baseUrl() const { return "http://" + host(); }
+
+bool LocalServer::start() {
+    if (running()) return true;
+    // Both processes use one settings file, hence one key pair.
+    std::string settingsPath = engine::Settings::shared().path();
+    std::string dataDir = options_.dataDir.empty() ? std::string(MIVY_SERVER_DATA_DIR) : options_.dataDir;
+    int out[2];
+    if (::pipe(out) != 0) {
+        error_ = "pipe failed";
+        return false;
+    }
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        error_ = "fork failed";
+        return false;
+    }
+    if (pid == 0) {
+        // The server goes when the test process goes, even when it crashes.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        if (options_.realtime) {
+            ::execl(MIVY_GAME_SERVER, "game_server", "--port", "0", "--data", dataDir.c_str(), "--settings",
+                    settingsPath.c_str(), "--realtime-port", "0", static_cast<char*>(nullptr));
+        } else {
+            ::execl(MIVY_GAME_SERVER, "game_server", "--port", "0", "--data", dataDir.c_str(), "--settings",
+                    settingsPath.c_str(), static_cast<char*>(nullptr));
+        }
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    pid_ = pid;
+    std::string line;
+    const std::string listening = "listening 127.0.0.1:";
+    if (!readLine(out[0], line, 20000) || line.rfind(listening, 0) != 0) {
+        ::close(out[0]);
+        error_ = "the server did not report its port (" + line + ")";
+        stop();
+        return false;
+    }
+    port_ = std::atoi(line.c_str() + listening.size());
+    if (options_.realtime) {
+        const std::string realtime = "realtime 127.0.0.1:";
+        if (!readLine(out[0], line, 30000) || line.rfind(realtime, 0) != 0) {
+            ::close(out[0]);
+            error_ = "the real-time peer did not start";
+            stop();
+            return false;
+        }
+        realtimePort_ = std::atoi(line.c_str() + realtime.size());
+    }
+    ::close(out[0]);
+    // The port is bound and listening once it is printed; one answered ping confirms it.
+    httplib::Client client("127.0.0.1", port_);
+    client.set_connection_timeout(5, 0);
+    auto res = client.Get("/__control/ping");
+    if (!res || res->status != 200) {
+        error_ = "the server does not answer";
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void LocalServer::stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
+void LocalServer::pointSettingsHere() const {
+    auto& settings = engine::Settings::shared();
+    settings.setApiHost(host());
+    settings.setDownloadHost(host());
+    if (realtimePort_ > 0) settings.setRealtime("127.0.0.1", realtimePort_);
+}
+
+bool LocalServer::script(const std::string& path, const std::string& repliesJson) {
+    if (!running()) return false;
+    rapidjson::Document check;
+    check.Parse(repliesJson.c_str());
+    if (check.HasParseError() || !check.IsArray()) return false;
+    httplib::Client client("127.0.0.1", port_);
+    rapidjson::Document body;
+    std::string text = "{\"path\":\"" + path + "\",\"replies\":" + repliesJson + "}";
+    body.Parse(text.c_str());
+    if (body.HasParseError()) return false;  // a path that needs escaping is no endpoint anyway
+    auto res = client.Post("/__control/script", text, "application/json");
+    return res && res->status == 200;
+}
+
+bool LocalServer::reset() {
+    if (!running()) return false;
+    httplib::Client client("127.0.0.1", port_);
+    auto res = client.Post("/__control/reset", "", "text/plain");
+    return res && res->status == 200;
+}
+
+std::vector<LocalServer::Received> LocalServer::received() {
+    std::vector<Received> out;
+    if (!running()) return out;
+    httplib::Client client("127.0.0.1", port_);
+    auto res = client.Get("/__control/requests");
+    if (!res || res->status != 200) return out;
+    rapidjson::Document d;
+    d.Parse(res->body.c_str());
+    if (d.HasParseError() || !d.IsArray()) return out;
+    auto str = [](const rapidjson::Value& o, const char* k) {
+        return o.HasMember(k) && o[k].IsString() ? std::string(o[k].GetString(), o[k].GetStringLength()) : std::string();
+    };
+    auto num = [](const rapidjson::Value& o, const char* k) { return o.HasMember(k) && o[k].IsInt() ? o[k].GetInt() : 0; };
+    for (const auto& e : d.GetArray()) {
+        if (!e.IsObject()) continue;
+        Received r;
+        r.method = str(e, "method");
+        r.path = str(e, "path");
+        r.userAgent = str(e, "userAgent");
+        r.digestOk = e.HasMember("digestOk") && e["digestOk"].IsBool() && e["digestOk"].GetBool();
+        r.data = str(e, "data");
+        r.query = str(e, "query");
+        r.code = num(e, "code");
+        r.httpStatus = num(e, "httpStatus");
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<LocalServer::Received> LocalServer::received(const std::string& path) {
+    std::vector<Received> out;
+    for (auto& r : received()) {
+        if (r.path == path) out.push_back(std::move(r));
+    }
+    return out;
+}
+
+}  // namespace support

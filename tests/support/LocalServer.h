@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+// The local game server (build/bin/game_server) for one test: started on a free loopback port
+// with the same settings file as the test process, so both share the key pair; stopped on
+// destruction. The test can point the settings' hosts at it, script the next replies of a path
+// and read back what the server received.
+class LocalServer {
+public:
+    struct Received {
+        std::string method;
+        std::string path;
+        std::string userAgent;
+        bool digestOk = false;
+        std::string data;   // the JSON text of the request parameters
+        std::string query;
+        int code = 0;       // the envelope's return code, 0 when none was sent
+        int httpStatus = 0;
+    };
+
+    struct Options {
+        bool realtime = false;   // also run the socket.io peer
+        std::string dataDir;     // empty: the repository's server/data
+    };
+
+    LocalServer();
+    explicit LocalServer(Options options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // creation
+    // Starts the server and waits until it answers. False (with the reason in error()) on failure.
+    bool start();
+    void stop();
+
+    // state
+    bool running() const { return pid_ > 0; }
+    int port() const { return port_; }
+    std::string host() const;        // "127.0.0.1:<port>"
+    std::string baseUrl() const;     // "http://127.0.0.1:<port>"
+    int realtimePort() const { return realtimePort_; }
+    const std::string& error() const { return error_; }
+
+    // Points the shared settings' API, download and (when running) real-time hosts at this server.
+    void pointSettingsHere() const;
+
+    // control
+    // Appends scripted replies for a path; replies is a JSON array (see the server's ReplyScript).
+    bool script(const std::string& path, const std::string& repliesJson);
+    bool reset();
+    std::vector<Received> received();
+    std::vector<Received> received(const std::string& path);
+
+private:
+    Options options_;
+    int pid_ = -1;
+    int port_ = 0;
+    int realtimePort_ = 0;
+    std::string error_;
+};
+
+}  // namespace support
