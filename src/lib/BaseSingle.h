@@ -1,0 +1,31 @@
+#pragma once
+
+// The game's per-type singletons. Users read `_instance` and call `createInstance` when it is
+// null; whoever replaces a singleton deletes it through the virtual destructor and clears
+// `_instance` first. Main thread only; nothing locks.
+template <class T>
+class BaseSingle {
+public:
+    static T* _instance;
+
+    // False, changing nothing, when the instance exists; otherwise makes it and answers its
+    // initFromCreateInstance.
+    static bool createInstance() {
+        if (_instance) return false;
+        _instance = new T();
+        return _instance->initFromCreateInstance();
+    }
+
+    // Deletes the instance (if any) and clears `_instance`.
+    static void destroyInstance() {
+        T* instance = _instance;
+        _instance = nullptr;
+        delete instance;
+    }
+
+    virtual ~BaseSingle() = default;
+    virtual bool initFromCreateInstance() { return true; }
+};
+
+template <class T>
+T* BaseSingle<T>::_instance = nullptr;
