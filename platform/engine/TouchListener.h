@@ -9,7 +9,8 @@ namespace engine {
 class Touch;
 
 // Hears touches one at a time. Its began handler answers whether it takes the touch; only a
-// listener that took a touch hears that touch's moves, end or cancellation.
+// listener that took a touch hears that touch's moves, end or cancellation. Without a began
+// handler it never takes one.
 class TouchListener : public EventListener {
 public:
     using BeganHandler = std::function<bool(Touch*, Event*)>;
