@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qfn {
+
+// The native methods the Java helpers call back: battery changes, push registration success
+// and failure, and the end of a purchase flow. They run on the Java side's thread, so each
+// copies what it received and posts its effect to the main thread.
+class NativeEntryPoints {
+public:
+    static void install();
+    static void uninstall();
+};
+
+}  // namespace qfn

@@ -1,0 +1,72 @@
+#include "lib/StoreService.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "java/Calls.h"
+#include "java/ClassNames.h"
+#include "lib/JniHelper.h"
+
+namespace qfn {
+
+// The Java billing service (a global reference, none until startup) and its payload URL.
+struct StoreService::Strategy {
+    java::ObjectRef service;
+    std::string payloadUrl;
+};
+
+StoreService* StoreService::instance_ = nullptr;
+
+StoreService* StoreService::getInstance() {
+    if (!instance_) instance_ = new StoreService();
+    return instance_;
+}
+
+void StoreService::destroyInstance() {
+    delete instance_;
+    instance_ = nullptr;
+}
+
+StoreService::StoreService() : strategy_(std::make_unique<Strategy>()) {}
+
+StoreService::~StoreService() {
+    if (strategy_->service) {
+        java::callVoid(strategy_->service, "shutdown", "()V");
+        strategy_->service.reset();
+    }
+}
+
+void StoreService::setPayloadUrl(const std::string& url) {
+    strategy_->payloadUrl = url;
+}
+
+bool StoreService::isStarted() const {
+    return static_cast<bool>(strategy_->service);
+}
+
+void StoreService::passConnectionProperties() {
+    java::callVoid(strategy_->service, "setConnectionProperty",
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                   {java::Value(userAgent_), java::Value(postParam_), java::Value(inAppUrl_),
+                    java::Value(strategy_->payloadUrl)});
+}
+
+void StoreService::startup() {
+    if (strategy_->service) return;
+    strategy_->service = jniNewObject(java::classes::kQfnIABService, "()V");
+    if (!strategy_->service) return;
+    passConnectionProperties();
+    java::callVoid(strategy_->service, "startup", "()V");
+}
+
+void StoreService::launchInAppPurchaseFlow(const std::string& productId) {
+    if (!strategy_->service) return;
+    passConnectionProperties();
+    java::callVoid(strategy_->service, "launchPurchaseFlow", "(Ljava/lang/String;)V", {java::Value(productId)});
+}
+
+void StoreService::onPurchaseFlowFinish(const std::string* result) {
+    if (callback_) callback_(result);
+    engine::Director::shared().eventDispatcher().setEnabled(true);
+}
+
+}  // namespace qfn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qfn {
+
+// In-app billing through the Java billing service. The purchase screens set the connection
+// properties and the finish callback before they start a flow.
+class StoreService {
+public:
+    // Receives the purchase result text, or null when the flow gave none.
+    using PurchaseFlowFinishCallback = std::function<void(const std::string*)>;
+
+    // creation
+    static StoreService* getInstance();
+    static void destroyInstance();
+
+    // state
+    void setUserAgent(const std::string& userAgent) { userAgent_ = userAgent; }
+    void setPostParam(const std::string& postParam) { postParam_ = postParam; }
+    void setInAppUrl(const std::string& url) { inAppUrl_ = url; }
+    void setPayloadUrl(const std::string& url);
+    void setPurchaseFlowFinishCallback(PurchaseFlowFinishCallback callback) { callback_ = std::move(callback); }
+
+    // Makes the Java service once and starts it.
+    void startup();
+    // Does nothing before startup.
+    void launchInAppPurchaseFlow(const std::string& productId);
+    // Main thread: the Java thread's report is posted here. Calls the callback (if any), then
+    // gives the input dispatch back, which the purchase screens turned off during the flow.
+    void onPurchaseFlowFinish(const std::string* result);
+
+    bool isStarted() const;
+
+private:
+    StoreService();
+    ~StoreService();
+    void passConnectionProperties();
+
+    std::string userAgent_;
+    std::string postParam_;
+    std::string inAppUrl_;
+    PurchaseFlowFinishCallback callback_;
+    struct Strategy;
+    std::unique_ptr<Strategy> strategy_;
+
+    static StoreService* instance_;
+};
+
+}  // namespace qfn
