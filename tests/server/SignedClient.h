@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "java/Object.h"
+
+// Signs requests and checks replies the way the game does, with the client's RSA stand-in and
+// the public key the settings name, and posts them to the local server over loopback.
+class SignedClient {
+public:
+    struct Reply {
+        int status = 0;         // HTTP status, 0 when the transfer failed
+        std::string body;
+        bool parsed = false;    // the body is an envelope object
+        int code = 0;           // "c"
+        std::string result;     // "r", Base64-decoded
+        std::string signature;  // "h"
+    };
+
+    explicit SignedClient(int port);
+
+    // "digest=" + URL-encoded Base64 of the encrypted MD5 hex + "&data=" + URL-encoded JSON.
+    std::string formBody(const std::string& json) const;
+    std::string formBody(const std::string& json, const std::string& digestOf) const;
+    Reply post(const std::string& path, const std::string& body, const std::string& userAgent = "test-agent") const;
+    Reply postJson(const std::string& path, const std::string& json) const { return post(path, formBody(json)); }
+    // Verifies a signature over a payload as the game's reply check does.
+    bool verify(const std::string& signature, const std::string& payload) const;
+
+    static std::string urlEncode(const std::string& text);
+    // The game's common parameters with the given uuid, and extra members (JSON text without braces).
+    static std::string commonParameters(const std::string& extra = "");
+
+private:
+    int port_;
+    java::ObjectRef key_;
+};
