@@ -1,0 +1,612 @@
+#include "render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Texture.h"
+
+namespace render {
+
+using engine::BlendMode;
+using engine::DrawCommand;
+using Kind = engine::DrawCommand::Kind;
+
+namespace {
+
+// Texels are read four bytes at a time as r | g << 8 | b << 16 | a << 24.
+static_assert(std::endian::native == std::endian::little);
+
+// x / 255 rounded, exact for every x up to 255 * 255 * 2.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+struct Rgba {
+    uint32_t r, g, b, a;
+};
+
+enum class Sampling { Solid, Nearest, Bilinear };
+
+// Everything a span needs: where the texture is sampled at the span's first pixel centre and how
+// that moves per pixel (16.16 texels), and the tint (0..256 per channel, 256 = unchanged).
+struct SpanSource {
+    const uint8_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    int64_t u = 0, v = 0;
+    int64_t du = 0, dv = 0;
+    uint32_t tr = 256, tg = 256, tb = 256, ta = 256;
+    Rgba solid{0, 0, 0, 0};
+};
+
+inline int clampIndex(int64_t i, int n) {
+    return static_cast<int>(std::clamp<int64_t>(i, 0, n - 1));
+}
+
+// Texel indexes: clamped to the edge, or trusted when the whole span is known to stay inside.
+template <bool Clamp>
+inline int indexIn(int64_t i, int n) {
+    if constexpr (Clamp) return clampIndex(i, n);
+    return static_cast<int>(i);
+}
+
+inline Rgba fetch(const uint8_t* p) { return {p[0], p[1], p[2], p[3]}; }
+
+template <bool Clamp>
+inline const uint8_t* nearestTexel(const SpanSource& s) {
+    int x = indexIn<Clamp>(s.u >> 16, s.width);
+    int y = indexIn<Clamp>(s.v >> 16, s.height);
+    return s.texels + (static_cast<size_t>(y) * s.width + x) * 4;
+}
+
+template <Sampling S, bool Clamp>
+[[gnu::always_inline]] inline Rgba sample(const SpanSource& s) {
+    if constexpr (S == Sampling::Solid) {
+        return s.solid;
+    } else if constexpr (S == Sampling::Nearest) {
+        return fetch(nearestTexel<Clamp>(s));
+    } else {
+        // The source position is already shifted by half a texel, so texel centres sit on
+        // whole numbers and the fraction is the weight of the next texel.
+        int64_t x0 = s.u >> 16, y0 = s.v >> 16;
+        uint32_t fx = static_cast<uint32_t>(s.u >> 8) & 255, fy = static_cast<uint32_t>(s.v >> 8) & 255;
+        int xa = indexIn<Clamp>(x0, s.width), xb = indexIn<Clamp>(x0 + 1, s.width);
+        int ya = indexIn<Clamp>(y0, s.height), yb = indexIn<Clamp>(y0 + 1, s.height);
+        const uint8_t* row0 = s.texels + static_cast<size_t>(ya) * s.width * 4;
+        const uint8_t* row1 = s.texels + static_cast<size_t>(yb) * s.width * 4;
+        const uint8_t* p00 = row0 + xa * 4;
+        const uint8_t* p10 = row0 + xb * 4;
+        const uint8_t* p01 = row1 + xa * 4;
+        const uint8_t* p11 = row1 + xb * 4;
+        if (p00[3] == p10[3] && p00[3] == p01[3] && p00[3] == p11[3]) {
+            if (p00[3] == 0) return {0, 0, 0, 0};
+            // Two channels at a time: red and blue, then green and alpha, each in 16 bits.
+            auto lerp = [](uint32_t a, uint32_t b, uint32_t f) {
+                uint32_t rb = (((a & 0xFF00FF) * (256 - f) + (b & 0xFF00FF) * f) >> 8) & 0xFF00FF;
+                uint32_t ga = ((((a >> 8) & 0xFF00FF) * (256 - f) + ((b >> 8) & 0xFF00FF) * f) >> 8) & 0xFF00FF;
+                return rb | (ga << 8);
+            };
+            uint32_t t00, t10, t01, t11;
+            std::memcpy(&t00, p00, 4);
+            std::memcpy(&t10, p10, 4);
+            std::memcpy(&t01, p01, 4);
+            std::memcpy(&t11, p11, 4);
+            uint32_t c = lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy);
+            return {c & 255, (c >> 8) & 255, (c >> 16) & 255, p00[3]};
+        }
+        uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+        // Mixed coverage: weight colours by their alpha so that the colour of transparent texels
+        // does not bleed a dark fringe into the edge.
+        uint32_t a00 = p00[3] * w00, a10 = p10[3] * w10, a01 = p01[3] * w01, a11 = p11[3] * w11;
+        uint32_t a = (a00 >> 8) + (a10 >> 8) + (a01 >> 8) + (a11 >> 8);  // alpha times 256
+        if (a == 0) return {0, 0, 0, 0};
+        auto mix = [&](int k) {
+            uint32_t c = p00[k] * (a00 >> 8) + p10[k] * (a10 >> 8) + p01[k] * (a01 >> 8) + p11[k] * (a11 >> 8);
+            return std::min<uint32_t>(255, (c + a / 2) / a);
+        };
+        return {mix(0), mix(1), mix(2), (a + 128) >> 8};
+    }
+}
+
+template <BlendMode B>
+[[gnu::always_inline]] inline void blend(uint8_t* d, const Rgba& c) {
+    if constexpr (B == BlendMode::Normal) {
+        uint32_t a = c.a;
+        if (a == 255) {
+            d[0] = static_cast<uint8_t>(c.r);
+            d[1] = static_cast<uint8_t>(c.g);
+            d[2] = static_cast<uint8_t>(c.b);
+            d[3] = 255;
+        } else if (d[3] == 255) {
+            uint32_t ia = 255 - a;
+            d[0] = static_cast<uint8_t>(div255(c.r * a + d[0] * ia));
+            d[1] = static_cast<uint8_t>(div255(c.g * a + d[1] * ia));
+            d[2] = static_cast<uint8_t>(div255(c.b * a + d[2] * ia));
+        } else {
+            // A translucent destination (offscreen canvases): the full straight-alpha over.
+            uint32_t ia = 255 - a;
+            uint32_t da = d[3];
+            uint32_t outA = a * 255 + da * ia;  // alpha times 255
+            if (outA == 0) {
+                std::memset(d, 0, 4);
+                return;
+            }
+            uint32_t wd = da * ia;
+            d[0] = static_cast<uint8_t>((c.r * a * 255 + d[0] * wd + outA / 2) / outA);
+            d[1] = static_cast<uint8_t>((c.g * a * 255 + d[1] * wd + outA / 2) / outA);
+            d[2] = static_cast<uint8_t>((c.b * a * 255 + d[2] * wd + outA / 2) / outA);
+            d[3] = static_cast<uint8_t>((outA + 127) / 255);
+        }
+    } else if constexpr (B == BlendMode::Additive) {
+        uint32_t a = c.a;
+        d[0] = static_cast<uint8_t>(std::min<uint32_t>(255, d[0] + div255(c.r * a)));
+        d[1] = static_cast<uint8_t>(std::min<uint32_t>(255, d[1] + div255(c.g * a)));
+        d[2] = static_cast<uint8_t>(std::min<uint32_t>(255, d[2] + div255(c.b * a)));
+        if (d[3] != 255) d[3] = static_cast<uint8_t>(a + div255(d[3] * (255 - a)));
+    } else {
+        uint32_t a = c.a;
+        d[0] = static_cast<uint8_t>(div255(d[0] * div255(c.r * a)));
+        d[1] = static_cast<uint8_t>(div255(d[1] * div255(c.g * a)));
+        d[2] = static_cast<uint8_t>(div255(d[2] * div255(c.b * a)));
+    }
+}
+
+inline Rgba applyTint(const Rgba& c, const SpanSource& s) {
+    return {(c.r * s.tr) >> 8, (c.g * s.tg) >> 8, (c.b * s.tb) >> 8, (c.a * s.ta) >> 8};
+}
+
+// One row of colour: `count` pixels from `dst`, skipping those the mask (when given) closes.
+template <Sampling S, BlendMode B, bool Tinted, bool Clamp>
+void drawSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
+    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv) {
+        if (mask && !mask[i]) continue;
+        Rgba c = sample<S, Clamp>(s);
+        if constexpr (Tinted) c = applyTint(c, s);
+        // Transparent texels leave Normal and Additive untouched; Multiply darkens with them.
+        if constexpr (B != BlendMode::Multiply) {
+            if (c.a == 0) continue;
+        }
+        blend<B>(dst, c);
+    }
+}
+
+// The common case of untinted texels drawn over: opaque ones are copied as they are.
+template <bool Clamp>
+void overSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
+    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv) {
+        if (mask && !mask[i]) continue;
+        const uint8_t* p = nearestTexel<Clamp>(s);
+        if (p[3] == 255) {
+            std::memcpy(dst, p, 4);
+        } else if (p[3] != 0) {
+            blend<BlendMode::Normal>(dst, fetch(p));
+        }
+    }
+}
+
+// The same along one texel row at one texel a pixel (upright unscaled sprites, mirrored ones
+// with a step of -1), inside the texture.
+void rowSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
+    const uint8_t* p = nearestTexel<false>(s);
+    const ptrdiff_t step = s.du > 0 ? 4 : -4;
+    for (int i = 0; i < count; ++i, dst += 4, p += step) {
+        if (mask && !mask[i]) continue;
+        if (p[3] == 255) {
+            std::memcpy(dst, p, 4);
+        } else if (p[3] != 0) {
+            blend<BlendMode::Normal>(dst, fetch(p));
+        }
+    }
+}
+
+// One row of a stencil: opens the mask where the source's alpha passes the threshold.
+template <Sampling S>
+void maskSpan(uint8_t* mask, int count, SpanSource s, int threshold) {
+    for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+        if (static_cast<int>(sample<S, true>(s).a) > threshold) mask[i] = 1;
+    }
+}
+
+using SpanFn = void (*)(uint8_t*, const uint8_t*, int, SpanSource);
+
+// A span's functions: for samples that may reach past the texture's edge, and for spans that
+// stay inside it.
+struct SpanFns {
+    SpanFn clamped;
+    SpanFn inside;
+};
+
+template <Sampling S, bool Tinted>
+SpanFns spanFor(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return {&drawSpan<S, BlendMode::Additive, Tinted, true>, &drawSpan<S, BlendMode::Additive, Tinted, false>};
+        case BlendMode::Multiply:
+            return {&drawSpan<S, BlendMode::Multiply, Tinted, true>, &drawSpan<S, BlendMode::Multiply, Tinted, false>};
+        default:
+            if constexpr (S == Sampling::Nearest && !Tinted) return {&overSpan<true>, &overSpan<false>};
+            return {&drawSpan<S, BlendMode::Normal, Tinted, true>, &drawSpan<S, BlendMode::Normal, Tinted, false>};
+    }
+}
+
+SpanFns selectSpan(Sampling sampling, bool tinted, BlendMode blend) {
+    switch (sampling) {
+        case Sampling::Solid: return spanFor<Sampling::Solid, false>(blend);
+        case Sampling::Nearest:
+            return tinted ? spanFor<Sampling::Nearest, true>(blend) : spanFor<Sampling::Nearest, false>(blend);
+        default:
+            return tinted ? spanFor<Sampling::Bilinear, true>(blend) : spanFor<Sampling::Bilinear, false>(blend);
+    }
+}
+
+// Narrows [first, last) to the pixels i whose f0 + df * i lies in [0, limit). Rounding may cost a
+// pixel at either end, which then takes the clamped path: never wrong, only slower.
+void narrowInside(int64_t f0, int64_t df, int64_t limit, int& first, int& last) {
+    if (df == 0) {
+        if (f0 < 0 || f0 >= limit) last = first;
+        return;
+    }
+    double a = static_cast<double>(-f0) / static_cast<double>(df);
+    double b = static_cast<double>(limit - f0) / static_cast<double>(df);
+    if (df < 0) std::swap(a, b);
+    double lo = std::max(static_cast<double>(first), std::floor(a) + 1);
+    double hi = std::min(static_cast<double>(last), std::ceil(b) - 1);
+    first = static_cast<int>(std::min(lo, static_cast<double>(last)));
+    last = std::max(first, static_cast<int>(std::max(hi, static_cast<double>(first))));
+}
+
+// The pixels [first, last) of a span whose samples, and their bilinear neighbours when
+// `neighbours` is one, all lie inside the texture.
+void insideRange(const SpanSource& s, int count, int neighbours, int& first, int& last) {
+    first = 0;
+    last = count;
+    narrowInside(s.u, s.du, static_cast<int64_t>(s.width - neighbours) << 16, first, last);
+    narrowInside(s.v, s.dv, static_cast<int64_t>(s.height - neighbours) << 16, first, last);
+}
+
+using MaskFn = void (*)(uint8_t*, int, SpanSource, int);
+
+MaskFn selectMask(Sampling sampling) {
+    switch (sampling) {
+        case Sampling::Solid: return &maskSpan<Sampling::Solid>;
+        case Sampling::Nearest: return &maskSpan<Sampling::Nearest>;
+        default: return &maskSpan<Sampling::Bilinear>;
+    }
+}
+
+bool nearWhole(float x, float eps) { return std::fabs(x - std::round(x)) <= eps; }
+
+uint32_t unitToFixed(float x) {
+    if (!(x > 0)) return 0;
+    return static_cast<uint32_t>(std::lround(std::clamp(x, 0.0f, 1.0f) * 256.0f));
+}
+
+uint32_t unitToByte(float x) {
+    if (!(x > 0)) return 0;
+    return static_cast<uint32_t>(std::lround(std::clamp(x, 0.0f, 1.0f) * 255.0f));
+}
+
+// Pixel coordinates are kept far inside int range before conversion.
+int toPixel(float x, int lo, int hi) {
+    if (!(x > static_cast<float>(lo))) return lo;
+    if (!(x < static_cast<float>(hi))) return hi;
+    return static_cast<int>(x);
+}
+
+}  // namespace
+
+struct SoftwareRasterizer::Frame {
+    struct Stencil {
+        uint8_t* mask;
+        bool building;
+        bool inverted;
+        int threshold;
+    };
+
+    uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    float scale = 1;
+    std::vector<ClipRect> scissors;  // the innermost one is the effective clip
+    std::vector<Stencil> stencils;
+
+    const uint8_t* effectiveMask() const {
+        return stencils.empty() || stencils.back().building ? nullptr : stencils.back().mask;
+    }
+};
+
+SoftwareRasterizer::SoftwareRasterizer() = default;
+SoftwareRasterizer::~SoftwareRasterizer() = default;
+
+std::vector<uint8_t>& SoftwareRasterizer::maskAt(size_t level, size_t pixels) {
+    while (masks_.size() <= level) masks_.push_back(std::make_unique<std::vector<uint8_t>>());
+    std::vector<uint8_t>& mask = *masks_[level];
+    if (mask.size() != pixels) mask.resize(pixels);
+    return mask;
+}
+
+void SoftwareRasterizer::orderCommands(const engine::DrawList& list) {
+    const auto& commands = list.commands();
+    const size_t n = commands.size();
+    units_.clear();
+    bool sameZ = true;
+    for (size_t i = 0; i < n;) {
+        const DrawCommand& c = commands[i];
+        size_t end = i + 1;
+        if (c.kind == Kind::BeginStencil || c.kind == Kind::PushScissor) {
+            int depth = 0;
+            size_t j = i;
+            for (; j < n; ++j) {
+                Kind k = commands[j].kind;
+                if (k == Kind::BeginStencil || k == Kind::PushScissor) ++depth;
+                else if (k == Kind::PopClip || k == Kind::PopScissor) --depth;
+                if (depth == 0) break;
+            }
+            end = std::min(j + 1, n);
+        }
+        if (!units_.empty() && units_.front().z != c.globalZ) sameZ = false;
+        units_.push_back({c.globalZ, static_cast<uint32_t>(i), static_cast<uint32_t>(end)});
+        i = end;
+    }
+    if (!sameZ) {
+        std::stable_sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) { return a.z < b.z; });
+    }
+    order_.clear();
+    order_.reserve(n);
+    for (const Unit& unit : units_) {
+        for (uint32_t i = unit.begin; i < unit.end; ++i) order_.push_back(&commands[i]);
+    }
+}
+
+SoftwareRasterizer::ClipRect SoftwareRasterizer::scissorToPixels(const Frame& frame,
+                                                                 const engine::Rect& scissor) const {
+    const float s = frame.scale;
+    ClipRect r;
+    r.x0 = toPixel(std::round(scissor.minX() * s), 0, frame.width);
+    r.x1 = toPixel(std::round(scissor.maxX() * s), 0, frame.width);
+    r.y0 = toPixel(std::round(frame.height - scissor.maxY() * s), 0, frame.height);
+    r.y1 = toPixel(std::round(frame.height - scissor.minY() * s), 0, frame.height);
+    return r;
+}
+
+void SoftwareRasterizer::draw(const engine::DrawList& list, engine::Texture& target, float pointsToPixels) {
+    quadsDrawn_ = 0;
+    const int width = target.width(), height = target.height();
+    std::vector<uint8_t>& pixels = target.pixels();
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * 4) return;
+    if (!(pointsToPixels > 0) || !std::isfinite(pointsToPixels)) return;
+
+    Frame frame;
+    frame.pixels = pixels.data();
+    frame.width = width;
+    frame.height = height;
+    frame.scale = pointsToPixels;
+    frame.scissors.push_back({0, 0, width, height});
+    const size_t area = static_cast<size_t>(width) * height;
+
+    orderCommands(list);
+    for (const DrawCommand* command : order_) {
+        switch (command->kind) {
+            case Kind::Quad: drawQuad(frame, *command); break;
+            case Kind::BeginStencil: {
+                std::vector<uint8_t>& mask = maskAt(frame.stencils.size(), area);
+                std::memset(mask.data(), 0, area);
+                // A threshold of one or more turns the alpha test off: every covered pixel counts.
+                int threshold = command->alphaThreshold >= 1.0f
+                                    ? -1
+                                    : static_cast<int>(std::floor(command->alphaThreshold * 255.0f));
+                frame.stencils.push_back({mask.data(), true, command->inverted, threshold});
+                break;
+            }
+            case Kind::EndStencil: {
+                if (frame.stencils.empty() || !frame.stencils.back().building) break;
+                Frame::Stencil& level = frame.stencils.back();
+                level.building = false;
+                const uint8_t* outer = nullptr;
+                for (size_t i = frame.stencils.size() - 1; i-- > 0;) {
+                    if (!frame.stencils[i].building) {
+                        outer = frame.stencils[i].mask;
+                        break;
+                    }
+                }
+                uint8_t* m = level.mask;
+                if (level.inverted) {
+                    for (size_t i = 0; i < area; ++i) m[i] ^= 1;
+                }
+                if (outer) {
+                    for (size_t i = 0; i < area; ++i) m[i] &= outer[i];
+                }
+                break;
+            }
+            case Kind::PopClip:
+                if (!frame.stencils.empty()) frame.stencils.pop_back();
+                break;
+            case Kind::PushScissor: {
+                ClipRect r = scissorToPixels(frame, command->scissor);
+                const ClipRect& outer = frame.scissors.back();
+                r.x0 = std::max(r.x0, outer.x0);
+                r.y0 = std::max(r.y0, outer.y0);
+                r.x1 = std::min(r.x1, outer.x1);
+                r.y1 = std::min(r.y1, outer.y1);
+                frame.scissors.push_back(r);
+                break;
+            }
+            case Kind::PopScissor:
+                if (frame.scissors.size() > 1) frame.scissors.pop_back();
+                break;
+        }
+    }
+}
+
+void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
+    const ClipRect clip = frame.scissors.back();
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+
+    // Pixel space: y down from the target's top row.
+    float px[4], py[4];
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        px[i] = c.pos[i].x * frame.scale;
+        py[i] = frame.height - c.pos[i].y * frame.scale;
+        if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return;
+        minX = i ? std::min(minX, px[i]) : px[i];
+        maxX = i ? std::max(maxX, px[i]) : px[i];
+        minY = i ? std::min(minY, py[i]) : py[i];
+        maxY = i ? std::max(maxY, py[i]) : py[i];
+    }
+    const int rowBegin = std::max(clip.y0, toPixel(std::ceil(minY - 0.5f), clip.y0, clip.y1));
+    const int rowEnd = std::min(clip.y1, toPixel(std::ceil(maxY - 0.5f), clip.y0, clip.y1));
+    if (rowBegin >= rowEnd) return;
+    if (std::ceil(maxX - 0.5f) <= clip.x0 || std::ceil(minX - 0.5f) >= clip.x1) return;
+
+    Frame::Stencil* building =
+        !frame.stencils.empty() && frame.stencils.back().building ? &frame.stencils.back() : nullptr;
+    const uint8_t* mask = building ? nullptr : frame.effectiveMask();
+
+    // The solid colour or the tint, in 0..256 steps.
+    const uint32_t tr = unitToFixed(c.color.r), tg = unitToFixed(c.color.g), tb = unitToFixed(c.color.b),
+                   ta = unitToFixed(c.color.a);
+    SpanSource source;
+    Sampling sampling = Sampling::Solid;
+    float u0 = 0, v0 = 0, dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;  // texels at pixel (0, 0)
+
+    const engine::Texture* texture = c.texture;
+    if (texture && texture->width() > 0 && texture->height() > 0 &&
+        texture->pixels().size() >= static_cast<size_t>(texture->width()) * texture->height() * 4) {
+        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        // The texture mapping comes from the three corners spanning the largest triangle, so a
+        // quad folded into a triangle (two equal corners) still maps.
+        static constexpr int kTriangles[4][3] = {{0, 1, 3}, {1, 2, 0}, {2, 3, 1}, {3, 0, 2}};
+        int best = -1;
+        float bestArea = 0;
+        for (int t = 0; t < 4; ++t) {
+            const int i = kTriangles[t][0], j = kTriangles[t][1], k = kTriangles[t][2];
+            float area = std::fabs((px[j] - px[i]) * (py[k] - py[i]) - (px[k] - px[i]) * (py[j] - py[i]));
+            if (area > bestArea) {
+                bestArea = area;
+                best = t;
+            }
+        }
+        if (best < 0 || bestArea < 1e-6f) return;
+        const int i = kTriangles[best][0], j = kTriangles[best][1], k = kTriangles[best][2];
+        const float e1x = px[j] - px[i], e1y = py[j] - py[i], e2x = px[k] - px[i], e2y = py[k] - py[i];
+        const float t1x = (c.uv[j].x - c.uv[i].x) * tw, t1y = (c.uv[j].y - c.uv[i].y) * th;
+        const float t2x = (c.uv[k].x - c.uv[i].x) * tw, t2y = (c.uv[k].y - c.uv[i].y) * th;
+        const float det = e1x * e2y - e2x * e1y;
+        dudx = (t1x * e2y - t2x * e1y) / det;
+        dudy = (t2x * e1x - t1x * e2x) / det;
+        dvdx = (t1y * e2y - t2y * e1y) / det;
+        dvdy = (t2y * e1x - t1y * e2x) / det;
+        u0 = c.uv[i].x * tw - dudx * px[i] - dudy * py[i];
+        v0 = c.uv[i].y * th - dvdx * px[i] - dvdy * py[i];
+
+        sampling = texture->linearFilter() ? Sampling::Bilinear : Sampling::Nearest;
+        if (sampling == Sampling::Bilinear) {
+            // One texel per pixel with texel centres on pixel centres (unscaled sprites, flips,
+            // quarter turns): filtering would return the texels themselves.
+            const float eps = 1e-3f;
+            bool unit = nearWhole(dudx, eps) && nearWhole(dudy, eps) && nearWhole(dvdx, eps) && nearWhole(dvdy, eps) &&
+                        std::fabs(dudx) + std::fabs(dudy) <= 1 + eps && std::fabs(dvdx) + std::fabs(dvdy) <= 1 + eps;
+            float uc = u0 + 0.5f * (dudx + dudy), vc = v0 + 0.5f * (dvdx + dvdy);
+            if (unit && nearWhole(uc - 0.5f, 0.01f) && nearWhole(vc - 0.5f, 0.01f)) {
+                sampling = Sampling::Nearest;
+                // Land in the middle of the texel so rounding noise never picks a neighbour.
+                u0 = std::round(uc - 0.5f) + 0.5f - 0.5f * (dudx + dudy);
+                v0 = std::round(vc - 0.5f) + 0.5f - 0.5f * (dvdx + dvdy);
+            } else {
+                u0 -= 0.5f;
+                v0 -= 0.5f;
+            }
+        }
+        source.texels = texture->pixels().data();
+        source.width = texture->width();
+        source.height = texture->height();
+        source.tr = tr;
+        source.tg = tg;
+        source.tb = tb;
+        source.ta = ta;
+        const float limit = 1e6f;
+        if (!(std::fabs(dudx) < limit && std::fabs(dvdx) < limit && std::fabs(dudy) < limit &&
+              std::fabs(dvdy) < limit && std::fabs(u0) < limit * 1e3f && std::fabs(v0) < limit * 1e3f))
+            return;
+        source.du = std::llround(static_cast<double>(dudx) * 65536.0);
+        source.dv = std::llround(static_cast<double>(dvdx) * 65536.0);
+    } else {
+        // A solid stencil covers its whole quad whatever its opacity.
+        source.solid = {unitToByte(c.color.r), unitToByte(c.color.g), unitToByte(c.color.b),
+                        building ? 255u : unitToByte(c.color.a)};
+    }
+    const bool tinted = tr != 256 || tg != 256 || tb != 256 || ta != 256;
+
+    SpanFns span{nullptr, nullptr};
+    MaskFn maskFn = nullptr;
+    if (building) {
+        maskFn = selectMask(sampling);
+    } else {
+        // Nothing to add: a transparent solid or a fully faded quad (Multiply still darkens).
+        if (c.blend != BlendMode::Multiply && ta == 0) return;
+        span = selectSpan(sampling, tinted, c.blend);
+    }
+    const bool unitRow = sampling == Sampling::Nearest && !tinted && !building && c.blend == BlendMode::Normal &&
+                         source.dv == 0 && (source.du == 65536 || source.du == -65536);
+
+    const int width = frame.width;
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const float yc = row + 0.5f;
+        float xl = INFINITY, xr = -INFINITY;
+        for (int e = 0; e < 4; ++e) {
+            const int f = (e + 1) & 3;
+            const float ya = py[e], yb = py[f];
+            if ((ya <= yc && yc < yb) || (yb <= yc && yc < ya)) {
+                float x = px[e] + (yc - ya) * (px[f] - px[e]) / (yb - ya);
+                xl = std::min(xl, x);
+                xr = std::max(xr, x);
+            }
+        }
+        if (!(xl <= xr)) continue;
+        const int xs = toPixel(std::ceil(xl - 0.5f), clip.x0, clip.x1);
+        const int xe = toPixel(std::ceil(xr - 0.5f), clip.x0, clip.x1);
+        if (xs >= xe) continue;
+
+        if (sampling != Sampling::Solid) {
+            const double cx = xs + 0.5, cy = yc;
+            source.u = std::llround((u0 + dudx * cx + dudy * cy) * 65536.0);
+            source.v = std::llround((v0 + dvdx * cx + dvdy * cy) * 65536.0);
+        }
+        const size_t offset = static_cast<size_t>(row) * width + xs;
+        if (building) {
+            maskFn(building->mask + offset, xe - xs, source, building->threshold);
+        } else {
+            const int count = xe - xs;
+            uint8_t* dst = frame.pixels + offset * 4;
+            const uint8_t* spanMask = mask ? mask + offset : nullptr;
+            if (sampling == Sampling::Solid) {
+                span.inside(dst, spanMask, count, source);
+                continue;
+            }
+            // Clamp only where the span reaches the texture's edges; the middle runs unchecked.
+            int first = 0, last = 0;
+            insideRange(source, count, sampling == Sampling::Bilinear ? 1 : 0, first, last);
+            if (first >= last) {
+                span.clamped(dst, spanMask, count, source);
+                continue;
+            }
+            auto run = [&](SpanFn fn, int from, int to) {
+                if (from >= to) return;
+                SpanSource part = source;
+                part.u += part.du * from;
+                part.v += part.dv * from;
+                fn(dst + static_cast<size_t>(from) * 4, spanMask ? spanMask + from : nullptr, to - from, part);
+            };
+            run(span.clamped, 0, first);
+            run(unitRow ? &rowSpan : span.inside, first, last);
+            run(span.clamped, last, count);
+        }
+    }
+    ++quadsDrawn_;
+}
+
+}  // namespace render
