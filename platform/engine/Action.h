@@ -13,7 +13,7 @@ public:
     static constexpr int kNoTag = -1;
 
     // copies and reverses
-    // A fresh, unstarted copy.
+    // A fresh, unstarted copy (without the tag, which names one running action).
     virtual Action* clone() const = 0;
     // The opposite motion, where one exists; null otherwise.
     virtual Action* reverse() const { return nullptr; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Action.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -34,7 +35,12 @@ const ActionManager::Entry* ActionManager::entryOf(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target || owners_.count(action)) return;
+    if (!action || !target) return;
+    if (owners_.count(action)) {
+        // One action object drives one node at a time; a second run would corrupt its state.
+        Log::warning("actions", "an action that is already running was run again; use a copy");
+        return;
+    }
     action->retain();
     auto [it, inserted] = targets_.try_emplace(target);
     if (inserted) {

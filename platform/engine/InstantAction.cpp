@@ -12,8 +12,8 @@ void InstantAction::stop() {
     TimedAction::stop();
 }
 
-void InstantAction::update(float) {
-    if (!pending_) return;
+void InstantAction::update(float t) {
+    if (!pending_ || t < 1) return;
     pending_ = false;
     perform();
 }

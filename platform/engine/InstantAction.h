@@ -11,7 +11,7 @@ public:
     // running
     void startWithTarget(Node* target) override;
     void stop() override;
-    // Any update performs the work, once per start.
+    // The update that reaches 1 performs the work, once per start.
     void update(float t) override;
 
 protected:

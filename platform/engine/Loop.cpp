@@ -49,7 +49,7 @@ void Loop::update(float t) {
         double begin = round * finished_;
         bool finished = t >= 1 || now + kTimeEpsilon >= begin + round;
         float local = 1;
-        if (!finished) local = static_cast<float>(std::clamp((now - begin) / round, 0.0, 1.0));
+        if (!finished) local = round > 0 ? static_cast<float>(std::clamp((now - begin) / round, 0.0, 1.0)) : 0;
         action_->update(local);
         if (!target_ || !finished) return;
         action_->stop();

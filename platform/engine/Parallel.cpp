@@ -63,7 +63,9 @@ void Parallel::update(float t) {
         TimedAction* action = actions_[i];
         double length = action->duration();
         bool finished = t >= 1 || now + kTimeEpsilon >= length;
-        action->update(finished ? 1.0f : static_cast<float>(std::clamp(now / length, 0.0, 1.0)));
+        float local = 1;
+        if (!finished) local = length > 0 ? static_cast<float>(std::clamp(now / length, 0.0, 1.0)) : 0;
+        action->update(local);
         if (!target_) return;  // stopped from a callback; stop() took care of the rest
         if (finished) {
             running_[i] = false;

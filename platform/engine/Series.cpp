@@ -64,7 +64,8 @@ void Series::update(float t) {
         double end = ends_[current_];
         bool finished = now + kTimeEpsilon >= end;
         float local = 1;
-        if (!finished) local = static_cast<float>(std::clamp((now - begin) / (end - begin), 0.0, 1.0));
+        // Progress below 0 (a curve that dips) leaves an action of no duration waiting.
+        if (!finished) local = end > begin ? static_cast<float>(std::clamp((now - begin) / (end - begin), 0.0, 1.0)) : 0;
         action->update(local);
         // A callback may have stopped this series; its stop has already stopped the action.
         if (!target_ || !finished) return;

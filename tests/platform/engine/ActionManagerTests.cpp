@@ -8,6 +8,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Invoke.h"
+#include "engine/Log.h"
 #include "engine/LoopForever.h"
 #include "engine/Move.h"
 #include "engine/Node.h"
@@ -397,9 +398,14 @@ TEST_F(ActionManagerTest, ManagerHoldsTargetsAndActionsOnlyWhileRunning) {
     EXPECT_EQ(manager().targetCount(), 0u);
 
     // Running an action that already runs leaves it as it is.
+    std::vector<std::string> warnings;
+    engine::Log::setSink([&](engine::LogLevel, const std::string& area, const std::string&) { warnings.push_back(area); });
     Action* loop = node->runAction(LoopForever::create(Wait::create(1)));
-    node->runAction(loop);
+    child()->runAction(loop);
+    engine::Log::setSink({});
     EXPECT_EQ(node->runningActionCount(), 1u);
+    EXPECT_EQ(loop->target(), node);
+    EXPECT_EQ(warnings, std::vector<std::string>{"actions"});
 }
 
 TEST_F(ActionManagerTest, RemovingEverythingReleasesTargetsAndStopsActions) {

@@ -339,6 +339,27 @@ TEST_F(ActionTest, EasedActionsEndExactlyAndReverseOnTheMirroredCurve) {
     EXPECT_EQ(node->position(), Vec2(10, 10));
 }
 
+TEST_F(ActionTest, CurveDippingBelowZeroDoesNotFireACallTooEarly) {
+    int calls = 0;
+    Handle<Eased> eased(Eased::backIn(Series::create({Invoke::create([&] { ++calls; }), Move::by(1, {10, 0})})));
+    eased->startWithTarget(node);
+    eased->update(0.2f);  // the curve is below 0 here
+    EXPECT_EQ(calls, 0);
+    eased->update(0.9f);
+    eased->update(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->position(), Vec2(10, 0));
+    eased->stop();
+
+    Handle<Eased> parallel(Eased::backIn(Parallel::create({Invoke::create([&] { ++calls; }), Wait::create(1)})));
+    parallel->startWithTarget(node);
+    parallel->update(0.2f);
+    EXPECT_EQ(calls, 1);
+    parallel->update(1);
+    EXPECT_EQ(calls, 2);
+    parallel->stop();
+}
+
 TEST_F(ActionTest, SeriesCopiesAndReverses) {
     Handle<Series> series(Series::create({Move::by(0.1f, {10, 0}), Wait::create(0.1f), nullptr, Move::by(0.2f, {0, 10})}));
     EXPECT_EQ(series->actions().size(), 3u);
