@@ -25,10 +25,13 @@ add_library(dep_rapidjson INTERFACE)
 target_include_directories(dep_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
 target_compile_definitions(dep_rapidjson INTERFACE RAPIDJSON_HAS_STDSTRING=1)
 
+# Debian builds cpp-httplib as a shared library: the header only declares, and its pkg-config
+# file carries the feature defines the library was built with.
+pkg_check_modules(HTTPLIB_PC REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(dep_httplib INTERFACE)
 target_include_directories(dep_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_compile_definitions(dep_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT=1)
-target_link_libraries(dep_httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+target_link_libraries(dep_httplib INTERFACE PkgConfig::HTTPLIB_PC OpenSSL::SSL OpenSSL::Crypto
+                      Threads::Threads)
 
 add_library(dep_chipmunk INTERFACE)
 target_include_directories(dep_chipmunk SYSTEM INTERFACE ${CHIPMUNK_INCLUDE_DIR})
