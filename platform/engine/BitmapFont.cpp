@@ -12,9 +12,17 @@
 namespace engine {
 namespace {
 
+// Holds one reference to each font; fonts go with the program.
+struct BitmapFontCache {
+    std::map<std::string, BitmapFont*> fonts;
+    ~BitmapFontCache() {
+        for (auto& [file, font] : fonts) font->release();
+    }
+};
+
 std::map<std::string, BitmapFont*>& cache() {
-    static std::map<std::string, BitmapFont*> fonts;
-    return fonts;
+    static BitmapFontCache instance;
+    return instance.fonts;
 }
 
 // Limits for values read from the file: far beyond any real font, small enough to keep

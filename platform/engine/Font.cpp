@@ -25,9 +25,17 @@ FT_Library library() {
     return lib;
 }
 
+// Holds one reference to each font; fonts go with the program.
+struct FontCache {
+    std::map<std::pair<std::string, int>, Font*> fonts;
+    ~FontCache() {
+        for (auto& [key, font] : fonts) font->release();
+    }
+};
+
 std::map<std::pair<std::string, int>, Font*>& cache() {
-    static std::map<std::pair<std::string, int>, Font*> fonts;
-    return fonts;
+    static FontCache instance;
+    return instance.fonts;
 }
 
 // Sizes past this are refused: a label's font size can come from data.

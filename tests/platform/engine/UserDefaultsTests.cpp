@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FileSystem.h"
+#include "engine/Log.h"
 #include "engine/UserDefaults.h"
 #include "support/TempPaths.h"
 
@@ -65,7 +66,9 @@ TEST_F(UserDefaultsTest, AnUnreadableFileIsKeptAsideNotOverwritten) {
     std::string path = paths.writable() + "custom.plist";
     paths.writeFile("writable/custom.plist", "<plist><dict><key>a</key>");
     defaults.setFilePath(path);
+    engine::Log::setThreshold(engine::LogLevel::Silent);
     EXPECT_EQ(defaults.intFor("a", 5), 5);
+    engine::Log::setThreshold(engine::LogLevel::Info);
     defaults.setInt("a", 1);
     ASSERT_TRUE(defaults.flush());
     auto& files = engine::FileSystem::shared();
