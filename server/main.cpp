@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
         dataDir = !configured.empty() && fs::is_directory(candidate, ec) ? candidate.string() : MIVY_SERVER_DATA_DIR;
     }
 
+    // Whoever started the server may stop reading its output once the port is known.
+    ::signal(SIGPIPE, SIG_IGN);
     // Signals are taken by one thread, which stops the server in an orderly way.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -189,6 +189,24 @@ TEST_F(QfnDownloaderTest, AReleasedDownloaderCallsBackNoMore) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(QfnDownloaderTest, ATaskWithRequestDataIsAPost) {
+    ObjectRef downloader = makeDownloader(4);
+    ObjectRef task = callObject(downloader, "createTask", "(Ljava/lang/String;J)" + kTaskType,
+                                {Value(server->baseUrl() + "/resources/get_manifest.php"), Value(kHandle)});
+    callVoid(task, "setRequestData", "(Ljava/lang/String;)V", {Value("digest=&data=%7B%7D")});
+    int id = callInt(downloader, "send", "(" + kTaskType + ")I", {Value(task)});
+    ASSERT_TRUE(waitForCompleted(1));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(tasks[id].status, 403) << "the server refuses an unsigned manifest request";
+        EXPECT_TRUE(tasks[id].failed);
+    }
+    auto got = server->received("/resources/get_manifest.php");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].data, "{}");
+}
+
 TEST_F(QfnDownloaderTest, ReportsWhetherTheDeviceIsOnline) {
     ObjectRef downloader = makeDownloader(4);
     EXPECT_TRUE(callBool(downloader, "isOnline", "()Z"));
