@@ -64,7 +64,6 @@ void ProgressBar::setBarChangeRate(const Vec2& rate) {
 
 std::vector<std::vector<Vec2>> ProgressBar::shownPolygons() const {
     const float alpha = percentage_ / 100.f;
-    if (alpha <= 0) return {};
     if (kind_ == Kind::Bar) {
         auto span = [&](float mid, float rate) {
             float shown = 1 - rate * (1 - alpha);
@@ -77,6 +76,7 @@ std::vector<std::vector<Vec2>> ProgressBar::shownPolygons() const {
         return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
     }
 
+    if (alpha <= 0) return {};
     // Radial: worked out clockwise; a reversed sweep is its mirror image.
     Vec2 mid = reverse_ ? Vec2(1 - midpoint_.x, midpoint_.y) : midpoint_;
     const float sweep = alpha * 2 * std::numbers::pi_v<float>;

@@ -128,8 +128,8 @@ void TextureCache::workerLoop() {
             toDecode_.pop_front();
             if (request->cancelled) {
                 // Nothing to hand over, but the requests after it may be ready.
-                if (toDecode_.empty()) idle_.notify_all();
                 postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
+                if (toDecode_.empty()) idle_.notify_all();
                 continue;
             }
             workerBusy_ = true;
@@ -145,9 +145,10 @@ void TextureCache::workerLoop() {
             request->result = std::move(result);
             request->decoded = true;
             workerBusy_ = false;
+            // Posted before the worker counts as idle, so that a waiter's next frame sees it.
+            postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
             if (toDecode_.empty()) idle_.notify_all();
         }
-        postToMainThread([] { TextureCache::shared().completeReadyRequests(); });
     }
 }
 

@@ -83,3 +83,21 @@ inline std::vector<engine::DrawCommand> quads(const engine::DrawList& list) {
 }
 
 }  // namespace sprites_test
+
+namespace sprites_test {
+
+// The texel a quad shows at a point of its image: `fx` across from the left, `fy` down from the
+// top, both 0..1, read through the quad's corner uvs (bottom-left, bottom-right, top-right,
+// top-left) as a renderer would.
+inline engine::Color4 texelAt(const engine::Texture& texture, const engine::Vec2 (&uv)[4], float fx, float fy) {
+    auto lerp = [](const engine::Vec2& a, const engine::Vec2& b, float t) { return a + (b - a) * t; };
+    engine::Vec2 top = lerp(uv[3], uv[2], fx), bottom = lerp(uv[0], uv[1], fx);
+    engine::Vec2 p = lerp(top, bottom, fy);
+    return texture.pixelAt(static_cast<int>(p.x * texture.width()), static_cast<int>(p.y * texture.height()));
+}
+
+inline engine::Color4 colorOf(int index) {
+    return {static_cast<uint8_t>(10 + index * 20), static_cast<uint8_t>(200 - index * 10), static_cast<uint8_t>(index), 255};
+}
+
+}  // namespace sprites_test
