@@ -139,10 +139,11 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& folder
     }
     for (const auto& file : pageFiles) {
         Texture* t = file.empty() ? nullptr : TextureCache::shared().load(folder + file);
+        // A missing page leaves its glyphs blank rather than drawing the placeholder box.
+        if (t && t->isPlaceholder()) t = nullptr;
         if (t) t->retain();
         font->pages_.push_back(t);
     }
-    (void)pageCount;
     if (error) error->clear();
     return font;
 }

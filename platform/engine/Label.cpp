@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/BitmapFont.h"
 #include "engine/Director.h"
@@ -227,8 +228,18 @@ Label* Label::createCharMap(Texture* image, int cellWidth, int cellHeight, char3
 bool Label::useTrueType(const TrueTypeConfig& config, Kind kind) {
     float scale = Director::shared().contentScaleFactor();
     int pixels = std::clamp(roundToInt(config.fontSize * scale), 1, 512);
-    std::string file = Font::resolve(config.fontFile);
-    Font* font = file.empty() ? nullptr : Font::shared(file, pixels);
+    Font* font = nullptr;
+    if (kind == Kind::System) {
+        // The device's font is the stand-in, whatever font name the caller gave.
+        font = Font::standIn(pixels);
+    } else if (!config.fontFile.empty()) {
+        std::string file = Font::resolve(config.fontFile);
+        font = file.empty() ? nullptr : Font::shared(file, pixels);
+        static std::set<std::string> reported;
+        if (!font && reported.insert(config.fontFile).second) {
+            logf(LogLevel::Warning, "label", "font {} not found; the default font stands in", config.fontFile);
+        }
+    }
     if (!font) font = Font::defaultFont(pixels);
     if (!font) return false;
     font_ = font;

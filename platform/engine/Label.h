@@ -42,7 +42,7 @@ public:
     static Label* createTrueType(const std::string& text, const std::string& fontFile, float fontSize,
                                  const Size& dimensions = Size(), TextHAlign hAlign = TextHAlign::Left,
                                  TextVAlign vAlign = TextVAlign::Top);
-    // The device font: the default font whatever the name says.
+    // The device's font: the stand-in CJK font whatever the name says.
     static Label* createSystem(const std::string& text, const std::string& fontName, float fontSize,
                                const Size& dimensions = Size(), TextHAlign hAlign = TextHAlign::Left,
                                TextVAlign vAlign = TextVAlign::Top);

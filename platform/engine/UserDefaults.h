@@ -9,6 +9,7 @@ namespace engine {
 // The persistent key-value store. Changes live in memory until `flush` writes them to a property
 // list under the writable folder (or the file set for tests); the file is read on first use and
 // read again whenever the file's path changes (a test pointing the writable folder elsewhere).
+// Main thread only.
 class UserDefaults {
 public:
     static UserDefaults& shared();

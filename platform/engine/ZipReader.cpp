@@ -41,6 +41,10 @@ bool ZipReader::open(const std::string& path) {
             close();
             return fail("broken central directory");
         }
+        if (info.size_filename >= sizeof(name)) {
+            close();
+            return fail("an entry name is too long");
+        }
         unz64_file_pos pos{};
         unzGetFilePos64(zf, &pos);
         Entry e;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/FileSystem.h"
 #include "support/TempPaths.h"
 
@@ -125,6 +127,38 @@ TEST_F(FileSystemTest, RenameMovesAndReplaces) {
     EXPECT_FALSE(files.fileExists("old.txt"));
     EXPECT_EQ(files.readText("target.txt"), "one");
     EXPECT_FALSE(files.renameFile("old.txt", "x.txt"));
+}
+
+TEST_F(FileSystemTest, DefaultsComeFromTheEnvironment) {
+    std::string old = files.writablePath();
+    const char* oldWritable = std::getenv("MIVY_WRITABLE_PATH");
+    const char* oldCaches = std::getenv("MIVY_CACHES_PATH");
+    const char* oldAssetsEnv = std::getenv("MIVY_ASSETS_PATH");
+    std::string keepWritable = oldWritable ? oldWritable : "", keepCaches = oldCaches ? oldCaches : "",
+                keepAssets = oldAssetsEnv ? oldAssetsEnv : "";
+    setenv("MIVY_WRITABLE_PATH", (paths.root() + "env-w").c_str(), 1);
+    setenv("MIVY_CACHES_PATH", (paths.root() + "env-c").c_str(), 1);
+    setenv("MIVY_ASSETS_PATH", (paths.root() + "env-a").c_str(), 1);
+    files.resetToDefaults();
+    EXPECT_EQ(files.writablePath(), paths.root() + "env-w/");
+    EXPECT_EQ(files.cachesPath(), paths.root() + "env-c/");
+    EXPECT_EQ(files.assetsPath(), paths.root() + "env-a/");
+    EXPECT_TRUE(files.directoryExists(paths.root() + "env-w"));  // made on first use
+
+    unsetenv("MIVY_WRITABLE_PATH");
+    std::string xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", (paths.root() + "xdg").c_str(), 1);
+    files.resetToDefaults();
+    EXPECT_EQ(files.writablePath(), paths.root() + "xdg/mivy/");
+
+    auto restore = [](const char* name, const std::string& value) {
+        if (value.empty()) unsetenv(name); else setenv(name, value.c_str(), 1);
+    };
+    restore("XDG_DATA_HOME", xdg);
+    restore("MIVY_WRITABLE_PATH", keepWritable);
+    restore("MIVY_CACHES_PATH", keepCaches);
+    restore("MIVY_ASSETS_PATH", keepAssets);
+    files.resetToDefaults();  // TempPaths puts its own roots back afterwards
 }
 
 TEST(FileSystemPaths, SafeRelativePaths) {

@@ -230,6 +230,10 @@ TEST_F(LabelTest, LettersAreSpritesOrNullForBlanks) {
     a->setOpacity(128);
     EXPECT_EQ(a->color(), engine::Color3(255, 0, 0));
     EXPECT_EQ(b->color(), engine::Color3::white());
+    label->setOpacity(128);  // the label's opacity reaches its letters
+    EXPECT_EQ(b->displayedOpacity(), 128);
+    EXPECT_EQ(a->displayedOpacity(), 64);
+    label->setOpacity(255);
 
     // The letters draw the text now, one quad each.
     engine::DrawList list;
