@@ -258,6 +258,28 @@ TEST_F(LabelTest, LetterSpritesCoverTheirGlyphs) {
     EXPECT_GE(part.maxX(), ink.maxX());
     EXPECT_LE(part.minY(), ink.minY());
     EXPECT_GE(part.maxY(), ink.maxY());
+
+    // The sprite sits exactly where its part of the texture sits in the label's quad.
+    const Rect& quad = label->quadRect();
+    Rect expected(quad.minX() + part.minX() / 2, quad.maxY() - part.maxY() / 2, part.size.width / 2,
+                  part.size.height / 2);
+    Rect placed = s->boundingBox();
+    EXPECT_NEAR(placed.minX(), expected.minX(), 1e-3);
+    EXPECT_NEAR(placed.minY(), expected.minY(), 1e-3);
+    EXPECT_NEAR(placed.size.width, expected.size.width, 1e-3);
+    EXPECT_NEAR(placed.size.height, expected.size.height, 1e-3);
+}
+
+TEST_F(LabelTest, LetterSpritesOfAScaledBitmapOrOutlinedLabelLandOnTheirGlyphs) {
+    Label* label = Label::createSystem("AB", "", 20);
+    label->enableOutline(Color4(0, 0, 0, 255), 1);
+    label->enableShadow(Color4(0, 0, 0, 255), Size(2, -2), 0);
+    engine::Sprite* b = label->letter(1);
+    ASSERT_NE(b, nullptr);
+    const Rect& quad = label->quadRect();
+    Rect part = b->textureRect();
+    EXPECT_NEAR(b->boundingBox().minX(), quad.minX() + part.minX() / 2, 1e-3);
+    EXPECT_NEAR(b->boundingBox().maxY(), quad.maxY() - part.minY() / 2, 1e-3);
 }
 
 // A two-glyph bitmap font: "A" a red 10 x 12 block, "B" a green 8 x 12 block, on one 32 x 16 page.
