@@ -139,8 +139,12 @@ TEST_F(LabelTest, AlignmentPlacesTheInkInsideTheDimensions) {
         EXPECT_EQ(ink.maxX() > 360, c.right);
         EXPECT_EQ(ink.minY() < 40, c.top);
         EXPECT_EQ(ink.maxY() > 160, c.bottom);
-        if (c.h == TextHAlign::Center) EXPECT_NEAR(ink.midX(), 200, 12);
-        if (c.v == TextVAlign::Center) EXPECT_NEAR(ink.midY(), 100, 30);
+        if (c.h == TextHAlign::Center) {
+            EXPECT_NEAR(ink.midX(), 200, 12);
+        }
+        if (c.v == TextVAlign::Center) {
+            EXPECT_NEAR(ink.midY(), 100, 30);
+        }
     }
 }
 
