@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Scene.h"
+
+namespace engine {
+class Touch;
+class Event;
+}  // namespace engine
+
+class MivyBirdState;
+struct MivyBirdContainer;
+
+// The tap-to-fly game: one layer in a scene with a physics world, running a state machine of
+// setup, title, countdown, run and game over.
+class MivyBird : public engine::Layer {
+public:
+    // creation
+    static engine::Scene* createPhysicsScene();
+    static MivyBird* create();
+    static MivyBird* createForLand();
+    bool initWith(bool landMode);
+    ~MivyBird() override;
+
+    // state
+    MivyBirdState* currentState() const { return state_.get(); }
+    const std::shared_ptr<MivyBirdContainer>& container() const { return container_; }
+
+    // callbacks
+    void onLoadedAssets(bool landMode);
+    void update(float dt) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+private:
+    void switchState();
+
+    std::unique_ptr<MivyBirdState> state_;
+    std::shared_ptr<MivyBirdContainer> container_;
+};

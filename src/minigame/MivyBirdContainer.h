@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+
+class MivyBirdState;
+class MIvyBirdScoreLayer;
+
+// What the bird layer and its states share. The pending state is the only state the container
+// owns: the layer takes it over when it switches, so the state that runs is never freed under it.
+struct MivyBirdContainer {
+    explicit MivyBirdContainer(bool landMode);
+    ~MivyBirdContainer();
+    MivyBirdContainer(const MivyBirdContainer&) = delete;
+    MivyBirdContainer& operator=(const MivyBirdContainer&) = delete;
+
+    // Stores the state the layer must run next; a later request in the same frame replaces it.
+    void requestState(std::unique_ptr<MivyBirdState> state);
+    std::unique_ptr<MivyBirdState> takeRequestedState();
+    bool hasRequestedState() const { return nextState != nullptr; }
+
+    // Empties the playfield before a new game; the cover layer keeps its children.
+    void reset();
+
+    void setHiScoreDisplay(MIvyBirdScoreLayer* display);
+    void setCurrentScoreDisplay(MIvyBirdScoreLayer* display);
+
+    bool landMode;
+    std::unique_ptr<MivyBirdState> nextState;
+    bool touchGate = true;
+    engine::Layer* backgroundLayer = nullptr;
+    engine::Layer* obstacleLayer = nullptr;
+    engine::Layer* groundLayer = nullptr;
+    engine::Layer* characterLayer = nullptr;
+    engine::Layer* uiLayer = nullptr;
+    engine::Layer* coverLayer = nullptr;
+    engine::Sprite* backgroundA = nullptr;
+    engine::Sprite* backgroundB = nullptr;
+    std::deque<engine::Sprite*> groundTiles;
+    engine::Sprite* bird = nullptr;
+    MIvyBirdScoreLayer* hiScoreDisplay = nullptr;       // retained
+    MIvyBirdScoreLayer* currentScoreDisplay = nullptr;  // retained
+    bool retry = false;
+};
