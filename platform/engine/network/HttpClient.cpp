@@ -14,6 +14,9 @@ namespace engine::net {
 namespace {
 
 std::unique_ptr<HttpClient>& sharedSlot() {
+    // The main-thread queue is made first so that it outlives the process-wide client, whose
+    // worker may still be posting while the client is torn down at exit.
+    MainThreadQueue::shared();
     static std::unique_ptr<HttpClient> client;
     return client;
 }

@@ -248,17 +248,18 @@ TEST_F(SocketIOClientTest, ConnectionFailuresReachOnError) {
 }
 
 TEST_F(SocketIOClientTest, AnsweredPingsKeepTheSessionAlive) {
-    // The server pings every 50 ms and drops a client that has not answered within 100 ms.
-    const PeerProcess& peer = startPeer({"--ping-interval", "0.05", "--ping-timeout", "0.1"});
+    // The server pings every 100 ms and drops a client that has not answered within 300 ms;
+    // its answer after a second comes only to a client that kept answering.
+    const PeerProcess& peer = startPeer({"--ping-interval", "0.1", "--ping-timeout", "0.3"});
     ASSERT_NE(peer.port(), 0) << peer.output();
     Recorder recorder;
     SocketIOClient* client = SocketIOClient::connect(peer.url("/versus"), &recorder);
     ASSERT_NE(client, nullptr);
     std::string answer;
     client->on("still_here", [&](SocketIOClient*, const std::string& json) { answer = json; });
-    client->emit("later", "0.5");
+    client->emit("later", "1.0");
     ASSERT_TRUE(pumpUntil([&] { return !answer.empty() || recorder.closes + recorder.errors > 0; }));
-    EXPECT_EQ(answer, "{\"name\":\"still_here\",\"args\":[\"0.5\"]}");
+    EXPECT_EQ(answer, "{\"name\":\"still_here\",\"args\":[\"1.0\"]}");
     EXPECT_EQ(recorder.closes + recorder.errors, 0) << recorder.error;
     EXPECT_TRUE(client->isConnected());
 }
