@@ -4,6 +4,7 @@
 
 #include "engine/Touch.h"
 #include "lib/Base64.h"
+#include "support/EngineFixture.h"
 #include "ui/SystemUtils.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST(SystemUtils, TextHelpers) {
     EXPECT_FALSE(SystemUtils::isStringZero("1"));
 }
 
-TEST(SystemUtils, TouchMovesOnlyBeyondFivePoints) {
+class SystemUtilsTouch : public support::EngineFixture {};
+
+TEST_F(SystemUtilsTouch, MovesOnlyBeyondFivePoints) {
     engine::Handle<engine::Touch> touch(engine::Touch::create(1, {100, 100}));
     EXPECT_FALSE(SystemUtils::touchMovedCheck(touch.get()));
     touch->moveTo({103, 104});  // exactly 5 away
