@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/Scene.h"
+
+namespace engine {
+class Director;
+class TouchListener;
+}  // namespace engine
+
+// A full-screen colour layer that swallows every touch under it while visible (request covers,
+// animation popups, pull-down lists, fades) and tells its owner about touches on it.
+class ModalLayer : public engine::ColorLayer {
+public:
+    enum TouchType { Began = 0, Moved = 1, Ended = 2 };
+    using Callback = std::function<void(ModalLayer*)>;
+    static constexpr uint8_t kDefaultOpacity = 128;
+
+    // creation: black at kDefaultOpacity and the window's size unless given
+    static ModalLayer* create();
+    static ModalLayer* create(const engine::Color4& color, const engine::Size& size);
+    static ModalLayer* create(const engine::Size& size);
+    static ModalLayer* create(const engine::Color4& color);
+    bool init() override;
+    bool init(const engine::Color4& color, const engine::Size& size);
+    bool init(const engine::Color4& color);
+    ModalLayer() = default;
+    ~ModalLayer() override;
+
+    // Hidden, the layer lets touches through and reports none.
+    void setVisible(bool visible) override;
+
+    // Owners assign the entries directly.
+    std::map<TouchType, Callback> _touchCallbacks;
+
+    engine::TouchListener* touchListener() const { return listener_; }
+
+private:
+    void call(TouchType type);
+
+    engine::Director* director_ = nullptr;
+    engine::TouchListener* listener_ = nullptr;  // held by the dispatcher
+};
