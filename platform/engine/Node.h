@@ -39,8 +39,10 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<Node*>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
-    Node* childByTag(int tag) const;
-    Node* childByName(const std::string& name) const;
+    // Virtual so that containers which keep their items under an inner node (scroll views)
+    // can answer for them.
+    virtual Node* childByTag(int tag) const;
+    virtual Node* childByName(const std::string& name) const;
     template <class T>
     T* childByName(const std::string& name) const { return dynamic_cast<T*>(childByName(name)); }
     // The scene this node is in, or null.

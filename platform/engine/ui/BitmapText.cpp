@@ -1,0 +1,56 @@
+#include "engine/ui/BitmapText.h"
+
+#include "engine/Label.h"
+
+namespace engine::ui {
+
+BitmapText* BitmapText::create() { return createObject<BitmapText>(); }
+
+BitmapText* BitmapText::create(const std::string& text, const std::string& fontFile) {
+    return createObject<BitmapText>(text, fontFile);
+}
+
+bool BitmapText::init() { return Widget::init(); }
+
+bool BitmapText::init(const std::string& text, const std::string& fontFile) {
+    if (!init()) return false;
+    text_ = text;
+    setFontFile(fontFile);
+    return true;
+}
+
+bool BitmapText::setFontFile(const std::string& fontFile) {
+    fontFile_ = fontFile;
+    Label* label = fontFile.empty() ? nullptr : Label::createBitmap(fontFile, text_);
+    if (!label) return false;
+    if (label_) removeChild(label_);
+    label_ = label;
+    label_->setAnchor({0.5f, 0.5f});
+    addChild(label_, -1);
+    fitToText();
+    return true;
+}
+
+void BitmapText::setString(const std::string& text) {
+    text_ = text;
+    if (label_) label_->setText(text);
+    fitToText();
+}
+
+void BitmapText::fitToText() {
+    if (!label_) return;
+    Size size = label_->contentSize();
+    setContentSize(size);
+    label_->setPosition({size.width / 2, size.height / 2});
+}
+
+Widget* BitmapText::createCloneInstance() const { return BitmapText::create(); }
+
+void BitmapText::copySpecialProperties(const Widget* from) {
+    auto* text = dynamic_cast<const BitmapText*>(from);
+    if (!text) return;
+    text_ = text->text_;
+    setFontFile(text->fontFile_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,113 @@
+#include "engine/ui/Panel.h"
+
+#include <algorithm>
+
+#include "engine/DrawList.h"
+
+namespace engine::ui {
+
+namespace {
+constexpr int kBackgroundZ = -100;
+}
+
+Panel* Panel::create() { return createObject<Panel>(); }
+
+bool Panel::init() {
+    if (!Widget::init()) return false;
+    // Containers are placed by their bottom-left corner, as layouts author them.
+    setAnchor({0, 0});
+    image_ = StretchImage::create();
+    image_->setVisible(false);
+    addChild(image_, kBackgroundZ);
+    return true;
+}
+
+void Panel::setBackgroundColor(const Color3& color) {
+    bgColor_ = color;
+    hasColor_ = true;
+}
+
+void Panel::setBackgroundColorOpacity(uint8_t opacity) { bgOpacity_ = opacity; }
+
+void Panel::clearBackgroundColor() { hasColor_ = false; }
+
+void Panel::setBackgroundImage(const std::string& name, TextureKind kind) {
+    if (name.empty()) {
+        image_->clearImage();
+        image_->setVisible(false);
+        return;
+    }
+    image_->setContentSize(contentSize_);
+    image_->loadImage(name, kind);
+    image_->setVisible(image_->hasImage());
+    image_->setPosition({contentSize_.width / 2, contentSize_.height / 2});
+}
+
+const std::string& Panel::backgroundImage() const { return image_->imageName(); }
+
+void Panel::setBackgroundImageScale9Enabled(bool enabled) { image_->setScale9Enabled(enabled); }
+
+bool Panel::isBackgroundImageScale9Enabled() const { return image_->isScale9Enabled(); }
+
+void Panel::setBackgroundImageCapInsets(const Rect& insets) { image_->setCapInsets(insets); }
+
+const Rect& Panel::backgroundImageCapInsets() const { return image_->capInsets(); }
+
+void Panel::setContentSize(const Size& size) {
+    Widget::setContentSize(size);
+    if (image_) {
+        image_->setContentSize(size);
+        image_->setPosition({size.width / 2, size.height / 2});
+    }
+}
+
+void Panel::draw(DrawList& list, const Affine& transform) {
+    if (!hasColor_ || contentSize_.empty()) return;
+    Color4F color(Color4(bgColor_, static_cast<uint8_t>(bgOpacity_ * displayedOpacity() / 255)));
+    list.addRect(nullptr, Rect(Vec2(), contentSize_), transform, color, BlendMode::Normal, globalZ_);
+}
+
+void Panel::visit(DrawList& list, const Affine& parentTransform) {
+    if (!visible_) return;
+    if (!clipping_) {
+        Widget::visit(list, parentTransform);
+        return;
+    }
+    Affine transform = parentTransform * nodeToParentTransform();
+    Vec2 corners[4] = {transform.apply({0, 0}), transform.apply({contentSize_.width, 0}),
+                       transform.apply({contentSize_.width, contentSize_.height}),
+                       transform.apply({0, contentSize_.height})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    DrawCommand push;
+    push.kind = DrawCommand::Kind::PushScissor;
+    push.scissor = Rect(x0, y0, x1 - x0, y1 - y0);
+    push.globalZ = globalZ_;
+    list.add(push);
+    Widget::visit(list, parentTransform);
+    DrawCommand pop;
+    pop.kind = DrawCommand::Kind::PopScissor;
+    pop.globalZ = globalZ_;
+    list.add(pop);
+}
+
+Widget* Panel::createCloneInstance() const { return Panel::create(); }
+
+void Panel::copySpecialProperties(const Widget* from) {
+    auto* panel = dynamic_cast<const Panel*>(from);
+    if (!panel) return;
+    hasColor_ = panel->hasColor_;
+    bgColor_ = panel->bgColor_;
+    bgOpacity_ = panel->bgOpacity_;
+    clipping_ = panel->clipping_;
+    image_->setScale9Enabled(panel->isBackgroundImageScale9Enabled());
+    image_->setCapInsets(panel->backgroundImageCapInsets());
+    setBackgroundImage(panel->backgroundImage(), panel->image_->imageKind());
+}
+
+}  // namespace engine::ui
