@@ -3,6 +3,7 @@
 #include "engine/Settings.h"
 #include "java/Calls.h"
 #include "java/ClassNames.h"
+#include "lib/NativeEntryPoints.h"
 
 namespace qfn::Device {
 
@@ -18,6 +19,7 @@ float batteryLevel = kNoLevel;
 
 void setBatteryMonitoringEnabled(bool enabled) {
     if (enabled) {
+        NativeEntryPoints::install();
         java::callStaticVoid(java::classes::kQfnDevice, "registerBatteryMonitoring", "()V");
     } else {
         java::callStaticVoid(java::classes::kQfnDevice, "unregisterBatteryMonitoring", "()V");

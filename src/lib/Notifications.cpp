@@ -3,6 +3,7 @@
 #include "java/Calls.h"
 #include "java/ClassNames.h"
 #include "lib/JniHelper.h"
+#include "lib/NativeEntryPoints.h"
 
 namespace qfn {
 
@@ -31,6 +32,7 @@ void Notifications::activateNotifications() {
         statusNotification_ = jniNewObject(java::classes::kQfnStatusNotification, "()V");
         if (!statusNotification_) return;
     }
+    NativeEntryPoints::install();
     java::callStaticVoid(java::classes::kQfnRemoteNotification, "registerPushId", "()V");
 }
 

@@ -5,6 +5,7 @@
 #include "java/Calls.h"
 #include "java/ClassNames.h"
 #include "lib/JniHelper.h"
+#include "lib/NativeEntryPoints.h"
 
 namespace qfn {
 
@@ -35,8 +36,9 @@ StoreService::~StoreService() {
     }
 }
 
-void StoreService::setPayloadUrl(const std::string& url) {
+StoreService* StoreService::setPayloadUrl(const std::string& url) {
     strategy_->payloadUrl = url;
+    return this;
 }
 
 bool StoreService::isStarted() const {
@@ -52,6 +54,7 @@ void StoreService::passConnectionProperties() {
 
 void StoreService::startup() {
     if (strategy_->service) return;
+    NativeEntryPoints::install();
     strategy_->service = jniNewObject(java::classes::kQfnIABService, "()V");
     if (!strategy_->service) return;
     passConnectionProperties();

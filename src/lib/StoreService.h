@@ -17,12 +17,24 @@ public:
     static StoreService* getInstance();
     static void destroyInstance();
 
-    // state
-    void setUserAgent(const std::string& userAgent) { userAgent_ = userAgent; }
-    void setPostParam(const std::string& postParam) { postParam_ = postParam; }
-    void setInAppUrl(const std::string& url) { inAppUrl_ = url; }
-    void setPayloadUrl(const std::string& url);
-    void setPurchaseFlowFinishCallback(PurchaseFlowFinishCallback callback) { callback_ = std::move(callback); }
+    // state; each setter returns the service, so that the screens can chain them
+    StoreService* setUserAgent(const std::string& userAgent) {
+        userAgent_ = userAgent;
+        return this;
+    }
+    StoreService* setPostParam(const std::string& postParam) {
+        postParam_ = postParam;
+        return this;
+    }
+    StoreService* setInAppUrl(const std::string& url) {
+        inAppUrl_ = url;
+        return this;
+    }
+    StoreService* setPayloadUrl(const std::string& url);
+    StoreService* setPurchaseFlowFinishCallback(PurchaseFlowFinishCallback callback) {
+        callback_ = std::move(callback);
+        return this;
+    }
 
     // Makes the Java service once and starts it.
     void startup();

@@ -167,6 +167,7 @@ protected:
 };
 
 TEST_F(JavaCallbackTest, BatteryLevelArrivesOnTheMainThread) {
+    qfn::NativeEntryPoints::uninstall();  // enabling the monitoring installs the entry points
     EXPECT_FLOAT_EQ(qfn::Device::getBatteryLevel(), -1.0f);
     qfn::Device::setBatteryMonitoringEnabled(true);
     java::QfnDevice::simulateBatteryChange(0.25f, java::QfnDevice::BatteryState::Discharging);
@@ -179,6 +180,7 @@ TEST_F(JavaCallbackTest, BatteryLevelArrivesOnTheMainThread) {
 }
 
 TEST_F(JavaCallbackTest, PushTokenArrivesOnTheMainThread) {
+    qfn::NativeEntryPoints::uninstall();  // activating installs the entry points itself
     java::QfnRemoteNotification::setToken("push-token-1");
     auto* notifications = qfn::Notifications::getInstance();
     notifications->activateNotifications();
@@ -218,6 +220,7 @@ TEST_F(JavaCallbackTest, LocalNotificationsNeedActivation) {
 }
 
 TEST_F(JavaCallbackTest, PurchaseResultReachesTheCallbackOnTheMainThread) {
+    qfn::NativeEntryPoints::uninstall();  // starting the service installs the entry points
     auto* store = qfn::StoreService::getInstance();
     std::vector<std::optional<std::string>> results;
     std::vector<std::thread::id> threads;
@@ -225,10 +228,10 @@ TEST_F(JavaCallbackTest, PurchaseResultReachesTheCallbackOnTheMainThread) {
         results.push_back(result ? std::optional<std::string>(*result) : std::nullopt);
         threads.push_back(std::this_thread::get_id());
     });
-    store->setUserAgent("UA");
-    store->setPostParam("p=1");
-    store->setInAppUrl("http://127.0.0.1/apply.php");
-    store->setPayloadUrl("http://127.0.0.1/payload.php");
+    store->setUserAgent("UA")
+        ->setPostParam("p=1")
+        ->setInAppUrl("http://127.0.0.1/apply.php")
+        ->setPayloadUrl("http://127.0.0.1/payload.php");
 
     // Before startup nothing is launched.
     store->launchInAppPurchaseFlow("stone_001");

@@ -1,0 +1,38 @@
+#include "lib/Application.h"
+
+#include "engine/Director.h"
+#include "engine/Settings.h"
+#include "lib/FileUtils.h"
+#include "lib/Notifications.h"
+#include "lib/StoreService.h"
+
+namespace qfn {
+
+std::string Application::kEventDidEnterBackground() {
+    return engine::Settings::shared().reverseDomainPrefix() + ".application.DidEnterBackground";
+}
+
+std::string Application::kEventWillEnterForeground() {
+    return engine::Settings::shared().reverseDomainPrefix() + ".application.WillEnterForeground";
+}
+
+Application::~Application() {
+    Notifications::destroyInstance();
+    StoreService::destroyInstance();
+}
+
+bool Application::applicationDidFinishLaunching() {
+    FileUtils::setup("");
+    Notifications::getInstance()->activateNotifications();
+    return true;
+}
+
+void Application::applicationDidEnterBackground() {
+    engine::Director::shared().eventDispatcher().dispatchCustom(kEventDidEnterBackground());
+}
+
+void Application::applicationWillEnterForeground() {
+    engine::Director::shared().eventDispatcher().dispatchCustom(kEventWillEnterForeground());
+}
+
+}  // namespace qfn
