@@ -62,7 +62,7 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame_ && contentSize_.empty()) setContentSize(originalSize());
 }
 
-Size NineSliceSprite::originalSize() const { return frame_ ? frame_->originalSize() : Size(); }
+Size NineSliceSprite::originalSize() const { return frame_ ? frame_->rect().size : Size(); }
 
 Rect NineSliceSprite::effectiveInsets() const {
     Size image = frame_ ? frame_->rect().size : Size();

@@ -35,7 +35,8 @@ public:
     // Re-skins: a new image, the cap insets kept, the size kept unless the node had none.
     void setSpriteFrame(SpriteFrame* frame);
     SpriteFrame* spriteFrame() const { return frame_; }
-    // The image's own size in points.
+    // The sliced image's own size in points (of a trimmed frame, the part kept; trimmed edges
+    // have no place in a stretched image).
     Size originalSize() const;
 
     // slicing
