@@ -160,6 +160,20 @@ void Director::popToRootScene() {
     next_->retain();
 }
 
+void Director::popSceneWith(Scene* replacement) {
+    if (!replacement || stack_.size() < 2) return;
+    // running_ keeps its own reference until the change happens.
+    stack_.back()->release();
+    stack_.pop_back();
+    replacement->retain();
+    stack_.back()->release();
+    stack_.back() = replacement;
+    sendCleanupToScene_ = true;
+    if (next_) next_->release();
+    replacement->retain();
+    next_ = replacement;
+}
+
 Scene* Director::sceneBelowRunning() const {
     if (stack_.size() < 2) return nullptr;
     return stack_[stack_.size() - 2];

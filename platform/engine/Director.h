@@ -35,6 +35,9 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     void popToRootScene();
+    // Pops the running scene, putting `replacement` (a transition leading back to the scene
+    // below, say) in the place of the scene below it. Needs two scenes on the stack.
+    void popSceneWith(Scene* replacement);
     Scene* runningScene() const { return running_; }
     // The scene under the running one on the stack, or null.
     Scene* sceneBelowRunning() const;

@@ -1,0 +1,353 @@
+#include "core/HttpClientEx.h"
+
+#include <algorithm>
+
+#if __has_include("ui/CSPopup.h")
+#define MIVY_ERROR_POPUPS 1
+#include "core/BanPopup.h"
+#include "core/HttpConnectErrorPopUp.h"
+#include "core/MaintenancePopup.h"
+#include "core/UnexpectedErrorPopup.h"
+#include "core/UpdatePopup.h"
+#endif
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "lib/Base64.h"
+#include "lib/HTTPHelperEx.h"
+#include "lib/JSON.h"
+#include "ui/EngineUtils.h"
+#include "ui/RegistManager.h"
+#include "ui/SystemErrorLayer.h"
+
+using engine::net::HttpClient;
+using engine::net::HttpMethod;
+using engine::net::HttpRequest;
+using engine::net::HttpResponse;
+
+namespace {
+
+constexpr const char* kLogArea = "http";
+
+RegistManager* registManager() {
+    if (!RegistManager::_instance) RegistManager::createInstance();
+    return RegistManager::_instance;
+}
+
+HTTPHelperEx* httpHelper() {
+    if (!HTTPHelperEx::_instance) HTTPHelperEx::createInstance();
+    return HTTPHelperEx::_instance;
+}
+
+// The request's path, for the log: the tag is path + "\n" + JSON, and the JSON is not logged.
+std::string pathOf(const HttpRequest* request) {
+    const std::string& tag = request->tag();
+    return tag.substr(0, tag.find('\n'));
+}
+
+}  // namespace
+
+HttpClientEx* HttpClientEx::getInstance() {
+    if (!_instance) createInstance();
+    return _instance;
+}
+
+HttpClientEx::HttpClientEx() {
+    httpHelper();
+    setUserAgent();
+}
+
+HttpClientEx::~HttpClientEx() {
+    *alive_ = false;
+    // A retry after this point would go to another client: the popups go with this one.
+    std::vector<engine::Handle<engine::Node>> popups;
+    popups.swap(connectErrorPopups_);
+#ifdef MIVY_ERROR_POPUPS
+    for (auto& popup : popups) static_cast<HttpConnectErrorPopUp*>(popup.get())->closeForClientGone();
+#endif
+    queue_.clear();
+    HTTPHelperEx::destroyInstance();
+    HttpClient::destroyShared();
+}
+
+// ---- sending ----
+
+bool HttpClientEx::sendPost(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
+                            ErrorCallback error, bool immediate, const std::string& savePath) {
+    return sendRequest(static_cast<int>(HttpMethod::Post), path, params, std::move(success), std::move(error),
+                       immediate, savePath);
+}
+
+bool HttpClientEx::sendPost(const std::string& path, SuccessCallback success, ErrorCallback error, bool immediate,
+                            const std::string& savePath) {
+    return sendPost(path, engine::ValueMap(), std::move(success), std::move(error), immediate, savePath);
+}
+
+bool HttpClientEx::sendPost(const std::string& path, const engine::ValueMap& params, ErrorCallback error,
+                            bool immediate, const std::string& savePath) {
+    return sendPost(path, params, callbackEmpty, std::move(error), immediate, savePath);
+}
+
+bool HttpClientEx::sendPost(const std::string& path, ErrorCallback error, bool immediate,
+                            const std::string& savePath) {
+    return sendPost(path, engine::ValueMap(), callbackEmpty, std::move(error), immediate, savePath);
+}
+
+bool HttpClientEx::sendGet(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
+                           ErrorCallback error, bool immediate, const std::string& savePath) {
+    return sendRequest(static_cast<int>(HttpMethod::Get), path, params, std::move(success), std::move(error),
+                       immediate, savePath);
+}
+
+bool HttpClientEx::sendGet(const std::string& path, SuccessCallback success, ErrorCallback error, bool immediate,
+                           const std::string& savePath) {
+    return sendGet(path, engine::ValueMap(), std::move(success), std::move(error), immediate, savePath);
+}
+
+bool HttpClientEx::sendGet(const std::string& path, const engine::ValueMap& params, ErrorCallback error,
+                           bool immediate, const std::string& savePath) {
+    return sendGet(path, params, callbackEmpty, std::move(error), immediate, savePath);
+}
+
+bool HttpClientEx::sendGet(const std::string& path, ErrorCallback error, bool immediate,
+                           const std::string& savePath) {
+    return sendGet(path, engine::ValueMap(), callbackEmpty, std::move(error), immediate, savePath);
+}
+
+bool HttpClientEx::sendRequest(int method, const std::string& path, const engine::ValueMap& params,
+                               SuccessCallback success, ErrorCallback error, bool immediate,
+                               const std::string& savePath) {
+    HttpRequest* request = createRequest(method, path, params, std::move(success), std::move(error), immediate,
+                                         savePath);
+    send(request, immediate);
+    return true;
+}
+
+engine::ValueMap HttpClientEx::buildRequireParams() {
+    engine::ValueMap params;
+    params["uuid"] = engine::Value(registManager()->getUUID());
+    params["verUp_flg"] = engine::Value(1);
+    params["os_type"] = engine::Value(2);
+    params["update_flg"] = engine::Value(1);
+    params["change_day_flg"] = engine::Value(1);
+    params["mainte_flg"] = engine::Value(1);
+    return params;
+}
+
+HttpRequest* HttpClientEx::createRequest(int method, const std::string& path, const engine::ValueMap& params,
+                                         SuccessCallback success, ErrorCallback error, bool immediate,
+                                         const std::string& savePath) {
+    engine::ValueMap all = buildRequireParams();
+    for (const auto& [key, value] : params) all[key] = value;
+    const std::string json = qfn::JSON::encode(all);
+
+    HttpRequest* request = HttpRequest::create();
+    request->setUrl(engine::Settings::shared().apiBaseUrl() + path);
+    request->setMethod(static_cast<HttpMethod>(method));
+    request->setHeaders({"User-Agent: " + userAgent_});
+    request->setBody(httpHelper()->genRequestData(json, "digest", "data"));
+    request->setTag(path + "\n" + json);
+
+    Pending pending{std::move(success), std::move(error), immediate, savePath};
+    request->setCallback([pending = std::move(pending)](HttpClient* client, HttpResponse* response) {
+        // The client that sent it may have been replaced meanwhile; the new one has no business
+        // with its reply.
+        if (HttpClientEx::_instance) HttpClientEx::_instance->onResponse(pending, client, response);
+    });
+    return request;
+}
+
+void HttpClientEx::send(HttpRequest* request, bool immediate) {
+    if (!request) return;
+    if (immediate) {
+        send(request);
+        return;
+    }
+    queue_.emplace_back(request);
+    if (queue_.size() > 1) return;  // waits its turn
+    send();
+}
+
+void HttpClientEx::send(HttpRequest* request) {
+    if (!request) return;
+    HttpClient& http = HttpClient::shared();
+    http.enableCookies();
+    const auto& settings = engine::Settings::shared();
+    if (long seconds = settings.httpConnectTimeoutSeconds(); seconds > 0) http.setConnectTimeout(seconds);
+    if (long seconds = settings.httpTimeoutSeconds(); seconds > 0) http.setTimeout(seconds);
+    http.send(request);
+    state_ = kStateBusy;
+}
+
+void HttpClientEx::send() {
+    if (!queue_.empty()) send(queue_.front().get());
+}
+
+void HttpClientEx::setUserAgent() {
+    userAgent_ = httpHelper()->genUserAgent(registManager()->getUUID(), HTTPHelperEx::kCryptAESKey());
+}
+
+// ---- replies ----
+
+HttpClientEx::ParsedReply HttpClientEx::parseResponseData(HttpResponse* response) {
+    ParsedReply parsed;
+    engine::ValueMap body = qfn::JSON::decodeObjectFromString(response->body());
+    auto read = [&body](const char* key) -> const engine::Value* {
+        auto it = body.find(key);
+        return it == body.end() ? nullptr : &it->second;
+    };
+    if (const engine::Value* c = read("c")) parsed.code = c->asInt();
+    if (const engine::Value* r = read("r")) {
+        std::vector<uint8_t> bytes = qfn::base64Decode(r->asString());
+        parsed.result.assign(bytes.begin(), bytes.end());
+    }
+    if (const engine::Value* h = read("h")) parsed.signature = h->asString();
+    return parsed;
+}
+
+void HttpClientEx::onResponse(const Pending& pending, HttpClient* client, HttpResponse* response) {
+    HttpRequest* request = response->request();
+    engine::Handle<HttpRequest> keep(request);
+    if (!checkResponseSuccess(client, response, pending)) return;
+
+    if (!pending.savePath.empty() && !EngineUtils::writeToFile(response->body(), pending.savePath)) {
+        engine::Log::warning(kLogArea, "could not write the reply of " + pathOf(request) + " to " + pending.savePath);
+    }
+    engine::ValueMap reply = qfn::JSON::decodeObjectFromString(parseResponseData(response).result);
+    std::shared_ptr<bool> alive = alive_;
+    if (pending.success) pending.success(reply);
+    // The callback may have destroyed the client (the title screen starts with a fresh one).
+    if (!*alive) return;
+    advanceQueue(request, pending.immediate);
+}
+
+bool HttpClientEx::checkResponseSuccess(HttpClient*, HttpResponse* response, const Pending& pending) {
+    HttpRequest* request = response->request();
+    // A 200 without a body is no reply at all: the same as a lost connection.
+    if (response->statusCode() != 200 || !response->succeeded() || response->body().empty()) {
+        engine::Log::warning(kLogArea, pathOf(request) + ": transport failure (" +
+                                           (response->errorText().empty() ? std::string("empty reply")
+                                                                          : response->errorText()) + ")");
+        state_ = kStateFailed;
+        openConnectErrorPopup(request);
+        return false;
+    }
+    ParsedReply parsed = parseResponseData(response);
+    int code = parsed.code;
+    if (code == PHPDefine::kServerReturnCodeSuccess) {
+        if (httpHelper()->verifyResponse(parsed.signature, parsed.result)) return true;
+        code = PHPDefine::kServerReturnCodeSignatureError;
+    }
+    engine::Log::warning(kLogArea, pathOf(request) + ": return code " + std::to_string(code));
+    state_ = kStateFailed;
+    if (pending.error) {
+        std::shared_ptr<bool> alive = alive_;
+        engine::Handle<HttpRequest> keep(request);
+        pending.error(static_cast<PHPDefine::ServerReturnCode>(code));
+        // Reported: the caller owns the reaction, and the queue must not wait on it.
+        if (*alive) releaseFailedRequest(request);
+    } else {
+        callbackError(code, parsed.result, request);
+    }
+    return false;
+}
+
+void HttpClientEx::callbackError(int code, const std::string& result, HttpRequest* request) {
+#ifndef MIVY_ERROR_POPUPS
+    engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
+    releaseFailedRequest(request);
+}
+#else
+    CSPopup* popup = nullptr;
+    switch (code) {
+    case PHPDefine::kServerReturnCodeUpdate:
+        popup = UpdatePopup::create();
+        break;
+    case PHPDefine::kServerReturnCodeMaintenance:
+        if (MaintenancePopup* maintenance = MaintenancePopup::create()) {
+            maintenance->setMessage(result);
+            popup = maintenance;
+        }
+        break;
+    case PHPDefine::kServerReturnCodeBan:
+        popup = BanPopup::create();
+        break;
+    default:
+        popup = UnexpectedErrorPopup::create();
+        break;
+    }
+    engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
+    if (!popup || !layer) {
+        // Nobody can answer it: let it go rather than hold back every later request.
+        engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
+        releaseFailedRequest(request);
+        return;
+    }
+    engine::Handle<HttpRequest> failed(request);
+    popup->_closedCallback = [failed](CSPopup*) {
+        if (HttpClientEx::_instance) HttpClientEx::_instance->releaseFailedRequest(failed.get());
+    };
+    engine::Size visible = engine::Director::shared().visibleSize();
+    popup->setPosition((visible.width - EngineUtils::kVisibleSize.width) * 0.5f,
+                       (visible.height - EngineUtils::kVisibleSize.height) * 0.5f);
+    popup->setLocalZ(popup->localZ() + SystemErrorLayer::kZOrderRaise);
+    popup->open();
+    layer->addChild(popup, popup->localZ());
+}
+
+#endif
+
+void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
+#ifndef MIVY_ERROR_POPUPS
+    engine::Log::error(kLogArea, "no connection-error popup for " + pathOf(request));
+}
+#else
+    engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
+    HttpConnectErrorPopUp* popup = layer ? HttpConnectErrorPopUp::create(request) : nullptr;
+    if (!popup) {
+        engine::Log::error(kLogArea, "no connection-error popup for " + pathOf(request));
+        return;
+    }
+    popup->setLocalZ(popup->localZ() + SystemErrorLayer::kZOrderRaise);
+    layer->addChild(popup, popup->localZ());
+    const float height = layer->contentSize().height;
+    if (height > EngineUtils::kVisibleSize.height && layer->toWorldSpace({0, 0}).y == 0) {
+        popup->setPositionY(popup->position().y + (height - EngineUtils::kVisibleSize.height) * 0.5f);
+    }
+    popup->open();
+    connectErrorPopups_.emplace_back(popup);
+}
+#endif
+
+void HttpClientEx::releaseFailedRequest(HttpRequest* request) {
+    if (queue_.empty() || queue_.front().get() != request) return;  // immediate, or already gone
+    queue_.pop_front();
+    // The state stays failed until the next request goes out, so that a cover waiting for this
+    // one does not take the failure for success.
+    if (!queue_.empty()) send();
+}
+
+void HttpClientEx::forgetConnectErrorPopup(HttpConnectErrorPopUp* popup) {
+#ifdef MIVY_ERROR_POPUPS
+    auto it = std::find_if(connectErrorPopups_.begin(), connectErrorPopups_.end(),
+                           [popup](const auto& held) { return static_cast<void*>(held.get()) == static_cast<void*>(popup); });
+    if (it != connectErrorPopups_.end()) connectErrorPopups_.erase(it);
+#endif
+}
+
+void HttpClientEx::advanceQueue(HttpRequest* request, bool immediate) {
+    if (immediate) {
+        if (queue_.empty()) state_ = kStateIdle;
+        return;
+    }
+    auto it = std::find_if(queue_.begin(), queue_.end(), [request](const auto& held) { return held.get() == request; });
+    if (it != queue_.end()) queue_.erase(it);
+    if (queue_.empty()) {
+        state_ = kStateIdle;
+    } else {
+        send();
+    }
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/PHPDefine.h"
+#include "engine/Node.h"
+#include "engine/RefCounted.h"
+#include "engine/Value.h"
+#include "lib/BaseSingle.h"
+
+namespace engine::net {
+class HttpClient;
+class HttpRequest;
+class HttpResponse;
+}  // namespace engine::net
+
+class HttpConnectErrorPopUp;
+
+// The one client of the game API. Queued requests go out one at a time, in order; immediate ones
+// go out at once beside the queue. Replies are checked (transport, return code, signature) and
+// either reach the caller's success callback or are reported, by the caller's error callback or
+// by the default server error popups.
+class HttpClientEx : public BaseSingle<HttpClientEx> {
+public:
+    using SuccessCallback = std::function<void(engine::ValueMap& reply)>;
+    using ErrorCallback = std::function<void(PHPDefine::ServerReturnCode code)>;
+
+    // Request states, as the request cover reads them.
+    static constexpr int kStateIdle = 0;
+    static constexpr int kStateFailed = 1;
+    static constexpr int kStateBusy = 2;
+
+    // What parseResponseData reads out of a reply envelope.
+    struct ParsedReply {
+        int code = 0;
+        std::string result;     // the Base64-decoded "r"
+        std::string signature;  // "h", still in Base64
+    };
+
+    // creation
+    // The singleton, made on first use.
+    static HttpClientEx* getInstance();
+    HttpClientEx();
+    ~HttpClientEx() override;
+    bool initFromCreateInstance() override { return true; }
+
+    // sending; each answers true when a request was made. A non-empty save path also gets the
+    // raw reply body (relative to the writable path).
+    bool sendPost(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
+                  ErrorCallback error = nullptr, bool immediate = false, const std::string& savePath = "");
+    bool sendPost(const std::string& path, SuccessCallback success, ErrorCallback error = nullptr,
+                  bool immediate = false, const std::string& savePath = "");
+    bool sendPost(const std::string& path, const engine::ValueMap& params, ErrorCallback error,
+                  bool immediate = false, const std::string& savePath = "");
+    bool sendPost(const std::string& path, ErrorCallback error, bool immediate = false,
+                  const std::string& savePath = "");
+    bool sendGet(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
+                 ErrorCallback error = nullptr, bool immediate = false, const std::string& savePath = "");
+    bool sendGet(const std::string& path, SuccessCallback success, ErrorCallback error = nullptr,
+                 bool immediate = false, const std::string& savePath = "");
+    bool sendGet(const std::string& path, const engine::ValueMap& params, ErrorCallback error,
+                 bool immediate = false, const std::string& savePath = "");
+    bool sendGet(const std::string& path, ErrorCallback error, bool immediate = false,
+                 const std::string& savePath = "");
+    static void callbackEmpty(engine::ValueMap&) {}
+
+    // Queues the request (or sends it at once when immediate).
+    void send(engine::net::HttpRequest* request, bool immediate);
+    // Hands the request to the engine's HTTP client (the connection-error popup's retry).
+    void send(engine::net::HttpRequest* request);
+    // Sends the head of the queue again.
+    void send();
+
+    // The common keys every request starts from.
+    static engine::ValueMap buildRequireParams();
+    static ParsedReply parseResponseData(engine::net::HttpResponse* response);
+    // Rebuilds the User-Agent from the account's uuid (after a registration, say).
+    void setUserAgent();
+
+    // A server-code failure has been answered by the player (a default popup's way out): the
+    // failed request is let go and the queue moves on.
+    void releaseFailedRequest(engine::net::HttpRequest* request);
+    // A connection-error popup is done with its request (retried or left for the start).
+    void forgetConnectErrorPopup(HttpConnectErrorPopUp* popup);
+
+    // state
+    int getRequestState() const { return state_; }
+    const std::string& getUserAgent() const { return userAgent_; }
+    size_t queuedCount() const { return queue_.size(); }
+
+private:
+    struct Pending {
+        SuccessCallback success;
+        ErrorCallback error;
+        bool immediate = false;
+        std::string savePath;
+    };
+
+    bool sendRequest(int method, const std::string& path, const engine::ValueMap& params, SuccessCallback success,
+                     ErrorCallback error, bool immediate, const std::string& savePath);
+    engine::net::HttpRequest* createRequest(int method, const std::string& path, const engine::ValueMap& params,
+                                            SuccessCallback success, ErrorCallback error, bool immediate,
+                                            const std::string& savePath);
+    void onResponse(const Pending& pending, engine::net::HttpClient* client, engine::net::HttpResponse* response);
+    // True for a good reply; otherwise the failure has been reported (or a popup opened).
+    bool checkResponseSuccess(engine::net::HttpClient* client, engine::net::HttpResponse* response,
+                              const Pending& pending);
+    void callbackError(int code, const std::string& result, engine::net::HttpRequest* request);
+    void openConnectErrorPopup(engine::net::HttpRequest* request);
+    // Takes a handled request out of the queue and sends the next one.
+    void advanceQueue(engine::net::HttpRequest* request, bool immediate);
+
+    std::deque<engine::Handle<engine::net::HttpRequest>> queue_;
+    std::string userAgent_;
+    int state_ = kStateIdle;
+    // Open connection-error popups, closed when the client goes away.
+    std::vector<engine::Handle<engine::Node>> connectErrorPopups_;
+    // Cleared when the client goes away, so that a reply handler whose callbacks destroyed the
+    // client does not touch it afterwards.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

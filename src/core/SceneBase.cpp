@@ -1,0 +1,187 @@
+#include "core/SceneBase.h"
+
+#include "core/MarginBand.h"
+#include "core/SoundBridge.h"
+#include "core/SwitchScene.h"
+#include "core/TransitionSwitchScene.h"
+#include "engine/EventDispatcher.h"
+#include "engine/TouchListener.h"
+#include "lib/EventListenerEscapeKey.h"
+#include "ui/EngineUtils.h"
+#include "ui/SystemErrorLayer.h"
+
+bool SceneBase::_sceneReplaceScene = true;
+
+SceneBase::SceneBase() : director_(&engine::Director::shared()), designSize_(EngineUtils::kVisibleSize) {}
+
+SceneBase::~SceneBase() {
+    if (touchListener_) {
+        director_->eventDispatcher().removeListener(touchListener_);
+        touchListener_->release();
+    }
+    if (escapeKeyListener_) {
+        director_->eventDispatcher().removeListener(escapeKeyListener_);
+        escapeKeyListener_->release();
+    }
+}
+
+bool SceneBase::init() {
+    if (!Layer::init()) return false;
+    setAnchor({0.5f, 0.5f});
+    setPosition(getCenterPosition());
+    setTag(kSceneTag);
+    setMarginBand(MarginBand::kShowTypeFrame, 10);
+    return true;
+}
+
+bool SceneBase::sceneLoading() {
+    if (!loadState_) return true;
+    return (this->*loadState_)();
+}
+
+// ---- screen changes ----
+
+void SceneBase::replaceScene(engine::Scene* scene, TransitionAnimationType type) {
+    if (!_sceneReplaceScene || !scene) return;
+    engine::Scene* switchScene = SwitchScene::createScene(scene, type);
+    TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
+    if (!transition) return;
+    transition->setAnimationType(type);
+    director_->replaceScene(transition);
+    _sceneReplaceScene = false;
+}
+
+void SceneBase::replaceRootScene(engine::Scene* scene, TransitionAnimationType type) {
+    // A closed guard must leave the stack as it is, not pop it and then refuse the change.
+    if (!_sceneReplaceScene || !scene) return;
+    director_->popToRootScene();
+    replaceScene(scene, type);
+}
+
+void SceneBase::pushScene(engine::Scene* scene) {
+    if (!_sceneReplaceScene || !scene) return;
+    engine::FadeTransition* fade = engine::FadeTransition::create(TransitionSwitchScene::kDefaultDuration, scene);
+    if (!fade) return;
+    director_->pushScene(fade);
+    _sceneReplaceScene = false;
+}
+
+void SceneBase::popScene() {
+    if (!_sceneReplaceScene) return;
+    engine::Scene* previous = director_->sceneBelowRunning();
+    if (!previous) return;
+    engine::FadeTransition* fade =
+        engine::FadeTransition::create(TransitionSwitchScene::kDefaultDuration, previous);
+    if (!fade) return;
+    director_->popSceneWith(fade);
+    _sceneReplaceScene = false;
+}
+
+void SceneBase::pushSwitchScene(engine::Scene* scene, TransitionAnimationType type) {
+    if (!_sceneReplaceScene || !scene) return;
+    engine::Scene* switchScene = SwitchScene::createScene(scene, type);
+    TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
+    if (!transition) return;
+    transition->setAnimationType(type);
+    director_->pushScene(transition);
+    _sceneReplaceScene = false;
+}
+
+void SceneBase::popSwitchScene(TransitionAnimationType type) {
+    if (!_sceneReplaceScene) return;
+    engine::Scene* previous = director_->sceneBelowRunning();
+    if (!previous) return;
+    engine::Scene* switchScene = SwitchScene::createScene(previous, type);
+    TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
+    if (!transition) return;
+    transition->setAnimationType(type);
+    director_->popSceneWith(transition);
+    _sceneReplaceScene = false;
+}
+
+// ---- layout ----
+
+engine::Vec2 SceneBase::getCenterPosition() const {
+    const float visibleHeight = director_->visibleSize().height;
+    return {designSize_.width * 0.5f, visibleHeight - designSize_.height * 0.5f};
+}
+
+void SceneBase::setMarginBand(int showType, int z) {
+    auto type = static_cast<MarginBand::ShowType>(showType);
+    if (!marginBand_) {
+        marginBand_ = MarginBand::create(type);
+        if (marginBand_) addChild(marginBand_, z);
+        return;
+    }
+    marginBand_->setShowType(type);
+    marginBand_->setLocalZ(z);
+}
+
+void SceneBase::setLocalZOrderToMarginBand(int z) {
+    if (marginBand_) marginBand_->setLocalZ(z);
+}
+
+// ---- input ----
+
+void SceneBase::addTouchEventListener() {
+    if (touchListener_) return;
+    touchListener_ = engine::TouchListener::create();
+    if (!touchListener_) return;
+    touchListener_->retain();
+    touchListener_->setSwallowsTouches(true);
+    touchListener_->setBeganHandler(
+        [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
+    touchListener_->setEndedHandler([this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
+    director_->eventDispatcher().addNodeListener(touchListener_, this);
+}
+
+// ---- lifecycle ----
+
+void SceneBase::onEnter() {
+    Layer::onEnter();
+    EngineUtils::_sceneBaseLayer = this;
+    // Error popups follow the screen on stage, so that none lands on a screen that has gone.
+    if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
+    SystemErrorLayer::_instance->setLayer(this);
+    if (bgmType_ != 0) SoundBridge::playBGM(bgmType_, bgmCue_);
+    _sceneReplaceScene = true;
+}
+
+void SceneBase::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (touchListener_) touchListener_->setEnabled(true);
+    if (escapeKeyListener_) escapeKeyListener_->setEnabled(true);
+    if (!firstEnter_) return;
+    firstEnter_ = false;
+    addTouchEventListener();
+    escapeKeyListener_ = qfn::EventListenerEscapeKey::create();
+    if (escapeKeyListener_) {
+        escapeKeyListener_->retain();
+        escapeKeyListener_->setCallback([this](engine::Event* event) {
+            if (!_escapeKeyCallback) return;
+            std::function<void()> callback = _escapeKeyCallback;
+            event->stopPropagation();
+            callback();
+        });
+        escapeKeyListener_->setEventInterval(kEscapeKeyInterval);
+        director_->eventDispatcher().addNodeListener(escapeKeyListener_, this);
+    }
+    onEnterTransitionDidFinishFirst();
+}
+
+void SceneBase::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    if (touchListener_) touchListener_->setEnabled(false);
+    if (escapeKeyListener_) escapeKeyListener_->setEnabled(false);
+}
+
+void SceneBase::onExit() {
+    Layer::onExit();
+    SystemErrorLayer* errors = SystemErrorLayer::_instance;
+    if (errors && errors->getLayer() == this) errors->setLayer(nullptr);
+}
+
+void SceneBase::update(float dt) {
+    Layer::update(dt);
+    SoundBridge::update();
+}

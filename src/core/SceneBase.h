@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+
+#include "core/TransitionAnimationType.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Transition.h"
+
+namespace engine {
+class Event;
+class Touch;
+class TouchListener;
+}  // namespace engine
+namespace qfn {
+class EventListenerEscapeKey;
+}
+class MarginBand;
+
+// The base of every screen: a layer placed as child tag 1 in a plain scene. It carries the
+// staged loading that the screen switch polls, the one-request guard on screen changes, the
+// screen-change operations, the touch and back-key listeners, the screen's music and the bands
+// outside the design area.
+class SceneBase : public engine::Layer {
+public:
+    using LoadState = bool (SceneBase::*)();
+
+    // The guard: open while the current screen has not asked for a change yet. One flag for the
+    // whole process.
+    static bool _sceneReplaceScene;
+    static constexpr int kSceneTag = 1;
+    static constexpr float kEscapeKeyInterval = 0.5f;
+
+    // creation
+    SceneBase();
+    ~SceneBase() override;
+    bool init() override;
+    // T's own createScene when it has one, else T::create in a new plain scene as child tag 1;
+    // null when it fails.
+    template <class T>
+    static engine::Scene* makeScene() {
+        if constexpr (requires { T::createScene(); }) {
+            return T::createScene();
+        }
+        T* screen = T::create();
+        if (!screen) return nullptr;
+        engine::Scene* scene = engine::Scene::create();
+        if (!scene) return nullptr;
+        scene->addChild(screen, 0, kSceneTag);
+        return scene;
+    }
+
+    // loading, run by the screen switch
+    virtual engine::Size getVisibleSize() const { return designSize_; }
+    virtual engine::TouchListener* getListener() const { return touchListener_; }
+    // Runs the current load state once; true when it reports ready or when there is none.
+    virtual bool sceneLoading();
+    virtual void onLeave(float) {}
+    virtual void onEnterTransitionDidFinishFirst() {}
+    virtual void setSceneLoadState(LoadState state) { loadState_ = state; }
+    template <class T>
+    void setSceneLoadState(bool (T::*state)()) { setSceneLoadState(static_cast<LoadState>(state)); }
+
+    // screen changes; each does nothing while the guard is closed, and closes it when it acts
+    void replaceScene(engine::Scene* scene, TransitionAnimationType type);
+    void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
+    void pushScene(engine::Scene* scene);
+    void popScene();
+    void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
+    void popSwitchScene(TransitionAnimationType type);
+    // The same for a screen class, which is not even built while the guard is closed.
+    template <class T>
+    void replaceScene(TransitionAnimationType type) {
+        if (!_sceneReplaceScene) return;
+        if (engine::Scene* scene = makeScene<T>()) replaceScene(scene, type);
+    }
+    template <class T>
+    void replaceRootScene(TransitionAnimationType type) {
+        if (!_sceneReplaceScene) return;
+        if (engine::Scene* scene = makeScene<T>()) replaceRootScene(scene, type);
+    }
+
+    // layout
+    // Where the screen layer's centre goes so that the design area sits centred on the screen.
+    engine::Vec2 getCenterPosition() const;
+    void setMarginBand(int showType, int z);
+    void setLocalZOrderToMarginBand(int z);
+    MarginBand* marginBand() const { return marginBand_; }
+
+    // input
+    void addTouchEventListener();
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) { return false; }
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event) {}
+    qfn::EventListenerEscapeKey* escapeKeyListener() const { return escapeKeyListener_; }
+    // Run by the back key (at most once per 0.5 s); screens assign it.
+    std::function<void()> _escapeKeyCallback;
+
+    // music: sheet type 0 leaves the music alone when the screen enters
+    void setBGM(int type, int cue) {
+        bgmType_ = type;
+        bgmCue_ = cue;
+    }
+    int bgmType() const { return bgmType_; }
+    int bgmCue() const { return bgmCue_; }
+
+    // lifecycle
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void update(float dt) override;
+
+protected:
+    engine::Director* director_;
+
+private:
+    LoadState loadState_ = nullptr;
+    engine::Size designSize_;
+    engine::TouchListener* touchListener_ = nullptr;  // retained
+    bool firstEnter_ = true;
+    qfn::EventListenerEscapeKey* escapeKeyListener_ = nullptr;  // retained
+    int bgmType_ = 1;
+    int bgmCue_ = 1;
+    MarginBand* marginBand_ = nullptr;  // a child
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/TransitionAnimationType.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+class SceneBase;
+class SwitchCurtain;
+
+// The interstitial screen of a screen change: it keeps the curtain or loading animation running
+// and asks the destination screen every frame whether it has loaded, then opens onto it.
+class SwitchScene : public engine::Layer {
+public:
+    using State = void (SwitchScene::*)();
+
+    // The switch layer initialised last.
+    static SwitchScene* _sceneInstance;
+
+    // creation
+    // A plain scene holding the switch for `scene` as child tag 1; null for a null scene.
+    static engine::Scene* createScene(engine::Scene* scene, TransitionAnimationType type);
+    static engine::Scene* createScene(engine::Scene* scene) {
+        return createScene(scene, kTransitionAnimationLoading);
+    }
+    SwitchScene();
+    ~SwitchScene() override;
+    bool init(engine::Scene* scene, TransitionAnimationType type);
+
+    // The animation that plays across both transitions and the switch itself.
+    SwitchCurtain* getLWFNode() const { return animation_; }
+    TransitionAnimationType animationType() const { return type_; }
+    engine::Scene* destinationScene() const { return nextScene_; }
+
+    // states
+    void sceneStateWaitNextSceneLoading();
+    void sceneStateExitSwitch();
+    bool isWaiting() const { return state_ == &SwitchScene::sceneStateWaitNextSceneLoading; }
+
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
+
+private:
+    void initAsCurtain();
+    void initAsLoading();
+
+    engine::Director* director_;
+    engine::Size visibleSize_;
+    engine::Scene* nextScene_ = nullptr;  // retained while the switch runs
+    SceneBase* nextLayer_ = nullptr;
+    State state_ = nullptr;
+    TransitionAnimationType type_ = kTransitionAnimationLoading;
+    SwitchCurtain* animation_ = nullptr;  // retained
+};

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CoreTestSupport.h"
+#include "core/HttpClientEx.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "lib/JSON.h"
+#include "support/EngineFixture.h"
+#include "support/LocalServer.h"
+#include "support/TempPaths.h"
+#include "ui/SystemErrorLayer.h"
+
+namespace {
+
+constexpr const char* kPush = "/minigame/reg_push_id.php";
+constexpr const char* kMainte = "/mainte/get_mainte_last_date.php";
+
+class HttpClientExTest : public support::EngineFixture {
+protected:
+    static void SetUpTestSuite() {
+        server = new support::LocalServer();
+        if (!server->start()) FAIL() << server->error();
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(server->running());
+        ASSERT_TRUE(server->reset());
+        server->pointSettingsHere();
+        engine::Scene* scene = engine::Scene::create();
+        screen = engine::Layer::create();
+        scene->addChild(screen, 0, 1);
+        engine::Director::shared().runWithScene(scene);
+        SystemErrorLayer::createInstance();
+        SystemErrorLayer::_instance->setLayer(screen);
+        HttpClientEx::destroyInstance();
+        client = HttpClientEx::getInstance();
+    }
+    void TearDown() override {
+        HttpClientEx::destroyInstance();
+        SystemErrorLayer::destroyInstance();
+        EngineFixture::TearDown();
+    }
+
+    static engine::ValueMap data(const support::LocalServer::Received& received) {
+        return qfn::JSON::decodeObjectFromString(received.data);
+    }
+
+    static support::LocalServer* server;
+    support::TempPaths paths;
+    engine::Node* screen = nullptr;
+    HttpClientEx* client = nullptr;
+};
+
+support::LocalServer* HttpClientExTest::server = nullptr;
+
+TEST_F(HttpClientExTest, TwoQueuedRequestsGoOutOneAfterTheOther) {
+    std::vector<std::string> replies;
+    client->sendPost(kMainte, [&](engine::ValueMap& reply) { replies.push_back("mainte:" + reply["last_date"].asString()); });
+    client->sendPost(kPush, engine::ValueMap{{"push_id", engine::Value("tok")}},
+                     [&](engine::ValueMap& reply) { replies.push_back("push:" + reply["push_id"].asString()); });
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy);
+    EXPECT_EQ(client->queuedCount(), 2u);
+
+    ASSERT_TRUE(coretest::waitUntilPosted());
+    EXPECT_EQ(server->received().size(), 1u) << "the second request waits for the first reply";
+    engine::Director::shared().step(1.0f / 30.0f);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy) << "the second one is on the wire";
+
+    ASSERT_TRUE(coretest::nextReply());
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[1], "push:tok");
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateIdle);
+    EXPECT_EQ(client->queuedCount(), 0u);
+
+    auto received = server->received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].path, kMainte);
+    EXPECT_EQ(received[1].path, kPush);
+    for (const auto& r : received) {
+        EXPECT_TRUE(r.digestOk) << r.path;
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.userAgent, client->getUserAgent());
+    }
+    EXPECT_FALSE(client->getUserAgent().empty());
+}
+
+TEST_F(HttpClientExTest, CommonKeysAreSentAndACallerKeyReplacesOne) {
+    client->sendPost(kPush, engine::ValueMap{{"uuid", engine::Value("caller-uuid")}, {"push_id", engine::Value("t")}},
+                     HttpClientEx::ErrorCallback());
+    ASSERT_TRUE(coretest::nextReply());
+    auto received = server->received(kPush);
+    ASSERT_EQ(received.size(), 1u);
+    engine::ValueMap sent = data(received[0]);
+    EXPECT_EQ(sent["uuid"].asString(), "caller-uuid");
+    for (const char* key : {"verUp_flg", "update_flg", "change_day_flg", "mainte_flg"}) {
+        EXPECT_EQ(sent[key].asInt(), 1) << key;
+    }
+    EXPECT_EQ(sent["os_type"].asInt(), 2);
+    EXPECT_EQ(sent["push_id"].asString(), "t");
+}
+
+TEST_F(HttpClientExTest, ServerCodesReachTheCallersErrorCallback) {
+    struct Case {
+        const char* script;
+        int code;
+    };
+    const Case cases[] = {
+        {R"([{"code": 5}])", 5},
+        {R"([{"code": 6, "message": "a#nb"}])", 6},
+        {R"([{"code": 8}])", 8},
+        {R"([{"code": 42}])", 42},
+        {R"([{"badSignature": true}])", -1},
+        {R"([{"raw": "not json"}])", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(server->script(kPush, c.script));
+        bool succeeded = false;
+        std::vector<int> codes;
+        client->sendPost(kPush, [&](engine::ValueMap&) { succeeded = true; },
+                         [&](PHPDefine::ServerReturnCode code) { codes.push_back(code); });
+        ASSERT_TRUE(coretest::nextReply()) << c.script;
+        EXPECT_FALSE(succeeded) << c.script;
+        EXPECT_EQ(codes, std::vector<int>{c.code}) << c.script;
+        EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateFailed) << c.script;
+        EXPECT_EQ(client->queuedCount(), 0u) << "a reported failure does not hold the queue: " << c.script;
+        EXPECT_EQ(screen->childCount(), 0u) << "the caller owns the reaction: " << c.script;
+    }
+}
+
+TEST_F(HttpClientExTest, AfterAReportedServerFailureTheQueueMovesOn) {
+    ASSERT_TRUE(server->script(kPush, R"([{"code": 6, "message": "m"}])"));
+    std::vector<std::string> events;
+    client->sendPost(kPush, [&](engine::ValueMap&) { events.push_back("push ok"); },
+                     [&](PHPDefine::ServerReturnCode code) { events.push_back("push " + std::to_string(code)); });
+    client->sendPost(kMainte, [&](engine::ValueMap&) { events.push_back("mainte ok"); });
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy) << "the next one went out";
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(events, (std::vector<std::string>{"push 6", "mainte ok"}));
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateIdle);
+
+    // And a request made later, with nothing queued, goes out too.
+    ASSERT_TRUE(server->script(kPush, R"([{"code": 6, "message": "m"}])"));
+    client->sendPost(kPush, [](PHPDefine::ServerReturnCode) {});
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateFailed);
+    client->sendPost(kMainte, [&](engine::ValueMap&) { events.push_back("later ok"); });
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(events.back(), "later ok");
+    EXPECT_EQ(server->received(kMainte).size(), 2u);
+}
+
+TEST_F(HttpClientExTest, AnImmediateReplyWithABusyQueueLeavesTheStateBusy) {
+    ASSERT_TRUE(server->script(kMainte, R"([{"delayMs": 400}])"));
+    bool queuedDone = false, immediateDone = false;
+    client->sendPost(kMainte, [&](engine::ValueMap&) { queuedDone = true; });
+    client->sendPost(kPush, [&](engine::ValueMap&) { immediateDone = true; }, nullptr, true);
+    EXPECT_EQ(client->queuedCount(), 1u) << "immediate requests stay out of the queue";
+    ASSERT_TRUE(coretest::nextReply());
+    ASSERT_TRUE(immediateDone);
+    EXPECT_FALSE(queuedDone);
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy);
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_TRUE(queuedDone);
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateIdle);
+}
+
+TEST_F(HttpClientExTest, TheSavePathGetsTheRawReply) {
+    client->sendPost(kMainte, HttpClientEx::callbackEmpty, nullptr, false, "saved/mainte.json");
+    ASSERT_TRUE(coretest::nextReply());
+    engine::ValueMap saved = qfn::JSON::decodeObjectFromFile(paths.writable() + "saved/mainte.json");
+    EXPECT_EQ(saved["c"].asInt(), 1);
+    EXPECT_FALSE(saved["r"].asString().empty());
+}
+
+TEST_F(HttpClientExTest, ACallbackThatDestroysTheClientEndsTheReplyCleanly) {
+    bool second = false;
+    client->sendPost(kMainte, [](engine::ValueMap&) { HttpClientEx::destroyInstance(); });
+    client->sendPost(kPush, [&](engine::ValueMap&) { second = true; });
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(HttpClientEx::_instance, nullptr);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(server->received(kPush).size(), 0u) << "the destroyed client's queue went with it";
+}
+
+}  // namespace
