@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "MainQueuePump.h"
+#include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/ReleasePool.h"
 #include "engine/network/HttpClient.h"
@@ -221,6 +222,22 @@ TEST_F(HttpClientTest, PostReachesServerAndReplyWaitsForTheMainQueue) {
     EXPECT_EQ(response->headerValue("x-reply"), "yes");
     EXPECT_EQ(response->headerValue("Content-Type"), "text/plain");
     EXPECT_EQ(response->headerValue("X-Absent"), "");
+}
+
+TEST_F(HttpClientTest, ReplyArrivesThroughTheDirectorsFrame) {
+    engine::Director::reset();
+    HttpClient client;
+    Outcome outcome;
+    Handle<HttpRequest> request = makeRequest(server.url("/echo"), HttpMethod::Post, outcome);
+    request->setBody("frame");
+    client.send(request.get());
+    const uint64_t before = engine::Director::shared().frameCount();
+    ASSERT_TRUE(nettest::stepFramesUntil([&] { return outcome.calls > 0; }));
+    EXPECT_GT(engine::Director::shared().frameCount(), before);
+    EXPECT_EQ(outcome.response->body(), "got:frame");
+    // The frame's release pool has drained; what the callback kept is still whole.
+    EXPECT_EQ(outcome.response->request(), request.get());
+    engine::Director::reset();
 }
 
 TEST_F(HttpClientTest, GetSendsNoBody) {

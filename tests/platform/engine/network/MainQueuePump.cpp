@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/Director.h"
 #include "engine/MainThread.h"
 
 namespace nettest {
@@ -24,6 +25,15 @@ void waitBriefly() {
 bool pumpUntil(const std::function<bool()>& done, int maxRounds) {
     for (int round = 0; round < maxRounds; ++round) {
         engine::MainThreadQueue::shared().runPending();
+        if (done()) return true;
+        waitBriefly();
+    }
+    return done();
+}
+
+bool stepFramesUntil(const std::function<bool()>& done, int maxRounds) {
+    for (int round = 0; round < maxRounds; ++round) {
+        engine::Director::shared().step(1.0f / 30.0f);
         if (done()) return true;
         waitBriefly();
     }

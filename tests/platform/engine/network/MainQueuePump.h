@@ -8,6 +8,10 @@ namespace nettest {
 // threads to post; gives up after `maxRounds` (several seconds in all) and returns `done()`.
 bool pumpUntil(const std::function<bool()>& done, int maxRounds = 8000);
 
+// The same, but each round is one frame of the director (which runs the main-thread queue), as
+// in the app.
+bool stepFramesUntil(const std::function<bool()>& done, int maxRounds = 8000);
+
 // Waits, without running it, until something has been posted to the main-thread queue.
 bool waitUntilPosted(int maxRounds = 8000);
 

@@ -169,7 +169,8 @@ TEST_F(SocketIOClientTest, EventsEmittedBeforeTheNamespaceAcceptsGoOutAfterwards
     client->on("echo", [&](SocketIOClient*, const std::string& json) { echoes.push_back(json); });
     client->emit("echo", "first");
     client->emit("echo", "second");
-    ASSERT_TRUE(pumpUntil([&] { return echoes.size() == 2; }));
+    // Delivered by the director's frames, as in the app.
+    ASSERT_TRUE(nettest::stepFramesUntil([&] { return echoes.size() == 2; }));
     EXPECT_EQ(recorder.connects, 1);
     EXPECT_EQ(echoes[0], "{\"name\":\"echo\",\"args\":[\"first\"]}");
     EXPECT_EQ(echoes[1], "{\"name\":\"echo\",\"args\":[\"second\"]}");
