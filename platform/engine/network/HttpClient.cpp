@@ -163,6 +163,8 @@ void HttpClient::runWorker() {
         transfer->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, j.url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // An HTTP client: a URL naming a local file or another protocol is refused.
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, j.connectTimeoutMs);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, j.timeoutMs);

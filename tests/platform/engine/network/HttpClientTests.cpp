@@ -285,6 +285,7 @@ TEST_F(HttpClientTest, FailuresReportStatusAndErrorText) {
         {server.url("/broken"), 500, "HTTP 500", "server trouble"},
         {"http://127.0.0.1:" + std::to_string(refusing.port()) + "/echo", 0, "*", ""},
         {"not a url at all", 0, "*", ""},
+        {"file:///etc/hostname", 0, "*", ""},
     };
     HttpClient client;
     for (const Case& c : cases) {
@@ -426,7 +427,7 @@ TEST_F(HttpClientTest, DestroyingTheClientWithASlowRequestInFlightGivesNoCallbac
     EXPECT_EQ(outcome.calls, 0);
 }
 
-TEST_F(HttpClientTest, DestroyingTheClientDropsARepliesAlreadyPosted) {
+TEST_F(HttpClientTest, DestroyingTheClientDropsRepliesAlreadyPosted) {
     Outcome outcome;
     Handle<HttpRequest> request = makeRequest(server.url("/echo"), HttpMethod::Post, outcome);
     {
