@@ -160,7 +160,7 @@ TEST_F(HTTPHelperTest, UserAgentBeforeRegistrationEncryptsAnEmptyUuid) {
 
 // A second key pair, as when the app ships a new public key.
 std::string writeOtherPublicKey(const std::string& path) {
-    EVP_PKEY* other = EVP_RSA_gen(2048);
+    EVP_PKEY* other = EVP_RSA_gen(1024);  // any other key will do; small is quick to make
     unsigned char* der = nullptr;
     int length = i2d_PUBKEY(other, &der);
     std::vector<uint8_t> bytes(der, der + length);
