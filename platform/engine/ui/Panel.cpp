@@ -18,7 +18,7 @@ bool Panel::init() {
     setAnchor({0, 0});
     image_ = StretchImage::create();
     image_->setVisible(false);
-    addChild(image_, kBackgroundZ);
+    Node::addChild(image_, kBackgroundZ);
     return true;
 }
 

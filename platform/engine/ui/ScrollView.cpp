@@ -73,9 +73,19 @@ void ScrollView::setContentSize(const Size& size) {
 
 // ---- children ----
 
-void ScrollView::addChild(Node* child, int localZ) { inner_->addChild(child, localZ); }
-void ScrollView::addChild(Node* child, int localZ, int tag) { inner_->addChild(child, localZ, tag); }
-void ScrollView::addChild(Node* child, int localZ, const std::string& name) { inner_->addChild(child, localZ, name); }
+// Until the inner container exists (while the panel builds itself) children stay on the view.
+void ScrollView::addChild(Node* child, int localZ) {
+    if (inner_) inner_->addChild(child, localZ);
+    else Panel::addChild(child, localZ);
+}
+void ScrollView::addChild(Node* child, int localZ, int tag) {
+    if (inner_) inner_->addChild(child, localZ, tag);
+    else Panel::addChild(child, localZ, tag);
+}
+void ScrollView::addChild(Node* child, int localZ, const std::string& name) {
+    if (inner_) inner_->addChild(child, localZ, name);
+    else Panel::addChild(child, localZ, name);
+}
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
     if (child && child->parent() == inner_) {
