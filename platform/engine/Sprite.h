@@ -11,6 +11,7 @@ namespace engine {
 
 // A node that shows a rectangle of a texture. Texture rectangles are in pixels; the content size
 // is the (untrimmed) rectangle's size in points, that is divided by the content scale factor.
+// A rectangle known in points (design units) is multiplied by the factor before it is given.
 // Without a texture a sprite with a rectangle draws a solid quad of its colour.
 class Sprite : public Node {
 public:
