@@ -23,14 +23,14 @@ bool AtlasText::setProperty(const std::string& text, const std::string& image, i
     cellWidth_ = cellWidth;
     cellHeight_ = cellHeight;
     startChar_ = startChar;
-    if (label_) removeChild(label_);
+    if (label_) removePart(label_);
     label_ = nullptr;
     std::u32string first = Utf8::decode(startChar);
     if (image.empty() || first.empty()) return false;
     label_ = Label::createCharMap(image, cellWidth, cellHeight, first[0], text);
     if (!label_) return false;
     label_->setAnchor({0.5f, 0.5f});
-    addChild(label_, -1);
+    addPart(label_, -1);
     fitToText();
     return true;
 }

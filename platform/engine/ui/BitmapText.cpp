@@ -23,10 +23,10 @@ bool BitmapText::setFontFile(const std::string& fontFile) {
     fontFile_ = fontFile;
     Label* label = fontFile.empty() ? nullptr : Label::createBitmap(fontFile, text_);
     if (!label) return false;
-    if (label_) removeChild(label_);
+    if (label_) removePart(label_);
     label_ = label;
     label_->setAnchor({0.5f, 0.5f});
-    addChild(label_, -1);
+    addPart(label_, -1);
     fitToText();
     return true;
 }

@@ -23,9 +23,9 @@ bool Button::init() {
     normal_ = StretchImage::create();
     pressed_ = StretchImage::create();
     disabled_ = StretchImage::create();
-    addChild(normal_, kImageZ);
-    addChild(pressed_, kImageZ);
-    addChild(disabled_, kImageZ);
+    addPart(normal_, kImageZ);
+    addPart(pressed_, kImageZ);
+    addPart(disabled_, kImageZ);
     setTouchEnabled(true);
     onPressStateChanged();
     return true;
@@ -89,7 +89,7 @@ void Button::ensureTitle() {
     title_ = Label::createTrueType("", titleFont_, titleFontSize_);
     title_->setAnchor({0.5f, 0.5f});
     title_->setTextColor(Color4(titleColor_));
-    addChild(title_, kTitleZ);
+    addPart(title_, kTitleZ);
     layoutParts();
 }
 

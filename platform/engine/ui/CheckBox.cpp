@@ -17,11 +17,11 @@ bool CheckBox::init() {
     backgroundDisabled_ = StretchImage::create();
     cross_ = StretchImage::create();
     crossDisabled_ = StretchImage::create();
-    addChild(background_, -3);
-    addChild(backgroundSelected_, -3);
-    addChild(backgroundDisabled_, -3);
-    addChild(cross_, -2);
-    addChild(crossDisabled_, -2);
+    addPart(background_, -3);
+    addPart(backgroundSelected_, -3);
+    addPart(backgroundDisabled_, -3);
+    addPart(cross_, -2);
+    addPart(crossDisabled_, -2);
     setTouchEnabled(true);
     onPressStateChanged();
     return true;

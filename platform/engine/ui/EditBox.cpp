@@ -33,13 +33,13 @@ bool EditBox::init(const Size& size, NineSliceSprite* background) {
     background_ = background ? background : NineSliceSprite::create();
     if (!background_) return false;
     background_->setAnchor({0.5f, 0.5f});
-    addChild(background_, -3);
+    addPart(background_, -3);
     label_ = Label::createTrueType("", fontName_, fontSize_);
     placeholderLabel_ = Label::createTrueType("", placeholderFontName_, placeholderFontSize_);
     if (!label_ || !placeholderLabel_) return false;
     for (Label* label : {label_, placeholderLabel_}) {
         label->setAnchor({0, 0.5f});
-        addChild(label, -1);
+        addPart(label, -1);
     }
     setContentSize(size);
     setTouchEnabled(true);

@@ -11,7 +11,7 @@ ImageView* ImageView::create(const std::string& name, TextureKind kind) {
 bool ImageView::init() {
     if (!Widget::init()) return false;
     image_ = StretchImage::create();
-    addChild(image_, -1);
+    addPart(image_, -1);
     return true;
 }
 

@@ -22,7 +22,7 @@ bool LoadingBar::init() { return Widget::init(); }
 void LoadingBar::loadTexture(const std::string& name, TextureKind kind) {
     name_ = name;
     kind_ = kind;
-    if (bar_) removeChild(bar_);
+    if (bar_) removePart(bar_);
     bar_ = nullptr;
     Sprite* sprite = name.empty() ? nullptr
                      : kind == TextureKind::Frame ? Sprite::createWithFrameName(name)
@@ -32,7 +32,7 @@ void LoadingBar::loadTexture(const std::string& name, TextureKind kind) {
     bar_->setKind(ProgressBar::Kind::Bar);
     bar_->setBarChangeRate({1, 0});
     bar_->setAnchor({0.5f, 0.5f});
-    addChild(bar_, -1);
+    addPart(bar_, -1);
     if (contentSize_.empty()) Widget::setContentSize(bar_->contentSize());
     layoutBar();
 }

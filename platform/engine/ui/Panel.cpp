@@ -18,7 +18,7 @@ bool Panel::init() {
     setAnchor({0, 0});
     image_ = StretchImage::create();
     image_->setVisible(false);
-    Node::addChild(image_, kBackgroundZ);
+    addPart(image_, kBackgroundZ);
     return true;
 }
 

@@ -25,7 +25,7 @@ bool ScrollView::init() {
     if (!Panel::init()) return false;
     inner_ = Panel::create();
     inner_->setAnchor({0, 0});
-    Node::addChild(inner_, 0);
+    addPart(inner_, 0);
     setClippingEnabled(true);
     setTouchEnabled(true);
     return true;

@@ -25,9 +25,9 @@ bool Slider::init() {
     ballPressed_ = StretchImage::create();
     ballDisabled_ = StretchImage::create();
     progress_->setAnchor({0, 0.5f});
-    addChild(bar_, -3);
-    addChild(progress_, -2);
-    for (StretchImage* ball : {ballNormal_, ballPressed_, ballDisabled_}) addChild(ball, -1);
+    addPart(bar_, -3);
+    addPart(progress_, -2);
+    for (StretchImage* ball : {ballNormal_, ballPressed_, ballDisabled_}) addPart(ball, -1);
     setTouchEnabled(true);
     onPressStateChanged();
     return true;

@@ -23,7 +23,7 @@ bool Text::init(const std::string& text, const std::string& fontFile, float font
     label_ = Label::createTrueType(text, fontFile, fontSize);
     if (!label_) return false;
     label_->setAnchor({0.5f, 0.5f});
-    addChild(label_, kLabelZ);
+    addPart(label_, kLabelZ);
     fitToText();
     return true;
 }

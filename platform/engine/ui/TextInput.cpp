@@ -22,7 +22,7 @@ bool TextInput::init(const std::string& placeholder, const std::string& fontFile
     label_ = Label::createTrueType("", fontFile, fontSize);
     if (!label_) return false;
     label_->setAnchor({0.5f, 0.5f});
-    addChild(label_, -1);
+    addPart(label_, -1);
     setTouchEnabled(true);
     refresh();
     return true;

@@ -17,7 +17,7 @@ bool WebView::init() {
     label_ = Label::createTrueType("", "", 10);
     if (!label_) return false;
     label_->setAnchor({0, 1});
-    addChild(label_, -1);
+    addPart(label_, -1);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Touch.h"
@@ -208,6 +210,30 @@ void Widget::dispatchTouchEvent(TouchEventType type) {
     if (!touchCallback_) return;
     TouchCallback callback = touchCallback_;  // the callback may replace itself
     callback(this, type);
+}
+
+// ---- parts ----
+
+void Widget::addPart(Node* part, int localZ) {
+    if (!part) return;
+    Node::addChild(part, localZ);
+    if (part->parent() == this) parts_.push_back(part);
+}
+
+void Widget::removePart(Node* part) {
+    parts_.erase(std::remove(parts_.begin(), parts_.end(), part), parts_.end());
+    if (part && part->parent() == this) Node::removeChild(part, true);
+}
+
+bool Widget::isPart(const Node* child) const {
+    return std::find(parts_.begin(), parts_.end(), child) != parts_.end();
+}
+
+void Widget::removeAllChildren(bool cleanup) {
+    std::vector<Node*> children = children_;
+    for (Node* child : children) {
+        if (!isPart(child)) Node::removeChild(child, cleanup);
+    }
 }
 
 // ---- state ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -81,6 +82,10 @@ public:
     // lifecycle: the listener is registered again on entering when a clean-up removed it
     void onEnter() override;
 
+    // Removes the children added to the widget; its own parts (images, labels) stay.
+    void removeAllChildren(bool cleanup = true) override;
+    bool isPart(const Node* child) const;
+
 protected:
     // cloning
     virtual Widget* createCloneInstance() const;
@@ -96,6 +101,9 @@ protected:
     void dispatchTouchEvent(TouchEventType type);
     void propagateTouchEvent(TouchEventType type, Touch* touch);
     Widget* parentWidget() const;
+    // Adds one of the widget's own drawing parts, which removing all children leaves in place.
+    void addPart(Node* part, int localZ);
+    void removePart(Node* part);
 
 private:
     void registerListener();
@@ -113,6 +121,7 @@ private:
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
     TouchListener* listener_ = nullptr;  // retained
+    std::vector<Node*> parts_;           // children
 };
 
 }  // namespace engine::ui

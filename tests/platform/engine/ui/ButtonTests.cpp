@@ -207,3 +207,21 @@ TEST_F(ToggleTest, SliderFollowsTheFingerAndReportsOnlyTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonTest, RemovingAllChildrenKeepsTheButtonsOwnParts) {
+    auto* text = engine::ui::Text::create("Go", "", 12);
+    button->addChild(text);
+    button->setTitleText("T");
+    button->removeAllChildren();
+    EXPECT_EQ(text->parent(), nullptr);
+    EXPECT_EQ(button->normalRenderer()->parent(), button);
+    EXPECT_EQ(button->titleLabel()->parent(), button);
+    touches.press(200, 100);
+    EXPECT_TRUE(button->pressedRenderer()->isVisible());
+    touches.release();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
