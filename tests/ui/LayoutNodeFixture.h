@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "UiFixture.h"
+
+namespace uitest {
+
+// The authored layout files beside the tests.
+inline std::string fixture(const std::string& name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+}
+
+}  // namespace uitest
