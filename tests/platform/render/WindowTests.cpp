@@ -22,6 +22,12 @@
 
 extern char** environ;
 
+// The leak checker's view of the system libraries under SDL's video driver: they keep their
+// caches until the process exits.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11.so\nleak:libdbus-1.so\nleak:libSDL2\nleak:libxcb\nleak:libGLX\nleak:libGL\n";
+}
+
 namespace {
 
 using engine::Vec2;
@@ -131,10 +137,20 @@ protected:
         if (!display_->start(startError_)) {
             delete display_;
             display_ = nullptr;
+            return;
         }
+        env_ = new ScopedEnv("DISPLAY", display_->name());
+        // A virtual display has no graphics card: SDL's own software renderer is lighter than
+        // OpenGL emulated on the processor.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Held for the whole run: SDL then keeps the system's X and D-Bus libraries loaded, so
+        // that what they keep until exit is known by its library (see the suppressions above).
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) startError_ = SDL_GetError();
     }
 
     static void TearDownTestSuite() {
+        delete env_;
+        env_ = nullptr;
         delete display_;
         display_ = nullptr;
     }
@@ -142,13 +158,7 @@ protected:
     void SetUp() override {
         support::EngineFixture::SetUp();
         if (!VirtualDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(display_) << startError_;
-        env_.emplace("DISPLAY", display_->name());
-    }
-
-    void TearDown() override {
-        env_.reset();
-        support::EngineFixture::TearDown();
+        ASSERT_TRUE(display_ && startError_.empty()) << startError_;
     }
 
     static void pushMouse(const Window& window, uint32_t type, int x, int y) {
@@ -187,8 +197,8 @@ protected:
     }
 
     static inline VirtualDisplay* display_ = nullptr;
+    static inline ScopedEnv* env_ = nullptr;
     static inline std::string startError_;
-    std::optional<ScopedEnv> env_;
 };
 
 TEST_F(WindowTest, MouseClickReachesATouchListenerInDesignPoints) {
