@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lwf {
+
+struct MovieData;
+
+// A movie placed inside another from a frame on (and up to a last frame when `to` is above 0).
+struct ChildData {
+    std::string name;
+    int from = 1;
+    int to = 0;
+    float x = 0;
+    float y = 0;
+    // A button's hit area (stage units, from the instance's origin); 0 x 0 when not a button.
+    float buttonWidth = 0;
+    float buttonHeight = 0;
+    std::shared_ptr<const MovieData> movie;
+};
+
+// One movie of a document, as authored. Frames are 1-based.
+struct MovieData {
+    int frames = 1;
+    std::map<std::string, int> labels;
+    std::map<int, std::vector<std::string>> events;
+    std::map<int, std::vector<std::string>> sounds;
+    std::set<int> stops;
+    // The texture drawn at the movie's origin (its top-left corner), "" for none, and its size
+    // in stage units (0 takes the texture's own size).
+    std::string image;
+    float imageWidth = 0;
+    float imageHeight = 0;
+    std::vector<ChildData> children;
+};
+
+}  // namespace lwf
