@@ -1,19 +1,38 @@
-// The desktop entry: the platform's host runs the app's first scene.
+// The desktop entry: the platform's host runs the frame loop, and the application delegate
+// launches the game into it.
+#include <chrono>
+#include <thread>
+
+#include "core/AppDelegate.h"
+#include "engine/Director.h"
+#include "engine/MainThread.h"
 #include "engine/Scene.h"
+#include "engine/network/HttpClient.h"
 #include "render/DesktopHost.h"
 
 namespace {
 
-engine::Scene* makeFirstScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    if (engine::ColorLayer* background = engine::ColorLayer::create({24, 26, 38, 255})) {
-        background->setName("Background");
-        scene->addChild(background);
+// A run cut off after its frames may still have a request on the wire; its reply is let in (for
+// a moment at most), so that the device keeps what the server has already recorded.
+void finishRequestsInFlight() {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    while (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0 &&
+           Clock::now() < deadline) {
+        engine::MainThreadQueue::shared().runPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return scene;
+    engine::MainThreadQueue::shared().runPending();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return render::DesktopHost::main(argc, argv, makeFirstScene); }
+int main(int argc, char** argv) {
+    AppDelegate app;
+    int code = render::DesktopHost::main(argc, argv, [&app]() -> engine::Scene* {
+        app.applicationDidFinishLaunching();
+        return engine::Director::shared().runningScene();
+    });
+    finishRequestsInFlight();
+    return code;
+}

@@ -323,6 +323,7 @@ void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
 #endif
 
 void HttpClientEx::releaseFailedRequest(HttpRequest* request) {
+    ++reportedFailures_;
     if (queue_.empty() || queue_.front().get() != request) return;  // immediate, or already gone
     queue_.pop_front();
     // The state stays failed until the next request goes out, so that a cover waiting for this

@@ -91,6 +91,9 @@ public:
     int getRequestState() const { return state_; }
     const std::string& getUserAgent() const { return userAgent_; }
     size_t queuedCount() const { return queue_.size(); }
+    // How many server-code failures have been reported and let go so far; a request cover
+    // compares it to tell a failure from success once the client is idle again.
+    int reportedFailureCount() const { return reportedFailures_; }
 
 private:
     struct Pending {
@@ -117,6 +120,7 @@ private:
     std::deque<engine::Handle<engine::net::HttpRequest>> queue_;
     std::string userAgent_;
     int state_ = kStateIdle;
+    int reportedFailures_ = 0;
     // Open connection-error popups, closed when the client goes away.
     std::vector<engine::Handle<engine::Node>> connectErrorPopups_;
     // Cleared when the client goes away, so that a reply handler whose callbacks destroyed the

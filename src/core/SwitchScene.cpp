@@ -71,7 +71,10 @@ void SwitchScene::update(float) {
 
 void SwitchScene::sceneStateWaitNextSceneLoading() {
     // A destination without a screen base has nothing to load.
-    if (!nextLayer_ || nextLayer_->sceneLoading()) state_ = &SwitchScene::sceneStateExitSwitch;
+    if (nextLayer_ && !nextLayer_->sceneLoading()) return;
+    // Leaves in the frame the screen reports ready.
+    state_ = &SwitchScene::sceneStateExitSwitch;
+    sceneStateExitSwitch();
 }
 
 void SwitchScene::sceneStateExitSwitch() {

@@ -1,0 +1,62 @@
+#include "core/AppDelegate.h"
+
+#include "core/LogoScene.h"
+#include "core/SceneBase.h"
+#include "core/SoundBridge.h"
+#include "engine/Director.h"
+#include "engine/FileSystem.h"
+#include "engine/Scene.h"
+#include "lib/FileUtils.h"
+#include "lib/LocalizedStrings.h"
+#include "ui/EngineUtils.h"
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    qfn::Application::applicationDidFinishLaunching();
+    engine::Director& director = engine::Director::shared();
+    // The window (when there is one) belongs to the platform's host, which opened it already.
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 30.0);
+    director.setContentScaleFactor(2.0f);
+    director.setDesignResolution(EngineUtils::kVisibleSize.width, EngineUtils::kVisibleSize.height,
+                                 engine::ResolutionPolicy::FixedWidth);
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.setSearchPaths({files.writablePath(), qfn::FileUtils::getCachesPath()});
+    qfn::LocalizedStrings::getInstance()->attachStringsWithFile("other");
+
+    // The overlay: drawn above every screen, popup and transition, entered by hand since no
+    // scene does it. The touch effect itself belongs to the UI kit; its place is kept here.
+    if (engine::Layer* overlay = engine::Layer::create()) {
+        overlay->setName("Overlay");
+        if (engine::Node* touchEffect = engine::Node::create()) {
+            touchEffect->setName("TouchEffect");
+            overlay->addChild(touchEffect);
+            EngineUtils::_touchEffect = touchEffect;
+            touchEffect->setLocalZ(touchEffect->localZ() + 9999);
+        }
+        director.setNotificationNode(overlay);
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+
+    SoundBridge::stopBGM();
+
+    engine::Scene* scene = engine::Scene::create();
+    LogoScene* logo = LogoScene::create();
+    if (scene && logo) {
+        scene->addChild(logo, 0, SceneBase::kSceneTag);
+        director.runWithScene(scene);
+    }
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    qfn::Application::applicationDidEnterBackground();
+    engine::Director::shared().stopAnimation();
+    SoundBridge::pause();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    qfn::Application::applicationWillEnterForeground();
+    engine::Director::shared().startAnimation();
+    SoundBridge::resume();
+}
