@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/Label.h"
 #include "engine/Node.h"
 
 namespace render {
@@ -31,7 +32,13 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
-SceneTreePrinter::SceneTreePrinter(TextReader readText) : readText_(std::move(readText)) {}
+SceneTreePrinter::SceneTreePrinter(TextReader readText)
+    : readText_(readText ? std::move(readText) : TextReader(&SceneTreePrinter::labelText)) {}
+
+std::string SceneTreePrinter::labelText(const engine::Node& node) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    return label ? label->text() : std::string();
+}
 
 std::string SceneTreePrinter::className(const engine::Node& node) {
     const char* mangled = typeid(node).name();

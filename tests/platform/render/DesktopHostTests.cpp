@@ -258,6 +258,7 @@ TEST(SceneTreePrinter, ShowsTextsFromItsReader) {
 
 #ifdef MIVY_GAME_BINARY
 TEST(GameBinary, HeadlessRunWritesAScreenshot) {
+    ASSERT_TRUE(std::filesystem::exists(MIVY_GAME_BINARY)) << MIVY_GAME_BINARY << " is missing: build the game target";
     support::TempPaths temp;
     const std::string shot = temp.root() + "out.png";
     const std::string command = std::string("'") + MIVY_GAME_BINARY + "' --headless --frames 30 --screenshot '" +
