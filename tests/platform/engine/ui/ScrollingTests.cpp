@@ -213,3 +213,49 @@ TEST_F(PageViewTest, InsertAndRemovePages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollingTest, AFastDragGlidesOnAndSlowsDownFrameByFrame) {
+    ScrollView* v = view({200, 100}, {200, 2000});
+    touches.press(100, 20);
+    touches.move(100, 40);
+    touches.move(100, 60);
+    touches.release();
+    float released = v->innerContainerPosition().y;
+    frames.step();
+    float first = v->innerContainerPosition().y - released;
+    frames.step();
+    float second = v->innerContainerPosition().y - released - first;
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, 0);
+    EXPECT_LT(second, first);
+    frames.step(200);
+    float rest = v->innerContainerPosition().y;
+    frames.step(5);
+    EXPECT_FLOAT_EQ(v->innerContainerPosition().y, rest);
+    v->setInertiaScrollEnabled(false);
+    touches.press(100, 20);
+    touches.move(100, 40);
+    touches.release();
+    float stopped = v->innerContainerPosition().y;
+    frames.step(5);
+    EXPECT_FLOAT_EQ(v->innerContainerPosition().y, stopped);
+}
+
+TEST_F(PageViewTest, APageTakenOutAndPutBackKeepsItsButtonsWorking) {
+    auto* button = engine::ui::Button::create(image("page_btn.png", 40, 40));
+    button->setPosition({100, 50});
+    int clicks = 0;
+    button->setClickCallback([&](Widget*) { ++clicks; });
+    Panel* page = pages->pageAt(0);
+    page->addChild(button);
+    engine::Handle<Panel> keep(page);
+    pages->removePage(page);
+    pages->insertPage(page, 2);
+    pages->setCurrentPageIndex(2);
+    touches.tap(100, 50);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -147,3 +147,35 @@ TEST_F(TableViewTest, APlainScrollLayerCanScrollALabel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableViewTest, BouncePastTheTopSpringsBackAfterTheRelease) {
+    TableView* t = table(TableFillOrder::TopDown);
+    touches.press(100, 50);
+    touches.move(100, 40);
+    touches.move(100, 20);
+    touches.move(100, 0);
+    EXPECT_LT(t->contentOffset().y, -260);
+    touches.release();
+    frames.step(60);
+    EXPECT_FLOAT_EQ(t->contentOffset().y, -260);
+    t->setBounceable(false);
+    touches.press(100, 50);
+    touches.move(100, 40);
+    touches.move(100, 0);
+    EXPECT_FLOAT_EQ(t->contentOffset().y, -260);
+    touches.release();
+}
+
+TEST_F(TableViewTest, TouchesCanBeSwitchedOff) {
+    TableView* t = table(TableFillOrder::TopDown);
+    t->setTouchEnabled(false);
+    touches.tap(100, 90);
+    EXPECT_TRUE(rows.touched.empty());
+    t->setTouchEnabled(true);
+    touches.tap(100, 90);
+    EXPECT_EQ(rows.touched, std::vector<long>{0});
+}
+
+}  // namespace
