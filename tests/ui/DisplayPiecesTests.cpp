@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileSystem.h"
 #include "engine/Texture.h"
 #include "engine/TouchListener.h"
 #include "ui/LabelBMFontEx.h"
@@ -286,8 +287,22 @@ TEST_F(LabelsTest, LockPanelScalesForLevelTen) {
 }
 
 TEST_F(LabelsTest, LockPanelWithoutItsFrameIsNull) {
+    engine::FileSystem& files = engine::FileSystem::shared();
+    const std::string assets = files.assetsPath();
+    files.setAssetsPath(paths.root());  // no package art
     EXPECT_EQ(LockPanel::createWithUnlock(3), nullptr);
     EXPECT_EQ(LockPanel::createWithBeta(), nullptr);
+    files.setAssetsPath(assets);
+}
+
+TEST_F(LabelsTest, PackageArtHasTheLockAndTheDigitSheet) {
+    EXPECT_NE(LockPanel::createWithBeta(), nullptr);
+    // The default sheet as the number sprites cut it: 173 x 28 pixels.
+    engine::Sprite* sheet = engine::Sprite::create("image/number/0/number.png");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->texture()->isPlaceholder());
+    EXPECT_EQ(sheet->texture()->width(), 173);
+    EXPECT_EQ(sheet->texture()->height(), 28);
 }
 
 class WarningTelopTest : public UiFixture {
