@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "engine/layout/LayoutTimeline.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/BitmapText.h"
@@ -403,6 +404,12 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
         if (!readString(o, "image", path, image) || !readString(o, "frame", path, frame) ||
             !readBool(o, "flipX", path, flipX) || !readBool(o, "flipY", path, flipY)) {
             return nullptr;
+        }
+        if (frame.empty() && !image.empty() && hasSize) {
+            // A missing image stands in at the size the layout gives it (the file's values are
+            // pixels at the content scale it was made for).
+            TextureCache::shared().load(image, static_cast<int>(std::lround(size.width * divisor_)),
+                                        static_cast<int>(std::lround(size.height * divisor_)));
         }
         Sprite* sprite = !frame.empty() ? Sprite::createWithFrameName(frame)
                          : !image.empty() ? Sprite::create(image)

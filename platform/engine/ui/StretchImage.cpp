@@ -1,9 +1,13 @@
 #include "engine/ui/StretchImage.h"
 
+#include <cmath>
+
+#include "engine/Director.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace engine::ui {
 
@@ -18,6 +22,12 @@ bool StretchImage::init() {
 bool StretchImage::loadImage(const std::string& name, TextureKind kind) {
     clearImage();
     if (name.empty()) return false;
+    // A missing image stands in at the size the widget gives it, not the default placeholder's.
+    if (kind == TextureKind::File && !contentSize_.empty()) {
+        float scale = Director::shared().contentScaleFactor();
+        TextureCache::shared().load(name, static_cast<int>(std::lround(contentSize_.width * scale)),
+                                    static_cast<int>(std::lround(contentSize_.height * scale)));
+    }
     Sprite* sprite = kind == TextureKind::Frame ? Sprite::createWithFrameName(name) : Sprite::create(name);
     if (!sprite) return false;
     name_ = name;

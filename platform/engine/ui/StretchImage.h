@@ -28,7 +28,8 @@ public:
 
     // image
     // False (nothing shown) for an empty name or an unknown frame; a missing file shows the
-    // texture cache's placeholder. A node without a size takes the image's size.
+    // texture cache's placeholder, at this node's size when it has one. A node without a size
+    // takes the image's size.
     bool loadImage(const std::string& name, TextureKind kind = TextureKind::File);
     void clearImage();
     bool hasImage() const { return sprite_ != nullptr; }

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/LayoutTimeline.h"
 #include "engine/ui/Button.h"
@@ -47,6 +49,7 @@ protected:
         engine::Log::setThreshold(engine::LogLevel::Silent);
     }
     void TearDown() override {
+        engine::TextureCache::shared().removeAll();
         engine::Log::setThreshold(oldThreshold);
         engine::FileSystem::shared().setSearchPaths(oldPaths);
         support::EngineFixture::TearDown();
@@ -112,6 +115,11 @@ TEST_F(LayoutLoaderTest, EveryTypeGetsItsFields) {
     EXPECT_EQ(button->capInsetsPressed(), engine::Rect(2, 2, 4, 4));
     EXPECT_FLOAT_EQ(button->titleFontSize(), 12);
     EXPECT_TRUE(button->isPressedActionEnabled());
+    // Its image is missing: the stand-in has the button's size in pixels.
+    ASSERT_NE(button->normalRenderer()->sprite(), nullptr);
+    EXPECT_TRUE(button->normalRenderer()->sprite()->texture()->isPlaceholder());
+    EXPECT_EQ(button->normalRenderer()->sprite()->texture()->width(), 240);
+    EXPECT_EQ(button->normalRenderer()->sprite()->texture()->height(), 80);
     ASSERT_NE(button->childByName<ui::Text>("Text"), nullptr);
     EXPECT_EQ(button->childByName<ui::Text>("Text")->string(), "リトライ");
 
