@@ -116,10 +116,8 @@ template <BlendMode B>
     if constexpr (B == BlendMode::Normal) {
         uint32_t a = c.a;
         if (a == 255) {
-            d[0] = static_cast<uint8_t>(c.r);
-            d[1] = static_cast<uint8_t>(c.g);
-            d[2] = static_cast<uint8_t>(c.b);
-            d[3] = 255;
+            uint32_t packed = c.r | (c.g << 8) | (c.b << 16) | 0xFF000000u;
+            std::memcpy(d, &packed, 4);
         } else if (d[3] == 255) {
             uint32_t ia = 255 - a;
             d[0] = static_cast<uint8_t>(div255(c.r * a + d[0] * ia));
@@ -191,6 +189,21 @@ void overSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
 // with a step of -1), inside the texture.
 void rowSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
     const uint8_t* p = nearestTexel<false>(s);
+    if (s.du > 0 && !mask) {
+        // Runs of opaque texels are copied whole.
+        for (int i = 0; i < count;) {
+            int j = i;
+            while (j < count && p[j * 4 + 3] == 255) ++j;
+            if (j > i) {
+                std::memcpy(dst + i * 4, p + i * 4, static_cast<size_t>(j - i) * 4);
+                i = j;
+                continue;
+            }
+            if (p[i * 4 + 3] != 0) blend<BlendMode::Normal>(dst + i * 4, fetch(p + i * 4));
+            ++i;
+        }
+        return;
+    }
     const ptrdiff_t step = s.du > 0 ? 4 : -4;
     for (int i = 0; i < count; ++i, dst += 4, p += step) {
         if (mask && !mask[i]) continue;
@@ -553,15 +566,28 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     const bool unitRow = sampling == Sampling::Nearest && !tinted && !building && c.blend == BlendMode::Normal &&
                          source.dv == 0 && (source.du == 65536 || source.du == -65536);
 
+    // The edges that cross rows, each taken from its top end: two quads sharing an edge then
+    // compute the same crossings whatever their winding, so they neither overlap nor leave a gap.
+    struct Edge {
+        float top, bottom, x0, slope;
+    };
+    Edge edges[4];
+    int edgeCount = 0;
+    for (int e = 0; e < 4; ++e) {
+        int t = e, b = (e + 1) & 3;
+        if (py[t] == py[b]) continue;
+        if (py[t] > py[b]) std::swap(t, b);
+        edges[edgeCount++] = {py[t], py[b], px[t], (px[b] - px[t]) / (py[b] - py[t])};
+    }
+
     const int width = frame.width;
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = row + 0.5f;
         float xl = INFINITY, xr = -INFINITY;
-        for (int e = 0; e < 4; ++e) {
-            const int f = (e + 1) & 3;
-            const float ya = py[e], yb = py[f];
-            if ((ya <= yc && yc < yb) || (yb <= yc && yc < ya)) {
-                float x = px[e] + (yc - ya) * (px[f] - px[e]) / (yb - ya);
+        for (int e = 0; e < edgeCount; ++e) {
+            const Edge& edge = edges[e];
+            if (edge.top <= yc && yc < edge.bottom) {
+                float x = edge.x0 + (yc - edge.top) * edge.slope;
                 xl = std::min(xl, x);
                 xr = std::max(xr, x);
             }
