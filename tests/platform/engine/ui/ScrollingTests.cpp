@@ -259,3 +259,28 @@ TEST_F(PageViewTest, APageTakenOutAndPutBackKeepsItsButtonsWorking) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollingTest, WithSwallowingOffATouchAlsoReachesWhatIsBelow) {
+    auto* below = engine::ui::Button::create(image("below.png", 200, 100));
+    below->setAnchor({0, 0});
+    below->setPosition({0, 0});
+    int clicks = 0;
+    below->setClickCallback([&](Widget*) { ++clicks; });
+    scene->addChild(below);
+    ScrollView* v = view({200, 100}, {200, 400});
+    std::vector<engine::ui::ScrollViewEvent> events;
+    v->setScrollCallback([&](ScrollView*, engine::ui::ScrollViewEvent e) { events.push_back(e); });
+    touches.tap(100, 50);
+    EXPECT_EQ(clicks, 0);
+    v->setSwallowTouches(false);
+    touches.tap(100, 50);
+    EXPECT_EQ(clicks, 1);
+    touches.drag({100, 50}, {100, 60}, 2);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), engine::ui::ScrollViewEvent::ScrollingBegan);
+    EXPECT_EQ(events.back(), engine::ui::ScrollViewEvent::ScrollingEnded);
+}
+
+}  // namespace
