@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#if __has_include("ui/CSPopup.h")
-#define MIVY_ERROR_POPUPS 1
 #include "core/BanPopup.h"
 #include "core/HttpConnectErrorPopUp.h"
 #include "core/MaintenancePopup.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "core/UpdatePopup.h"
-#endif
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -65,9 +62,7 @@ HttpClientEx::~HttpClientEx() {
     // A retry after this point would go to another client: the popups go with this one.
     std::vector<engine::Handle<engine::Node>> popups;
     popups.swap(connectErrorPopups_);
-#ifdef MIVY_ERROR_POPUPS
     for (auto& popup : popups) static_cast<HttpConnectErrorPopUp*>(popup.get())->closeForClientGone();
-#endif
     queue_.clear();
     HTTPHelperEx::destroyInstance();
     HttpClient::destroyShared();
@@ -256,11 +251,6 @@ bool HttpClientEx::checkResponseSuccess(HttpClient*, HttpResponse* response, con
 }
 
 void HttpClientEx::callbackError(int code, const std::string& result, HttpRequest* request) {
-#ifndef MIVY_ERROR_POPUPS
-    engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
-    releaseFailedRequest(request);
-}
-#else
     CSPopup* popup = nullptr;
     switch (code) {
     case PHPDefine::kServerReturnCodeUpdate:
@@ -298,13 +288,7 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
     layer->addChild(popup, popup->localZ());
 }
 
-#endif
-
 void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
-#ifndef MIVY_ERROR_POPUPS
-    engine::Log::error(kLogArea, "no connection-error popup for " + pathOf(request));
-}
-#else
     engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
     HttpConnectErrorPopUp* popup = layer ? HttpConnectErrorPopUp::create(request) : nullptr;
     if (!popup) {
@@ -320,7 +304,6 @@ void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
     popup->open();
     connectErrorPopups_.emplace_back(popup);
 }
-#endif
 
 void HttpClientEx::releaseFailedRequest(HttpRequest* request) {
     ++reportedFailures_;
@@ -332,11 +315,10 @@ void HttpClientEx::releaseFailedRequest(HttpRequest* request) {
 }
 
 void HttpClientEx::forgetConnectErrorPopup(HttpConnectErrorPopUp* popup) {
-#ifdef MIVY_ERROR_POPUPS
+    engine::Node* node = popup;
     auto it = std::find_if(connectErrorPopups_.begin(), connectErrorPopups_.end(),
-                           [popup](const auto& held) { return static_cast<void*>(held.get()) == static_cast<void*>(popup); });
+                           [node](const auto& held) { return held.get() == node; });
     if (it != connectErrorPopups_.end()) connectErrorPopups_.erase(it);
-#endif
 }
 
 void HttpClientEx::advanceQueue(HttpRequest* request, bool immediate) {

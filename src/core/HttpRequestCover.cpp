@@ -10,9 +10,7 @@
 #include "ui/EngineUtils.h"
 #include "ui/LabelEx.h"
 #include "ui/ModalLayer.h"
-#if __has_include("ui/CSPopup.h")
 #include "core/HttpRequestRetryPopup.h"
-#endif
 
 namespace {
 constexpr const char* kPollKey = "http_request_cover_poll";
@@ -121,7 +119,5 @@ bool HttpRequestCover::sendGet(const std::string& path, const engine::ValueMap& 
 }
 
 void HttpRequestCover::retry(std::function<void()> callback) {
-#if __has_include("ui/CSPopup.h")
     if (HttpRequestRetryPopup* popup = HttpRequestRetryPopup::create(std::move(callback))) addChild(popup);
-#endif
 }

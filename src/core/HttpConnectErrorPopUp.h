@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/RefCounted.h"
+#include "engine/network/HttpRequest.h"
+#include "ui/CSPopup.h"
+
+// A transport failure: the retry button sends the same request again, the title button goes back
+// to the start. It holds its own reference to the request, and the client that made it closes it
+// when the client goes away, so that a retry never reaches a request or a client that has gone.
+class HttpConnectErrorPopUp : public CSPopup {
+public:
+    static constexpr const char* kLayoutFile = "csb/basic/HttpRequestRetryPopup.csb";
+
+    static HttpConnectErrorPopUp* create(engine::net::HttpRequest* request) {
+        return engine::createObject<HttpConnectErrorPopUp>(request);
+    }
+    bool init(engine::net::HttpRequest* request);
+
+    engine::net::HttpRequest* request() const { return request_.get(); }
+    // The client is going away: the popup leaves at once, without its animation.
+    void closeForClientGone();
+
+private:
+    void retry();
+    void backToStart();
+
+    engine::Handle<engine::net::HttpRequest> request_;
+};
