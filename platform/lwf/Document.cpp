@@ -90,6 +90,16 @@ std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::str
         if (!it->value.IsArray()) fail(field + ".stop", "not a list of frames");
         for (auto& v : it->value.GetArray()) movie->stops.insert(readFrame(v, field + ".stop", frames));
     }
+    if (auto it = obj.FindMember("jumps"); it != obj.MemberEnd()) {
+        if (!it->value.IsObject()) fail(field + ".jumps", "not an object");
+        for (auto j = it->value.MemberBegin(); j != it->value.MemberEnd(); ++j) {
+            std::string key = j->name.GetString();
+            int frame = frameOfKey(key, field + ".jumps", frames);
+            if (!j->value.IsString() || !movie->labels.count(j->value.GetString()))
+                fail(field + ".jumps." + key, "not a label of the movie");
+            movie->jumps[frame] = j->value.GetString();
+        }
+    }
     if (auto it = obj.FindMember("image"); it != obj.MemberEnd()) {
         if (!it->value.IsString()) fail(field + ".image", "not a texture name");
         movie->image = it->value.GetString();

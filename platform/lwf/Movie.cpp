@@ -102,6 +102,16 @@ void Movie::enterFrame() {
         std::vector<std::string> names = it->second;
         for (auto& name : names) player_->raiseEvent(name, this);
     }
+    // The frame's script runs after its events, unless a handler already moved the movie.
+    if (auto it = data_->jumps.find(frame_); it != data_->jumps.end() && !pendingEnter_ && playing_) {
+        frame_ = frameOfLabel(it->second);
+        pendingEnter_ = true;
+    }
+}
+
+void Movie::buildInstances() {
+    syncChildren();
+    for (auto& child : children_) child->buildInstances();
 }
 
 void Movie::syncChildren() {

@@ -80,6 +80,9 @@ private:
     void tick();
     void enterFrame();
     void syncChildren();
+    // Places the instances of the current frame (and theirs) without raising anything, so that
+    // a fresh document can be addressed before its first frame plays.
+    void buildInstances();
     bool jump(int frame, bool play);
 
     Player* player_;

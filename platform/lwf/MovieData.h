@@ -30,6 +30,8 @@ struct MovieData {
     std::map<int, std::vector<std::string>> events;
     std::map<int, std::vector<std::string>> sounds;
     std::set<int> stops;
+    // Frame scripts: on reaching the frame, go to the label and play (a loop inside the movie).
+    std::map<int, std::string> jumps;
     // The texture drawn at the movie's origin (its top-left corner), "" for none, and its size
     // in stage units (0 takes the texture's own size).
     std::string image;

@@ -55,6 +55,7 @@ Player::Player(std::shared_ptr<const Document> document)
     basePath_ = slash == std::string::npos ? "" : document_->path().substr(0, slash + 1);
     auto rootData = std::shared_ptr<const MovieData>(document_, &document_->root());
     root_ = std::make_unique<Movie>(this, nullptr, kRootName, rootData);
+    root_->buildInstances();
 }
 
 Player::~Player() = default;

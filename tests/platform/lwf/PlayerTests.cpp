@@ -121,9 +121,9 @@ TEST_F(LwfPlayer, FramesFollowTimeAtTheFrameRate) {
 
 TEST_F(LwfPlayer, InstancesExistFromTheirFrameAndLabelsAreCurrent) {
     auto player = make(30);
+    EXPECT_NE(player->findMovie("_root.btn"), nullptr);  // the first frame's instances are placed at load
     player->tick();
     EXPECT_EQ(player->findMovie("_root.icon"), nullptr);
-    EXPECT_NE(player->findMovie("_root.btn"), nullptr);
     EXPECT_EQ(player->rootMovie()->currentLabel(), "start");
     EXPECT_TRUE(player->gotoAndPlayMovie("_root", "loop"));
     EXPECT_EQ(player->findMovie("_root.icon"), nullptr);  // the jump takes effect at the next frame
