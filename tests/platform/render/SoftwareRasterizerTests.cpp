@@ -126,6 +126,21 @@ TEST_F(SoftwareRasterizerTest, UnscaledSpriteShowsItsTexelsUpright) {
     EXPECT_TRUE(matchesGolden(*image, "sprite"));
 }
 
+TEST_F(SoftwareRasterizerTest, UnscaledTranslucentTexelsBlendAndClearOnesLeaveTheTarget) {
+    auto image = target({0, 0, 0, 255});
+    // One row: opaque red, half-transparent white, clear green, opaque blue.
+    std::vector<uint8_t> px = {255, 0, 0, 255, 255, 255, 255, 128, 0, 255, 0, 0, 0, 0, 255, 255};
+    Handle<Texture> tex = Texture::createFromPixels(4, 1, px);
+    DrawList list;
+    rect(list, tex.get(), Rect(0, 0, 2, 0.5f));
+    draw(list, *image);
+    EXPECT_EQ(image->pixelAt(0, 63), (Color4{255, 0, 0, 255}));
+    EXPECT_EQ(image->pixelAt(1, 63), (Color4{128, 128, 128, 255}));
+    EXPECT_EQ(image->pixelAt(2, 63), (Color4{0, 0, 0, 255}));
+    EXPECT_EQ(image->pixelAt(3, 63), (Color4{0, 0, 255, 255}));
+    EXPECT_EQ(image->pixelAt(4, 63), (Color4{0, 0, 0, 255}));
+}
+
 TEST_F(SoftwareRasterizerTest, MirroredTextureCoordinatesFlipTheImage) {
     auto image = target();
     auto tex = pattern();
