@@ -97,8 +97,23 @@ void ListView::setContentSize(const Size& size) {
     refreshView();
 }
 
+void ListView::update(float dt) {
+    ScrollView::update(dt);
+    bool changed = laidOut_.size() != items_.size();
+    for (size_t i = 0; !changed && i < items_.size(); ++i) {
+        Size s = items_[i]->contentSize();
+        changed = !(Size(s.width * items_[i]->scaleX(), s.height * items_[i]->scaleY()) == laidOut_[i]);
+    }
+    if (changed) refreshView();
+}
+
 void ListView::refreshView() {
     if (!innerContainer()) return;
+    laidOut_.clear();
+    for (Widget* item : items_) {
+        Size s = item->contentSize();
+        laidOut_.push_back(Size(s.width * item->scaleX(), s.height * item->scaleY()));
+    }
     bool vertical = direction() != ScrollDirection::Horizontal;
     float total = 0;
     for (size_t i = 0; i < items_.size(); ++i) {

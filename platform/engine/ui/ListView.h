@@ -45,8 +45,9 @@ public:
     float itemsMargin() const { return margin_; }
     void setGravity(ListGravity gravity);
     ListGravity gravity() const { return gravity_; }
-    // Lays the items out again (after an item changed its size).
+    // Lays the items out again. The frame loop does it by itself when an item's size changed.
     void refreshView();
+    void update(float dt) override;
 
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
@@ -59,6 +60,7 @@ protected:
 
 private:
     std::vector<Widget*> items_;  // children of the inner container
+    std::vector<Size> laidOut_;   // the items' sizes at the last layout
     Widget* model_ = nullptr;     // retained
     float margin_ = 0;
     ListGravity gravity_ = ListGravity::CenterHorizontal;

@@ -284,3 +284,27 @@ TEST_F(ScrollingTest, WithSwallowingOffATouchAlsoReachesWhatIsBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollingTest, ListViewLaysOutAgainWhenAnItemChangesSize) {
+    ListView* list = ListView::create();
+    list->setContentSize({200, 100});
+    list->setGravity(engine::ui::ListGravity::Left);
+    scene->addChild(list);
+    auto* a = Panel::create();
+    a->setContentSize({100, 80});
+    auto* b = Panel::create();
+    b->setContentSize({100, 80});
+    list->pushBackCustomItem(a);
+    list->pushBackCustomItem(b);
+    EXPECT_EQ(list->innerContainerSize(), Size(200, 160));
+    EXPECT_FLOAT_EQ(b->positionY(), 0);
+    EXPECT_FLOAT_EQ(b->positionX(), 0);
+    a->setContentSize({100, 120});
+    frames.step();
+    EXPECT_EQ(list->innerContainerSize(), Size(200, 200));
+    EXPECT_FLOAT_EQ(a->positionY(), 80);
+}
+
+}  // namespace
