@@ -221,7 +221,10 @@ const char* kDevelopmentTemplate = R"({
     "lineMessageUrl": "http://line.me/R/msg/text/?",
     "shareUrl": "http://127.0.0.1:8765/share/",
     "shareText": "ミビィで遊んでいます！",
-    "invitationHost": "versus"
+    "invitationHost": "versus",
+    "birdShareHead": "イライラするけどハマる無料アプリ『ミビィバード』で",
+    "birdShareTail": "点とったよ！アプリ名で検索して挑戦してね http://127.0.0.1:8765/official/ #ミビィバード",
+    "birdOfficialSiteUrl": "http://127.0.0.1:8765/official/?from=mivybird"
   },
   "store": {
     "googlePlayUrl": "http://127.0.0.1:8765/store/googleplay",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "engine/Scene.h"
@@ -45,4 +46,7 @@ struct MivyBirdContainer {
     MIvyBirdScoreLayer* hiScoreDisplay = nullptr;       // retained
     MIvyBirdScoreLayer* currentScoreDisplay = nullptr;  // retained
     bool retry = false;
+    // What the title's exit button does in land mode: the land facility screen is the role-playing
+    // game's, so the screen that hosts the game supplies it.
+    std::function<void()> onExitToLand;
 };

@@ -25,6 +25,8 @@ public:
     std::string shareText() const;
 
 private:
+    static void finishTransition(const std::shared_ptr<MivyBirdContainer>& container);
+
     int score_;
     int hiScore_;
 };

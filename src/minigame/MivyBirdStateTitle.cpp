@@ -8,6 +8,7 @@
 #include "minigame/MIvyBirdScoreLayer.h"
 #include "minigame/MivyBirdContainer.h"
 #include "minigame/MivyBirdStateWait.h"
+#include "ui/CSLoaderEx.h"
 
 void MivyBirdStateTitle::start(std::shared_ptr<MivyBirdContainer> container) {
     MivyBirdState::start(std::move(container));
@@ -32,4 +33,24 @@ void MivyBirdStateTitle::start(std::shared_ptr<MivyBirdContainer> container) {
 void MivyBirdStateTitle::update(float dt) {
     updateBackgroundSprites(dt);
     updateGroundSprites(dt);
+}
+
+void MivyBirdStateTitle::startForUI() {
+    auto& c = *container_;
+    CSLoaderEx* layout = CSLoaderEx::createNode(kLayout);
+    if (!layout) return;
+    c.uiLayer->addChild(layout);
+    std::weak_ptr<MivyBirdContainer> weak = container_;
+    layout->setCommonButtonCallbackShort("GameStartBtn", [weak](engine::Node*) {
+        if (auto container = weak.lock()) container->requestState(std::make_unique<MivyBirdStateWait>());
+    });
+    if (c.landMode) {
+        layout->setCommonButtonCallbackShort("ExitBtn", [weak](engine::Node*) {
+            if (auto container = weak.lock()) {
+                if (container->onExitToLand) container->onExitToLand();
+            }
+        });
+    } else {
+        layout->setVisibleFromNameList({"RankingBtn", "ExitBtn"}, false, false);
+    }
 }
