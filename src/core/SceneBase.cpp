@@ -27,6 +27,8 @@ SceneBase::~SceneBase() {
 
 bool SceneBase::init() {
     if (!Layer::init()) return false;
+    // Placed by its centre, unlike a plain layer.
+    setAnchorIgnoredForPosition(false);
     setAnchor({0.5f, 0.5f});
     setPosition(getCenterPosition());
     setTag(kSceneTag);

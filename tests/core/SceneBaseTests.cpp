@@ -241,6 +241,10 @@ TEST_F(SceneBaseTest, TheDesignAreaSitsCentredOnTallAndWideScreens) {
         engine::Vec2 centre = screen->getCenterPosition();
         EXPECT_FLOAT_EQ(centre.x, 284);
         EXPECT_FLOAT_EQ(centre.y, c.visibleHeight - 160);
+        // Placed by its centre: the design area's origin sits the band's height up on a 4:3 screen.
+        engine::Vec2 origin = screen->toWorldSpace({0, 0});
+        EXPECT_NEAR(origin.x, 0, 0.01);
+        EXPECT_NEAR(origin.y, c.visibleHeight * 0.5f - 160, 0.01);
         EXPECT_EQ(screen->marginBand()->showType(), MarginBand::kShowTypeFrame);
         EXPECT_EQ(screen->marginBand()->localZ(), 10);
     }
