@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 
 namespace engine::ui {
@@ -42,6 +44,18 @@ void Slider::loadBarTexture(const std::string& name, TextureKind kind) {
 
 void Slider::loadProgressBarTexture(const std::string& name, TextureKind kind) {
     progress_->loadImage(name, kind);
+    if (progressCut_) removePart(progressCut_);
+    progressCut_ = nullptr;
+    if (progress_->sprite()) {
+        Sprite* whole = Sprite::create();
+        whole->setTexture(progress_->sprite()->texture());
+        whole->setTextureRect(progress_->sprite()->textureRect());
+        progressCut_ = ProgressBar::create(whole);
+        progressCut_->setKind(ProgressBar::Kind::Bar);
+        progressCut_->setMidpoint({0, 0.5f});
+        progressCut_->setBarChangeRate({1, 0});
+        addPart(progressCut_, -2);
+    }
     layoutParts();
 }
 
@@ -60,6 +74,7 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
 void Slider::setScale9Enabled(bool enabled) {
     bar_->setScale9Enabled(enabled);
     progress_->setScale9Enabled(enabled);
+    layoutParts();
 }
 
 void Slider::setPercent(int percent) {
@@ -86,7 +101,15 @@ void Slider::layoutParts() {
     float x = contentSize_.width * fraction;
     progress_->setContentSize({x, contentSize_.height});
     progress_->setPosition({0, y});
-    progress_->setVisible(progress_->hasImage() && x > 0);
+    progress_->setVisible(progress_->hasImage() && x > 0 && (progress_->isScale9Enabled() || !progressCut_));
+    if (progressCut_) {
+        progressCut_->setVisible(!progress_->isScale9Enabled());
+        progressCut_->setPercentage(fraction * 100);
+        Size own = progressCut_->contentSize();
+        progressCut_->setPosition({contentSize_.width / 2, y});
+        progressCut_->setScaleX(own.width > 0 ? contentSize_.width / own.width : 1);
+        progressCut_->setScaleY(own.height > 0 ? contentSize_.height / own.height : 1);
+    }
     for (StretchImage* ball : {ballNormal_, ballPressed_, ballDisabled_}) ball->setPosition({x, y});
 }
 

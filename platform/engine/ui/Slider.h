@@ -6,6 +6,10 @@
 #include "engine/ui/StretchImage.h"
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class ProgressBar;
+}
+
 namespace engine::ui {
 
 class Slider;
@@ -13,7 +17,8 @@ class Slider;
 // What a touch did to a slider (the numbers are part of the contract).
 enum class SliderEvent { PercentChanged = 0, SlideBallDown = 1, SlideBallUp = 2, SlideBallCancel = 3 };
 
-// A horizontal bar with a ball that a finger drags: the progress image shows up to the ball.
+// A horizontal bar with a ball that a finger drags: the progress image shows up to the ball
+// (cut off there, or stretched up to it when sliced).
 // A press sets the percent at once from where it lands, and every move follows the finger;
 // both report PercentChanged. Setting the percent in code reports nothing.
 class Slider : public Widget {
@@ -36,6 +41,8 @@ public:
     void setCapInsetsBar(const Rect& insets) { bar_->setCapInsets(insets); }
     void setCapInsetsProgressBar(const Rect& insets) { progress_->setCapInsets(insets); }
     StretchImage* ballRenderer() const { return ballNormal_; }
+    // The unsliced progress image; null without one.
+    ProgressBar* progressBar() const { return progressCut_; }
 
     // state
     // Clamped to 0..maximum.
@@ -65,7 +72,8 @@ private:
     void layoutParts();
 
     StretchImage* bar_ = nullptr;  // children
-    StretchImage* progress_ = nullptr;
+    StretchImage* progress_ = nullptr;       // sliced: stretched up to the ball
+    ProgressBar* progressCut_ = nullptr;     // whole: cut off at the ball
     StretchImage* ballNormal_ = nullptr;
     StretchImage* ballPressed_ = nullptr;
     StretchImage* ballDisabled_ = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Label.h"
+#include "engine/ProgressBar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Panel.h"
@@ -187,8 +188,11 @@ TEST_F(ToggleTest, SliderFollowsTheFingerAndReportsOnlyTouches) {
     std::vector<SliderEvent> events;
     slider->setSliderCallback([&](Slider*, SliderEvent e) { events.push_back(e); });
     scene->addChild(slider);
+    slider->loadProgressBarTexture(image("progress.png", 200, 10));
     slider->setPercent(30);
     EXPECT_TRUE(events.empty());
+    ASSERT_NE(slider->progressBar(), nullptr);
+    EXPECT_FLOAT_EQ(slider->progressBar()->percentage(), 30);  // cut off at the ball
     EXPECT_EQ(slider->percent(), 30);
     touches.press(150, 100);
     EXPECT_EQ(slider->percent(), 25);
