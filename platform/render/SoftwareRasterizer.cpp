@@ -408,9 +408,8 @@ void SoftwareRasterizer::draw(const engine::DrawList& list, engine::Texture& tar
                 std::vector<uint8_t>& mask = maskAt(frame.stencils.size(), area);
                 std::memset(mask.data(), 0, area);
                 // A threshold of one or more turns the alpha test off: every covered pixel counts.
-                int threshold = command->alphaThreshold >= 1.0f
-                                    ? -1
-                                    : static_cast<int>(std::floor(command->alphaThreshold * 255.0f));
+                float t = std::isnan(command->alphaThreshold) ? 0.0f : std::clamp(command->alphaThreshold, -1.0f, 1.0f);
+                int threshold = t >= 1.0f ? -1 : static_cast<int>(std::floor(t * 255.0f));
                 frame.stencils.push_back({mask.data(), true, command->inverted, threshold});
                 break;
             }
