@@ -17,7 +17,9 @@
 #include "minigame/MivyBirdStateSetup.h"
 #include "minigame/MivyBirdStateTitle.h"
 #include "minigame/MivyBirdStateWait.h"
+#include "engine/ui/AtlasText.h"
 #include "support/EngineFixture.h"
+#include "support/SceneQuery.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
 
@@ -174,4 +176,72 @@ TEST_F(MivyBirdTest, TheScoreCountsWhenTheBirdLeavesASensorAndBetterScoresAreSto
 TEST_F(MivyBirdTest, APlayedRunEndsOnTheGroundWithoutTaps) {
     goTo(std::make_unique<MivyBirdStateRun>());
     ASSERT_TRUE(frames.stepUntil([&] { return stateAs<MivyBirdStateGameOver>() != nullptr; }, 600));
+}
+
+TEST_F(MivyBirdTest, RetryGoesStraightToTheCountdownAndTitleToTheTitle) {
+    struct Case {
+        bool retry;
+        bool countdown;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        goTo(std::make_unique<MivyBirdStateGameOver>(3, 5));
+        auto* over = stateAs<MivyBirdStateGameOver>();
+        ASSERT_NE(over, nullptr);
+        if (c.retry) {
+            over->onPushedRetryButton(nullptr);
+        } else {
+            over->onPushedTitleButton(nullptr);
+        }
+        EXPECT_FALSE(engine::Director::shared().eventDispatcher().isEnabled());
+        frames.stepSeconds(0.5f);  // the fade to black
+        frames.step(2);            // setup, then its successor
+        if (c.countdown) {
+            EXPECT_NE(stateAs<MivyBirdStateWait>(), nullptr);
+            EXPECT_TRUE(engine::Director::shared().eventDispatcher().isEnabled());
+        } else {
+            EXPECT_NE(stateAs<MivyBirdStateTitle>(), nullptr);
+        }
+        EXPECT_FALSE(container().retry);
+        engine::Director::shared().eventDispatcher().setEnabled(true);
+    }
+}
+
+TEST_F(MivyBirdTest, TheResultShowsTheScoreAndTheBestScore) {
+    goTo(std::make_unique<MivyBirdStateGameOver>(7, 9));
+    auto* score = dynamic_cast<engine::ui::AtlasText*>(support::SceneQuery::find("Frame.Score.Num"));
+    auto* best = dynamic_cast<engine::ui::AtlasText*>(support::SceneQuery::find("Frame.HiScore.Num"));
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(score->string(), "7");
+    EXPECT_EQ(best->string(), "9");
+    EXPECT_FALSE(support::SceneQuery::find("GameOver")->isVisible());
+}
+
+TEST_F(MivyBirdTest, OnlyTheLandVariantOffersTheExitButton) {
+    frames.step();  // the title
+    ASSERT_NE(stateAs<MivyBirdStateTitle>(), nullptr);
+    EXPECT_FALSE(support::SceneQuery::find("ExitBtn")->isVisible());
+    EXPECT_FALSE(support::SceneQuery::find("RankingBtn")->isVisible());
+    EXPECT_TRUE(support::SceneQuery::find("GameStartBtn")->isVisible());
+
+    engine::Scene* landScene = MivyBird::createPhysicsScene();
+    MivyBird* land = MivyBird::createForLand();
+    landScene->addChild(land);
+    engine::Director::shared().replaceScene(landScene);
+    ASSERT_TRUE(frames.stepUntil(
+        [&] {
+            engine::TextureCache::shared().waitUntilWorkerIdle();
+            return land->currentState() != nullptr;
+        },
+        10));
+    frames.step(20);  // the title's fade, with touches off
+    int exits = 0;
+    land->container()->onExitToLand = [&] { ++exits; };
+    engine::Node* exit = support::SceneQuery::find("ExitBtn");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(support::SceneQuery::isShown(exit));
+    EXPECT_TRUE(support::SceneQuery::isShown(support::SceneQuery::find("RankingBtn")));
+    support::TouchInjector touches;
+    touches.tapNode(exit);
+    EXPECT_EQ(exits, 1);
 }
