@@ -7,8 +7,9 @@
 
 void CSLoaderExButtonListener::setButtonListener(engine::ui::Button* button, CSLoaderExButtonListener* listener) {
     if (!button || !listener) return;
-    button->setTouchEventCallback([listener](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
-        listener->callbackButton(sender, type);
+    std::weak_ptr<CSLoaderExButtonListener*> weak = listener->self_;
+    button->setTouchEventCallback([weak](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+        if (auto alive = weak.lock()) (*alive)->callbackButton(sender, type);
     });
     listener->baseScaleX_ = button->scaleX();
     listener->baseScaleY_ = button->scaleY();

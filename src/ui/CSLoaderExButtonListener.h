@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/ui/Widget.h"
 
@@ -27,6 +28,10 @@ public:
     static constexpr float kZoomActionTimeStep = 0.05f;
     static constexpr double kShortTouchEnableDefaultTime = 1500.0;
     static constexpr double kDoubleTouchEnableTime = 500.0;
+
+    CSLoaderExButtonListener() = default;
+    CSLoaderExButtonListener(const CSLoaderExButtonListener&) = delete;
+    CSLoaderExButtonListener& operator=(const CSLoaderExButtonListener&) = delete;
 
     // Binds the button's touch events to `listener` and takes the button's scale as the base.
     static void setButtonListener(engine::ui::Button* button, CSLoaderExButtonListener* listener);
@@ -58,4 +63,7 @@ private:
     float baseScaleX_ = 1;
     float baseScaleY_ = 1;
     std::map<TouchResult, TouchCallBack> callbacks_;
+    // Buttons hold only a weak reference: a copy of a button (cloned with its callbacks) may
+    // outlive the layout that owns this listener.
+    std::shared_ptr<CSLoaderExButtonListener*> self_ = std::make_shared<CSLoaderExButtonListener*>(this);
 };

@@ -211,6 +211,19 @@ TEST_F(CSLoaderExTest, DisabledButtonIsSilent) {
     EXPECT_EQ(taps(), 1u);
 }
 
+TEST_F(CSLoaderExTest, ACopiedButtonOutlivingItsLayoutIsSilent) {
+    recordRetry();
+    auto* button = layout->searchChild<engine::ui::Button>("RetryBtn");
+    engine::Handle<engine::ui::Button> copy(dynamic_cast<engine::ui::Button*>(button->clone()));
+    ASSERT_TRUE(copy);
+    layout->removeFromParent();
+    frames.step();  // the layout and its listeners are gone
+    copy->setPosition(100, 100);
+    scene->addChild(copy.get());
+    touches.tap(100, 100);
+    EXPECT_TRUE(results.empty());
+}
+
 TEST_F(CSLoaderExTest, LongCallbackAndNameLists) {
     int longs = 0, others = 0;
     layout->setCommonButtonCallbackLong("RetryBtn", [&](engine::Node*) { ++longs; });
