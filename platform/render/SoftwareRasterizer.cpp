@@ -55,6 +55,23 @@ inline int indexIn(int64_t i, int n) {
 
 inline Rgba fetch(const uint8_t* p) { return {p[0], p[1], p[2], p[3]}; }
 
+// Bilinear filtering of four texels of equal alpha, packed: two channels at a time (red and
+// blue, then green and alpha), each in 16 bits. Weights are 0..256.
+inline uint32_t filterEven(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11,
+                           uint32_t fx, uint32_t fy) {
+    auto lerp = [](uint32_t a, uint32_t b, uint32_t f) {
+        uint32_t rb = (((a & 0xFF00FF) * (256 - f) + (b & 0xFF00FF) * f) >> 8) & 0xFF00FF;
+        uint32_t ga = ((((a >> 8) & 0xFF00FF) * (256 - f) + ((b >> 8) & 0xFF00FF) * f) >> 8) & 0xFF00FF;
+        return rb | (ga << 8);
+    };
+    uint32_t t00, t10, t01, t11;
+    std::memcpy(&t00, p00, 4);
+    std::memcpy(&t10, p10, 4);
+    std::memcpy(&t01, p01, 4);
+    std::memcpy(&t11, p11, 4);
+    return lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy);
+}
+
 template <bool Clamp>
 inline const uint8_t* nearestTexel(const SpanSource& s) {
     int x = indexIn<Clamp>(s.u >> 16, s.width);
@@ -83,18 +100,7 @@ template <Sampling S, bool Clamp>
         const uint8_t* p11 = row1 + xb * 4;
         if (p00[3] == p10[3] && p00[3] == p01[3] && p00[3] == p11[3]) {
             if (p00[3] == 0) return {0, 0, 0, 0};
-            // Two channels at a time: red and blue, then green and alpha, each in 16 bits.
-            auto lerp = [](uint32_t a, uint32_t b, uint32_t f) {
-                uint32_t rb = (((a & 0xFF00FF) * (256 - f) + (b & 0xFF00FF) * f) >> 8) & 0xFF00FF;
-                uint32_t ga = ((((a >> 8) & 0xFF00FF) * (256 - f) + ((b >> 8) & 0xFF00FF) * f) >> 8) & 0xFF00FF;
-                return rb | (ga << 8);
-            };
-            uint32_t t00, t10, t01, t11;
-            std::memcpy(&t00, p00, 4);
-            std::memcpy(&t10, p10, 4);
-            std::memcpy(&t01, p01, 4);
-            std::memcpy(&t11, p11, 4);
-            uint32_t c = lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy);
+            uint32_t c = filterEven(p00, p10, p01, p11, fx, fy);
             return {c & 255, (c >> 8) & 255, (c >> 16) & 255, p00[3]};
         }
         uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
@@ -185,6 +191,29 @@ void overSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
     }
 }
 
+// Untinted filtered texels drawn over (scaled and rotated sprites): where all four texels are
+// opaque, the filtered colour is stored as it comes.
+template <bool Clamp>
+void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
+    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv) {
+        if (mask && !mask[i]) continue;
+        int64_t x0 = s.u >> 16, y0 = s.v >> 16;
+        int xa = indexIn<Clamp>(x0, s.width), xb = indexIn<Clamp>(x0 + 1, s.width);
+        int ya = indexIn<Clamp>(y0, s.height), yb = indexIn<Clamp>(y0 + 1, s.height);
+        const uint8_t* row0 = s.texels + static_cast<size_t>(ya) * s.width * 4;
+        const uint8_t* row1 = s.texels + static_cast<size_t>(yb) * s.width * 4;
+        const uint8_t *p00 = row0 + xa * 4, *p10 = row0 + xb * 4, *p01 = row1 + xa * 4, *p11 = row1 + xb * 4;
+        if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
+            uint32_t fx = static_cast<uint32_t>(s.u >> 8) & 255, fy = static_cast<uint32_t>(s.v >> 8) & 255;
+            uint32_t c = filterEven(p00, p10, p01, p11, fx, fy);
+            std::memcpy(dst, &c, 4);
+            continue;
+        }
+        Rgba c = sample<Sampling::Bilinear, Clamp>(s);
+        if (c.a != 0) blend<BlendMode::Normal>(dst, c);
+    }
+}
+
 // The same along one texel row at one texel a pixel (upright unscaled sprites, mirrored ones
 // with a step of -1), inside the texture.
 void rowSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
@@ -241,6 +270,7 @@ SpanFns spanFor(BlendMode blend) {
             return {&drawSpan<S, BlendMode::Multiply, Tinted, true>, &drawSpan<S, BlendMode::Multiply, Tinted, false>};
         default:
             if constexpr (S == Sampling::Nearest && !Tinted) return {&overSpan<true>, &overSpan<false>};
+            if constexpr (S == Sampling::Bilinear && !Tinted) return {&filteredOverSpan<true>, &filteredOverSpan<false>};
             return {&drawSpan<S, BlendMode::Normal, Tinted, true>, &drawSpan<S, BlendMode::Normal, Tinted, false>};
     }
 }
