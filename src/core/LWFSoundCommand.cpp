@@ -6,6 +6,8 @@
 #include "core/Sound.h"
 #include "core/SoundManager.h"
 #include "lib/StrUtils.h"
+#include "lwf/Player.h"
+#include "ui/LWFNodeEx.h"
 
 namespace {
 
@@ -121,6 +123,19 @@ void LWFSoundCommand::setSoundCallbackList(const std::vector<std::string>& event
                                            const CommandBinder& setCommandEvent,
                                            const std::vector<std::string>& cueSheets) {
     for (const auto& sheet : cueSheets) setSoundCallback(eventNames, setCommandEvent, sheet);
+}
+
+void LWFSoundCommand::bindAnimation(LWFNodeEx* node) {
+    if (!node || !node->player()) return;
+    if (!_instance) createInstance();
+    // the command singleton as the owner: binding the same node again replaces its handlers
+    const void* owner = _instance;
+    auto bind = [node, owner](const std::string& name, std::function<void()> handler) {
+        node->setCommandEvent(name, [handler](lwf::Movie*, lwf::Button*) { handler(); }, owner);
+    };
+    const std::vector<int> types = _instance->setSoundCallbackAll(node->player()->eventNames(), bind);
+    if (!Sound::_instance) Sound::createInstance();
+    for (int type : types) Sound::_instance->loadAcbFile(type, nullptr);
 }
 
 void LWFSoundCommand::callbackSoundEvent(int soundType, const std::string& cueName) {

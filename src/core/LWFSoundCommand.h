@@ -6,6 +6,8 @@
 
 #include "lib/BaseSingle.h"
 
+class LWFNodeEx;
+
 // Binds the sound command words among an animation's event names to handlers that play, stop
 // and set volumes when the animation raises those events. The animation node hands over its
 // event names and a function that registers a handler for one event name, so this class needs
@@ -24,6 +26,10 @@ public:
                           const std::string& cueSheet);
     void setSoundCallbackList(const std::vector<std::string>& eventNames, const CommandBinder& setCommandEvent,
                               const std::vector<std::string>& cueSheets);
+
+    // What a freshly loaded animation node runs (install it with LWFNodeEx::setSoundBinder): binds
+    // the node's sound commands and loads the cue sheets they use, making the singletons it needs.
+    static void bindAnimation(LWFNodeEx* node);
 
     // the handlers
     void callbackSoundEvent(int soundType, const std::string& cueName);

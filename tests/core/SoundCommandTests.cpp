@@ -1,5 +1,10 @@
 #include "SoundTestsFixture.h"
 
+#include "engine/RefCounted.h"
+#include "engine/ReleasePool.h"
+#include "lwf/Player.h"
+#include "ui/LWFNodeEx.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -98,6 +103,27 @@ TEST_F(SoundCommandTest, HandlersOutlivingTheCommandsDoNothing) {
     LWFSoundCommand::destroyInstance();
     raise("seMain_tap");
     EXPECT_TRUE(kit().records().empty());
+}
+
+TEST_F(SoundCommandTest, AnAnimationNodeBindsItsSoundEventsAndLoadsTheirSheetsWhenItLoads) {
+    paths_.writeFile("writable/flash/tap.lwf",
+                     R"({"version": 1, "stage": [100, 100], "fps": 30,
+                         "root": {"frames": 10, "events": {"2": ["seMain_tap"], "5": ["seMain_tap_stop", "done"]}}})");
+    LWFNodeEx::setSoundBinder(&LWFSoundCommand::bindAnimation);
+    engine::Handle<LWFNodeEx> node(LWFNodeEx::create("flash/tap.lwf"));
+    LWFNodeEx::setSoundBinder(nullptr);
+    engine::ReleasePool::shared().drain();
+    ASSERT_TRUE(node);
+    ASSERT_NE(sound().acbInfo(Sound::kSeMain), nullptr);
+    EXPECT_NE(sound().acbInfo(Sound::kSeMain)->handle, nullptr);
+    EXPECT_EQ(node->eventHandlerIds().count("done"), 0u);
+
+    node->player()->advance(2.0f / 30);
+    const auto kept = manager().keptIds(SoundManager::kPlayTypeLWF, Sound::kSeMain, "tap");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(sound().isPlaying(kept[0]));
+    node->player()->advance(3.0f / 30);
+    EXPECT_FALSE(sound().isPlaying(kept[0]));
 }
 
 }  // namespace
