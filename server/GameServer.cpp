@@ -50,7 +50,7 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::strin
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), fixtures_(options_.dataDir), http_(std::make_unique<httplib::Server>()) {}
+    : options_(std::move(options)), fixtures_(options_.dataDir), tables_(options_.dataDir, crypto_), http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
 
@@ -183,7 +183,12 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         return answer(*scripted->code, *scripted->code == 6 ? scripted->message : std::string("{}"), badSignature);
     }
     std::optional<std::string> result;
+    const std::string tableKind = TableFixtures::batchKind(req.path);
     if (scripted && scripted->result) result = Fixtures::applyTemplate(*scripted->result, entry.data);
+    else if (!tableKind.empty())
+        result = tables_.batch(tableKind, entry.data, scripted ? scripted->badTables : std::vector<std::string>(),
+                               scripted ? scripted->omitTables : std::vector<std::string>());
+    else if (TableFixtures::isSingleUserTable(req.path)) result = tables_.singleUserTable(entry.data);
     else result = fixtures_.result(req.path, entry.data);
     if (!result || result->empty()) {
         res.status = 404;

@@ -7,6 +7,7 @@
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
+#include "TableFixtures.h"
 
 namespace httplib {
 class Server;
@@ -54,5 +55,6 @@ private:
     ReplyScript script_;
     RequestLog log_;
     Fixtures fixtures_;
+    TableFixtures tables_;
     std::unique_ptr<httplib::Server> http_;
 };

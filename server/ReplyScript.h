@@ -5,12 +5,16 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The next replies of a path, scripted by a test (POST /__control/script):
 //   {"path": "/minigame/reg_push_id.php", "replies": [
 //     {"code": 5}, {"code": 6, "message": "..."}, {"code": 8}, {"badSignature": true},
 //     {"http": 500}, {"empty": true}, {"raw": "body text"}, {"delayMs": 200},
-//     {"result": {...}}]}
+//     {"result": {...}},
+//     {"badTables": ["quest_master"]}, {"omitTables": ["/lock/setting.ini"]}]}
+// The last two apply to the batched table endpoints: the named tables' payloads carry a
+// signature that does not verify, or are left out of the reply.
 // Each request of the path takes the oldest scripted reply; with none left the fixture answers.
 class ReplyScript {
 public:
@@ -23,6 +27,8 @@ public:
         std::string message;                // "r" of a code 6
         bool badSignature = false;          // "h" that does not verify
         std::optional<std::string> result;  // JSON text in place of the fixture
+        std::vector<std::string> badTables;
+        std::vector<std::string> omitTables;
     };
 
     // False (and nothing added) when the text is not a script.

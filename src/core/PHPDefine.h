@@ -12,4 +12,11 @@ public:
         kServerReturnCodeMaintenance = 6,
         kServerReturnCodeBan = 8,
     };
+
+    // What a skill correction factor applies to.
+    enum SkillCorrectTargetKind : int {
+        kSkillCorrectTargetKind1 = 1,
+        kSkillCorrectTargetKind2 = 2,
+        kSkillCorrectTargetKind3 = 3,
+    };
 };

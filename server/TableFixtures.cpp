@@ -1,0 +1,123 @@
+#include "TableFixtures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "ServerCrypto.h"
+
+namespace {
+
+std::string compact(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    value.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+// Letters, digits, "_" and "/" between non-empty parts: a name that cannot leave its folder.
+bool safeTableName(const std::string& name) {
+    if (name.empty() || name.size() > 128) return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
+        if (!ok) return false;
+    }
+    return name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(':', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) names.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+TableFixtures::TableFixtures(std::string dataDir, const ServerCrypto& crypto)
+    : dataDir_(std::move(dataDir)), crypto_(crypto) {}
+
+std::string TableFixtures::batchKind(const std::string& path) {
+    if (path == "/master/get_master_data_v2.php") return "master";
+    if (path == "/user/get_user_data_v2.php") return "user";
+    if (path == "/ini/get_ini_data_v2.php") return "ini";
+    return {};
+}
+
+std::optional<std::string> TableFixtures::tableJson(const std::string& kind, const std::string& name) const {
+    std::string file = name;
+    if (kind == "ini") {
+        const std::string ending = ".ini";
+        if (file.size() <= ending.size() + 1 || file[0] != '/' ||
+            file.compare(file.size() - ending.size(), ending.size(), ending) != 0) {
+            return std::nullopt;
+        }
+        file = file.substr(1, file.size() - 1 - ending.size());
+    }
+    if (!safeTableName(file)) return std::nullopt;
+    std::ifstream in(dataDir_ + "/tables/" + kind + "/" + file + ".json", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(ss.str().c_str());
+    if (doc.HasParseError()) return std::nullopt;
+    return compact(doc);
+}
+
+std::string TableFixtures::signedPayload(const std::string& name, const std::string& json, bool badSignature) const {
+    std::string signature = crypto_.signPayload(name + "\n" + json + (badSignature ? " " : ""));
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    const std::string r = ServerCrypto::base64Encode(json);
+    w.StartObject();
+    w.Key("r");
+    w.String(r.c_str(), static_cast<rapidjson::SizeType>(r.size()));
+    w.Key("h");
+    w.String(signature.c_str(), static_cast<rapidjson::SizeType>(signature.size()));
+    w.EndObject();
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+std::string TableFixtures::batch(const std::string& kind, const std::string& paramsJson,
+                                 const std::vector<std::string>& badTables,
+                                 const std::vector<std::string>& omitTables) const {
+    rapidjson::Document params;
+    params.Parse(paramsJson.c_str());
+    std::string list;
+    if (!params.HasParseError() && params.IsObject() && params.HasMember("list") && params["list"].IsString()) {
+        list = params["list"].GetString();
+    }
+    rapidjson::Document result(rapidjson::kObjectType);
+    auto& alloc = result.GetAllocator();
+    for (const std::string& name : splitList(list)) {
+        if (contains(omitTables, name)) continue;
+        std::optional<std::string> json = tableJson(kind, name);
+        if (!json) continue;
+        std::string payload = signedPayload(name, *json, contains(badTables, name));
+        result.AddMember(rapidjson::Value(name.c_str(), alloc), rapidjson::Value(payload.c_str(), alloc), alloc);
+    }
+    return compact(result);
+}
+
+std::optional<std::string> TableFixtures::singleUserTable(const std::string& paramsJson) const {
+    rapidjson::Document params;
+    params.Parse(paramsJson.c_str());
+    if (params.HasParseError() || !params.IsObject() || !params.HasMember("name") || !params["name"].IsString()) {
+        return std::nullopt;
+    }
+    return tableJson("user", params["name"].GetString());
+}

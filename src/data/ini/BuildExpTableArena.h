@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/ini/GenericIniTable.h"
+#include "lib/BaseSingle.h"
+
+// The rule table "/build/exp_table/arena".
+class BuildExpTableArena : public GenericIniTable, public BaseSingle<BuildExpTableArena> {
+public:
+    std::string getIniFilePathName() override { return "/build/exp_table/arena"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/ini/GenericIniTable.h"
+#include "lib/BaseSingle.h"
+
+// The rule table "/character/skill_exp_table/1_A".
+class CharacterSkillExpTableIni1A : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni1A> {
+public:
+    std::string getIniFilePathName() override { return "/character/skill_exp_table/1_A"; }
+};

@@ -1,0 +1,123 @@
+#include "data/master/BaseDataManager.h"
+
+#include <algorithm>
+
+#if __has_include("core/UnexpectedErrorPopup.h")
+#define MIVY_DATA_ERROR_POPUP 1
+#include "core/UnexpectedErrorPopup.h"
+#include "engine/Director.h"
+#include "ui/EngineUtils.h"
+#include "ui/SystemErrorLayer.h"
+#endif
+#include "core/HttpClientEx.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr const char* kLogArea = "data";
+}  // namespace
+
+int BaseDataManager::nextSerial_ = 1;
+
+void BaseDataManager::resetBatches(BatchList& list) {
+    list.batches.clear();
+    list.failed = false;
+    list.batches.emplace_back();
+}
+
+void BaseDataManager::addToLastBatch(BatchList& list, const std::string& name, BaseDataTable* table) {
+    if (list.batches.empty()) list.batches.emplace_back();
+    list.batches.back().tables[name] = table;
+}
+
+void BaseDataManager::sendInitRequest(const std::string& path, BatchList& list, ReplyCallback callback) {
+    list.batches.erase(std::remove_if(list.batches.begin(), list.batches.end(),
+                                      [](const PendingBatch& batch) { return batch.tables.empty(); }),
+                       list.batches.end());
+    list.path = path;
+    list.callback = std::move(callback);
+    for (PendingBatch& batch : list.batches) sendBatch(list, batch);
+}
+
+void BaseDataManager::sendBatch(BatchList& list, PendingBatch& batch) {
+    std::string names;
+    for (const auto& [name, table] : batch.tables) {
+        if (!names.empty()) names += ":";
+        names += name;
+    }
+    batch.serial = nextSerial_++;
+    ++batch.attempts;
+    const int serial = batch.serial;
+    ReplyCallback callback = list.callback;
+    engine::ValueMap params{{"list", engine::Value(names)}};
+    HttpClientEx::getInstance()->sendPost(
+        list.path, params, [callback, serial](engine::ValueMap& reply) { if (callback) callback(serial, reply); });
+}
+
+void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine::ValueMap& reply) {
+    auto found = std::find_if(list.batches.begin(), list.batches.end(),
+                              [serial](const PendingBatch& batch) { return batch.serial == serial; });
+    if (found == list.batches.end()) {
+        engine::Log::info(kLogArea, "a table reply for no pending batch is ignored");
+        return;
+    }
+    PendingBatch& batch = *found;
+    for (auto it = batch.tables.begin(); it != batch.tables.end();) {
+        const std::string& name = it->first;
+        BaseDataTable* table = it->second;
+        auto entry = reply.find(name);
+        engine::ValueMap json;
+        if (entry == reply.end()) {
+            engine::Log::warning(kLogArea, "the reply lacks the table " + name);
+            ++it;
+            continue;
+        }
+        const std::string payload = entry->second.asString();
+        if (!TableCacheFile::openPayload(name, payload, json)) {
+            engine::Log::warning(kLogArea, "the payload of " + name + " does not verify");
+            ++it;
+            continue;
+        }
+        table->initResponse(json);
+        TableCacheFile::write(table->makeCacheFilePath(), payload);
+        it = batch.tables.erase(it);
+    }
+    if (batch.tables.empty()) {
+        list.batches.erase(found);
+        return;
+    }
+    if (batch.attempts < kMaxAttempts) {
+        sendBatch(list, batch);
+        return;
+    }
+    failLoad(list, batch);
+}
+
+void BaseDataManager::failLoad(BatchList& list, const PendingBatch& batch) {
+    std::string names;
+    for (const auto& [name, table] : batch.tables) names += (names.empty() ? "" : ", ") + name;
+    engine::Log::error(kLogArea, "tables did not verify after " + std::to_string(kMaxAttempts) +
+                                     " requests: " + names);
+    // Every pending batch goes: the load as a whole has failed, and their replies are ignored.
+    list.batches.clear();
+    list.failed = true;
+    openUnexpectedErrorPopup();
+}
+
+void BaseDataManager::openUnexpectedErrorPopup() {
+#ifdef MIVY_DATA_ERROR_POPUP
+    engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
+    UnexpectedErrorPopup* popup = layer ? UnexpectedErrorPopup::create() : nullptr;
+    if (!popup) {
+        engine::Log::error(kLogArea, "no popup could report the failed table load");
+        return;
+    }
+    engine::Size visible = engine::Director::shared().visibleSize();
+    popup->setPosition((visible.width - EngineUtils::kVisibleSize.width) * 0.5f,
+                       (visible.height - EngineUtils::kVisibleSize.height) * 0.5f);
+    popup->setLocalZ(popup->localZ() + SystemErrorLayer::kZOrderRaise);
+    popup->open();
+    layer->addChild(popup, popup->localZ());
+#else
+    engine::Log::error(kLogArea, "no popup could report the failed table load");
+#endif
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Value.h"
+
+// Root of every table the game keeps on the device: master, user and rule tables.
+class BaseDataTable {
+public:
+    // Load states.
+    static constexpr int kStateEmpty = 0;
+    static constexpr int kStateLoaded = 1;
+    static constexpr int kStateRequest = 2;
+    static constexpr int kStateFailed = 3;
+
+    // creation
+    BaseDataTable() = default;
+    BaseDataTable(const BaseDataTable&) = delete;
+    BaseDataTable& operator=(const BaseDataTable&) = delete;
+
+    // loading
+    // Asks for this one table; the default only marks the request as pending.
+    virtual bool initRequest();
+    virtual bool initResponse(engine::ValueMap& table) = 0;
+    // The cache file of the table, relative to the writable folder; "" when it has none.
+    virtual std::string makeCacheFilePath();
+    virtual ~BaseDataTable() = default;
+    virtual void delValue() = 0;
+
+    // The success callback of a single-table request.
+    void callbackInitRequest(engine::ValueMap& reply);
+
+    // state
+    int getLoadState() const { return loadState_; }
+
+protected:
+    void setLoadState(int state) { loadState_ = state; }
+
+private:
+    int loadState_ = kStateEmpty;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/master/BaseDatabaseDataTable.h"
+#include "data/master/TableCacheFile.h"
+
+// A read-only server table held as rows by id, with the server's version stamp of it.
+template <class RowMap, class V>
+class BaseMasterData : public BaseDatabaseDataTable {
+public:
+    bool initResponse(engine::ValueMap& table) override {
+        if (!BaseDatabaseDataTable::initResponse(table)) return false;
+        // The server always stamps a table; a missing stamp reads 0, which the update check
+        // then always finds different.
+        auto it = table.find("update_time");
+        updateTime_ = it == table.end() ? 0 : it->second.asInt();
+        return true;
+    }
+    std::string makeCacheFilePath() override { return TableCacheFile::makePath("master/", getTableName()); }
+
+    virtual int getUpdateTime() const { return updateTime_; }
+    virtual int getValueMax() = 0;
+    virtual void getValueToVector(std::vector<V>& out) = 0;
+    virtual std::string getTableName() = 0;
+    // What the table is asked for by and what its payload's signature names.
+    std::string getRequestName() { return getTableName(); }
+
+    // A copy of the map; the rows stay the table's.
+    RowMap getValue() const { return rows_; }
+
+protected:
+    RowMap rows_;
+
+private:
+    int updateTime_ = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "character_quest_master", rows by "character_root_id". Loaded in master batch 3 and reloaded by the update check.
+template <class V>
+class CharacterQuestMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "character_root_id"); }
+    std::string getTableName() override { return "character_quest_master"; }
+};
+
+class CharacterQuestMaster : public CharacterQuestMasterBase<GenericRowValue>, public BaseSingle<CharacterQuestMaster> {};

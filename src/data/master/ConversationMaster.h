@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "conversation_master", rows by "conversation_id". Loaded in master batch 3 and reloaded by the update check.
+template <class V>
+class ConversationMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "conversation_id"); }
+    std::string getTableName() override { return "conversation_master"; }
+};
+
+class ConversationMaster : public ConversationMasterBase<GenericRowValue>, public BaseSingle<ConversationMaster> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "effect_master", rows by "effect_id". Loaded in master batch 3 and reloaded by the update check.
+template <class V>
+class EffectMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "effect_id"); }
+    std::string getTableName() override { return "effect_master"; }
+};
+
+class EffectMaster : public EffectMasterBase<GenericRowValue>, public BaseSingle<EffectMaster> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "esoteric_master", rows by "esoteric_id". Loaded in master batch 2 and reloaded by the update check.
+template <class V>
+class EsotericMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "esoteric_id"); }
+    std::string getTableName() override { return "esoteric_master"; }
+};
+
+class EsotericMaster : public EsotericMasterBase<GenericRowValue>, public BaseSingle<EsotericMaster> {};

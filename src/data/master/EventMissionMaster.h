@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "event_mission_master", rows by "mission_id". Loaded in master batch 3 and reloaded by the update check.
+template <class V>
+class EventMissionMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "mission_id"); }
+    std::string getTableName() override { return "event_mission_master"; }
+};
+
+class EventMissionMaster : public EventMissionMasterBase<GenericRowValue>, public BaseSingle<EventMissionMaster> {};

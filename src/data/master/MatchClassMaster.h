@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "match_class_master", rows by "match_class_id". Loaded in master batch 2 and reloaded by the update check.
+template <class V>
+class MatchClassMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "match_class_id"); }
+    std::string getTableName() override { return "match_class_master"; }
+};
+
+class MatchClassMaster : public MatchClassMasterBase<GenericRowValue>, public BaseSingle<MatchClassMaster> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/master/BaseMasterData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The master table "thema_skill_master", rows by "skill_id". Loaded in master batch 3 and reloaded by the update check.
+template <class V>
+class ThemaSkillMasterBase : public BaseMasterData1<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->storeRow(row, "skill_id"); }
+    std::string getTableName() override { return "thema_skill_master"; }
+};
+
+class ThemaSkillMaster : public ThemaSkillMasterBase<GenericRowValue>, public BaseSingle<ThemaSkillMaster> {};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/user/BaseUserData.h"
+
+// A user table of one record (none before the first load).
+template <class V>
+class BaseUserData1 : public BaseUserData {
+public:
+    using BaseUserData::setValue;
+
+    ~BaseUserData1() override { clearRecord(); }
+
+    void delValue() override {
+        if (record_) deleteMemberFromValue(*record_);
+        clearRecord();
+        deleteMember();
+    }
+    // The table JSON itself is the one row.
+    void setValue(const engine::ValueMap& table) override {
+        delValue();
+        setValueData(table);
+        if (record_) createMemberFromValue(*record_);
+    }
+    virtual void createMemberFromValue(const V&) {}
+    virtual void deleteMemberFromValue(const V&) {}
+
+    // The record, or null before a load.
+    V* getValue() const { return record_; }
+
+protected:
+    // The last row read wins.
+    void fileRecord(const engine::ValueMap& row) {
+        clearRecord();
+        record_ = new V(row);
+    }
+
+private:
+    void clearRecord() {
+        delete record_;
+        record_ = nullptr;
+    }
+
+    V* record_ = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData2.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_book", rows by "book_id"; loaded in user batch 3, never cached.
+template <class V>
+class UserBookBase : public BaseUserData2<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRow(row, "book_id"); }
+    std::string getTableName() override { return "user_book"; }
+};
+
+class UserBook : public UserBookBase<GenericRowValue>, public BaseSingle<UserBook> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData2.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_chaos_word", rows by "chaos_word_id"; loaded in user batch 1, never cached.
+template <class V>
+class UserChaosWordBase : public BaseUserData2<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRow(row, "chaos_word_id"); }
+    std::string getTableName() override { return "user_chaos_word"; }
+};
+
+class UserChaosWord : public UserChaosWordBase<GenericRowValue>, public BaseSingle<UserChaosWord> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_document", one record; loaded in user batch 5, never cached.
+template <class V>
+class UserDocumentBase : public BaseUserData1<V> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRecord(row); }
+    std::string getTableName() override { return "user_document"; }
+};
+
+class UserDocument : public UserDocumentBase<GenericRowValue>, public BaseSingle<UserDocument> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_equipment_create", one record; loaded in user batch 3, never cached.
+template <class V>
+class UserEquipmentCreateBase : public BaseUserData1<V> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRecord(row); }
+    std::string getTableName() override { return "user_equipment_create"; }
+};
+
+class UserEquipmentCreate : public UserEquipmentCreateBase<GenericRowValue>, public BaseSingle<UserEquipmentCreate> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData2.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_event", rows by "event_id"; loaded in user batch 2, never cached.
+template <class V>
+class UserEventBase : public BaseUserData2<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRow(row, "event_id"); }
+    std::string getTableName() override { return "user_event"; }
+};
+
+class UserEvent : public UserEventBase<GenericRowValue>, public BaseSingle<UserEvent> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData1.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_match", one record; loaded in user batch 4, never cached.
+template <class V>
+class UserMatchBase : public BaseUserData1<V> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRecord(row); }
+    std::string getTableName() override { return "user_match"; }
+};
+
+class UserMatch : public UserMatchBase<GenericRowValue>, public BaseSingle<UserMatch> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/user/BaseUserData2.h"
+#include "data/master/GenericRowValue.h"
+#include "lib/BaseSingle.h"
+
+// The user table "user_material_book", rows by "material_id"; loaded in user batch 2, never cached.
+template <class V>
+class UserMaterialBookBase : public BaseUserData2<V, int> {
+public:
+    void setValueData(engine::ValueMap row) override { this->fileRow(row, "material_id"); }
+    std::string getTableName() override { return "user_material_book"; }
+};
+
+class UserMaterialBook : public UserMaterialBookBase<GenericRowValue>, public BaseSingle<UserMaterialBook> {};

@@ -1,0 +1,101 @@
+#include "DataTestSupport.h"
+
+#include "AllTables.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/HttpClientEx.h"
+#include "data/ini/DataIniFileManager.h"
+#include "data/master/MainteDataManager.h"
+#include "data/user/DataBaseManager.h"
+#include "engine/Director.h"
+#include "engine/MainThread.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "lib/JSON.h"
+#include "lib/StrUtils.h"
+#include "ui/SystemErrorLayer.h"
+
+namespace datatest {
+
+support::LocalServer* ServerTest::server = nullptr;
+
+std::vector<std::string> names(const std::string& list) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= list.size() && !list.empty()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        out.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+void ServerTest::SetUpTestSuite() {
+    server = new support::LocalServer();
+    if (!server->start()) FAIL() << server->error();
+}
+
+void ServerTest::TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+}
+
+void ServerTest::SetUp() {
+    EngineFixture::SetUp();
+    ASSERT_TRUE(server->running());
+    ASSERT_TRUE(server->reset());
+    server->pointSettingsHere();
+    oldBuildVersion = engine::Settings::shared().buildVersion();
+    engine::Settings::shared().setString("product.buildVersion", "10");
+    paths = new support::TempPaths();
+    engine::Scene* scene = engine::Scene::create();
+    screen = engine::Layer::create();
+    scene->addChild(screen, 0, 1);
+    engine::Director::shared().runWithScene(scene);
+    SystemErrorLayer::createInstance();
+    SystemErrorLayer::_instance->setLayer(screen);
+    dropEverything();
+    HttpClientEx::destroyInstance();
+    HttpClientEx::getInstance();
+}
+
+void ServerTest::TearDown() {
+    dropEverything();
+    HttpClientEx::destroyInstance();
+    SystemErrorLayer::destroyInstance();
+    delete paths;
+    engine::Settings::shared().setString("product.buildVersion", oldBuildVersion);
+    EngineFixture::TearDown();
+}
+
+void ServerTest::dropEverything() {
+    DataBaseManager::destroyInstance();
+    // The rule-table loader takes its tables with it.
+    DataIniFileManager::destroyInstance();
+    MainteDataManager::destroyInstance();
+    destroyAllTables();
+}
+
+bool ServerTest::stepUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 20000; ++round) {
+        if (done()) return true;
+        if (engine::MainThreadQueue::shared().pendingCount() == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        frames.step();
+    }
+    return done();
+}
+
+std::vector<std::string> ServerTest::lists(const std::string& path) {
+    std::vector<std::string> out;
+    for (const auto& received : server->received(path)) {
+        out.push_back(qfn::JSON::decodeObjectFromString(received.data)["list"].asString());
+    }
+    return out;
+}
+
+}  // namespace datatest
