@@ -109,9 +109,11 @@ template <Sampling S, bool Clamp>
         uint32_t a00 = p00[3] * w00, a10 = p10[3] * w10, a01 = p01[3] * w01, a11 = p11[3] * w11;
         uint32_t a = (a00 >> 8) + (a10 >> 8) + (a01 >> 8) + (a11 >> 8);  // alpha times 256
         if (a == 0) return {0, 0, 0, 0};
+        // One division for the three channels: c / a as c * (2^32 / a) >> 32.
+        const uint64_t reciprocal = 0xFFFFFFFFu / a + 1;
         auto mix = [&](int k) {
             uint32_t c = p00[k] * (a00 >> 8) + p10[k] * (a10 >> 8) + p01[k] * (a01 >> 8) + p11[k] * (a11 >> 8);
-            return std::min<uint32_t>(255, (c + a / 2) / a);
+            return std::min<uint32_t>(255, static_cast<uint32_t>(((c + a / 2) * reciprocal) >> 32));
         };
         return {mix(0), mix(1), mix(2), (a + 128) >> 8};
     }
