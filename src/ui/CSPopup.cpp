@@ -4,7 +4,6 @@
 #include "engine/Eased.h"
 #include "engine/Fade.h"
 #include "engine/Invoke.h"
-#include "engine/KeyListener.h"
 #include "engine/Move.h"
 #include "engine/RemoveFromParent.h"
 #include "engine/Series.h"
@@ -12,6 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
+#include "lib/EventListenerEscapeKey.h"
 #include "ui/EngineUtils.h"
 
 CSPopup* CSPopup::create(const std::string& file, const std::string& panel, const std::vector<std::string>& buttons) {
@@ -45,9 +45,9 @@ bool CSPopup::init(const std::string& file, const std::string& panel, const std:
     events.addNodeListener(touch, this);
     touchListener_ = touch;
 
-    auto* key = engine::KeyListener::create();
-    key->setReleasedHandler([this](engine::KeyCode code, engine::Event* event) {
-        if (code != engine::KeyCode::Back || !_escapeKeyCallback) return;
+    auto* key = qfn::EventListenerEscapeKey::create();
+    key->setCallback([this](engine::Event* event) {
+        if (!_escapeKeyCallback) return;
         // The screen under the popup does not see this back key.
         event->stopPropagation();
         // A copy: the action may close and remove the popup, and with it this listener.
@@ -167,4 +167,22 @@ void CSPopup::setButtonAsRemoveAfterClose(const std::string& path) {
     };
     setCommonButtonCallbackShort(path, [closeAndRemove](engine::Node*) { closeAndRemove(); }, true);
     _escapeKeyCallback = closeAndRemove;
+}
+
+void CSPopup::setStoneBuyButtonCallback(const std::string& path) {
+    setCommonButtonCallbackShort(
+        path,
+        [](engine::Node*) {
+            // A copy: the switch may tear this popup down with its screen.
+            std::function<void()> route = stoneShopRoute();
+            if (route) route();
+        },
+        true);
+}
+
+void CSPopup::setStoneShopRoute(std::function<void()> route) { stoneShopRoute() = std::move(route); }
+
+std::function<void()>& CSPopup::stoneShopRoute() {
+    static std::function<void()> route;
+    return route;
 }

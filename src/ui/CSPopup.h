@@ -9,13 +9,15 @@
 
 namespace engine {
 class Event;
-class KeyListener;
 class Touch;
 class TouchListener;
 namespace ui {
 class Button;
 }
 }  // namespace engine
+namespace qfn {
+class EventListenerEscapeKey;
+}
 
 // The base of every popup: a layout whose panel drops in from above with an elastic bounce,
 // whose buttons slide in from the right and become usable when they arrive, over a dark mask.
@@ -48,6 +50,11 @@ public:
     void setCloseButtonCallback(const std::string& path);
     // The button and the back key close the popup and then remove it from its parent.
     void setButtonAsRemoveAfterClose(const std::string& path);
+    // The button's short touch switches the whole screen to the stone shop.
+    void setStoneBuyButtonCallback(const std::string& path);
+    // Screen changes belong to the screen layer above this library; it installs the switch to
+    // the stone shop here at launch.
+    static void setStoneShopRoute(std::function<void()> route);
     void callbackButton();
     void callbackClose();
     void callbackCloseButton(engine::Node* sender);
@@ -70,6 +77,7 @@ private:
         engine::Vec2 anchor;
     };
     static Layout layoutOf(const engine::Node* node);
+    static std::function<void()>& stoneShopRoute();
     void setListenersEnabled(bool enabled);
     void addMask();
 
@@ -78,7 +86,7 @@ private:
     Layout panelLayout_;
     engine::Size visibleSize_;
     engine::TouchListener* touchListener_ = nullptr;  // held by the dispatcher
-    engine::KeyListener* keyListener_ = nullptr;      // held by the dispatcher
+    qfn::EventListenerEscapeKey* keyListener_ = nullptr;  // held by the dispatcher
     std::vector<Layout> buttonLayouts_;
     bool open_ = false;
 };

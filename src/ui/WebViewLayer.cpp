@@ -2,8 +2,9 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/KeyListener.h"
+#include "engine/Event.h"
 #include "engine/ui/WebView.h"
+#include "lib/EventListenerEscapeKey.h"
 #include "ui/CSPopup.h"
 
 namespace {
@@ -40,9 +41,8 @@ bool WebViewLayer::init(const std::string& url) {
 
     popup_->open();
 
-    auto* key = engine::KeyListener::create();
-    key->setReleasedHandler([this](engine::KeyCode code, engine::Event* event) {
-        if (code != engine::KeyCode::Back) return;
+    auto* key = qfn::EventListenerEscapeKey::create();
+    key->setCallback([this](engine::Event* event) {
         event->stopPropagation();
         if (webView_->canGoBack()) webView_->goBack();
         else onPushedCloseButton(nullptr);

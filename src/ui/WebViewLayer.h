@@ -5,8 +5,10 @@
 
 #include "engine/Scene.h"
 
+namespace qfn {
+class EventListenerEscapeKey;
+}
 namespace engine {
-class KeyListener;
 namespace ui {
 class WebView;
 }
@@ -51,5 +53,5 @@ private:
 
     engine::ui::WebView* webView_ = nullptr;  // a child of the popup's panel
     CSPopup* popup_ = nullptr;                // a child
-    engine::KeyListener* keyListener_ = nullptr;
+    qfn::EventListenerEscapeKey* keyListener_ = nullptr;
 };

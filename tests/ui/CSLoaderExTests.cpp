@@ -224,6 +224,18 @@ TEST_F(CSLoaderExTest, ACopiedButtonOutlivingItsLayoutIsSilent) {
     EXPECT_TRUE(results.empty());
 }
 
+TEST_F(CSLoaderExTest, TapSoundGoesToTheInstalledSoundManager) {
+    std::vector<std::pair<int, int>> cues;
+    UISound::setPlayer([&](int sheet, int cue) { cues.emplace_back(sheet, cue); });
+    layout->setCommonButtonCallbackShort("RetryBtn", [](engine::Node*) {});
+    layout->setButtonCallback("OtherBtn", [](engine::Node*) {}, CSLoaderExButtonListener::ShortTouch, 0, 9, true);
+    touches.tap(retry);
+    touches.tap(100, 200);  // OtherBtn: sheet 0 plays nothing
+    UISound::setPlayer(nullptr);
+    EXPECT_EQ(cues, (std::vector<std::pair<int, int>>{{5, 1}}));
+    EXPECT_EQ(taps(), 0u) << "nothing went to the simple player meanwhile";
+}
+
 TEST_F(CSLoaderExTest, LongCallbackAndNameLists) {
     int longs = 0, others = 0;
     layout->setCommonButtonCallbackLong("RetryBtn", [&](engine::Node*) { ++longs; });

@@ -163,6 +163,20 @@ TEST_F(CSPopupTest, CloseButtonClosesAndRemoveAfterCloseRemoves) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(CSPopupTest, StoneBuyButtonTakesTheInstalledRoute) {
+    int switches = 0;
+    CSPopup::setStoneShopRoute([&] { ++switches; });
+    popup->setStoneBuyButtonCallback("OkBtn");
+    popup->open();
+    frames.stepSeconds(0.4f);
+    touches.tap(ok);
+    CSPopup::setStoneShopRoute(nullptr);
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(oks, 0) << "the button's short touch is the route now";
+    touches.tap(ok);  // no route installed: nothing happens
+    EXPECT_EQ(switches, 1);
+}
+
 TEST_F(CSPopupTest, RemovedByItsOwnFollowUpWithoutAnyOtherHolder) {
     // Nothing but the scene holds the popup: the sequence must survive its removal.
     bool closed = false;
