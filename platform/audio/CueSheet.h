@@ -32,6 +32,8 @@ public:
     unsigned serial() const { return serial_; }
     const std::string& path() const { return path_; }
     const std::string& streamPath() const { return streamPath_; }
+    // The folder the sheet was read from (ends with '/').
+    const std::string& directory() const { return directory_; }
     bool hasStream() const { return hasStream_; }
     bool encrypted() const { return encrypted_; }
     const std::vector<Cue>& cues() const { return cues_; }
@@ -48,6 +50,7 @@ private:
     unsigned serial_ = 0;
     std::string path_;
     std::string streamPath_;
+    std::string directory_;
     bool hasStream_ = false;
     bool encrypted_ = false;
     std::vector<Cue> cues_;

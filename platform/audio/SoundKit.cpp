@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include "audio/FileBinder.h"
+#include "audio/WavOutput.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
@@ -187,6 +188,7 @@ CueSheet* SoundKit::loadCueSheet(const std::string& path, const std::string& str
         sheet->serial_ = nextSheet_++;
         sheet->path_ = path;
         sheet->streamPath_ = streamPath;
+        sheet->directory_ = resolved.substr(0, resolved.rfind('/') + 1);
         if (!streamPath.empty()) {
             std::string streamResolved;
             if (streamPath.front() == '/') streamResolved = streamPath;
@@ -252,6 +254,7 @@ bool SoundKit::setCategoryVolume(int id, float volume) {
     Category* category = findCategory(id);
     if (!category) return false;
     category->volume = std::clamp(volume, 0.0f, 1.0f);
+    volumesChanged();
     return true;
 }
 
@@ -262,6 +265,7 @@ bool SoundKit::setCategoryVolume(const std::string& name, float volume) {
         return false;
     }
     category->volume = std::clamp(volume, 0.0f, 1.0f);
+    volumesChanged();
     return true;
 }
 
@@ -269,6 +273,7 @@ bool SoundKit::setCategoryMute(int id, bool muted) {
     Category* category = findCategory(id);
     if (!category) return false;
     category->muted = muted;
+    volumesChanged();
     return true;
 }
 
@@ -279,6 +284,7 @@ bool SoundKit::setCategoryMute(const std::string& name, bool muted) {
         return false;
     }
     category->muted = muted;
+    volumesChanged();
     return true;
 }
 
@@ -396,6 +402,8 @@ unsigned SoundKit::startPlayback(unsigned player, unsigned sheetSerial, int cueI
         endPlayback(weakest, PlaybackRecord::End::Stolen);
     }
     playing_.push_back({id, player, sheetSerial, cue, record.priority, 0, records_.size() - 1});
+    if (!cue->wav.empty() && engine::FileSystem::isSafeRelativePath(cue->wav) && WavOutput::shared().isOpen())
+        WavOutput::shared().start(id, sheet->directory() + cue->wav, record.volume, cue->loop);
     engine::logf(engine::LogLevel::Debug, "audio", "cue {} ({}) of {}", cue->id, cue->name, sheet->path());
     return id;
 }
@@ -411,7 +419,22 @@ void SoundKit::endPlayback(size_t index, PlaybackRecord::End end) {
         records_[p.record].end = end;
         records_[p.record].stoppedAt = clock_;
     }
+    WavOutput::shared().stop(p.id);
     playing_.erase(playing_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void SoundKit::pauseOutput() {
+    outputPaused_ = true;
+    WavOutput::shared().setPaused(true);
+}
+
+void SoundKit::resumeOutput() {
+    outputPaused_ = false;
+    WavOutput::shared().setPaused(false);
+}
+
+void SoundKit::volumesChanged() {
+    for (const auto& p : playing_) WavOutput::shared().setVolume(p.id, volumeOf(*p.cue));
 }
 
 }  // namespace audio

@@ -68,11 +68,12 @@ struct Category {
 // the game variables:
 //   {"categories": [{"id": 0, "name": "BGM", "volume": 1.0}],
 //    "gameVariables": [{"id": 0, "name": "Speed", "value": 0}]}
-// Cue sheets are loaded by path; players start their cues and every start is recorded. Nothing is
-// heard on this machine: a playback plays while the kit's clock, advanced by `execute`, has not
-// yet passed its cue's length. Relative file names are read from the package's assets (or from a
-// binder's folder), absolute ones as they stand. Main thread only; the lock marks the stretches
-// in which banks change, as the game brackets them.
+// Cue sheets are loaded by path; players start their cues and every start is recorded. A
+// playback plays while the kit's clock, advanced by `execute`, has not yet passed its cue's
+// length; it is heard only when the WAV output is open and the cue names a WAV file beside its
+// sheet. Relative file names are read from the package's assets (or from a binder's folder),
+// absolute ones as they stand. Main thread only; the lock marks the stretches in which banks
+// change, as the game brackets them.
 class SoundKit {
 public:
     using ErrorHandler = std::function<void(const std::string& message)>;
@@ -146,8 +147,8 @@ public:
     int playingCount() const;
 
     // output
-    void pauseOutput() { outputPaused_ = true; }
-    void resumeOutput() { outputPaused_ = false; }
+    void pauseOutput();
+    void resumeOutput();
     bool isOutputPaused() const { return outputPaused_; }
 
     // the pump: one server period, or the given seconds. While the output is paused the clock
@@ -182,6 +183,7 @@ private:
     void stopPlayerPlaybacks(unsigned player);
     void endPlayback(size_t index, PlaybackRecord::End end);
     float volumeOf(const Cue& cue) const;
+    void volumesChanged();
     bool readFile(const std::string& path, const FileBinder* binder, std::string& text,
                   std::string& resolved) const;
     void fail(const std::string& message) const;
