@@ -276,10 +276,17 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
         releaseFailedRequest(request);
         return;
     }
-    engine::Handle<HttpRequest> failed(request);
-    popup->_closedCallback = [failed](CSPopup*) {
-        if (HttpClientEx::_instance) HttpClientEx::_instance->releaseFailedRequest(failed.get());
+    // The player's answer lets the request go; so does the popup going away unanswered with
+    // its screen, so that the queue is never left waiting on a popup nobody can see.
+    struct Release {
+        engine::Handle<HttpRequest> request;
+        ~Release() {
+            if (HttpClientEx::_instance) HttpClientEx::_instance->releaseFailedRequest(request.get());
+        }
     };
+    auto release = std::make_shared<Release>();
+    release->request = request;
+    popup->_closedCallback = [release](CSPopup*) mutable { release.reset(); };
     engine::Size visible = engine::Director::shared().visibleSize();
     popup->setPosition((visible.width - EngineUtils::kVisibleSize.width) * 0.5f,
                        (visible.height - EngineUtils::kVisibleSize.height) * 0.5f);

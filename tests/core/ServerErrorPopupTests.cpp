@@ -181,6 +181,20 @@ TEST_F(ServerErrorPopupTest, TheTitleButtonLeadsToTheLogoAndLetsTheQueueGo) {
     EXPECT_EQ(done, std::vector<std::string>{"mainte"}) << "the failed request was let go";
 }
 
+TEST_F(ServerErrorPopupTest, APopupThatGoesAwayUnansweredLetsTheQueueGo) {
+    ASSERT_TRUE(server->script(kPush, R"([{"code": 5}])"));
+    bool mainte = false;
+    client->sendPost(kPush, HttpClientEx::callbackEmpty);
+    client->sendPost(kMainte, [&](engine::ValueMap&) { mainte = true; });
+    ASSERT_TRUE(coretest::nextReply());
+    auto* popup = popupOnScreen<UpdatePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->removeFromParent();
+    frames.step();
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_TRUE(mainte);
+}
+
 TEST_F(ServerErrorPopupTest, ATransportFailureOpensTheRetryPopupWhoseRetrySendsTheSameRequest) {
     for (const char* failure : {R"([{"http": 500}])", R"([{"empty": true}])"}) {
         ASSERT_TRUE(server->reset());
