@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/Sound.h"
+#include "core/SoundManager.h"
 #include "engine/Director.h"
 #include "engine/Jump.h"
 #include "engine/Label.h"
@@ -68,6 +70,9 @@ bool MivyBird::initWith(bool landMode) {
                 {engine::Wait::create(d1), engine::Jump::by(0.5f, {0, 0}, 5, 1), engine::Wait::create(d2)})));
         }
     }
+
+    if (!Sound::_instance) Sound::createInstance();
+    if (Sound::_instance) Sound::_instance->loadAcbFile(kOtherMusic, nullptr);
 
     auto& textures = engine::TextureCache::shared();
     textures.loadInBackground("image/mivyBird/game_bg01.png", nullptr);
@@ -140,6 +145,13 @@ void MivyBird::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     }
 }
 
-void MivyBird::onEnterTransitionDidFinish() { engine::Layer::onEnterTransitionDidFinish(); }
+void MivyBird::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    if (!SoundManager::_instance) SoundManager::createInstance();
+    if (SoundManager::_instance) SoundManager::_instance->playBGM(kOtherMusic, 1);
+}
 
-void MivyBird::onExitTransitionDidStart() { engine::Layer::onExitTransitionDidStart(); }
+void MivyBird::onExitTransitionDidStart() {
+    engine::Layer::onExitTransitionDidStart();
+    if (SoundManager::_instance) SoundManager::_instance->stopBGM();
+}

@@ -16,6 +16,9 @@ struct MivyBirdContainer;
 // setup, title, countdown, run and game over.
 class MivyBird : public engine::Layer {
 public:
+    // The cue sheet of "other" music, which holds the bird game's tune.
+    static constexpr int kOtherMusic = 4;
+
     // creation
     static engine::Scene* createPhysicsScene();
     static MivyBird* create();
