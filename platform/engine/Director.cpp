@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"
@@ -271,11 +272,12 @@ void Director::drawFrame() {
         if (!frameImage_ || frameImage_->width() != w || frameImage_->height() != h) {
             frameImage_ = Texture::createBlank(w, h, {0, 0, 0, 255});
         } else {
+            // Opaque black, four bytes at a time.
             auto& px = frameImage_->pixels();
-            for (size_t i = 0; i < px.size(); i += 4) {
-                px[i] = px[i + 1] = px[i + 2] = 0;
-                px[i + 3] = 255;
-            }
+            const uint8_t black[4] = {0, 0, 0, 255};
+            uint32_t word;
+            std::memcpy(&word, black, 4);
+            for (size_t i = 0; i + 4 <= px.size(); i += 4) std::memcpy(&px[i], &word, 4);
         }
         rasterizer->draw(drawList_, *frameImage_, contentScale_);
     }
