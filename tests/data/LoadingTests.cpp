@@ -19,6 +19,7 @@
 #include "data/master/StageMaster.h"
 #include "data/user/DataBaseManager.h"
 #include "data/user/UserCharacter.h"
+#include "data/user/UserSetting.h"
 #include "data/user/UserStage.h"
 #include "data/user/UserTutorial.h"
 #include "core/HttpClientEx.h"
@@ -288,6 +289,46 @@ TEST_F(TableLoadingTest, LateRepliesOfAnAbandonedLoadCompleteNothing) {
     EXPECT_EQ(AreaMaster::_instance->getValueMax(), 3);
     EXPECT_EQ(QuestMaster::_instance->getLoadState(), BaseDataTable::kStateEmpty)
         << "the abandoned third batch's reply found no batch";
+}
+
+TEST_F(TableLoadingTest, OneUserTableAskedForByItself) {
+    UserSetting::createInstance();
+    UserSetting* setting = UserSetting::_instance;
+    ASSERT_TRUE(setting->initRequest());
+    EXPECT_EQ(setting->getLoadState(), BaseDataTable::kStateRequest);
+    ASSERT_TRUE(stepUntil([&] { return setting->getLoadState() != BaseDataTable::kStateRequest; }));
+    EXPECT_EQ(setting->getLoadState(), BaseDataTable::kStateLoaded);
+    ASSERT_NE(setting->getValue(), nullptr);
+    EXPECT_EQ(setting->getValue()->getInt("own_id"), 1001);
+    ASSERT_EQ(server->received("/user/get_user_data.php").size(), 1u);
+    EXPECT_EQ(qfn::JSON::decodeObjectFromString(server->received("/user/get_user_data.php")[0].data)["name"].asString(),
+              "user_setting");
+}
+
+TEST_F(TableLoadingTest, LoadersRefuseASecondLoadWhileOneIsPendingAndTheRuleLoaderTakesItsTables) {
+    ASSERT_TRUE(db()->allMasterInitRequest());
+    EXPECT_FALSE(db()->allMasterInitRequest());
+    ASSERT_EQ(ini()->allInitRequest(), 1);
+    EXPECT_EQ(ini()->allInitRequest(), 0);
+    ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd() && ini()->initIsEnd(); }));
+    EXPECT_EQ(lists(kMaster).size(), 3u);
+    EXPECT_EQ(lists(kIni).size(), 1u);
+    DataIniFileManager::destroyInstance();
+    EXPECT_EQ(LockSettingIni::_instance, nullptr);
+    EXPECT_EQ(UserExpTableIni::_instance, nullptr);
+}
+
+TEST_F(TableLoadingTest, TableNamesThatLeaveTheFixtureFolderGetNothing) {
+    engine::ValueMap reply;
+    bool answered = false;
+    engine::ValueMap params{{"list", engine::Value("../user/user_data:/etc/passwd:area_master")}};
+    HttpClientEx::getInstance()->sendPost(kMaster, params, [&](engine::ValueMap& r) {
+        reply = r;
+        answered = true;
+    });
+    ASSERT_TRUE(stepUntil([&] { return answered; }));
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_EQ(reply.count("area_master"), 1u);
 }
 
 TEST_F(TableLoadingTest, MaintenanceDateComesFromTheServer) {
