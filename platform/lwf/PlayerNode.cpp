@@ -54,6 +54,8 @@ void PlayerNode::setButtonInput(bool enabled) {
 
 void PlayerNode::update(float dt) {
     engine::Node::update(dt);
+    // An event handler may remove this node from its parent; the player must outlive the frame.
+    engine::Handle<PlayerNode> keep(this);
     if (player_) player_->advance(dt);
 }
 

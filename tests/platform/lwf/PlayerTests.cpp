@@ -282,3 +282,24 @@ TEST_F(LwfNode, PlaysByFrameTimeAndDrawsItsImages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LwfNode, AHandlerMayRemoveItsNode) {
+    paths.writeFile("writable/flash/lwf/test/test.lwf", movieJson(30));
+    auto* scene = engine::Scene::create();
+    engine::Director::shared().runWithScene(scene);
+    auto* node = lwf::PlayerNode::create("flash/lwf/test/test.lwf");
+    ASSERT_NE(node, nullptr);
+    scene->addChild(node);
+    int calls = 0;
+    node->player()->addEventHandler("start_end", [&](lwf::Movie*, lwf::Button*) {
+        ++calls;
+        node->removeFromParent();
+    });
+    frames.step(40);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->childCount(), 0u);
+}
+
+}  // namespace
