@@ -19,4 +19,23 @@ public:
         kSkillCorrectTargetKind2 = 2,
         kSkillCorrectTargetKind3 = 3,
     };
+
+    enum EquipmentKind : int {
+        kEquipmentKindSword = 1,
+        kEquipmentKindRod = 2,
+        kEquipmentKindAxe = 3,
+    };
+
+    enum EquipmentKindContent : int {
+        kEquipmentKindContentGreatSword = 1,
+        kEquipmentKindContentLongSword = 2,
+        kEquipmentKindContentRapier = 3,
+        kEquipmentKindContentSabre = 4,
+        kEquipmentKindContentKatana = 5,
+        kEquipmentKindContentPilgrimStaff = 6,
+        kEquipmentKindContentWand = 7,
+        kEquipmentKindContentDoubleBlade = 8,
+        kEquipmentKindContentSingleBlade = 9,
+        kEquipmentKindContentHammer = 10,
+    };
 };

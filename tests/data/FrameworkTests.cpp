@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/ini/EquipmentKindUtils.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/GameUtils.h"
 #include "data/master/QuestMaster.h"
@@ -257,6 +258,15 @@ TEST_F(GameUtilsTest, WeekdaysAndTimeLeft) {
         {60, {2, "1"}},    {59, {3, "59"}},   {0, {3, "0"}},      {-61, {2, "-1"}}, {-3600, {1, "-1"}},
     };
     for (const auto& [left, expected] : cases) EXPECT_EQ(GameUtils::getViewEndDate(saturday + left), expected) << left;
+}
+
+TEST(EquipmentKindUtilsTest, NamesAndValuesOutsideTheTables) {
+    EXPECT_STREQ(EquipmentKindUtils::getKindName(1), "ソード");
+    EXPECT_STREQ(EquipmentKindUtils::getKindName(PHPDefine::kEquipmentKindAxe), "アックス");
+    EXPECT_STREQ(EquipmentKindUtils::getKindContentName(5), "日本刀");
+    EXPECT_STREQ(EquipmentKindUtils::getKindContentName(10), "ハンマー");
+    for (int outside : {0, 4, -1}) EXPECT_STREQ(EquipmentKindUtils::getKindName(outside), "") << outside;
+    for (int outside : {0, 11}) EXPECT_STREQ(EquipmentKindUtils::getKindContentName(outside), "") << outside;
 }
 
 TEST(SkillUtilsTest, CorrectionMaps) {
