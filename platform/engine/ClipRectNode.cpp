@@ -1,7 +1,5 @@
 #include "engine/ClipRectNode.h"
 
-#include <algorithm>
-
 namespace engine {
 
 ClipRectNode* ClipRectNode::create() { return createObject<ClipRectNode>(); }
@@ -29,27 +27,9 @@ void ClipRectNode::visit(DrawList& list, const Affine& parentTransform) {
         Node::visit(list, parentTransform);
         return;
     }
-    Affine transform = parentTransform * nodeToParentTransform();
-    Rect r = clipRect();
-    Vec2 corners[4] = {transform.apply({r.minX(), r.minY()}), transform.apply({r.maxX(), r.minY()}),
-                       transform.apply({r.maxX(), r.maxY()}), transform.apply({r.minX(), r.maxY()})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    DrawCommand push;
-    push.kind = DrawCommand::Kind::PushScissor;
-    push.scissor = Rect(x0, y0, x1 - x0, y1 - y0);
-    push.globalZ = globalZ_;
-    list.add(push);
+    list.pushScissor(clipRect(), parentTransform * nodeToParentTransform(), globalZ_);
     Node::visit(list, parentTransform);
-    DrawCommand pop;
-    pop.kind = DrawCommand::Kind::PopScissor;
-    pop.globalZ = globalZ_;
-    list.add(pop);
+    list.popScissor(globalZ_);
 }
 
 }  // namespace engine

@@ -19,19 +19,12 @@ void CustomDrawNode::setScissorRect(const Rect& rect) {
 
 void CustomDrawNode::draw(DrawList& list, const Affine& transform) {
     if (!draw_) return;
-    if (hasScissor_) {
-        DrawCommand push;
-        push.kind = DrawCommand::Kind::PushScissor;
-        push.scissor = scissor_;
-        list.add(push);
-    }
+    if (hasScissor_) list.pushScissor(scissor_);
     size_t first = list.size();
     DrawFunction draw = draw_;  // the function may replace itself
     draw(list, transform);
     if (hasScissor_) {
-        DrawCommand pop;
-        pop.kind = DrawCommand::Kind::PopScissor;
-        list.add(pop);
+        list.popScissor();
         --first;  // the push belongs to the node's commands
     }
     for (size_t i = first; i < list.size(); ++i) list.commands()[i].globalZ = globalZ_;

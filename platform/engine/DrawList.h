@@ -47,6 +47,12 @@ public:
     void addRect(const Texture* texture, const Rect& rect, const Affine& transform, const Color4F& color,
                  BlendMode blend = BlendMode::Normal, float globalZ = 0);
     void add(const DrawCommand& command) { commands_.push_back(command); }
+    // Following commands are clipped to `scissor` (design points) until popScissor().
+    void pushScissor(const Rect& scissor, float globalZ = 0);
+    // Clips to `rect` of a node's space drawn under `transform`. A scissor stays upright, so under
+    // a rotation it is the rectangle's bounding box on screen.
+    void pushScissor(const Rect& rect, const Affine& transform, float globalZ = 0);
+    void popScissor(float globalZ = 0);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }

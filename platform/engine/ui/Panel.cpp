@@ -1,7 +1,5 @@
 #include "engine/ui/Panel.h"
 
-#include <algorithm>
-
 #include "engine/DrawList.h"
 
 namespace engine::ui {
@@ -73,27 +71,9 @@ void Panel::visit(DrawList& list, const Affine& parentTransform) {
         Widget::visit(list, parentTransform);
         return;
     }
-    Affine transform = parentTransform * nodeToParentTransform();
-    Vec2 corners[4] = {transform.apply({0, 0}), transform.apply({contentSize_.width, 0}),
-                       transform.apply({contentSize_.width, contentSize_.height}),
-                       transform.apply({0, contentSize_.height})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    DrawCommand push;
-    push.kind = DrawCommand::Kind::PushScissor;
-    push.scissor = Rect(x0, y0, x1 - x0, y1 - y0);
-    push.globalZ = globalZ_;
-    list.add(push);
+    list.pushScissor(Rect(Vec2(), contentSize_), parentTransform * nodeToParentTransform(), globalZ_);
     Widget::visit(list, parentTransform);
-    DrawCommand pop;
-    pop.kind = DrawCommand::Kind::PopScissor;
-    pop.globalZ = globalZ_;
-    list.add(pop);
+    list.popScissor(globalZ_);
 }
 
 Widget* Panel::createCloneInstance() const { return Panel::create(); }

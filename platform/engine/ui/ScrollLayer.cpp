@@ -151,19 +151,10 @@ void ScrollLayer::visit(DrawList& list, const Affine& parentTransform) {
         Node::visit(list, parentTransform);
         return;
     }
-    Affine transform = parentTransform * nodeToParentTransform();
-    Vec2 a = transform.apply({0, 0});
-    Vec2 b = transform.apply({contentSize_.width, contentSize_.height});
-    DrawCommand push;
-    push.kind = DrawCommand::Kind::PushScissor;
-    push.scissor = Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-    push.globalZ = globalZ_;
-    list.add(push);
+    // Under a rotation the scissor is the view's bounding box on screen, as for every clip.
+    list.pushScissor(Rect(Vec2(), contentSize_), parentTransform * nodeToParentTransform(), globalZ_);
     Node::visit(list, parentTransform);
-    DrawCommand pop;
-    pop.kind = DrawCommand::Kind::PopScissor;
-    pop.globalZ = globalZ_;
-    list.add(pop);
+    list.popScissor(globalZ_);
 }
 
 // ---- touch ----
