@@ -133,62 +133,57 @@ Label::~Label() {
     if (charMap_) charMap_->release();
 }
 
-Label* Label::createTrueType(const TrueTypeConfig& config, const std::string& text, TextHAlign align, float wrapWidth) {
+Label* Label::beginCreate() {
     Label* label = create();
+    if (label) label->holdRebuild_ = true;
+    return label;
+}
+
+void Label::endCreate(const std::string& text, const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign,
+                      float wrapWidth) {
+    text_ = text;
+    dimensions_ = dimensions;
+    hAlign_ = hAlign;
+    vAlign_ = vAlign;
+    wrapWidth_ = std::max(0.0f, wrapWidth);
+    holdRebuild_ = false;
+    rebuild();
+}
+
+Label* Label::createTrueType(const TrueTypeConfig& config, const std::string& text, TextHAlign align, float wrapWidth) {
+    Label* label = beginCreate();
     if (!label) return nullptr;
-    label->holdRebuild_ = true;
     label->useTrueType(config, Kind::TrueType);
-    label->text_ = text;
-    label->hAlign_ = align;
-    label->wrapWidth_ = std::max(0.0f, wrapWidth);
-    label->holdRebuild_ = false;
-    label->rebuild();
+    label->endCreate(text, Size(), align, TextVAlign::Top, wrapWidth);
     return label;
 }
 
 Label* Label::createTrueType(const std::string& text, const std::string& fontFile, float fontSize,
                              const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign) {
-    Label* label = create();
+    Label* label = beginCreate();
     if (!label) return nullptr;
-    label->holdRebuild_ = true;
     TrueTypeConfig config;
     config.fontFile = fontFile;
     config.fontSize = fontSize;
     label->useTrueType(config, Kind::TrueType);
-    label->text_ = text;
-    label->dimensions_ = dimensions;
-    label->hAlign_ = hAlign;
-    label->vAlign_ = vAlign;
-    label->holdRebuild_ = false;
-    label->rebuild();
+    label->endCreate(text, dimensions, hAlign, vAlign, 0);
     return label;
 }
 
 Label* Label::createSystem(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign) {
-    Label* label = create();
+    Label* label = beginCreate();
     if (!label) return nullptr;
-    label->holdRebuild_ = true;
     label->setSystemFont(fontName, fontSize);
-    label->text_ = text;
-    label->dimensions_ = dimensions;
-    label->hAlign_ = hAlign;
-    label->vAlign_ = vAlign;
-    label->holdRebuild_ = false;
-    label->rebuild();
+    label->endCreate(text, dimensions, hAlign, vAlign, 0);
     return label;
 }
 
 Label* Label::createBitmap(const std::string& fontFile, const std::string& text, TextHAlign align, float wrapWidth) {
-    Label* label = create();
+    Label* label = beginCreate();
     if (!label) return nullptr;
-    label->holdRebuild_ = true;
     if (!label->setBitmapFont(fontFile)) return nullptr;  // the pool frees it
-    label->text_ = text;
-    label->hAlign_ = align;
-    label->wrapWidth_ = std::max(0.0f, wrapWidth);
-    label->holdRebuild_ = false;
-    label->rebuild();
+    label->endCreate(text, Size(), align, TextVAlign::Top, wrapWidth);
     return label;
 }
 

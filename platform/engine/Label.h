@@ -156,6 +156,10 @@ private:
     float texelsPerPoint() const;
     void layoutLines(int wrapPixels);
     int measure(size_t begin, size_t end) const;
+    // The create functions set a new label up with rebuilding held, then lay it out once.
+    static Label* beginCreate();
+    void endCreate(const std::string& text, const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign,
+                   float wrapWidth);
     void refresh();  // rebuilds unless a create function is still setting up
     void rebuild();
     void dropLetters();
