@@ -12,7 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "support/EngineFixture.h"
+#include "RunningSceneFixture.h"
 #include "support/TouchInjector.h"
 
 using engine::CustomEvent;
@@ -29,15 +29,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class EventKeyCustomTest : public support::EngineFixture {
+class EventKeyCustomTest : public engine_test::RunningSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::shared().runWithScene(scene);
-        frames.step();
-    }
-
     EventDispatcher& events() { return Director::shared().eventDispatcher(); }
 
     Node* child(const std::string& name, int z = 0) {
@@ -56,7 +49,6 @@ protected:
         return l;
     }
 
-    Scene* scene = nullptr;
     Log log;
     support::TouchInjector input;
 };

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "support/EngineFixture.h"
+#include "RunningSceneFixture.h"
 #include "support/TouchInjector.h"
 
 using engine::Director;
@@ -27,15 +27,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A running scene, a log of what the listeners heard, and the injector.
-class EventTouchTest : public support::EngineFixture {
+class EventTouchTest : public engine_test::RunningSceneFixture {
 public:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::shared().runWithScene(scene);
-        frames.step();
-    }
-
     EventDispatcher& events() { return Director::shared().eventDispatcher(); }
 
     Node* child(Node* parent, const std::string& name, int z = 0) {
@@ -81,7 +74,6 @@ public:
         return order;
     }
 
-    Scene* scene = nullptr;
     Log log;
     support::TouchInjector touches;
 };

@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TouchListener.h"
-#include "support/EngineFixture.h"
+#include "RunningSceneFixture.h"
 #include "support/TouchInjector.h"
 
 using engine::ImageMenuItem;
@@ -27,13 +27,10 @@ engine::Sprite* box(float w, float h, engine::Color4 colour = {255, 255, 255, 25
     return engine::Sprite::createWithTexture(t);
 }
 
-class MenuTest : public support::EngineFixture {
+class MenuTest : public engine_test::RunningSceneFixture {
 protected:
     void SetUp() override {
-        support::EngineFixture::SetUp();
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        frames.step();
+        RunningSceneFixture::SetUp();
         centre = Vec2(engine::Director::shared().visibleSize().width / 2,
                       engine::Director::shared().visibleSize().height / 2);
     }
@@ -48,7 +45,6 @@ protected:
         });
     }
 
-    engine::Scene* scene = nullptr;
     support::TouchInjector touches;
     Vec2 centre;
     engine::Node* normal = nullptr;

@@ -6,21 +6,14 @@
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "support/EngineFixture.h"
+#include "../RunningSceneFixture.h"
 #include "support/TouchInjector.h"
 
 namespace widgets_test {
 
 // A running scene to put widgets in, and solid images of known sizes in the texture cache.
-class WidgetTest : public support::EngineFixture {
+class WidgetTest : public engine_test::RunningSceneFixture {
 protected:
-    void SetUp() override {
-        support::EngineFixture::SetUp();
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        frames.step();
-    }
-
     void TearDown() override {
         engine::TextureCache::shared().removeAll();
         support::EngineFixture::TearDown();
@@ -33,7 +26,6 @@ protected:
         return name;
     }
 
-    engine::Scene* scene = nullptr;
     support::TouchInjector touches;
 };
 
