@@ -106,6 +106,7 @@ class Image:
                 self.px[(y0 + y) * self.w + x0 + x] = list(other.px[y * other.w + x])
 
     def save(self, rel):
+        """Writes the image as an 8-bit RGBA PNG at `rel` under assets/."""
         path = os.path.join(ROOT, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         raw = b"".join(b"\x00" + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)

@@ -2,66 +2,40 @@
 """Draws the shared UI art (PNG) under assets/image/: the digit sheet and its marks, the popup
 mask, the lock panel and the web view popup's buttons.
 
-Pure Python (zlib + struct). Run it again after changing a drawing:
+Pure Python; the image and PNG writing are make_art.py's. Run it again after changing a drawing:
 `python3 tools/make_ui_art.py`.
 
 The digit sheet's layout is fixed by the code that cuts it: ten digits side by side, each
 after a 1-pixel gap, 28 pixels high, with the widths in DIGIT_WIDTHS.
 """
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "image")
+import make_art
+
+# Relative to make_art's assets/ folder, which writes the files.
+IMAGE_DIR = "image"
 
 DIGIT_WIDTHS = [17, 11, 16, 17, 17, 17, 17, 17, 17, 17]
 SHEET_HEIGHT = 28
 
-DIGITS = {
-    0: ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
-    1: ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
-    2: ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
-    3: ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
-    4: ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
-    5: ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
-    6: ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
-    7: ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
-    8: ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
-    9: ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
-}
+# The captions' pixel font draws the digits too.
+DIGITS = {d: make_art.GLYPHS[str(d)] for d in range(10)}
 
 WHITE = (255, 255, 255, 255)
 OUTLINE = (40, 30, 20, 255)
-CLEAR = (0, 0, 0, 0)
 
 
-class Image:
-    def __init__(self, w, h, fill=CLEAR):
-        self.w, self.h = w, h
-        self.px = [list(fill) for _ in range(w * h)]
+class Image(make_art.Image):
+    """The UI art is drawn opaque: a pixel replaces what is under it, alpha and all."""
 
-    def set(self, x, y, c):
+    def put(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y * self.w + x] = list(c)
 
-    def rect(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                self.set(x, y, c)
+    set = put
 
     def save(self, rel):
-        path = os.path.join(ROOT, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        raw = b"".join(b"\x00" + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
-                       for y in range(self.h))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-        with open(path, "wb") as f:
-            f.write(png)
+        super().save(os.path.join(IMAGE_DIR, rel))
 
 
 def glyph(img, rows, x0, y0, scale, colour):
