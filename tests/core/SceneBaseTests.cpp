@@ -156,13 +156,15 @@ TEST_F(SceneBaseTest, TheCurtainClosesThenOpensWithTheSameNode) {
     frames.step();
     SwitchScene* switchLayer = SwitchScene::_sceneInstance;
     ASSERT_NE(switchLayer, nullptr);
-    SwitchCurtain* curtain = switchLayer->getLWFNode();
-    ASSERT_NE(curtain, nullptr);
+    // Held here: the curtain goes with the switch once the destination is on stage.
+    engine::Handle<SwitchCurtain> curtain(switchLayer->getLWFNode());
+    ASSERT_TRUE(curtain);
     EXPECT_EQ(curtain->kind(), SwitchCurtain::Kind::Curtain);
     EXPECT_EQ(curtain->currentLabel(), "start");
     EXPECT_EQ(curtain->parent(), running()) << "the curtain plays on the passage";
     ASSERT_TRUE(frames.stepUntil([&] { return running() == destination; }, 60));
     EXPECT_EQ(curtain->currentLabel(), "end");
+    EXPECT_EQ(curtain->refCount(), 1) << "nobody else holds it";
 }
 
 TEST_F(SceneBaseTest, PushAndPopFadeAndReenterWithoutTheFirstHookAgain) {

@@ -267,8 +267,8 @@ TEST_F(ServerErrorPopupTest, TheRetryPopupsTitleButtonLetsTheQueueGoToo) {
 }
 
 TEST_F(ServerErrorPopupTest, ErrorMessagePopupShowsTheMessageOrTheCode) {
-    ErrorMessagePopup* popup = ErrorMessagePopup::create();
-    ASSERT_NE(popup, nullptr);
+    engine::Handle<ErrorMessagePopup> popup(ErrorMessagePopup::create());
+    ASSERT_TRUE(popup);
     auto* text = popup->searchChild<engine::ui::Text>("background.text");
     ASSERT_NE(text, nullptr);
     struct Case {
@@ -284,17 +284,17 @@ TEST_F(ServerErrorPopupTest, ErrorMessagePopupShowsTheMessageOrTheCode) {
         popup->setMessage(c.reply);
         EXPECT_EQ(text->string(), c.shown);
     }
-    screen->addChild(popup, 999);
+    screen->addChild(popup.get(), 999);
     popup->open();
-    tapButton(popup, "button_close");
+    tapButton(popup.get(), "button_close");
     frames.stepSeconds(0.6f);
     EXPECT_EQ(popup->parent(), nullptr) << "closed and removed";
 }
 
 TEST_F(ServerErrorPopupTest, TheCoverRunsItsContinuationOnceTheClientIsIdle) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    ASSERT_NE(cover, nullptr);
-    screen->addChild(cover);
+    engine::Handle<HttpRequestCover> cover(HttpRequestCover::create());
+    ASSERT_TRUE(cover);
+    screen->addChild(cover.get());
     int ran = 0;
     cover->setWaitHttpRequest([&] { ++ran; });
     EXPECT_EQ(ran, 0);
@@ -303,7 +303,7 @@ TEST_F(ServerErrorPopupTest, TheCoverRunsItsContinuationOnceTheClientIsIdle) {
     EXPECT_EQ(cover->parent(), nullptr);
 
     cover = HttpRequestCover::create();
-    screen->addChild(cover);
+    screen->addChild(cover.get());
     bool replied = false;
     cover->sendPost(kMainte, [&](engine::ValueMap&) { replied = true; });
     client->sendPost(kPush, HttpClientEx::callbackEmpty);
