@@ -245,3 +245,28 @@ TEST_F(MivyBirdTest, OnlyTheLandVariantOffersTheExitButton) {
     touches.tapNode(exit);
     EXPECT_EQ(exits, 1);
 }
+
+// A player who taps whenever the bird sinks below the next gap's centre flies through pillars:
+// the run is playable with taps alone.
+TEST_F(MivyBirdTest, TapsThroughGapsScore) {
+    goTo(std::make_unique<MivyBirdStateRun>());
+    auto* run = stateAs<MivyBirdStateRun>();
+    ASSERT_NE(run, nullptr);
+    support::TouchInjector touches;
+    int best = 0;
+    for (int frame = 0; frame < 900 && stateAs<MivyBirdStateRun>(); ++frame) {
+        engine::Sprite* b = container().bird;
+        float birdX = b->positionX();
+        float gapCentre = 160;
+        for (const auto* pair : run->pairs()) {
+            if (pair->positionX() + pair->contentSize().width > birdX - 8) {
+                gapCentre = pair->positionY() + 160;
+                break;
+            }
+        }
+        if (b->positionY() < gapCentre && birdBody()->velocity().y < 5) touches.tap({284, 160});
+        best = run->score();
+        frames.step();
+    }
+    EXPECT_GE(best, 3);
+}
