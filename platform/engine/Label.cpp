@@ -205,9 +205,7 @@ Label* Label::createCharMap(Texture* image, int cellWidth, int cellHeight, char3
     Label* label = create();
     if (!label) return nullptr;
     image->retain();
-    if (label->bitmapFont_) label->bitmapFont_->release();
-    label->bitmapFont_ = nullptr;
-    label->font_ = nullptr;
+    label->dropFont();
     label->charMap_ = image;
     label->cellWidth_ = cellWidth;
     label->cellHeight_ = cellHeight;
@@ -237,17 +235,22 @@ bool Label::useTrueType(const TrueTypeConfig& config, Kind kind) {
     }
     if (!font) font = Font::defaultFont(pixels);
     if (!font) return false;
+    dropFont();
     font_ = font;
     config_ = config;
     config_.outlineSize = std::max(0, config.outlineSize);
     kind_ = kind;
+    refresh();
+    return true;
+}
+
+void Label::dropFont() {
     if (bitmapFont_) bitmapFont_->release();
     bitmapFont_ = nullptr;
     bitmapFile_.clear();
     if (charMap_) charMap_->release();
     charMap_ = nullptr;
-    refresh();
-    return true;
+    font_ = nullptr;
 }
 
 bool Label::setTrueTypeConfig(const TrueTypeConfig& config) { return useTrueType(config, Kind::TrueType); }
@@ -271,12 +274,9 @@ bool Label::setBitmapFont(const std::string& fontFile) {
     BitmapFont* font = BitmapFont::shared(fontFile);
     if (!font) return false;
     font->retain();
-    if (bitmapFont_) bitmapFont_->release();
+    dropFont();
     bitmapFont_ = font;
     bitmapFile_ = fontFile;
-    if (charMap_) charMap_->release();
-    charMap_ = nullptr;
-    font_ = nullptr;
     kind_ = Kind::Bitmap;
     refresh();
     return true;

@@ -156,6 +156,8 @@ private:
     float texelsPerPoint() const;
     void layoutLines(int wrapPixels);
     int measure(size_t begin, size_t end) const;
+    // Lets go of the font the label drew with (of any kind) before it takes another.
+    void dropFont();
     // The create functions set a new label up with rebuilding held, then lay it out once.
     static Label* beginCreate();
     void endCreate(const std::string& text, const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign,
