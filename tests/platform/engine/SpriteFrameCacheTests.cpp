@@ -32,15 +32,7 @@ protected:
 
     // An 8 x 4 atlas whose every pixel has its own colour (index = y * 8 + x).
     void writeAtlas(const std::string& name) {
-        std::vector<uint8_t> px;
-        for (int i = 0; i < 32; ++i) {
-            Color4 c = colorOf(i);
-            px.push_back(c.r);
-            px.push_back(c.g);
-            px.push_back(c.b);
-            px.push_back(c.a);
-        }
-        writePng(name, 8, 4, px);
+        writePng(name, 8, 4, sprites_test::indexedPixels(32));
     }
 };
 

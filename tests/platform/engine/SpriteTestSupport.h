@@ -100,4 +100,18 @@ inline engine::Color4 colorOf(int index) {
     return {static_cast<uint8_t>(10 + index * 20), static_cast<uint8_t>(200 - index * 10), static_cast<uint8_t>(index), 255};
 }
 
+// RGBA rows of `count` pixels in which pixel i has colorOf(i), so a texel read tells which
+// pixel it came from.
+inline std::vector<uint8_t> indexedPixels(int count) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < count; ++i) {
+        engine::Color4 c = colorOf(i);
+        px.push_back(c.r);
+        px.push_back(c.g);
+        px.push_back(c.b);
+        px.push_back(c.a);
+    }
+    return px;
+}
+
 }  // namespace sprites_test

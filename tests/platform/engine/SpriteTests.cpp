@@ -23,15 +23,7 @@ class SpriteTest : public sprites_test::SpriteFixture {
 protected:
     // A 4 x 2 image whose every pixel has its own colour (index = y * 4 + x).
     Texture* indexedTexture() {
-        std::vector<uint8_t> px;
-        for (int i = 0; i < 8; ++i) {
-            Color4 c = colorOf(i);
-            px.push_back(c.r);
-            px.push_back(c.g);
-            px.push_back(c.b);
-            px.push_back(c.a);
-        }
-        return Texture::createFromPixels(4, 2, px);
+        return Texture::createFromPixels(4, 2, sprites_test::indexedPixels(8));
     }
 
     DrawCommand drawOnce(Sprite* sprite) {
