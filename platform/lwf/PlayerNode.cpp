@@ -8,7 +8,7 @@
 namespace lwf {
 
 PlayerNode::~PlayerNode() {
-    if (buttonListener_) engine::Director::shared().eventDispatcher().removeListener(buttonListener_);
+    if (buttonListener_) engine::Director::shared().eventDispatcher().removeListener(buttonListener_.get());
 }
 
 PlayerNode* PlayerNode::create(const std::string& path, const NodeHandlers& handlers,
@@ -35,8 +35,8 @@ bool PlayerNode::init(const std::string& path, const NodeHandlers& handlers, Pla
 void PlayerNode::setButtonInput(bool enabled) {
     auto& dispatcher = engine::Director::shared().eventDispatcher();
     if (!enabled) {
-        if (buttonListener_) dispatcher.removeListener(buttonListener_);
-        buttonListener_ = nullptr;
+        if (buttonListener_) dispatcher.removeListener(buttonListener_.get());
+        buttonListener_ = engine::Handle<engine::TouchListener>();
         return;
     }
     if (buttonListener_) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/TouchListener.h"
 #include "lwf/Player.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ public:
     // Touches on the node press and release the movie's buttons (off by default). A touch that
     // lands on a button is taken and swallowed.
     void setButtonInput(bool enabled);
-    bool buttonInput() const { return buttonListener_ != nullptr; }
+    bool buttonInput() const { return buttonListener_.get() != nullptr; }
 
     // frames and drawing
     void update(float dt) override;
@@ -50,7 +51,7 @@ public:
 private:
     std::unique_ptr<Player> player_;
     std::string path_;
-    engine::TouchListener* buttonListener_ = nullptr;  // held by the dispatcher
+    engine::Handle<engine::TouchListener> buttonListener_;  // also held by the dispatcher while on
 };
 
 }  // namespace lwf

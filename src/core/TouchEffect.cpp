@@ -14,7 +14,7 @@ int TouchEffect::spiralAngle_ = 0;
 bool TouchEffect::trailToggle_ = false;
 
 TouchEffect::~TouchEffect() {
-    if (listener_) engine::Director::shared().eventDispatcher().removeListener(listener_);
+    if (listener_) engine::Director::shared().eventDispatcher().removeListener(listener_.get());
 }
 
 TouchEffect* TouchEffect::create() {

@@ -4,6 +4,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Scene.h"
+#include "engine/TouchListener.h"
 
 namespace engine {
 class Event;
@@ -61,7 +62,7 @@ private:
     int dragIndex_ = 0;
     engine::Vec2 began_;
     int holdCounter_ = 0;
-    engine::TouchListener* listener_ = nullptr;  // held by the dispatcher
+    engine::Handle<engine::TouchListener> listener_;  // also held by the dispatcher
 
     static int spiralAngle_;
     static bool trailToggle_;

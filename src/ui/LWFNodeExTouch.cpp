@@ -7,7 +7,7 @@
 #include "ui/SystemUtils.h"
 
 LWFNodeExTouch::~LWFNodeExTouch() {
-    if (listener_) engine::Director::shared().eventDispatcher().removeListener(listener_);
+    if (listener_) engine::Director::shared().eventDispatcher().removeListener(listener_.get());
 }
 
 bool LWFNodeExTouch::initWithLWFFile(const std::string& path, const lwf::NodeHandlers& handlers) {

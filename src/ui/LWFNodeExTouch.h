@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/TouchListener.h"
 #include "ui/LWFNodeEx.h"
 
 namespace engine {
@@ -32,5 +33,5 @@ protected:
 private:
     bool moved_ = false;
     bool touchEnabled_ = true;
-    engine::TouchListener* listener_ = nullptr;  // held by the dispatcher
+    engine::Handle<engine::TouchListener> listener_;  // also held by the dispatcher
 };

@@ -40,9 +40,9 @@ public:
 };
 
 TEST_F(FlashPopupTest, PlaysFittedToTheScreenAndEndsWhenTheRootStops) {
-    auto* popup = UIFlashBase::create("flash/lwf/once/once.lwf", counter(), false);
-    ASSERT_NE(popup, nullptr);
-    scene->addChild(popup);
+    engine::Handle<UIFlashBase> popup(UIFlashBase::create("flash/lwf/once/once.lwf", counter(), false));
+    ASSERT_NE(popup.get(), nullptr);
+    scene->addChild(popup.get());
     ASSERT_NE(popup->animation(), nullptr);
     EXPECT_EQ(popup->animation()->getLwfContentSize(), engine::Size(568, 320));
     EXPECT_EQ(popup->animation()->position(), engine::Vec2(284, 160));
@@ -71,12 +71,12 @@ TEST_F(FlashPopupTest, WithoutAutoRemoveTheEndRepeatsWhileTheRootStaysStopped) {
 }
 
 TEST_F(FlashPopupTest, SkipFlagEndsAtATapAndTheTouchCallbackStillRuns) {
-    OncePopup* popup = OncePopup::create(counter());
-    ASSERT_NE(popup, nullptr);
+    engine::Handle<OncePopup> popup(OncePopup::create(counter()));
+    ASSERT_NE(popup.get(), nullptr);
     EXPECT_TRUE(popup->getSkipFlg());
     int touched = 0;
     popup->setOnTouchEnded([&] { ++touched; });
-    scene->addChild(popup);
+    scene->addChild(popup.get());
     frames.stepSeconds(0.4f);
     touches.tap(10, 10);
     EXPECT_EQ(ends, 1);
