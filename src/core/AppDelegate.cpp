@@ -1,8 +1,10 @@
 #include "core/AppDelegate.h"
 
+#include "core/BishamonVfxEngine.h"
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
 #include "core/SoundBridge.h"
+#include "core/TouchEffect.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
@@ -23,11 +25,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     files.setSearchPaths({files.writablePath(), qfn::FileUtils::getCachesPath()});
     qfn::LocalizedStrings::getInstance()->attachStringsWithFile("other");
 
+    BishamonVfxEngine::getInstance()->init(0);
+
     // The overlay: drawn above every screen, popup and transition, entered by hand since no
-    // scene does it. The touch effect itself belongs to the UI kit; its place is kept here.
+    // scene does it.
     if (engine::Layer* overlay = engine::Layer::create()) {
         overlay->setName("Overlay");
-        if (engine::Node* touchEffect = engine::Node::create()) {
+        if (TouchEffect* touchEffect = TouchEffect::create()) {
             touchEffect->setName("TouchEffect");
             overlay->addChild(touchEffect);
             EngineUtils::_touchEffect = touchEffect;

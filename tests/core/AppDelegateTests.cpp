@@ -5,6 +5,7 @@
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
 #include "core/SoundBridge.h"
+#include "core/TouchEffect.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
@@ -50,7 +51,7 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheDisplayAndRunsTheLogoScreen) {
     engine::Node* overlay = director.notificationNode();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->isRunning()) << "entered by hand";
-    ASSERT_NE(EngineUtils::_touchEffect, nullptr);
+    ASSERT_NE(dynamic_cast<TouchEffect*>(EngineUtils::_touchEffect), nullptr);
     EXPECT_EQ(EngineUtils::_touchEffect->parent(), overlay);
     EXPECT_GE(EngineUtils::_touchEffect->localZ(), 9999);
 
