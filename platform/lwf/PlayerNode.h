@@ -8,10 +8,6 @@
 #include "engine/TouchListener.h"
 #include "lwf/Player.h"
 
-namespace engine {
-class TouchListener;
-}
-
 namespace lwf {
 
 class PlayerNode;

@@ -9,7 +9,6 @@
 namespace engine {
 class Event;
 class Touch;
-class TouchListener;
 }  // namespace engine
 
 class BishamonVfxEx;

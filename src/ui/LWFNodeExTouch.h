@@ -8,7 +8,6 @@
 namespace engine {
 class Event;
 class Touch;
-class TouchListener;
 }  // namespace engine
 
 // An animation node that reports a tap on its box (map icons). A finger that slides away
