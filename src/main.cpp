@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "core/AppDelegate.h"
+#include "core/SceneFactory.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/network/HttpClient.h"
+#include "minigame/MivyBirdScene.h"
 #include "render/DesktopHost.h"
 
 namespace {
@@ -28,6 +30,8 @@ void finishRequestsInFlight() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The launch road ends in the bird mini-game, which stands above the core library.
+    SceneFactory::setMaker(SceneFactory::Screen::MiniGame, [] { return MivyBirdScene::createScene(); });
     AppDelegate app;
     int code = render::DesktopHost::main(argc, argv, [&app]() -> engine::Scene* {
         app.applicationDidFinishLaunching();

@@ -3,7 +3,9 @@
 #include "core/BishamonVfxEngine.h"
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
-#include "core/SoundBridge.h"
+#include "core/LWFSoundBinding.h"
+#include "core/Sound.h"
+#include "core/SoundManager.h"
 #include "core/TouchEffect.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
@@ -11,6 +13,7 @@
 #include "lib/FileUtils.h"
 #include "lib/LocalizedStrings.h"
 #include "ui/EngineUtils.h"
+#include "ui/UISound.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
     qfn::Application::applicationDidFinishLaunching();
@@ -42,7 +45,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
         overlay->onEnterTransitionDidFinish();
     }
 
-    SoundBridge::stopBGM();
+    // Sound: the singleton, the buttons' tap sound and the movies' sound commands all play
+    // through it.
+    if (!Sound::_instance) Sound::createInstance();
+    UISound::setPlayer([](int sheet, int cue) {
+        if (!Sound::_instance) Sound::createInstance();
+        Sound::_instance->play(sheet, cue, 0, {});
+    });
+    LWFSoundBinding::install();
+    if (!SoundManager::_instance) SoundManager::createInstance();
+    SoundManager::_instance->stopBGM();
 
     engine::Scene* scene = engine::Scene::create();
     LogoScene* logo = LogoScene::create();
@@ -56,11 +68,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     qfn::Application::applicationDidEnterBackground();
     engine::Director::shared().stopAnimation();
-    SoundBridge::pause();
+    if (Sound::_instance) Sound::_instance->pauseImpl();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     qfn::Application::applicationWillEnterForeground();
     engine::Director::shared().startAnimation();
-    SoundBridge::resume();
+    if (Sound::_instance) Sound::_instance->restartImpl();
 }

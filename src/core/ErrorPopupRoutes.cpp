@@ -3,7 +3,7 @@
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
 #include "core/SwitchScene.h"
-#include "core/TitleSceneFactory.h"
+#include "core/SceneFactory.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/Director.h"
 #include "engine/Fade.h"
@@ -25,7 +25,7 @@ void ErrorPopupRoutes::backToStart(CSPopup* popup) {
 }
 
 void ErrorPopupRoutes::toTitleScene() {
-    engine::Scene* title = TitleSceneFactory::createScene();
+    engine::Scene* title = SceneFactory::createScene(SceneFactory::Screen::Title);
     engine::Scene* switchScene = title ? SwitchScene::createScene(title, kTransitionAnimationLoading) : nullptr;
     TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
     if (!transition) return;

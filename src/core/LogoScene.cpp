@@ -3,8 +3,9 @@
 #include "core/HttpClientEx.h"
 #include "core/LogoSceneLayer.h"
 #include "core/MarginBand.h"
-#include "core/MivyBirdScene.h"
-#include "core/SoundBridge.h"
+#include "core/SceneFactory.h"
+#include "core/Sound.h"
+#include "core/SoundManager.h"
 #include "engine/Settings.h"
 #include "engine/UserDefaults.h"
 #include "lib/Notifications.h"
@@ -20,8 +21,9 @@ bool LogoScene::init() {
     setSceneLoadState(&LogoScene::sceneLoadStateStart);
     if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
     SystemErrorLayer::_instance->setLayer(this);
-    SoundBridge::stopBGM();
-    SoundBridge::setVolumeWithUserSetting();
+    if (!SoundManager::_instance) SoundManager::createInstance();
+    SoundManager::_instance->stopBGM();
+    if (Sound::_instance) Sound::_instance->setVolumeWithUserSetting();
     layer_ = LogoSceneLayer::create();
     if (layer_) addChild(layer_);
     setMarginBand(MarginBand::kShowTypeNone, 10);
@@ -51,7 +53,12 @@ void LogoScene::update(float dt) {
     }
     // A layout that did not load has no logos to wait for.
     if (!layer_ || layer_->isFinished()) {
-        replaceScene<MivyBirdScene>(kTransitionAnimationCurtain);
+        // The guard first: a closed guard builds nothing.
+        if (_sceneReplaceScene) {
+            if (engine::Scene* next = SceneFactory::createScene(SceneFactory::Screen::MiniGame)) {
+                replaceScene(next, kTransitionAnimationCurtain);
+            }
+        }
         unscheduleUpdate();
     }
 }

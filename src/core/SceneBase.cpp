@@ -1,7 +1,8 @@
 #include "core/SceneBase.h"
 
 #include "core/MarginBand.h"
-#include "core/SoundBridge.h"
+#include "core/Sound.h"
+#include "core/SoundManager.h"
 #include "core/SwitchScene.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/EventDispatcher.h"
@@ -145,7 +146,10 @@ void SceneBase::onEnter() {
     // Error popups follow the screen on stage, so that none lands on a screen that has gone.
     if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
     SystemErrorLayer::_instance->setLayer(this);
-    if (bgmType_ != 0) SoundBridge::playBGM(bgmType_, bgmCue_);
+    if (bgmType_ != 0) {
+        if (!SoundManager::_instance) SoundManager::createInstance();
+        SoundManager::_instance->playBGM(bgmType_, bgmCue_);
+    }
     _sceneReplaceScene = true;
 }
 
@@ -185,5 +189,5 @@ void SceneBase::onExit() {
 
 void SceneBase::update(float dt) {
     Layer::update(dt);
-    SoundBridge::update();
+    if (Sound::_instance) Sound::_instance->update();
 }

@@ -4,7 +4,7 @@
 #include "core/HttpClientEx.h"
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
-#include "core/SoundBridge.h"
+#include "core/Sound.h"
 #include "core/TouchEffect.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
@@ -21,7 +21,6 @@ class AppDelegateTest : public support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SoundBridge::reset();
         SceneBase::_sceneReplaceScene = true;
     }
     void TearDown() override {
@@ -83,14 +82,15 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundStopAndRestartTheFrameLoop) {
 
     app.applicationDidEnterBackground();
     EXPECT_FALSE(engine::Director::shared().isAnimating());
-    EXPECT_TRUE(SoundBridge::isPaused());
+    ASSERT_NE(Sound::_instance, nullptr);
+    EXPECT_TRUE(Sound::_instance->isPaused());
     const uint64_t frozen = engine::Director::shared().frameCount();
     frames.step(3);
     EXPECT_EQ(engine::Director::shared().frameCount(), frozen);
 
     app.applicationWillEnterForeground();
     EXPECT_TRUE(engine::Director::shared().isAnimating());
-    EXPECT_FALSE(SoundBridge::isPaused());
+    EXPECT_FALSE(Sound::_instance->isPaused());
     frames.step();
     EXPECT_EQ(engine::Director::shared().frameCount(), frozen + 1);
     EXPECT_EQ(events, (std::vector<std::string>{"background", "foreground"}));

@@ -4,7 +4,7 @@
 #include "core/HttpClientEx.h"
 #include "core/LogoScene.h"
 #include "core/LogoSceneLayer.h"
-#include "core/MivyBirdScene.h"
+#include "core/SceneFactory.h"
 #include "core/SceneBase.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/Director.h"
@@ -17,6 +17,13 @@
 #include "ui/SystemErrorLayer.h"
 
 namespace {
+
+// Where the launch road goes: the mini-game's screen is installed from above; the tests install
+// this one.
+class LaunchEnd : public SceneBase {
+public:
+    static LaunchEnd* create() { return engine::createObject<LaunchEnd>(); }
+};
 
 class LogoSceneTest : public support::EngineFixture {
 protected:
@@ -35,6 +42,7 @@ protected:
         ASSERT_TRUE(server->reset());
         server->pointSettingsHere();
         SceneBase::_sceneReplaceScene = true;
+        SceneFactory::setMaker(SceneFactory::Screen::MiniGame, [] { return SceneBase::makeScene<LaunchEnd>(); });
         engine::UserDefaults::shared().setFilePath(paths.writable() + "defaults.plist");
         qfn::Notifications::getInstance()->onRemoteRegistrationSuccess("");
         HttpClientEx::destroyInstance();
@@ -90,7 +98,7 @@ TEST_F(LogoSceneTest, TwoLogosTakeElevenSecondsThenTheCurtainOpensOnTheBirdScene
     frames.stepSeconds(0.2f);  // 11.1 s
     EXPECT_TRUE(layer->isFinished());
     EXPECT_NE(dynamic_cast<TransitionSwitchScene*>(engine::Director::shared().runningScene()), nullptr);
-    ASSERT_TRUE(frames.stepUntil([] { return dynamic_cast<MivyBirdScene*>(runningScreen()) != nullptr; }, 60));
+    ASSERT_TRUE(frames.stepUntil([] { return dynamic_cast<LaunchEnd*>(runningScreen()) != nullptr; }, 60));
 }
 
 TEST_F(LogoSceneTest, TouchesSkipAheadLogoByLogo) {
@@ -112,7 +120,7 @@ TEST_F(LogoSceneTest, TouchesSkipAheadLogoByLogo) {
     EXPECT_EQ(layer->getFadeNode(2)->opacity(), 255) << "held 1.5 s";
     input.tap(100, 100);
     EXPECT_TRUE(layer->isFinished());
-    ASSERT_TRUE(frames.stepUntil([] { return dynamic_cast<MivyBirdScene*>(runningScreen()) != nullptr; }, 60));
+    ASSERT_TRUE(frames.stepUntil([] { return dynamic_cast<LaunchEnd*>(runningScreen()) != nullptr; }, 60));
 }
 
 TEST_F(LogoSceneTest, ALayoutWithoutLogosSwitchesOnTheFirstFrame) {
