@@ -166,15 +166,15 @@ def ground_tile():
 
 def main():
     # Background: sky, clouds and hills; twice the design width so two copies scroll.
-    bg = Image(1200, 800)
-    for y in range(800):
-        t = y / 800.0
+    bg = Image(1200, 880)
+    for y in range(880):
+        t = y / 880.0
         bg.rect(0, y, 1200, y + 1, (int(110 + 90 * t), int(190 + 50 * t), 255, 255))
     for cx, cy in ((180, 200), (520, 140), (860, 230), (1080, 120)):
         for dx, r in ((-40, 40), (0, 55), (45, 38)):
             bg.ellipse(cx + dx, cy, r, r * 0.7, (255, 255, 255, 230))
     for i in range(0, 1200, 200):
-        bg.ellipse(i + 100, 760, 160, 170, (120, 200, 110, 255))
+        bg.ellipse(i + 100, 840, 160, 170, (120, 200, 110, 255))
     bg.save("image/mivyBird/game_bg01.png")
 
     # Pillar: 89 rows of head, 3 rows that stretch, 16 rows of foot.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/Director.h"
+#include "engine/TextureCache.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
 #include "engine/RandomSource.h"
@@ -192,6 +193,9 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
             }
             last = now;
         }
+        // Headless frames run far faster than the texture worker; letting its loads land first
+        // makes a run with --frames and --tap replay the same way every time.
+        if (!window) engine::TextureCache::shared().waitUntilWorkerIdle();
         director.step(dt);
         ++framesRun_;
 

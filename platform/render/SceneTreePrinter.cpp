@@ -8,6 +8,9 @@
 #include <typeinfo>
 
 #include "engine/Label.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Text.h"
 #include "engine/Node.h"
 
 namespace render {
@@ -36,8 +39,12 @@ SceneTreePrinter::SceneTreePrinter(TextReader readText)
     : readText_(readText ? std::move(readText) : TextReader(&SceneTreePrinter::labelText)) {}
 
 std::string SceneTreePrinter::labelText(const engine::Node& node) {
-    const auto* label = dynamic_cast<const engine::Label*>(&node);
-    return label ? label->text() : std::string();
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->text();
+    // Text widgets draw through labels of their own that are not among their children.
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node)) return text->string();
+    if (const auto* atlas = dynamic_cast<const engine::ui::AtlasText*>(&node)) return atlas->string();
+    if (const auto* bitmap = dynamic_cast<const engine::ui::BitmapText*>(&node)) return bitmap->string();
+    return std::string();
 }
 
 std::string SceneTreePrinter::className(const engine::Node& node) {

@@ -76,3 +76,17 @@ TEST_F(GameBinaryTest, TapsSkipTheLogos) {
 }  // namespace
 
 #endif
+
+// The launch road played through: logos skipped, the start button, then taps that carry the bird
+// through the first gaps until it falls; the run ends on the result screen with its score.
+TEST_F(GameBinaryTest, ATappedRunScoresAndEndsOnTheResultScreen) {
+    std::string tree = run("--seed 1 --frames 900 --tree --tap 100,100@5 --tap 100,100@10 --tap 100,100@15 --tap 284,125@70 --tap 284,160@151 --tap 284,160@168 --tap 284,160@185 --tap 284,160@203 --tap 284,160@221 --tap 284,160@238 --tap 284,160@256 --tap 284,160@273 --tap 284,160@291 --tap 284,160@308 --tap 284,160@326 --tap 284,160@343 --tap 284,160@351 --tap 284,160@358 --tap 284,160@365 --tap 284,160@372 --tap 284,160@384");
+    EXPECT_EQ(exitCode, 0);
+    const size_t result = tree.find("name=\"Buttons\"");
+    ASSERT_NE(result, std::string::npos) << tree;
+    const size_t score = tree.find("name=\"Num\"");
+    ASSERT_NE(score, std::string::npos) << tree;
+    const size_t text = tree.find("text=\"", score);
+    ASSERT_NE(text, std::string::npos);
+    EXPECT_GE(std::atoi(tree.c_str() + text + 6), 1) << tree.substr(score, 120);
+}
