@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "lib/JSON.h"
 #include "support/EngineFixture.h"
+#include "support/ServerFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
 #include "ui/SystemErrorLayer.h"
@@ -17,22 +18,10 @@ namespace {
 constexpr const char* kPush = "/minigame/reg_push_id.php";
 constexpr const char* kMainte = "/mainte/get_mainte_last_date.php";
 
-class HttpClientExTest : public support::EngineFixture {
+class HttpClientExTest : public support::ServerFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
+        ServerFixture::SetUp();
         engine::Scene* scene = engine::Scene::create();
         screen = engine::Layer::create();
         scene->addChild(screen, 0, 1);
@@ -52,13 +41,10 @@ protected:
         return qfn::JSON::decodeObjectFromString(received.data);
     }
 
-    static support::LocalServer* server;
     support::TempPaths paths;
     engine::Node* screen = nullptr;
     HttpClientEx* client = nullptr;
 };
-
-support::LocalServer* HttpClientExTest::server = nullptr;
 
 TEST_F(HttpClientExTest, TwoQueuedRequestsGoOutOneAfterTheOther) {
     std::vector<std::string> replies;

@@ -11,6 +11,7 @@
 #include "engine/UserDefaults.h"
 #include "lib/Notifications.h"
 #include "support/EngineFixture.h"
+#include "support/ServerFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
@@ -25,22 +26,10 @@ public:
     static LaunchEnd* create() { return engine::createObject<LaunchEnd>(); }
 };
 
-class LogoSceneTest : public support::EngineFixture {
+class LogoSceneTest : public support::ServerFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
+        ServerFixture::SetUp();
         SceneBase::_sceneReplaceScene = true;
         SceneFactory::setMaker(SceneFactory::Screen::MiniGame, [] { return SceneBase::makeScene<LaunchEnd>(); });
         engine::UserDefaults::shared().setFilePath(paths.writable() + "defaults.plist");
@@ -65,11 +54,8 @@ protected:
         return scene ? scene->childByTag(1) : nullptr;
     }
 
-    static support::LocalServer* server;
     support::TempPaths paths;
 };
-
-support::LocalServer* LogoSceneTest::server = nullptr;
 
 TEST_F(LogoSceneTest, TwoLogosTakeElevenSecondsThenTheCurtainOpensOnTheBirdScene) {
     LogoScene* logo = start();

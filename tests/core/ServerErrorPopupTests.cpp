@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "lib/Notifications.h"
 #include "support/EngineFixture.h"
+#include "support/ServerFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
@@ -35,22 +36,10 @@ public:
     static PlainScreen* create() { return engine::createObject<PlainScreen>(); }
 };
 
-class ServerErrorPopupTest : public support::EngineFixture {
+class ServerErrorPopupTest : public support::ServerFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
+        ServerFixture::SetUp();
         SceneBase::_sceneReplaceScene = true;
         engine::Application::shared().reset();
         qfn::Notifications::getInstance()->onRemoteRegistrationSuccess("");
@@ -92,13 +81,10 @@ protected:
         return scene ? scene->childByTag(1) : nullptr;
     }
 
-    static support::LocalServer* server;
     support::TempPaths paths;
     PlainScreen* screen = nullptr;
     HttpClientEx* client = nullptr;
 };
-
-support::LocalServer* ServerErrorPopupTest::server = nullptr;
 
 TEST_F(ServerErrorPopupTest, EachServerCodeOpensItsPopupOnTheCurrentScreen) {
     EXPECT_EQ(SystemErrorLayer::_instance->getLayer(), screen) << "the error layer follows the screen";
