@@ -16,6 +16,8 @@ bool PhysicsScene::init() {
     return true;
 }
 
+PhysicsScene::~PhysicsScene() { removeAllChildren(); }
+
 void PhysicsScene::onEnter() {
     Scene::onEnter();
     // After every node update of the frame, so that what the game moved is simulated at once.

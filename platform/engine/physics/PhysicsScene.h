@@ -12,6 +12,9 @@ class PhysicsScene : public Scene {
 public:
     static PhysicsScene* create();
     bool init() override;
+    // The children go before the world: what they hold of it (bodies, contact listeners) must
+    // still find it when they are released.
+    ~PhysicsScene() override;
 
     PhysicsWorld* physicsWorld() const { return world_.get(); }
 

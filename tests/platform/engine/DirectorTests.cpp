@@ -121,6 +121,8 @@ TEST_F(DirectorTest, ReleasePoolFreesAnUnretainedNodeAtTheEndOfTheFrame) {
     frames.step();
     EXPECT_TRUE(kept);
     EXPECT_EQ(retained->refCount(), 1);
+    Director::reset();  // while `kept` still exists
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(DirectorTest, FixedWidthPolicyFollowsTheFrameAspect) {
