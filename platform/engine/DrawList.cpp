@@ -40,16 +40,7 @@ void DrawList::pushScissor(const Rect& scissor, float globalZ) {
 }
 
 void DrawList::pushScissor(const Rect& rect, const Affine& transform, float globalZ) {
-    const Vec2 corners[4] = {transform.apply({rect.minX(), rect.minY()}), transform.apply({rect.maxX(), rect.minY()}),
-                             transform.apply({rect.maxX(), rect.maxY()}), transform.apply({rect.minX(), rect.maxY()})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    pushScissor(Rect(x0, y0, x1 - x0, y1 - y0), globalZ);
+    pushScissor(transform.apply(rect), globalZ);
 }
 
 void DrawList::popScissor(float globalZ) {

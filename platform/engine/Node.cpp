@@ -255,19 +255,7 @@ void Node::setAnchorIgnoredForPosition(bool ignored) { anchorIgnored_ = ignored;
 
 void Node::setContentSize(const Size& size) { contentSize_ = size; }
 
-Rect Node::boundingBox() const {
-    Affine t = nodeToParentTransform();
-    Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                       t.apply({contentSize_.width, contentSize_.height}), t.apply({0, contentSize_.height})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const auto& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect({0, 0}, contentSize_)); }
 
 void Node::setScale(float scale) { scaleX_ = scaleY_ = scaleZ_ = scale; }
 void Node::setScaleX(float scale) { scaleX_ = scale; }

@@ -131,18 +131,20 @@ void MivyBird::update(float dt) {
 }
 
 bool MivyBird::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (state_ && container_->touchGate) {
-        engine::TouchEvent began(engine::TouchPhase::Began, touch);
-        state_->touch(touch, dynamic_cast<engine::TouchEvent*>(event) ? static_cast<engine::TouchEvent*>(event) : &began);
-    }
+    routeTouch(touch, event, engine::TouchPhase::Began);
     return true;
 }
 
 void MivyBird::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    if (state_ && container_->touchGate) {
-        engine::TouchEvent ended(engine::TouchPhase::Ended, touch);
-        state_->touch(touch, dynamic_cast<engine::TouchEvent*>(event) ? static_cast<engine::TouchEvent*>(event) : &ended);
-    }
+    routeTouch(touch, event, engine::TouchPhase::Ended);
+}
+
+void MivyBird::routeTouch(engine::Touch* touch, engine::Event* event, engine::TouchPhase phase) {
+    if (!state_ || !container_->touchGate) return;
+    // A caller without the dispatcher's event still tells the state which phase this is.
+    engine::TouchEvent own(phase, touch);
+    auto* touchEvent = dynamic_cast<engine::TouchEvent*>(event);
+    state_->touch(touch, touchEvent ? touchEvent : &own);
 }
 
 void MivyBird::onEnterTransitionDidFinish() {

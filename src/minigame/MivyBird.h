@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/TouchEvent.h"
 
 namespace engine {
 class Touch;
@@ -40,6 +41,7 @@ public:
 
 private:
     void switchState();
+    void routeTouch(engine::Touch* touch, engine::Event* event, engine::TouchPhase phase);
 
     std::unique_ptr<MivyBirdState> state_;
     std::shared_ptr<MivyBirdContainer> container_;
