@@ -138,6 +138,23 @@ std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::str
                 child.buttonWidth = readNumber(b->value[0], cf + ".button");
                 child.buttonHeight = readNumber(b->value[1], cf + ".button");
             }
+            if (auto k = c.FindMember("keys"); k != c.MemberEnd()) {
+                if (!k->value.IsArray()) fail(cf + ".keys", "not a list of [frame, x, y]");
+                for (auto& key : k->value.GetArray()) {
+                    if (!key.IsArray() || key.Size() != 3) fail(cf + ".keys", "not [frame, x, y]");
+                    KeyData data;
+                    data.frame = readFrame(key[0], cf + ".keys", frames);
+                    if (!child.keys.empty() && data.frame <= child.keys.back().frame)
+                        fail(cf + ".keys", "frames not in increasing order");
+                    data.x = readNumber(key[1], cf + ".keys");
+                    data.y = readNumber(key[2], cf + ".keys");
+                    child.keys.push_back(data);
+                }
+                if (!child.keys.empty()) {
+                    child.x = child.keys.front().x;
+                    child.y = child.keys.front().y;
+                }
+            }
             auto m = c.FindMember("movie");
             child.movie = m == c.MemberEnd() ? std::make_shared<MovieData>() : readMovie(m->value, cf + ".movie", depth + 1);
             movie->children.push_back(std::move(child));

@@ -114,6 +114,18 @@ void Movie::buildInstances() {
     for (auto& child : children_) child->buildInstances();
 }
 
+void Movie::placeOnKeys(Movie& child, const std::vector<KeyData>& keys) const {
+    auto after = std::find_if(keys.begin(), keys.end(), [&](const KeyData& k) { return k.frame > frame_; });
+    if (after == keys.begin() || after == keys.end()) {
+        const KeyData& rest = after == keys.begin() ? keys.front() : keys.back();
+        child.moveTo(rest.x, rest.y);
+        return;
+    }
+    const KeyData& from = *(after - 1);
+    float t = static_cast<float>(frame_ - from.frame) / static_cast<float>(after->frame - from.frame);
+    child.moveTo(from.x + (after->x - from.x) * t, from.y + (after->y - from.y) * t);
+}
+
 void Movie::syncChildren() {
     std::vector<std::unique_ptr<Movie>> next;
     std::vector<Movie*> appeared;
@@ -123,12 +135,14 @@ void Movie::syncChildren() {
         auto it = std::find_if(children_.begin(), children_.end(),
                                [&](const std::unique_ptr<Movie>& c) { return c && c->name_ == placement.name; });
         if (it != children_.end()) {
+            if (!placement.keys.empty()) placeOnKeys(**it, placement.keys);
             next.push_back(std::move(*it));
             continue;
         }
         auto movie = std::make_unique<Movie>(player_, this, placement.name, placement.movie);
         movie->x_ = placement.x;
         movie->y_ = placement.y;
+        if (!placement.keys.empty()) placeOnKeys(*movie, placement.keys);
         movie->buttonWidth_ = placement.buttonWidth;
         movie->buttonHeight_ = placement.buttonHeight;
         appeared.push_back(movie.get());

@@ -80,6 +80,8 @@ private:
     void tick();
     void enterFrame();
     void syncChildren();
+    // Moves a keyed child to where its keys put it at this movie's current frame.
+    void placeOnKeys(Movie& child, const std::vector<KeyData>& keys) const;
     // Places the instances of the current frame (and theirs) without raising anything, so that
     // a fresh document can be addressed before its first frame plays.
     void buildInstances();

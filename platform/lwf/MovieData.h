@@ -10,6 +10,13 @@ namespace lwf {
 
 struct MovieData;
 
+// A position an instance reaches at a frame of its parent's timeline.
+struct KeyData {
+    int frame = 1;
+    float x = 0;
+    float y = 0;
+};
+
 // A movie placed inside another from a frame on (and up to a last frame when `to` is above 0).
 struct ChildData {
     std::string name;
@@ -20,6 +27,10 @@ struct ChildData {
     // A button's hit area (stage units, from the instance's origin); 0 x 0 when not a button.
     float buttonWidth = 0;
     float buttonHeight = 0;
+    // Keyed motion, in frame order: between two keys the instance moves in a straight line,
+    // before the first and after the last it rests there. Empty for an instance that stays at
+    // its position (or where code moves it).
+    std::vector<KeyData> keys;
     std::shared_ptr<const MovieData> movie;
 };
 

@@ -44,6 +44,12 @@ TEST(LwfDocument, RejectsBadFieldsByName) {
         {R"({"version": 1, "stage": [10, 10], "root": {"children": [{"name": "a"}, {"name": "a"}]}})",
          "root.children[1].name"},
         {R"({"version": 1, "stage": [10, 10], "fps": -1, "root": {}})", "fps"},
+        {R"({"version": 1, "stage": [10, 10], "root": {"frames": 5, "children": [{"name": "a", "keys": [[1, 0, 0], [6, 0, 0]]}]}})",
+         "root.children[0].keys"},
+        {R"({"version": 1, "stage": [10, 10], "root": {"frames": 5, "children": [{"name": "a", "keys": [[3, 0, 0], [3, 1, 1]]}]}})",
+         "root.children[0].keys"},
+        {R"({"version": 1, "stage": [10, 10], "root": {"frames": 5, "children": [{"name": "a", "keys": [[1, 0]]}]}})",
+         "root.children[0].keys"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -145,6 +151,33 @@ TEST_F(LwfPlayer, InstancesExistFromTheirFrameAndLabelsAreCurrent) {
     player->gotoAndStopMovie("_root", 1);
     player->tick();
     EXPECT_EQ(player->findMovie("_root.icon"), nullptr);
+}
+
+// A keyed instance rests on its first key until that frame, moves in a straight line between
+// keys and rests on the last; jumping the parent puts it where that frame's keys say.
+TEST_F(LwfPlayer, KeyedInstancesMoveBetweenTheirKeys) {
+    auto doc = lwf::Document::parse(R"({"version": 1, "stage": [100, 100], "fps": 30,
+      "root": {"frames": 20, "labels": {"open": 15},
+               "children": [{"name": "panel", "keys": [[3, -50, 0], [7, 0, 10], [11, 0, 10], [15, 40, 30]]}]}})",
+                                    "flash/lwf/test/keys.lwf");
+    ASSERT_NE(doc, nullptr);
+    lwf::Player player(doc);
+    lwf::Movie* panel = player.findMovie("_root.panel");
+    ASSERT_NE(panel, nullptr);
+    struct Step {
+        int frame;
+        float x, y;
+    };
+    const Step steps[] = {{1, -50, 0}, {3, -50, 0}, {5, -25, 5}, {7, 0, 10}, {9, 0, 10}, {13, 20, 20}, {15, 40, 30}, {18, 40, 30}};
+    for (const Step& step : steps) {
+        while (player.rootMovie()->currentFrame() < step.frame) player.tick();
+        if (step.frame == 1) player.tick();
+        EXPECT_FLOAT_EQ(panel->x(), step.x) << "frame " << step.frame;
+        EXPECT_FLOAT_EQ(panel->y(), step.y) << "frame " << step.frame;
+    }
+    player.gotoAndStopMovie("_root", 5);
+    player.tick();
+    EXPECT_FLOAT_EQ(panel->x(), -25);
 }
 
 TEST_F(LwfPlayer, HandlersHaveIdsAndOwnersReplaceTheirOwn) {
