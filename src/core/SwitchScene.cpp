@@ -1,10 +1,20 @@
 #include "core/SwitchScene.h"
 
 #include "core/SceneBase.h"
-#include "core/SwitchCurtain.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/RandomSource.h"
+#include "ui/LWFNodeEx.h"
 #include "ui/SystemErrorLayer.h"
+
+namespace {
+constexpr float kDesignAspect = 568.0f / 320.0f;
+const char* const kLoadingFile = "flash/lwf/loading/loading.lwf";
+}  // namespace
+
+std::string SwitchScene::curtainFile(const engine::Size& window) {
+    bool wider = window.height > 0 && kDesignAspect < window.width / window.height;
+    return std::string("flash/lwf/curtain/curtain") + (wider ? "_ipad" : "") + ".lwf";
+}
 
 SwitchScene* SwitchScene::_sceneInstance = nullptr;
 
@@ -42,22 +52,36 @@ bool SwitchScene::init(engine::Scene* scene, TransitionAnimationType type) {
     return true;
 }
 
-void SwitchScene::initAsCurtain() {
-    animation_ = SwitchCurtain::create(SwitchCurtain::Kind::Curtain);
-    if (!animation_) return;
+void SwitchScene::holdAnimation(LWFNodeEx* node) {
+    // Without its movie the switch still works: the passages then show only the screens.
+    if (!node) return;
+    animation_ = node;
     animation_->retain();
     animation_->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
 }
 
+void SwitchScene::initAsCurtain() {
+    engine::Size window = director_->visibleSize();
+    LWFNodeEx* node = LWFNodeEx::create(curtainFile(window));
+    if (node) node->setLwfFitHeight(window.height);
+    holdAnimation(node);
+}
+
 void SwitchScene::initAsLoading() {
-    animation_ = SwitchCurtain::create(SwitchCurtain::Kind::Loading);
-    if (!animation_) return;
-    animation_->retain();
-    animation_->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
-    // The same draws as the loading movie's random start frame and its rare hop.
+    LWFNodeEx* node = LWFNodeEx::create(kLoadingFile);
+    if (node) {
+        float scale = 1.0f / director_->contentScaleFactor();
+        node->setScale(scale);
+    }
+    holdAnimation(node);
+    // The draws are made even without the movie, so that the random stream does not depend on it.
     engine::RandomSource& random = engine::RandomSource::shared();
-    (void)random.uniformInt(1, 160);
-    animation_->playLabel(random.uniformInt(0, 25) == 0 ? "jump" : "wait");
+    int frame = static_cast<int>(random.uniformInt(1, 160));
+    bool hop = random.uniformInt(0, 25) == 0;
+    if (!animation_) return;
+    lwf::Player* player = animation_->player();
+    player->gotoAndPlayMovie(LWFNodeEx::kRoot, frame);
+    player->gotoAndPlayMovie("_root.chara", hop ? "jump" : "wait");
 }
 
 void SwitchScene::onEnterTransitionDidFinish() {

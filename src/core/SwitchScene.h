@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "core/TransitionAnimationType.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
+class LWFNodeEx;
 class SceneBase;
-class SwitchCurtain;
 
 // The interstitial screen of a screen change: it keeps the curtain or loading animation running
 // and asks the destination screen every frame whether it has loaded, then opens onto it.
@@ -27,7 +29,10 @@ public:
     bool init(engine::Scene* scene, TransitionAnimationType type);
 
     // The animation that plays across both transitions and the switch itself.
-    SwitchCurtain* getLWFNode() const { return animation_; }
+    LWFNodeEx* getLWFNode() const { return animation_; }
+    // The curtain movie for a window of that size: the wide variant when the window is wider
+    // than the design area's aspect ratio.
+    static std::string curtainFile(const engine::Size& window);
     TransitionAnimationType animationType() const { return type_; }
     engine::Scene* destinationScene() const { return nextScene_; }
 
@@ -42,6 +47,7 @@ public:
 private:
     void initAsCurtain();
     void initAsLoading();
+    void holdAnimation(LWFNodeEx* node);
 
     engine::Director* director_;
     engine::Size visibleSize_;
@@ -49,5 +55,5 @@ private:
     SceneBase* nextLayer_ = nullptr;
     State state_ = nullptr;
     TransitionAnimationType type_ = kTransitionAnimationLoading;
-    SwitchCurtain* animation_ = nullptr;  // retained
+    LWFNodeEx* animation_ = nullptr;  // retained
 };

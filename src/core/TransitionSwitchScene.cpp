@@ -1,9 +1,9 @@
 #include "core/TransitionSwitchScene.h"
 
-#include "core/SwitchCurtain.h"
 #include "core/SwitchScene.h"
 #include "engine/Fade.h"
 #include "engine/Scene.h"
+#include "ui/LWFNodeEx.h"
 #include "ui/SystemErrorLayer.h"
 
 namespace {
@@ -35,24 +35,25 @@ void TransitionSwitchScene::onEnter() {
     }
 }
 
-engine::Node* TransitionSwitchScene::takeAnimationNode() {
+LWFNodeEx* TransitionSwitchScene::takeAnimationNode() {
     SwitchScene* switchLayer = SwitchScene::_sceneInstance;
-    engine::Node* node = switchLayer ? switchLayer->getLWFNode() : nullptr;
+    LWFNodeEx* node = switchLayer ? switchLayer->getLWFNode() : nullptr;
     if (!node) return nullptr;
-    // Moved without clean-up, so that the animation keeps running.
+    // Moved without clean-up: a fade still under way on it must run to its end.
     if (node->parent()) node->removeFromParent(false);
     addChild(node, 1);
+    node->scheduleUpdate();
     return node;
 }
 
 void TransitionSwitchScene::attachTransitionAsCurtain() {
-    auto* curtain = dynamic_cast<SwitchCurtain*>(takeAnimationNode());
+    LWFNodeEx* curtain = takeAnimationNode();
     if (incomingIsDestination_) {
-        if (curtain) curtain->playLabel("end");
+        if (curtain) curtain->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, "end");
         inSceneStart();
         scheduleOnce([this](float) { inSceneEnd(); }, duration_, kFinishKey);
     } else {
-        if (curtain) curtain->playLabel("start");
+        if (curtain) curtain->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, "start");
         scheduleOnce([this](float) { outSceneEnd(); }, duration_, kFinishKey);
     }
 }
@@ -93,10 +94,11 @@ void TransitionSwitchScene::inSceneEnd() { finish(); }
 
 void TransitionSwitchScene::outSceneEnd() {
     SwitchScene* switchLayer = SwitchScene::_sceneInstance;
-    engine::Node* node = switchLayer ? switchLayer->getLWFNode() : nullptr;
+    LWFNodeEx* node = switchLayer ? switchLayer->getLWFNode() : nullptr;
     if (node && node->parent() == this) {
         node->removeFromParent(false);
         switchLayer->addChild(node, 1);
+        node->scheduleUpdate();
     }
     finish();
 }

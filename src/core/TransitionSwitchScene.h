@@ -3,6 +3,8 @@
 #include "core/TransitionAnimationType.h"
 #include "engine/Transition.h"
 
+class LWFNodeEx;
+
 // The passage into the screen switch (the curtain closes, or the loading animation fades in over
 // the screen) and out of it onto the destination (the curtain opens, or the animation fades out).
 // The switch's animation node moves between the transitions and the switch, so that one
@@ -31,7 +33,7 @@ public:
 
 private:
     // The switch's animation node, taken out of its former parent.
-    engine::Node* takeAnimationNode();
+    LWFNodeEx* takeAnimationNode();
 
     bool incomingIsDestination_ = true;
     TransitionAnimationType type_ = kTransitionAnimationLoading;

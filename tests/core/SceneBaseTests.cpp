@@ -2,15 +2,16 @@
 
 #include "core/MarginBand.h"
 #include "core/SceneBase.h"
-#include "core/SwitchCurtain.h"
 #include "core/SwitchScene.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/Director.h"
+#include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 #include "lib/EventListenerEscapeKey.h"
 #include "support/EngineFixture.h"
 #include "support/TouchInjector.h"
+#include "ui/LWFNodeEx.h"
 #include "ui/SystemErrorLayer.h"
 
 namespace {
@@ -149,6 +150,8 @@ TEST_F(SceneBaseTest, AThreeStateDestinationLeavesTheSwitchOnTheThirdFrame) {
     EXPECT_EQ(screen->calls.size(), 3u) << "the load states ran once each";
 }
 
+// One curtain movie closes on the passage in, stays closed through the switch and opens on the
+// passage out; the panels cover the whole window when closed.
 TEST_F(SceneBaseTest, TheCurtainClosesThenOpensWithTheSameNode) {
     CountingScreen* first = start();
     engine::Scene* destination = SceneBase::makeScene<CountingScreen>();
@@ -157,14 +160,81 @@ TEST_F(SceneBaseTest, TheCurtainClosesThenOpensWithTheSameNode) {
     SwitchScene* switchLayer = SwitchScene::_sceneInstance;
     ASSERT_NE(switchLayer, nullptr);
     // Held here: the curtain goes with the switch once the destination is on stage.
-    engine::Handle<SwitchCurtain> curtain(switchLayer->getLWFNode());
+    engine::Handle<LWFNodeEx> curtain(switchLayer->getLWFNode());
     ASSERT_TRUE(curtain);
-    EXPECT_EQ(curtain->kind(), SwitchCurtain::Kind::Curtain);
-    EXPECT_EQ(curtain->currentLabel(), "start");
+    EXPECT_EQ(curtain->filePath(), "flash/lwf/curtain/curtain.lwf");
+    EXPECT_EQ(curtain->getCurrentLabel(LWFNodeEx::kRoot), "start");
     EXPECT_EQ(curtain->parent(), running()) << "the curtain plays on the passage";
+    lwf::Player* movie = curtain->player();
+    ASSERT_TRUE(frames.stepUntil([&] { return dynamic_cast<SwitchScene*>(running()->childByTag(1)) != nullptr; }, 30));
+    EXPECT_EQ(curtain->parent(), switchLayer) << "and on the switch";
+    EXPECT_FALSE(movie->rootMovie()->isPlaying()) << "held closed";
+    lwf::Movie* left = movie->findMovie("_root.left");
+    lwf::Movie* right = movie->findMovie("_root.right");
+    ASSERT_TRUE(left && right);
+    EXPECT_FLOAT_EQ(left->x(), 0);
+    EXPECT_FLOAT_EQ(right->x(), movie->stageWidth() / 2);
+    // Fitted to the window's height and centred: the closed stage covers the 568 x 320 window.
+    engine::Rect box = curtain->getBoundingBox();
+    EXPECT_LE(box.origin.x, 0.01f);
+    EXPECT_GE(box.origin.x + box.size.width, 567.99f);
+    EXPECT_NEAR(box.size.height, engine::Director::shared().visibleSize().height, 0.01f);
+
     ASSERT_TRUE(frames.stepUntil([&] { return running() == destination; }, 60));
-    EXPECT_EQ(curtain->currentLabel(), "end");
+    EXPECT_EQ(curtain->getCurrentLabel(LWFNodeEx::kRoot), "end");
+    EXPECT_FLOAT_EQ(left->x(), -movie->stageWidth() / 2) << "open again";
     EXPECT_EQ(curtain->refCount(), 1) << "nobody else holds it";
+}
+
+TEST(SwitchSceneFile, TheWideCurtainServesWindowsWiderThanTheDesignArea) {
+    struct Case {
+        engine::Size window;
+        bool wide;
+    };
+    const Case cases[] = {
+        {{568, 319.5f}, true},   // 16:9
+        {{568, 262.15f}, true},  // 19.5:9
+        {{568, 320}, false},     // 1136 x 640 pixels
+        {{568, 426}, false},     // 4:3
+        {{568, 378.67f}, false}, // 3:2
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SwitchScene::curtainFile(c.window),
+                  c.wide ? "flash/lwf/curtain/curtain_ipad.lwf" : "flash/lwf/curtain/curtain.lwf")
+            << c.window.width << " x " << c.window.height;
+    }
+}
+
+// The loading movie starts at a drawn frame of its loop, its bird waits or (one draw in 26) hops,
+// and it fades in over black, runs through the switch and fades out onto the destination.
+TEST_F(SceneBaseTest, TheLoadingAnimationStartsAtADrawnFrameAndFades) {
+    CountingScreen* first = start();
+    auto& random = engine::RandomSource::shared();
+    random.script({engine::RandomSource::outputFor(40, 1, 160), engine::RandomSource::outputFor(0, 0, 25)});
+    engine::Scene* destination = SceneBase::makeScene<ThreeStateScreen>();
+    first->replaceScene(destination, kTransitionAnimationLoading);
+    SwitchScene* switchLayer = SwitchScene::_sceneInstance;
+    ASSERT_NE(switchLayer, nullptr);
+    engine::Handle<LWFNodeEx> loading(switchLayer->getLWFNode());
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->filePath(), "flash/lwf/loading/loading.lwf");
+    EXPECT_FLOAT_EQ(loading->scaleX(), 0.5f);
+    frames.step();
+    lwf::Player* movie = loading->player();
+    EXPECT_EQ(movie->rootMovie()->currentFrame(), 40);
+    EXPECT_EQ(loading->getCurrentLabel("chara"), "jump");
+    EXPECT_LT(loading->opacity(), 255) << "fading in";
+    ASSERT_TRUE(frames.stepUntil([&] { return running() == destination; }, 60));
+    EXPECT_EQ(loading->opacity(), 0) << "faded out";
+    for (int i = 0; i < 30; ++i) movie->tick();
+    EXPECT_EQ(loading->getCurrentLabel("chara"), "wait") << "back to waiting after the hop";
+
+    // Without a script the bird waits (25 draws in 26).
+    random.script({engine::RandomSource::outputFor(1, 1, 160), engine::RandomSource::outputFor(7, 0, 25)});
+    static_cast<SceneBase*>(destination->childByTag(1))->replaceScene(SceneBase::makeScene<CountingScreen>(),
+                                                                      kTransitionAnimationLoading);
+    frames.step();
+    EXPECT_EQ(SwitchScene::_sceneInstance->getLWFNode()->getCurrentLabel("chara"), "wait");
 }
 
 TEST_F(SceneBaseTest, PushAndPopFadeAndReenterWithoutTheFirstHookAgain) {
