@@ -140,10 +140,17 @@ HttpRequest* HttpClientEx::createRequest(int method, const std::string& path, co
     const std::string json = qfn::JSON::encode(all);
 
     HttpRequest* request = HttpRequest::create();
-    request->setUrl(engine::Settings::shared().apiBaseUrl() + path);
-    request->setMethod(static_cast<HttpMethod>(method));
+    const std::string form = httpHelper()->genRequestData(json, "digest", "data");
+    const auto httpMethod = static_cast<HttpMethod>(method);
+    request->setMethod(httpMethod);
     request->setHeaders({"User-Agent: " + userAgent_});
-    request->setBody(httpHelper()->genRequestData(json, "digest", "data"));
+    // A GET has no body: its signed fields travel in the query, or the server would get none.
+    if (httpMethod == HttpMethod::Get) {
+        request->setUrl(engine::Settings::shared().apiBaseUrl() + path + "?" + form);
+    } else {
+        request->setUrl(engine::Settings::shared().apiBaseUrl() + path);
+        request->setBody(form);
+    }
     request->setTag(path + "\n" + json);
 
     Pending pending{std::move(success), std::move(error), immediate, savePath};

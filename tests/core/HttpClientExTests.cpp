@@ -93,6 +93,30 @@ TEST_F(HttpClientExTest, CommonKeysAreSentAndACallerKeyReplacesOne) {
     EXPECT_EQ(sent["push_id"].asString(), "t");
 }
 
+// The GET forms sign and queue exactly as the POST ones; only the method, and so where the
+// signed fields travel, differ.
+TEST_F(HttpClientExTest, GetRequestsCarryTheSignedFieldsInTheQuery) {
+    std::vector<std::string> replies;
+    auto reply = [&](engine::ValueMap& r) { replies.push_back(r["push_id"].asString()); };
+    engine::ValueMap params{{"push_id", engine::Value("g1")}};
+    client->sendGet(kPush, params, reply, HttpClientEx::ErrorCallback());
+    client->sendGet(kPush, params, HttpClientEx::ErrorCallback());
+    client->sendGet(kMainte, HttpClientEx::ErrorCallback());
+    EXPECT_EQ(client->queuedCount(), 3u);
+    ASSERT_TRUE(coretest::stepUntil([&] { return client->getRequestState() == HttpClientEx::kStateIdle; }));
+    EXPECT_EQ(replies, std::vector<std::string>{"g1"});
+    auto received = server->received();
+    ASSERT_EQ(received.size(), 3u);
+    for (const auto& r : received) {
+        EXPECT_EQ(r.method, "GET") << r.path;
+        EXPECT_TRUE(r.digestOk) << r.path;
+        EXPECT_NE(r.query.find("digest="), std::string::npos) << r.query;
+        EXPECT_EQ(r.code, 1) << r.path;
+    }
+    EXPECT_EQ(data(received[0])["push_id"].asString(), "g1");
+    EXPECT_EQ(data(received[2])["os_type"].asInt(), 2) << "the common keys go with a GET too";
+}
+
 TEST_F(HttpClientExTest, ServerCodesReachTheCallersErrorCallback) {
     struct Case {
         const char* script;

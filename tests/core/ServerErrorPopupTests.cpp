@@ -163,7 +163,8 @@ TEST_F(ServerErrorPopupTest, TheTitleButtonLeadsToTheLogoAndLetsTheQueueGo) {
     ASSERT_NE(popup->findChild("popup_darken"), nullptr) << "the screen darkens while the popup leaves";
     frames.stepSeconds(0.6f);
     EXPECT_NE(dynamic_cast<LogoScene*>(runningScreen()), nullptr) << "back to the start, without the switch";
-    ASSERT_TRUE(coretest::nextReply());
+    // The next request went out with the tap; its reply may have landed during those frames.
+    ASSERT_TRUE(coretest::stepUntil([&] { return !done.empty(); }));
     EXPECT_EQ(done, std::vector<std::string>{"mainte"}) << "the failed request was let go";
 }
 
