@@ -29,6 +29,11 @@ ReleasePool& ReleasePool::shared() {
     return pool;
 }
 
+ReleasePool::~ReleasePool() {
+    // Releasing can hand objects over again; those go too.
+    while (!objects_.empty()) drain();
+}
+
 void ReleasePool::add(RefCounted* object) { objects_.push_back(object); }
 
 void ReleasePool::drain() {

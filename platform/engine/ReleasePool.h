@@ -11,6 +11,10 @@ class RefCounted;
 class ReleasePool {
 public:
     static ReleasePool& shared();
+    // The pool's references end with it: what a run leaves in it (a test that never steps a
+    // frame, say) is released when the process ends. Services made after the pool are gone by
+    // then, so a run that can should end with Director::reset(), while they are all still up.
+    ~ReleasePool();
 
     void add(RefCounted* object);
     void drain();

@@ -125,6 +125,31 @@ TEST_F(DirectorTest, ReleasePoolFreesAnUnretainedNodeAtTheEndOfTheFrame) {
     EXPECT_FALSE(kept);
 }
 
+// The shared pool goes when the process ends; whatever a run left in it must not outlive it.
+TEST_F(DirectorTest, APoolThatGoesDropsTheReferencesItStillHolds) {
+    struct Probe : engine::RefCounted {
+        bool* alive = nullptr;
+        ~Probe() override { *alive = false; }
+    };
+    bool dropped = true;
+    bool kept = true;
+    auto* held = new Probe;
+    held->alive = &kept;
+    {
+        engine::ReleasePool pool;
+        auto* unowned = new Probe;
+        unowned->alive = &dropped;
+        pool.add(unowned);
+        held->retain();
+        pool.add(held);
+    }
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(held->refCount(), 1);
+    held->release();
+    EXPECT_FALSE(kept);
+}
+
 TEST_F(DirectorTest, FixedWidthPolicyFollowsTheFrameAspect) {
     auto& d = Director::shared();
     struct Case {
