@@ -38,5 +38,8 @@ int main(int argc, char** argv) {
         return engine::Director::shared().runningScene();
     });
     finishRequestsInFlight();
+    // The scenes go while every service they reach is still up, so that nothing of theirs is
+    // left to the order in which the process tears its shared objects down.
+    engine::Director::reset();
     return code;
 }
