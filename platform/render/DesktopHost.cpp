@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "audio/WavOutput.h"
 #include "engine/Director.h"
 #include "engine/TextureCache.h"
 #include "engine/EventDispatcher.h"
@@ -165,6 +166,9 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
     director.runWithScene(first);
+    // A person at a window hears the cues that have a sound file; headless runs stay silent.
+    const bool audible = openedWindow_ && audio::WavOutput::shared().open();
+    if (openedWindow_ && !audible) err << "game: no audio device; running silent\n";
 
     const double interval = director.animationInterval() > 0 ? director.animationInterval() : 1.0 / 30.0;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
@@ -206,6 +210,8 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
             next += period;
         }
     }
+
+    if (audible) audio::WavOutput::shared().close();
 
     int code = 0;
     for (; tapIndex < options_.taps.size(); ++tapIndex) {
