@@ -8,6 +8,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Texture.h"
 #include "engine/TouchEvent.h"
+#include "engine/ui/TextEntry.h"
 
 namespace render {
 
@@ -130,8 +131,23 @@ void Window::handle(const SDL_Event& event) {
             pressed_ = false;
             touch(TouchPhase::Ended, event.button.x, event.button.y);
             break;
+        case SDL_TEXTINPUT:
+            engine::ui::TextEntry::type(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Editing keys go to the focused text field and repeat while held.
+            if (event.type == SDL_KEYDOWN && engine::ui::TextEntry::focused()) {
+                SDL_Keycode key = event.key.keysym.sym;
+                if (key == SDLK_BACKSPACE) {
+                    engine::ui::TextEntry::backspace();
+                    break;
+                }
+                if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                    engine::ui::TextEntry::pressReturn();
+                    break;
+                }
+            }
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                 dispatcher().handleKey(engine::KeyCode::Back, event.type == SDL_KEYDOWN);

@@ -17,6 +17,8 @@
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/TextEntryTarget.h"
 #include "render/Window.h"
 #include "support/EngineFixture.h"
 
@@ -282,6 +284,47 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingEndsTheWindow) {
     SDL_PushEvent(&close);
     window->pollEvents();
     EXPECT_TRUE(window->closeRequested());
+}
+
+// Typed text, backspace and return reach the focused text field; with none focused they go
+// nowhere and Escape is still the back key.
+TEST_F(WindowTest, TypingReachesTheFocusedTextField) {
+    std::string error;
+    std::unique_ptr<Window> window = Window::open("test", 1136, 640, &error);
+    ASSERT_TRUE(window) << error;
+    struct Field : engine::ui::TextEntryTarget {
+        std::string log;
+        void insertText(const std::string& text) override { log += "[" + text + "]"; }
+        void deleteBackward() override { log += "<"; }
+        void pressReturn() override { log += "!"; }
+        void endEntry() override { log += "."; }
+    } field;
+    auto typeText = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    };
+    auto pressKey = [](SDL_Keycode key, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    };
+    typeText("lost");
+    window->pollEvents();
+
+    engine::ui::TextEntry::focus(&field);
+    typeText("a");
+    typeText("\xE3\x81\x82");  // あ
+    pressKey(SDLK_BACKSPACE, false);
+    pressKey(SDLK_BACKSPACE, true);
+    pressKey(SDLK_RETURN, false);
+    window->pollEvents();
+    EXPECT_EQ(field.log, "[a][\xE3\x81\x82]<<!");
+    engine::ui::TextEntry::release(&field);
 }
 
 }  // namespace
