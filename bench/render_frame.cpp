@@ -1,7 +1,8 @@
 // bench-deps: platform_render platform_engine
 // Frames per second of the software rasterizer on a fixed screen of about 300 quads at 1136 x 640,
 // against the floor of any renderer: clearing the frame with memset and copying every sprite's
-// rows with memcpy. "x_reference" is how many reference frames fit in one of ours.
+// rows with memcpy. "x_reference" is how many reference frames fit in one of ours. The argument is
+// the rasterizer's thread count (0: its own choice from the machine's cores).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -115,6 +116,7 @@ void BM_RasterizeScreen(benchmark::State& state) {
     Screen& s = screen();
     Handle<Texture> target = Texture::createBlank(kWidth, kHeight, {0, 0, 0, 255});
     render::SoftwareRasterizer rasterizer;
+    rasterizer.setThreadCount(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::memset(target->pixels().data(), 0, target->pixels().size());
         rasterizer.draw(s.list, *target, kScale);
@@ -122,6 +124,8 @@ void BM_RasterizeScreen(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["quads"] = static_cast<double>(s.list.size());
+    state.counters["threads"] = rasterizer.threadCount();
+    state.counters["bands"] = rasterizer.bands();
 
     // The reference, timed here too so that the ratio comes from one run on one machine.
     std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
@@ -142,7 +146,7 @@ void BM_RasterizeScreen(benchmark::State& state) {
     state.counters["x_reference"] = ours / reference;
     state.counters["ms_per_frame"] = ours * 1000;
 }
-BENCHMARK(BM_RasterizeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterizeScreen)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ClearAndBlitReference(benchmark::State& state) {
     Screen& s = screen();

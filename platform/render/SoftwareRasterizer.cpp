@@ -1,9 +1,15 @@
 #include "render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "engine/Texture.h"
 
@@ -341,6 +347,15 @@ int toPixel(float x, int lo, int hi) {
     return static_cast<int>(x);
 }
 
+// Bands are kept tall and large enough that taking one costs far less than drawing its rows. There
+// are a few for each thread, taken in turn, so that threads done with light rows (a plain
+// background) take more while others are still in heavy ones (filtered sprites, text).
+constexpr int kMinBandRows = 32;
+constexpr size_t kMinBandPixels = 32 * 512;
+constexpr int kBandsPerThread = 3;
+// A 1136 x 640 frame gains little from more, and the rest of the machine keeps some cores.
+constexpr int kMaxThreads = 8;
+
 }  // namespace
 
 struct SoftwareRasterizer::Frame {
@@ -355,22 +370,121 @@ struct SoftwareRasterizer::Frame {
     int width = 0;
     int height = 0;
     float scale = 1;
+    int rowBegin = 0, rowEnd = 0;    // the band's rows, half-open
     std::vector<ClipRect> scissors;  // the innermost one is the effective clip
     std::vector<Stencil> stencils;
+    std::vector<uint8_t> reached;    // by position in the order: the quad drew in this band
 
     const uint8_t* effectiveMask() const {
         return stencils.empty() || stencils.back().building ? nullptr : stencils.back().mask;
     }
+    // The band's part of a full-target mask.
+    size_t maskBegin() const { return static_cast<size_t>(rowBegin) * width; }
+    size_t maskEnd() const { return static_cast<size_t>(rowEnd) * width; }
 };
 
-SoftwareRasterizer::SoftwareRasterizer() = default;
-SoftwareRasterizer::~SoftwareRasterizer() = default;
+// Threads that take bands of a frame until none are left. The calling thread takes bands too, so
+// a pool of n threads draws on n + 1.
+class SoftwareRasterizer::Workers {
+public:
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i) {
+            try {
+                threads_.emplace_back([this] { loop(); });
+            } catch (const std::system_error&) {
+                break;  // fewer threads only make the frame slower
+            }
+        }
+    }
 
-std::vector<uint8_t>& SoftwareRasterizer::maskAt(size_t level, size_t pixels) {
-    while (masks_.size() <= level) masks_.push_back(std::make_unique<std::vector<uint8_t>>());
-    std::vector<uint8_t>& mask = *masks_[level];
-    if (mask.size() != pixels) mask.resize(pixels);
-    return mask;
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    // Runs job(0) .. job(count - 1) spread over the threads and returns when all have finished.
+    void run(int count, const std::function<void(int)>& job) {
+        {
+            std::lock_guard lock(mutex_);
+            job_ = &job;
+            count_ = count;
+            next_.store(0);
+            busy_ = static_cast<int>(threads_.size());
+            ++frame_;
+        }
+        wake_.notify_all();
+        take();
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void take() {
+        for (int i; (i = next_.fetch_add(1)) < count_;) (*job_)(i);
+    }
+
+    void loop() {
+        uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || frame_ != seen; });
+            if (stopping_) return;
+            seen = frame_;
+            lock.unlock();
+            take();
+            lock.lock();
+            if (--busy_ == 0) finished_.notify_one();
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    // Set under the mutex before a frame starts and only read while it runs.
+    const std::function<void(int)>* job_ = nullptr;
+    int count_ = 0;
+    std::atomic<int> next_{0};
+    int busy_ = 0;  // threads still in the current frame
+    uint64_t frame_ = 0;
+    bool stopping_ = false;
+};
+
+SoftwareRasterizer::SoftwareRasterizer() { setThreadCount(0); }
+
+SoftwareRasterizer::~SoftwareRasterizer() { workers_.reset(); }
+
+void SoftwareRasterizer::setThreadCount(int count) {
+    if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    if (count == threads_) return;
+    threads_ = count;
+    workers_.reset();  // restarted at the next frame that needs them
+}
+
+int SoftwareRasterizer::bandsFor(int width, int height) const {
+    if (threads_ == 1) return 1;
+    const size_t wanted = static_cast<size_t>(threads_) * kBandsPerThread;
+    const size_t byArea = static_cast<size_t>(width) * height / kMinBandPixels;
+    const size_t byRows = static_cast<size_t>(height / kMinBandRows);
+    return std::max(1, static_cast<int>(std::min({wanted, byArea, byRows})));
+}
+
+// Every level the list opens, allocated before any band runs: bands share the masks and each
+// touches only its own rows of them.
+void SoftwareRasterizer::prepareMasks(size_t pixels) {
+    size_t depth = 0, deepest = 0;
+    for (const DrawCommand* command : order_) {
+        if (command->kind == Kind::BeginStencil) deepest = std::max(deepest, ++depth);
+        else if (command->kind == Kind::PopClip && depth > 0) --depth;
+    }
+    while (masks_.size() < deepest) masks_.push_back(std::make_unique<std::vector<uint8_t>>());
+    for (size_t level = 0; level < deepest; ++level) {
+        if (masks_[level]->size() != pixels) masks_[level]->resize(pixels);
+    }
 }
 
 void SoftwareRasterizer::orderCommands(const engine::DrawList& list) {
@@ -419,30 +533,62 @@ SoftwareRasterizer::ClipRect SoftwareRasterizer::scissorToPixels(const Frame& fr
 
 void SoftwareRasterizer::draw(const engine::DrawList& list, engine::Texture& target, float pointsToPixels) {
     quadsDrawn_ = 0;
+    bands_ = 0;
     const int width = target.width(), height = target.height();
     std::vector<uint8_t>& pixels = target.pixels();
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * 4) return;
     if (!(pointsToPixels > 0) || !std::isfinite(pointsToPixels)) return;
 
-    Frame frame;
-    frame.pixels = pixels.data();
-    frame.width = width;
-    frame.height = height;
-    frame.scale = pointsToPixels;
-    frame.scissors.push_back({0, 0, width, height});
-    const size_t area = static_cast<size_t>(width) * height;
-
     orderCommands(list);
-    for (const DrawCommand* command : order_) {
+    prepareMasks(static_cast<size_t>(width) * height);
+    bands_ = bandsFor(width, height);
+    if (frames_.size() < static_cast<size_t>(bands_)) frames_.resize(bands_);
+    for (int b = 0; b < bands_; ++b) {
+        Frame& frame = frames_[b];
+        frame.pixels = pixels.data();
+        frame.width = width;
+        frame.height = height;
+        frame.scale = pointsToPixels;
+        frame.rowBegin = static_cast<int>(static_cast<int64_t>(height) * b / bands_);
+        frame.rowEnd = static_cast<int>(static_cast<int64_t>(height) * (b + 1) / bands_);
+        frame.scissors.assign(1, {0, frame.rowBegin, width, frame.rowEnd});
+        frame.stencils.clear();
+        frame.reached.assign(order_.size(), 0);
+    }
+
+    if (bands_ == 1) {
+        drawBand(frames_[0]);
+    } else {
+        if (!workers_) workers_ = std::make_unique<Workers>(threads_ - 1);
+        workers_->run(bands_, [this](int band) { drawBand(frames_[band]); });
+    }
+
+    // A quad crossing several bands counts once.
+    for (size_t i = 0; i < order_.size(); ++i) {
+        for (int b = 0; b < bands_; ++b) {
+            if (frames_[b].reached[i]) {
+                ++quadsDrawn_;
+                break;
+            }
+        }
+    }
+}
+
+void SoftwareRasterizer::drawBand(Frame& frame) {
+    const size_t maskBegin = frame.maskBegin(), maskEnd = frame.maskEnd();
+    for (size_t index = 0; index < order_.size(); ++index) {
+        const DrawCommand* command = order_[index];
         switch (command->kind) {
-            case Kind::Quad: drawQuad(frame, *command); break;
+            case Kind::Quad:
+                if (drawQuad(frame, *command)) frame.reached[index] = 1;
+                break;
             case Kind::BeginStencil: {
-                std::vector<uint8_t>& mask = maskAt(frame.stencils.size(), area);
-                std::memset(mask.data(), 0, area);
+                uint8_t* mask = masks_[frame.stencils.size()]->data();
+                std::memset(mask + maskBegin, 0, maskEnd - maskBegin);
                 // A threshold of one or more turns the alpha test off: every covered pixel counts.
                 float t = std::isnan(command->alphaThreshold) ? 0.0f : std::clamp(command->alphaThreshold, -1.0f, 1.0f);
                 int threshold = t >= 1.0f ? -1 : static_cast<int>(std::floor(t * 255.0f));
-                frame.stencils.push_back({mask.data(), true, command->inverted, threshold});
+                frame.stencils.push_back({mask, true, command->inverted, threshold});
                 break;
             }
             case Kind::EndStencil: {
@@ -458,10 +604,10 @@ void SoftwareRasterizer::draw(const engine::DrawList& list, engine::Texture& tar
                 }
                 uint8_t* m = level.mask;
                 if (level.inverted) {
-                    for (size_t i = 0; i < area; ++i) m[i] ^= 1;
+                    for (size_t i = maskBegin; i < maskEnd; ++i) m[i] ^= 1;
                 }
                 if (outer) {
-                    for (size_t i = 0; i < area; ++i) m[i] &= outer[i];
+                    for (size_t i = maskBegin; i < maskEnd; ++i) m[i] &= outer[i];
                 }
                 break;
             }
@@ -485,9 +631,10 @@ void SoftwareRasterizer::draw(const engine::DrawList& list, engine::Texture& tar
     }
 }
 
-void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
+// True when the quad got as far as its rows in this band.
+bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     const ClipRect clip = frame.scissors.back();
-    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return false;
 
     // Pixel space: y down from the target's top row.
     float px[4], py[4];
@@ -495,7 +642,7 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     for (int i = 0; i < 4; ++i) {
         px[i] = c.pos[i].x * frame.scale;
         py[i] = frame.height - c.pos[i].y * frame.scale;
-        if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return;
+        if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return false;
         minX = i ? std::min(minX, px[i]) : px[i];
         maxX = i ? std::max(maxX, px[i]) : px[i];
         minY = i ? std::min(minY, py[i]) : py[i];
@@ -503,8 +650,8 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     }
     const int rowBegin = std::max(clip.y0, toPixel(std::ceil(minY - 0.5f), clip.y0, clip.y1));
     const int rowEnd = std::min(clip.y1, toPixel(std::ceil(maxY - 0.5f), clip.y0, clip.y1));
-    if (rowBegin >= rowEnd) return;
-    if (std::ceil(maxX - 0.5f) <= clip.x0 || std::ceil(minX - 0.5f) >= clip.x1) return;
+    if (rowBegin >= rowEnd) return false;
+    if (std::ceil(maxX - 0.5f) <= clip.x0 || std::ceil(minX - 0.5f) >= clip.x1) return false;
 
     Frame::Stencil* building =
         !frame.stencils.empty() && frame.stencils.back().building ? &frame.stencils.back() : nullptr;
@@ -534,7 +681,7 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
                 best = t;
             }
         }
-        if (best < 0 || bestArea < 1e-6f) return;
+        if (best < 0 || bestArea < 1e-6f) return false;
         const int i = kTriangles[best][0], j = kTriangles[best][1], k = kTriangles[best][2];
         const float e1x = px[j] - px[i], e1y = py[j] - py[i], e2x = px[k] - px[i], e2y = py[k] - py[i];
         const float t1x = (c.uv[j].x - c.uv[i].x) * tw, t1y = (c.uv[j].y - c.uv[i].y) * th;
@@ -575,7 +722,7 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
         const float limit = 1e6f;
         if (!(std::fabs(dudx) < limit && std::fabs(dvdx) < limit && std::fabs(dudy) < limit &&
               std::fabs(dvdy) < limit && std::fabs(u0) < limit * 1e3f && std::fabs(v0) < limit * 1e3f))
-            return;
+            return false;
         source.du = std::llround(static_cast<double>(dudx) * 65536.0);
         source.dv = std::llround(static_cast<double>(dvdx) * 65536.0);
     } else {
@@ -591,7 +738,7 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
         maskFn = selectMask(sampling);
     } else {
         // Nothing to add: a transparent solid or a fully faded quad (Multiply still darkens).
-        if (c.blend != BlendMode::Multiply && ta == 0) return;
+        if (c.blend != BlendMode::Multiply && ta == 0) return false;
         span = selectSpan(sampling, tinted, c.blend);
     }
     const bool unitRow = sampling == Sampling::Nearest && !tinted && !building && c.blend == BlendMode::Normal &&
@@ -663,7 +810,7 @@ void SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
             run(span.clamped, last, count);
         }
     }
-    ++quadsDrawn_;
+    return true;
 }
 
 }  // namespace render

@@ -459,6 +459,109 @@ TEST_F(SoftwareRasterizerTest, GlobalZOrdersQuadsAndClipRegionsStably) {
     EXPECT_EQ(image->pixelAt(34, 30), (Color4{255, 0, 255, 255}));
 }
 
+// A screen that uses every path at once, on a target tall enough to be split into bands: quads
+// that cross band edges, stencils and scissors that open in one band and close in another.
+void busyScreen(DrawList& list, const Texture* photo, const Texture* sharp, const Texture* round) {
+    auto rotated = [&](const Texture* t, float x, float y, float w, float h, float degrees, float scale,
+                       const Color4F& color, BlendMode blend, float globalZ = 0) {
+        const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r) * scale, s = std::sin(r) * scale;
+        Affine m;
+        m.a = c, m.b = s, m.c = -s, m.d = c;
+        m.tx = x, m.ty = y;
+        list.addRect(t, Rect(0, 0, w, h), m, color, blend, globalZ);
+    };
+    // Half opacity, so that a translucent target stays translucent under it.
+    list.addRect(photo, Rect(0, 0, 240, 180), Affine::identity(), {1, 1, 1, 0.5f}, BlendMode::Normal);
+    for (int i = 0; i < 24; ++i) {
+        const Texture* t = i % 3 == 0 ? sharp : (i % 3 == 1 ? photo : round);
+        const Color4F tint = i % 2 ? Color4F{1, 1, 1, 1} : Color4F{0.9f, 0.5f, 0.7f, 0.6f};
+        const BlendMode blend = i % 5 == 3 ? BlendMode::Additive : (i % 7 == 5 ? BlendMode::Multiply : BlendMode::Normal);
+        rotated(t, 10.3f + i * 9.1f, 5.7f + (i * 37) % 150, 30 + i, 24, i * 17.0f, 0.6f + 0.07f * i, tint, blend,
+                static_cast<float>(i % 4));
+    }
+    // Unscaled and mirrored sprites: one texel a pixel.
+    list.addRect(sharp, Rect(20, 60, 8, 8), Affine::identity(), {}, BlendMode::Normal);
+    const Vec2 pos[4] = {{150, 20}, {158, 20}, {158, 100}, {150, 100}};
+    const Vec2 uv[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+    list.addQuad(photo, pos, uv, {}, BlendMode::Normal);
+
+    DrawCommand begin;
+    begin.kind = DrawCommand::Kind::BeginStencil;
+    DrawCommand end;
+    end.kind = DrawCommand::Kind::EndStencil;
+    DrawCommand pop;
+    pop.kind = DrawCommand::Kind::PopClip;
+    // A round stencil over most rows, an inverted one inside it, a scissor inside both.
+    begin.alphaThreshold = 0.3f;
+    list.add(begin);
+    rotated(round, 30, 10, 160, 160, 8, 1, {}, BlendMode::Normal);
+    list.add(end);
+    rotated(photo, 0, 0, 240, 180, 0, 1, {0.4f, 0.8f, 1, 0.6f}, BlendMode::Normal);
+    begin.inverted = true;
+    begin.alphaThreshold = 0.5f;
+    list.add(begin);
+    rotated(round, 70, 40, 80, 100, -20, 1, {}, BlendMode::Normal);
+    rotated(nullptr, 40, 120, 60, 8, 0, 1, {}, BlendMode::Normal);
+    list.add(end);
+    rotated(nullptr, 0, 0, 240, 180, 0, 1, {1, 0.2f, 0.1f, 0.5f}, BlendMode::Additive);
+    list.pushScissor(Rect(50.5f, 33.3f, 120, 91.7f));
+    rotated(sharp, 60, 20, 100, 130, 33, 1, {1, 1, 1, 0.7f}, BlendMode::Multiply);
+    list.popScissor();
+    list.add(pop);
+    list.add(pop);
+    // Nested scissors with a stencil of solid quads (the alpha test off) inside.
+    list.pushScissor(Rect(5, 90, 200, 80), 2);
+    list.pushScissor(Rect(100, 40, 130, 100));
+    begin.inverted = false;
+    begin.alphaThreshold = 1;
+    list.add(begin);
+    rotated(nullptr, 110, 60, 90, 70, 45, 1, {1, 1, 1, 0.2f}, BlendMode::Normal);
+    list.add(end);
+    rotated(photo, 90, 30, 150, 150, -10, 1.2f, {}, BlendMode::Normal);
+    list.add(pop);
+    list.popScissor();
+    rotated(round, 0, 95, 240, 70, 3, 1, {0.2f, 1, 0.3f, 1}, BlendMode::Additive);
+    list.popScissor();
+    // A stencil left open, last of all.
+    begin.globalZ = 9;
+    list.add(begin);
+    rotated(nullptr, 180, 0, 40, 180, 0, 1, {}, BlendMode::Normal);
+}
+
+TEST_F(SoftwareRasterizerTest, BandsOnSeveralThreadsDrawTheSameBytesAsOne) {
+    auto photo = pattern(40, 30);
+    auto sharp = pattern(8, 8);
+    sharp->setLinearFilter(false);
+    auto round = disc(32, 14.5f);
+    DrawList list;
+    busyScreen(list, photo.get(), sharp.get(), round.get());
+
+    // 480 x 360 pixels: 240 x 180 points. A translucent fill takes the full straight-alpha blend.
+    for (Color4 fill : {Color4{32, 32, 40, 255}, Color4{200, 100, 50, 90}}) {
+        render::SoftwareRasterizer single;
+        single.setThreadCount(1);
+        Handle<Texture> expected = Texture::createBlank(480, 360, fill);
+        single.draw(list, *expected, kScale);
+        ASSERT_EQ(single.bands(), 1);
+        const Handle<Texture> blank = Texture::createBlank(480, 360, fill);
+        ASSERT_TRUE(expected->pixels() != blank->pixels());
+
+        render::SoftwareRasterizer banded;
+        for (int threads : {2, 3, 7, 16}) {
+            banded.setThreadCount(threads);
+            Handle<Texture> image = Texture::createBlank(480, 360, fill);
+            banded.draw(list, *image, kScale);
+            EXPECT_GT(banded.bands(), 1) << threads;
+            EXPECT_TRUE(image->pixels() == expected->pixels()) << threads << " threads";
+            EXPECT_EQ(banded.quadsDrawn(), single.quadsDrawn()) << threads;
+        }
+        // A small target (an offscreen canvas) is not worth waking threads for.
+        Handle<Texture> small = target(fill);
+        banded.draw(list, *small, kScale);
+        EXPECT_EQ(banded.bands(), 1);
+    }
+}
+
 TEST_F(SoftwareRasterizerTest, OutOfRangeGeometryIsClippedSafely) {
     auto image = target();
     auto tex = pattern();
