@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the shared UI art (PNG) under assets/image/: the digit sheet and its marks, the popup
-mask, the lock panel and the web view popup's buttons.
+mask, the lock panel, the web view popup's buttons and the scroll bars.
 
 Pure Python; the image and PNG writing are make_art.py's. Run it again after changing a drawing:
 `python3 tools/make_ui_art.py`.
@@ -109,11 +109,24 @@ def popup_buttons():
         img.save("popup/%s.png" % name)
 
 
+def scroll_bar_art():
+    """Scroll bar tracks and thumbs: 4 x 40 points (and 40 x 4), rounded ends within the 5 % caps
+    at each end that do not stretch."""
+    for kind, colour in (("bg", (40, 30, 20, 110)), ("bar", (235, 220, 180, 230))):
+        tall = Image(8, 80)
+        tall.round_rect(0, 0, 8, 80, 3, colour)
+        tall.save("scrollView/scrollBar/%s_vertical.png" % kind)
+        wide = Image(80, 8)
+        wide.round_rect(0, 0, 80, 8, 3, colour)
+        wide.save("scrollView/scrollBar/%s_horizontal.png" % kind)
+
+
 def main():
     digit_sheet()
     popup_mask()
     lock_art()
     popup_buttons()
+    scroll_bar_art()
 
 
 if __name__ == "__main__":

@@ -21,10 +21,12 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "lib/StrUtils.h"
 #include "ui/CSLoaderExListener.h"
 #include "ui/EngineUtils.h"
+#include "ui/ScrollBar.h"
 #include "ui/SystemUtils.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
@@ -261,6 +263,21 @@ void CSLoaderEx::scrollToPosition(const std::string& path, float duration, const
     engine::TimedAction* move = engine::Move::to(duration, target);
     if (rate > 1) move = engine::Eased::inOut(move, rate);
     view->innerContainer()->runAction(move);
+}
+
+ScrollBar* CSLoaderEx::createScrollBar(std::string path, bool outside, float margin) {
+    engine::Node* node = searchChild(path);
+    if (!node || !node->parent()) return nullptr;
+    ScrollBar* bar = nullptr;
+    if (auto* table = dynamic_cast<engine::ui::TableView*>(node)) {
+        bar = ScrollBar::create(table, ScrollBar::kImagePathDefault, outside, margin);
+    } else if (auto* layer = dynamic_cast<engine::ui::ScrollLayer*>(node)) {
+        bar = ScrollBar::create(layer, ScrollBar::kImagePathDefault, outside, margin);
+    } else if (auto* view = dynamic_cast<engine::ui::ScrollView*>(node)) {
+        bar = ScrollBar::create(view, ScrollBar::kImagePathDefault, outside, margin);
+    }
+    if (bar) node->parent()->addChild(bar);
+    return bar;
 }
 
 engine::ui::EditBox* CSLoaderEx::replaceNodeToEditBox(const std::string& path, const std::string& backgroundImage) {

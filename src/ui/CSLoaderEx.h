@@ -20,6 +20,7 @@ class EditBox;
 }  // namespace engine
 
 class CSLoaderExListener;
+class ScrollBar;
 class TouchUtils;
 
 // A node built from one layout file, whose only child is the loaded root (tag kRootTag). Its
@@ -92,6 +93,9 @@ public:
     void scrollToPosition(const std::string& path, float duration, const engine::Vec2& point,
                           const engine::Vec2& ratio, float rate);
     engine::ui::EditBox* replaceNodeToEditBox(const std::string& path, const std::string& backgroundImage);
+    // A vertical bar with the default thumb for the table or scroll view at the path, added to
+    // that view's parent; null when the path names neither.
+    ScrollBar* createScrollBar(std::string path, bool outside, float margin);
 
     // images
     void replaceSprite(const std::string& path, engine::Sprite* sprite);
