@@ -9,6 +9,11 @@ LWFNodeEx::SoundBinder& soundBinder() {
     static LWFNodeEx::SoundBinder binder;
     return binder;
 }
+
+LWFNodeEx::AvatarSetsProvider& avatarSetsProvider() {
+    static LWFNodeEx::AvatarSetsProvider provider;
+    return provider;
+}
 }  // namespace
 
 LWFNodeEx* LWFNodeEx::create(const std::string& path) { return createWithHandlers(path, {}); }
@@ -26,6 +31,8 @@ LWFNodeEx* LWFNodeEx::createWithHandlers(const std::string& path, const lwf::Nod
 bool LWFNodeEx::init(const std::string& path) { return initWithLWFFile(path, {}); }
 
 void LWFNodeEx::setSoundBinder(SoundBinder binder) { soundBinder() = std::move(binder); }
+
+void LWFNodeEx::setAvatarSetsProvider(AvatarSetsProvider provider) { avatarSetsProvider() = std::move(provider); }
 
 bool LWFNodeEx::initWithLWFFile(const std::string& path, const lwf::NodeHandlers& handlers) {
     auto choose = [this](const std::string& full, const std::string& base, const std::string& name) {
@@ -68,6 +75,24 @@ void LWFNodeEx::preloadImage() {
         // A dropped image has nothing to load.
         if (!value.empty()) engine::TextureCache::shared().load(directory_ + value);
     }
+}
+
+void LWFNodeEx::replaceAvatar(LWFNodeEx* node) {
+    if (!node || !avatarSetsProvider()) return;
+    const AvatarSets worn = avatarSetsProvider()();
+    // The heroine's textures ("chara_hime_") and the plain character's take the same part.
+    auto dress = [node](const std::optional<int>& setId, const char* heroine, const char* plain, const char* file) {
+        if (!setId) return;
+        const std::string path = "image/avatar/" + std::to_string(*setId) + "/" + file;
+        node->replaceImage(heroine, path);
+        if (plain) node->replaceImage(plain, path);
+    };
+    dress(worn.head, "chara_hime_head.png", "chara_head.png", "chara_head.png");
+    dress(worn.body, "chara_hime_body.png", "chara_body.png", "chara_body.png");
+    dress(worn.other, "chara_hime_acc_d.png", "acc_d.png", "acc_d.png");
+    dress(worn.other, "chara_hime_acc_u.png", "acc_u.png", "acc_u.png");
+    dress(worn.other, "chara_hime_acc.png", "acc.png", "acc.png");
+    dress(worn.weapon, "weapon(ID).png", nullptr, "weapon.png");
 }
 
 void LWFNodeEx::setLwfAnchorPoint(const engine::Vec2& anchor) {

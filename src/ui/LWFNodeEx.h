@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
     // Binds the sound commands among a freshly loaded node's event names and loads their cue
     // sheets; installed by the sound layer at launch (it lies above this library).
     using SoundBinder = std::function<void(LWFNodeEx*)>;
+    // The set ids of the avatar parts the player wears, per slot; empty for a slot worn bare.
+    struct AvatarSets {
+        std::optional<int> weapon;
+        std::optional<int> head;
+        std::optional<int> body;
+        std::optional<int> other;
+    };
+    // Answers what the player wears; installed by the data layer (it lies above this library).
+    using AvatarSetsProvider = std::function<AvatarSets()>;
 
     static constexpr const char* kRoot = "_root";
     static constexpr const char* kOriginImage = "::";
@@ -30,6 +40,7 @@ public:
     using lwf::PlayerNode::init;
 
     static void setSoundBinder(SoundBinder binder);
+    static void setAvatarSetsProvider(AvatarSetsProvider provider);
 
     // images
     std::string textureLoadCallback(const std::string& fullPath, const std::string& basePath,
@@ -37,6 +48,9 @@ public:
     bool replaceImage(const std::string& oldName, const std::string& newName);
     bool replaceImage(const std::vector<std::string>& oldNames, const std::vector<std::string>& newNames);
     void preloadImage();
+    // Dresses the node in the player's worn avatar: each worn slot's textures load from its set's
+    // folder, bare slots keep theirs. Does nothing without a provider or a node.
+    static void replaceAvatar(LWFNodeEx* node);
     const std::map<std::string, std::string>& imageMap() const { return imageMap_; }
     const std::string& directory() const { return directory_; }
 

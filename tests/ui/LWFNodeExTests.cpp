@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,92 @@ TEST_F(LWFNodeExTest, SoundBinderSeesEveryNewNode) {
     make();
     LWFNodeEx::setSoundBinder({});
     EXPECT_EQ(seen, std::vector<std::string>{"hit"});
+}
+
+// Every texture the dressing touches, the heroine's and the plain character's, and one it leaves.
+constexpr const char* kDressedMovie = R"({"version": 1, "stage": [100, 100], "fps": 30,
+  "images": ["chara_hime_head.png", "chara_head.png", "chara_hime_body.png", "chara_body.png",
+             "chara_hime_acc_d.png", "acc_d.png", "chara_hime_acc_u.png", "acc_u.png",
+             "chara_hime_acc.png", "acc.png", "weapon(ID).png", "chara_face.png"],
+  "root": {"frames": 2}})";
+
+class ReplaceAvatarTest : public LWFNodeExTest {
+protected:
+    void TearDown() override {
+        LWFNodeEx::setAvatarSetsProvider({});
+        LWFNodeExTest::TearDown();
+    }
+    LWFNodeEx* makeDressable() {
+        paths.writeFile("writable/flash/lwf/chara/dressed.lwf", kDressedMovie);
+        auto* node = LWFNodeEx::create("flash/lwf/chara/dressed.lwf");
+        EXPECT_NE(node, nullptr);
+        return node;
+    }
+    // The image map less the entries that still load their own image.
+    static std::map<std::string, std::string> replaced(const LWFNodeEx* node) {
+        std::map<std::string, std::string> out;
+        for (const auto& [name, value] : node->imageMap())
+            if (value != name) out[name] = value;
+        return out;
+    }
+};
+
+TEST_F(ReplaceAvatarTest, EachWornSlotLoadsItsSetsImages) {
+    LWFNodeEx::setAvatarSetsProvider([] { return LWFNodeEx::AvatarSets{7, 12, 0, 305}; });
+    LWFNodeEx* node = makeDressable();
+    LWFNodeEx::replaceAvatar(node);
+    const std::map<std::string, std::string> expected = {
+        {"chara_hime_head.png", "image/avatar/12/chara_head.png"},
+        {"chara_head.png", "image/avatar/12/chara_head.png"},
+        {"chara_hime_body.png", "image/avatar/0/chara_body.png"},
+        {"chara_body.png", "image/avatar/0/chara_body.png"},
+        {"chara_hime_acc_d.png", "image/avatar/305/acc_d.png"},
+        {"acc_d.png", "image/avatar/305/acc_d.png"},
+        {"chara_hime_acc_u.png", "image/avatar/305/acc_u.png"},
+        {"acc_u.png", "image/avatar/305/acc_u.png"},
+        {"chara_hime_acc.png", "image/avatar/305/acc.png"},
+        {"acc.png", "image/avatar/305/acc.png"},
+        {"weapon(ID).png", "image/avatar/7/weapon.png"},
+    };
+    EXPECT_EQ(replaced(node), expected);
+    EXPECT_EQ(node->textureLoadCallback("flash/lwf/chara/weapon(ID).png", "flash/lwf/chara/", "weapon(ID).png"),
+              "image/avatar/7/weapon.png");
+}
+
+// A bare slot keeps whatever its textures load now, a replacement made earlier included.
+TEST_F(ReplaceAvatarTest, BareSlotsAreLeftAlone) {
+    LWFNodeEx::setAvatarSetsProvider([] { return LWFNodeEx::AvatarSets{std::nullopt, 4, std::nullopt, std::nullopt}; });
+    LWFNodeEx* node = makeDressable();
+    node->replaceImage("weapon(ID).png", "");
+    LWFNodeEx::replaceAvatar(node);
+    const std::map<std::string, std::string> expected = {
+        {"chara_hime_head.png", "image/avatar/4/chara_head.png"},
+        {"chara_head.png", "image/avatar/4/chara_head.png"},
+        {"weapon(ID).png", ""},
+    };
+    EXPECT_EQ(replaced(node), expected);
+}
+
+// Only the textures an animation has are dressed: the weapon alone here.
+TEST_F(ReplaceAvatarTest, AnAnimationWithoutTheSlotsTexturesGainsNoEntries) {
+    LWFNodeEx::setAvatarSetsProvider([] { return LWFNodeEx::AvatarSets{2, 2, 2, 2}; });
+    LWFNodeEx* node = make();
+    LWFNodeEx::replaceAvatar(node);
+    const std::map<std::string, std::string> expected = {
+        {"chara_head.png", "image/avatar/2/chara_head.png"},
+        {"weapon(ID).png", "image/avatar/2/weapon.png"},
+    };
+    EXPECT_EQ(node->imageMap(), expected);
+}
+
+TEST_F(ReplaceAvatarTest, WithoutAProviderNothingChanges) {
+    LWFNodeEx* node = makeDressable();
+    LWFNodeEx::replaceAvatar(node);
+    EXPECT_TRUE(replaced(node).empty());
+    int asked = 0;
+    LWFNodeEx::setAvatarSetsProvider([&] { ++asked; return LWFNodeEx::AvatarSets{1, 1, 1, 1}; });
+    LWFNodeEx::replaceAvatar(nullptr);
+    EXPECT_EQ(asked, 0);
 }
 
 class TouchIcon : public LWFNodeExTouch {};

@@ -77,9 +77,15 @@
 #include "data/user/UserDocument.h"
 #include "data/user/UserThemaSkill.h"
 #include "data/user/UserGhost.h"
+#include "data/user/AvatarDressing.h"
 
 const std::string DataBaseManager::kGetMasterDataFileName = "/master/get_master_data_v2.php";
 const std::string DataBaseManager::kGetUserDataFileName = "/user/get_user_data_v2.php";
+
+bool DataBaseManager::initFromCreateInstance() {
+    AvatarDressing::install();
+    return true;
+}
 
 bool DataBaseManager::allMasterInitRequest() {
     if (isPending(masterBatches_)) return false;

@@ -13,6 +13,9 @@ public:
     static const std::string kGetMasterDataFileName;
     static const std::string kGetUserDataFileName;
 
+    // The data layer starts here, so here it takes over answering the animations' avatar dressing.
+    bool initFromCreateInstance() override;
+
     // False, doing nothing, while master batches are pending.
     bool allMasterInitRequest();
     bool MasterInitIsEnd() const { return isEnd(masterBatches_); }
