@@ -59,6 +59,12 @@ float ScrollBar::Target::cellsLength(bool vertical) const {
     return total;
 }
 
+bool ScrollBar::Target::changedFrom(const engine::Size& viewSize, const engine::Size& contentSize,
+                                    int cellCount) const {
+    if (!(this->viewSize() == viewSize) || !(this->contentSize() == contentSize)) return true;
+    return isTable() && this->cellCount() != cellCount;
+}
+
 // ---- creation ----
 
 ScrollBar* ScrollBar::create(engine::ui::TableView* table, const std::string& image, bool outside, float margin) {
@@ -107,11 +113,10 @@ void ScrollBar::barInit() {
         viewContentSize_.height = target_.cellsLength(true);
     }
     const float view = viewSize_.height;
-    const float content = viewContentSize_.height;
-    // Content that fits (an empty view included) gets a full-length thumb and no travel.
-    thumbLength_ = content <= view ? view : view * (view / content);
-    travel_ = view - thumbLength_;
-    range_ = content - view;
+    const Thumb thumb = Thumb::measure(view, viewContentSize_.height);
+    thumbLength_ = thumb.length;
+    travel_ = thumb.travel;
+    range_ = thumb.range;
     const engine::Rect box = target_.boundingBox();
     viewBottom_ = box.origin.y;
     viewTop_ = box.origin.y + view;
@@ -147,9 +152,21 @@ void ScrollBar::barCreate(const std::string& image, bool outside, float margin) 
     update(0);
 }
 
-bool ScrollBar::sizesChanged() const {
-    if (!(target_.viewSize() == viewSize_) || !(target_.contentSize() == viewContentSize_)) return true;
-    return target_.isTable() && target_.cellCount() != cellCount_;
+ScrollBar::Thumb ScrollBar::Thumb::measure(float view, float content) {
+    Thumb thumb;
+    thumb.length = content <= view ? view : view * (view / content);
+    thumb.travel = view - thumb.length;
+    thumb.range = content - view;
+    return thumb;
+}
+
+engine::Vec2 ScrollBar::Thumb::at(float p) const {
+    if (p > 1) {
+        const float over = (p - 1) * travel;
+        return {length - over, travel + over};
+    }
+    if (p < 0) return {length + p * travel, 0};
+    return {length, p * travel};
 }
 
 void ScrollBar::setThumb(float length, float y) {
@@ -160,7 +177,7 @@ void ScrollBar::setThumb(float length, float y) {
 
 void ScrollBar::update(float) {
     if (!track_ || !thumb_) return;
-    if (sizesChanged()) {
+    if (target_.changedFrom(viewSize_, viewContentSize_, cellCount_)) {
         barInit();
         setContentSize({contentSize().width, viewSize_.height});
         const engine::Rect box = target_.boundingBox();
@@ -176,14 +193,6 @@ void ScrollBar::update(float) {
     setVisible(true);
 
     // 1 with the top of the content in view, 0 with its bottom; beyond while bouncing.
-    const float p = -target_.contentOffset().y / range_;
-    if (p > 1) {
-        // Past the top: the thumb keeps its top at the track's top and gives up length.
-        const float over = (p - 1) * travel_;
-        setThumb(thumbLength_ - over, travel_ + over);
-    } else if (p < 0) {
-        setThumb(thumbLength_ + p * travel_, 0);
-    } else {
-        setThumb(thumbLength_, p * travel_);
-    }
+    const engine::Vec2 placed = Thumb{thumbLength_, travel_, range_}.at(-target_.contentOffset().y / range_);
+    setThumb(placed.x, placed.y);
 }

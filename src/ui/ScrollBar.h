@@ -44,11 +44,26 @@ public:
         int cellCount() const;
         // The sum of every cell's height (vertical) or the uniform cell width times the count.
         float cellsLength(bool vertical) const;
+        // Whether the view's or its content's size, or a table's cell count, differ from those.
+        bool changedFrom(const engine::Size& viewSize, const engine::Size& contentSize, int cellCount) const;
 
     private:
         engine::Handle<engine::ui::ScrollLayer> layer_;
         engine::Handle<engine::ui::ScrollView> widget_;
         bool table_ = false;
+    };
+
+    // The thumb along its axis: its resting length, how far it travels and the scroll range.
+    struct Thumb {
+        float length = 0;
+        float travel = 0;
+        float range = 0;
+        // Content that fits (an empty view included) gets a full-length thumb and no travel.
+        static Thumb measure(float view, float content);
+        // The thumb's body length (x) and its offset from the track's start (y) at the scroll
+        // fraction p, which leaves 0..1 while the view bounces: past 1 the thumb keeps its far
+        // end at the track's end and gives up length, below 0 it keeps its near end.
+        engine::Vec2 at(float p) const;
     };
 
     // creation: `outside` puts the bar to the right of the view, else just inside its right
@@ -82,7 +97,6 @@ public:
 
 private:
     bool attach(const Target& target, const std::string& image, bool outside, float margin);
-    bool sizesChanged() const;
     void setThumb(float length, float y);
 
     Target target_;

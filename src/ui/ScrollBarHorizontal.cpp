@@ -48,10 +48,10 @@ void ScrollBarHorizontal::barInit() {
         viewContentSize_.width = target_.cellsLength(false);
     }
     const float view = viewSize_.width;
-    const float content = viewContentSize_.width;
-    thumbLength_ = content <= view ? view : view * (view / content);
-    travel_ = view - thumbLength_;
-    range_ = content - view;
+    const ScrollBar::Thumb thumb = ScrollBar::Thumb::measure(view, viewContentSize_.width);
+    thumbLength_ = thumb.length;
+    travel_ = thumb.travel;
+    range_ = thumb.range;
     const engine::Rect box = target_.boundingBox();
     viewLeft_ = box.origin.x;
     viewRight_ = box.origin.x + view;
@@ -84,11 +84,6 @@ void ScrollBarHorizontal::placeParts() {
     setThumb(thumbLength_, 0);
 }
 
-bool ScrollBarHorizontal::sizesChanged() const {
-    if (!(target_.viewSize() == viewSize_) || !(target_.contentSize() == viewContentSize_)) return true;
-    return target_.isTable() && target_.cellCount() != cellCount_;
-}
-
 void ScrollBarHorizontal::setThumb(float length, float x) {
     thumbBody_ = length;
     thumb_->setBodySize(length);
@@ -97,7 +92,7 @@ void ScrollBarHorizontal::setThumb(float length, float x) {
 
 void ScrollBarHorizontal::update(float) {
     if (!track_ || !thumb_) return;
-    if (sizesChanged()) {
+    if (target_.changedFrom(viewSize_, viewContentSize_, cellCount_)) {
         barInit();
         placeParts();
     }
@@ -105,13 +100,7 @@ void ScrollBarHorizontal::update(float) {
     if (travel_ <= 0) return;
 
     // 0 with the left end of the content in view, 1 with its right end; beyond while bouncing.
-    const float p = -target_.contentOffset().x / range_;
-    if (p > 1) {
-        const float over = (p - 1) * travel_;
-        setThumb(thumbLength_ - over, travel_ + over);
-    } else if (p < 0) {
-        setThumb(thumbLength_ + p * travel_, 0);
-    } else {
-        setThumb(thumbLength_, p * travel_);
-    }
+    const engine::Vec2 placed =
+        ScrollBar::Thumb{thumbLength_, travel_, range_}.at(-target_.contentOffset().x / range_);
+    setThumb(placed.x, placed.y);
 }

@@ -46,7 +46,6 @@ public:
 
 private:
     bool attach(const ScrollBar::Target& target, const std::string& image, bool below);
-    bool sizesChanged() const;
     void setThumb(float length, float x);
     void placeParts();
 
