@@ -1,0 +1,246 @@
+#include "lib/DownloadManager.h"
+
+#include <rapidjson/document.h>
+#include <sqlite3.h>
+
+#include <vector>
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "lib/FileUtils.h"
+#include "lib/StrUtils.h"
+
+namespace qfn {
+
+namespace {
+
+constexpr const char* kLogArea = "download";
+constexpr const char* kDatabaseName = "downloadManagerManifest.db";
+constexpr const char* kCachesScheme = "caches://";
+// Another manager's connection may be writing a row; wait for it rather than fail.
+constexpr int kBusyTimeoutMs = 5000;
+
+// The storage folder a manifest names: "caches://<folder>" below the caches folder, or a folder
+// below the writable folder. Empty when it would lie elsewhere.
+std::string storageFolder(const std::string& path) {
+    const bool caches = StrUtils::hasPrefix(path, kCachesScheme);
+    std::string folder = caches ? path.substr(std::string(kCachesScheme).size()) : path;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (folder.empty()) return caches ? FileUtils::getCachesPath() : std::string();
+    if (!engine::FileSystem::isSafeRelativePath(folder)) return {};
+    return caches ? FileUtils::getCachesPath() + folder : engine::FileSystem::shared().writePath(folder);
+}
+
+}  // namespace
+
+// ---- the manifest database ----
+
+DownloadManager::Manifest::~Manifest() { close(); }
+
+std::string DownloadManager::Manifest::getDatabasePath() { return FileUtils::getCachesPath() + kDatabaseName; }
+
+std::string DownloadManager::Manifest::quotedTable() const {
+    std::string quoted = "\"";
+    for (char c : name_) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+bool DownloadManager::Manifest::setup(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    name_ = name;
+    if (!db_) {
+        const std::string path = getDatabasePath();
+        engine::FileSystem::shared().createDirectory(FileUtils::getDirName(path));
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                            nullptr) != SQLITE_OK) {
+            engine::logf(engine::LogLevel::Warning, kLogArea, "cannot open {}: {}", path,
+                         db_ ? sqlite3_errmsg(db_) : "out of memory");
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return false;
+        }
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    }
+    const std::string table = quotedTable();
+    const std::string create = "CREATE TABLE IF NOT EXISTS " + table +
+                               " (name VARCHAR(255) NOT NULL PRIMARY KEY, digest VARCHAR(64) NOT NULL)";
+    if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::logf(engine::LogLevel::Warning, kLogArea, "cannot make the table of {}: {}", name, sqlite3_errmsg(db_));
+        return false;
+    }
+    sqlite3_finalize(lookup_);
+    lookup_ = nullptr;
+    const std::string select = "SELECT COUNT(*) FROM " + table + " WHERE name = ?1 AND digest = ?2";
+    return sqlite3_prepare_v2(db_, select.c_str(), -1, &lookup_, nullptr) == SQLITE_OK;
+}
+
+bool DownloadManager::Manifest::exist(const std::string& name, const std::string& digest) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!lookup_) return false;
+    sqlite3_reset(lookup_);
+    sqlite3_clear_bindings(lookup_);
+    sqlite3_bind_text(lookup_, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(lookup_, 2, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(lookup_) == SQLITE_ROW && sqlite3_column_int64(lookup_, 0) > 0;
+    sqlite3_reset(lookup_);
+    return found;
+}
+
+bool DownloadManager::Manifest::replace(const std::string& name, const std::string& digest) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!db_) return false;
+    const std::string insert = "INSERT OR REPLACE INTO " + quotedTable() + " (name, digest) VALUES (?1, ?2)";
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, insert.c_str(), -1, &statement, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+    }
+    if (!ok) engine::logf(engine::LogLevel::Warning, kLogArea, "cannot record {}: {}", name, sqlite3_errmsg(db_));
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+void DownloadManager::Manifest::close() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sqlite3_finalize(lookup_);
+    lookup_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// ---- the manager ----
+
+DownloadManager::DownloadManager()
+    : downloader_(std::make_unique<Downloader>()), self_(std::make_shared<DownloadManager*>(this)) {
+    // Set once, before any transfer can call it.
+    downloader_->setCompletionCallback([this](const std::string& name, const std::string& digest) {
+        onDownloaded(name, digest);
+    });
+}
+
+DownloadManager::~DownloadManager() {
+    // The download threads record files through the manifest: stop them first.
+    downloader_.reset();
+    manifest_.reset();
+}
+
+void DownloadManager::setUserAgent(const std::string& userAgent) { downloader_->setUserAgent(userAgent); }
+
+void DownloadManager::setRequestData(const std::string& data) { downloader_->setRequestData(data); }
+
+void DownloadManager::downloadUpdatedFiles(const std::string& manifestURL) {
+    auto* request = engine::net::HttpRequest::create();
+    request->setUrl(manifestURL);
+    request->setMethod(engine::net::HttpMethod::Post);
+    request->addHeader("User-Agent:" + downloader_->userAgent());
+    if (!downloader_->requestData().empty()) request->setBody(downloader_->requestData());
+    std::weak_ptr<DownloadManager*> self = self_;
+    request->setCallback([self](engine::net::HttpClient* client, engine::net::HttpResponse* response) {
+        if (auto alive = self.lock()) (*alive)->onReceiveManifestResponse(client, response);
+    });
+    engine::net::HttpClient::shared().send(request);
+}
+
+void DownloadManager::downloadAllFiles(const std::string& manifestURL) {
+    // An open connection would go on writing into the deleted file.
+    if (manifest_) manifest_->close();
+    auto& files = engine::FileSystem::shared();
+    const std::string path = Manifest::getDatabasePath();
+    files.removeFile(path);
+    files.removeFile(path + "-journal");
+    downloadUpdatedFiles(manifestURL);
+}
+
+bool DownloadManager::retryDownload() { return downloader_->executeDownload(true); }
+
+DownloadManager::Context* DownloadManager::getContext() {
+    context_.state = downloader_->state();
+    context_.progress = downloader_->getProgress();
+    context_.filesDone = downloader_->filesDone();
+    context_.filesInRun = downloader_->filesInRun();
+    context_.archiveEntriesVisited = downloader_->archiveEntriesVisited();
+    context_.archiveEntries = downloader_->archiveEntries();
+    return &context_;
+}
+
+void DownloadManager::rejectManifest(const std::string& why) {
+    engine::logf(engine::LogLevel::Warning, kLogArea, "manifest refused: {}", why);
+    ManifestCallback callback = manifestCallback;  // the callback may replace this manager
+    if (callback) callback(false, false);
+}
+
+void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine::net::HttpResponse* response) {
+    if (!response || response->statusCode() != 200 || response->body().empty()) {
+        return rejectManifest(response ? "status " + std::to_string(response->statusCode()) + ", " +
+                                             std::to_string(response->body().size()) + " bytes"
+                                       : "no response");
+    }
+    rapidjson::Document json;
+    json.Parse(response->body().data(), response->body().size());
+    if (json.HasParseError() || !json.IsObject()) return rejectManifest("not a JSON object");
+    auto text = [&](const char* key) -> const rapidjson::Value* {
+        auto it = json.FindMember(key);
+        return it != json.MemberEnd() && it->value.IsString() ? &it->value : nullptr;
+    };
+    const rapidjson::Value* name = text("manifestName");
+    const rapidjson::Value* url = text("requestURL");
+    const rapidjson::Value* storage = text("storagePath");
+    auto assets = json.FindMember("assets");
+    if (!name || !url || !storage || assets == json.MemberEnd() || !assets->value.IsObject()) {
+        return rejectManifest("a key is missing or of another type");
+    }
+    const std::string storagePath(storage->GetString(), storage->GetStringLength());
+    const std::string folder = storageFolder(storagePath);
+    if (folder.empty()) return rejectManifest("storage path \"" + storagePath + "\" is not below the app's folders");
+
+    struct Asset {
+        std::string name;
+        std::string digest;
+        bool compressed;
+    };
+    std::vector<Asset> listed;
+    for (const auto& member : assets->value.GetObject()) {
+        std::string assetName(member.name.GetString(), member.name.GetStringLength());
+        if (!member.value.IsObject()) return rejectManifest("asset " + assetName + " is not an object");
+        auto digest = member.value.FindMember("digest");
+        if (digest == member.value.MemberEnd() || !digest->value.IsString()) {
+            return rejectManifest("asset " + assetName + " has no digest");
+        }
+        if (!engine::FileSystem::isSafeRelativePath(assetName)) {
+            engine::logf(engine::LogLevel::Warning, kLogArea, "asset {} leaves the storage folder; skipped", assetName);
+            continue;
+        }
+        auto compressed = member.value.FindMember("compressed");
+        listed.push_back({std::move(assetName), std::string(digest->value.GetString(), digest->value.GetStringLength()),
+                          compressed != member.value.MemberEnd() && compressed->value.IsTrue()});
+    }
+
+    if (!manifest_) manifest_ = std::make_unique<Manifest>();
+    if (!manifest_->setup(std::string(name->GetString(), name->GetStringLength()))) {
+        return rejectManifest("the manifest database cannot be set up");
+    }
+    downloader_->setRequestURL(std::string(url->GetString(), url->GetStringLength()));
+    downloader_->setStoragePath(folder);
+    for (const Asset& asset : listed) {
+        if (!manifest_->exist(asset.name, asset.digest)) downloader_->enqueueEntity(asset.name, asset.digest, asset.compressed);
+    }
+    downloader_->permitBackgroundExecution();
+    const bool running = downloader_->executeDownload(false);
+    ManifestCallback callback = manifestCallback;
+    if (callback) callback(true, running);
+}
+
+void DownloadManager::onDownloaded(const std::string& name, const std::string& digest) {
+    if (manifest_) manifest_->replace(name, digest);
+}
+
+}  // namespace qfn
