@@ -479,4 +479,21 @@ TEST_F(DownloadManagerTest, AManagerGoneBeforeItsManifestHearsNothing) {
     EXPECT_TRUE(records().empty());
 }
 
+TEST_F(DownloadManagerTest, AManagerGoneWhileFilesTransferLeavesNothingHalfDone) {
+    for (int i = 0; i < 6; ++i) serve(numbered(i), std::string(5000, char('a' + i)));
+    ASSERT_TRUE(server->script("/resources/get_file.php",
+                               R"([{"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}])"));
+    auto run = start();
+    ASSERT_TRUE(run->running);
+    EXPECT_EQ(run->manager->downloader()->runningCount(), 4u);
+    run.reset();  // stops the transfers; none of them calls back any more
+
+    EXPECT_TRUE(records().empty());
+    if (fs::exists(storage())) {
+        for (const auto& entry : fs::recursive_directory_iterator(storage())) {
+            EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+        }
+    }
+}
+
 }  // namespace
