@@ -7,7 +7,8 @@ On every namespace it serves:
   - "disconnect_me": the server closes the sender's connection;
   - "sign" (payload text): answers "signed" with a server frame {"c": 1, "r": Base64, "h": signature};
   - "relay" (payload text): sends "relay" to every other client of the namespace as a relayed frame
-    {"data": Base64, "h": signature}.
+    {"data": Base64, "h": signature};
+  - "whoami": answers "whoami" with a server frame of {"userAgent": ...} as the handshake carried it.
 Signatures come from the game server (--sign-url), which alone holds the private key.
 """
 
@@ -49,11 +50,18 @@ def main():
             return json.dumps({"data": encoded, "h": signature}, separators=(",", ":"))
         return json.dumps({"c": 1, "r": encoded, "h": signature}, separators=(",", ":"))
 
+    agents = {}
+
     for ns in NAMESPACES:
         def handlers(namespace):
             @sio.on("connect", namespace=namespace)
             async def on_connect(sid, environ, auth=None):
+                agents[(namespace, sid)] = environ.get("HTTP_USER_AGENT", "")
                 return True
+
+            @sio.on("disconnect", namespace=namespace)
+            async def on_disconnect(sid, *reason):
+                agents.pop((namespace, sid), None)
 
             @sio.on("*", namespace=namespace)
             async def on_any(event, sid, *data):
@@ -64,6 +72,10 @@ def main():
                     text = data[0] if data and isinstance(data[0], str) else ""
                     signed = await loop.run_in_executor(None, frame, text, False)
                     await sio.emit("signed", signed, to=sid, namespace=namespace)
+                elif event == "whoami":
+                    seen = json.dumps({"userAgent": agents.get((namespace, sid), "")}, separators=(",", ":"))
+                    signed = await loop.run_in_executor(None, frame, seen, False)
+                    await sio.emit("whoami", signed, to=sid, namespace=namespace)
                 elif event == "relay":
                     text = data[0] if data and isinstance(data[0], str) else ""
                     relayed = await loop.run_in_executor(None, frame, text, True)

@@ -272,6 +272,10 @@ void SocketIOConnection::beginClose(bool leaveNamespace) {
 
 void SocketIOConnection::cutOff() {
     error_code ignored;
+    // A handshake's timer outlives the cut socket: unless it is turned off, it keeps the thread
+    // (and a destructor joining it on the main thread) waiting until it runs out.
+    socket_.set_option(websocket::stream_base::timeout{websocket::stream_base::none(),
+                                                       websocket::stream_base::none(), false});
     beast::get_lowest_layer(socket_).socket().shutdown(tcp::socket::shutdown_both, ignored);
     beast::get_lowest_layer(socket_).socket().close(ignored);
     pingTimer_.cancel();
