@@ -224,6 +224,14 @@ void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine
                           compressed != member.value.MemberEnd() && compressed->value.IsTrue()});
     }
 
+    // The download threads read the downloader's settings and queue while a run goes on; a second
+    // manifest then leaves them alone (its files would be fetched twice at once).
+    if (downloader_->state() == Downloader::kStateDownloading) {
+        engine::Log::warning(kLogArea, "a manifest arrived while files are downloading; it starts nothing");
+        ManifestCallback callback = manifestCallback;
+        if (callback) callback(true, false);
+        return;
+    }
     if (!manifest_) manifest_ = std::make_unique<Manifest>();
     if (!manifest_->setup(std::string(name->GetString(), name->GetStringLength()))) {
         return rejectManifest("the manifest database cannot be set up");

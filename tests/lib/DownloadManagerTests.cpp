@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -494,6 +495,34 @@ TEST_F(DownloadManagerTest, AManagerGoneWhileFilesTransferLeavesNothingHalfDone)
             EXPECT_FALSE(entry.is_regular_file()) << entry.path();
         }
     }
+}
+
+TEST_F(DownloadManagerTest, ASecondManifestDuringARunStartsNothing) {
+    for (int i = 0; i < 6; ++i) serve(numbered(i), std::string(100, char('a' + i)));
+    ASSERT_TRUE(server->script("/resources/get_file.php",
+                               R"([{"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}])"));
+    auto run = start();
+    ASSERT_TRUE(run->running);
+    const size_t queued = run->manager->downloader()->queuedCount();
+
+    run->manager->downloadUpdatedFiles(manifestURL());
+    ASSERT_TRUE(waitUntil([&] { return run->calls == 2; }));
+    EXPECT_TRUE(run->accepted);
+    EXPECT_FALSE(run->running);
+    EXPECT_EQ(run->manager->downloader()->queuedCount(), queued);
+    EXPECT_EQ(settle(*run->manager), Downloader::kStateFinished);
+    EXPECT_EQ(records().size(), 6u);
+    // Each file was fetched once (counted by this test's digests: the server may still log
+    // requests an earlier test left behind).
+    std::multiset<std::string> digests;
+    for (const auto& r : server->received("/resources/get_file.php")) {
+        for (int i = 0; i < 6; ++i) {
+            const std::string digest = qfn::Hash::md5(std::string(100, char('a' + i)));
+            if (r.query.find(digest) != std::string::npos) digests.insert(digest);
+        }
+    }
+    EXPECT_EQ(digests.size(), 6u);
+    for (const auto& d : digests) EXPECT_EQ(digests.count(d), 1u);
 }
 
 }  // namespace
