@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "AllTables.h"
 #include "DataTestSupport.h"
@@ -44,13 +43,6 @@ int filesUnder(const std::string& folder) {
         if (it->is_regular_file(ec)) ++count;
     }
     return count;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 void writeAll(const std::string& path, const std::string& text) {
@@ -144,7 +136,7 @@ TEST_F(TableLoadingTest, WarmStartWithValidCacheFilesSendsNoMasterOrRuleRequest)
 TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
     startAll();
     const std::string file = cacheFile(QuestMaster::_instance);
-    std::string text = readAll(file);
+    std::string text = support::TempPaths::readFile(file);
     size_t r = text.find("\"r\":\"");
     ASSERT_NE(r, std::string::npos);
     char& byte = text[r + 10];
@@ -157,7 +149,7 @@ TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"quest_master"});
     EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
-    EXPECT_NE(readAll(file), text) << "the verified reply rewrote the file";
+    EXPECT_NE(support::TempPaths::readFile(file), text) << "the verified reply rewrote the file";
     restart();
     ASSERT_TRUE(db()->allMasterInitRequest());
     EXPECT_TRUE(db()->MasterInitIsEnd()) << "the rewritten file verifies";
@@ -166,7 +158,7 @@ TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
 TEST_F(TableLoadingTest, APayloadMovedUnderAnotherTablesNameDoesNotVerify) {
     startAll();
     AvatarMaster* avatar = AvatarMaster::_instance;
-    writeAll(cacheFile(avatar), readAll(cacheFile(AreaMaster::_instance)));
+    writeAll(cacheFile(avatar), support::TempPaths::readFile(cacheFile(AreaMaster::_instance)));
     restart();
 
     ASSERT_TRUE(db()->allMasterInitRequest());

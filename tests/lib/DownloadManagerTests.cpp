@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "engine/Director.h"
@@ -30,13 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using qfn::DownloadManager;
 using qfn::Downloader;
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // "f<i>": the numbered files of the queue tests.
 std::string numbered(int i) {
@@ -61,7 +53,7 @@ std::string zipOf(const fs::path& scratch, const std::vector<std::pair<std::stri
         zipCloseFileInZip(zf);
     }
     zipClose(zf, nullptr);
-    std::string bytes = readAll(scratch);
+    std::string bytes = support::TempPaths::readFile(scratch);
     fs::remove(scratch);
     return bytes;
 }
@@ -204,9 +196,9 @@ TEST_F(DownloadManagerTest, FetchesWhatIsMissingOrChangedAndRecordsEachFile) {
     EXPECT_TRUE(first->accepted);
     EXPECT_TRUE(first->running);
     EXPECT_EQ(settle(*first->manager), Downloader::kStateFinished);
-    EXPECT_EQ(readAll(storage() + "a.txt"), "first file");
-    EXPECT_EQ(readAll(storage() + "img/b.png"), std::string(300000, 'b'));
-    EXPECT_EQ(readAll(storage() + "sound/c.acb"), "{\"cues\":[]}");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "a.txt"), "first file");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "img/b.png"), std::string(300000, 'b'));
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "sound/c.acb"), "{\"cues\":[]}");
     std::map<std::string, std::string> expected = {{"a.txt", qfn::Hash::md5("first file")},
                                                    {"img/b.png", qfn::Hash::md5(std::string(300000, 'b'))},
                                                    {"sound/c.acb", qfn::Hash::md5("{\"cues\":[]}")}};
@@ -243,7 +235,7 @@ TEST_F(DownloadManagerTest, FetchesWhatIsMissingOrChangedAndRecordsEachFile) {
     EXPECT_EQ(settle(*third->manager), Downloader::kStateFinished);
     ASSERT_EQ(fetched().size(), 1u);
     EXPECT_NE(fetched()[0].find("dl_name=img/b.png"), std::string::npos);
-    EXPECT_EQ(readAll(storage() + "img/b.png"), "new picture");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "img/b.png"), "new picture");
     expected["img/b.png"] = qfn::Hash::md5("new picture");
     EXPECT_EQ(records(), expected);
     third.reset();
@@ -267,14 +259,14 @@ TEST_F(DownloadManagerTest, AFailedFileGoesBackToTheQueueAndTheRetryFetchesIt) {
     const auto recorded = records();
     EXPECT_LT(recorded.size(), 6u);
     EXPECT_EQ(recorded.size() + run->manager->downloader()->queuedCount(), 6u);
-    for (const auto& [name, digest] : recorded) EXPECT_EQ(readAll(storage() + name), "file " + name.substr(1));
+    for (const auto& [name, digest] : recorded) EXPECT_EQ(support::TempPaths::readFile(storage() + name), "file " + name.substr(1));
     const int doneBefore = run->manager->getContext()->filesDone;
     EXPECT_EQ(doneBefore, static_cast<int>(recorded.size()));
 
     EXPECT_TRUE(run->manager->retryDownload());
     EXPECT_EQ(settle(*run->manager), Downloader::kStateFinished);
     EXPECT_EQ(records().size(), 6u);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(readAll(storage() + numbered(i)), "file " + std::to_string(i));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(support::TempPaths::readFile(storage() + numbered(i)), "file " + std::to_string(i));
     auto* context = run->manager->getContext();
     EXPECT_EQ(context->filesDone, 6);
     EXPECT_EQ(context->filesInRun, 6);
@@ -291,13 +283,13 @@ TEST_F(DownloadManagerTest, ACorruptTransferIsNeitherStoredNorRecorded) {
     ASSERT_TRUE(server->script("/resources/get_file.php", R"([{"raw": "the new te"}])"));
     auto run = start();
     EXPECT_EQ(settle(*run->manager), Downloader::kStateFailed);
-    EXPECT_EQ(readAll(storage() + "a.txt"), "the real text");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "a.txt"), "the real text");
     EXPECT_EQ(records()["a.txt"], qfn::Hash::md5("the real text"));
     EXPECT_EQ(run->manager->downloader()->queuedCount(), 1u);
 
     EXPECT_TRUE(run->manager->retryDownload());
     EXPECT_EQ(settle(*run->manager), Downloader::kStateFinished);
-    EXPECT_EQ(readAll(storage() + "a.txt"), "the new text");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "a.txt"), "the new text");
     EXPECT_EQ(records()["a.txt"], qfn::Hash::md5("the new text"));
 }
 
@@ -313,12 +305,12 @@ TEST_F(DownloadManagerTest, ArchivesAreUnpackedBesideThemselves) {
 
     auto run = start();
     EXPECT_EQ(settle(*run->manager), Downloader::kStateFinished);
-    EXPECT_EQ(readAll(storage() + "img/a.png"), "PNG bytes");
-    EXPECT_EQ(readAll(storage() + "text/b.txt"), "テキスト");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "img/a.png"), "PNG bytes");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "text/b.txt"), "テキスト");
     EXPECT_FALSE(fs::exists(storage() + ".DS_Store"));
     EXPECT_FALSE(fs::exists(storage() + "__MACOSX"));
     EXPECT_FALSE(fs::exists(storage() + "pack.zip"));  // the archive goes once unpacked
-    EXPECT_EQ(readAll(storage() + "plain.txt"), "plain");
+    EXPECT_EQ(support::TempPaths::readFile(storage() + "plain.txt"), "plain");
     EXPECT_EQ(records().count("pack.zip"), 1u);
     // The archive counters only count while an archive is being unpacked.
     EXPECT_EQ(run->manager->getContext()->archiveEntries, 0);
@@ -357,9 +349,9 @@ TEST_F(DownloadManagerTest, ManifestFieldsAreReadAsTheyAreTyped) {
     EXPECT_EQ(settle(*run->manager), Downloader::kStateFinished);
     const std::string dir = qfn::FileUtils::getCachesPath() + "data/";
     // Only the JSON value true marks an archive.
-    EXPECT_EQ(readAll(dir + "a.txt"), "aaa");
-    EXPECT_EQ(readAll(dir + "b.txt"), "bbb");
-    EXPECT_EQ(readAll(dir + "ok.txt"), "fine");
+    EXPECT_EQ(support::TempPaths::readFile(dir + "a.txt"), "aaa");
+    EXPECT_EQ(support::TempPaths::readFile(dir + "b.txt"), "bbb");
+    EXPECT_EQ(support::TempPaths::readFile(dir + "ok.txt"), "fine");
     // Names leaving the storage folder are not fetched.
     EXPECT_EQ(fetched().size(), 3u);
     // The manifest's table is named by the manifest, quote and all.
@@ -409,7 +401,7 @@ TEST_F(DownloadManagerTest, ABadManifestReplyIsRefusedAndLosesNothing) {
         EXPECT_EQ(run->manager->getContext()->state, Downloader::kStateIdle);
         EXPECT_TRUE(fetched().empty());
         EXPECT_EQ(records(), before);
-        EXPECT_EQ(readAll(storage() + "a.txt"), "kept");
+        EXPECT_EQ(support::TempPaths::readFile(storage() + "a.txt"), "kept");
     }
 }
 

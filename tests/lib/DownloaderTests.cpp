@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <vector>
 
 #include "java/ClassNames.h"
@@ -23,13 +22,6 @@ using qfn::Downloader;
 const std::string kDownloaderClass = java::classes::kQfnDownloader;
 const std::string kTaskClass = java::classes::kQfnDownloaderTask;
 const std::string kTaskType = "L" + kTaskClass + ";";
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string numbered(int i) {
     std::string name = "f";
@@ -131,7 +123,7 @@ protected:
         complete(id);
     }
     int64_t handle() const { return static_cast<int64_t>(reinterpret_cast<intptr_t>(downloader.get())); }
-    std::string stored(const std::string& name) const { return readAll(paths.caches() + "res/" + name); }
+    std::string stored(const std::string& name) const { return support::TempPaths::readFile(paths.caches() + "res/" + name); }
 
     support::TempPaths paths;
     std::unique_ptr<Downloader> downloader;

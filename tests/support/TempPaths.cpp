@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/FileSystem.h"
@@ -45,6 +46,13 @@ std::string TempPaths::writeFile(const std::string& relative, const std::string&
     std::ofstream out(path, std::ios::binary);
     out << text;
     return path.string();
+}
+
+std::string TempPaths::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace support

@@ -22,6 +22,8 @@ public:
 
     // Writes `text` at `relative` under the root (parents made); returns the absolute path.
     std::string writeFile(const std::string& relative, const std::string& text) const;
+    // The bytes of any file, "" when it cannot be read.
+    static std::string readFile(const std::string& path);
 
 private:
     std::string root_;
