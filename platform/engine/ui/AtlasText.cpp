@@ -31,21 +31,14 @@ bool AtlasText::setProperty(const std::string& text, const std::string& image, i
     if (!label_) return false;
     label_->setAnchor({0.5f, 0.5f});
     addPart(label_, -1);
-    fitToText();
+    fitToLabel(label_);
     return true;
 }
 
 void AtlasText::setString(const std::string& text) {
     text_ = text;
     if (label_) label_->setText(text);
-    fitToText();
-}
-
-void AtlasText::fitToText() {
-    if (!label_) return;
-    Size size = label_->contentSize();
-    setContentSize(size);
-    label_->setPosition({size.width / 2, size.height / 2});
+    fitToLabel(label_);
 }
 
 Widget* AtlasText::createCloneInstance() const { return AtlasText::create(); }

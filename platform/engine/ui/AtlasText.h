@@ -39,8 +39,6 @@ protected:
     void copySpecialProperties(const Widget* from) override;
 
 private:
-    void fitToText();
-
     Label* label_ = nullptr;  // child
     std::string text_;
     std::string image_;

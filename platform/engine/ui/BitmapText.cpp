@@ -27,21 +27,14 @@ bool BitmapText::setFontFile(const std::string& fontFile) {
     label_ = label;
     label_->setAnchor({0.5f, 0.5f});
     addPart(label_, -1);
-    fitToText();
+    fitToLabel(label_);
     return true;
 }
 
 void BitmapText::setString(const std::string& text) {
     text_ = text;
     if (label_) label_->setText(text);
-    fitToText();
-}
-
-void BitmapText::fitToText() {
-    if (!label_) return;
-    Size size = label_->contentSize();
-    setContentSize(size);
-    label_->setPosition({size.width / 2, size.height / 2});
+    fitToLabel(label_);
 }
 
 Widget* BitmapText::createCloneInstance() const { return BitmapText::create(); }

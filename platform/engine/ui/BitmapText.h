@@ -37,8 +37,6 @@ protected:
     void copySpecialProperties(const Widget* from) override;
 
 private:
-    void fitToText();
-
     Label* label_ = nullptr;  // child
     std::string fontFile_;
     std::string text_;

@@ -24,13 +24,13 @@ bool Text::init(const std::string& text, const std::string& fontFile, float font
     if (!label_) return false;
     label_->setAnchor({0.5f, 0.5f});
     addPart(label_, kLabelZ);
-    fitToText();
+    fitToLabel(label_, area_);
     return true;
 }
 
 void Text::setString(const std::string& text) {
     label_->setText(text);
-    fitToText();
+    fitToLabel(label_, area_);
 }
 
 const std::string& Text::string() const { return label_->text(); }
@@ -40,7 +40,7 @@ size_t Text::stringLength() const { return Utf8::length(label_->text()); }
 void Text::setFontSize(float size) {
     fontSize_ = size;
     label_->setFontSize(size);
-    fitToText();
+    fitToLabel(label_, area_);
 }
 
 void Text::setFontName(const std::string& fontFile) {
@@ -49,7 +49,7 @@ void Text::setFontName(const std::string& fontFile) {
     config.fontFile = fontFile;
     config.fontSize = fontSize_;
     label_->setTrueTypeConfig(config);
-    fitToText();
+    fitToLabel(label_, area_);
 }
 
 void Text::setTextColor(const Color4& color) { label_->setTextColor(color); }
@@ -72,12 +72,12 @@ int Text::shadowBlur() const { return label_->shadowBlur(); }
 
 void Text::enableOutline(const Color4& color, int width) {
     label_->enableOutline(color, width);
-    fitToText();
+    fitToLabel(label_, area_);
 }
 
 void Text::disableOutline() {
     label_->disableOutline();
-    fitToText();
+    fitToLabel(label_, area_);
 }
 
 int Text::outlineSize() const { return label_->outlineWidth(); }
@@ -87,7 +87,7 @@ const Color4& Text::outlineColor() const { return label_->outlineColor(); }
 void Text::setTextAreaSize(const Size& size) {
     area_ = size;
     label_->setDimensions(size.width, size.height);
-    fitToText();
+    fitToLabel(label_, area_);
 }
 
 void Text::setTextHorizontalAlignment(TextHAlign align) { label_->setHorizontalAlignment(align); }
@@ -97,14 +97,6 @@ void Text::setTextVerticalAlignment(TextVAlign align) { label_->setVerticalAlign
 TextHAlign Text::textHorizontalAlignment() const { return label_->horizontalAlignment(); }
 
 TextVAlign Text::textVerticalAlignment() const { return label_->verticalAlignment(); }
-
-void Text::fitToText() {
-    Size size = label_->contentSize();
-    if (area_.width > 0) size.width = area_.width;
-    if (area_.height > 0) size.height = area_.height;
-    Widget::setContentSize(size);
-    label_->setPosition({size.width / 2, size.height / 2});
-}
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
 

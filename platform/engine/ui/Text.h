@@ -60,8 +60,6 @@ protected:
     void copySpecialProperties(const Widget* from) override;
 
 private:
-    void fitToText();
-
     Label* label_ = nullptr;  // child
     std::string fontName_;
     float fontSize_ = 10;
