@@ -179,11 +179,11 @@ TEST(UserTableTest, OneRecordTable) {
 // A table that keeps an index of pointers into its rows, as the stock tables do.
 class IndexedTable : public BaseUserData2<GenericRowValue, int> {
 public:
-    void setValueData(engine::ValueMap row) override { fileRow(row, "item_id"); }
+    void setValueData(const engine::ValueMap& row) override { fileRow(row, "item_id"); }
     std::string getTableName() override { return "user_item"; }
     void deleteMember() override { index.clear(); }
     bool createMember() override {
-        for (const auto& [key, row] : getValue()) index.insert(row);
+        for (const auto& [key, row] : getValue()) index.insert(row.get());
         return true;
     }
     void createMemberFromValue(const GenericRowValue& row) override { index.insert(&row); }
@@ -192,7 +192,7 @@ public:
     // Whether every index entry is a row the table holds now.
     bool indexMatchesRows() const {
         std::set<const GenericRowValue*> rows;
-        for (const auto& [key, row] : getValue()) rows.insert(row);
+        for (const auto& [key, row] : getValue()) rows.insert(row.get());
         return rows == index;
     }
     std::set<const GenericRowValue*> index;

@@ -8,7 +8,7 @@
 template <class V>
 class AreaCampaignMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "area_campaign_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "area_campaign_id"); }
     std::string getTableName() override { return "area_campaign_master"; }
 };
 

@@ -10,7 +10,7 @@ public:
     bool initResponse(engine::ValueMap& table) override;
 
     // Builds one row object from a row value map and adds it.
-    virtual void setValueData(engine::ValueMap row) = 0;
+    virtual void setValueData(const engine::ValueMap& row) = 0;
     // Runs at the end of every emptying.
     virtual void deleteMember() {}
     // Runs after all rows of a table JSON were added; false refuses the load.

@@ -27,8 +27,8 @@ public:
     // What the table is asked for by and what its payload's signature names.
     std::string getRequestName() { return getTableName(); }
 
-    // A copy of the map; the rows stay the table's.
-    RowMap getValue() const { return rows_; }
+    // The rows by id; they stay the table's.
+    const RowMap& getValue() const { return rows_; }
 
 protected:
     RowMap rows_;

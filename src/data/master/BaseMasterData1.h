@@ -1,18 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "data/master/BaseMasterData.h"
 
 // A master table keyed by an integer id, with a default row for ids it lacks.
 template <class V, class Key = int>
-class BaseMasterData1 : public BaseMasterData<std::map<Key, V*>, V> {
+class BaseMasterData1 : public BaseMasterData<std::map<Key, std::unique_ptr<V>>, V> {
 public:
-    ~BaseMasterData1() override { clearRows(); }
-
     void delValue() override {
-        clearRows();
+        this->rows_.clear();
         this->deleteMember();
     }
     int getValueMax() override { return static_cast<int>(this->rows_.size()); }
@@ -22,10 +21,10 @@ public:
         for (const auto& [id, row] : this->rows_) out.push_back(*row);
     }
 
-    // The row of the id, or the default row; never null.
+    // The row of the id, or the shared default row (read-only); never null.
     const V* getValueFromPrimaryKey(Key id) const {
         auto it = this->rows_.find(id);
-        return it == this->rows_.end() ? &defaultRow_ : it->second;
+        return it == this->rows_.end() ? &defaultRow_ : it->second.get();
     }
 
 protected:
@@ -34,19 +33,9 @@ protected:
     void storeRow(const engine::ValueMap& row, const char* keyColumn) {
         auto key = row.find(keyColumn);
         Key id = key == row.end() ? Key() : static_cast<Key>(key->second.asInt());
-        V* made = new V(row);
-        auto [it, inserted] = this->rows_.emplace(id, made);
-        if (!inserted) {
-            delete it->second;
-            it->second = made;
-        }
+        this->rows_[id] = std::make_unique<V>(row);
     }
 
 private:
-    void clearRows() {
-        for (auto& [id, row] : this->rows_) delete row;
-        this->rows_.clear();
-    }
-
-    V defaultRow_;
+    const V defaultRow_{};
 };

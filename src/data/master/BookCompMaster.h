@@ -8,7 +8,7 @@
 template <class V>
 class BookCompMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "book_comp_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "book_comp_id"); }
     std::string getTableName() override { return "book_comp_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class BuildMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "build_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "build_id"); }
     std::string getTableName() override { return "build_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class CardMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "card_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "card_id"); }
     std::string getTableName() override { return "card_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class ChaosWordMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "chaos_word_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "chaos_word_id"); }
     std::string getTableName() override { return "chaos_word_master"; }
 };
 

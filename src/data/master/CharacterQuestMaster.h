@@ -8,7 +8,7 @@
 template <class V>
 class CharacterQuestMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "character_root_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "character_root_id"); }
     std::string getTableName() override { return "character_quest_master"; }
 };
 

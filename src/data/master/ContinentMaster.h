@@ -8,7 +8,7 @@
 template <class V>
 class ContinentMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "continent_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "continent_id"); }
     std::string getTableName() override { return "continent_master"; }
 };
 

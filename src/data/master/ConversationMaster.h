@@ -8,7 +8,7 @@
 template <class V>
 class ConversationMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "conversation_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "conversation_id"); }
     std::string getTableName() override { return "conversation_master"; }
 };
 

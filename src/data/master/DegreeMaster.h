@@ -8,7 +8,7 @@
 template <class V>
 class DegreeMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "degree_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "degree_id"); }
     std::string getTableName() override { return "degree_master"; }
 };
 

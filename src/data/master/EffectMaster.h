@@ -8,7 +8,7 @@
 template <class V>
 class EffectMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "effect_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "effect_id"); }
     std::string getTableName() override { return "effect_master"; }
 };
 

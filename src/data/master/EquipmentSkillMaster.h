@@ -8,7 +8,7 @@
 template <class V>
 class EquipmentSkillMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "equipment_skill_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "equipment_skill_id"); }
     std::string getTableName() override { return "equipment_skill_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class EventMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "event_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "event_id"); }
     std::string getTableName() override { return "event_master"; }
 };
 

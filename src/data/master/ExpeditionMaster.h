@@ -8,7 +8,7 @@
 template <class V>
 class ExpeditionMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "expedition_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "expedition_id"); }
     std::string getTableName() override { return "expedition_master"; }
 };
 

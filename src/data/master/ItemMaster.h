@@ -8,7 +8,7 @@
 template <class V>
 class ItemMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "item_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "item_id"); }
     std::string getTableName() override { return "item_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class MatchClassMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "match_class_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "match_class_id"); }
     std::string getTableName() override { return "match_class_master"; }
 };
 

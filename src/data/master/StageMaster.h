@@ -8,7 +8,7 @@
 template <class V>
 class StageMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "stage_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "stage_id"); }
     std::string getTableName() override { return "stage_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class StepupGachaMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "stepup_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "stepup_id"); }
     std::string getTableName() override { return "stepup_gacha_master"; }
 };
 

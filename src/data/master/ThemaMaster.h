@@ -8,7 +8,7 @@
 template <class V>
 class ThemaMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "thema_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "thema_id"); }
     std::string getTableName() override { return "thema_master"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class ThemaSkillMasterBase : public BaseMasterData1<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->storeRow(row, "skill_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "skill_id"); }
     std::string getTableName() override { return "thema_skill_master"; }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "data/user/BaseUserData.h"
 
 // A user table of one record (none before the first load).
@@ -8,11 +10,9 @@ class BaseUserData1 : public BaseUserData {
 public:
     using BaseUserData::setValue;
 
-    ~BaseUserData1() override { clearRecord(); }
-
     void delValue() override {
         if (record_) deleteMemberFromValue(*record_);
-        clearRecord();
+        record_.reset();
         deleteMember();
     }
     // The table JSON itself is the one row.
@@ -25,20 +25,12 @@ public:
     virtual void deleteMemberFromValue(const V&) {}
 
     // The record, or null before a load.
-    V* getValue() const { return record_; }
+    V* getValue() const { return record_.get(); }
 
 protected:
     // The last row read wins.
-    void fileRecord(const engine::ValueMap& row) {
-        clearRecord();
-        record_ = new V(row);
-    }
+    void fileRecord(const engine::ValueMap& row) { record_ = std::make_unique<V>(row); }
 
 private:
-    void clearRecord() {
-        delete record_;
-        record_ = nullptr;
-    }
-
-    V* record_ = nullptr;
+    std::unique_ptr<V> record_;
 };

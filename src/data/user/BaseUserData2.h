@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "data/user/BaseUserData.h"
@@ -12,20 +13,17 @@
 template <class V, class Key = int>
 class BaseUserData2 : public BaseUserData {
 public:
-    using RowMap = std::map<Key, V*>;
+    using RowMap = std::map<Key, std::unique_ptr<V>>;
     using BaseUserData::setValue;
 
-    ~BaseUserData2() override { clearRows(); }
-
     void delValue() override {
-        clearRows();
+        rows_.clear();
         deleteMember();
     }
     void delValue(Key key) {
         auto it = rows_.find(key);
         if (it == rows_.end()) return;
         deleteMemberFromValue(*it->second);
-        delete it->second;
         rows_.erase(it);
     }
     void setValue(const engine::ValueMap& table) override {
@@ -39,17 +37,21 @@ public:
     // Stores one row under the given key (not the row's own key column).
     void setValue(Key key, const engine::ValueMap& row) {
         delValue(key);
-        V* made = new V(row);
-        rows_[key] = made;
+        auto& made = rows_[key] = std::make_unique<V>(row);
         createMemberFromValue(*made);
     }
     virtual void createMemberFromValue(const V&) {}
     virtual void deleteMemberFromValue(const V&) {}
 
-    // The record of the key, or the empty record; never null.
-    V* getValueFromPrimaryKey(Key key) const {
+    // The record of the key, or the shared empty record (read-only); never null.
+    const V* getValueFromPrimaryKey(Key key) const {
         auto it = rows_.find(key);
-        return it == rows_.end() ? const_cast<V*>(&empty_) : it->second;
+        return it == rows_.end() ? &empty_ : it->second.get();
+    }
+    // The record of the key to change in place, or null when the table has none.
+    V* findValue(Key key) {
+        auto it = rows_.find(key);
+        return it == rows_.end() ? nullptr : it->second.get();
     }
     void getValueToVector(std::vector<V>& out) const {
         out.clear();
@@ -64,23 +66,15 @@ protected:
     void fileRow(const engine::ValueMap& row, const char* keyColumn) {
         auto column = row.find(keyColumn);
         Key key = column == row.end() ? Key() : static_cast<Key>(column->second.asInt());
-        V* made = new V(row);
-        auto [it, inserted] = rows_.emplace(key, made);
-        if (!inserted) {
-            if (refreshing_) deleteMemberFromValue(*it->second);
-            delete it->second;
-            it->second = made;
-        }
-        if (refreshing_) createMemberFromValue(*made);
+        auto made = std::make_unique<V>(row);
+        auto [it, inserted] = rows_.try_emplace(key);
+        if (!inserted && refreshing_) deleteMemberFromValue(*it->second);
+        it->second = std::move(made);
+        if (refreshing_) createMemberFromValue(*it->second);
     }
 
 private:
-    void clearRows() {
-        for (auto& [key, row] : rows_) delete row;
-        rows_.clear();
-    }
-
     RowMap rows_;
-    V empty_;
+    const V empty_{};
     bool refreshing_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "data/user/BaseUserData.h"
 
@@ -8,13 +9,11 @@
 template <class V, class Key1 = int, class Key2 = int>
 class BaseUserData3 : public BaseUserData {
 public:
-    using RowMap = std::map<Key1, std::map<Key2, V*>>;
+    using RowMap = std::map<Key1, std::map<Key2, std::unique_ptr<V>>>;
     using BaseUserData::setValue;
 
-    ~BaseUserData3() override { clearRows(); }
-
     void delValue() override {
-        clearRows();
+        rows_.clear();
         deleteMember();
     }
     void setValue(const engine::ValueMap& table) override {
@@ -28,11 +27,19 @@ public:
     virtual void createMemberFromValue(const V&) {}
     virtual void deleteMemberFromValue(const V&) {}
 
-    V* getValueFromPrimaryKey(Key1 key1, Key2 key2) const {
+    // The record of the keys, or the shared empty record (read-only); never null.
+    const V* getValueFromPrimaryKey(Key1 key1, Key2 key2) const {
         auto outer = rows_.find(key1);
-        if (outer == rows_.end()) return const_cast<V*>(&empty_);
+        if (outer == rows_.end()) return &empty_;
         auto inner = outer->second.find(key2);
-        return inner == outer->second.end() ? const_cast<V*>(&empty_) : inner->second;
+        return inner == outer->second.end() ? &empty_ : inner->second.get();
+    }
+    // The record of the keys to change in place, or null when the table has none.
+    V* findValue(Key1 key1, Key2 key2) {
+        auto outer = rows_.find(key1);
+        if (outer == rows_.end()) return nullptr;
+        auto inner = outer->second.find(key2);
+        return inner == outer->second.end() ? nullptr : inner->second.get();
     }
     const RowMap& getValue() const { return rows_; }
 
@@ -42,25 +49,15 @@ protected:
             auto it = row.find(column);
             return it == row.end() ? 0 : it->second.asInt();
         };
-        V* made = new V(row);
-        auto [it, inserted] = rows_[static_cast<Key1>(read(keyColumn1))].emplace(static_cast<Key2>(read(keyColumn2)), made);
-        if (!inserted) {
-            if (refreshing_) deleteMemberFromValue(*it->second);
-            delete it->second;
-            it->second = made;
-        }
-        if (refreshing_) createMemberFromValue(*made);
+        auto made = std::make_unique<V>(row);
+        auto [it, inserted] = rows_[static_cast<Key1>(read(keyColumn1))].try_emplace(static_cast<Key2>(read(keyColumn2)));
+        if (!inserted && refreshing_) deleteMemberFromValue(*it->second);
+        it->second = std::move(made);
+        if (refreshing_) createMemberFromValue(*it->second);
     }
 
 private:
-    void clearRows() {
-        for (auto& [key1, inner] : rows_) {
-            for (auto& [key2, row] : inner) delete row;
-        }
-        rows_.clear();
-    }
-
     RowMap rows_;
-    V empty_;
+    const V empty_{};
     bool refreshing_ = false;
 };

@@ -8,7 +8,7 @@
 template <class V>
 class UserBookCompBase : public BaseUserData2<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "book_comp_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "book_comp_id"); }
     std::string getTableName() override { return "user_book_comp"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class UserCampaignGachaBase : public BaseUserData3<V, int, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "gacha_id", "campaign_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "gacha_id", "campaign_id"); }
     std::string getTableName() override { return "user_campaign_gacha"; }
 };
 

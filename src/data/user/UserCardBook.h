@@ -8,7 +8,7 @@
 template <class V>
 class UserCardBookBase : public BaseUserData2<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "card_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "card_id"); }
     std::string getTableName() override { return "user_card_book"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class UserChaosWordBase : public BaseUserData2<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "chaos_word_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "chaos_word_id"); }
     std::string getTableName() override { return "user_chaos_word"; }
 };
 

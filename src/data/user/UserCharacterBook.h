@@ -8,7 +8,7 @@
 template <class V>
 class UserCharacterBookBase : public BaseUserData2<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "character_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "character_id"); }
     std::string getTableName() override { return "user_character_book"; }
 };
 

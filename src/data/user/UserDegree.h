@@ -8,7 +8,7 @@
 template <class V>
 class UserDegreeBase : public BaseUserData2<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "degree_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "degree_id"); }
     std::string getTableName() override { return "user_degree"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class UserEquipmentCreateBase : public BaseUserData1<V> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRecord(row); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRecord(row); }
     std::string getTableName() override { return "user_equipment_create"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class UserMaterialBookBase : public BaseUserData2<V, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "material_id"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "material_id"); }
     std::string getTableName() override { return "user_material_book"; }
 };
 

@@ -8,7 +8,7 @@
 template <class V>
 class UserStageBase : public BaseUserData3<V, int, int> {
 public:
-    void setValueData(engine::ValueMap row) override { this->fileRow(row, "stage_id", "difficulty"); }
+    void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "stage_id", "difficulty"); }
     std::string getTableName() override { return "user_stage"; }
 };
 
