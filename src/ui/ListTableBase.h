@@ -2,13 +2,12 @@
 
 #include <functional>
 
-#include "engine/ui/TableViewDataSource.h"
-#include "ui/TableViewEx.h"
+#include "ui/GridTableBase.h"
 
 // The extension family (a TableViewEx): a one-column list over most of the screen whose tap and
 // long press report the data index of the row. A subclass supplies the rows' nodes and their
 // number. Its tap plays no sound of its own.
-class ListTableBase : public TableViewEx, public engine::ui::TableViewDataSource {
+class ListTableBase : public GridTableBase {
 public:
     using Callback = std::function<void(int index)>;
 
@@ -22,25 +21,16 @@ public:
     using TableViewEx::init;
     ListTableBase() = default;
 
-    // The cell callbacks it registers.
-    void callbackTableViewExTouchShort(TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch);
-    void callbackTableViewExTouchKeep(TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch);
-    bool checkIndex(int index);
-    bool checkIndex(int row, int column);
-
-    // data source
+    void callbackTableViewExTouchShort(TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) override;
+    void callbackTableViewExTouchKeep(TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) override;
     engine::ui::TableCell* tableCellAtIndex(engine::ui::TableView* table, size_t row) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* table) override { return cellSize_; }
-    size_t numberOfCellsInTableView(engine::ui::TableView* table) override;
 
     // what a subclass supplies
     virtual engine::Node* createData(int index) = 0;
-    virtual int getDataMax() = 0;
     virtual engine::Node* createDataNoneData(int index) { return nullptr; }
-    virtual int getRowMax() { return 1; }
+    int getRowMax() override { return 1; }
 
 private:
-    engine::Size cellSize_;
     Callback tap_;
     Callback longPress_;
 };

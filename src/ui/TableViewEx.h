@@ -74,29 +74,6 @@ public:
     // Centres the node in a cell of that size, anchored at its bottom-left corner.
     static void convertNodePosForCellCenterPos(engine::Node* node, const engine::Size& cellSize);
 
-protected:
-    // The icon and item lists: the columns of a row stand this many node widths apart, and a
-    // held cell reports its long press after kLongPressSeconds.
-    static constexpr float kColumnSpacing = 1.2f;
-    static constexpr float kLongPressSeconds = 1.0f;
-    // Their common set-up: `source` supplies the rows; the tap goes on the short touch and the
-    // long press on the keep touch, each when given; vertical, filled from the top, bouncing,
-    // reloaded, and letting touches through to what lies below.
-    bool initDataList(engine::ui::TableViewDataSource* source, const engine::Size& viewSize, CellCallback tap,
-                      CellCallback longPress);
-    // Rows of `rowMax` for `dataMax` items, the last one partly filled.
-    static size_t rowCount(int dataMax, int rowMax);
-    // The rows of the icon and item lists: `rowMax` nodes a row from `make` (data index below
-    // `dataMax`) or `makeNone`, each centred and then moved `spacing` node widths per column from
-    // the centre column (negative spacing: column 0 leftmost). Null nodes leave their slot empty.
-    static engine::ui::TableCell* createRowCell(engine::ui::TableView* table, size_t row, int rowMax, int dataMax,
-                                                const engine::Size& cellSize, float spacing,
-                                                const std::function<engine::Node*(int)>& make,
-                                                const std::function<engine::Node*(int)>& makeNone);
-    // The row and column of the data under the touch; false for no child or an empty slot.
-    static bool touchedData(engine::ui::TableCell* cell, engine::Touch* touch, int rowMax, int dataMax, int& row,
-                            int& column);
-
 private:
     std::map<TouchResult, CellCallback> cellCallbacks_;
     CellCallback keepTouchCallback_;
