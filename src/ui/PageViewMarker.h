@@ -8,8 +8,9 @@
 
 // A row of page markers of type T (a PageViewMarkerNodeBase made by T::create(page)), one per
 // real page of a page view, with the marker of the page in view active. The markers stand in
-// the page view's parent, centred on the view's position plus an offset; the row itself is a
-// plain node that the page view holds, and follows the view's turns through scrollFunc.
+// the page view's parent (a view without a parent yet gets markers that are kept but not
+// shown), centred on the view's position plus an offset; the row itself is a plain node that
+// the page view holds, and follows the view's turns through scrollFunc.
 template <class T>
 class PageViewMarker : public engine::Node {
 public:
