@@ -51,7 +51,7 @@ bool HttpRequestCover::init() {
     return true;
 }
 
-void HttpRequestCover::setWaitHttpRequest(std::function<void()> continuation) {
+void HttpRequestCover::setWaitHttpRequest(Continuation continuation) {
     continuation_ = std::move(continuation);
     startWaiting();
 }
@@ -69,10 +69,9 @@ void HttpRequestCover::poll(float) {
     if (!failed && client->getRequestState() != HttpClientEx::kStateIdle) return;
     unschedule(kPollKey);
     engine::Handle<HttpRequestCover> keep(this);
-    // A request that failed for good has been reported; what was to follow it does not run.
-    std::function<void()> continuation = failed ? nullptr : std::move(continuation_);
+    Continuation continuation = std::move(continuation_);
     continuation_ = nullptr;
-    if (continuation) continuation();
+    if (continuation) continuation(failed ? Outcome::GivenUp : Outcome::Success);
     removeFromParent();
 }
 
