@@ -66,6 +66,7 @@ bool HttpRequestCover::isWaiting() const { return isScheduled(kPollKey); }
 void HttpRequestCover::poll(float) {
     HttpClientEx* client = HttpClientEx::getInstance();
     const bool failed = client->reportedFailureCount() != failuresAtStart_;
+    updateModal();
     if (!failed && client->getRequestState() != HttpClientEx::kStateIdle) return;
     unschedule(kPollKey);
     engine::Handle<HttpRequestCover> keep(this);
@@ -119,4 +120,16 @@ bool HttpRequestCover::sendGet(const std::string& path, const engine::ValueMap& 
 
 void HttpRequestCover::retry(std::function<void()> callback) {
     if (HttpRequestRetryPopup* popup = HttpRequestRetryPopup::create(std::move(callback))) addChild(popup);
+    updateModal();
+}
+
+void HttpRequestCover::updateModal() {
+    engine::Node* modal = childByName("cover_modal");
+    if (!modal) return;
+    // The modal layer hears touches before any popup does, so while a popup asks (a failure's,
+    // or the cover's own retry question) it steps aside and the popup blocks the screen itself.
+    auto* own = childByName<HttpRequestRetryPopup>("HttpRequestRetryPopup");
+    const bool asking =
+        HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed || (own && own->isOpen());
+    modal->setVisible(!asking);
 }

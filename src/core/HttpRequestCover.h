@@ -52,6 +52,7 @@ public:
 private:
     void startWaiting();
     void poll(float dt);
+    void updateModal();
 
     Continuation continuation_;
     int failuresAtStart_ = 0;

@@ -321,6 +321,7 @@ TEST_F(ServerErrorPopupTest, TheCoverNeverContinuesWithSuccessAfterAFailedReques
     EXPECT_TRUE(outcomes.empty()) << "not before the player answers";
     tapButton(popup, "button_title");
     frames.stepSeconds(0.6f);
+    EXPECT_NE(dynamic_cast<LogoScene*>(runningScreen()), nullptr) << "the popup is answered over the cover";
     // The answer leads to the start, which may take the screen before the cover looks again.
     for (HttpRequestCover::Outcome outcome : outcomes) EXPECT_EQ(outcome, HttpRequestCover::Outcome::GivenUp);
 }
@@ -345,6 +346,18 @@ TEST_F(ServerErrorPopupTest, TheCoverContinuesWithGivenUpAfterTheFailureNotice) 
     EXPECT_EQ(cover->parent(), nullptr);
 }
 
+
+TEST_F(ServerErrorPopupTest, TheCoversRetryQuestionCanBeAnsweredOverTheCover) {
+    engine::Handle<HttpRequestCover> cover(HttpRequestCover::create());
+    screen->addChild(cover.get());
+    int retried = 0;
+    cover->retry([&] { ++retried; });
+    auto* popup = cover->childByName<CSPopup>("HttpRequestRetryPopup");
+    ASSERT_NE(popup, nullptr);
+    tapButton(popup, "button_retry");
+    frames.stepSeconds(0.6f);
+    EXPECT_EQ(retried, 1);
+}
 
 // ---- the failure notice ----
 
