@@ -15,6 +15,8 @@
 #include "engine/Settings.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
+#include "support/TouchInjector.h"
+#include "ui/CSPopup.h"
 #include "ui/SystemErrorLayer.h"
 
 namespace datatest {
@@ -88,6 +90,26 @@ bool ServerTest::stepUntil(const std::function<bool()>& done) {
         frames.step();
     }
     return done();
+}
+
+bool ServerTest::loadUserTable(BaseDataTable* table) {
+    if (!table->initRequest()) return false;
+    if (!stepUntil([&] { return table->getLoadState() != BaseDataTable::kStateRequest; })) return false;
+    return table->getLoadState() == BaseDataTable::kStateLoaded;
+}
+
+engine::Node* ServerTest::popup(const std::string& name) const { return screen->childByName(name); }
+
+bool ServerTest::answerPopup(const std::string& name, const std::string& button) {
+    auto* shown = dynamic_cast<CSPopup*>(popup(name));
+    if (!shown) return false;
+    engine::Handle<CSPopup> keep(shown);
+    frames.stepSeconds(0.4f);
+    engine::Node* target = shown->searchChild(button);
+    if (!target) return false;
+    support::TouchInjector().tapNode(target);
+    frames.stepSeconds(0.6f);
+    return true;
 }
 
 std::vector<std::string> ServerTest::lists(const std::string& path) {

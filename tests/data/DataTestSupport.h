@@ -8,6 +8,8 @@
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
 
+class BaseDataTable;
+
 namespace engine {
 class Node;
 }
@@ -32,6 +34,13 @@ protected:
     std::vector<std::string> lists(const std::string& path);
     // Drops every table singleton and the loaders, as a fresh start of the app would.
     static void dropEverything();
+    // Loads one user table by itself from the local server; false when it did not load.
+    bool loadUserTable(BaseDataTable* table);
+    // The popup of that name on the screen, or null.
+    engine::Node* popup(const std::string& name) const;
+    // Waits for the popup's buttons to arrive, taps one as the player would and lets the
+    // popup's close run out; false when the popup or the button is missing.
+    bool answerPopup(const std::string& name, const std::string& button);
 
     static support::LocalServer* server;
     support::TempPaths* paths = nullptr;
