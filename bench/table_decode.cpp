@@ -1,4 +1,4 @@
-// bench-deps: game_data_master dep_rapidjson OpenSSL::Crypto fmt::fmt
+// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt
 // Building a master table of 10,000 rows from its signed payload (signature check, Base64, JSON
 // to value map, one row object per row) against a raw RapidJSON parse of the same table text.
 // The time per row and the ratio to the raw parse are what to watch.
