@@ -6,6 +6,8 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+from fixture_rows import MASTER_ROWS, USER_ROWS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
 
@@ -167,13 +169,20 @@ def main():
     stamps = {}
     for name, key in MASTERS:
         table = {"update_time": STAMP}
-        for i in (1, 2, 3):
-            table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
+        if name in MASTER_ROWS:
+            for row in MASTER_ROWS[name]:
+                table[str(row[key])] = row
+        else:
+            for i in (1, 2, 3):
+                table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
         write("master/%s.json" % name, table)
         stamps[name] = STAMP
     for name, keys in USERS:
         table = {"update_time": STAMP}
-        if name == "user_tutorial":
+        if name in USER_ROWS:
+            for i, row in enumerate(USER_ROWS[name], 1):
+                table[str(i)] = row
+        elif name == "user_tutorial":
             table["1"] = {"own_id": 1001, "main_step": 3, "sub1_flags": 5, "sub2_flags": 0}
         elif not keys:
             table["1"] = {"own_id": 1001, "value": 1}
