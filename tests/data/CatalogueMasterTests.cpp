@@ -10,7 +10,19 @@
 #include "data/master/CampaignGachaMaster.h"
 #include "data/master/CardMaster.h"
 #include "data/master/ChaosWordMaster.h"
+#include "data/master/ConversationMaster.h"
+#include "data/master/DegreeMaster.h"
+#include "data/master/EffectMaster.h"
+#include "data/master/EnemyMaster.h"
+#include "data/master/ExpeditionMaster.h"
+#include "data/master/FieldMaster.h"
 #include "data/master/GameUtils.h"
+#include "data/master/ItemMaster.h"
+#include "data/master/MatchClassMaster.h"
+#include "data/master/MaterialMaster.h"
+#include "engine/Director.h"
+#include "engine/LoopForever.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -87,6 +99,97 @@ TEST_F(CatalogueMasterTest, CampaignGachaDates) {
     EXPECT_FALSE(GameUtils::checkDate(unreadable->start_date(), unreadable->end_date())) << "never runs";
     EXPECT_TRUE(GameUtils::checkDate(dateless->start_date(), dateless->end_date())) << "always runs";
     EXPECT_EQ(campaigns->getValueFromPrimaryKey(9)->start_date(), 0) << "the default row's dates are 0";
+}
+
+TEST_F(CatalogueMasterTest, ConversationsDegreesAndEffects) {
+    ConversationMaster* conversations = fill<ConversationMaster>(R"({"update_time": 1,
+      "z": {"conversation_id": 30, "title": "三", "type": 1}, "a": {"conversation_id": 10, "title": "一", "type": 2},
+      "m": {"conversation_id": 20, "title": "二", "type": 1}})");
+    std::vector<ConversationMasterValue> rows;
+    conversations->getValueToVector(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].conversation_id(), 10) << "ascending id, whatever the reply's order";
+    EXPECT_EQ(rows[1].title(), "二");
+    EXPECT_EQ(rows[2].type(), 1);
+    DegreeMaster* degrees = fill<DegreeMaster>(R"({"update_time": 1, "2": {"degree_id": 2, "kind": 2, "rarity": 3,
+        "name": "闘技場の星", "comment": "闘技場で10回勝つ"}})");
+    EXPECT_EQ(degrees->getValueFromPrimaryKey(2)->name(), "闘技場の星");
+    EXPECT_EQ(degrees->getValueFromPrimaryKey(2)->rarity(), 3);
+    EffectMaster* effects = fill<EffectMaster>(R"({"update_time": 1, "1": {"effect_id": 1, "file_name": "vfx/slash.bmb"}})");
+    EXPECT_EQ(effects->getValueFromPrimaryKey(1)->file_name(), "vfx/slash.bmb");
+    EXPECT_EQ(effects->getValueFromPrimaryKey(2)->file_name(), "");
+}
+
+TEST_F(CatalogueMasterTest, EnemiesAndExpeditions) {
+    EnemyMaster* enemies = fill<EnemyMaster>(R"({"update_time": 1, "1": {"id": 1, "character_id": 3, "equipment_id": 1,
+        "hp_base": 100, "hp_grow": 12, "critical": 5, "ailment_regist": "0:0:10", "name": "小鬼",
+        "skill_data": "1:100:0", "ailment_data": "1:20:3,2:10:2", "element_type": 4, "element_lv": 1,
+        "chara_view_type": 1, "kind": 2, "encount_conversation_id": 2, "gender": 1}})");
+    const EnemyMasterValueEx* enemy = enemies->getValueFromPrimaryKey(1);
+    EXPECT_EQ(enemy->hp_base() + (11 - 1) * enemy->hp_grow(), 220);
+    EXPECT_EQ(enemy->ailment_data(), "1:20:3,2:10:2");
+    EXPECT_EQ(enemy->encount_conversation_id(), 2);
+    EXPECT_EQ(enemy->element_type(), 4);
+    const EnemyMasterValueEx* absent = enemies->getValueFromPrimaryKey(9);
+    EXPECT_EQ(absent->name(), "");
+    EXPECT_EQ(absent->hp_base(), 0);
+    EXPECT_EQ(absent->encount_conversation_id(), 0);
+    ExpeditionMaster* expeditions = fill<ExpeditionMaster>(R"({"update_time": 1, "1": {"expedition_id": 1,
+        "name": "洞窟", "level_min": 1, "level_max": 20, "time": 60, "reward": "0:100:0", "sp_reward": "8:1:1"}})");
+    EXPECT_EQ(expeditions->getValueFromPrimaryKey(1)->level_max(), 20);
+    EXPECT_EQ(expeditions->getValueFromPrimaryKey(1)->sp_reward(), "8:1:1");
+}
+
+TEST_F(CatalogueMasterTest, ItemsAndMaterials) {
+    ItemMaster* items = fill<ItemMaster>(R"({"update_time": 1, "3": {"item_id": 3, "name": "有給申請書", "kind": 3,
+        "profile": "p", "story": "s"}})");
+    EXPECT_EQ(items->getValueFromPrimaryKey(3)->name(), "有給申請書");
+    EXPECT_EQ(items->getValueFromPrimaryKey(4)->kind(), 0);
+    MaterialMaster* materials = fill<MaterialMaster>(R"({"update_time": 1, "12": {"material_id": 12, "rarity": 2,
+        "kind": 1, "name": "銀鉱石", "sell_money": 50, "sell_ring": 1}})");
+    EXPECT_EQ(materials->getImagePath(12, MaterialMaster::kImageTypeIcon), "image/material/12/icon.png");
+    EXPECT_EQ(materials->getImagePath(12, MaterialMaster::kImageTypeDetail), "image/material/12/detail.png");
+    EXPECT_EQ(materials->getImagePath(12, static_cast<MaterialMaster::ImageType>(2)), "");
+    EXPECT_EQ(materials->getImagePath(13, MaterialMaster::kImageTypeIcon), "") << "a material the table lacks";
+    EXPECT_EQ(materials->getValueFromPrimaryKey(12)->sell_ring(), 1);
+}
+
+TEST_F(CatalogueMasterTest, ArenaClasses) {
+    MatchClassMaster* classes = fill<MatchClassMaster>(R"({"update_time": 1,
+      "1": {"match_class_id": 1, "lvup_point": 0, "middle_reward_point": "100:300", "middle_reward": "0:1000:0_1:10:0"},
+      "2": {"match_class_id": 2, "lvup_point": 500}, "3": {"match_class_id": 3, "lvup_point": 1500},
+      "4": {"match_class_id": 4, "lvup_point": 3000}, "5": {"match_class_id": 5, "lvup_point": 6000}})");
+    EXPECT_EQ(classes->getNextSoul(3), 3000);
+    EXPECT_EQ(classes->getNextSoul(1), 500);
+    EXPECT_EQ(classes->getNextSoul(5), 0) << "the top class";
+    EXPECT_EQ(classes->getValueFromPrimaryKey(1)->middle_reward(), "0:1000:0_1:10:0");
+}
+
+TEST_F(CatalogueMasterTest, FieldScaffoldsHopInPlace) {
+    EXPECT_EQ(FieldMaster::createBgAction(1), nullptr);
+    EXPECT_EQ(FieldMaster::createScaffoldAction(0), nullptr);
+    EXPECT_EQ(FieldMaster::createScaffoldAction(4), nullptr);
+    for (int kind : {1, 2, 3}) {
+        engine::Action* action = FieldMaster::createScaffoldAction(kind);
+        ASSERT_NE(dynamic_cast<engine::LoopForever*>(action), nullptr) << kind;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::shared().runWithScene(scene);
+    engine::Node* scaffold = engine::Node::create();
+    scene->addChild(scaffold);
+    scaffold->runAction(FieldMaster::createScaffoldAction(2));
+    // 120 frames of waiting, then 15 of the hop.
+    frames.step(119);
+    EXPECT_EQ(scaffold->position().y, 0.0f) << "waits four seconds";
+    frames.step(8);
+    EXPECT_NEAR(scaffold->position().y, 12.0f, 0.5f) << "then hops, 12 high at the top";
+    frames.step(8);
+    EXPECT_NEAR(scaffold->position().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(scaffold->position().x, 0.0f, 1e-3f) << "on the spot";
+    EXPECT_EQ(scaffold->runningActionCount(), 1u) << "and again";
+    FieldMaster* fields = fill<FieldMaster>(R"({"update_time": 1, "1": {"field_id": 1, "image_id": 4,
+        "scroll_speed": 2, "scaffold_action": 1}})");
+    EXPECT_EQ(fields->getValueFromPrimaryKey(1)->image_id(), 4);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 2);
-    EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(2, 2)->getInt("num"), 20);
+    EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 3);
     EXPECT_EQ(LockSettingIni::_instance->content().at("land").asInt(), 10);

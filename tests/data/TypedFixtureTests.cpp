@@ -23,9 +23,26 @@
 #include "data/master/CharacterQuestMaster.h"
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/ContinentMaster.h"
+#include "data/master/ConversationMaster.h"
+#include "data/master/DegreeMaster.h"
+#include "data/master/EffectMaster.h"
+#include "data/master/EnemyMaster.h"
+#include "data/master/EventManagementMaster.h"
+#include "data/master/EventMaster.h"
+#include "data/master/EventMissionMaster.h"
+#include "data/master/EventPointMaster.h"
+#include "data/master/ExpeditionMaster.h"
+#include "data/master/ItemMaster.h"
+#include "data/master/MatchClassMaster.h"
+#include "data/master/MaterialMaster.h"
 #include "data/master/QuestMaster.h"
+#include "data/master/RarabuMaster.h"
 #include "data/master/StageMaster.h"
+#include "data/master/ThemaMaster.h"
+#include "data/master/ThemaSkillMaster.h"
 #include "data/user/DataBaseManager.h"
+#include "data/user/UserQuest.h"
+#include "data/user/UserStage.h"
 #include "lib/StrUtils.h"
 
 namespace {
@@ -107,6 +124,50 @@ std::map<std::string, std::string> typedContent() {
              return fmt::format("{} {} {} {}", r.name(), r.actpt(), fmt::join(r.nextQuestIds(), ":"),
                                 r.battleConversationData().size());
          })},
+        {"conversation_master", describe<ConversationMaster, ConversationMasterValue>([](const auto& r) {
+             return fmt::format("{} {}", r.title(), r.type());
+         })},
+        {"degree_master", describe<DegreeMaster, DegreeMasterValue>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.kind(), r.rarity(), r.name(), r.comment());
+         })},
+        {"effect_master", describe<EffectMaster, EffectMasterValue>([](const auto& r) { return r.file_name(); })},
+        {"enemy_master", describe<EnemyMaster, EnemyMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {} {} {}", r.character_id(), r.hp_base(), r.hp_grow(), r.name(),
+                                r.ailment_data(), r.encount_conversation_id());
+         })},
+        {"event_management_master", describe<EventManagementMaster, EventManagementMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.event_id(), r.start_date(), r.end_date(), joined(r.weekList()));
+         })},
+        {"event_master", describe<EventMaster, EventMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.name(), r.banner_name(), r.stage_id(), r.point_id());
+         })},
+        {"event_mission_master", describe<EventMissionMaster, EventMissionMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {} {}", r.event_id(), r.name(), r.kind(), r.value(), r.rewards());
+         })},
+        {"event_point_master", describe<EventPointMaster, EventPointMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.unit_name(), r.changeItemList().size(), joined(r.changeItemCountList()),
+                                r.rewardItemList().size());
+         })},
+        {"expedition_master", describe<ExpeditionMaster, ExpeditionMasterValue>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.name(), r.level_min(), r.level_max(), r.reward());
+         })},
+        {"item_master", describe<ItemMaster, ItemMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {}", r.name(), r.kind(), r.profile());
+         })},
+        {"material_master", describe<MaterialMaster, MaterialMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.name(), r.rarity(), r.sell_money(), r.sell_ring());
+         })},
+        {"match_class_master", describe<MatchClassMaster, MatchClassMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.name(), r.lvup_point(), r.win_point(), r.middle_reward());
+         })},
+        {"rarabu_master", describe<RarabuMaster, RarabuMasterValue>([](const auto& r) {
+             return std::to_string(r.book_id());
+         })},
+        {"thema_master", describe<ThemaMaster, ThemaMasterValue>([](const auto& r) { return r.name(); })},
+        {"thema_skill_master", describe<ThemaSkillMaster, ThemaSkillMasterValueEx>([](const auto& r) {
+             return fmt::format("{} {} {} {}", r.name(), r.kind(), r.needThemaCount().size(),
+                                fmt::join(r.targetThemaIds(), ":"));
+         })},
     };
 }
 
@@ -159,6 +220,68 @@ TEST_F(TypedFixtureTest, AnAbsentIdReadsTheDefaultRow) {
     EXPECT_EQ(CardMaster::_instance->getValueFromPrimaryKey(404)->name(), "");
     EXPECT_EQ(AvatarMaster::_instance->getValueFromPrimaryKey(404)->set_id(), 0);
     EXPECT_EQ(CharacterQuestMaster::_instance->getValueFromPrimaryKey(404)->stage_id(), 0);
+}
+
+TEST_F(TypedFixtureTest, TheProgressMastersReadTheirFixtures) {
+    loadMasters();
+    EXPECT_EQ(StageMaster::_instance->getStageIdFromQuestId(1001), 1);
+    EXPECT_EQ(StageMaster::_instance->getEventDifficultyByQuestId(4002), 2);
+    EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1001)->battleConversationData().size(), 2u);
+    EXPECT_EQ(EnemyMaster::_instance->getValueFromPrimaryKey(1)->name(), "小鬼");
+    EXPECT_EQ(EventPointMaster::_instance->getValueFromPrimaryKey(1)->changeItemList().at(1).point, 250);
+    EXPECT_EQ(EventManagementMaster::_instance->getValueFromPrimaryKey(2)->weekList(), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(EventMissionMaster::_instance->getValueFromEventId(1).size(), 3u);
+    EXPECT_EQ(MatchClassMaster::_instance->getNextSoul(1), 500);
+    EXPECT_EQ(MaterialMaster::_instance->getImagePath(12, MaterialMaster::kImageTypeIcon), "image/material/12/icon.png");
+    EXPECT_TRUE(ThemaSkillMaster::_instance->isSkillEquipment(2, {{2, 1}, {3, 1}}));
+
+    ASSERT_TRUE(db()->allUserDataInitRequest());
+    ASSERT_TRUE(stepUntil([&] { return db()->UserInitIsEnd(); }));
+    EXPECT_TRUE(UserQuest::_instance->getValueFromPrimaryKey(1001)->isClear());
+    EXPECT_TRUE(StageMaster::_instance->getValueFromPrimaryKey(1)->isNext()) << "quest 1002 is open";
+    EXPECT_FALSE(UserQuest::_instance->isContinentMove());
+    const UserStageValueEx* cleared = UserStage::_instance->getValueFromPrimaryKey(1, 1);
+    EXPECT_EQ(cleared->partyData().size(), 2u);
+    EXPECT_EQ(cleared->avatarData().at(PHPDefine::kAvatarKindOther).avatar_id, 4);
+    EXPECT_TRUE(UserStage::_instance->getValueFromPrimaryKey(1, 2)->partyData().empty());
+}
+
+TEST_F(TypedFixtureTest, DefaultRowsBeforeAndAfterTheLoad) {
+    auto expectDefaults = [](const char* when) {
+        EXPECT_EQ(QuestMaster::getOrCreate()->getValueFromPrimaryKey(404)->name(), "") << when;
+        EXPECT_TRUE(QuestMaster::getOrCreate()->getValueFromPrimaryKey(404)->nextQuestIds().empty()) << when;
+        EXPECT_TRUE(StageMaster::getOrCreate()->getValueFromPrimaryKey(404)->questIds().empty()) << when;
+        EXPECT_EQ(StageMaster::getOrCreate()->getStageIdFromQuestId(404), 0) << when;
+        EXPECT_EQ(EnemyMaster::getOrCreate()->getValueFromPrimaryKey(404)->hp_base(), 0) << when;
+        EXPECT_TRUE(EventPointMaster::getOrCreate()->getValueFromPrimaryKey(404)->rewardItemList().empty()) << when;
+        EXPECT_TRUE(EventManagementMaster::getOrCreate()->getValueFromPrimaryKey(404)->weekList().empty()) << when;
+        EXPECT_EQ(EventMaster::getOrCreate()->getValueFromPrimaryKey(404)->point_id(), 0) << when;
+        EXPECT_TRUE(ThemaSkillMaster::getOrCreate()->getValueFromPrimaryKey(404)->needThemaCount().empty()) << when;
+        EXPECT_EQ(ItemMaster::getOrCreate()->getValueFromPrimaryKey(404)->name(), "") << when;
+        EXPECT_EQ(MatchClassMaster::getOrCreate()->getValueFromPrimaryKey(404)->lvup_point(), 0) << when;
+        EXPECT_EQ(ConversationMaster::getOrCreate()->getValueFromPrimaryKey(404)->title(), "") << when;
+        EXPECT_EQ(UserQuest::getOrCreate()->getValueFromPrimaryKey(404)->state(), 0) << when;
+        EXPECT_TRUE(UserStage::getOrCreate()->getValueFromPrimaryKey(404, 1)->partyData().empty()) << when;
+    };
+    expectDefaults("before the load");
+    dropEverything();
+    loadMasters();
+    expectDefaults("after the load");
+}
+
+TEST_F(TypedFixtureTest, TheUpdateCheckReplacesTheStagesAndTheirQuestIndex) {
+    loadMasters();
+    datatest::fill<StageMaster>(R"({"update_time": 99, "77": {"stage_id": 77, "quest_ids": "9999:1003"}})");
+    ASSERT_EQ(StageMaster::_instance->getStageIdFromQuestId(1003), 77);
+    ASSERT_TRUE(server->reset());
+    engine::ValueMap stamps{{"stage_master", engine::Value(100)}};
+    EXPECT_TRUE(db()->callbackUpdateCheckRequest(stamps));
+    ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
+    EXPECT_EQ(lists(kMaster), std::vector<std::string>{"stage_master"});
+    EXPECT_EQ(StageMaster::_instance->getValueMax(), 8);
+    EXPECT_EQ(StageMaster::_instance->getValueFromPrimaryKey(77)->stage_id(), 0) << "no row of the old load survives";
+    EXPECT_EQ(StageMaster::_instance->getStageIdFromQuestId(9999), 0);
+    EXPECT_EQ(StageMaster::_instance->getStageIdFromQuestId(1003), 2);
 }
 
 }  // namespace

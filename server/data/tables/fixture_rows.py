@@ -54,6 +54,103 @@ QUESTS = [
 
 MASTER_ROWS = {
     "quest_master": QUESTS,
+    "conversation_master": [
+        {"conversation_id": 1, "title": "旅立ちの朝", "type": 1},
+        {"conversation_id": 2, "title": "小鬼との出会い", "type": 1},
+        {"conversation_id": 101, "title": "草原にて", "type": 2},
+    ],
+    "degree_master": [
+        {"degree_id": 1, "kind": 1, "rarity": 1, "name": "駆け出し", "comment": "はじめてクエストをクリアする"},
+        {"degree_id": 2, "kind": 2, "rarity": 3, "name": "闘技場の星", "comment": "闘技場で10回勝つ"},
+    ],
+    "effect_master": [
+        {"effect_id": 1, "file_name": "vfx/slash.bmb"},
+        {"effect_id": 2, "file_name": "vfx/nightmare.bmb"},
+    ],
+    "enemy_master": [
+        {"id": 1, "character_id": 3, "equipment_id": 1, "hp_base": 100, "hp_grow": 12, "atk_base": 30, "atk_grow": 3,
+         "def_base": 20, "def_grow": 2, "speed_base": 10, "speed_grow": 1, "critical": 5, "attack_cnt": 1,
+         "exp_base": 10, "exp_grow": 2, "gold_base": 20, "gold_grow": 4, "event_point_base": 0,
+         "event_point_grow": 0, "encount_kind": 0, "ailment_regist": "0:0:10:0:0:0", "name": "小鬼",
+         "skill_data": "1:100:0", "ailment_data": "1:20:3,2:10:2", "element_type": 4, "element_lv": 1,
+         "chara_view_type": 1, "kind": 2, "encount_conversation_id": 2, "gender": 1},
+        {"id": 2, "character_id": 3, "equipment_id": 0, "hp_base": 900, "hp_grow": 40, "atk_base": 80, "atk_grow": 6,
+         "def_base": 50, "def_grow": 4, "speed_base": 30, "speed_grow": 2, "critical": 10, "attack_cnt": 2,
+         "exp_base": 100, "exp_grow": 10, "gold_base": 200, "gold_grow": 20, "event_point_base": 5,
+         "event_point_grow": 1, "encount_kind": 1, "ailment_regist": "", "name": "宵闇の魔女",
+         "skill_data": "", "ailment_data": "", "element_type": 6, "element_lv": 2, "chara_view_type": 2,
+         "kind": 1, "encount_conversation_id": 0, "gender": 0},
+    ],
+    "event_management_master": [
+        {"u_id": 1, "event_id": 1, "start_date": "2015-03-01 00:00:00", "end_date": "20371231000000", "week": ""},
+        {"u_id": 2, "event_id": 1, "start_date": "2015-03-01 00:00:00", "end_date": "2037-12-31 00:00:00",
+         "week": "1:3:5"},
+        {"u_id": 3, "event_id": 2, "start_date": "2036-01-01 00:00:00", "end_date": "2037-01-01 00:00:00", "week": ""},
+    ],
+    "event_master": [
+        {"event_id": 1, "name": "収穫祭", "banner_name": "banner_harvest", "detail_page_url": "/event/1.html",
+         "openning_id": 11, "ending_id": 12, "stage_id": 8, "point_id": 1},
+        {"event_id": 2, "name": "星祭り", "banner_name": "banner_star", "detail_page_url": "/event/2.html",
+         "openning_id": 0, "ending_id": 0, "stage_id": 0, "point_id": 0},
+    ],
+    "event_mission_master": [
+        {"mission_id": 12, "event_id": 1, "name": "超級をクリア", "kind": 2, "value": 1, "rewards": "1:50:0"},
+        {"mission_id": 10, "event_id": 1, "name": "初級をクリア", "kind": 2, "value": 1, "rewards": "0:1000:0"},
+        {"mission_id": 11, "event_id": 1, "name": "ポイントを100集める", "kind": 1, "value": 100, "rewards": "8:1:1"},
+        {"mission_id": 20, "event_id": 2, "name": "星を見る", "kind": 3, "value": 1, "rewards": "8:2:1"},
+    ],
+    "event_point_master": [
+        {"point_id": 1, "name": "収穫ポイント", "unit_name": "pt", "change_item_data": "100,8:1:1_250,7:1:2",
+         "change_item_cnt": "0:3", "change_item_comment": "回復薬:素材", "reward_data": "500,1:50:0_1000,3:2:1"},
+    ],
+    "expedition_master": [
+        {"expedition_id": 1, "name": "近くの洞窟", "level_min": 1, "level_max": 20, "time": 60, "reward": "0:100:0",
+         "exp_min": 10, "exp_max": 30, "gold_min": 50, "gold_max": 150, "sp_flg": 0, "sp_value": 0, "sp_reward": ""},
+    ],
+    "field_master": [
+        {"field_id": 1, "image_id": 1, "scroll_speed": 2, "bg_action": 0, "scaffold_action": 1},
+    ],
+    "item_master": [
+        {"item_id": 1, "name": "回復薬", "kind": 1, "profile": "行動力を回復する", "story": "苦い。"},
+        {"item_id": 2, "name": "ガチャチケット", "kind": 2, "profile": "ガチャを1回引ける", "story": ""},
+        {"item_id": 3, "name": "有給申請書", "kind": 3, "profile": "ログインボーナスを1日分受け取る", "story": ""},
+    ],
+    "material_master": [
+        {"material_id": 1, "rarity": 1, "kind": 1, "name": "鉄鉱石", "profile": "武器の素材", "story": "重い。",
+         "sell_money": 10, "sell_ring": 0},
+        {"material_id": 2, "rarity": 3, "kind": 2, "name": "竜の鱗", "profile": "進化の素材", "story": "硬い。",
+         "sell_money": 500, "sell_ring": 1},
+        {"material_id": 12, "rarity": 2, "kind": 1, "name": "銀鉱石", "profile": "武器の素材", "story": "",
+         "sell_money": 50, "sell_ring": 0},
+    ],
+    "match_class_master": [
+        {"match_class_id": 1, "name": "ブロンズ", "lvup_point": 0, "win_point": 20, "lose_point": -5,
+         "promotion_battle_max": 3, "promotion_battle_min": 2, "lvup_reward": "", "middle_reward_point": "100:300",
+         "middle_reward": "0:1000:0_1:10:0"},
+        {"match_class_id": 2, "name": "シルバー", "lvup_point": 500, "win_point": 15, "lose_point": -10,
+         "promotion_battle_max": 5, "promotion_battle_min": 3, "lvup_reward": "1:50:0", "middle_reward_point": "",
+         "middle_reward": ""},
+        {"match_class_id": 3, "name": "ゴールド", "lvup_point": 1500, "win_point": 10, "lose_point": -15,
+         "promotion_battle_max": 5, "promotion_battle_min": 4, "lvup_reward": "1:100:0", "middle_reward_point": "",
+         "middle_reward": ""},
+    ],
+    "rarabu_master": [
+        {"rarabu_id": 1, "book_id": 1},
+        {"rarabu_id": 2, "book_id": 2},
+    ],
+    "thema_master": [
+        {"thema_id": 1, "name": "剣士"},
+        {"thema_id": 2, "name": "旅人"},
+        {"thema_id": 3, "name": "魔女"},
+    ],
+    "thema_skill_master": [
+        {"skill_id": 1, "name": "剣士の誓い", "detail": "剣士2人で攻撃力アップ", "simple_comment": "攻撃+10%",
+         "comment": "剣士が2人以上いると、剣士の攻撃力が10%上がる", "thema_ids": "1:1", "kind": 1, "value": "10",
+         "target_thema_ids": "1"},
+        {"skill_id": 2, "name": "旅の仲間", "detail": "旅人と魔女で体力アップ", "simple_comment": "体力+5%",
+         "comment": "旅人と魔女がいると、全員の体力が5%上がる", "thema_ids": "2:3", "kind": 2, "value": "5",
+         "target_thema_ids": "0"},
+    ],
     "area_campaign_master": [
         # The half-cost campaign on area 1 for years; the two date forms may be mixed.
         {"area_campaign_id": 1, "area_id": 1, "campaign_id": 37,
@@ -212,5 +309,14 @@ USER_ROWS = {
          "release_date": "2015-03-07 05:00:00", "ghost_own_id": 0, "ghost_level": 0},
         {"own_id": 1001, "quest_id": 1002, "state": 1, "rank": 0, "clear_cnt": 0,
          "release_date": "2015-03-08 05:00:00", "ghost_own_id": 2002, "ghost_level": 12},
+    ],
+    # The first stage was cleared with the travellers' set and a party of two.
+    "user_stage": [
+        {"own_id": 1001, "stage_id": 1, "difficulty": 1, "date": "2015-03-07 05:10:00", "user_lv": 12,
+         "weapon_data": '{"avatar_id": 1, "base_avatar_id": 1}', "head_data": '{"avatar_id": 2, "base_avatar_id": 2}',
+         "body_data": "", "other_data": '{"avatar_id": 4, "base_avatar_id": 4}',
+         "party_data": '{"0": {"character_id": 1, "lv": 12}, "1": {"character_id": 3, "lv": 20}}'},
+        {"own_id": 1001, "stage_id": 1, "difficulty": 2, "date": "20150308051000", "user_lv": 14,
+         "weapon_data": "", "head_data": "", "body_data": "", "other_data": "", "party_data": ""},
     ],
 }

@@ -1,5 +1,7 @@
 #include "data/master/RowReader.h"
 
+#include <cstdlib>
+
 #include "lib/DateTime.h"
 #include "lib/StrUtils.h"
 
@@ -30,4 +32,11 @@ std::vector<int> RowReader::splitInts(const std::string& text, const std::string
         out.push_back(static_cast<int>(engine::parseLeadingInt(piece)));
     }
     return out;
+}
+
+std::optional<int> RowReader::toDecimal(const std::string& piece) {
+    char* end = nullptr;
+    const long value = std::strtol(piece.c_str(), &end, 10);
+    if (end == piece.c_str() || *end != '\0') return std::nullopt;
+    return static_cast<int>(value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     // Every piece of a list text as a decimal number, an empty or non-numeric piece counting 0, so
     // that "" gives {0}.
     static std::vector<int> splitInts(const std::string& text, const std::string& separators);
+    // The piece as a decimal number when it is one whole (a sign and leading blanks allowed);
+    // nothing for an empty or non-numeric piece.
+    static std::optional<int> toDecimal(const std::string& piece);
 
 private:
     const engine::Value* find(const char* column) const;

@@ -1,7 +1,6 @@
 #include "data/master/StageMaster.h"
 
-#include <cstdlib>
-
+#include "data/master/RowReader.h"
 #include "lib/StrUtils.h"
 
 bool StageMaster::createMember() {
@@ -33,9 +32,7 @@ int StageMaster::getEventDifficultyByQuestId(int questId) const {
     for (size_t i = 0; i < questIds.size(); ++i) {
         if (questIds[i] != questId || i >= pieces.size() || pieces[i].empty()) continue;
         // A piece that is not a number leaves the difficulty as it was.
-        char* end = nullptr;
-        const long value = std::strtol(pieces[i].c_str(), &end, 10);
-        if (end != pieces[i].c_str() && *end == '\0') difficulty = static_cast<int>(value);
+        if (auto value = RowReader::toDecimal(pieces[i])) difficulty = *value;
     }
     return difficulty;
 }
