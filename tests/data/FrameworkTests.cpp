@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "DataTestSupport.h"
 #include "data/ini/EquipmentKindUtils.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/GameUtils.h"
@@ -13,11 +14,10 @@
 #include "data/user/UserTutorial.h"
 #include "engine/Settings.h"
 #include "lib/DateTime.h"
-#include "lib/JSON.h"
 
 namespace {
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 class FrameworkTest : public ::testing::Test {
 protected:
