@@ -214,7 +214,7 @@ TEST_F(TableLoadingTest, AllUserDataInitRequestEmptiesAndRefills) {
         EXPECT_EQ(table.instance()->getLoadState(), BaseDataTable::kStateEmpty) << table.name();
     }
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 0);
-    EXPECT_EQ(UserCharacter::_instance->getValueFromPrimaryKey(1)->getInt("u_id"), 0);
+    EXPECT_EQ(UserCharacter::_instance->getValueFromPrimaryKey(1)->u_id(), 0);
     EXPECT_EQ(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_FALSE(db()->UserInitIsEnd());
     ASSERT_TRUE(stepUntil([&] { return db()->UserInitIsEnd(); }));
