@@ -109,7 +109,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
-    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 2);
+    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
     EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 3);
@@ -206,7 +206,7 @@ TEST_F(TableLoadingTest, RuleTableWithANewStampIsRequestedAgain) {
 
 TEST_F(TableLoadingTest, AllUserDataInitRequestEmptiesAndRefills) {
     startAll();
-    ASSERT_EQ(UserCharacter::_instance->getValueMax(), 2);
+    ASSERT_EQ(UserCharacter::_instance->getValueMax(), 3);
     ASSERT_TRUE(server->reset());
     ASSERT_TRUE(db()->allUserDataInitRequest());
     EXPECT_FALSE(db()->allUserDataInitRequest()) << "refused while pending";
@@ -219,7 +219,7 @@ TEST_F(TableLoadingTest, AllUserDataInitRequestEmptiesAndRefills) {
     EXPECT_FALSE(db()->UserInitIsEnd());
     ASSERT_TRUE(stepUntil([&] { return db()->UserInitIsEnd(); }));
     EXPECT_EQ(lists(kUser).size(), 5u);
-    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 2);
+    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
     EXPECT_EQ(UserTutorial::_instance->getValue()->own_id, 1001);
 }
 

@@ -6,7 +6,8 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
-from fixture_rows import MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+from fixture_replies import replies
+from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -207,6 +208,7 @@ INI_TABLES = {
         "3": {"name": "ゴールド", "total": 10000, "exp_bonus": 0.03},
         "4": {"name": "プラチナ", "total": 30000, "exp_bonus": 0.04},
         "5": {"name": "ダイヤモンド", "total": 50000, "exp_bonus": 0.05}},
+    **INI_ROWS,
 }
 
 
@@ -255,6 +257,8 @@ def main():
             table["data"] = {"1": 10, "2": 20}
         write("ini%s.json" % path, table)
         stamps[path + ".ini"] = STAMP
+    for endpoint, result in replies(USER_ROWS).items():
+        write("../%s.json" % endpoint, result)
     os.makedirs(os.path.join(HERE, "..", "user"), exist_ok=True)
     with open(os.path.join(HERE, "..", "user", "update_check.json"), "w", encoding="utf-8") as out:
         json.dump(stamps, out, sort_keys=True, indent=1)
