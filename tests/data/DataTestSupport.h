@@ -60,11 +60,19 @@ protected:
     static void dropEverything();
     // Loads one user table by itself from the local server; false when it did not load.
     bool loadUserTable(BaseDataTable* table);
+    // Loads every master, rule and user table from the local server, as the start road does.
+    void loadAllTables();
     // The popup of that name on the screen, or null.
     engine::Node* popup(const std::string& name) const;
     // Waits for the popup's buttons to arrive, taps one as the player would and lets the
     // popup's close run out; false when the popup or the button is missing.
     bool answerPopup(const std::string& name, const std::string& button);
+    // Answers a server-error popup whose way out starts the game over ("button_title"), and puts
+    // a fresh screen in place of the logo screen so that the test can send the next request.
+    bool answerStartOverPopup(const std::string& name);
+
+    // A fresh screen for the error popups, running in place of whatever scene runs.
+    void showScreen();
 
     static support::LocalServer* server;
     support::TempPaths* paths = nullptr;

@@ -61,12 +61,7 @@ protected:
         return DataIniFileManager::_instance;
     }
     // The start road's loads, in its order.
-    void startAll() {
-        ASSERT_TRUE(db()->allMasterInitRequest());
-        ASSERT_EQ(ini()->allInitRequest(), 1);
-        ASSERT_TRUE(db()->allUserDataInitRequest());
-        ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd() && ini()->initIsEnd() && db()->UserInitIsEnd(); }));
-    }
+    void startAll() { loadAllTables(); }
     // A later start of the app: no table object survives, the files stay.
     void restart() {
         dropEverything();
