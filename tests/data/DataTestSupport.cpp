@@ -106,6 +106,18 @@ bool ServerTest::stepUntil(const std::function<bool()>& done) {
     return done();
 }
 
+bool ServerTest::stepUntilIdle() {
+    return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; });
+}
+
+bool ServerTest::stepUntilFailed() {
+    return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; });
+}
+
+engine::ValueMap ServerTest::sent(const std::string& path, size_t index) const {
+    return qfn::JSON::decodeObjectFromString(server->received(path).at(index).data);
+}
+
 bool ServerTest::loadUserTable(BaseDataTable* table) {
     if (!table->initRequest()) return false;
     if (!stepUntil([&] { return table->getLoadState() != BaseDataTable::kStateRequest; })) return false;

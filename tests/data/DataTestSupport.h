@@ -54,6 +54,11 @@ protected:
 
     // Steps frames until done holds, letting the network threads answer in between.
     bool stepUntil(const std::function<bool()>& done);
+    // Steps until the API client is idle again, or has a failed request waiting on its popup.
+    bool stepUntilIdle();
+    bool stepUntilFailed();
+    // The parameters of a request that reached the path (the first, or the index-th).
+    engine::ValueMap sent(const std::string& path, size_t index = 0) const;
     // The "list" texts of the requests that reached the path, in order.
     std::vector<std::string> lists(const std::string& path);
     // Drops every table singleton and the loaders, as a fresh start of the app would.

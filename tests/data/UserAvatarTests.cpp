@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "core/HttpClientEx.h"
 #include "data/user/UserAvatar.h"
 #include "data/user/UserAvatarBook.h"
 #include "data/user/UserAvatarEquipment.h"
 #include "data/user/UserData.h"
-#include "lib/JSON.h"
 #include "ui/LWFNodeEx.h"
 
 namespace {
@@ -31,15 +29,6 @@ protected:
         avatars = UserAvatar::_instance;
         equipment = UserAvatarEquipment::_instance;
         ASSERT_EQ(avatars->getValueMax(), 5);
-    }
-    engine::ValueMap sent(const std::string& path, size_t index = 0) {
-        return qfn::JSON::decodeObjectFromString(server->received(path).at(index).data);
-    }
-    bool idle() {
-        return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; });
-    }
-    bool failed() {
-        return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; });
     }
     const UserAvatarValueEx& avatar(int uId) const { return *avatars->getValueFromPrimaryKey(uId); }
     int head() const { return equipment->getUIDFromAvatarKind(PHPDefine::kAvatarKindHead); }
@@ -62,19 +51,19 @@ TEST_F(AvatarTest, EquipSewingAndLockGivenUpPutTheirChangeBack) {
     }
     ASSERT_TRUE(avatars->equipmentConfRequest(5, PHPDefine::kAvatarKindHead));
     EXPECT_EQ(head(), 5) << "worn at once";
-    ASSERT_TRUE(failed());
+    ASSERT_TRUE(stepUntilFailed());
     ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
     EXPECT_EQ(head(), 2);
 
     ASSERT_TRUE(avatars->sewingConfRequest(5, 4));
     EXPECT_EQ(avatar(5).base_avatar_id(), 4) << "sewn at once";
-    ASSERT_TRUE(failed());
+    ASSERT_TRUE(stepUntilFailed());
     ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
     EXPECT_EQ(avatar(5).base_avatar_id(), 2);
 
     ASSERT_TRUE(avatars->lockConfRequest(2));
     EXPECT_FALSE(avatar(2).lock_flg()) << "unlocked at once";
-    ASSERT_TRUE(failed());
+    ASSERT_TRUE(stepUntilFailed());
     ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
     EXPECT_TRUE(avatar(2).lock_flg());
     EXPECT_EQ(UserData::_instance->getValue()->getRealMoneyPoint(), 120);
@@ -82,30 +71,30 @@ TEST_F(AvatarTest, EquipSewingAndLockGivenUpPutTheirChangeBack) {
 
 TEST_F(AvatarTest, EachRequestTakesItsReply) {
     ASSERT_TRUE(avatars->equipmentConfRequest(5, 1));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(head(), 5);
     EXPECT_EQ(sent(UserAvatar::kEquipmentConfPath).at("id").asInt(), 5);
     EXPECT_EQ(sent(UserAvatar::kEquipmentConfPath).at("kind").asInt(), 1);
 
     ASSERT_TRUE(avatars->sewingConfRequest(5, 4));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(avatar(5).base_avatar_id(), 4);
     EXPECT_EQ(UserData::_instance->getValue()->getRealMoneyPoint(), 110);
     EXPECT_EQ(sent(UserAvatar::kCopyConfPath).at("copy_id").asInt(), 4);
 
     ASSERT_TRUE(avatars->defaultConfRequest(5));
     EXPECT_EQ(avatar(5).base_avatar_id(), 4) << "nothing changes before the reply";
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(avatar(5).base_avatar_id(), 2);
     EXPECT_EQ(UserData::_instance->getValue()->getRealMoneyPoint(), 100);
 
     ASSERT_TRUE(avatars->lockConfRequest(5));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_TRUE(avatar(5).lock_flg());
 
     ASSERT_TRUE(avatars->sellConfRequest({5}));
     EXPECT_EQ(avatars->findValue(5), nullptr);
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(UserData::_instance->getValue()->getGameMoney(), 5200);
     EXPECT_EQ(avatars->getRequestState(), UserAvatar::kStateApplied);
     EXPECT_EQ(sent(kSell).at("list").asString(), "5");
@@ -123,7 +112,7 @@ TEST_F(AvatarTest, ALockReplyWithoutARowChangesNothing) {
     ASSERT_TRUE(server->script(UserAvatar::kLockConfPath, R"([{"result": {}}, {"result": {"data": {"u_id": 0}}}])"));
     ASSERT_TRUE(avatars->lockConfRequest(5));
     ASSERT_TRUE(avatars->lockConfRequest(5));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_FALSE(avatar(5).lock_flg()) << "flipped twice on the device, and the replies hold no row";
     EXPECT_EQ(avatars->getValueMax(), 5);
 }

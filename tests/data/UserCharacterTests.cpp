@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "core/HttpClientEx.h"
 #include "data/master/CharacterMaster.h"
 #include "data/master/EquipmentMaster.h"
 #include "data/user/UserCharacter.h"
@@ -17,7 +16,6 @@
 #include "data/user/UserParty.h"
 #include "data/user/UserQuest.h"
 #include "data/user/UserStatus.h"
-#include "lib/JSON.h"
 #include "support/TempPaths.h"
 #include "ui/LWFNodeEx.h"
 
@@ -186,13 +184,6 @@ protected:
         characters = UserCharacter::_instance;
         ASSERT_EQ(characters->getValueMax(), 3);
     }
-    engine::ValueMap sent(const std::string& path, size_t index = 0) {
-        return qfn::JSON::decodeObjectFromString(server->received(path).at(index).data);
-    }
-    bool idle() { return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; }); }
-    bool failed() {
-        return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; });
-    }
     int gold() const { return UserData::_instance->getValue()->getGameMoney(); }
     const UserCharacterValueEx& row(int uId) const { return *characters->getValueFromPrimaryKey(uId); }
 
@@ -271,7 +262,7 @@ TEST_F(CharacterRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
         loadAllTables();
         characters = UserCharacter::_instance;
         ASSERT_TRUE(c.send());
-        ASSERT_TRUE(idle());
+        ASSERT_TRUE(stepUntilIdle());
         ASSERT_EQ(server->received(c.path).size(), 1u);
         c.check();
         ASSERT_TRUE(server->reset());
@@ -282,7 +273,7 @@ TEST_F(CharacterRequestTest, RequestsSendTheirKeys) {
     ASSERT_TRUE(characters->guestConfRequest({2}));
     ASSERT_TRUE(characters->evolutionConfRequest(1, 2, 3));
     ASSERT_TRUE(characters->guestConfRequest({1, 2, 3, 4}));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     const engine::ValueMap guest = sent("/item_data/character/guest_conf.php");
     EXPECT_EQ(guest.at("u_id1").asInt(), 2);
     EXPECT_EQ(guest.at("u_id2").asInt(), 0);
@@ -301,7 +292,7 @@ TEST_F(CharacterRequestTest, RepliesNamingNoRowChangeNothing) {
     ASSERT_TRUE(characters->newConfRequest(3));
     ASSERT_TRUE(characters->newConfRequest(3));
     ASSERT_TRUE(characters->lockConfRequest(3));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_TRUE(row(3).new_flag());
     EXPECT_FALSE(row(3).lock_flg());
     EXPECT_EQ(characters->getValueMax(), 3);
@@ -326,7 +317,7 @@ TEST_F(CharacterRequestTest, GivenUpSalesAndSynthesesBringTheirRowsBack) {
         ASSERT_TRUE(server->script(c.path, c.script));
         ASSERT_TRUE(c.send());
         EXPECT_EQ(characters->findValue(3), nullptr) << "taken before the reply";
-        ASSERT_TRUE(failed());
+        ASSERT_TRUE(stepUntilFailed());
         ASSERT_TRUE(answerStartOverPopup(c.popup));
         EXPECT_EQ(characters->getValueMax(), 3);
         EXPECT_EQ(characters->getValueFromPrimaryKey(3), spare) << "the same row object";
@@ -340,7 +331,7 @@ TEST_F(CharacterRequestTest, AGivenUpElementSynthesisPutsTheMaterialCountBack) {
     ASSERT_TRUE(server->script(kElementSynthesis, R"([{"code": 3}])"));
     ASSERT_TRUE(characters->elementSynthesisConfRequest(1, 3));
     EXPECT_EQ(UserMaterial::_instance->getValueFromPrimaryKey(15)->getNum(), 6);
-    ASSERT_TRUE(failed());
+    ASSERT_TRUE(stepUntilFailed());
     ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
     EXPECT_EQ(UserMaterial::_instance->getValueFromPrimaryKey(15)->getNum(), 10);
     EXPECT_NE(characters->findValue(3), nullptr);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "core/HttpClientEx.h"
 #include "data/master/EquipmentMaster.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"
@@ -16,7 +15,6 @@
 #include "data/user/UserItem.h"
 #include "data/user/UserMaterial.h"
 #include "engine/Node.h"
-#include "lib/JSON.h"
 
 namespace {
 
@@ -88,12 +86,6 @@ protected:
         ASSERT_TRUE(server->reset());
         pieces = UserEquipment::_instance;
         ASSERT_EQ(pieces->getValueMax(), 3);
-    }
-    engine::ValueMap sent(const std::string& path, size_t index = 0) {
-        return qfn::JSON::decodeObjectFromString(server->received(path).at(index).data);
-    }
-    bool idle() {
-        return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; });
     }
     int gold() const { return UserData::_instance->getValue()->getGameMoney(); }
     const UserEquipmentValueEx& piece(int uId) const { return *pieces->getValueFromPrimaryKey(uId); }
@@ -175,7 +167,7 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
         loadAllTables();
         pieces = UserEquipment::_instance;
         ASSERT_TRUE(c.send());
-        ASSERT_TRUE(idle());
+        ASSERT_TRUE(stepUntilIdle());
         ASSERT_EQ(server->received(c.path).size(), 1u);
         EXPECT_EQ(popup("UnexpectedErrorPopup"), nullptr);
         c.check();
@@ -187,7 +179,7 @@ TEST_F(EquipmentRequestTest, RequestsSendTheirKeys) {
     ASSERT_TRUE(pieces->equipmentConfRequest(3, 2));
     ASSERT_TRUE(pieces->statusChangeConfRequest(1, "attack:speed"));
     ASSERT_TRUE(pieces->createShortConfRequest(false));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     const engine::ValueMap equip = sent(UserEquipment::kEquipmentConfPath);
     EXPECT_EQ(equip.at("character_id").asInt(), 3);
     EXPECT_EQ(equip.at("equipment_id").asInt(), 2);
@@ -198,7 +190,7 @@ TEST_F(EquipmentRequestTest, RequestsSendTheirKeys) {
 TEST_F(EquipmentRequestTest, AFriendsPieceReachesOnlyTheCaller) {
     std::optional<UserEquipmentValueEx> received;
     ASSERT_TRUE(pieces->othersDataRequest(2002, 9, [&](const UserEquipmentValueEx& piece) { received = piece; }));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     ASSERT_TRUE(received);
     EXPECT_EQ(received->own_id(), 2002);
     EXPECT_EQ(received->u_id(), 9);
@@ -211,7 +203,7 @@ TEST_F(EquipmentRequestTest, AFriendsPieceReachesOnlyTheCaller) {
     bool called = false;
     ASSERT_TRUE(server->script(UserEquipment::kGetEquipmentPath, R"([{"result": {}}])"));
     ASSERT_TRUE(pieces->othersDataRequest(2002, 9, [&](const UserEquipmentValueEx&) { called = true; }));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_FALSE(called) << "a reply without the piece calls nothing";
 }
 
@@ -219,7 +211,7 @@ TEST_F(EquipmentRequestTest, AFailedRefiningTakesTheGoldAndLeavesThePiece) {
     ASSERT_TRUE(server->script(UserEquipment::kRefiningConfPath,
                                R"([{"result": {"flg": false, "game_money": 4700, "item": {}}}])"));
     ASSERT_TRUE(pieces->refiningConfRequest(1));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(gold(), 4700);
     EXPECT_EQ(UserItem::_instance->getValueMax(), 0) << "the items follow the reply";
     EXPECT_EQ(piece(1).lv(), 3);
@@ -230,7 +222,7 @@ TEST_F(EquipmentRequestTest, AnEnchantReplysOtherItemIsNotTaken) {
     ASSERT_TRUE(server->script(UserEquipment::kSlotEnchantConfPath,
                                R"([{"result": {"flg": false, "game_money": 4600, "item": {"item_id": 1, "num": 1}}}])"));
     ASSERT_TRUE(pieces->slotEnchantConfRequest(2));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(held(1), 10);
     EXPECT_EQ(gold(), 4600);
     EXPECT_EQ(piece(2).slot_card_id2(), 0);
@@ -268,7 +260,7 @@ TEST_F(EquipmentRequestTest, AWorkshopReplyLackingWhatItMustCarryAppliesNothing)
         ASSERT_TRUE(c.send());
         ASSERT_TRUE(stepUntil([&] { return popup("UnexpectedErrorPopup") != nullptr; }));
         ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
-        ASSERT_TRUE(idle());
+        ASSERT_TRUE(stepUntilIdle());
         EXPECT_EQ(gold(), 5000);
         EXPECT_EQ(UserData::_instance->getValue()->getRealMoneyPoint(), 120);
         EXPECT_EQ(piece(1).lv(), 3);
