@@ -6,12 +6,14 @@
 #include "data/ini/EquipmentKindUtils.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/GameUtils.h"
+#include "data/master/CharacterMaster.h"
 #include "data/master/GenericRowValue.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/SkillUtils.h"
 #include "data/master/TableCacheFile.h"
 #include "data/user/BaseUserData2.h"
 #include "data/user/UserCharacter.h"
+#include "data/user/UserCharacterBook.h"
 #include "data/user/UserTutorial.h"
 #include "engine/Settings.h"
 #include "lib/DateTime.h"
@@ -157,6 +159,9 @@ TEST(UserTableTest, RefreshFromAReply) {
     table->delValue(9);
     EXPECT_EQ(table->getValueFromPrimaryKey(9)->u_id(), 0);
     UserCharacter::destroyInstance();
+    // The rows it took entered the book, which read the master.
+    UserCharacterBook::destroyInstance();
+    CharacterMaster::destroyInstance();
 }
 
 TEST(UserTableTest, OneRecordTable) {

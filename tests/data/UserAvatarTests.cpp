@@ -45,7 +45,7 @@ protected:
     UserAvatarEquipment* equipment = nullptr;
 };
 
-TEST_F(AvatarTest, EquipSewingAndLockGivenUpPutTheirChangeBack) {
+TEST_F(AvatarTest, EquipSewingLockAndSaleGivenUpPutTheirChangeBack) {
     for (const char* path : {UserAvatar::kEquipmentConfPath, UserAvatar::kCopyConfPath, UserAvatar::kLockConfPath}) {
         ASSERT_TRUE(server->script(path, R"([{"code": 3}])"));
     }
@@ -67,6 +67,15 @@ TEST_F(AvatarTest, EquipSewingAndLockGivenUpPutTheirChangeBack) {
     ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
     EXPECT_TRUE(avatar(2).lock_flg());
     EXPECT_EQ(UserData::_instance->getValue()->getRealMoneyPoint(), 120);
+
+    ASSERT_TRUE(server->script(kSell, R"([{"http": 500}])"));
+    const UserAvatarValueEx* hat = avatars->getValueFromPrimaryKey(5);
+    ASSERT_TRUE(avatars->sellConfRequest({5}));
+    EXPECT_EQ(avatars->findValue(5), nullptr) << "sold at once";
+    ASSERT_TRUE(stepUntilFailed());
+    ASSERT_TRUE(answerStartOverPopup("HttpConnectErrorPopUp"));
+    EXPECT_EQ(avatars->getValueFromPrimaryKey(5), hat);
+    EXPECT_EQ(UserData::_instance->getValue()->getGameMoney(), 5000);
 }
 
 TEST_F(AvatarTest, EachRequestTakesItsReply) {

@@ -228,6 +228,18 @@ TEST_F(EquipmentRequestTest, AnEnchantReplysOtherItemIsNotTaken) {
     EXPECT_EQ(piece(2).slot_card_id2(), 0);
 }
 
+TEST_F(EquipmentRequestTest, AGivenUpSaleBringsThePiecesBack) {
+    const UserEquipmentValueEx* spare = pieces->getValueFromPrimaryKey(3);
+    ASSERT_TRUE(server->script("/item_data/equipment/sell_conf.php", R"([{"code": 3}])"));
+    ASSERT_TRUE(pieces->sellConfRequest({3, 2}));
+    EXPECT_EQ(pieces->getValueMax(), 1);
+    ASSERT_TRUE(stepUntilFailed());
+    ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
+    EXPECT_EQ(pieces->getValueMax(), 3);
+    EXPECT_EQ(pieces->getValueFromPrimaryKey(3), spare) << "the same row object";
+    EXPECT_EQ(gold(), 5000);
+}
+
 TEST_F(EquipmentRequestTest, AWorkshopReplyLackingWhatItMustCarryAppliesNothing) {
     struct Case {
         const char* path;
