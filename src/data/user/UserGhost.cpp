@@ -6,10 +6,10 @@
 
 namespace {
 
-// Whether a list column of ids joined by ":" holds the id.
+// Whether a list column of ids joined by ":" holds the id (an empty list holds none).
 bool listsId(const GenericRowValue& row, const char* column, int id) {
     for (const std::string& piece : qfn::StrUtils::split(row.getString(column), ":")) {
-        if (engine::Value(piece).asInt() == id) return true;
+        if (!piece.empty() && engine::Value(piece).asInt() == id) return true;
     }
     return false;
 }

@@ -65,8 +65,11 @@ private:
     bool loaded() const { return getLoadState() == kStateLoaded && getValue(); }
 
     UndoRecords undo_;
+    // Sends are numbered in order; those not answered yet keep the volumes they saved.
     int sends_ = 0;
     std::map<int, SavedVolumes> unanswered_;
+    // What the keys go back to: as they were before the first unanswered send, or as the newest
+    // accepted send (number heldSend_) saved them.
     SavedVolumes held_;
     int heldSend_ = 0;
 };
