@@ -6,6 +6,8 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+from fixture_rows import MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
 
@@ -154,9 +156,10 @@ INIS = [
     "/lock/setting",
 ]
 
-# Rows of the player's record, status and stock, as the returning fixture player holds them.
+# Rows of the player's record, status and stock, as the returning fixture player holds them; the
+# player's progress through the story comes from fixture_rows.
 PLAYER_DATE = "2024-04-01 10:00:00"
-USER_ROWS = {
+USER_ROWS = {**PROGRESS_ROWS,
     "user_data": [{
         "own_id": 1001, "state": 0, "game_money": 5000, "login_cnt": 12, "con_login_cnt": 3,
         "login_date": PLAYER_DATE, "regist_date": "2024-01-15 09:30:00",
@@ -292,8 +295,12 @@ def main():
     stamps = {}
     for name, key in MASTERS:
         table = {"update_time": STAMP}
-        for i in (1, 2, 3):
-            table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
+        if name in MASTER_ROWS:
+            for row in MASTER_ROWS[name]:
+                table[str(row[key])] = row
+        else:
+            for i in (1, 2, 3):
+                table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
         write("master/%s.json" % name, table)
         stamps[name] = STAMP
     for name, keys in USERS:
