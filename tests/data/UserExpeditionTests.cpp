@@ -6,17 +6,16 @@
 #include "DataTestSupport.h"
 #include "core/HttpClientEx.h"
 #include "data/user/UserExpedition.h"
-#include "lib/JSON.h"
 
 namespace {
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 class UserExpeditionTest : public datatest::ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        expeditions = UserExpedition::getInstance();
+        expeditions = UserExpedition::getOrCreate();
         ASSERT_TRUE(loadUserTable(expeditions));
         ASSERT_TRUE(server->reset());
     }

@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/UserDefaults.h"
-#include "lib/JSON.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ constexpr const char* kRecordRow = R"({"own_id": 1001, "bgm_volume": 6, "se_volu
     "unique_id": "fixture-unique-id", "pass": "fixture-pass", "review_version": "1.0.0", "skip_flg": 0,
     "auto_keep_flg": 1, "auto_skill_flg": 0, "auto_flg": 0})";
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 // The record's row with some columns replaced.
 UserSettingValue rowWith(const engine::ValueMap& changes) {
@@ -39,7 +38,7 @@ class UserSettingTest : public datatest::ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        settings = UserSetting::getInstance();
+        settings = UserSetting::getOrCreate();
     }
     void TearDown() override {
         Sound::destroyInstance();

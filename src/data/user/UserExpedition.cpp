@@ -2,11 +2,6 @@
 
 #include "core/HttpClientEx.h"
 
-UserExpedition* UserExpedition::getInstance() {
-    if (!_instance) createInstance();
-    return _instance;
-}
-
 bool UserExpedition::confStartRequest(int id, int uId, int partyId, Completion function) {
     start_ = std::move(function);
     engine::ValueMap params{{"id", engine::Value(id)}, {"u_id", engine::Value(uId)}, {"pt_id", engine::Value(partyId)}};

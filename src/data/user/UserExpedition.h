@@ -27,8 +27,6 @@ public:
     // What a caller runs once the table holds the reply.
     using Completion = std::function<void(engine::ValueMap& reply)>;
 
-    // The table, made on first use.
-    static UserExpedition* getInstance();
 
     // Each request keeps one function per kind: a second request of a kind sent before the
     // first one's reply replaces the function, so both replies call the second one. An empty

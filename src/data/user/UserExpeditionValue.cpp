@@ -2,11 +2,13 @@
 
 #include "data/master/RowReader.h"
 
-UserExpeditionValue::UserExpeditionValue(const engine::ValueMap& row)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      uId_(RowReader::readInt(row, "u_id")),
-      expeditionId_(RowReader::readInt(row, "expedition_id")),
-      partyId_(RowReader::readInt(row, "party_id")),
-      getFlg_(RowReader::readInt(row, "get_flg")),
-      startTime_(RowReader::readInt(row, "start_time")),
-      endTime_(RowReader::readInt(row, "end_time")) {}
+UserExpeditionValue::UserExpeditionValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    ownId_ = read.getInt("own_id");
+    uId_ = read.getInt("u_id");
+    expeditionId_ = read.getInt("expedition_id");
+    partyId_ = read.getInt("party_id");
+    getFlg_ = read.getInt("get_flg");
+    startTime_ = read.getInt("start_time");
+    endTime_ = read.getInt("end_time");
+}

@@ -18,8 +18,6 @@ public:
 // the "data" of its ghost-data reply.
 class UserGhost : public UserGhostBase<UserGhostValueEx>, public BaseSingle<UserGhost> {
 public:
-    // The table, made on first use.
-    static UserGhost* getInstance();
 
     // A copy of the ghost of the stage's continent when it sits on that very stage; otherwise a
     // copy of the row of key 0 (the default row unless a row has continent 0). Callers test its

@@ -18,8 +18,6 @@ public:
 // The ghost messages not shown yet.
 class UserGhostMessage : public UserGhostMessageBase<UserGhostMessageValueEx>, public BaseSingle<UserGhostMessage> {
 public:
-    // The table, made on first use.
-    static UserGhostMessage* getInstance();
 
     // Takes a shown message out on the device alone (the quest state tells the server itself);
     // nothing happens for an id the table lacks.

@@ -2,9 +2,11 @@
 
 #include "data/master/RowReader.h"
 
-UserGhostMessageValue::UserGhostMessageValue(const engine::ValueMap& row)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      uId_(RowReader::readInt(row, "u_id")),
-      type_(RowReader::readInt(row, "type")),
-      message_(RowReader::readString(row, "message")),
-      itemFormat_(RowReader::readString(row, "item_format")) {}
+UserGhostMessageValue::UserGhostMessageValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    ownId_ = read.getInt("own_id");
+    uId_ = read.getInt("u_id");
+    type_ = read.getInt("type");
+    message_ = read.getString("message");
+    itemFormat_ = read.getString("item_format");
+}

@@ -2,18 +2,20 @@
 
 #include "data/master/RowReader.h"
 
-UserGhostValue::UserGhostValue(const engine::ValueMap& row)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      originOwnId_(RowReader::readInt(row, "origin_own_id")),
-      name_(RowReader::readString(row, "name")),
-      continentId_(RowReader::readInt(row, "continent_id")),
-      stageId_(RowReader::readInt(row, "stage_id")),
-      lv_(RowReader::readInt(row, "lv")),
-      date_(RowReader::readDate(row, "date")),
-      viewFlg_(RowReader::readFlag(row, "view_flg")),
-      characterData_(RowReader::readString(row, "character_data")),
-      avatarData_(RowReader::readString(row, "avatar_data")),
-      equipmentData_(RowReader::readString(row, "equipment_data")),
-      partyData_(RowReader::readString(row, "party_data")),
-      statusData_(RowReader::readString(row, "status_data")),
-      rank_(RowReader::readInt(row, "rank")) {}
+UserGhostValue::UserGhostValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    ownId_ = read.getInt("own_id");
+    originOwnId_ = read.getInt("origin_own_id");
+    name_ = read.getString("name");
+    continentId_ = read.getInt("continent_id");
+    stageId_ = read.getInt("stage_id");
+    lv_ = read.getInt("lv");
+    date_ = read.getDate("date");
+    viewFlg_ = read.getBool("view_flg");
+    characterData_ = read.getString("character_data");
+    avatarData_ = read.getString("avatar_data");
+    equipmentData_ = read.getString("equipment_data");
+    partyData_ = read.getString("party_data");
+    statusData_ = read.getString("status_data");
+    rank_ = read.getInt("rank");
+}

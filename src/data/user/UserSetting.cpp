@@ -29,11 +29,6 @@ engine::ValueMap settingParams(const UserSettingValue& setting) {
 
 }  // namespace
 
-UserSetting* UserSetting::getInstance() {
-    if (!_instance) createInstance();
-    return _instance;
-}
-
 void UserSetting::installVolumeSource() {
     Sound::setVolumeSource([] {
         if (!_instance) return Sound::savedVolumeLevels();

@@ -24,8 +24,6 @@ class UserSetting : public UserSettingBase<UserSettingValue>, public BaseSingle<
 public:
     static constexpr const char* kSetSettingPath = "/user/set_setting.php";
 
-    // The table, made on first use.
-    static UserSetting* getInstance();
     // Makes sound take its levels from here: the record's once loaded, the saved ones before.
     static void installVolumeSource();
 

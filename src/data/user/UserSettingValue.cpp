@@ -2,18 +2,20 @@
 
 #include "data/master/RowReader.h"
 
-UserSettingValue::UserSettingValue(const engine::ValueMap& row)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      bgmVolume_(RowReader::readInt(row, "bgm_volume")),
-      seVolume_(RowReader::readInt(row, "se_volume")),
-      voiceVolume_(RowReader::readInt(row, "voice_volume")),
-      pushNotificationFlg_(RowReader::readInt(row, "push_notification_flg")),
-      deviceToken_(RowReader::readString(row, "device_token")),
-      pushRegId_(RowReader::readString(row, "push_reg_id")),
-      uniqueId_(RowReader::readString(row, "unique_id")),
-      pass_(RowReader::readString(row, "pass")),
-      reviewVersion_(RowReader::readString(row, "review_version")),
-      skipFlg_(RowReader::readInt(row, "skip_flg")),
-      autoKeepFlg_(RowReader::readInt(row, "auto_keep_flg")),
-      autoSkillFlg_(RowReader::readInt(row, "auto_skill_flg")),
-      autoFlg_(RowReader::readInt(row, "auto_flg")) {}
+UserSettingValue::UserSettingValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    ownId_ = read.getInt("own_id");
+    bgmVolume_ = read.getInt("bgm_volume");
+    seVolume_ = read.getInt("se_volume");
+    voiceVolume_ = read.getInt("voice_volume");
+    pushNotificationFlg_ = read.getInt("push_notification_flg");
+    deviceToken_ = read.getString("device_token");
+    pushRegId_ = read.getString("push_reg_id");
+    uniqueId_ = read.getString("unique_id");
+    pass_ = read.getString("pass");
+    reviewVersion_ = read.getString("review_version");
+    skipFlg_ = read.getInt("skip_flg");
+    autoKeepFlg_ = read.getInt("auto_keep_flg");
+    autoSkillFlg_ = read.getInt("auto_skill_flg");
+    autoFlg_ = read.getInt("auto_flg");
+}
