@@ -70,9 +70,11 @@ bool BaseIconSprite::initComposed() {
     canvas->render(holder);
     canvas->end();
     engine::Texture* texture = canvas->texture();
-    if (!engine::Sprite::init(texture, engine::Rect(0, 0, texture->pixelSize().width, texture->pixelSize().height),
-                              false))
-        return false;
+    const engine::Rect whole(0, 0, texture->pixelSize().width, texture->pixelSize().height);
+    if (!engine::Sprite::init(texture, whole, false)) return false;
+    // The canvas has whole pixels; the icon keeps its own size (61.2 points is 122.4 pixels).
+    const float f = engine::Director::shared().contentScaleFactor();
+    setTextureRect(whole, false, engine::Size(w * f, h * f));
     // The canvas keeps its rows bottom-up.
     setFlippedY(true);
     texture->setLinearFilter(true);

@@ -55,8 +55,10 @@ void CharaViewBase::GotoAndPlayMovieWithEndFunc(const std::string& label, Callba
     GotoAndPlayMovieWithNextLabelAndEndFunc(label, "", std::move(endCallback));
 }
 
-void CharaViewBase::GotoAndPlayMovieWithNextLabelAndEndFunc(const std::string& label, const std::string& nextLabel,
+void CharaViewBase::GotoAndPlayMovieWithNextLabelAndEndFunc(const std::string& labelIn, const std::string& nextLabel,
                                                             Callback endCallback) {
+    // A copy: the label may be the next label itself, which is replaced first.
+    const std::string label = labelIn;
     nextLabel_ = nextLabel;
     auto found = _kRootFrameNum.find(label);
     if (found == _kRootFrameNum.end()) return;
