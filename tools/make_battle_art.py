@@ -65,32 +65,35 @@ def field_backgrounds():
 
 
 def situation_pictures():
-    # The ship scrolls over the design width; its swell fills the strip's bottom.
-    ship = make_art.Image(W, 360)
+    # Both pictures fill the design height like the backgrounds, their subject in the lower part.
+    # The ship scrolls over the design width on its swell.
+    ship = make_art.Image(W, H)
     for x in range(W):
-        top = int(250 + 14 * math.sin(x / 40.0))
-        for y in range(top, 360):
+        top = int(470 + 14 * math.sin(x / 40.0))
+        for y in range(top, H):
             ship.px[y * W + x] = [40, 90, 170, 255]
-    ship.rect(380, 200, 760, 262, DARK)
-    ship.rect(386, 206, 754, 256, (150, 90, 40, 255))
-    ship.rect(560, 40, 570, 206, (90, 60, 30, 255))
+        for y in range(top, min(H, top + 6)):
+            ship.px[y * W + x] = [220, 235, 250, 255]
+    ship.rect(380, 420, 760, 482, DARK)
+    ship.rect(386, 426, 754, 476, (150, 90, 40, 255))
+    ship.rect(560, 260, 570, 426, (90, 60, 30, 255))
     for i in range(150):
         w = int(i * 0.9)
-        ship.rect(570, 50 + i, 570 + w, 51 + i, (245, 240, 225, 255))
+        ship.rect(570, 270 + i, 570 + w, 271 + i, (245, 240, 225, 255))
     ship.save("flash/lwf/situation/tsunami/ship.png")
 
     # The train is 1741 pixels long.
-    train = make_art.Image(1741, 300)
+    train = make_art.Image(1741, H)
     for car in range(5):
         x0 = 20 + car * 344
-        train.round_rect(x0, 60, x0 + 330, 250, 16, DARK)
-        train.round_rect(x0 + 4, 64, x0 + 326, 246, 14, (170, 40, 40, 255) if car == 0 else (60, 90, 140, 255))
+        train.round_rect(x0, 340, x0 + 330, 530, 16, DARK)
+        train.round_rect(x0 + 4, 344, x0 + 326, 526, 14, (170, 40, 40, 255) if car == 0 else (60, 90, 140, 255))
         for wx in range(x0 + 30, x0 + 300, 70):
-            train.rect(wx, 90, wx + 44, 140, (220, 235, 250, 255))
+            train.rect(wx, 370, wx + 44, 420, (220, 235, 250, 255))
         for wx in (x0 + 60, x0 + 270):
-            train.ellipse(wx, 256, 26, 26, DARK)
-            train.ellipse(wx, 256, 18, 18, (120, 120, 130, 255))
-    train.rect(0, 280, 1741, 290, (90, 80, 70, 255))
+            train.ellipse(wx, 536, 26, 26, DARK)
+            train.ellipse(wx, 536, 18, 18, (120, 120, 130, 255))
+    train.rect(0, 560, 1741, 570, (90, 80, 70, 255))
     train.save("flash/lwf/situation/tunnel/graphic_train.png")
 
 
@@ -139,11 +142,12 @@ def dragon(w, h):
     return img
 
 
-# type name, picture, stage in pixels, the picture's size and place, the drawing
+# type name, picture, stage (pixels of the movie, twice the design points), the picture's size
+# in the drawing and in the movie, its place, the drawing, the boss character
 BOSSES = [
-    ("boss_golem", "PACK_boss_golem.png", (600, 520), (560, 480), (20, 30), golem, 901),
-    ("boss_robot", "PACK_boss_robot.png", (680, 600), (640, 560), (20, 30), robot, 902),
-    ("boss_dragon", "PACK_dragon.png", (760, 600), (720, 560), (20, 30), dragon, 903),
+    ("boss_golem", "PACK_boss_golem.png", (300, 260), (560, 480), (280, 240), (10, 15), golem, 901),
+    ("boss_robot", "PACK_boss_robot.png", (340, 300), (640, 560), (320, 280), (10, 15), robot, 902),
+    ("boss_dragon", "PACK_dragon.png", (380, 300), (720, 560), (360, 280), (10, 15), dragon, 903),
 ]
 
 
@@ -167,21 +171,21 @@ def boss_movie(name, picture, stage, size, at):
         mid = start + length // 2
         if label == "attack1":
             events.setdefault(str(mid), []).extend(["attack1_effect_1", "attack1_hit1"])
-            keys += [[start, 0, 0], [mid - 4, 30, -10], [mid, -80, 0], [last, 0, 0]]
+            keys += [[start, 0, 0], [mid - 4, 15, -5], [mid, -40, 0], [last, 0, 0]]
         elif label in ("skill1", "skill2"):
             events.setdefault(str(mid), []).append(label + "_effect_1")
             if label == "skill1":
                 events[str(mid)].append("skill1_effect")
-            keys += [[start, 0, 0], [mid, 0, -30], [last, 0, 0]]
+            keys += [[start, 0, 0], [mid, 0, -15], [last, 0, 0]]
         elif label == "damage":
-            keys += [[start, 0, 0], [start + 4, 30, 0], [last, 0, 0]]
+            keys += [[start, 0, 0], [start + 4, 15, 0], [last, 0, 0]]
         elif label == "down":
-            keys += [[start, 0, 0], [last, 40, 120]]
+            keys += [[start, 0, 0], [last, 20, 60]]
         elif label in ("walk", "entry"):
-            keys += [[start, 0, 0], [start + length // 4, 0, -12], [mid, 0, 0], [mid + length // 4, 0, -12],
+            keys += [[start, 0, 0], [start + length // 4, 0, -6], [mid, 0, 0], [mid + length // 4, 0, -6],
                      [last, 0, 0]]
         else:
-            keys += [[start, 0, 0], [mid, 0, -8], [last, 0, 0]]
+            keys += [[start, 0, 0], [mid, 0, -4], [last, 0, 0]]
         frame = last + 1
     return {
         "version": 1, "stage": list(stage), "fps": FPS, "images": [picture],
@@ -192,8 +196,8 @@ def boss_movie(name, picture, stage, size, at):
 
 
 def bosses():
-    for name, picture, stage, size, at, draw, character_id in BOSSES:
-        img = draw(*size)
+    for name, picture, stage, drawn, size, at, draw, character_id in BOSSES:
+        img = draw(*drawn)
         img.save("flash/lwf/boss/%s/%s" % (name, picture))
         img.save("image/chara/%d/chara.png" % character_id)
         write_movie("boss/%s/%s.lwf" % (name, name), boss_movie(name, picture, stage, size, at))
@@ -214,8 +218,8 @@ def stage_effects():
         {"name": "glow", "rate": 1, "life": 40, "speed": 0.9, "angle": 90, "spread": 120, "size": 4,
          "color": [1, 0.85, 0.4, 0.8]}]})
     write_effect("rain", {"frames": 30, "loop": True, "emitters": [
-        {"name": "drop", "rate": 8, "life": 36, "speed": 4.5, "angle": -95, "spread": 150, "size": 1.5,
-         "color": [0.7, 0.8, 1, 0.8]}]})
+        {"name": "drop", "rate": 14, "life": 40, "speed": 6, "angle": -100, "spread": 110, "size": 1.2,
+         "color": [0.75, 0.85, 1, 0.85]}]})
     write_effect("snow2", {"frames": 60, "loop": True, "emitters": [
         {"name": "flake", "rate": 3, "life": 90, "speed": 1.2, "angle": -90, "spread": 170, "size": 3,
          "color": [1, 1, 1, 0.95]}]})
