@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -134,6 +135,22 @@ TEST_F(IconRenderTest, EveryIconKind) {
     
     EXPECT_EQ(pixelAt({x(4) - 33, 86}), engine::Color4(120, 90, 50, 255)) << "the frame, the top layer";
     EXPECT_EQ(pixelAt({x(4), 60}), engine::Color4(70, 140, 90, 255)) << "the set's coat under its head";
+}
+
+TEST_F(IconRenderTest, ASetIconIsSavedAsAPngWithAlpha) {
+    std::string written;
+    ASSERT_TRUE(AvatarIcon::saveWithSetId(1, "set1.png", [&](engine::Canvas* canvas, const std::string& path) {
+        EXPECT_NE(canvas, nullptr);
+        written = path;
+    }));
+    EXPECT_TRUE(written.empty()) << "the callback comes at the next frame";
+    frames.step();
+    ASSERT_EQ(written, paths.writable() + "set1.png");
+    engine::Handle<engine::Texture> saved(engine::Texture::createFromPngFile(written));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width(), 136);
+    EXPECT_EQ(saved->pixelAt(3, 68), engine::Color4(120, 90, 50, 255)) << "the frame's edge, the right way up";
+    EXPECT_EQ(saved->pixelAt(68, 120), engine::Color4(70, 140, 90, 255)) << "the coat at the bottom";
 }
 
 TEST_F(IconRenderTest, CharacterAvatarAndEmotionViews) {

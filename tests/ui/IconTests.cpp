@@ -132,6 +132,23 @@ TEST_F(IconTest, MissingArtStandsInAsAPlaceholderOfTheIconsSize) {
     EXPECT_EQ(MaterialIcon::create(424242)->contentSize(), engine::Size(50, 50));
 }
 
+TEST_F(IconTest, OnlyAnEmptyPathOrAFailedCompositionFailsAnIcon) {
+    using Data = BaseIconSprite::InitData;
+    EXPECT_EQ(BaseIconSprite::create(Data{{}, {68, 68}, false, 0}, false), nullptr) << "no path";
+    EXPECT_EQ(BaseIconSprite::create(Data{{"image/icon/frame.png", ""}, {68, 68}, false, 0}, false), nullptr);
+    EXPECT_EQ(BaseIconSprite::create(Data{{"image/icon/frame.png", "image/icon/background.png"}, {0, 0}, false, 0},
+                                      false),
+              nullptr)
+        << "a canvas of no size";
+    BaseIconSprite* layered =
+        BaseIconSprite::create(Data{{"image/none/a.png", "image/none/b.png"}, {40, 30}, true, 2}, true);
+    ASSERT_NE(layered, nullptr) << "missing layers stand in as placeholders";
+    EXPECT_EQ(layered->contentSize(), engine::Size(40, 30));
+    EXPECT_TRUE(layered->getLockFlag());
+    EXPECT_EQ(layered->getBadgeNumber(), 2);
+    EXPECT_EQ(layered->getIconPath(), "image/none/a.png");
+}
+
 TEST_F(IconTest, AvatarPartPathsFollowTheirSlotAndAnUnknownSlotGivesNoIcon) {
     struct Case {
         int avatarId;
