@@ -97,14 +97,21 @@ def situation_pictures():
     train.save("flash/lwf/situation/tunnel/graphic_train.png")
 
 
+def blocks(img, boxes, colour, radius):
+    """Outlined blocks, rounded by `radius` (0: square)."""
+    for x0, y0, x1, y1 in boxes:
+        if radius:
+            img.round_rect(x0 - 4, y0 - 4, x1 + 4, y1 + 4, radius + 2, DARK)
+            img.round_rect(x0, y0, x1, y1, radius, colour)
+        else:
+            img.rect(x0 - 4, y0 - 4, x1 + 4, y1 + 4, DARK)
+            img.rect(x0, y0, x1, y1, colour)
+
+
 def golem(w, h):
     img = make_art.Image(w, h)
-    stone = (150, 140, 125, 255)
-    for box in ((150, 40, 410, 200), (110, 190, 450, 380), (30, 200, 130, 400), (430, 200, 530, 400),
-                (150, 370, 260, 470), (300, 370, 410, 470)):
-        x0, y0, x1, y1 = box
-        img.round_rect(x0 - 4, y0 - 4, x1 + 4, y1 + 4, 18, DARK)
-        img.round_rect(x0, y0, x1, y1, 16, stone)
+    blocks(img, ((150, 40, 410, 200), (110, 190, 450, 380), (30, 200, 130, 400), (430, 200, 530, 400),
+                 (150, 370, 260, 470), (300, 370, 410, 470)), (150, 140, 125, 255), 16)
     img.ellipse(220, 120, 18, 14, (255, 120, 40, 255))
     img.ellipse(330, 120, 18, 14, (255, 120, 40, 255))
     img.rect(170, 260, 390, 270, (110, 100, 90, 255))
@@ -113,12 +120,8 @@ def golem(w, h):
 
 def robot(w, h):
     img = make_art.Image(w, h)
-    metal = (170, 180, 195, 255)
-    for box in ((220, 30, 420, 170), (160, 170, 480, 420), (60, 190, 160, 330), (480, 190, 580, 330),
-                (200, 420, 300, 540), (340, 420, 440, 540)):
-        x0, y0, x1, y1 = box
-        img.rect(x0 - 4, y0 - 4, x1 + 4, y1 + 4, DARK)
-        img.rect(x0, y0, x1, y1, metal)
+    blocks(img, ((220, 30, 420, 170), (160, 170, 480, 420), (60, 190, 160, 330), (480, 190, 580, 330),
+                 (200, 420, 300, 540), (340, 420, 440, 540)), (170, 180, 195, 255), 0)
     img.rect(250, 80, 390, 110, (60, 220, 255, 255))
     img.ellipse(320, 290, 50, 50, (255, 210, 60, 255))
     return img

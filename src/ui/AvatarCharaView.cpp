@@ -7,15 +7,7 @@ int avatarOf(int uId) { return uId == 0 ? 0 : UiDataProvider::get().ownedAvatar(
 int setOf(int avatarId) { return UiDataProvider::get().avatar(avatarId).setId; }
 }  // namespace
 
-AvatarCharaView* AvatarCharaView::createBare() {
-    auto* view = new (std::nothrow) AvatarCharaView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+AvatarCharaView* AvatarCharaView::createBare() { return engine::createObject<AvatarCharaView>(); }
 
 AvatarCharaView* AvatarCharaView::create(const UiDataProvider::WornAvatars& worn) {
     AvatarCharaView* view = createBare();

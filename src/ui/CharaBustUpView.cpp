@@ -3,13 +3,7 @@
 #include <fmt/format.h>
 
 CharaBustUpView* CharaBustUpView::create(int characterId, int weaponId, int kind, bool flag) {
-    auto* view = new (std::nothrow) CharaBustUpView();
-    if (view && view->init(characterId, weaponId, kind, flag)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return engine::createObject<CharaBustUpView>(characterId, weaponId, kind, flag);
 }
 
 bool CharaBustUpView::init(int characterId, int, int, bool) {

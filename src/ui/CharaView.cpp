@@ -58,13 +58,7 @@ const KindMotions* motionsOf(int kind) {
 const std::map<std::string, int> CharaView::kAttackHits = makeAttackHits();
 
 CharaView* CharaView::create(int characterId, int weaponId, bool swallowTouches) {
-    auto* view = new (std::nothrow) CharaView();
-    if (view && view->init(characterId, weaponId, swallowTouches)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return engine::createObject<CharaView>(characterId, weaponId, swallowTouches);
 }
 
 CharaView::~CharaView() = default;

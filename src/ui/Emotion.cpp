@@ -4,15 +4,7 @@
 
 #include "engine/Invoke.h"
 
-Emotion* Emotion::create() {
-    auto* emotion = new (std::nothrow) Emotion();
-    if (emotion && emotion->init()) {
-        emotion->autorelease();
-        return emotion;
-    }
-    delete emotion;
-    return nullptr;
-}
+Emotion* Emotion::create() { return engine::createObject<Emotion>(); }
 
 bool Emotion::init() { return LWFNodeEx::init(kMoviePath); }
 

@@ -10,8 +10,6 @@ public:
     Background() = default;
     // "image/bg/battle/main/<id>.png"
     std::string getImagePathFromImageId(int imageId) const override;
-    // Copies centred on the design area's middle height.
-    void setSpritePosY(engine::Sprite* sprite) override;
 };
 
 }  // namespace Field

@@ -10,8 +10,6 @@ public:
     DefaultBackground() = default;
     // "image/bg/default/<id>.png"
     std::string getImagePathFromImageId(int imageId) const override;
-    // Copies centred on the design area's middle height.
-    void setSpritePosY(engine::Sprite* sprite) override;
 };
 
 }  // namespace Field

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <new>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -12,20 +11,14 @@ namespace Field {
 inline constexpr float kWidth = 568.0f;
 inline constexpr float kHeight = 320.0f;
 
-// A scrolling strip of the field whose layer T names its picture by an image id and places its
-// copies vertically.
+// A scrolling strip of the field whose layer T names its picture by an image id (and may place
+// its copies otherwise).
 template <class T>
 class ScrollBase : public ScrollSprite {
 public:
     // creation: null when the strip cannot be built
     static T* create(const engine::Vec2& position, int imageId, float speed) {
-        auto* strip = new (std::nothrow) T();
-        if (strip && strip->init(position, imageId, speed)) {
-            strip->autorelease();
-            return strip;
-        }
-        delete strip;
-        return nullptr;
+        return engine::createObject<T>(position, imageId, speed);
     }
     bool init(const engine::Vec2& position, int imageId, float speed) {
         if (!init(position, getImagePathFromImageId(imageId), speed)) return false;
@@ -47,6 +40,10 @@ public:
 
     // "" for none: the copies are invisible placeholders of the screen's size.
     virtual std::string getImagePathFromImageId(int imageId) const = 0;
+    // Copies centred on the design area's middle height, unless the layer places them.
+    void setSpritePosY(engine::Sprite* sprite) override {
+        if (sprite) sprite->setPositionY(kHeight * 0.5f);
+    }
 
 private:
     engine::Vec2 initPos_;

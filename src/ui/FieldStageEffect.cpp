@@ -38,8 +38,4 @@ StageEffect* StageEffect::create(int element) {
     return strip;
 }
 
-void StageEffect::setSpritePosY(engine::Sprite* sprite) {
-    if (sprite) sprite->setPositionY(kHeight * 0.5f);
-}
-
 }  // namespace Field

@@ -27,7 +27,6 @@ public:
     static void setCurrentQuest(CurrentQuest quest);
 
     std::string getImagePathFromImageId(int imageId) const override { return ""; }
-    void setSpritePosY(engine::Sprite* sprite) override;
 };
 
 }  // namespace Field

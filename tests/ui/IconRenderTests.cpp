@@ -7,7 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
-#include "render/FrameRenderer.h"
+#include "support/RenderShots.h"
 #include "ui/AvatarCharaView.h"
 #include "ui/AvatarIcon.h"
 #include "ui/CardIcon.h"
@@ -65,23 +65,10 @@ protected:
         scene->addChild(icon);
         return icon;
     }
-    std::string shoot(const std::string& folder, const std::string& name) {
-        frames.step();
-        const std::string dir = std::string(MIVY_SCREENSHOT_DIR) + "/" + folder;
-        std::filesystem::create_directories(dir);
-        const std::string path = dir + "/" + name + ".png";
-        std::string error;
-        EXPECT_TRUE(renderer.saveScreenshot(path, &error)) << error;
-        return path;
-    }
-    engine::Color4 pixelAt(const Vec2& point) const {
-        const engine::Texture* frame = renderer.lastFrame();
-        const int x = static_cast<int>(point.x * 2);
-        const int y = frame->height() - 1 - static_cast<int>(point.y * 2);
-        return frame->pixelAt(x, y);
-    }
+    std::string shoot(const std::string& folder, const std::string& name) { return shots.shoot(frames, folder, name); }
+    engine::Color4 pixelAt(const Vec2& point) const { return shots.pixelAt(point); }
 
-    render::FrameRenderer renderer{render::FrameRenderer::Mode::Software};
+    support::RenderShots shots;
     uitest::UiTablesDouble* tables = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
-#include "render/FrameRenderer.h"
+#include "support/RenderShots.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
@@ -34,22 +34,10 @@ protected:
         BishamonVfxEngine::destroyInstance();
     }
 
-    std::string shoot(const std::string& folder, const std::string& name) {
-        frames.step();
-        const std::string dir = std::string(MIVY_SCREENSHOT_DIR) + "/" + folder;
-        std::filesystem::create_directories(dir);
-        const std::string path = dir + "/" + name + ".png";
-        std::string error;
-        EXPECT_TRUE(renderer.saveScreenshot(path, &error)) << error;
-        return path;
-    }
-    // The frame pixel under a design point (y up).
-    engine::Color4 pixelAt(const engine::Vec2& point) const {
-        const engine::Texture* frame = renderer.lastFrame();
-        return frame->pixelAt(static_cast<int>(point.x * 2), frame->height() - 1 - static_cast<int>(point.y * 2));
-    }
+    std::string shoot(const std::string& folder, const std::string& name) { return shots.shoot(frames, folder, name); }
+    engine::Color4 pixelAt(const engine::Vec2& point) const { return shots.pixelAt(point); }
 
-    render::FrameRenderer renderer{render::FrameRenderer::Mode::Software};
+    support::RenderShots shots;
     support::TempPaths paths;
     support::TouchInjector touches;
     engine::Scene* scene = nullptr;
