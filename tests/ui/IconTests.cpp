@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileSystem.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -331,6 +332,67 @@ TEST_F(IconTest, LevelBadgeHangsUnderItsNode) {
     EXPECT_EQ(level->position(), engine::Vec2(34, -1.5f));
     EXPECT_EQ(level->children()[0]->position(), engine::Vec2(12, 0));
     EXPECT_EQ(childImages(level).back(), "image/icon/thumbnail_font01.png");
+}
+
+// The images a subtree draws that stand in as placeholders (their art is missing).
+void collectMissing(const engine::Node* node, Paths& missing) {
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->texture() &&
+                                                                  sprite->texture()->isPlaceholder())
+        missing.push_back(sprite->texture()->path());
+    for (const engine::Node* child : node->children()) collectMissing(child, missing);
+}
+
+TEST_F(IconTest, EveryMarkCaptionAndThumbnailTheIconsNameIsShipped) {
+    tables->avatars = {{1, {1, 0, 0}}, {2, {1, 1, 0}}, {3, {1, 2, 0}}, {4, {1, 3, 1}}};
+    tables->ownedAvatars = {{11, {3, true, 2}}};
+    tables->worn = {0, 0, 11, 0};
+    tables->equipmentRoots = {{1, 1}, {2, 2}, {3, 3}};
+    tables->cardRarities = {{1, 3}, {2, 12}};
+    std::vector<BaseIconSprite*> icons;
+    for (int id : {1, 2, 3}) {
+        for (int type = CharaIconSprite::kStatusLevel; type <= CharaIconSprite::kStatusSkillKind; ++type) {
+            const int values = type == CharaIconSprite::kStatusSkillKind ? 6 : 5;
+            for (int value = 1; value <= values; ++value) {
+                CharaIconSprite* icon = CharaIconSprite::create(UiDataProvider::OwnedCharacter{id, true, 1, true}, 3);
+                icon->showStatus(static_cast<CharaIconSprite::StatusType>(type), value + 1, true);
+                icon->showParty();
+                icon->showFlashing(value);
+                icon->showEvolution(true, true);
+                IconLevelSprite::create(value)->addParent(icon);
+                icons.push_back(icon);
+            }
+        }
+        EquipIcon* equipment = EquipIcon::create(id, true, 1);
+        for (int type = EquipIcon::kStatusLevel; type <= EquipIcon::kStatusCritical; ++type)
+            equipment->showStatus(static_cast<EquipIcon::StatusType>(type), 10);
+        for (int kind = 1; kind <= 5; ++kind) equipment->showKind(kind);
+        equipment->showEquip();
+        equipment->showSlot();
+        equipment->showChara(id);
+        icons.push_back(equipment);
+        icons.push_back(CardIcon::create(id == 3 ? 1 : id));
+    }
+    for (int id : {1, 2, 12}) {
+        MaterialIcon* material = MaterialIcon::create(id);
+        material->showNum(5);
+        icons.push_back(material);
+    }
+    for (int id : {1, 2, 3}) icons.push_back(UseItemIcon::create(id));
+    for (int id : {1, 2, 3, 4}) icons.push_back(AvatarIcon::create(id, true, 0));
+    icons.push_back(AvatarIcon::createFromUserUniqueId(11, false));
+    icons.push_back(AvatarIcon::createWithSetId(1));
+    icons.push_back(MainCharacterIcon::create(0, 0, 0, MainCharacterIcon::kDefaultIconSize));
+    Paths missing;
+    for (BaseIconSprite* icon : icons) {
+        ASSERT_NE(icon, nullptr);
+        collectMissing(icon, missing);
+        // Composed icons drew their layers into their texture.
+        for (const std::string& layer : icon->getImagePaths())
+            if (!engine::FileSystem::shared().fileExists(layer)) missing.push_back(layer);
+    }
+    std::string list;
+    for (const std::string& path : missing) list += path + " ";
+    EXPECT_TRUE(missing.empty()) << list;
 }
 
 TEST_F(IconTest, TouchesCountOnlyInsideTheTouchAreaAndTheListenerIsReplacedNotAdded) {
