@@ -291,7 +291,7 @@ TEST_F(TableLoadingTest, OneUserTableAskedForByItself) {
     ASSERT_TRUE(stepUntil([&] { return setting->getLoadState() != BaseDataTable::kStateRequest; }));
     EXPECT_EQ(setting->getLoadState(), BaseDataTable::kStateLoaded);
     ASSERT_NE(setting->getValue(), nullptr);
-    EXPECT_EQ(setting->getValue()->getInt("own_id"), 1001);
+    EXPECT_EQ(setting->getValue()->getOwnId(), 1001);
     ASSERT_EQ(server->received("/user/get_user_data.php").size(), 1u);
     EXPECT_EQ(qfn::JSON::decodeObjectFromString(server->received("/user/get_user_data.php")[0].data)["name"].asString(),
               "user_setting");

@@ -86,6 +86,7 @@ const std::string DataBaseManager::kGetUserDataFileName = "/user/get_user_data_v
 bool DataBaseManager::initFromCreateInstance() {
     AvatarDressing::install();
     UiDataTables::install();
+    UserSetting::installVolumeSource();
     return true;
 }
 
