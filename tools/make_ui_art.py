@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the shared UI art (PNG) under assets/image/: the digit sheet and its marks, the popup
-mask, the lock panel, the web view popup's buttons and the scroll bars.
+mask, the lock panel, the web view popup's buttons and the scroll bars; and, through ui_frame_art.py,
+the frame of the role-playing screens (header, menu, footer, status popup) with its layouts and movies.
 
 Pure Python; the image and PNG writing are make_art.py's. Run it again after changing a drawing:
 `python3 tools/make_ui_art.py`.
@@ -11,6 +12,7 @@ after a 1-pixel gap, 28 pixels high, with the widths in DIGIT_WIDTHS.
 import os
 
 import make_art
+import ui_frame_art
 
 # Relative to make_art's assets/ folder, which writes the files.
 IMAGE_DIR = "image"
@@ -127,6 +129,7 @@ def main():
     lock_art()
     popup_buttons()
     scroll_bar_art()
+    ui_frame_art.main()
 
 
 if __name__ == "__main__":
