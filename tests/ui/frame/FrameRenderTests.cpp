@@ -4,10 +4,9 @@
 #include <string>
 
 #include "FrameTestSupport.h"
-#include "engine/Texture.h"
-#include "render/FrameRenderer.h"
 #include "ui/Banner.h"
 #include "ui/CSPopup.h"
+#include "ui/ScreenshotCamera.h"
 #include "ui/frame/Footer.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
@@ -31,24 +30,10 @@ protected:
         qfn::Device::setBatteryLevel(0.5f);
     }
 
-    std::string shoot(const std::string& name) {
-        frames.step();
-        const std::string dir = std::string(MIVY_SCREENSHOT_DIR) + "/frame";
-        std::filesystem::create_directories(dir);
-        const std::string path = dir + "/" + name + ".png";
-        std::string error;
-        EXPECT_TRUE(renderer.saveScreenshot(path, &error)) << error;
-        return path;
-    }
-    engine::Color4 pixelAt(const engine::Vec2& point) const {
-        const engine::Texture* frame = renderer.lastFrame();
-        const int x = static_cast<int>(point.x * 2);
-        const int y = frame->height() - 1 - static_cast<int>(point.y * 2);
-        const uint8_t* p = &frame->pixels()[(static_cast<size_t>(y) * frame->width() + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
+    std::string shoot(const std::string& name) { return camera.shoot(frames, name); }
+    engine::Color4 pixelAt(const engine::Vec2& point) const { return camera.pixelAt(point); }
 
-    render::FrameRenderer renderer{render::FrameRenderer::Mode::Software};
+    uitest::ScreenshotCamera camera{"frame"};
 };
 
 TEST_F(FrameRenderTest, AHeaderWithTheOpenMenuAndItsFooter) {
