@@ -81,9 +81,9 @@ TEST_F(DeviceInfoTest, BatteryBarsFollowTheLevelAndTheLastOneBlinksRed) {
 TEST_F(DeviceInfoTest, AnUnknownLevelIsNoEmptyBatteryAndTheJavaSideIsAskedForOne) {
     qfn::Device::setBatteryLevel(-1.0f);
     HeaderDeviceInfo* info = addInfo();
-    frames.stepSeconds(2.1f);
-    // The stand-in reports the machine's level on the Java thread, which reaches the main
-    // thread's queue; until it arrives the layout's bars show, not a red blinking battery.
+    // The stand-in reports the machine's level from the Java thread, which reaches the main
+    // thread's queue at a frame; until it arrives the layout's bars show, not a red blinking
+    // battery.
     EXPECT_NE(battery(info)->color(), engine::Color3(255, 0, 0));
     EXPECT_EQ(barsShown(info), 3);
     EXPECT_EQ(info->batteryState(), 0);
