@@ -107,6 +107,8 @@ public:
     int lastGaugePercent_ = 0;
     int lastOverGaugePercent_ = 0;
     engine::Node* levelGaugeMovie_ = nullptr;  // a descendant of the owner
+    // Found once by its name path: the search is too dear for every frame.
+    engine::ui::BitmapText* countdown_ = nullptr;  // a descendant of the layout
 
 private:
     void applyGauges(const ActPtClock::Reading& reading, bool immediate);
@@ -123,6 +125,7 @@ bool Header::PImpl::init() {
     actPtCounter_.bind(layout_->searchChild<engine::ui::BitmapText>("base.actpt_num"));
     gauge_.bind(layout_->searchChild<engine::ui::LoadingBar>("base.actpt_gauge"));
     overGauge_.bind(layout_->searchChild<engine::ui::LoadingBar>("base.actpt_over_gauge"));
+    countdown_ = dynamic_cast<engine::ui::BitmapText*>(layout_->findChild("Layer/base/actpt_after_time"));
     gauge_.setTarget(static_cast<float>(lastGaugePercent_), false);
     overGauge_.setTarget(static_cast<float>(lastOverGaugePercent_), false);
     setHeaderUI(false);
@@ -200,8 +203,7 @@ void Header::PImpl::applyGauges(const ActPtClock::Reading& reading, bool immedia
 }
 
 void Header::PImpl::writeCountdown(const std::string& text) {
-    auto* countdown = dynamic_cast<engine::ui::BitmapText*>(layout_->findChild("Layer/base/actpt_after_time"));
-    if (countdown) countdown->setString(text);
+    if (countdown_) countdown_->setString(text);
 }
 
 void Header::PImpl::openPlayerStatusInfoPopup() {
