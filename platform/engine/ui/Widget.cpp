@@ -20,9 +20,8 @@ bool Widget::init() {
 }
 
 Widget::~Widget() {
-    if (listener_) {
-        if (listener_->isRegistered()) Director::shared().eventDispatcher().removeListener(listener_);
-        listener_->release();
+    if (listener_ && listener_->isRegistered()) {
+        Director::shared().eventDispatcher().removeListener(listener_.get());
     }
 }
 
@@ -94,22 +93,21 @@ void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (enabled) {
         if (!listener_) {
-            listener_ = TouchListener::create();
-            listener_->retain();
-            listener_->setBeganHandler([this](Touch* t, Event* e) { return onTouchBegan(t, e); });
-            listener_->setMovedHandler([this](Touch* t, Event* e) { onTouchMoved(t, e); });
-            listener_->setEndedHandler([this](Touch* t, Event* e) { onTouchEnded(t, e); });
-            listener_->setCancelledHandler([this](Touch* t, Event* e) { onTouchCancelled(t, e); });
+            listener_ = TouchListener::createFor(this, &Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded,
+                                                 &Widget::onTouchCancelled);
+            if (!listener_) return;
         }
         listener_->setSwallowsTouches(swallow_);
         registerListener();
     } else if (listener_ && listener_->isRegistered()) {
-        Director::shared().eventDispatcher().removeListener(listener_);
+        Director::shared().eventDispatcher().removeListener(listener_.get());
     }
 }
 
 void Widget::registerListener() {
-    if (listener_ && !listener_->isRegistered()) Director::shared().eventDispatcher().addNodeListener(listener_, this);
+    if (listener_ && !listener_->isRegistered()) {
+        Director::shared().eventDispatcher().addNodeListener(listener_.get(), this);
+    }
 }
 
 void Widget::onEnter() {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/TouchListener.h"
 
 namespace engine {
 class Event;
 class Label;
 class Touch;
-class TouchListener;
 }  // namespace engine
 
 namespace engine::ui {
@@ -59,7 +59,7 @@ public:
     const Vec2& touchBeganPosition() const { return touchBegan_; }
     const Vec2& touchMovePosition() const { return touchMoved_; }
     const Vec2& touchEndPosition() const { return touchEnded_; }
-    TouchListener* touchListener() const { return listener_; }
+    TouchListener* touchListener() const { return listener_.get(); }
 
     // The touch handlers; subclasses override them and call these for the common behaviour.
     virtual bool onTouchBegan(Touch* touch, Event* event);
@@ -125,7 +125,7 @@ private:
     Vec2 touchEnded_;
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
-    TouchListener* listener_ = nullptr;  // retained
+    Handle<TouchListener> listener_;
     std::vector<Node*> parts_;           // children
 };
 
