@@ -9,28 +9,22 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TouchListener.h"
-#include "support/EngineFixture.h"
+#include "support/RunningSceneFixture.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
 #include "vfx/Effect.h"
 
 namespace {
 
-class TouchEffectTest : public support::EngineFixture {
+class TouchEffectTest : public support::RunningSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        RunningSceneFixture::SetUp();
         ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
         effect = TouchEffect::create();
         ASSERT_NE(effect, nullptr);
         scene->addChild(effect);
         frames.step();
-    }
-    void TearDown() override {
-        BishamonVfxEngine::destroyInstance();
-        EngineFixture::TearDown();
     }
     static std::vector<BishamonVfxEx*> playing(const std::vector<BishamonVfxEx*>& effects) {
         std::vector<BishamonVfxEx*> out;
@@ -40,7 +34,6 @@ protected:
     }
     support::TempPaths paths;
     support::TouchInjector touches;
-    engine::Scene* scene = nullptr;
     TouchEffect* effect = nullptr;
 };
 

@@ -2,9 +2,6 @@
 
 #include "AllTables.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/HttpClientEx.h"
 #include "data/ini/DataIniFileManager.h"
 #include "data/master/MainteDataManager.h"
@@ -15,6 +12,7 @@
 #include "engine/Settings.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
+#include "support/Workers.h"
 #include "ui/SystemErrorLayer.h"
 
 namespace datatest {
@@ -79,16 +77,7 @@ void ServerTest::dropEverything() {
     destroyAllTables();
 }
 
-bool ServerTest::stepUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 20000; ++round) {
-        if (done()) return true;
-        if (engine::MainThreadQueue::shared().pendingCount() == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        frames.step();
-    }
-    return done();
-}
+bool ServerTest::stepUntil(const std::function<bool()>& done) { return support::waitForWorkers(done); }
 
 std::vector<std::string> ServerTest::lists(const std::string& path) {
     std::vector<std::string> out;

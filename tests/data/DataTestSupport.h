@@ -26,7 +26,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames until done holds, letting the network threads answer in between.
+    // Waits for the network threads until done holds (support::waitForWorkers).
     bool stepUntil(const std::function<bool()>& done);
     // The "list" texts of the requests that reached the path, in order.
     std::vector<std::string> lists(const std::string& path);
