@@ -4,7 +4,6 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Label.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/Panel.h"
@@ -75,15 +74,6 @@ void Widget::copyProperties(const Widget* from) {
     clickCallback_ = from->clickCallback_;
     copySpecialProperties(from);
     onPressStateChanged();
-}
-
-void Widget::fitToLabel(Label* label, const Size& area) {
-    if (!label) return;
-    Size size = label->contentSize();
-    if (area.width > 0) size.width = area.width;
-    if (area.height > 0) size.height = area.height;
-    Widget::setContentSize(size);
-    label->setPosition({size.width / 2, size.height / 2});
 }
 
 // ---- touch ----

@@ -8,7 +8,6 @@
 
 namespace engine {
 class Event;
-class Label;
 class Touch;
 }  // namespace engine
 
@@ -93,10 +92,6 @@ protected:
     virtual void copySpecialProperties(const Widget* from);
     virtual void copyClonedWidgetChildren(const Widget* from);
     void copyProperties(const Widget* from);
-
-    // Text widgets: takes the label's size (or `area` along an axis where it is above 0) and
-    // centres the label in it.
-    void fitToLabel(Label* label, const Size& area = Size());
 
     // The look follows the state: normal, pressed (highlighted) or disabled (not bright).
     virtual void onPressStateChanged() {}
