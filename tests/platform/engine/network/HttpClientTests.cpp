@@ -17,6 +17,7 @@
 #include "engine/MainThread.h"
 #include "engine/ReleasePool.h"
 #include "engine/network/HttpClient.h"
+#include "support/TempPaths.h"
 #include "support/Workers.h"
 
 using engine::Handle;
@@ -398,16 +399,10 @@ TEST_F(HttpClientTest, CookiesPersistInTheCookieFile) {
     EXPECT_EQ(bare.response->body(), "");
 }
 
+// The file system's writable folder, whatever chose it (a setting, the environment, a test).
 TEST_F(HttpClientTest, DefaultCookieFileLivesInTheWritableFolder) {
-    const char* old = std::getenv("MIVY_WRITABLE_PATH");
-    std::string saved = old ? old : "";
-    ::setenv("MIVY_WRITABLE_PATH", "/tmp/mivy-writable-check", 1);
-    EXPECT_EQ(HttpClient::defaultCookieFile(), "/tmp/mivy-writable-check/cookies.txt");
-    if (old) {
-        ::setenv("MIVY_WRITABLE_PATH", saved.c_str(), 1);
-    } else {
-        ::unsetenv("MIVY_WRITABLE_PATH");
-    }
+    support::TempPaths paths;
+    EXPECT_EQ(HttpClient::defaultCookieFile(), paths.writable() + "cookies.txt");
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientWithASlowRequestInFlightGivesNoCallback) {
