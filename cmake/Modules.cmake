@@ -12,24 +12,42 @@ function(mivy_apply_options target)
   endif()
 endfunction()
 
-# mivy_library(NAME DIR dir [DEPS ...]) builds every .cpp directly inside DIR.
+# mivy_library(NAME DIR dir [EXCLUDE file ...] [DEPS ...]) builds every .cpp directly inside DIR
+# (but the EXCLUDEd ones) and links DEPS, the libraries its files use. A library sees the headers
+# of its own root only: a platform module platform/, a game folder src/, the test harness tests/.
+# The other roots come only with the libraries it links, and no platform library links a game
+# one, so a platform file that includes a game header does not compile.
 function(mivy_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_DIR}/${excluded}.cpp)
+    list(REMOVE_ITEM headers ${ARG_DIR}/${excluded}.h)
+  endforeach()
+  mivy_root_of(${ARG_DIR} root)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    set(scope PUBLIC)
+    target_include_directories(${name} PUBLIC ${root})
+    mivy_apply_options(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    set(scope INTERFACE)
+    target_include_directories(${name} INTERFACE ${root})
   endif()
-  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
-  if(sources)
-    mivy_apply_options(${name})
-  endif()
+endfunction()
+
+# The include root a folder belongs to: platform/, src/ or tests/.
+function(mivy_root_of dir out)
+  foreach(candidate platform src tests)
+    string(FIND "${dir}/" "${PROJECT_SOURCE_DIR}/${candidate}/" at)
+    if(at EQUAL 0)
+      set(${out} ${PROJECT_SOURCE_DIR}/${candidate} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${dir} is under none of platform/, src/ and tests/")
 endfunction()
 
 # mivy_test(NAME DIR dir [DEPS ...]) builds one GoogleTest program from DIR and registers it.
