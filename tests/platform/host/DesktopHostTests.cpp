@@ -16,6 +16,7 @@
 #include "engine/TouchListener.h"
 #include "host/DesktopHost.h"
 #include "host/SceneTreePrinter.h"
+#include "support/ColourScene.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 
@@ -30,13 +31,7 @@ using host::DesktopHost;
 using host::HostOptions;
 using host::ScriptedTap;
 
-engine::Scene* colourScene(Color4 colour) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::ColorLayer* layer = engine::ColorLayer::create(colour);
-    layer->setName("Background");
-    scene->addChild(layer);
-    return scene;
-}
+using support::colourScene;
 
 // ---- the command line ----
 

@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 #include "render/FrameRenderer.h"
 #include "render/SoftwareRasterizer.h"
+#include "support/ColourScene.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 
@@ -18,13 +19,7 @@ using engine::Handle;
 using engine::Texture;
 using render::FrameRenderer;
 
-engine::Scene* colourScene(Color4 colour) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::ColorLayer* layer = engine::ColorLayer::create(colour);
-    layer->setName("Background");
-    scene->addChild(layer);
-    return scene;
-}
+using support::colourScene;
 
 // ---- the frame renderer ----
 

@@ -180,8 +180,8 @@ TEST_F(SocketIOClientTest, DisconnectSilencesTheDelegate) {
     const PeerProcess& peer = startPeer();
     ASSERT_NE(peer.port(), 0) << peer.output();
     auto recorder = std::make_unique<Recorder>();
-    SocketIOClient* client = SocketIOClient::connect(peer.url("/versus"), recorder.get());
-    ASSERT_NE(client, nullptr);
+    Handle<SocketIOClient> client = SocketIOClient::connect(peer.url("/versus"), recorder.get());
+    ASSERT_NE(client.get(), nullptr);
     ASSERT_TRUE(waitForWorkers([&] { return recorder->connects > 0; }));
     int echoes = 0;
     client->on("echo", [&](SocketIOClient*, const std::string&) { ++echoes; });
@@ -192,7 +192,7 @@ TEST_F(SocketIOClientTest, DisconnectSilencesTheDelegate) {
     EXPECT_EQ(SocketIOClient::openCount(), 0u);
     // The delegate may go away at once: nothing reaches it any more.
     recorder.reset();
-    engine::ReleasePool::shared().drain();  // the client's last reference: it closes and joins
+    client.reset();  // the client's last reference: it closes and joins
     for (int round = 0; round < 20; ++round) engine::MainThreadQueue::shared().runPending();
     EXPECT_EQ(echoes, 0);
 }
