@@ -12,20 +12,32 @@ function(mivy_apply_options target)
   endif()
 endfunction()
 
-# mivy_library(NAME DIR dir [EXCLUDE file ...] [DEPS ...]) builds every .cpp directly inside DIR
-# (but the EXCLUDEd ones) and links DEPS, the libraries its files use. A library sees the headers
-# of its own root only: a platform module platform/, a game folder src/, the test harness tests/.
-# The other roots come only with the libraries it links, and no platform library links a game
-# one, so a platform file that includes a game header does not compile.
+# mivy_library(NAME DIR dir [dir ...] [EXCLUDE file ...] [DEPS ...]) builds every .cpp directly
+# inside each DIR (but the EXCLUDEd ones, named without extension) and links DEPS, the libraries
+# its files use. A library sees the headers of its own root only: a platform module platform/, a
+# game folder src/, the test harness tests/. The other roots come only with the libraries it
+# links, and no platform library links a game one, so a platform file that includes a game header
+# does not compile.
 function(mivy_library name)
-  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
-  foreach(excluded IN LISTS ARG_EXCLUDE)
-    list(REMOVE_ITEM sources ${ARG_DIR}/${excluded}.cpp)
-    list(REMOVE_ITEM headers ${ARG_DIR}/${excluded}.h)
+  cmake_parse_arguments(ARG "" "" "DIR;EXCLUDE;DEPS" ${ARGN})
+  set(sources)
+  set(headers)
+  set(root)
+  foreach(dir ${ARG_DIR})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM dir_sources ${dir}/${excluded}.cpp)
+      list(REMOVE_ITEM dir_headers ${dir}/${excluded}.h)
+    endforeach()
+    list(APPEND sources ${dir_sources})
+    list(APPEND headers ${dir_headers})
+    mivy_root_of(${dir} dir_root)
+    if(root AND NOT root STREQUAL dir_root)
+      message(FATAL_ERROR "${name} spans two roots: ${root} and ${dir_root}")
+    endif()
+    set(root ${dir_root})
   endforeach()
-  mivy_root_of(${ARG_DIR} root)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -4,6 +4,7 @@
 #include "engine/Settings.h"
 #include "lib/AudioEngine.h"
 #include "lib/FileUtils.h"
+#include "lib/NativeEntryPoints.h"
 #include "lib/Notifications.h"
 #include "lib/StoreService.h"
 
@@ -25,6 +26,8 @@ Application::~Application() {
 
 bool Application::applicationDidFinishLaunching() {
     FileUtils::setup("");
+    // A link may open the app at any moment from now on.
+    NativeEntryPoints::install();
     Notifications::getInstance()->activateNotifications();
     return true;
 }
