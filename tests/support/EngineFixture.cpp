@@ -15,6 +15,8 @@
 #include "engine/UserDefaults.h"
 #include "engine/network/HttpClient.h"
 #include "java/Recorder.h"
+#include "sdk/AnalyticsLog.h"
+#include "sdk/OfferWall.h"
 #include "vfx/Kit.h"
 
 namespace support {
@@ -42,6 +44,8 @@ void EngineFixture::resetEverything() {
     audio::StreamPlayer::shared().reset();
     vfx::Kit::shared().cleanUp();
     java::Recorder::shared().clear();
+    sdk::AnalyticsLog::shared().clear();
+    sdk::OfferWall::shared().reset();
 
     // What the resets handed back (a cancelled load's completion, say) goes too.
     engine::MainThreadQueue::shared().clear();

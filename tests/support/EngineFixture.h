@@ -14,7 +14,7 @@ public:
     // (engine::Singletons), and puts the platform's services back as they start: the main-thread
     // queue and the release pool emptied, the texture, sprite-frame and bitmap-font caches, the
     // application's records, the random source, the sound and effect kits, the Java layer's
-    // record, the shared HTTP client and the user defaults' file.
+    // record, the SDK stand-ins' records, the shared HTTP client and the user defaults' file.
     static void resetEverything();
 
 protected:
