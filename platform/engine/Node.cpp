@@ -107,23 +107,23 @@ Node::~Node() {
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
 
 void Node::addChild(Node* child, int localZ) {
-    if (!canAdopt(child, "addChild")) return;
+    if (!canAdopt(child)) return;
     insertChild(child, localZ);
 }
 
 void Node::addChild(Node* child, int localZ, int tag) {
-    if (!canAdopt(child, "addChild")) return;
+    if (!canAdopt(child)) return;
     child->tag_ = tag;
     insertChild(child, localZ);
 }
 
 void Node::addChild(Node* child, int localZ, const std::string& name) {
-    if (!canAdopt(child, "addChild")) return;
+    if (!canAdopt(child)) return;
     child->name_ = name;
     insertChild(child, localZ);
 }
 
-bool Node::canAdopt(const Node* child, const char* operation) const {
+bool Node::canAdopt(const Node* child) const {
     requireMainThread("Node::addChild");
     const char* refusal = nullptr;
     if (!child) {
@@ -141,7 +141,7 @@ bool Node::canAdopt(const Node* child, const char* operation) const {
         }
     }
     if (!refusal) return true;
-    logf(LogLevel::Warning, "node", "{} on \"{}\" refused {}{}", operation, name_, refusal,
+    logf(LogLevel::Warning, "node", "addChild on \"{}\" refused {}{}", name_, refusal,
          child ? " (\"" + child->name_ + "\")" : std::string());
     return false;
 }

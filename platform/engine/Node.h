@@ -197,7 +197,7 @@ public:
 protected:
     void sortChildrenIfNeeded();
     // False, with a log line naming what was refused, for a child the tree cannot take.
-    bool canAdopt(const Node* child, const char* operation) const;
+    bool canAdopt(const Node* child) const;
     void insertChild(Node* child, int localZ);
     // Colour and opacity as drawn, for subclasses' draw().
     Color4F drawColor() const;
