@@ -50,7 +50,11 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::strin
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), fixtures_(options_.dataDir), tables_(options_.dataDir, crypto_), http_(std::make_unique<httplib::Server>()) {}
+    : options_(std::move(options)),
+      fixtures_(options_.dataDir),
+      tables_(options_.dataDir, crypto_),
+      accounts_(options_.dataDir),
+      http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
 
@@ -59,6 +63,7 @@ bool GameServer::setup(std::string& error) {
         error = "cannot read the private key named in the settings";
         return false;
     }
+    if (!accounts_.open(options_.accountStorePath, error)) return false;
     auto& s = *http_;
     s.Get("/__control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     s.Post("/__control/script", [this](const httplib::Request& req, httplib::Response& res) {
@@ -70,9 +75,17 @@ bool GameServer::setup(std::string& error) {
         }
         res.set_content("ok", "text/plain");
     });
-    s.Post("/__control/reset", [this](const httplib::Request&, httplib::Response& res) {
+    // "records" keeps the accounts, as a restart of the app would find them; anything else also
+    // puts the accounts back as the fixtures have them.
+    s.Post("/__control/reset", [this](const httplib::Request& req, httplib::Response& res) {
         script_.clear();
         log_.clear();
+        std::string error;
+        if (req.body != "records" && !accounts_.resetToFixtures(error)) {
+            res.status = 500;
+            res.set_content(error, "text/plain");
+            return;
+        }
         res.set_content("ok", "text/plain");
     });
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
@@ -184,12 +197,30 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     }
     std::optional<std::string> result;
     const std::string tableKind = TableFixtures::batchKind(req.path);
-    if (scripted && scripted->result) result = Fixtures::applyTemplate(*scripted->result, entry.data);
-    else if (!tableKind.empty())
-        result = tables_.batch(tableKind, entry.data, scripted ? scripted->badTables : std::vector<std::string>(),
+    const std::string uuid = params["uuid"].IsString() ? params["uuid"].GetString() : "";
+    auto userTable = [this, &uuid](const std::string& name) -> std::optional<std::string> {
+        if (!TableFixtures::safeTableName(name)) return std::nullopt;
+        return accounts_.tableJsonFor(uuid, name);
+    };
+    int refusal = 0;
+    if (scripted && scripted->result) {
+        result = Fixtures::applyTemplate(*scripted->result, entry.data);
+    } else if (!tableKind.empty()) {
+        TableFixtures::Lookup fixture = [this, &tableKind](const std::string& name) {
+            return tables_.tableJson(tableKind, name);
+        };
+        result = tables_.batch(entry.data, tableKind == "user" ? TableFixtures::Lookup(userTable) : fixture,
+                               scripted ? scripted->badTables : std::vector<std::string>(),
                                scripted ? scripted->omitTables : std::vector<std::string>());
-    else if (TableFixtures::isSingleUserTable(req.path)) result = tables_.singleUserTable(entry.data);
-    else result = fixtures_.result(req.path, entry.data);
+    } else if (TableFixtures::isSingleUserTable(req.path)) {
+        if (params.HasMember("name") && params["name"].IsString()) result = userTable(params["name"].GetString());
+    } else if (auto answered = accountResult(req.path, params, refusal)) {
+        result = std::move(answered);
+    } else if (refusal) {
+        return answer(refusal, "{}", badSignature);
+    } else {
+        result = fixtures_.result(req.path, entry.data);
+    }
     if (!result || result->empty()) {
         res.status = 404;
         res.set_content("no such endpoint", "text/plain");
@@ -198,6 +229,45 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         return;
     }
     answer(kCodeSuccess, *result, badSignature);
+}
+
+std::optional<std::string> GameServer::accountResult(const std::string& path, const rapidjson::Document& params,
+                                                     int& code) {
+    auto text = [&](const char* key) {
+        return params.HasMember(key) && params[key].IsString() ? std::string(params[key].GetString()) : std::string();
+    };
+    auto reply = [](const std::vector<std::pair<std::string, std::string>>& strings, int ownId) {
+        rapidjson::StringBuffer buf;
+        rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+        w.StartObject();
+        for (const auto& [key, value] : strings) {
+            w.Key(key.c_str());
+            writeString(w, value);
+        }
+        if (ownId > 0) {
+            w.Key("own_id");
+            w.Int(ownId);
+        }
+        w.EndObject();
+        return std::string(buf.GetString(), buf.GetSize());
+    };
+    if (path == kRegistPath) {
+        // No uuid: a new device, which gets a new account. A uuid the store does not know is
+        // refused rather than given someone's account or a fresh one in its place.
+        const std::string uuid = text("uuid");
+        std::optional<AccountStore::Account> account = uuid.empty() ? accounts_.create() : accounts_.find(uuid);
+        if (!account) {
+            code = kCodeUnknownAccount;
+            return std::nullopt;
+        }
+        return reply({{"uuid", account->uuid}}, account->ownId);
+    }
+    if (path == kTakeoverPath) {
+        std::optional<AccountStore::Account> account = accounts_.takeover(text("id"), text("pass"));
+        if (!account) return reply({{"state", "failure"}}, 0);
+        return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
+    }
+    return std::nullopt;
 }
 
 void GameServer::handleManifest(const httplib::Request& req, httplib::Response& res) {

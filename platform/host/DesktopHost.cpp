@@ -100,6 +100,10 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             ScriptedTap tap;
             if (!parseTap(value, tap)) return bad("X,Y@FRAME in design points");
             options.taps.push_back(tap);
+        } else if (name == "--screen" || name == "--account") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a name");
+            (name == "--screen" ? options.screen : options.account) = value;
         } else if (name == "--screenshot") {
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");
@@ -124,7 +128,9 @@ std::string DesktopHost::usage() {
            "  --seed N            seed the random source\n"
            "  --tap X,Y@F         tap at X,Y (design points, y up) once F frames have run; repeatable\n"
            "  --screenshot PATH   write the last frame as a PNG\n"
-           "  --tree              print the final scene tree\n";
+           "  --tree              print the final scene tree\n"
+           "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
+           "  --account NAME      play that fixture account of the server ('new' registers one)\n";
 }
 
 bool DesktopHost::displayAvailable() {
@@ -237,7 +243,7 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     return code;
 }
 
-int DesktopHost::main(int argc, char** argv, SceneFactory firstScene) {
+int DesktopHost::main(int argc, char** argv, SceneFactory firstScene, LaunchCheck check) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1));
     HostOptions options;
     std::string error;
@@ -248,6 +254,10 @@ int DesktopHost::main(int argc, char** argv, SceneFactory firstScene) {
     if (options.help) {
         std::cout << usage();
         return 0;
+    }
+    if (check) {
+        int code = check(options, std::cout, std::cerr);
+        if (code >= 0) return code;
     }
     DesktopHost host(std::move(options), std::move(firstScene));
     return host.run(std::cout, std::cerr);

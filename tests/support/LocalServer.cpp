@@ -150,6 +150,13 @@ bool LocalServer::reset() {
     return res && res->status == 200;
 }
 
+bool LocalServer::clearRecords() {
+    if (!running()) return false;
+    httplib::Client client("127.0.0.1", port_);
+    auto res = client.Post("/__control/reset", "records", "text/plain");
+    return res && res->status == 200;
+}
+
 std::vector<LocalServer::Received> LocalServer::received() {
     std::vector<Received> out;
     if (!running()) return out;

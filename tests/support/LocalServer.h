@@ -52,7 +52,11 @@ public:
     // control
     // Appends scripted replies for a path; replies is a JSON array (see the server's ReplyScript).
     bool script(const std::string& path, const std::string& repliesJson);
+    // Forgets the scripts and the records, and puts the accounts back as the fixtures have them.
     bool reset();
+    // Forgets the scripts and the records alone: the accounts stay, as a restart of the app
+    // finds them.
+    bool clearRecords();
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
 
