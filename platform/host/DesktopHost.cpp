@@ -13,10 +13,12 @@
 #include "engine/Director.h"
 #include "engine/TextureCache.h"
 #include "engine/EventDispatcher.h"
+#include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/TouchEvent.h"
+#include "engine/network/HttpClient.h"
 #include "render/FrameRenderer.h"
 #include "host/SceneTreePrinter.h"
 #include "host/Window.h"
@@ -29,6 +31,21 @@ namespace {
 constexpr int kTapTouchId = 1;
 // After a stall (a debugger, a slow load) the clock does not hand the game one huge frame.
 constexpr double kLongestFrame = 0.25;
+// The longest a headless frame waits for a reply on the wire.
+constexpr auto kLongestReplyWait = std::chrono::seconds(10);
+
+// Headless frames run far faster than a server answers: a frame that finds a request on the
+// wire waits until its reply has been handed to the main thread, so that a run with --frames
+// reaches the same point every time.
+void waitForRepliesOnTheWire() {
+    if (!engine::net::HttpClient::hasShared()) return;
+    engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
+    const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
+    while (engine::net::HttpClient::shared().pendingCount() > 0 && queue.pendingCount() == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        queue.waitForPending(std::chrono::milliseconds(1));
+    }
+}
 
 template <class T>
 bool parseNumber(const std::string& text, T& value) {
@@ -205,7 +222,10 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         }
         // Headless frames run far faster than the texture worker; letting its loads land first
         // makes a run with --frames and --tap replay the same way every time.
-        if (!window) engine::TextureCache::shared().waitUntilWorkerIdle();
+        if (!window) {
+            engine::TextureCache::shared().waitUntilWorkerIdle();
+            waitForRepliesOnTheWire();
+        }
         director.step(dt);
         ++framesRun_;
 

@@ -133,6 +133,7 @@ void DataManager::openRetryPopup(std::function<void()> retry) {
     // Added after the cover at its z order, so it sits above it.
     node_->addChild(popup, z_);
     retryPopup_ = popup;
+    if (cover_) cover_->setAskingAbove(true);
     popup->open();
 }
 
@@ -140,6 +141,7 @@ void DataManager::closeRetryPopup() {
     engine::Handle<CSPopup> popup = std::move(retryPopup_);
     retryPopup_.reset();
     if (!popup) return;
+    if (cover_) cover_->setAskingAbove(false);
     CSPopup* closing = popup.get();
     closing->close([closing] { closing->removeFromParent(); });
 }

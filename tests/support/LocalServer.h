@@ -25,6 +25,7 @@ public:
     struct Options {
         bool realtime = false;   // also run the socket.io peer
         std::string dataDir;     // empty: the repository's server/data
+        std::string stateDir;    // where the accounts are kept; empty: a temporary folder of its own
     };
 
     LocalServer();
