@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "Fixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -34,14 +34,6 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS user_rows ("
     " own_id INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL, data TEXT NOT NULL,"
     " PRIMARY KEY (own_id, name, position));";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::string compact(const rapidjson::Value& value) {
     rapidjson::StringBuffer buf;
@@ -157,7 +149,7 @@ bool AccountStore::seedFixtures(bool replace, std::string& error) {
     if (!exec("BEGIN", error)) return false;
     for (const fs::path& folder : folders) {
         rapidjson::Document account;
-        account.Parse(readFile(folder / "account.json").c_str());
+        account.Parse(Fixtures::readFile(folder / "account.json").c_str());
         auto text = [&](const char* key) {
             return account.IsObject() && account.HasMember(key) && account[key].IsString()
                        ? std::string(account[key].GetString())
@@ -218,7 +210,7 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
     for (const fs::path& file : files) {
         const std::string name = file.stem().string();
         rapidjson::Document doc;
-        doc.Parse(readFile(file).c_str());
+        doc.Parse(Fixtures::readFile(file).c_str());
         if (doc.HasParseError() || !doc.IsObject()) {
             error = file.filename().string() + " is not a table";
             return false;

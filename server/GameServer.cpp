@@ -20,14 +20,6 @@ namespace {
 
 const char* kCommonKeys[] = {"uuid", "verUp_flg", "os_type", "update_flg", "change_day_flg", "mainte_flg"};
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // A name from outside that must stay inside its folder: relative, no "..", no empty component.
 bool safeRelativeName(const std::string& name) {
     if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
@@ -293,7 +285,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     // files under resources/files with their MD5 digests.
     fs::path root = fs::path(fixtures_.dataDir()) / "resources";
     rapidjson::Document config;
-    config.Parse(readFile(root / "manifest.json").c_str());
+    config.Parse(Fixtures::readFile(root / "manifest.json").c_str());
     if (config.HasParseError() || !config.IsObject()) config.SetObject();
     auto text = [&](const char* key, const char* fallback) {
         return config.HasMember(key) && config[key].IsString() ? std::string(config[key].GetString()) : std::string(fallback);
@@ -332,7 +324,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
         w.Key(name.c_str());
         w.StartObject();
         w.Key("digest");
-        writeString(w, ServerCrypto::md5Hex(readFile(files / name)));
+        writeString(w, ServerCrypto::md5Hex(Fixtures::readFile(files / name)));
         if (std::find(compressed.begin(), compressed.end(), name) != compressed.end()) {
             w.Key("compressed");
             w.Bool(true);
@@ -365,7 +357,7 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
         res.set_content("no such file", "text/plain");
     } else {
         res.status = 200;
-        res.set_content(readFile(file), "application/octet-stream");
+        res.set_content(Fixtures::readFile(file), "application/octet-stream");
     }
     entry.httpStatus = res.status;
     log_.add(entry);

@@ -13,6 +13,7 @@
 #include "java/QfnDownloader.h"
 #include "lib/JSON.h"
 #include "startup/DataManager.h"
+#include "support/RenderShots.h"
 #include "support/TouchInjector.h"
 #include "support/Workers.h"
 #include "ui/CSPopup.h"
@@ -84,6 +85,11 @@ TEST_F(DataManagerTest, InitRequestSendsNothingWhileAMasterBatchIsOpen) {
     EXPECT_TRUE(data()->initIsEnd());
     EXPECT_EQ(server->received(kMaster).size(), 3u);
     EXPECT_EQ(server->received(kIni).size(), 1u) << "the second call asked for no rule tables";
+
+    // The title starts again with empty table managers.
+    DataManager::destroyInstance();
+    EXPECT_EQ(DataBaseManager::_instance, nullptr);
+    EXPECT_EQ(DataIniFileManager::_instance, nullptr);
 }
 
 TEST_F(DataManagerTest, InitIsEndWaitsForEachOfTheThreeLoads) {
@@ -209,6 +215,8 @@ TEST_F(DataManagerTest, TheRetryPopupsTitleButtonSwitchesToTheTitleWithTheCurtai
     auto* retry = dynamic_cast<CSPopup*>(popup(kRetryPopup));
     ASSERT_NE(retry, nullptr);
     frames.stepSeconds(0.4f);
+    support::RenderShots shots;
+    shots.shoot(frames, "startup", "download_manifest_retry");
     support::TouchInjector().tapNode(retry->searchChild("button_title"));
     frames.step();
     EXPECT_EQ(titles, 1);
