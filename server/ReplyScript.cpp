@@ -59,6 +59,7 @@ std::optional<ReplyScript::Reply> ReplyScript::next(const std::string& path) {
     if (it == replies_.end() || it->second.empty()) return std::nullopt;
     Reply r = std::move(it->second.front());
     it->second.pop_front();
+    r.clearsWhenTaken = clears_;
     return r;
 }
 
@@ -66,9 +67,8 @@ void ReplyScript::wait(const Reply& reply) {
     if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
     if (reply.holdUntil.empty()) return;
     std::unique_lock<std::mutex> lock(mutex_);
-    const unsigned clears = clears_;
     gateChanged_.wait_for(lock, std::chrono::milliseconds(kMaxWaitMs), [&] {
-        return releasing_ || clears_ != clears || openGates_.count(reply.holdUntil) > 0;
+        return releasing_ || clears_ != reply.clearsWhenTaken || openGates_.count(reply.holdUntil) > 0;
     });
 }
 

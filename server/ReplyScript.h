@@ -38,6 +38,7 @@ public:
         std::optional<std::string> result;  // JSON text in place of the fixture
         std::vector<std::string> badTables;
         std::vector<std::string> omitTables;
+        unsigned clearsWhenTaken = 0;  // a held reply goes once the script it came from is cleared
     };
 
     // False (and nothing added) when the text is not a script.
@@ -57,6 +58,6 @@ private:
     std::map<std::string, std::deque<Reply>> replies_;
     std::condition_variable gateChanged_;
     std::set<std::string> openGates_;
-    unsigned clears_ = 0;  // a held reply goes once the script it came from is cleared
+    unsigned clears_ = 0;
     bool releasing_ = false;
 };
