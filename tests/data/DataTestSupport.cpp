@@ -7,12 +7,14 @@
 
 #include "core/HttpClientEx.h"
 #include "data/ini/DataIniFileManager.h"
+#include "data/master/GameUtils.h"
 #include "data/master/MainteDataManager.h"
 #include "data/user/DataBaseManager.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "lib/DateTime.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
 #include "support/TouchInjector.h"
@@ -33,6 +35,22 @@ std::vector<std::string> names(const std::string& list) {
         start = end + 1;
     }
     return out;
+}
+
+engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+
+long at(const std::string& date) { return static_cast<long>(qfn::DateTime::toUnixTime(date)); }
+
+void TableTest::SetUp() {
+    EngineFixture::SetUp();
+    destroyAllTables();
+    GameUtils::setFixedNow(0);
+}
+
+void TableTest::TearDown() {
+    destroyAllTables();
+    GameUtils::setFixedNow(0);
+    EngineFixture::TearDown();
 }
 
 void ServerTest::SetUpTestSuite() {

@@ -46,7 +46,7 @@ public:
     }
     bool elementSynthesisCharacterDataUpdate(int base, const engine::ValueMap& reply) override {
         if (!findValue(base)) return false;
-        setValue(base, *RowReader::readMap(reply, "character"));
+        setValue(base, *RowReader(reply).getMap("character"));
         return true;
     }
     ElementMaterial elementSynthesisMaterial(int base) const override {

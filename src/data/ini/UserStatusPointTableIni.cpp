@@ -7,8 +7,8 @@ void UserStatusPointTableIni::setValue(const engine::ValueMap& table) {
     for (const auto& [key, value] : table) {
         if (value.type() != engine::Value::Type::Map) continue;
         const engine::ValueMap& row = value.asValueMap();
-        rows_.push_back({RowReader::readInt(row, "min"), RowReader::readInt(row, "max"),
-                         RowReader::readInt(row, "use_point")});
+        rows_.push_back({RowReader(row).getInt("min"), RowReader(row).getInt("max"),
+                         RowReader(row).getInt("use_point")});
     }
 }
 

@@ -9,12 +9,12 @@ constexpr int kLastRank = 5;
 
 void UserVipRankIni::setValue(const engine::ValueMap& table) {
     ranks_.clear();
-    active_ = RowReader::readFlag(table, "active");
+    active_ = RowReader(table).getBool("active");
     for (int rank = kFirstRank; rank <= kLastRank; ++rank) {
-        const engine::ValueMap* row = RowReader::readMap(table, std::to_string(rank).c_str());
+        const engine::ValueMap* row = RowReader(table).getMap(std::to_string(rank).c_str());
         if (!row) continue;
-        ranks_.emplace(rank, VipData{RowReader::readString(*row, "name"), RowReader::readInt(*row, "total"),
-                                     RowReader::readFloat(*row, "exp_bonus")});
+        ranks_.emplace(rank, VipData{RowReader(*row).getString("name"), RowReader(*row).getInt("total"),
+                                     RowReader(*row).getFloat("exp_bonus")});
     }
 }
 

@@ -1,37 +1,59 @@
 #include "data/master/RowReader.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
 #include "lib/DateTime.h"
+#include "lib/StrUtils.h"
 
-namespace {
-const engine::Value* find(const engine::ValueMap& row, const char* column) {
-    auto it = row.find(column);
-    return it == row.end() ? nullptr : &it->second;
+const engine::Value* RowReader::find(const char* column) const {
+    auto it = row_.find(column);
+    return it == row_.end() ? nullptr : &it->second;
 }
-}  // namespace
 
-int RowReader::readInt(const engine::ValueMap& row, const char* column) {
-    const engine::Value* value = find(row, column);
+int RowReader::getInt(const char* column) const {
+    const engine::Value* value = find(column);
     return value ? value->asInt() : 0;
 }
 
-float RowReader::readFloat(const engine::ValueMap& row, const char* column) {
-    const engine::Value* value = find(row, column);
+float RowReader::getFloat(const char* column) const {
+    const engine::Value* value = find(column);
     return value ? value->asFloat() : 0.0f;
 }
 
-bool RowReader::readFlag(const engine::ValueMap& row, const char* column) { return readInt(row, column) != 0; }
+const engine::ValueMap* RowReader::getMap(const char* column) const {
+    const engine::Value* value = find(column);
+    return value && value->type() == engine::Value::Type::Map ? &value->asValueMap() : nullptr;
+}
 
-std::string RowReader::readString(const engine::ValueMap& row, const char* column) {
-    const engine::Value* value = find(row, column);
+bool RowReader::getBool(const char* column) const { return getInt(column) != 0; }
+
+std::string RowReader::getString(const char* column) const {
+    const engine::Value* value = find(column);
     return value ? value->asString() : std::string();
 }
 
-long RowReader::readDate(const engine::ValueMap& row, const char* column) {
-    const engine::Value* value = find(row, column);
-    return value ? static_cast<long>(qfn::DateTime::toUnixTime(value->asString())) : -1L;
+long RowReader::getDate(const char* column) const {
+    return static_cast<long>(qfn::DateTime::toUnixTime(getString(column)));
 }
 
-const engine::ValueMap* RowReader::readMap(const engine::ValueMap& row, const char* column) {
-    const engine::Value* value = find(row, column);
-    return value && value->type() == engine::Value::Type::Map ? &value->asValueMap() : nullptr;
+std::vector<int> RowReader::splitInts(const std::string& text, const std::string& separators) {
+    std::vector<int> out;
+    for (const std::string& piece : qfn::StrUtils::split(text, separators)) {
+        out.push_back(static_cast<int>(engine::parseLeadingInt(piece)));
+    }
+    return out;
+}
+
+std::optional<int> RowReader::toDecimal(const std::string& piece) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(piece.c_str(), &end, 10);
+    if (end == piece.c_str() || *end != '\0') return std::nullopt;
+    // A piece beyond int's range is no number the game can use, not a wrapped one.
+    if (errno == ERANGE || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }

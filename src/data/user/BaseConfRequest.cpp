@@ -23,7 +23,7 @@ bool BaseConfRequest::hasKeys(const engine::ValueMap& reply, const std::vector<s
 }
 
 const engine::ValueMap* BaseConfRequest::requireMap(const engine::ValueMap& reply, const char* key) const {
-    const engine::ValueMap* map = RowReader::readMap(reply, key);
+    const engine::ValueMap* map = RowReader(reply).getMap(key);
     if (!map) HttpClientEx::getInstance()->reportUnexpectedReply(path_);
     return map;
 }

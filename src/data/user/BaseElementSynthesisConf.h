@@ -85,7 +85,7 @@ public:
             return;
         }
         if (material) {
-            if (RowReader::readInt(*material, "material_id") != entry.materialId) {
+            if (RowReader(*material).getInt("material_id") != entry.materialId) {
                 state_ = kStateRejected;
                 return;
             }

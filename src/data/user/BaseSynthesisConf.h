@@ -55,7 +55,7 @@ public:
             state_ = kStateRejected;
             return;
         }
-        if (RowReader::readInt(*data, "u_id") != baseUId_ || !synthesisCharacterDataUpdate(baseUId_, *data)) {
+        if (RowReader(*data).getInt("u_id") != baseUId_ || !synthesisCharacterDataUpdate(baseUId_, *data)) {
             state_ = kStateRejected;
             return;
         }

@@ -24,7 +24,7 @@ public:
 
     void setValueData(const engine::ValueMap& row) override {
         this->fileRow(row, keyColumn_);
-        if (const V* record = this->findValue(RowReader::readInt(row, keyColumn_))) registerInBook(*record);
+        if (const V* record = this->findValue(RowReader(row).getInt(keyColumn_))) registerInBook(*record);
     }
     bool createMember() override {
         stacks_.clear();

@@ -84,6 +84,7 @@ const std::string DataBaseManager::kGetUserDataFileName = "/user/get_user_data_v
 
 bool DataBaseManager::initFromCreateInstance() {
     AvatarDressing::install();
+    UserSetting::installVolumeSource();
     return true;
 }
 

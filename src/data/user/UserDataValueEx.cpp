@@ -3,7 +3,7 @@
 #include "data/master/RowReader.h"
 
 UserDataValueEx::UserDataValueEx(const engine::ValueMap& row)
-    : UserDataValue(row), realMoneyPoint_(RowReader::readInt(row, "real_money_point")) {}
+    : UserDataValue(row), realMoneyPoint_(RowReader(row).getInt("real_money_point")) {}
 
 void UserDataValueEx::setStones(int payStone, int freeStone) {
     payStone_ = payStone;

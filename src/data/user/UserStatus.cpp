@@ -30,7 +30,7 @@ bool UserStatus::statusConfRequest(int magic, int chant, int inte) {
 
 void UserStatus::callbackStatusConf(engine::ValueMap& reply) {
     // Only a record replaces the record: anything else under the key leaves it alone.
-    if (RowReader::readMap(reply, "status")) setValue(reply, "status");
+    if (RowReader(reply).getMap("status")) setValue(reply, "status");
 }
 
 bool UserStatus::statusResetConfRequest() {

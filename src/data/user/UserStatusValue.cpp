@@ -2,23 +2,25 @@
 
 #include "data/master/RowReader.h"
 
-UserStatusValue::UserStatusValue(const engine::ValueMap& row)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      actpt_(RowReader::readInt(row, "actpt")),
-      actptMax_(RowReader::readInt(row, "actpt_max")),
-      actptRecDate_(RowReader::readDate(row, "actpt_rec_date")),
-      actptOver_(RowReader::readInt(row, "actpt_over")),
-      lv_(RowReader::readInt(row, "lv")),
-      exp_(RowReader::readInt(row, "exp")),
-      magic_(RowReader::readInt(row, "magic")),
-      chant_(RowReader::readInt(row, "chant")),
-      inte_(RowReader::readInt(row, "inte")),
-      statusPt_(RowReader::readInt(row, "status_pt")),
-      useStatusPt_(RowReader::readInt(row, "use_status_pt")),
-      partyCost_(RowReader::readInt(row, "party_cost")),
-      esotericId_(RowReader::readInt(row, "esoteric_id")),
-      degreeId_(RowReader::readInt(row, "degree_id")),
-      friendMax_(RowReader::readInt(row, "friend_max")),
-      guestUId1_(RowReader::readInt(row, "guest_u_id1")),
-      guestUId2_(RowReader::readInt(row, "guest_u_id2")),
-      guestUId3_(RowReader::readInt(row, "guest_u_id3")) {}
+UserStatusValue::UserStatusValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    ownId_ = read.getInt("own_id");
+    actpt_ = read.getInt("actpt");
+    actptMax_ = read.getInt("actpt_max");
+    actptRecDate_ = read.getDate("actpt_rec_date");
+    actptOver_ = read.getInt("actpt_over");
+    lv_ = read.getInt("lv");
+    exp_ = read.getInt("exp");
+    magic_ = read.getInt("magic");
+    chant_ = read.getInt("chant");
+    inte_ = read.getInt("inte");
+    statusPt_ = read.getInt("status_pt");
+    useStatusPt_ = read.getInt("use_status_pt");
+    partyCost_ = read.getInt("party_cost");
+    esotericId_ = read.getInt("esoteric_id");
+    degreeId_ = read.getInt("degree_id");
+    friendMax_ = read.getInt("friend_max");
+    guestUId1_ = read.getInt("guest_u_id1");
+    guestUId2_ = read.getInt("guest_u_id2");
+    guestUId3_ = read.getInt("guest_u_id3");
+}

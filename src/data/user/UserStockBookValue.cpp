@@ -3,6 +3,6 @@
 #include "data/master/RowReader.h"
 
 UserStockBookValue::UserStockBookValue(const engine::ValueMap& row, const char* idColumn)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      id_(RowReader::readInt(row, idColumn)),
-      firstInsertDate_(RowReader::readDate(row, "first_insert_date")) {}
+    : ownId_(RowReader(row).getInt("own_id")),
+      id_(RowReader(row).getInt(idColumn)),
+      firstInsertDate_(RowReader(row).getDate("first_insert_date")) {}

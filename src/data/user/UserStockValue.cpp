@@ -3,7 +3,7 @@
 #include "data/master/RowReader.h"
 
 UserStockValue::UserStockValue(const engine::ValueMap& row, const char* idColumn)
-    : ownId_(RowReader::readInt(row, "own_id")),
-      id_(RowReader::readInt(row, idColumn)),
-      num_(RowReader::readInt(row, "num")),
-      lastInsertDate_(RowReader::readDate(row, "last_insert_date")) {}
+    : ownId_(RowReader(row).getInt("own_id")),
+      id_(RowReader(row).getInt(idColumn)),
+      num_(RowReader(row).getInt("num")),
+      lastInsertDate_(RowReader(row).getDate("last_insert_date")) {}

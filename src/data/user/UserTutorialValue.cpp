@@ -2,8 +2,10 @@
 
 #include "data/master/RowReader.h"
 
-UserTutorialValue::UserTutorialValue(const engine::ValueMap& row)
-    : own_id(RowReader::readInt(row, "own_id")),
-      main_step(RowReader::readInt(row, "main_step")),
-      sub1_flags(RowReader::readInt(row, "sub1_flags")),
-      sub2_flags(RowReader::readInt(row, "sub2_flags")) {}
+UserTutorialValue::UserTutorialValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    own_id = read.getInt("own_id");
+    main_step = read.getInt("main_step");
+    sub1_flags = read.getInt("sub1_flags");
+    sub2_flags = read.getInt("sub2_flags");
+}
