@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -131,9 +132,9 @@ protected:
         std::lock_guard<std::mutex> lock(gateMutex);
         holding = true;
     }
-    void waitUntilHeld() {
+    bool waitUntilHeld() {
         std::unique_lock<std::mutex> lock(gateMutex);
-        gateChanged.wait(lock, [this] { return held; });
+        return gateChanged.wait_for(lock, std::chrono::seconds(20), [this] { return held; });
     }
     void openGate() {
         std::lock_guard<std::mutex> lock(gateMutex);
@@ -275,7 +276,10 @@ TEST_F(DownloaderTest, ARetryCountsTheFileAnEndingTransferIsStartingAgainstTheLi
     // Transfer 1 ends well on a worker, which takes the next file and is held before sending it.
     holdNextTask();
     std::thread worker([this] { deliver(1, "body"); });
-    waitUntilHeld();
+    if (!waitUntilHeld()) {
+        worker.join();
+        FAIL() << "the ending transfer started no next file";
+    }
     // Transfer 2 fails meanwhile, and the retry comes while the worker still holds its file.
     EXPECT_FALSE(respond(2, 404, 0));
     complete(2, "refused the reply with status 404");
