@@ -2,9 +2,6 @@
 
 #include "AllTables.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/HttpClientEx.h"
 #include "data/ini/DataIniFileManager.h"
 #include "data/master/GameUtils.h"
@@ -18,6 +15,7 @@
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
 #include "support/TouchInjector.h"
+#include "support/Workers.h"
 #include "ui/CSPopup.h"
 #include "ui/SystemErrorLayer.h"
 
@@ -71,12 +69,8 @@ void ServerTest::SetUp() {
     oldBuildVersion = engine::Settings::shared().buildVersion();
     engine::Settings::shared().setString("product.buildVersion", "10");
     paths = new support::TempPaths();
-    engine::Scene* scene = engine::Scene::create();
-    screen = engine::Layer::create();
-    scene->addChild(screen, 0, 1);
-    engine::Director::shared().runWithScene(scene);
     SystemErrorLayer::createInstance();
-    SystemErrorLayer::_instance->setLayer(screen);
+    showScreen();
     dropEverything();
     HttpClientEx::destroyInstance();
     HttpClientEx::getInstance();
@@ -99,21 +93,33 @@ void ServerTest::dropEverything() {
     destroyAllTables();
 }
 
-bool ServerTest::stepUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 20000; ++round) {
-        if (done()) return true;
-        if (engine::MainThreadQueue::shared().pendingCount() == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        frames.step();
-    }
-    return done();
+bool ServerTest::stepUntil(const std::function<bool()>& done) { return support::waitForWorkers(done); }
+
+bool ServerTest::stepUntilIdle() {
+    return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; });
+}
+
+bool ServerTest::stepUntilFailed() {
+    return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; });
+}
+
+engine::ValueMap ServerTest::sent(const std::string& path, size_t index) const {
+    return qfn::JSON::decodeObjectFromString(server->received(path).at(index).data);
 }
 
 bool ServerTest::loadUserTable(BaseDataTable* table) {
     if (!table->initRequest()) return false;
     if (!stepUntil([&] { return table->getLoadState() != BaseDataTable::kStateRequest; })) return false;
     return table->getLoadState() == BaseDataTable::kStateLoaded;
+}
+
+void ServerTest::loadAllTables() {
+    DataBaseManager* db = DataBaseManager::getOrCreate();
+    DataIniFileManager* ini = DataIniFileManager::getOrCreate();
+    ASSERT_TRUE(db->allMasterInitRequest());
+    ASSERT_EQ(ini->allInitRequest(), 1);
+    ASSERT_TRUE(db->allUserDataInitRequest());
+    ASSERT_TRUE(stepUntil([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
 }
 
 engine::Node* ServerTest::popup(const std::string& name) const { return screen->childByName(name); }
@@ -128,6 +134,22 @@ bool ServerTest::answerPopup(const std::string& name, const std::string& button)
     support::TouchInjector().tapNode(target);
     frames.stepSeconds(0.6f);
     return true;
+}
+
+bool ServerTest::answerStartOverPopup(const std::string& name) {
+    if (!answerPopup(name, "button_title")) return false;
+    showScreen();
+    return true;
+}
+
+void ServerTest::showScreen() {
+    engine::Scene* scene = engine::Scene::create();
+    screen = engine::Layer::create();
+    scene->addChild(screen, 0, 1);
+    engine::Director::shared().replaceScene(scene);
+    // A replacing scene takes over at the next frame.
+    if (engine::Director::shared().runningScene() != scene) frames.step();
+    SystemErrorLayer::_instance->setLayer(screen);
 }
 
 std::vector<std::string> ServerTest::lists(const std::string& path) {
