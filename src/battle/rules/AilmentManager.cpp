@@ -1,5 +1,27 @@
 #include "battle/rules/AilmentManager.h"
 
+namespace {
+
+// One record per type: a new ailment of a type already held only renews its turn and value.
+template <class Type, class Ailment>
+void storeByType(OwnedMap<Type, Ailment>& held, const Ailment& ailment) {
+    const auto type = static_cast<Type>(ailment.getType());
+    Ailment* kept = held.find(type);
+    if (!kept) kept = held.set(type, Ailment(0, 0, type));
+    kept->setTurn(ailment.getTurn());
+    kept->setValue(ailment.getValue());
+}
+
+template <class Type, class Ailment>
+void replaceByType(OwnedMap<Type, Ailment>& held, const std::map<Type, Ailment*>& ailments) {
+    held.clear();
+    for (const auto& [type, ailment] : ailments) {
+        if (ailment) storeByType(held, *ailment);
+    }
+}
+
+}  // namespace
+
 AilmentManager::AilmentManager(const ElementAilment* element, const OthersMap& others, const StatusList& status,
                                const SpecialMap& special) {
     if (element) element_ = *element;
@@ -12,20 +34,9 @@ void AilmentManager::setElementAilment(const ElementAilment& ailment) {
     element_.set(ailment.getTurn(), ailment.getValue(), ailment.getType());
 }
 
-void AilmentManager::setOthersAilment(const OthersAilment& ailment) {
-    const auto type = static_cast<BattleBase::OthersAilmentType>(ailment.getType());
-    OthersAilment* held = others_.find(type);
-    if (!held) held = others_.set(type, OthersAilment(0, 0, type));
-    held->setTurn(ailment.getTurn());
-    held->setValue(ailment.getValue());
-}
+void AilmentManager::setOthersAilment(const OthersAilment& ailment) { storeByType(others_, ailment); }
 
-void AilmentManager::setOthersAilment(const OthersMap& ailments) {
-    others_.clear();
-    for (const auto& [type, ailment] : ailments) {
-        if (ailment) setOthersAilment(*ailment);
-    }
-}
+void AilmentManager::setOthersAilment(const OthersMap& ailments) { replaceByType(others_, ailments); }
 
 void AilmentManager::setStatusAilment(const StatusAilment& ailment) { status_.push(ailment); }
 
@@ -34,20 +45,9 @@ void AilmentManager::setStatusAilment(const StatusList& ailments) {
     status_.append(ailments);
 }
 
-void AilmentManager::setSpecialAilment(const SpecialAilment& ailment) {
-    const auto type = static_cast<BattleBase::SpecialAilmentType>(ailment.getType());
-    SpecialAilment* held = special_.find(type);
-    if (!held) held = special_.set(type, SpecialAilment(0, 0, type));
-    held->setTurn(ailment.getTurn());
-    held->setValue(ailment.getValue());
-}
+void AilmentManager::setSpecialAilment(const SpecialAilment& ailment) { storeByType(special_, ailment); }
 
-void AilmentManager::setSpecialAilment(const SpecialMap& ailments) {
-    special_.clear();
-    for (const auto& [type, ailment] : ailments) {
-        if (ailment) setSpecialAilment(*ailment);
-    }
-}
+void AilmentManager::setSpecialAilment(const SpecialMap& ailments) { replaceByType(special_, ailments); }
 
 void AilmentManager::deleteAndInitElement() {
     initElement();

@@ -169,12 +169,19 @@ void EquipmentStatus::setFriendData(int attack, int defense, int speed, int crit
     allOverDamageCorrect_ = allOverDamageCorrect;
 }
 
-void EquipmentStatus::mergeAilmentGive(OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData>& into, int rate,
-                                       int turn, int value, PHPDefine::AilmentWholeType wholeType) {
+void EquipmentStatus::mergeAilmentGive(AilmentGives& into, int rate, int turn, int value,
+                                       PHPDefine::AilmentWholeType wholeType) {
     if (AilmentGiveData* held = into.find(wholeType)) {
         held->set(rate, turn, value, wholeType);
     } else {
         into.set(wholeType, AilmentGiveData(rate, turn, value, wholeType));
+    }
+}
+
+void EquipmentStatus::replaceAilmentGives(AilmentGives& into, const AilmentGiveMap& data) {
+    into.clear();
+    for (const auto& [wholeType, give] : data) {
+        if (give) mergeAilmentGive(into, give->getRate(), give->getTurn(), give->getValue(), give->getWholeType());
     }
 }
 
@@ -187,10 +194,7 @@ void EquipmentStatus::setAilmentGiveDataOthers(const AilmentGiveData& data) {
 }
 
 void EquipmentStatus::setAilmentGiveDataOthers(const AilmentGiveMap& data) {
-    ailmentGiveDataOthers_.clear();
-    for (const auto& [wholeType, give] : data) {
-        if (give) setAilmentGiveDataOthers(*give);
-    }
+    replaceAilmentGives(ailmentGiveDataOthers_, data);
 }
 
 void EquipmentStatus::setAilmentGiveDataSelf(int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType) {
@@ -201,12 +205,7 @@ void EquipmentStatus::setAilmentGiveDataSelf(const AilmentGiveData& data) {
     setAilmentGiveDataSelf(data.getRate(), data.getTurn(), data.getValue(), data.getWholeType());
 }
 
-void EquipmentStatus::setAilmentGiveDataSelf(const AilmentGiveMap& data) {
-    ailmentGiveDataSelf_.clear();
-    for (const auto& [wholeType, give] : data) {
-        if (give) setAilmentGiveDataSelf(*give);
-    }
-}
+void EquipmentStatus::setAilmentGiveDataSelf(const AilmentGiveMap& data) { replaceAilmentGives(ailmentGiveDataSelf_, data); }
 
 int EquipmentStatus::flatOf(int Status::*stat, int kind, int element) const {
     auto byKind = statusByCharaKind_.find(static_cast<PHPDefine::CharacterKind>(kind));

@@ -143,15 +143,16 @@ private:
     // threshold.
     int flatOf(int Status::*stat, int kind, int element) const;
     int statOf(int Status::*stat, int kind, int element, float hpPercent) const;
-    static void mergeAilmentGive(OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData>& into, int rate, int turn,
-                                 int value, PHPDefine::AilmentWholeType wholeType);
+    using AilmentGives = OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData>;
+    static void mergeAilmentGive(AilmentGives& into, int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType);
+    static void replaceAilmentGives(AilmentGives& into, const AilmentGiveMap& data);
 
     Status status_;
     int reflectionRate_ = 0;
     int reflectionValue_ = 0;
     int skillGaugeUse_ = 0;
-    OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> ailmentGiveDataOthers_;
-    OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> ailmentGiveDataSelf_;
+    AilmentGives ailmentGiveDataOthers_;
+    AilmentGives ailmentGiveDataSelf_;
     AilmentValueMap ailmentRegistData_;
     CharaKindMap charaKindDamage_;
     ElementMap characterElementDamage_;
