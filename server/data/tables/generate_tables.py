@@ -6,7 +6,8 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
-from fixture_rows import MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+from fixture_replies import replies
+from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -233,6 +234,7 @@ INI_TABLES = {
         "3": {"name": "ゴールド", "total": 10000, "exp_bonus": 0.03},
         "4": {"name": "プラチナ", "total": 30000, "exp_bonus": 0.04},
         "5": {"name": "ダイヤモンド", "total": 50000, "exp_bonus": 0.05}},
+    **INI_ROWS,
 }
 
 
@@ -280,6 +282,8 @@ def endpoint_replies():
         "quest/get_ghost_data": {"data": rows_by_number(ghosts), "message": rows_by_number(GHOST_MESSAGES)},
         # The device has taken the message out already; the reply changes nothing more.
         "quest/del_ghost_message_data": {},
+        # The character, equipment and avatar endpoints.
+        **replies(USER_ROWS),
     }
 
 

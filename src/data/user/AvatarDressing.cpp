@@ -8,10 +8,10 @@
 
 namespace {
 
-std::optional<int> setOfWorn(const GenericRowValue& equipment, const char* column) {
-    const int userAvatarId = equipment.getInt(column);
+std::optional<int> setOfWorn(const UserAvatarEquipment& equipment, PHPDefine::AvatarKind kind) {
+    const int userAvatarId = equipment.getUIDFromAvatarKind(kind);
     if (userAvatarId <= 0) return std::nullopt;
-    const int avatarId = UserAvatar::getOrCreate()->getValueFromPrimaryKey(userAvatarId)->getInt("avatar_id");
+    const int avatarId = UserAvatar::getOrCreate()->getValueFromPrimaryKey(userAvatarId)->avatar_id();
     return AvatarMaster::getOrCreate()->getValueFromPrimaryKey(avatarId)->set_id();
 }
 
@@ -20,12 +20,12 @@ std::optional<int> setOfWorn(const GenericRowValue& equipment, const char* colum
 LWFNodeEx::AvatarSets AvatarDressing::wornSets() {
     LWFNodeEx::AvatarSets sets;
     // Before the user tables load there is no equipment record: nothing is worn yet.
-    const GenericRowValue* equipment = UserAvatarEquipment::getOrCreate()->getValue();
-    if (!equipment) return sets;
-    sets.weapon = setOfWorn(*equipment, "weapon_u_id");
-    sets.head = setOfWorn(*equipment, "head_u_id");
-    sets.body = setOfWorn(*equipment, "body_u_id");
-    sets.other = setOfWorn(*equipment, "other_u_id");
+    const UserAvatarEquipment* equipment = UserAvatarEquipment::getOrCreate();
+    if (!equipment->getValue()) return sets;
+    sets.weapon = setOfWorn(*equipment, PHPDefine::kAvatarKindWeapon);
+    sets.head = setOfWorn(*equipment, PHPDefine::kAvatarKindHead);
+    sets.body = setOfWorn(*equipment, PHPDefine::kAvatarKindBody);
+    sets.other = setOfWorn(*equipment, PHPDefine::kAvatarKindOther);
     return sets;
 }
 
