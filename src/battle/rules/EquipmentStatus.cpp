@@ -32,32 +32,35 @@ void EquipmentStatus::Status::add(const Status& other) {
     critical += other.critical;
 }
 
-void EquipmentStatus::setUserEquipment(const GenericRowValue& userEquipment) {
-    status_ = Status(userEquipment.getInt("hp"), userEquipment.getInt("total_attack"), userEquipment.getInt("defense"),
-                     userEquipment.getInt("speed"), userEquipment.getInt("critical"));
-    skillGaugeUse_ = userEquipment.getInt("skill_gauge_use");
-    addSkillGaugeByDamage_ = userEquipment.getInt("skill_gauge_heal");
-    reflectionRate_ = userEquipment.getInt("reflection_rate");
-    reflectionValue_ = userEquipment.getInt("reflection");
-    healByDamageRate_ = userEquipment.getInt("heal_rate");
-    healByDamageValue_ = userEquipment.getInt("heal");
+void EquipmentStatus::setUserEquipment(const UserEquipmentValueEx& userEquipment) {
+    status_ = Status(userEquipment.hp(), userEquipment.total_attack(), userEquipment.defense(), userEquipment.speed(),
+                     userEquipment.critical());
+    skillGaugeUse_ = userEquipment.skill_gauge_use();
+    addSkillGaugeByDamage_ = userEquipment.skill_gauge_heal();
+    reflectionRate_ = userEquipment.reflection_rate();
+    reflectionValue_ = userEquipment.reflection();
+    healByDamageRate_ = userEquipment.heal_rate();
+    healByDamageValue_ = userEquipment.heal();
 
+    // The slotted cards' skills first, the weapon's own last: a skill that sets a value (rather
+    // than adding to it) ends with the weapon's.
     std::vector<int> skillIds;
     const CardMaster* cards = CardMaster::getOrCreate();
-    for (const char* slot : {"slot_card_id1", "slot_card_id2", "slot_card_id3", "slot_card_id4"}) {
-        skillIds.push_back(cards->getValueFromPrimaryKey(userEquipment.getInt(slot))->equipment_skill_id());
+    for (int cardId : {userEquipment.slot_card_id1(), userEquipment.slot_card_id2(), userEquipment.slot_card_id3(),
+                       userEquipment.slot_card_id4()}) {
+        skillIds.push_back(cards->getValueFromPrimaryKey(cardId)->equipment_skill_id());
     }
-    const int equipmentId = userEquipment.getInt("equipment_id");
-    if (equipmentId != 0) {
-        skillIds.push_back(EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(equipmentId)->getInt("equipment_skill_id"));
+    if (userEquipment.equipment_id() != 0) {
+        skillIds.push_back(
+            EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(userEquipment.equipment_id())->equipment_skill_id());
     }
     for (int skillId : skillIds) setEquipmentSkillMasterValue(skillId);
 }
 
 void EquipmentStatus::setEquipmentSkillMasterValue(int equipmentSkillId) {
     if (equipmentSkillId == 0) return;
-    const GenericRowValue* row = EquipmentSkillMaster::getOrCreate()->getValueFromPrimaryKey(equipmentSkillId);
-    setEquipmentSkillValue(row->getInt("value_kind"), row->getString("value"));
+    const EquipmentSkillMasterValue* row = EquipmentSkillMaster::getOrCreate()->getValueFromPrimaryKey(equipmentSkillId);
+    setEquipmentSkillValue(row->value_kind(), row->value());
 }
 
 void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& value) {

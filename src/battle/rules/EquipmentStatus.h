@@ -7,7 +7,7 @@
 #include "battle/rules/AilmentGiveData.h"
 #include "battle/rules/OwnedMap.h"
 #include "core/PHPDefine.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserEquipmentValueEx.h"
 
 // Everything a combatant's equipment (the weapon and the cards in its four slots) adds in battle:
 // flat stats, stats by the wearer's element and kind and under low HP, damage bonuses, heal,
@@ -74,7 +74,7 @@ public:
 
     // From a row of the player's equipment table: its stats and values, then the skills of the
     // four slotted cards and last the weapon's own skill.
-    void setUserEquipment(const GenericRowValue& userEquipment);
+    void setUserEquipment(const UserEquipmentValueEx& userEquipment);
     // Applies one equipment skill of the master; 0 does nothing.
     void setEquipmentSkillMasterValue(int equipmentSkillId);
     // Applies one skill's kind and value text; an unknown kind or a zero text does nothing.

@@ -20,16 +20,16 @@ EsotericStatus::EsotericStatus(unsigned esotericId, int magic, int chant, int in
       avatarId2_(avatarId2),
       avatarId3_(avatarId3),
       avatarId4_(avatarId4) {
-    const GenericRowValue* row = EsotericMaster::getOrCreate()->getValueFromPrimaryKey(static_cast<int>(esotericId));
-    name_ = row->getString("name");
-    nameKana_ = row->getString("name_kana");
-    comment_ = row->getString("comment");
-    chantRate_ = row->getInt("chant");
-    values_ = SkillData::parseValues(row->getString("value"));
-    kind_ = row->getInt("kind");
-    rank_ = row->getInt("rank");
-    effectId_ = row->getInt("effect_id");
-    effectPos_ = row->getInt("effect_pos");
+    const EsotericMasterValueEx* row = EsotericMaster::getOrCreate()->getValueFromPrimaryKey(static_cast<int>(esotericId));
+    name_ = row->name();
+    nameKana_ = row->name_kana();
+    comment_ = row->comment();
+    chantRate_ = row->chant();
+    values_ = SkillData::parseValues(row->value());
+    kind_ = row->kind();
+    rank_ = row->rank();
+    effectId_ = row->effect_id();
+    effectPos_ = row->effect_pos();
 
     addGauge_ = static_cast<int>(std::roundf(static_cast<float>(chant) * static_cast<float>(chantRate_) / 10.0f / 5.0f));
     maxCount_ = SkillData::maxCountOf(values_);

@@ -161,7 +161,7 @@ TEST_F(CharacterStatusTest, SkillGaugeNeed) {
     }
 
     EquipmentStatus cheap;
-    cheap.setUserEquipment(GenericRowValue(datatest::json(R"({"skill_gauge_use": 50})")));
+    cheap.setUserEquipment(UserEquipmentValueEx(datatest::json(R"({"skill_gauge_use": 50})")));
     EXPECT_FLOAT_EQ(fighter(&levelFive, &cheap)->getNeedSkillGauge(), 0.0f) << "a reduction beyond the cost";
     const SkillData big = skill(3, 1);
     EXPECT_FLOAT_EQ(fighter(&big)->getNeedSkillGauge(), 99.0f) << "the cost stops at 100 before the reduction";

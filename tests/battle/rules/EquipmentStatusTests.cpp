@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "DataTestSupport.h"
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/EquipmentStatus.h"
+#include "data/master/CardMaster.h"
+#include "data/master/EquipmentMaster.h"
 #include "data/master/EquipmentSkillMaster.h"
 #include "engine/RandomSource.h"
 
@@ -12,6 +16,48 @@ namespace {
 
 using EquipmentStatusTest = datatest::TableTest;
 using Status = EquipmentStatus::Status;
+
+// Fills T's table from the local server's fixture of that master.
+template <class T>
+void fillFromFixture(const std::string& table) {
+    std::ifstream file(std::string(MIVY_TABLE_FIXTURES) + "/master/" + table + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_FALSE(text.str().empty()) << table;
+    datatest::fill<T>(text.str());
+}
+
+TEST_F(EquipmentStatusTest, APieceAppliesItsCardsBeforeItsWeapon) {
+    fillFromFixture<CardMaster>("card_master");
+    fillFromFixture<EquipmentMaster>("equipment_master");
+    fillFromFixture<EquipmentSkillMaster>("equipment_skill_master");
+    // The steel sword (its skill: below 20 % HP, speed +15) with the card of the tight spot (below
+    // 30 % HP, attack +20) first and the cards of strength, defence and strength after it.
+    const UserEquipmentValueEx piece(datatest::json(R"({"u_id": 4, "equipment_id": 3, "hp": 20, "total_attack": 90,
+        "defense": 8, "speed": 3, "critical": 2, "skill_gauge_use": 5, "skill_gauge_heal": 2, "reflection": 30,
+        "reflection_rate": 10, "heal": 15, "heal_rate": 25, "slot_card_id1": 3, "slot_card_id2": 1,
+        "slot_card_id3": 2, "slot_card_id4": 1})"));
+    EquipmentStatus equipment;
+    equipment.setUserEquipment(piece);
+    EXPECT_EQ(equipment.getStatus(), Status(20, 110, 18, 3, 2));
+    EXPECT_EQ(equipment.getHpLessThreshold(), 20) << "the weapon's low-HP skill comes last and stays";
+    EXPECT_EQ(equipment.getHpLessStatus(), Status(0, 0, 0, 15, 0));
+    EXPECT_EQ(equipment.getSkillGaugeUse(), 5);
+    EXPECT_EQ(equipment.getAddSkillGaugeByDamage(), 2);
+    EXPECT_EQ(equipment.getReflectionRate(), 10);
+    EXPECT_EQ(equipment.getReflectionValue(), 30);
+    EXPECT_EQ(equipment.getHealByDamageRate(), 25);
+    EXPECT_EQ(equipment.getHealByDamageValue(), 15);
+
+    // The bronze sword poisons on a tenth of its hits; a piece without cards has its weapon's only.
+    EquipmentStatus bronze;
+    bronze.setUserEquipment(UserEquipmentValueEx(datatest::json(R"({"u_id": 1, "equipment_id": 1, "hp": 10})")));
+    ASSERT_EQ(bronze.getAilmentGiveDataOthers().size(), 1u);
+    const AilmentGiveData* poison = bronze.getAilmentGiveDataOthers().at(PHPDefine::kAilmentWholeTypePoison);
+    EXPECT_EQ(poison->getRate(), 10);
+    EXPECT_EQ(poison->getTurn(), 3);
+    EXPECT_EQ(poison->getValue(), 5);
+}
 
 TEST_F(EquipmentStatusTest, CardSkillsOfOneKindAddUp) {
     datatest::fill<EquipmentSkillMaster>(R"({"update_time": 1,
