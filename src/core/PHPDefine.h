@@ -63,6 +63,13 @@ public:
     // them, the quest rows only keep them apart.
     enum BattleConversationType : int {};
 
+    // The big bosses' views.
+    enum CharaViewType : int {
+        kCharaViewTypeGolem = 1,
+        kCharaViewTypeRobot = 2,
+        kCharaViewTypeDragon = 3,
+    };
+
     enum EquipmentKind : int {
         kEquipmentKindSword = 1,
         kEquipmentKindRod = 2,
@@ -120,6 +127,5 @@ public:
 
     // Numbered by the server; the battle records carry them unchanged.
     enum EnemySkillPattern : int {};
-    enum CharaViewType : int {};
     enum BattleEncountKind : int {};
 };
