@@ -12,14 +12,19 @@ function(mivy_apply_options target)
   endif()
 endfunction()
 
-# mivy_library(NAME DIR dir [dir ...] [DEPS ...]) builds every .cpp directly inside each DIR.
+# mivy_library(NAME DIR dir [dir ...] [EXCLUDE file ...] [DEPS ...]) builds every .cpp directly
+# inside each DIR but the EXCLUDEd ones (named without extension), which another library builds.
 function(mivy_library name)
-  cmake_parse_arguments(ARG "" "" "DIR;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIR;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   set(headers)
   foreach(dir ${ARG_DIR})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM dir_sources ${dir}/${excluded}.cpp)
+      list(REMOVE_ITEM dir_headers ${dir}/${excluded}.h)
+    endforeach()
     list(APPEND sources ${dir_sources})
     list(APPEND headers ${dir_headers})
   endforeach()
