@@ -10,6 +10,8 @@
 
 namespace {
 
+using Kind = EquipmentSkillMasterValue;
+
 // The value of a key, 0 when the map lacks it; never adds an entry.
 template <class K, class V>
 V valueOf(const std::map<K, V>& map, K key) {
@@ -68,13 +70,13 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
     const ValueText parts(value, ":");
     const auto wholeType = [&parts](size_t index) { return static_cast<PHPDefine::AilmentWholeType>(parts.getInt(index)); };
     switch (valueKind) {
-        case kValueKindAilmentGiveOthers:
+        case Kind::kValueKindAilmentGiveOthers:
             setAilmentGiveDataOthers(parts.getInt(1), parts.getInt(2), parts.getInt(3), wholeType(0));
             break;
-        case kValueKindAilmentGiveSelf:
+        case Kind::kValueKindAilmentGiveSelf:
             setAilmentGiveDataSelf(parts.getInt(1), parts.getInt(2), parts.getInt(3), wholeType(0));
             break;
-        case kValueKindStatusAilmentGiveOthers: {
+        case Kind::kValueKindStatusAilmentGiveOthers: {
             // rate:turn:(unread):attack:defense:speed:critical, one status ailment per non-zero stat.
             const PHPDefine::AilmentWholeType stats[] = {PHPDefine::kAilmentWholeTypeAttack, PHPDefine::kAilmentWholeTypeDefense,
                                                          PHPDefine::kAilmentWholeTypeSpeed, PHPDefine::kAilmentWholeTypeCritical};
@@ -84,43 +86,43 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
             }
             break;
         }
-        case kValueKindAilmentRegist: ailmentRegistData_[wholeType(0)] += parts.getInt(1); break;
-        case kValueKindCharaKindDamage:
+        case Kind::kValueKindAilmentRegist: ailmentRegistData_[wholeType(0)] += parts.getInt(1); break;
+        case Kind::kValueKindCharaKindDamage:
             charaKindDamage_[static_cast<PHPDefine::CharacterKind>(parts.getInt(0))] += parts.getInt(1);
             break;
-        case kValueKindCharacterElementDamage:
+        case Kind::kValueKindCharacterElementDamage:
             characterElementDamage_[static_cast<PHPDefine::CharacterElement>(parts.getInt(0))] += parts.getInt(1);
             break;
-        case kValueKindAilmentDamage:
+        case Kind::kValueKindAilmentDamage:
             // Only ailments a target can show on its turn count: element ailments, skill seal, poison.
             if (parts.getInt(0) >= PHPDefine::kAilmentWholeTypeBurn && parts.getInt(0) <= PHPDefine::kAilmentWholeTypePoison) {
                 ailmentDamage_[wholeType(0)] += parts.getInt(1);
             }
             break;
-        case kValueKindAddDamage:
+        case Kind::kValueKindAddDamage:
             addDamageRate_ += parts.getInt(0);
             addDamageValue_ += parts.getInt(1);
             break;
-        case kValueKindHealByDamage:
+        case Kind::kValueKindHealByDamage:
             healByDamageRate_ += parts.getInt(0);
             healByDamageValue_ += parts.getInt(1);
             break;
-        case kValueKindHealByDefeat: healByDefeat_ += parts.getInt(0); break;
-        case kValueKindSelfDamage:
+        case Kind::kValueKindHealByDefeat: healByDefeat_ += parts.getInt(0); break;
+        case Kind::kValueKindSelfDamage:
             selfDamageRate_ += parts.getInt(0);
             selfDamageValue_ += parts.getInt(1);
             break;
-        case kValueKindStatus: status_.add(Status::fromText(value)); break;
-        case kValueKindStatusByElement:
-        case kValueKindStatusByCharaKind:
-        case kValueKindHpLessStatus: {
+        case Kind::kValueKindStatusValue: status_.add(Status::fromText(value)); break;
+        case Kind::kValueKindStatusValueByElement:
+        case Kind::kValueKindStatusValueByCharaKind:
+        case Kind::kValueKindStatusValueByHpLess: {
             // key,hp:attack:defense:speed:critical
             const ValueText keyed(value, ",");
             const int key = keyed.getInt(0);
             const Status block = Status::fromText(keyed.getString(1));
-            if (valueKind == kValueKindStatusByElement) {
+            if (valueKind == Kind::kValueKindStatusValueByElement) {
                 statusByElement_[static_cast<PHPDefine::CharacterElement>(key)].add(block);
-            } else if (valueKind == kValueKindStatusByCharaKind) {
+            } else if (valueKind == Kind::kValueKindStatusValueByCharaKind) {
                 statusByCharaKind_[static_cast<PHPDefine::CharacterKind>(key)].add(block);
             } else {
                 hpLessThreshold_ = key;
@@ -128,14 +130,14 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
             }
             break;
         }
-        case kValueKindSkillGaugeByAttack:
+        case Kind::kValueKindAddSkillGaugeByAttack:
             addSkillGaugeByAttackFirst_ = parts.getFloat(0);
             addSkillGaugeByAttackSecond_ = parts.getFloat(1);
             break;
-        case kValueKindSkillGaugeByDamage: addSkillGaugeByDamage_ += parts.getInt(0); break;
-        case kValueKindSkillGaugeByOverKill: addSkillGaugeByOverKill_ += parts.getFloat(0); break;
-        case kValueKindEsotericGaugeByOverKill: addEsotericGaugeByOverKill_ += parts.getInt(0); break;
-        case kValueKindAllOverDamage:
+        case Kind::kValueKindAddSkillGaugeByDamage: addSkillGaugeByDamage_ += parts.getInt(0); break;
+        case Kind::kValueKindAddSkillGaugeByOverKill: addSkillGaugeByOverKill_ += parts.getFloat(0); break;
+        case Kind::kValueKindAddEsotericGaugeByOverKill: addEsotericGaugeByOverKill_ += parts.getInt(0); break;
+        case Kind::kValueKindAllOverDamage:
             allOverDamageRate_ = parts.getInt(0);
             allOverDamageCorrect_ = parts.getInt(1);
             break;

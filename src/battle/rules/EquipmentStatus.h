@@ -7,6 +7,7 @@
 #include "battle/rules/AilmentGiveData.h"
 #include "battle/rules/OwnedMap.h"
 #include "core/PHPDefine.h"
+#include "data/master/EquipmentSkillMasterValue.h"
 #include "data/user/UserEquipmentValueEx.h"
 
 // Everything a combatant's equipment (the weapon and the cards in its four slots) adds in battle:
@@ -43,30 +44,6 @@ public:
     using StatusByElementMap = std::map<PHPDefine::CharacterElement, Status>;
     using StatusByCharaKindMap = std::map<PHPDefine::CharacterKind, Status>;
 
-    // The equipment skill kinds ("value_kind" of the equipment skill master).
-    enum ValueKind : int {
-        kValueKindAilmentGiveOthers = 100,
-        kValueKindAilmentGiveSelf = 101,
-        kValueKindStatusAilmentGiveOthers = 102,
-        kValueKindAilmentRegist = 200,
-        kValueKindCharaKindDamage = 300,
-        kValueKindCharacterElementDamage = 301,
-        kValueKindAilmentDamage = 302,
-        kValueKindAddDamage = 400,
-        kValueKindHealByDamage = 500,
-        kValueKindHealByDefeat = 501,
-        kValueKindSelfDamage = 600,
-        kValueKindStatus = 700,
-        kValueKindStatusByElement = 701,
-        kValueKindStatusByCharaKind = 702,
-        kValueKindHpLessStatus = 703,
-        kValueKindSkillGaugeByAttack = 800,
-        kValueKindSkillGaugeByDamage = 801,
-        kValueKindSkillGaugeByOverKill = 802,
-        kValueKindEsotericGaugeByOverKill = 900,
-        kValueKindAllOverDamage = 1000,
-    };
-
     EquipmentStatus() = default;
     virtual ~EquipmentStatus() = default;
     EquipmentStatus(const EquipmentStatus&) = default;
@@ -77,7 +54,8 @@ public:
     void setUserEquipment(const UserEquipmentValueEx& userEquipment);
     // Applies one equipment skill of the master; 0 does nothing.
     void setEquipmentSkillMasterValue(int equipmentSkillId);
-    // Applies one skill's kind and value text; an unknown kind or a zero text does nothing.
+    // Applies one skill's kind (EquipmentSkillMasterValue::ValueKind) and value text; an unknown
+    // kind or a zero text does nothing.
     void setEquipmentSkillValue(int valueKind, const std::string& value);
     // Rebuilds the friend character's record from saved values.
     void setFriendData(int attack, int defense, int speed, int critical, int reflectionRate, int reflectionValue,

@@ -71,8 +71,8 @@ TEST_F(CharacterStatusTest, StatChangesStayWithinTheirBounds) {
 
 TEST_F(CharacterStatusTest, AnElementAilmentChangesTheElementInForce) {
     EquipmentStatus equipment;
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatusByElement, "1,100:10:0:0:0");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatusByElement, "2,50:20:0:3:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValueByElement, "1,100:10:0:0:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValueByElement, "2,50:20:0:3:0");
     auto hero = fighter(nullptr, &equipment);
     EXPECT_EQ(hero->getHpMax(), 1100);
     EXPECT_EQ(hero->getAttackValue(), 110);
@@ -207,7 +207,7 @@ TEST_F(CharacterStatusTest, SkillStates) {
 
 TEST_F(CharacterStatusTest, DeathAndRevival) {
     EquipmentStatus equipment;
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatus, "200:0:0:0:3");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValue, "200:0:0:0:3");
     const SkillData quick = skill(1, 1);
     auto hero = fighter(&quick, &equipment);
     EXPECT_EQ(hero->getHp(), 1200);
@@ -254,7 +254,7 @@ TEST_F(CharacterStatusTest, TargetsUnderWater) {
 
 TEST_F(CharacterStatusTest, CopiesSurviveTheirSource) {
     EquipmentStatus equipment;
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindAilmentGiveOthers, "6:30:3:10");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindAilmentGiveOthers, "6:30:3:10");
     const SkillData quick = skill(1, 4);
     auto source = fighter(&quick, &equipment);
     source->setStatusAilment(StatusAilment(2, 5, BattleBase::kStatusAilmentTypeAttack));

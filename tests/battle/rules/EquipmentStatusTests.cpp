@@ -80,7 +80,7 @@ TEST_F(EquipmentStatusTest, CardSkillsOfOneKindAddUp) {
 
 TEST_F(EquipmentStatusTest, StatusAilmentsToInflictSkipZeroStats) {
     EquipmentStatus equipment;
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatusAilmentGiveOthers, "50:3:0:10:0:-5:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusAilmentGiveOthers, "50:3:0:10:0:-5:0");
     const EquipmentStatus::AilmentGiveMap gives = equipment.getAilmentGiveDataOthers();
     ASSERT_EQ(gives.size(), 2u);
     const AilmentGiveData* attack = gives.at(PHPDefine::kAilmentWholeTypeAttack);
@@ -89,10 +89,10 @@ TEST_F(EquipmentStatusTest, StatusAilmentsToInflictSkipZeroStats) {
     EXPECT_EQ(attack->getValue(), 10);
     EXPECT_EQ(gives.at(PHPDefine::kAilmentWholeTypeSpeed)->getValue(), -5);
 
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindAilmentGiveOthers, "7:10:5:4");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindAilmentGiveOthers, "7:10:5:4");
     EXPECT_EQ(equipment.getAilmentGiveDataOthers().at(PHPDefine::kAilmentWholeTypeAttack)->getValue(), 14)
         << "a second source of a stat change adds to it";
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindAilmentGiveSelf, "11:100:2:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindAilmentGiveSelf, "11:100:2:0");
     EXPECT_EQ(equipment.getAilmentGiveDataSelf().size(), 1u);
 }
 
@@ -100,15 +100,15 @@ TEST_F(EquipmentStatusTest, DamageBonuses) {
     EXPECT_EQ(EquipmentStatus().getDamage(1000, 3, 1, {}), 1000);
 
     EquipmentStatus equipment;
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindCharaKindDamage, "0:5");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindCharaKindDamage, "3:10");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindCharaKindDamage, "0:5");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindCharaKindDamage, "3:10");
     EXPECT_EQ(equipment.getDamage(1000, 3, 1, {}), 1150);
     EXPECT_EQ(equipment.getDamage(1000, 2, 1, {}), 1050);
     EXPECT_TRUE(equipment.getCharaKindDamage().count(PHPDefine::kCharacterKindYokai) == 0) << "lookups add nothing";
 
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindCharacterElementDamage, "4:20");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindAilmentDamage, "6:3");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindAilmentDamage, "7:50");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindCharacterElementDamage, "4:20");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindAilmentDamage, "6:3");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindAilmentDamage, "7:50");
     EXPECT_EQ(equipment.getAilmentDamage().size(), 1u) << "a stat change is no ailment to aim at";
     const std::vector<PHPDefine::AilmentWholeType> poisoned = {PHPDefine::kAilmentWholeTypePoison,
                                                                 PHPDefine::kAilmentWholeTypePoison};
@@ -116,7 +116,7 @@ TEST_F(EquipmentStatusTest, DamageBonuses) {
 
     // The extra damage is rolled on the battle stream: a roll below the rate adds it.
     engine::RandomSource::shared().reset();
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindAddDamage, "30:100");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindAddDamage, "30:100");
     engine::RandomSource::shared().script({engine::RandomSource::outputFor(29, 0, 99),
                                            engine::RandomSource::outputFor(30, 0, 99)},
                                           BattleBase::kRandomStream);
@@ -128,11 +128,11 @@ TEST_F(EquipmentStatusTest, DamageBonuses) {
 
 TEST_F(EquipmentStatusTest, StatsByWearerAndLowHp) {
     EquipmentStatus equipment;
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatus, "100:10:5:3:1");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatusByElement, "1,50:20:0:0:0");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatusByElement, "1,10:1:0:0:0");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindStatusByCharaKind, "3,0:0:0:7:0");
-    equipment.setEquipmentSkillValue(EquipmentStatus::kValueKindHpLessStatus, "30,999:40:30:20:10");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValue, "100:10:5:3:1");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValueByElement, "1,50:20:0:0:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValueByElement, "1,10:1:0:0:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValueByCharaKind, "3,0:0:0:7:0");
+    equipment.setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValueByHpLess, "30,999:40:30:20:10");
     EXPECT_EQ(equipment.getHp(3, 1), 160) << "the low-HP block adds no HP";
     EXPECT_EQ(equipment.getHp(2, 2), 100);
     EXPECT_EQ(equipment.getAttack(3, 1, 50.0f), 31);
@@ -151,12 +151,12 @@ TEST_F(EquipmentStatusTest, ValueTextsReadLeniently) {
         int kind;
         const char* value;
     } texts[] = {
-        {EquipmentStatus::kValueKindStatus, ""},           {EquipmentStatus::kValueKindStatus, "0"},
-        {EquipmentStatus::kValueKindStatus, "1:2"},        {EquipmentStatus::kValueKindStatus, "1:2:3:4:5:6:7"},
-        {EquipmentStatus::kValueKindStatus, "x:1.5:3::"},  {EquipmentStatus::kValueKindCharaKindDamage, "2"},
-        {EquipmentStatus::kValueKindStatusByElement, "3"}, {EquipmentStatus::kValueKindStatusByElement, ",5"},
-        {EquipmentStatus::kValueKindSkillGaugeByAttack, "0.5"}, {EquipmentStatus::kValueKindHealByDefeat, "4:9"},
-        {EquipmentStatus::kValueKindSkillGaugeByOverKill, "1.25"}, {EquipmentStatus::kValueKindAllOverDamage, "a:b"},
+        {EquipmentSkillMasterValue::kValueKindStatusValue, ""},           {EquipmentSkillMasterValue::kValueKindStatusValue, "0"},
+        {EquipmentSkillMasterValue::kValueKindStatusValue, "1:2"},        {EquipmentSkillMasterValue::kValueKindStatusValue, "1:2:3:4:5:6:7"},
+        {EquipmentSkillMasterValue::kValueKindStatusValue, "x:1.5:3::"},  {EquipmentSkillMasterValue::kValueKindCharaKindDamage, "2"},
+        {EquipmentSkillMasterValue::kValueKindStatusValueByElement, "3"}, {EquipmentSkillMasterValue::kValueKindStatusValueByElement, ",5"},
+        {EquipmentSkillMasterValue::kValueKindAddSkillGaugeByAttack, "0.5"}, {EquipmentSkillMasterValue::kValueKindHealByDefeat, "4:9"},
+        {EquipmentSkillMasterValue::kValueKindAddSkillGaugeByOverKill, "1.25"}, {EquipmentSkillMasterValue::kValueKindAllOverDamage, "a:b"},
         {123, "1:2:3"},
     };
     for (const auto& text : texts) equipment.setEquipmentSkillValue(text.kind, text.value);
@@ -173,7 +173,7 @@ TEST_F(EquipmentStatusTest, ValueTextsReadLeniently) {
 
 TEST_F(EquipmentStatusTest, FriendDataAndCopies) {
     auto source = std::make_unique<EquipmentStatus>();
-    source->setEquipmentSkillValue(EquipmentStatus::kValueKindStatus, "500:1:1:1:1");
+    source->setEquipmentSkillValue(EquipmentSkillMasterValue::kValueKindStatusValue, "500:1:1:1:1");
     AilmentGiveData poison(10, 2, 5, PHPDefine::kAilmentWholeTypePoison);
     AilmentGiveData seal(20, 1, 0, PHPDefine::kAilmentWholeTypeSkillSeal);
     source->setFriendData(40, 30, 20, 10, 5, 50, {{PHPDefine::kAilmentWholeTypePoison, &poison}},
