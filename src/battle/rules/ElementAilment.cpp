@@ -6,7 +6,8 @@ void ElementAilment::set(int turn, int value, int type) {
 }
 
 PHPDefine::AilmentWholeType ElementAilment::toWholeType(int type) {
-    return type >= kTypeBurn && type <= kTypeBind ? static_cast<PHPDefine::AilmentWholeType>(type) : PHPDefine::kAilmentWholeTypeNone;
+    if (type < kTypeBurn || type > kTypeBind) return PHPDefine::kAilmentWholeTypeNone;
+    return static_cast<PHPDefine::AilmentWholeType>(type);
 }
 
 std::string ElementAilment::getName(int element) {

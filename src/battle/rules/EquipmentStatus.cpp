@@ -78,8 +78,9 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
             break;
         case Kind::kValueKindStatusAilmentGiveOthers: {
             // rate:turn:(unread):attack:defense:speed:critical, one status ailment per non-zero stat.
-            const PHPDefine::AilmentWholeType stats[] = {PHPDefine::kAilmentWholeTypeAttack, PHPDefine::kAilmentWholeTypeDefense,
-                                                         PHPDefine::kAilmentWholeTypeSpeed, PHPDefine::kAilmentWholeTypeCritical};
+            const PHPDefine::AilmentWholeType stats[] = {
+                PHPDefine::kAilmentWholeTypeAttack, PHPDefine::kAilmentWholeTypeDefense,
+                PHPDefine::kAilmentWholeTypeSpeed, PHPDefine::kAilmentWholeTypeCritical};
             for (size_t i = 0; i < 4; ++i) {
                 const int statValue = parts.getInt(3 + i);
                 if (statValue != 0) setAilmentGiveDataOthers(parts.getInt(0), parts.getInt(1), statValue, stats[i]);
@@ -94,8 +95,8 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
             characterElementDamage_[static_cast<PHPDefine::CharacterElement>(parts.getInt(0))] += parts.getInt(1);
             break;
         case Kind::kValueKindAilmentDamage:
-            // Only ailments a target can show on its turn count: element ailments, skill seal, poison.
-            if (parts.getInt(0) >= PHPDefine::kAilmentWholeTypeBurn && parts.getInt(0) <= PHPDefine::kAilmentWholeTypePoison) {
+            // Only element ailments, skill seal and poison raise the damage against their bearer.
+            if (wholeType(0) >= PHPDefine::kAilmentWholeTypeBurn && wholeType(0) <= PHPDefine::kAilmentWholeTypePoison) {
                 ailmentDamage_[wholeType(0)] += parts.getInt(1);
             }
             break;
