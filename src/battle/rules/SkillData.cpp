@@ -26,7 +26,10 @@ std::vector<SkillDataValue> SkillData::parseValues(const std::string& text) {
     std::vector<SkillDataValue> values;
     if (ValueText::isZeroText(text)) return values;
     const ValueText items(text, "_");
-    for (const std::string& item : items.parts()) values.emplace_back(item);
+    for (const std::string& item : items.parts()) {
+        // "a__b" or a trailing "_" leave empty items, which carry no effect.
+        if (!item.empty()) values.emplace_back(item);
+    }
     return values;
 }
 

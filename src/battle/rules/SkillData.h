@@ -43,7 +43,8 @@ public:
     int getKind() const { return kind_; }
     int getEffectPos() const { return effectPos_; }
 
-    // The effects of a master "value" text, items joined by "_"; none for "" and "0".
+    // The effects of a master "value" text, items joined by "_"; none for "" and "0", and none for
+    // an empty item.
     static std::vector<SkillDataValue> parseValues(const std::string& text);
     static int maxCountOf(const std::vector<SkillDataValue>& values);
 

@@ -46,7 +46,8 @@ TEST_F(SkillRecordTest, SkillFromItsMasterRow) {
         "7": {"skill_id": 7, "name": "ブレイブスラッシュ", "kind": 1, "charge_speed": -2, "comment": "c", "gauge": 45,
               "effect_id": 3, "cool_time": 2, "attack_type": 4, "effect_pos": 1,
               "value": "100,2,1,3,1.2,_300,1,2,5,20,1"},
-        "8": {"skill_id": 8, "name": "n", "value": "0"}})");
+        "8": {"skill_id": 8, "name": "n", "value": "0"},
+        "9": {"skill_id": 9, "name": "n", "value": "_100,2,1,2,1.0,__"}})");
     const SkillUtils::SkillCorrectMap correct = SkillUtils::createSkillCorrectMap(1.0f, 1.5f, 2.0f);
     const SkillData skill(7, 5, true, correct);
     EXPECT_EQ(skill.getSkillId(), 7u);
@@ -64,6 +65,7 @@ TEST_F(SkillRecordTest, SkillFromItsMasterRow) {
     EXPECT_TRUE(skill.getIsAwake());
 
     EXPECT_TRUE(SkillData(8, 1, false, correct).getValues().empty()) << "\"0\" holds no effect";
+    EXPECT_EQ(SkillData(9, 1, false, correct).getValues().size(), 1u) << "empty items hold none either";
     const SkillData missing(99, 1, false, correct);
     EXPECT_TRUE(missing.getValues().empty());
     EXPECT_EQ(missing.getMaxCount(), 0);
