@@ -2,30 +2,21 @@
 
 #include <optional>
 
-#include "data/master/AvatarMaster.h"
-#include "data/user/UserAvatar.h"
-#include "data/user/UserAvatarEquipment.h"
-
-namespace {
-
-std::optional<int> setOfWorn(const UserAvatarEquipment& equipment, PHPDefine::AvatarKind kind) {
-    const int userAvatarId = equipment.getUIDFromAvatarKind(kind);
-    if (userAvatarId <= 0) return std::nullopt;
-    const int avatarId = UserAvatar::getOrCreate()->getValueFromPrimaryKey(userAvatarId)->avatar_id();
-    return AvatarMaster::getOrCreate()->getValueFromPrimaryKey(avatarId)->set_id();
-}
-
-}  // namespace
+#include "data/user/UiDataTables.h"
 
 LWFNodeEx::AvatarSets AvatarDressing::wornSets() {
-    LWFNodeEx::AvatarSets sets;
+    const UiDataTables tables;
     // Before the user tables load there is no equipment record: nothing is worn yet.
-    const UserAvatarEquipment* equipment = UserAvatarEquipment::getOrCreate();
-    if (!equipment->getValue()) return sets;
-    sets.weapon = setOfWorn(*equipment, PHPDefine::kAvatarKindWeapon);
-    sets.head = setOfWorn(*equipment, PHPDefine::kAvatarKindHead);
-    sets.body = setOfWorn(*equipment, PHPDefine::kAvatarKindBody);
-    sets.other = setOfWorn(*equipment, PHPDefine::kAvatarKindOther);
+    const UiDataProvider::WornAvatars worn = tables.wornAvatars();
+    auto setOfWorn = [&tables](int userAvatarId) -> std::optional<int> {
+        if (userAvatarId <= 0) return std::nullopt;
+        return tables.avatar(tables.ownedAvatar(userAvatarId).avatarId).setId;
+    };
+    LWFNodeEx::AvatarSets sets;
+    sets.weapon = setOfWorn(worn.weaponUId);
+    sets.head = setOfWorn(worn.headUId);
+    sets.body = setOfWorn(worn.bodyUId);
+    sets.other = setOfWorn(worn.otherUId);
     return sets;
 }
 
