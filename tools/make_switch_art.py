@@ -10,7 +10,8 @@
   and then hops ("jump") and goes back to waiting. It is authored at twice the design size, as the
   switch scales it by the inverse of the content scale.
 
-Pure Python; the image and PNG writing are make_art.py's, the movie writing lwf_writer.py's. Run it again after changing a drawing:
+Pure Python; the image and PNG writing are make_art.py's, the movie writing lwf_writer.py's. Run it
+again after changing a drawing:
 `python3 tools/make_switch_art.py`.
 """
 import math

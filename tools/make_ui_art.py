@@ -2,8 +2,10 @@
 """Draws the shared UI art under assets/: the digit sheet and its marks, the popup mask, the lock
 panel, the web view popup's buttons and the scroll bars; the icons' marks, captions, frames and
 the thumbnails of the fixture world's characters, avatars, cards, materials, items and
-equipment; the icons' bitmap fonts; and the character movies (the roster character, the main
-character, the emotion balloon and the test bust movie) with their pictures.
+equipment; the icons' bitmap fonts; the character movies (the roster character, the main
+character, the emotion balloon and the test bust movie) with their pictures; and, through
+ui_frame_art.py, the frame of the role-playing screens (header, menu, footer, status popup) with
+its layouts and movies.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's and the fonts
 fnt_writer.py's. Run it again after changing a drawing: `python3 tools/make_ui_art.py`.
@@ -16,6 +18,7 @@ import os
 
 import fnt_writer
 import make_art
+import ui_frame_art
 from lwf_writer import FPS, write_movie
 
 # Relative to make_art's assets/ folder, which writes the files.
@@ -789,6 +792,7 @@ def main():
     card_material_item_pictures()
     character_movies()
     emotion_movie()
+    ui_frame_art.main()
 
 
 if __name__ == "__main__":

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "core/SceneFactory.h"
 #include "core/TransitionAnimationType.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TouchListener.h"
 #include "engine/Transition.h"
+#include "lib/EventListenerEscapeKey.h"
 
 namespace engine {
 class Event;
 class Touch;
-class TouchListener;
 }  // namespace engine
-namespace qfn {
-class EventListenerEscapeKey;
-}
 class MarginBand;
 
 // The base of every screen: a layer placed as child tag 1 in a plain scene. It carries the
@@ -52,7 +52,7 @@ public:
 
     // loading, run by the screen switch
     virtual engine::Size getVisibleSize() const { return designSize_; }
-    virtual engine::TouchListener* getListener() const { return touchListener_; }
+    virtual engine::TouchListener* getListener() const { return touchListener_.get(); }
     // Runs the current load state once; true when it reports ready or when there is none.
     virtual bool sceneLoading();
     virtual void onLeave(float) {}
@@ -61,24 +61,29 @@ public:
     template <class T>
     void setSceneLoadState(bool (T::*state)()) { setSceneLoadState(static_cast<LoadState>(state)); }
 
-    // screen changes; each does nothing while the guard is closed, and closes it when it acts
-    void replaceScene(engine::Scene* scene, TransitionAnimationType type);
-    void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
+    // screen changes; each does nothing while the guard is closed, and closes it when it acts.
+    // The replacements need no screen of their own, so that widgets of the frame (header, menu,
+    // footer) change screens too.
+    static void replaceScene(engine::Scene* scene, TransitionAnimationType type);
+    static void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
     void pushScene(engine::Scene* scene);
     void popScene();
     void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
     void popSwitchScene(TransitionAnimationType type);
     // The same for a screen class, which is not even built while the guard is closed.
     template <class T>
-    void replaceScene(TransitionAnimationType type) {
+    static void replaceScene(TransitionAnimationType type) {
         if (!_sceneReplaceScene) return;
         if (engine::Scene* scene = makeScene<T>()) replaceScene(scene, type);
     }
     template <class T>
-    void replaceRootScene(TransitionAnimationType type) {
+    static void replaceRootScene(TransitionAnimationType type) {
         if (!_sceneReplaceScene) return;
         if (engine::Scene* scene = makeScene<T>()) replaceRootScene(scene, type);
     }
+    // The same for a screen of a library above, by its SceneFactory name: not even asked for
+    // while the guard is closed; nothing happens when no maker is installed.
+    static void replaceRootScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
 
     // layout
     // Where the screen layer's centre goes so that the design area sits centred on the screen.
@@ -91,7 +96,7 @@ public:
     void addTouchEventListener();
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) { return false; }
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event) {}
-    qfn::EventListenerEscapeKey* escapeKeyListener() const { return escapeKeyListener_; }
+    qfn::EventListenerEscapeKey* escapeKeyListener() const { return escapeKeyListener_.get(); }
     // Run by the back key (at most once per 0.5 s); screens assign it.
     std::function<void()> _escapeKeyCallback;
 
@@ -116,9 +121,9 @@ protected:
 private:
     LoadState loadState_ = nullptr;
     engine::Size designSize_;
-    engine::TouchListener* touchListener_ = nullptr;  // retained
+    engine::Handle<engine::TouchListener> touchListener_;
     bool firstEnter_ = true;
-    qfn::EventListenerEscapeKey* escapeKeyListener_ = nullptr;  // retained
+    engine::Handle<qfn::EventListenerEscapeKey> escapeKeyListener_;
     int bgmType_ = 1;
     int bgmCue_ = 1;
     MarginBand* marginBand_ = nullptr;  // a child

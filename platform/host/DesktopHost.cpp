@@ -1,0 +1,256 @@
+#include "host/DesktopHost.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "audio/WavOutput.h"
+#include "engine/Director.h"
+#include "engine/TextureCache.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Node.h"
+#include "engine/RandomSource.h"
+#include "engine/Scene.h"
+#include "engine/TouchEvent.h"
+#include "render/FrameRenderer.h"
+#include "host/SceneTreePrinter.h"
+#include "host/Window.h"
+
+namespace host {
+
+namespace {
+
+// Scripted taps use their own finger, so that they never cancel a mouse press in progress.
+constexpr int kTapTouchId = 1;
+// After a stall (a debugger, a slow load) the clock does not hand the game one huge frame.
+constexpr double kLongestFrame = 0.25;
+
+template <class T>
+bool parseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseTap(const std::string& text, ScriptedTap& tap) {
+    size_t comma = text.find(',');
+    size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    float x = 0, y = 0;
+    if (!parseNumber(text.substr(0, comma), x) || !parseNumber(text.substr(comma + 1, at - comma - 1), y) ||
+        !parseNumber(text.substr(at + 1), tap.frame))
+        return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    tap.point = {x, y};
+    return true;
+}
+
+}  // namespace
+
+bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        auto takeValue = [&]() {
+            if (hasValue) return true;
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        auto bad = [&](const char* what) {
+            error = name + ": " + what + ", not \"" + value + "\"";
+            return false;
+        };
+
+        if (name == "--headless" && !hasValue) {
+            options.headless = true;
+        } else if (name == "--tree" && !hasValue) {
+            options.tree = true;
+        } else if ((name == "--help" || name == "-h") && !hasValue) {
+            options.help = true;
+        } else if (name == "--frames") {
+            if (!takeValue()) return false;
+            if (!parseNumber(value, options.frames) || options.frames == 0) return bad("a positive whole number");
+        } else if (name == "--dt") {
+            if (!takeValue()) return false;
+            float dt = 0;
+            if (!parseNumber(value, dt) || !(dt > 0) || dt > 10) return bad("seconds above 0 and up to 10");
+            options.dt = dt;
+        } else if (name == "--seed") {
+            if (!takeValue()) return false;
+            uint32_t seed = 0;
+            if (!parseNumber(value, seed)) return bad("a whole number from 0 to 4294967295");
+            options.seed = seed;
+        } else if (name == "--tap") {
+            if (!takeValue()) return false;
+            ScriptedTap tap;
+            if (!parseTap(value, tap)) return bad("X,Y@FRAME in design points");
+            options.taps.push_back(tap);
+        } else if (name == "--screenshot") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a file path");
+            options.screenshot = value;
+        } else {
+            error = "unknown argument \"" + args[i] + "\"";
+            return false;
+        }
+    }
+    // Taps at the same frame keep the order they were given in.
+    std::stable_sort(options.taps.begin(), options.taps.end(),
+                     [](const ScriptedTap& a, const ScriptedTap& b) { return a.frame < b.frame; });
+    return true;
+}
+
+std::string DesktopHost::usage() {
+    return "usage: game [options]\n"
+           "  --headless          run without a window (also when there is no display)\n"
+           "  --frames N          stop after N frames\n"
+           "  --dt S              step every frame by S seconds (default: the real clock in a window,\n"
+           "                      1/30 s headless, as fast as possible)\n"
+           "  --seed N            seed the random source\n"
+           "  --tap X,Y@F         tap at X,Y (design points, y up) once F frames have run; repeatable\n"
+           "  --screenshot PATH   write the last frame as a PNG\n"
+           "  --tree              print the final scene tree\n";
+}
+
+bool DesktopHost::displayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+DesktopHost::DesktopHost(HostOptions options, SceneFactory firstScene)
+    : options_(std::move(options)), firstScene_(std::move(firstScene)) {}
+
+int DesktopHost::run(std::ostream& out, std::ostream& err) {
+    using Clock = std::chrono::steady_clock;
+    engine::Director& director = engine::Director::shared();
+    openedWindow_ = false;
+    framesRun_ = 0;
+
+    std::unique_ptr<Window> window;
+    if (!options_.headless && displayAvailable()) {
+        std::string error;
+        engine::Size frame = director.frameSize();
+        window = Window::open(kTitle, static_cast<int>(frame.width), static_cast<int>(frame.height), &error);
+        if (!window) err << "game: " << error << "; running without a window\n";
+    }
+    openedWindow_ = window != nullptr;
+    director.setHasWindow(openedWindow_);
+
+    // Without a window frames are only drawn when somebody will look at one.
+    render::FrameRenderer renderer(window || !options_.screenshot.empty() ? render::FrameRenderer::Mode::Software
+                                                                           : render::FrameRenderer::Mode::Null);
+    if (window) renderer.setFrameViewer([&window](const engine::Texture& frame) { window->present(frame); });
+    if (options_.seed) engine::RandomSource::shared().setSeed(*options_.seed);
+
+    engine::Scene* first = firstScene_ ? firstScene_() : nullptr;
+    if (!first) {
+        err << "game: there is no first scene\n";
+        return 1;
+    }
+    director.runWithScene(first);
+    // A person at a window hears the cues that have a sound file; headless runs stay silent.
+    const bool audible = openedWindow_ && audio::WavOutput::shared().open();
+    if (openedWindow_ && !audible) err << "game: no audio device; running silent\n";
+
+    const double interval = director.animationInterval() > 0 ? director.animationInterval() : 1.0 / 30.0;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    auto last = Clock::now();
+    auto next = last + period;
+    size_t tapIndex = 0;
+    engine::EventDispatcher& events = director.eventDispatcher();
+
+    while (!director.endRequested() && (options_.frames == 0 || framesRun_ < options_.frames)) {
+        if (window) {
+            window->pollEvents();
+            if (window->closeRequested()) break;
+        }
+        for (; tapIndex < options_.taps.size() && options_.taps[tapIndex].frame <= framesRun_; ++tapIndex) {
+            const ScriptedTap& tap = options_.taps[tapIndex];
+            events.handleTouch(engine::TouchPhase::Began, kTapTouchId, tap.point);
+            events.handleTouch(engine::TouchPhase::Ended, kTapTouchId, tap.point);
+        }
+
+        float dt = options_.dt > 0 ? options_.dt : static_cast<float>(interval);
+        if (window && options_.dt <= 0) {
+            auto now = Clock::now();
+            // The first frame has no previous one to measure from.
+            if (framesRun_ > 0) {
+                dt = static_cast<float>(std::min(kLongestFrame, std::chrono::duration<double>(now - last).count()));
+            }
+            last = now;
+        }
+        // Headless frames run far faster than the texture worker; letting its loads land first
+        // makes a run with --frames and --tap replay the same way every time.
+        if (!window) engine::TextureCache::shared().waitUntilWorkerIdle();
+        director.step(dt);
+        ++framesRun_;
+
+        if (window) {
+            auto now = Clock::now();
+            if (next < now - period * 4) next = now;  // far behind: start the pace afresh
+            std::this_thread::sleep_until(next);
+            next += period;
+        }
+    }
+
+    if (audible) audio::WavOutput::shared().close();
+
+    int code = 0;
+    for (; tapIndex < options_.taps.size(); ++tapIndex) {
+        const ScriptedTap& tap = options_.taps[tapIndex];
+        err << "game: the tap at " << tap.point.x << "," << tap.point.y << "@" << tap.frame
+            << " came after the last frame\n";
+    }
+    if (options_.tree) {
+        SceneTreePrinter printer;
+        if (engine::Scene* scene = director.runningScene()) printer.print(*scene, out);
+        if (engine::Node* overlay = director.notificationNode()) printer.print(*overlay, out);
+    }
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        // The path is the user's, relative to where the game was started.
+        std::error_code ec;
+        std::filesystem::path path = std::filesystem::absolute(options_.screenshot, ec);
+        if (ec || !renderer.saveScreenshot(path.string(), &error)) {
+            err << "game: no screenshot: " << (ec ? ec.message() : error) << "\n";
+            code = 1;
+        }
+    }
+    return code;
+}
+
+int DesktopHost::main(int argc, char** argv, SceneFactory firstScene) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1));
+    HostOptions options;
+    std::string error;
+    if (!parseArguments(args, options, error)) {
+        std::cerr << "game: " << error << "\n" << usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+    DesktopHost host(std::move(options), std::move(firstScene));
+    return host.run(std::cout, std::cerr);
+}
+
+}  // namespace host
