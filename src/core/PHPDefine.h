@@ -46,6 +46,16 @@ public:
         kCharacterRarityLR = 5,
     };
 
+    // What a quest's key character brings to the whole party: the drawn value added to attack,
+    // defense or speed, or the drawn value in percent as the battle's key bonus rate.
+    enum KeyCharacterBonusKind : int {
+        kKeyCharacterBonusKindNone = 0,
+        kKeyCharacterBonusKindAttack = 1,
+        kKeyCharacterBonusKindDefense = 2,
+        kKeyCharacterBonusKindSpeed = 3,
+        kKeyCharacterBonusKindRate = 4,
+    };
+
     // The slot an avatar part is worn in.
     enum AvatarKind : int {
         kAvatarKindWeapon = 0,

@@ -162,12 +162,15 @@ MASTER_ROWS = {
         {"thema_id": 3, "name": "魔女"},
     ],
     "thema_skill_master": [
-        {"skill_id": 1, "name": "剣士の誓い", "detail": "剣士2人で攻撃力アップ", "simple_comment": "攻撃+10%",
-         "comment": "剣士が2人以上いると、剣士の攻撃力が10%上がる", "thema_ids": "1:1", "kind": 1, "value": "10",
+        {"skill_id": 1, "name": "剣士の誓い", "detail": "剣士2人で攻撃力アップ", "simple_comment": "攻撃+10",
+         "comment": "剣士が2人以上いると、剣士の攻撃力が10上がる", "thema_ids": "1:1", "kind": 1, "value": "0:10:0:0",
          "target_thema_ids": "1"},
         {"skill_id": 2, "name": "旅の仲間", "detail": "旅人と魔女で体力アップ", "simple_comment": "体力+5%",
          "comment": "旅人と魔女がいると、全員の体力が5%上がる", "thema_ids": "2:3", "kind": 2, "value": "5",
          "target_thema_ids": "0"},
+        {"skill_id": 3, "name": "宵闇の加護", "detail": "魔女がいると奥義ゲージアップ", "simple_comment": "奥義+20",
+         "comment": "魔女がいると、奥義ゲージが20たまった状態で始まる", "thema_ids": "3", "kind": 4, "value": "20",
+         "target_thema_ids": ""},
     ],
     "area_campaign_master": [
         # The half-cost campaign on area 1 for years; the two date forms may be mixed.
@@ -451,6 +454,17 @@ USER_ROWS = {
         {"own_id": 1001, "equipment_id": 1, "first_insert_date": "2024-01-15 09:40:00"},
         {"own_id": 1001, "equipment_id": 2, "first_insert_date": "2024-02-01 12:00:00"},
     ],
+    # The first party is Alto and Lilith with the travellers' skill set; Lilith alone is the second.
+    "user_party": [
+        {"own_id": 1001, "party_id": 1, "id1": 1, "id2": 2, "id3": 0, "id4": 0, "id5": 0,
+         "thema_skill_id1": 2, "thema_skill_id2": 0, "thema_skill_id3": 0},
+        {"own_id": 1001, "party_id": 2, "id1": 2, "id2": 0, "id3": 0, "id4": 0, "id5": 0,
+         "thema_skill_id1": 0, "thema_skill_id2": 0, "thema_skill_id3": 0},
+    ],
+    # The travellers' skill is unlocked; the swordsmen's and the witch's are not yet.
+    "user_thema_skill": [
+        {"own_id": 1001, "skill_id": 2, "insert_date": "2024-02-01 12:30:00"},
+    ],
     # Nothing is being made.
     "user_equipment_create": [
         {"own_id": 1001, "create_id": 0, "start_date": "", "end_date": ""},
@@ -486,6 +500,21 @@ INI_ROWS = {
         str(rarity): {str(level): rarity * level * 100 for level in range(2, 11)} for rarity in (1, 2, 3)
     },
     "/equipment/slot_enchant/use_money": {"base_use_money": {"1": 1000, "2": 3000, "3": 8000}},
+    # Alto is the key character of the goblins' quest.
+    "/quest/key_character_bonus": {
+        "1002": {"character_id": 1, "bonus_list": "1:2", "text": "アルトがいると攻撃力か防御力アップ"},
+    },
+    # The ten most popular characters earn 30 friend points in their player's own deck, the rest 10.
+    "/quest/original_deck_bonus": {
+        "0": {"min": 1, "max": 10, "point": 30},
+        "1": {"min": 11, "max": 0, "point": 10},
+    },
+    # Supports earn double friend points in the first week of April 2024.
+    "/quest/support_reward": {
+        "start_date": "2024-04-01 00:00:00", "end_date": "2024-04-08 00:00:00",
+        "default": {"guest_point": 5, "friend_point": 10},
+        "campaign": {"guest_point": 10, "friend_point": 20},
+    },
     # The bribe ticket is not on sale: the table carries no id for it.
     "/item/ticket/item_id": {
         "equipment_refining_id": 4, "equipment_change_id": 5, "equipment_enchant_id": 6,
