@@ -25,7 +25,8 @@ bool ReplyScript::add(const std::string& json, std::string& error) {
         if (r.HasMember("delayMs") && r["delayMs"].IsInt()) reply.delayMs = std::max(0, std::min(r["delayMs"].GetInt(), 30000));
         if (r.HasMember("http") && r["http"].IsInt()) reply.httpStatus = r["http"].GetInt();
         if (r.HasMember("empty") && r["empty"].IsBool()) reply.empty = r["empty"].GetBool();
-        if (r.HasMember("raw") && r["raw"].IsString()) reply.raw = r["raw"].GetString();
+        if (r.HasMember("raw") && r["raw"].IsString())
+            reply.raw = std::string(r["raw"].GetString(), r["raw"].GetStringLength());
         if (r.HasMember("code") && r["code"].IsInt()) reply.code = r["code"].GetInt();
         if (r.HasMember("message") && r["message"].IsString()) reply.message = r["message"].GetString();
         if (r.HasMember("badSignature") && r["badSignature"].IsBool()) reply.badSignature = r["badSignature"].GetBool();

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 
 namespace lwf {
 
@@ -183,8 +184,12 @@ std::shared_ptr<const Document> Document::load(const std::string& path, std::str
 std::shared_ptr<const Document> Document::parse(const std::string& json, const std::string& path,
                                                 std::string* error) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    std::string parseError;
+    if (!engine::JsonReader::parse(json, doc, &parseError)) {
+        if (error) *error = path + ": not JSON (" + parseError + ")";
+        return nullptr;
+    }
+    if (!doc.IsObject()) {
         if (error) *error = path + ": not a JSON object";
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -185,8 +186,11 @@ void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine
                                        : "no response");
     }
     rapidjson::Document json;
-    json.Parse(response->body().data(), response->body().size());
-    if (json.HasParseError() || !json.IsObject()) return rejectManifest("not a JSON object");
+    std::string parseError;
+    if (!engine::JsonReader::parse(response->body(), json, &parseError)) {
+        return rejectManifest("not JSON (" + parseError + ")");
+    }
+    if (!json.IsObject()) return rejectManifest("not a JSON object");
     auto text = [&](const char* key) -> const rapidjson::Value* {
         auto it = json.FindMember(key);
         return it != json.MemberEnd() && it->value.IsString() ? &it->value : nullptr;

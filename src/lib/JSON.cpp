@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 
 namespace qfn {
 
@@ -93,10 +94,6 @@ Value fromJson(const rapidjson::Value& json) {
     return Value();
 }
 
-bool parse(const std::string& text, rapidjson::Document& doc) {
-    doc.Parse(text.c_str(), text.size());
-    return !doc.HasParseError();
-}
 
 }  // namespace
 
@@ -111,14 +108,26 @@ std::string JSON::encode(const ValueVector& vector) {
 }
 
 ValueMap JSON::decodeObjectFromString(const std::string& text) {
-    rapidjson::Document doc;
-    if (!parse(text, doc) || !doc.IsObject()) return {};
-    return fromJsonObject(doc);
+    bool wellFormed = false;
+    return decodeObjectFromString(text, wellFormed);
 }
 
 ValueVector JSON::decodeArrayFromString(const std::string& text) {
+    bool wellFormed = false;
+    return decodeArrayFromString(text, wellFormed);
+}
+
+ValueMap JSON::decodeObjectFromString(const std::string& text, bool& wellFormed) {
     rapidjson::Document doc;
-    if (!parse(text, doc) || !doc.IsArray()) return {};
+    wellFormed = engine::JsonReader::parse(text, doc) && doc.IsObject();
+    if (!wellFormed) return {};
+    return fromJsonObject(doc);
+}
+
+ValueVector JSON::decodeArrayFromString(const std::string& text, bool& wellFormed) {
+    rapidjson::Document doc;
+    wellFormed = engine::JsonReader::parse(text, doc) && doc.IsArray();
+    if (!wellFormed) return {};
     return fromJsonArray(doc);
 }
 

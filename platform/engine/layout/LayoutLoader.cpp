@@ -4,10 +4,10 @@
 #include <map>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -45,11 +45,8 @@ public:
     bool parse(rapidjson::Document& doc) {
         std::string text;
         if (!FileSystem::shared().readText(file_, text)) return fail("", "the file is missing or unreadable");
-        doc.Parse(text.c_str(), text.size());
-        if (doc.HasParseError()) {
-            return fail("", std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                                " at byte " + std::to_string(doc.GetErrorOffset()) + ")");
-        }
+        std::string parseError;
+        if (!JsonReader::parse(text, doc, &parseError)) return fail("", "not JSON (" + parseError + ")");
         if (!doc.IsObject()) return fail("", "the document is not an object");
         if (doc.HasMember("version") && (!doc["version"].IsInt() || doc["version"].GetInt() != 1)) {
             return fail("version", "only version 1 is known");

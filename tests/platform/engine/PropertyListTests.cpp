@@ -116,7 +116,12 @@ TEST(Base64, EncodesAndDecodes) {
     }
     std::vector<uint8_t> out;
     EXPECT_TRUE(Base64::decode("Zm9v\nYmFy", out));
-    EXPECT_TRUE(Base64::decode("Zm8", out));  // unpadded
+    // Unpadded or cut-off text is not Base64: a truncated payload must not decode as a shorter one.
+    EXPECT_FALSE(Base64::decode("Zm8", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(Base64::decode("Zm9vYg", out));
+    EXPECT_FALSE(Base64::decode("Zm8==", out));
+    EXPECT_TRUE(Base64::decode("Zm8=\n", out));
     EXPECT_FALSE(Base64::decode("Z", out));
     EXPECT_FALSE(Base64::decode("Zm=v", out));
     EXPECT_FALSE(Base64::decode("Zm9v*", out));
