@@ -12,9 +12,11 @@
 //     {"code": 5}, {"code": 6, "message": "..."}, {"code": 8}, {"badSignature": true},
 //     {"http": 500}, {"empty": true}, {"raw": "body text"}, {"delayMs": 200},
 //     {"result": {...}},
-//     {"badTables": ["quest_master"]}, {"omitTables": ["/lock/setting.ini"]}]}
-// The last two apply to the batched table endpoints: the named tables' payloads carry a
-// signature that does not verify, or are left out of the reply.
+//     {"badTables": ["quest_master"]}, {"omitTables": ["/lock/setting.ini"]},
+//     {"brokenTables": ["quest_master"]}]}
+// The last three apply to the batched table endpoints: the named tables' payloads carry a
+// signature that does not verify, are left out of the reply, or carry a signed table text
+// that is cut off (not JSON).
 // Each request of the path takes the oldest scripted reply; with none left the fixture answers.
 class ReplyScript {
 public:
@@ -29,6 +31,7 @@ public:
         std::optional<std::string> result;  // JSON text in place of the fixture
         std::vector<std::string> badTables;
         std::vector<std::string> omitTables;
+        std::vector<std::string> brokenTables;
     };
 
     // False (and nothing added) when the text is not a script.
