@@ -36,11 +36,20 @@ using ui::TextureKind;
 
 thread_local std::string gLastError;
 
-// One load: the file, the divisor and the first error met.
+// What one load (a file and every file it includes) has spent of its budget, and the nodes
+// waiting for the per-node callback, which runs only once the whole tree has been built.
+struct Load {
+    int nodes = 0;
+    int includes = 0;
+    int nodeDepth = 0;
+    std::vector<Handle<Node>> built;  // in callback order: children before their parents
+};
+
+// One file of a load: the file, the divisor and the first error met.
 class Builder {
 public:
-    Builder(std::string file, float divisor, const LayoutLoader::NodeCallback* callback, int depth)
-        : file_(std::move(file)), divisor_(divisor > 0 ? divisor : 1), callback_(callback), depth_(depth) {}
+    Builder(std::string file, float divisor, Load& load, int depth)
+        : file_(std::move(file)), divisor_(divisor > 0 ? divisor : 1), load_(load), depth_(depth) {}
 
     bool parse(rapidjson::Document& doc) {
         std::string text;
@@ -72,12 +81,29 @@ private:
         return false;
     }
 
-    // Typed reads: a missing field leaves `out` alone and is fine; a wrong kind is an error.
+    // Typed reads: a missing field leaves `out` alone and is fine; a wrong kind is an error, and
+    // so is a number beyond kMaxMagnitude (it would reach the renderer as infinity).
     bool readNumber(const Json& o, const char* key, const std::string& path, float& out) {
         auto it = o.FindMember(key);
         if (it == o.MemberEnd()) return true;
         if (!it->value.IsNumber()) return fail(path + "." + key, "expected a number");
+        if (!withinMagnitude(it->value)) return fail(path + "." + key, kMagnitudeProblem);
         out = static_cast<float>(it->value.GetDouble());
+        return true;
+    }
+    // A number with an upper bound of its own (a text effect, an area, a font size).
+    bool readBoundedNumber(const Json& o, const char* key, const std::string& path, float& out, float max) {
+        float v = out;
+        if (!readNumber(o, key, path, v)) return false;
+        if (v > max) return fail(path + "." + key, "at most " + numberText(max));
+        out = v;
+        return true;
+    }
+    bool readBoundedInt(const Json& o, const char* key, const std::string& path, int& out, int max) {
+        int v = out;
+        if (!readInt(o, key, path, v)) return false;
+        if (v > max) return fail(path + "." + key, "at most " + std::to_string(max));
+        out = v;
         return true;
     }
     bool readInt(const Json& o, const char* key, const std::string& path, int& out) {
@@ -105,10 +131,22 @@ private:
         if (!v.IsArray() || v.Size() != count) return fail(field, "expected an array of " + std::to_string(count) + " numbers");
         for (rapidjson::SizeType i = 0; i < count; ++i) {
             if (!v[i].IsNumber()) return fail(field, "expected an array of " + std::to_string(count) + " numbers");
+            if (!withinMagnitude(v[i])) return fail(field, kMagnitudeProblem);
             out[i] = static_cast<float>(v[i].GetDouble());
         }
         return true;
     }
+    static bool withinMagnitude(const Json& number) {
+        const double v = number.GetDouble();
+        return v >= -LayoutLoader::kMaxMagnitude && v <= LayoutLoader::kMaxMagnitude;
+    }
+    static std::string numberText(float v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    }
+    static constexpr const char* kMagnitudeProblem = "a number beyond 1000000 either way";
     bool readVec2(const Json& o, const char* key, const std::string& path, Vec2& out, bool scaled, bool* found = nullptr) {
         auto it = o.FindMember(key);
         if (it == o.MemberEnd()) return true;
@@ -171,6 +209,7 @@ private:
     }
 
     Node* build(const Json& o, const std::string& path);
+    Node* buildNode(const Json& o, const std::string& path);
     Node* create(const std::string& type, const Json& o, const std::string& path, const Size& size, bool hasSize);
     bool applyCommon(Node* node, const Json& o, const std::string& path);
     bool applyPanel(ui::Panel* panel, const Json& o, const std::string& path);
@@ -180,12 +219,27 @@ private:
 
     std::string file_;
     float divisor_;
-    const LayoutLoader::NodeCallback* callback_;
+    Load& load_;
     int depth_;
     std::string error_;
 };
 
 Node* Builder::build(const Json& o, const std::string& path) {
+    if (++load_.nodes > LayoutLoader::kMaxNodes) {
+        fail(path, "the layout holds more than " + std::to_string(LayoutLoader::kMaxNodes) + " nodes");
+        return nullptr;
+    }
+    if (load_.nodeDepth >= LayoutLoader::kMaxNodeDepth) {
+        fail(path, "nodes nest deeper than " + std::to_string(LayoutLoader::kMaxNodeDepth));
+        return nullptr;
+    }
+    ++load_.nodeDepth;
+    Node* node = buildNode(o, path);
+    --load_.nodeDepth;
+    return node;
+}
+
+Node* Builder::buildNode(const Json& o, const std::string& path) {
     if (!o.IsObject()) {
         fail(path, "a node must be an object");
         return nullptr;
@@ -226,7 +280,7 @@ bool Builder::addChildren(Node* node, const std::string& type, const Json& o, co
         } else {
             node->addChild(child, child->localZ());
         }
-        if (callback_ && *callback_) (*callback_)(child);
+        load_.built.emplace_back(child);
     }
     return true;
 }
@@ -247,6 +301,7 @@ bool Builder::applyCommon(Node* node, const Json& o, const std::string& path) {
     auto scale = o.FindMember("scale");
     if (scale != o.MemberEnd()) {
         if (scale->value.IsNumber()) {
+            if (!withinMagnitude(scale->value)) return fail(path + ".scale", kMagnitudeProblem);
             node->setScale(static_cast<float>(scale->value.GetDouble()));
         } else {
             float v[2];
@@ -341,6 +396,9 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
     Size area;
     bool hasArea = false;
     if (!readSize(o, "areaSize", path, area, &hasArea)) return false;
+    if (hasArea && (area.width * divisor_ > LayoutLoader::kMaxTextArea || area.height * divisor_ > LayoutLoader::kMaxTextArea)) {
+        return fail(path + ".areaSize", "at most " + std::to_string(LayoutLoader::kMaxTextArea) + " a side");
+    }
     if (hasArea) text->setTextAreaSize(area);
     std::string h, v;
     if (!readString(o, "hAlign", path, h) || !readString(o, "vAlign", path, v)) return false;
@@ -363,8 +421,13 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
         int blur = 0;
         bool hasOffset = false;
         if (!readBool(s, "enabled", sp, enabled) || !readColor(s, "color", sp, shadowColor) ||
-            !readVec2(s, "offset", sp, offset, true, &hasOffset) || !readInt(s, "blur", sp, blur)) {
+            !readVec2(s, "offset", sp, offset, true, &hasOffset) ||
+            !readBoundedInt(s, "blur", sp, blur, LayoutLoader::kMaxShadowBlur)) {
             return false;
+        }
+        if (std::fabs(offset.x * divisor_) > LayoutLoader::kMaxShadowOffset ||
+            std::fabs(offset.y * divisor_) > LayoutLoader::kMaxShadowOffset) {
+            return fail(sp + ".offset", "at most " + std::to_string(LayoutLoader::kMaxShadowOffset) + " either way");
         }
         if (!hasOffset) offset = offset / divisor_;
         if (enabled) text->enableShadow(shadowColor, Size(offset.x, offset.y), blur);
@@ -378,7 +441,7 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
         Color4 outlineColor(0, 0, 0, 255);
         int width = 2;
         if (!readBool(s, "enabled", sp, enabled) || !readColor(s, "color", sp, outlineColor) ||
-            !readInt(s, "size", sp, width)) {
+            !readBoundedInt(s, "size", sp, width, LayoutLoader::kMaxOutlineSize)) {
             return false;
         }
         if (enabled && width > 0) text->enableOutline(outlineColor, scaledWidth(width));
@@ -474,7 +537,7 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
         std::string text, font;
         float fontSize = 20;
         if (!readString(o, "text", path, text) || !readString(o, "fontFile", path, font) ||
-            !readNumber(o, "fontSize", path, fontSize)) {
+            !readBoundedNumber(o, "fontSize", path, fontSize, LayoutLoader::kMaxFontSize)) {
             return nullptr;
         }
         if (fontSize <= 0) {
@@ -520,7 +583,8 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
             !readRect(o, "capInsets", path, insets) || !readRect(o, "capInsetsNormal", path, insetsNormal, &hasN) ||
             !readRect(o, "capInsetsPressed", path, insetsPressed, &hasP) ||
             !readRect(o, "capInsetsDisabled", path, insetsDisabled, &hasD) || !readString(o, "title", path, title) ||
-            !readString(o, "titleFont", path, titleFont) || !readNumber(o, "titleFontSize", path, titleSize) ||
+            !readString(o, "titleFont", path, titleFont) ||
+            !readBoundedNumber(o, "titleFontSize", path, titleSize, LayoutLoader::kMaxFontSize) ||
             !readColor(o, "titleColor", path, titleColor) || !readBool(o, "pressedZoom", path, zoom) ||
             !readNumber(o, "zoomScale", path, zoomScale)) {
             return nullptr;
@@ -601,7 +665,8 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
         bool password = false;
         Color4 textColor(255, 255, 255, 255), placeholderColor(160, 160, 160, 255);
         if (!readString(o, "placeholder", path, placeholder) || !readString(o, "text", path, text) ||
-            !readString(o, "fontFile", path, font) || !readNumber(o, "fontSize", path, fontSize) ||
+            !readString(o, "fontFile", path, font) ||
+            !readBoundedNumber(o, "fontSize", path, fontSize, LayoutLoader::kMaxFontSize) ||
             !readInt(o, "maxLength", path, maxLength) || !readBool(o, "password", path, password) ||
             !readColor(o, "textColor", path, textColor) || !readColor(o, "placeholderColor", path, placeholderColor)) {
             return nullptr;
@@ -632,7 +697,13 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
             fail(path + ".file", "includes nest deeper than " + std::to_string(LayoutLoader::kMaxIncludeDepth));
             return nullptr;
         }
-        Builder inner(nested, divisor_, callback_, depth_ + 1);
+        // Depth alone does not bound the work: each file may include the next many times.
+        if (++load_.includes > LayoutLoader::kMaxIncludes) {
+            fail(path + ".file", "the layout includes more than " + std::to_string(LayoutLoader::kMaxIncludes) +
+                                     " files");
+            return nullptr;
+        }
+        Builder inner(nested, divisor_, load_, depth_ + 1);
         rapidjson::Document doc;
         Node* root = inner.parse(doc) ? inner.buildRoot(doc) : nullptr;
         if (!root) {
@@ -687,6 +758,7 @@ bool Builder::readTimelines(const rapidjson::Document& doc, std::map<std::string
                     const Json& v = value->value;
                     if (track.property == TimelineProperty::Position || track.property == TimelineProperty::Scale) {
                         if (v.IsNumber() && track.property == TimelineProperty::Scale) {
+                            if (!withinMagnitude(v)) return fail(kp + ".value", kMagnitudeProblem);
                             float s = static_cast<float>(v.GetDouble());
                             entry.value = Vec2(s, s);
                         } else {
@@ -700,6 +772,7 @@ bool Builder::readTimelines(const rapidjson::Document& doc, std::map<std::string
                         entry.value = Vec2(v.GetBool() ? 1 : 0, 0);
                     } else {
                         if (!v.IsNumber()) return fail(kp + ".value", "expected a number");
+                        if (!withinMagnitude(v)) return fail(kp + ".value", kMagnitudeProblem);
                         entry.value = Vec2(static_cast<float>(v.GetDouble()), 0);
                     }
                     if (!track.keys.empty() && entry.time < track.keys.back().time) {
@@ -724,7 +797,8 @@ Node* LayoutLoader::createNode(const std::string& file, const NodeCallback& call
 }
 
 Node* LayoutLoader::createNode(const std::string& file, const NodeCallback& callback, float geometryDivisor) {
-    Builder builder(file, geometryDivisor, &callback, 0);
+    Load load;
+    Builder builder(file, geometryDivisor, load, 0);
     rapidjson::Document doc;
     Node* root = builder.parse(doc) ? builder.buildRoot(doc) : nullptr;
     if (!root) {
@@ -733,13 +807,19 @@ Node* LayoutLoader::createNode(const std::string& file, const NodeCallback& call
         return nullptr;
     }
     gLastError.clear();
+    // Only a tree that was built whole is shown to the callback; a failed load shows nothing.
+    if (callback) {
+        Handle<Node> keep(root);
+        for (const Handle<Node>& node : load.built) callback(node.get());
+    }
     return root;
 }
 
 LayoutTimeline* LayoutLoader::createTimeline(const std::string& file) { return createTimeline(file, defaultDivisor()); }
 
 LayoutTimeline* LayoutLoader::createTimeline(const std::string& file, float geometryDivisor) {
-    Builder builder(file, geometryDivisor, nullptr, 0);
+    Load load;
+    Builder builder(file, geometryDivisor, load, 0);
     rapidjson::Document doc;
     std::map<std::string, TimelineClip> clips;
     if (!builder.parse(doc) || !builder.readTimelines(doc, clips)) {
