@@ -49,9 +49,9 @@ Texture* TextureCache::insert(const std::string& key, Texture* texture) {
     return texture;
 }
 
-Texture* TextureCache::placeholderFor(const std::string& name, int width, int height) {
+Texture* TextureCache::placeholderFor(const std::string& name, int width, int height, const std::string& problem) {
     if (reportedMissing_.insert(name).second) {
-        logf(LogLevel::Warning, "texture", "{}: image missing or unreadable, shown as a placeholder", name);
+        logf(LogLevel::Warning, "texture", "{}: {}, shown as a placeholder", name, problem);
     }
     return Texture::createPlaceholder(name, width, height);
 }
@@ -65,8 +65,9 @@ Texture* TextureCache::load(const std::string& name, int nominalWidth, int nomin
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
 
-    Texture* texture = file.empty() ? nullptr : Texture::createFromPngFile(file);
-    if (!texture) texture = placeholderFor(name, nominalWidth, nominalHeight);
+    std::string problem = "image missing";
+    Texture* texture = file.empty() ? nullptr : Texture::createFromPngFile(file, &problem);
+    if (!texture) texture = placeholderFor(name, nominalWidth, nominalHeight, problem);
     if (!texture) return nullptr;
     return insert(key, texture);
 }
@@ -138,7 +139,9 @@ void TextureCache::workerLoop() {
         std::ifstream in(request->file, std::ios::binary);
         if (in) {
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            result.ok = Texture::decodePng(bytes, result.width, result.height, result.rgba);
+            result.ok = Texture::decodePng(bytes, result.width, result.height, result.rgba, &result.problem);
+        } else {
+            result.problem = "cannot be read";
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -180,10 +183,11 @@ void TextureCache::completeReadyRequests() {
                 texture = Texture::createFromPixels(request->result.width, request->result.height,
                                                     std::move(request->result.rgba));
                 if (texture) texture->setPath(request->file);
-            } else if (!request->file.empty()) {
-                logf(LogLevel::Error, "texture", "{}: not a readable PNG image", request->file);
             }
-            if (!texture && !request->name.empty()) texture = placeholderFor(request->name, 0, 0);
+            if (!texture && !request->name.empty()) {
+                const std::string& problem = request->file.empty() ? std::string("image missing") : request->result.problem;
+                texture = placeholderFor(request->name, 0, 0, problem);
+            }
             if (texture) insert(key, texture);
         }
         if (request->callback) request->callback(texture);
