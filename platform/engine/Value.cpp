@@ -138,6 +138,8 @@ int64_t Value::asInt64() const {
     }
 }
 
+int parseLeadingInt32(const std::string& text) { return narrowed<int>(parseLeadingInt(text)); }
+
 int Value::asInt() const { return narrowed<int>(asInt64()); }
 unsigned Value::asUnsignedInt() const { return narrowed<unsigned>(asInt64()); }
 uint8_t Value::asByte() const { return narrowed<uint8_t>(asInt64()); }

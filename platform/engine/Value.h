@@ -104,6 +104,8 @@ const Value& valueFor(const ValueMap& map, const std::string& key);
 // atoi-like: leading spaces, optional sign, digits; anything else stops the read; no digits, or
 // digits beyond the 64-bit range, give 0.
 int64_t parseLeadingInt(const std::string& text);
+// The same read into an int: beyond int's range gives 0 too.
+int parseLeadingInt32(const std::string& text);
 double parseLeadingDouble(const std::string& text);
 
 }  // namespace engine
