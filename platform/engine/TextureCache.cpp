@@ -185,8 +185,8 @@ void TextureCache::completeReadyRequests() {
                 if (texture) texture->setPath(request->file);
             }
             if (!texture && !request->name.empty()) {
-                const std::string& problem = request->file.empty() ? std::string("image missing") : request->result.problem;
-                texture = placeholderFor(request->name, 0, 0, problem);
+                texture = placeholderFor(request->name, 0, 0,
+                                         request->file.empty() ? std::string("image missing") : request->result.problem);
             }
             if (texture) insert(key, texture);
         }

@@ -396,7 +396,8 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
     Size area;
     bool hasArea = false;
     if (!readSize(o, "areaSize", path, area, &hasArea)) return false;
-    if (hasArea && (area.width * divisor_ > LayoutLoader::kMaxTextArea || area.height * divisor_ > LayoutLoader::kMaxTextArea)) {
+    const float maxArea = LayoutLoader::kMaxTextArea / divisor_;
+    if (hasArea && (area.width > maxArea || area.height > maxArea)) {
         return fail(path + ".areaSize", "at most " + std::to_string(LayoutLoader::kMaxTextArea) + " a side");
     }
     if (hasArea) text->setTextAreaSize(area);

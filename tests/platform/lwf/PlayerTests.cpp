@@ -67,7 +67,8 @@ TEST(LwfDocument, RejectsBadFieldsByName) {
     // Wide movies cost their width squared each frame.
     auto withChildren = [](int count) {
         std::string children;
-        for (int i = 0; i < count; ++i) children += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"("})";
+        for (int i = 0; i < count; ++i)
+            children += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"("})";
         return R"({"version": 1, "stage": [10, 10], "root": {"children": [)" + children + "]}}";
     };
     std::string error;

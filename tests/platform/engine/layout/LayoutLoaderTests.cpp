@@ -292,11 +292,13 @@ TEST_F(LayoutLoaderTest, HostileFilesAreRefusedWithinTheLoadsBudget) {
                     textNode(R"("outline": {"size": 16}, "shadow": {"blur": 16, "offset": [256, -256]}, )"
                              R"("areaSize": [1280, 1280], "fontSize": 512)"));
     EXPECT_NE(LayoutLoader::createNode("edge.csb"), nullptr) << LayoutLoader::lastError();
+    auto twice = [](const std::string& file) {
+        const std::string include = R"({"type": "Include", "file": ")" + file + R"("})";
+        return R"({"root": {"type": "Node", "children": [)" + include + ", " + include + "]}}";
+    };
     paths.writeFile("writable/fan9.csb", R"({"root": {"type": "Node"}})");
-    paths.writeFile("writable/fan8.csb", R"({"root": {"type": "Node", "children": [)"
-                                         R"({"type": "Include", "file": "fan9.csb"}, {"type": "Include", "file": "fan9.csb"}]}})");
-    paths.writeFile("writable/fan7.csb", R"({"root": {"type": "Node", "children": [)"
-                                         R"({"type": "Include", "file": "fan8.csb"}, {"type": "Include", "file": "fan8.csb"}]}})");
+    paths.writeFile("writable/fan8.csb", twice("fan9.csb"));
+    paths.writeFile("writable/fan7.csb", twice("fan8.csb"));
     EXPECT_NE(LayoutLoader::createNode("fan7.csb"), nullptr) << "six includes are well within the budget";
 }
 
