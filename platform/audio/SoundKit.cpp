@@ -121,7 +121,8 @@ bool SoundKit::registerSettingsFile(const std::string& path, const FileBinder* b
                     error = where + ".volume is not a number";
                 } else {
                     Category category{item["id"].GetInt(), item["name"].GetString(), 1, false};
-                    if (item.HasMember("volume")) category.volume = item["volume"].GetFloat();
+                    // As setCategoryVolume takes it: 0..1.
+                    if (item.HasMember("volume")) category.volume = std::clamp(item["volume"].GetFloat(), 0.0f, 1.0f);
                     categories.push_back(category);
                 }
             }

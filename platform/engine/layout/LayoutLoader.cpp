@@ -92,10 +92,10 @@ private:
         return true;
     }
     // A number with an upper bound of its own (a text effect, an area, a font size).
-    bool readBoundedNumber(const Json& o, const char* key, const std::string& path, float& out, float max) {
+    bool readBoundedNumber(const Json& o, const char* key, const std::string& path, float& out, int max) {
         float v = out;
         if (!readNumber(o, key, path, v)) return false;
-        if (v > max) return fail(path + "." + key, "at most " + numberText(max));
+        if (v > static_cast<float>(max)) return fail(path + "." + key, "at most " + std::to_string(max));
         out = v;
         return true;
     }
@@ -139,12 +139,6 @@ private:
     static bool withinMagnitude(const Json& number) {
         const double v = number.GetDouble();
         return v >= -LayoutLoader::kMaxMagnitude && v <= LayoutLoader::kMaxMagnitude;
-    }
-    static std::string numberText(float v) {
-        std::string text = std::to_string(v);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return text;
     }
     static constexpr const char* kMagnitudeProblem = "a number beyond 1000000 either way";
     bool readVec2(const Json& o, const char* key, const std::string& path, Vec2& out, bool scaled, bool* found = nullptr) {

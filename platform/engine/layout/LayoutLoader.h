@@ -41,7 +41,7 @@ public:
     static constexpr int kMaxShadowBlur = 16;  // points, as the file gives it
     static constexpr int kMaxShadowOffset = 256;
     static constexpr int kMaxTextArea = 1280;  // each side, beyond the screen's 1136 x 640
-    static constexpr float kMaxFontSize = 512;
+    static constexpr int kMaxFontSize = 512;
     // Any number in a layout file lies within this either way.
     static constexpr double kMaxMagnitude = 1000000;
 
