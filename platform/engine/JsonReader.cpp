@@ -1,5 +1,7 @@
 #include "engine/JsonReader.h"
 
+#include <cmath>
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -22,7 +24,16 @@ public:
     bool Uint(unsigned u) { return doc_.Uint(u); }
     bool Int64(int64_t i) { return doc_.Int64(i); }
     bool Uint64(uint64_t u) { return doc_.Uint64(u); }
-    bool Double(double d) { return doc_.Double(d); }
+    // RapidJSON's fast number path turns a long mantissa with a large exponent
+    // ("123456789012345678901234567890e290") into infinity instead of an error: no reader can
+    // use it, and no writer can write it back.
+    bool Double(double d) {
+        if (!std::isfinite(d)) {
+            problem_ = "a number beyond the range of a double";
+            return false;
+        }
+        return doc_.Double(d);
+    }
     bool RawNumber(const char* s, SizeType length, bool copy) { return doc_.RawNumber(s, length, copy); }
     bool String(const char* s, SizeType length, bool copy) { return doc_.String(s, length, copy); }
     bool Key(const char* s, SizeType length, bool copy) { return doc_.Key(s, length, copy); }
@@ -37,12 +48,16 @@ public:
         return doc_.EndArray(elements);
     }
 
-    bool tooDeep() const { return tooDeep_; }
+    // Why the handler stopped the parse ("" when it did not).
+    const std::string& problem() const { return problem_; }
+    // The parser reports a refused bracket just past it, a refused number at its start.
+    bool refusedBracket() const { return refusedBracket_; }
 
 private:
     bool enter() {
         if (depth_ >= JsonReader::kMaxDepth) {
-            tooDeep_ = true;
+            problem_ = "arrays and objects nest deeper than " + std::to_string(JsonReader::kMaxDepth);
+            refusedBracket_ = true;
             return false;
         }
         ++depth_;
@@ -51,7 +66,8 @@ private:
 
     rapidjson::Document& doc_;
     int depth_ = 0;
-    bool tooDeep_ = false;
+    std::string problem_;
+    bool refusedBracket_ = false;
 };
 
 }  // namespace
@@ -61,12 +77,14 @@ bool JsonReader::parse(std::string_view text, rapidjson::Document& doc, std::str
     // tells the two apart.
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::ParseResult result;
-    bool tooDeep = false;
+    std::string refused;
+    bool bracket = false;
     auto generate = [&](rapidjson::Document& target) {
         DepthLimit limit(target);
         rapidjson::Reader reader;
         result = reader.Parse<rapidjson::kParseDefaultFlags>(stream, limit);
-        tooDeep = limit.tooDeep();
+        refused = limit.problem();
+        bracket = limit.refusedBracket();
         return !result.IsError();
     };
     doc.SetNull();
@@ -74,10 +92,8 @@ bool JsonReader::parse(std::string_view text, rapidjson::Document& doc, std::str
     if (result.IsError()) {
         doc.SetNull();
         if (error) {
-            // The parser stops just past the bracket that opened one level too many.
-            const size_t at = tooDeep && result.Offset() > 0 ? result.Offset() - 1 : result.Offset();
-            *error = tooDeep ? "arrays and objects nest deeper than " + std::to_string(kMaxDepth)
-                             : std::string(rapidjson::GetParseError_En(result.Code()));
+            const size_t at = bracket && result.Offset() > 0 ? result.Offset() - 1 : result.Offset();
+            *error = refused.empty() ? std::string(rapidjson::GetParseError_En(result.Code())) : refused;
             *error += " at byte " + std::to_string(at);
         }
         return false;

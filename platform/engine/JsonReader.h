@@ -14,7 +14,7 @@ namespace engine {
 //   running a thread out of stack;
 // - the text is exactly one document: a NUL byte, or anything but whitespace after the
 //   document, is an error rather than the end of the text.
-// The parse itself is RapidJSON's, in one pass; numbers too large for a double are errors.
+// The parse itself is RapidJSON's, in one pass; numbers beyond a double's range are errors.
 class JsonReader {
 public:
     // Far beyond any document the game reads (they nest a handful of levels), far below what

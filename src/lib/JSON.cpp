@@ -1,5 +1,7 @@
 #include "lib/JSON.h"
 
+#include <cmath>
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -39,7 +41,10 @@ rapidjson::Value toJson(const Value& value, Allocator& alloc) {
         case Value::Type::Byte:
         case Value::Type::Int: return rapidjson::Value(value.asInt64());
         case Value::Type::Float:
-        case Value::Type::Double: return rapidjson::Value(value.asDouble());
+        case Value::Type::Double:
+            // JSON has no infinity or NaN; the writer would stop at one and leave the text cut off.
+            if (!std::isfinite(value.asDouble())) break;
+            return rapidjson::Value(value.asDouble());
         case Value::Type::Bool: return rapidjson::Value(value.asBool());
         case Value::Type::String: {
             const std::string s = value.asString();

@@ -18,7 +18,7 @@ namespace qfn {
 // fraction or exponent, or an integer beyond 64 bits, is a Double.
 class JSON {
 public:
-    // Compact text; an integer-keyed map is written as null.
+    // Compact text; an integer-keyed map, an infinity and NaN are written as null.
     static std::string encode(const engine::ValueMap& map);
     static std::string encode(const engine::ValueVector& vector);
 

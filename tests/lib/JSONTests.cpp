@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/FileSystem.h"
 #include "lib/JSON.h"
 #include "support/TempPaths.h"
@@ -137,6 +139,9 @@ TEST(JSONEncode, CompactInKeyOrder) {
     EXPECT_EQ(JSON::encode(ValueMap{}), "{}");
     EXPECT_EQ(JSON::encode(ValueVector{}), "[]");
     EXPECT_EQ(JSON::encode(ValueVector{Value(-1), Value(false)}), "[-1,false]");
+    // JSON has no word for these; the text stays whole.
+    EXPECT_EQ(JSON::encode(ValueVector{Value(HUGE_VAL), Value(std::nan("")), Value(-HUGE_VALF), Value(1)}),
+              "[null,null,null,1]");
 }
 
 TEST(JSONEncode, RoundTripKeepsKindsAndText) {

@@ -61,6 +61,8 @@ TEST(JsonReader, TheTextMustBeExactlyOneDocument) {
         {"", "The document is empty. at byte 0"},
         {"{\"a\": 1", "Missing a comma or '}' after an object member. at byte 7"},
         {"[1e400]", "Number too big to be stored in double. at byte 1"},
+        // RapidJSON's fast path makes this one infinity rather than an error.
+        {"[-922346744173704407370184461e300]", "a number beyond the range of a double at byte 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
