@@ -1,7 +1,8 @@
-// bench-deps: game_data_master dep_rapidjson OpenSSL::Crypto fmt::fmt
+// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt
 // Building a master table of 10,000 rows from its signed payload (signature check, Base64, JSON
-// to value map, one row object per row) against a raw RapidJSON parse of the same table text.
-// The time per row and the ratio to the raw parse are what to watch.
+// to value map, one typed row object per row with its lists parsed) against a raw RapidJSON parse
+// of the same table text, for the quest master and for the character master (the widest rows the
+// game reads). The time per row and the ratio to the raw parse are what to watch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <openssl/rsa.h>
 #include <rapidjson/document.h>
 
+#include "data/master/CharacterMaster.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/TableCacheFile.h"
 #include "engine/Settings.h"
@@ -24,20 +26,47 @@
 namespace {
 
 constexpr int kRows = 10000;
-constexpr const char* kName = "quest_master";
+constexpr const char* kQuest = "quest_master";
+constexpr const char* kCharacter = "character_master";
 
-const std::string& tableJson() {
-    static const std::string text = [] {
-        std::string s = "{\"update_time\":1425672249";
-        for (int i = 1; i <= kRows; ++i) {
-            s += fmt::format(
-                ",\"{0}\":{{\"quest_id\":{0},\"name\":\"クエスト{0}\",\"stage_id\":{1},\"actpt\":{2},"
-                "\"stage_effect\":{3},\"next_quest_ids\":\"{4}:{5}\",\"start_date\":\"2015-03-07 05:00:00\"}}",
-                i, i / 10 + 1, i % 20 + 1, i % 7, i + 1, i + 2);
-        }
-        return s + "}";
-    }();
-    return text;
+std::string questRow(int i) {
+    return fmt::format(
+        "\"quest_id\":{0},\"name\":\"クエスト{0}\",\"stage_id\":{1},\"actpt\":{2},"
+        "\"stage_effect\":{3},\"next_quest_ids\":\"{4}:{5}\",\"start_date\":\"2015-03-07 05:00:00\"",
+        i, i / 10 + 1, i % 20 + 1, i % 7, i + 1, i + 2);
+}
+
+std::string characterRow(int i) {
+    return fmt::format(
+        "\"character_id\":{0},\"character_root_id\":{1},\"root_id\":{1},\"name\":\"キャラクタ{0}\","
+        "\"street_name\":\"二つ名{0}\",\"kind\":{2},\"gender\":{3},\"motion_kind\":1,\"element\":{4},"
+        "\"rarity\":{5},\"cost\":{6},\"lv\":\"1:40:60\",\"hp\":\"300:1500:2100\","
+        "\"attack\":\"90:600:820\",\"defense\":\"70:480:650\",\"speed\":\"40:160:210\","
+        "\"attack_cnt\":1,\"endurance\":4,\"skill_gauge_heal\":2,\"evolution_stage_ids\":\"7\","
+        "\"evolution_character_ids\":\"{7}\",\"evolution_material_character_ids\":\"3\","
+        "\"evolution_material_character_limit_nums\":\"1\",\"evolution_material_material_ids\":\"1\","
+        "\"evolution_material_material_nums\":\"3\",\"evolution_derivation_character_ids\":\"\","
+        "\"evolution_derivation_material_character_ids\":\"\","
+        "\"evolution_derivation_material_character_limit_nums\":\"\","
+        "\"evolution_derivation_material_ids\":\"\",\"evolution_derivation_material_nums\":\"\","
+        "\"skill_id\":{8},\"illustrator\":\"mivy\",\"illust_flag\":1,\"illust_move_x\":10,"
+        "\"illust_move_y\":-5,\"none_ring_flg\":0,\"thema_ids\":\"1:2\",\"hobby\":\"素振り\","
+        "\"favorite\":\"パン\",\"dislike\":\"雷\",\"story\":\"村を出たばかりの若者。\","
+        "\"voice_attack\":\"va{0}\",\"voice_down\":\"vd{0}\",\"voice_revival\":\"vr{0}\","
+        "\"voice_skill_wait\":\"vw{0}\",\"voice_skill\":\"vs{0}\",\"run_type\":0",
+        i, (i + 1) / 2, i % 5 + 1, i % 2, i % 6 + 1, i % 5 + 1, i % 10 + 3, i + 1, i % 50 + 1);
+}
+
+std::string makeTableJson(std::string (*row)(int)) {
+    std::string s = "{\"update_time\":1425672249";
+    for (int i = 1; i <= kRows; ++i) s += fmt::format(",\"{}\":{{{}}}", i, row(i));
+    return s + "}";
+}
+
+const std::string& tableJson(const std::string& name) {
+    static const std::string quest = makeTableJson(questRow);
+    static const std::string character = makeTableJson(characterRow);
+    return name == kQuest ? quest : character;
 }
 
 std::string md5Hex(const std::string& text) {
@@ -76,54 +105,59 @@ std::string sign(const std::string& text) {
     return qfn::base64Encode(sig);
 }
 
-const std::string& signedPayload() {
-    static const std::string payload = "{\"r\":\"" + qfn::base64Encode(tableJson()) + "\",\"h\":\"" +
-                                       sign(TableCacheFile::signedText(kName, tableJson())) + "\"}";
-    return payload;
+std::string signedPayload(const std::string& name) {
+    return "{\"r\":\"" + qfn::base64Encode(tableJson(name)) + "\",\"h\":\"" +
+           sign(TableCacheFile::signedText(name, tableJson(name))) + "\"}";
 }
 
-double rawParseSeconds() {
-    static const double seconds = [] {
-        std::vector<double> runs;
-        for (int i = 0; i < 7; ++i) {
-            auto start = std::chrono::steady_clock::now();
-            rapidjson::Document doc;
-            doc.Parse(tableJson().c_str());
-            benchmark::DoNotOptimize(doc.IsObject());
-            runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
-    }();
-    return seconds;
+double rawParseSeconds(const std::string& name) {
+    std::vector<double> runs;
+    for (int i = 0; i < 7; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        rapidjson::Document doc;
+        doc.Parse(tableJson(name).c_str());
+        benchmark::DoNotOptimize(doc.IsObject());
+        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
 }
 
-void BM_MasterTableFromSignedPayload(benchmark::State& state) {
-    if (!QuestMaster::_instance) QuestMaster::createInstance();
-    const std::string& payload = signedPayload();
+template <class T>
+void tableFromSignedPayload(benchmark::State& state, const char* name) {
+    T* table = T::getOrCreate();
+    const std::string payload = signedPayload(name);
     engine::ValueMap probe;
-    if (!TableCacheFile::openPayload(kName, payload, probe)) {
+    if (!TableCacheFile::openPayload(name, payload, probe)) {
         state.SkipWithError("the payload does not verify (no development key pair?)");
         return;
     }
+    const double raw = rawParseSeconds(name);
     double total = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        engine::ValueMap table;
-        TableCacheFile::openPayload(kName, payload, table);
-        QuestMaster::_instance->initResponse(table);
+        engine::ValueMap json;
+        TableCacheFile::openPayload(name, payload, json);
+        table->initResponse(json);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    if (QuestMaster::_instance->getValueMax() != kRows) state.SkipWithError("the table did not fill");
+    if (table->getValueMax() != kRows) state.SkipWithError("the table did not fill");
     const double perIteration = total / static_cast<double>(state.iterations());
     state.counters["ns_per_row"] = perIteration * 1e9 / kRows;
-    state.counters["x_raw_parse"] = perIteration / rawParseSeconds();
+    state.counters["x_raw_parse"] = perIteration / raw;
     state.SetItemsProcessed(state.iterations() * kRows);
 }
+
+void BM_MasterTableFromSignedPayload(benchmark::State& state) { tableFromSignedPayload<QuestMaster>(state, kQuest); }
 BENCHMARK(BM_MasterTableFromSignedPayload)->Unit(benchmark::kMillisecond);
 
+void BM_CharacterMasterFromSignedPayload(benchmark::State& state) {
+    tableFromSignedPayload<CharacterMaster>(state, kCharacter);
+}
+BENCHMARK(BM_CharacterMasterFromSignedPayload)->Unit(benchmark::kMillisecond);
+
 void BM_RawRapidJsonParse(benchmark::State& state) {
-    const std::string& text = tableJson();
+    const std::string& text = tableJson(kQuest);
     double total = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();

@@ -243,8 +243,10 @@ const char* kDevelopmentTemplate = R"({
   "java": {
     "mainActivityClass": "org/example/mivy/MainActivity",
     "nativeGlueClass": "org/example/mivy/NativeGlue",
-    "noahPassClass": "org/example/mivy/NoahPass"
+    "noahPassClass": "org/example/mivy/NoahPass",
+    "partytrackClass": "org/example/partytrack/Track"
   },
+  "sdk": {"crashlyticsLibrary": "libcrashlytics.so", "offerWallAvailable": false},
   "keys": {"publicKey": "assets/other/public_key.der", "privateKey": "server/keys/dev_private_key.pem"},
   "server": {"port": 8765, "dataDir": "server/data"},
   "iab": {"products": [

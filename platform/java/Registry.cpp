@@ -11,6 +11,7 @@
 #include "java/QfnRemoteNotification.h"
 #include "java/QfnStatusNotification.h"
 #include "java/AppClasses.h"
+#include "java/SdkClasses.h"
 #include "java/Signature.h"
 
 namespace java {
@@ -36,6 +37,7 @@ Registry& Registry::shared() {
         QfnIABService::registerMethods(*r);
         QfnDownloader::registerMethods(*r);
         AppClasses::registerMethods(*r);
+        SdkClasses::registerMethods(*r);
         return r;
     }();
     return *registry;

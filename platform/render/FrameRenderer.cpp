@@ -1,5 +1,6 @@
 #include "render/FrameRenderer.h"
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
 #include "render/SoftwareRasterizer.h"
@@ -11,10 +12,13 @@ FrameRenderer::FrameRenderer(Mode mode) : mode_(mode) {
     if (mode_ == Mode::Software) rasterizer_ = std::make_unique<SoftwareRasterizer>();
     engine::Rasterizer::setActive(rasterizer_.get());
     engine::Director::shared().setAfterDrawHook([this] { onFrameDrawn(); });
+    // The app's screen capture saves the frame now on screen; without drawn frames it fails.
+    engine::Application::shared().setCaptureHook([this](const std::string& path) { return saveScreenshot(path); });
 }
 
 FrameRenderer::~FrameRenderer() {
     engine::Director::shared().setAfterDrawHook(nullptr);
+    engine::Application::shared().setCaptureHook(nullptr);
     if (engine::Rasterizer::active() == rasterizer_.get()) engine::Rasterizer::setActive(previous_);
 }
 

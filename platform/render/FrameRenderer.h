@@ -17,7 +17,8 @@ class SoftwareRasterizer;
 // Decides how the director's frames are drawn while it lives. In software mode the director
 // rasterizes every frame into its frame image (1136 x 640 for the 568 x 320 design at content
 // scale 2) and the viewer, when set, sees each one; in null mode frames are visited but nothing
-// is drawn, which keeps headless runs and tests fast.
+// is drawn, which keeps headless runs and tests fast. While it lives it is the app's screen
+// capture (which therefore fails in null mode).
 class FrameRenderer {
 public:
     enum class Mode { Null, Software };

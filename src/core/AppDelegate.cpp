@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/BishamonVfxEngine.h"
+#include "core/DeepLinkRoutes.h"
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
 #include "core/LWFSoundBinding.h"
@@ -29,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     qfn::LocalizedStrings::getInstance()->attachStringsWithFile("other");
 
     BishamonVfxEngine::getInstance()->init(0);
+    DeepLinkRoutes::install();
 
     // The overlay: drawn above every screen, popup and transition, entered by hand since no
     // scene does it.

@@ -11,9 +11,7 @@
 #include "ui/ModalLayer.h"
 
 void ErrorPopupRoutes::backToStart(CSPopup* popup) {
-    popup->close([] {
-        if (engine::Scene* scene = SceneBase::makeScene<LogoScene>()) engine::Director::shared().replaceScene(scene);
-    });
+    popup->close([] { LogoScene::startOver(); });
     if (ModalLayer* dark = ModalLayer::create({0, 0, 0, 255})) {
         dark->setName("popup_darken");
         dark->setOpacity(0);

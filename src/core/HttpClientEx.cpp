@@ -64,6 +64,7 @@ HttpClientEx::~HttpClientEx() {
     std::vector<engine::Handle<engine::Node>> popups;
     popups.swap(connectErrorPopups_);
     for (auto& popup : popups) static_cast<HttpConnectErrorPopUp*>(popup.get())->closeForClientGone();
+    failureNotices_.clear();
     queue_.clear();
     HTTPHelperEx::destroyInstance();
     HttpClient::destroyShared();
@@ -72,9 +73,9 @@ HttpClientEx::~HttpClientEx() {
 // ---- sending ----
 
 bool HttpClientEx::sendPost(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
-                            ErrorCallback error, bool immediate, const std::string& savePath) {
+                            ErrorCallback error, bool immediate, const std::string& savePath, FailureNotice failed) {
     return sendRequest(static_cast<int>(HttpMethod::Post), path, params, std::move(success), std::move(error),
-                       immediate, savePath);
+                       immediate, savePath, std::move(failed));
 }
 
 bool HttpClientEx::sendPost(const std::string& path, SuccessCallback success, ErrorCallback error, bool immediate,
@@ -93,9 +94,9 @@ bool HttpClientEx::sendPost(const std::string& path, ErrorCallback error, bool i
 }
 
 bool HttpClientEx::sendGet(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
-                           ErrorCallback error, bool immediate, const std::string& savePath) {
+                           ErrorCallback error, bool immediate, const std::string& savePath, FailureNotice failed) {
     return sendRequest(static_cast<int>(HttpMethod::Get), path, params, std::move(success), std::move(error),
-                       immediate, savePath);
+                       immediate, savePath, std::move(failed));
 }
 
 bool HttpClientEx::sendGet(const std::string& path, SuccessCallback success, ErrorCallback error, bool immediate,
@@ -115,9 +116,10 @@ bool HttpClientEx::sendGet(const std::string& path, ErrorCallback error, bool im
 
 bool HttpClientEx::sendRequest(int method, const std::string& path, const engine::ValueMap& params,
                                SuccessCallback success, ErrorCallback error, bool immediate,
-                               const std::string& savePath) {
+                               const std::string& savePath, FailureNotice failed) {
     HttpRequest* request = createRequest(method, path, params, std::move(success), std::move(error), immediate,
                                          savePath);
+    if (failed) failureNotices_.push_back({request, std::move(failed)});
     send(request, immediate);
     return true;
 }
@@ -225,6 +227,8 @@ void HttpClientEx::onResponse(const Pending& pending, HttpClient* client, HttpRe
     if (!pending.savePath.empty() && !EngineUtils::writeToFile(response->body(), pending.savePath)) {
         engine::Log::warning(kLogArea, "could not write the reply of " + pathOf(request) + " to " + pending.savePath);
     }
+    // Answered: whatever the request changed beforehand is the server's now.
+    takeFailureNotice(request);
     std::shared_ptr<bool> alive = alive_;
     if (pending.success) pending.success(reply);
     // The callback may have destroyed the client (the title screen starts with a fresh one).
@@ -277,6 +281,12 @@ bool HttpClientEx::checkResponseSuccess(HttpClient*, HttpResponse* response, con
     return false;
 }
 
+void HttpClientEx::reportUnexpectedReply(const std::string& path) {
+    engine::Log::warning(kLogArea, path + ": the reply lacks what it must carry");
+    ++reportedFailures_;
+    callbackError(PHPDefine::kServerReturnCodeUnknown, std::string(), nullptr);
+}
+
 void HttpClientEx::callbackError(int code, const std::string& result, HttpRequest* request) {
     CSPopup* popup = nullptr;
     switch (code) {
@@ -300,7 +310,7 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
     if (!popup || !layer) {
         // Nobody can answer it: let it go rather than hold back every later request.
         engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
-        releaseFailedRequest(request);
+        if (request) releaseFailedRequest(request);
         return;
     }
     // The player's answer lets the request go; so does the popup going away unanswered with
@@ -308,7 +318,7 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
     struct Release {
         engine::Handle<HttpRequest> request;
         ~Release() {
-            if (HttpClientEx::_instance) HttpClientEx::_instance->releaseFailedRequest(request.get());
+            if (request && HttpClientEx::_instance) HttpClientEx::_instance->releaseFailedRequest(request.get());
         }
     };
     auto release = std::make_shared<Release>();
@@ -340,6 +350,13 @@ void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
 }
 
 void HttpClientEx::releaseFailedRequest(HttpRequest* request) {
+    engine::Handle<HttpRequest> keep(request);
+    if (FailureNotice notice = takeFailureNotice(request)) {
+        std::shared_ptr<bool> alive = alive_;
+        notice();
+        if (!*alive) return;
+    }
+    // Counted after the notice, so that a cover that sees the failure sees the tables restored.
     ++reportedFailures_;
     if (queue_.empty() || queue_.front().get() != request) return;  // immediate, or already gone
     queue_.pop_front();
@@ -367,4 +384,13 @@ void HttpClientEx::advanceQueue(HttpRequest* request, bool immediate) {
     } else {
         send();
     }
+}
+
+HttpClientEx::FailureNotice HttpClientEx::takeFailureNotice(HttpRequest* request) {
+    auto it = std::find_if(failureNotices_.begin(), failureNotices_.end(),
+                           [request](const NoticeEntry& entry) { return entry.request.get() == request; });
+    if (it == failureNotices_.end()) return nullptr;
+    FailureNotice notice = std::move(it->notice);
+    failureNotices_.erase(it);
+    return notice;
 }

@@ -28,6 +28,11 @@ class HttpClientEx : public BaseSingle<HttpClientEx> {
 public:
     using SuccessCallback = std::function<void(engine::ValueMap& reply)>;
     using ErrorCallback = std::function<void(PHPDefine::ServerReturnCode code)>;
+    // Runs once, on the main thread, when a request is given up without success: its server-code
+    // popup (or the caller's error callback) has answered, or its connection-error popup was left
+    // for the start. A retry that succeeds runs the success callback alone. Tables that change
+    // rows before posting replay their undo records in it.
+    using FailureNotice = std::function<void()>;
 
     // Request states, as the request cover reads them.
     static constexpr int kStateIdle = 0;
@@ -54,7 +59,8 @@ public:
     // sending; each answers true when a request was made. A non-empty save path also gets the
     // raw reply body (relative to the writable path).
     bool sendPost(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
-                  ErrorCallback error = nullptr, bool immediate = false, const std::string& savePath = "");
+                  ErrorCallback error = nullptr, bool immediate = false, const std::string& savePath = "",
+                  FailureNotice failed = nullptr);
     bool sendPost(const std::string& path, SuccessCallback success, ErrorCallback error = nullptr,
                   bool immediate = false, const std::string& savePath = "");
     bool sendPost(const std::string& path, const engine::ValueMap& params, ErrorCallback error,
@@ -62,7 +68,8 @@ public:
     bool sendPost(const std::string& path, ErrorCallback error, bool immediate = false,
                   const std::string& savePath = "");
     bool sendGet(const std::string& path, const engine::ValueMap& params, SuccessCallback success,
-                 ErrorCallback error = nullptr, bool immediate = false, const std::string& savePath = "");
+                 ErrorCallback error = nullptr, bool immediate = false, const std::string& savePath = "",
+                 FailureNotice failed = nullptr);
     bool sendGet(const std::string& path, SuccessCallback success, ErrorCallback error = nullptr,
                  bool immediate = false, const std::string& savePath = "");
     bool sendGet(const std::string& path, const engine::ValueMap& params, ErrorCallback error,
@@ -85,8 +92,12 @@ public:
     void setUserAgent();
 
     // A server-code failure has been answered by the player (a default popup's way out): the
-    // failed request is let go and the queue moves on.
+    // failed request is let go, its failure notice runs and the queue moves on.
     void releaseFailedRequest(engine::net::HttpRequest* request);
+    // A reply that came back as a success but lacks what the game requires of it: reported with
+    // the unexpected-error popup, and counted as a failure so that a waiting cover does not take
+    // it for success. What the reply carried is the caller's to leave unapplied.
+    void reportUnexpectedReply(const std::string& path);
     // A connection-error popup is done with its request (retried or left for the start).
     void forgetConnectErrorPopup(HttpConnectErrorPopUp* popup);
 
@@ -94,8 +105,8 @@ public:
     int getRequestState() const { return state_; }
     const std::string& getUserAgent() const { return userAgent_; }
     size_t queuedCount() const { return queue_.size(); }
-    // How many server-code failures have been reported and let go so far; a request cover
-    // compares it to tell a failure from success once the client is idle again.
+    // How many failures have been reported and let go so far (their notices have run); a
+    // request cover compares it to tell a failure from success once the client is idle again.
     int reportedFailureCount() const { return reportedFailures_; }
 
 private:
@@ -107,7 +118,7 @@ private:
     };
 
     bool sendRequest(int method, const std::string& path, const engine::ValueMap& params, SuccessCallback success,
-                     ErrorCallback error, bool immediate, const std::string& savePath);
+                     ErrorCallback error, bool immediate, const std::string& savePath, FailureNotice failed);
     engine::net::HttpRequest* createRequest(int method, const std::string& path, const engine::ValueMap& params,
                                             SuccessCallback success, ErrorCallback error, bool immediate,
                                             const std::string& savePath);
@@ -116,15 +127,26 @@ private:
     // been reported (or a popup opened).
     bool checkResponseSuccess(engine::net::HttpClient* client, engine::net::HttpResponse* response,
                               const Pending& pending, engine::ValueMap& reply);
+    // Shows the default popup of the code; answering it lets the request (when there is one) go.
     void callbackError(int code, const std::string& result, engine::net::HttpRequest* request);
     void openConnectErrorPopup(engine::net::HttpRequest* request);
     // Takes a handled request out of the queue and sends the next one.
     void advanceQueue(engine::net::HttpRequest* request, bool immediate);
+    // The request's failure notice, taken out of the list (empty when it has none).
+    FailureNotice takeFailureNotice(engine::net::HttpRequest* request);
+
+    struct NoticeEntry {
+        engine::Handle<engine::net::HttpRequest> request;
+        FailureNotice notice;
+    };
 
     std::deque<engine::Handle<engine::net::HttpRequest>> queue_;
     std::string userAgent_;
     int state_ = kStateIdle;
     int reportedFailures_ = 0;
+    // The failure notices of requests not yet answered. A client that goes away drops them
+    // unrun: the game then starts over and loads every table again.
+    std::vector<NoticeEntry> failureNotices_;
     // Open connection-error popups, closed when the client goes away.
     std::vector<engine::Handle<engine::Node>> connectErrorPopups_;
     // Cleared when the client goes away, so that a reply handler whose callbacks destroyed the

@@ -51,7 +51,7 @@ bool HttpRequestCover::init() {
     return true;
 }
 
-void HttpRequestCover::setWaitHttpRequest(std::function<void()> continuation) {
+void HttpRequestCover::setWaitHttpRequest(Continuation continuation) {
     continuation_ = std::move(continuation);
     startWaiting();
 }
@@ -66,13 +66,13 @@ bool HttpRequestCover::isWaiting() const { return isScheduled(kPollKey); }
 void HttpRequestCover::poll(float) {
     HttpClientEx* client = HttpClientEx::getInstance();
     const bool failed = client->reportedFailureCount() != failuresAtStart_;
+    updateModal();
     if (!failed && client->getRequestState() != HttpClientEx::kStateIdle) return;
     unschedule(kPollKey);
     engine::Handle<HttpRequestCover> keep(this);
-    // A request that failed for good has been reported; what was to follow it does not run.
-    std::function<void()> continuation = failed ? nullptr : std::move(continuation_);
+    Continuation continuation = std::move(continuation_);
     continuation_ = nullptr;
-    if (continuation) continuation();
+    if (continuation) continuation(failed ? Outcome::GivenUp : Outcome::Success);
     removeFromParent();
 }
 
@@ -120,4 +120,16 @@ bool HttpRequestCover::sendGet(const std::string& path, const engine::ValueMap& 
 
 void HttpRequestCover::retry(std::function<void()> callback) {
     if (HttpRequestRetryPopup* popup = HttpRequestRetryPopup::create(std::move(callback))) addChild(popup);
+    updateModal();
+}
+
+void HttpRequestCover::updateModal() {
+    engine::Node* modal = childByName("cover_modal");
+    if (!modal) return;
+    // The modal layer hears touches before any popup does, so while a popup asks (a failure's,
+    // or the cover's own retry question) it steps aside and the popup blocks the screen itself.
+    auto* own = childByName<HttpRequestRetryPopup>("HttpRequestRetryPopup");
+    const bool asking =
+        HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed || (own && own->isOpen());
+    modal->setVisible(!asking);
 }

@@ -7,18 +7,24 @@
 #include "engine/Scene.h"
 
 // The modal cover over a screen while requests run: it swallows touches, shows "通信中" with
-// hopping letters, and when the client is idle again runs its continuation and goes away. A
-// request that failed for good (its failure reported) does not run the continuation.
+// hopping letters, and when the client is idle again runs its continuation with the outcome and
+// goes away. A request given up without success has run its failure notice by then, so a screen
+// that redraws from its tables shows them as they were before the request.
 class HttpRequestCover : public engine::Layer {
 public:
     static constexpr const char* kText = "通信中";
+
+    // What became of the requests the cover waited for.
+    enum class Outcome { Success, GivenUp };
+    using Continuation = std::function<void(Outcome outcome)>;
 
     // creation
     static HttpRequestCover* create() { return engine::createObject<HttpRequestCover>(); }
     bool init() override;
 
-    // Runs `continuation` once the client is idle, then removes the cover.
-    void setWaitHttpRequest(std::function<void()> continuation);
+    // Runs `continuation` once the client is idle, or once a request was given up, then removes
+    // the cover.
+    void setWaitHttpRequest(Continuation continuation);
 
     // Sends through the client with the default error popups; each clears a continuation set
     // before and starts the wait.
@@ -46,7 +52,8 @@ public:
 private:
     void startWaiting();
     void poll(float dt);
+    void updateModal();
 
-    std::function<void()> continuation_;
+    Continuation continuation_;
     int failuresAtStart_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/SceneFactory.h"
 #include "core/Sound.h"
 #include "core/SoundManager.h"
+#include "engine/Director.h"
 #include "engine/Settings.h"
 #include "engine/UserDefaults.h"
 #include "lib/Notifications.h"
@@ -13,6 +14,10 @@
 
 std::string LogoScene::kDeviceTokenKey() {
     return engine::Settings::shared().appIdentifier() + ".MivyBird.device_token";
+}
+
+void LogoScene::startOver() {
+    if (engine::Scene* scene = SceneBase::makeScene<LogoScene>()) engine::Director::shared().replaceScene(scene);
 }
 
 bool LogoScene::init() {

@@ -18,6 +18,9 @@ public:
     // creation
     static LogoScene* create() { return engine::createObject<LogoScene>(); }
     bool init() override;
+    // Replaces the running scene, past the one-request guard and without a transition, by a new
+    // logo screen: the app starts afresh.
+    static void startOver();
 
     bool sceneLoadStateStart() { return true; }
 

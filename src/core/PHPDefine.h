@@ -20,6 +20,49 @@ public:
         kSkillCorrectTargetKind3 = 3,
     };
 
+    enum CharacterElement : int {
+        kCharacterElementNone = 0,
+        kCharacterElementFire = 1,
+        kCharacterElementWater = 2,
+        kCharacterElementThunder = 3,
+        kCharacterElementEarth = 4,
+        kCharacterElementLight = 5,
+        kCharacterElementDark = 6,
+    };
+
+    enum CharacterKind : int {
+        kCharacterKindDemon = 1,
+        kCharacterKindYokai = 2,
+        kCharacterKindHuman = 3,
+        kCharacterKindMachine = 4,
+        kCharacterKindSpecial = 5,
+    };
+
+    enum CharacterRarity : int {
+        kCharacterRarityN = 1,
+        kCharacterRarityR = 2,
+        kCharacterRaritySR = 3,
+        kCharacterRarityUR = 4,
+        kCharacterRarityLR = 5,
+    };
+
+    // The slot an avatar part is worn in.
+    enum AvatarKind : int {
+        kAvatarKindWeapon = 0,
+        kAvatarKindHead = 1,
+        kAvatarKindBody = 2,
+        kAvatarKindOther = 3,
+    };
+
+    // A quest row's "state"; the server numbers the others.
+    enum UserQuestState : int {
+        kUserQuestStateClear = 3,
+    };
+
+    // The moments of a battle at which a quest's conversations may play; the battle rules number
+    // them, the quest rows only keep them apart.
+    enum BattleConversationType : int {};
+
     enum EquipmentKind : int {
         kEquipmentKindSword = 1,
         kEquipmentKindRod = 2,

@@ -1,12 +1,11 @@
 #include "core/TweetDialog.h"
 
 #include "java/AppClasses.h"
-#include "java/Calls.h"
+#include "lib/JniCallHelpers.h"
 
 namespace {
 void openTweetDialogJNI(const std::string& text) {
-    java::callStaticVoid(java::AppClasses::mainActivityClass(), "openTweetDialog", "(Ljava/lang/String;)V",
-                         {java::Value(text)});
+    callStaticStringMethodVoid(java::AppClasses::mainActivityClass(), "openTweetDialog", text);
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "core/UpdatePopup.h"
 
 #include "core/ErrorPopupRoutes.h"
-#include "engine/Application.h"
+#include "lib/AppUtils.h"
 #include "ui/EngineUtils.h"
 
 bool UpdatePopup::init() {
@@ -9,7 +9,7 @@ bool UpdatePopup::init() {
     setName("UpdatePopup");
     setCommonButtonCallbackShort("button_update", [](engine::Node*) {
         const std::string url = EngineUtils::getStoreUrl(2);
-        if (!url.empty()) engine::Application::shared().openUrl(url);
+        if (!url.empty()) AppUtils::openURL(url);
     });
     setCommonButtonCallbackShort("button_title", [this](engine::Node*) { ErrorPopupRoutes::backToStart(this); });
     return true;

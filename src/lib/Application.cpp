@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Settings.h"
 #include "lib/FileUtils.h"
+#include "lib/NativeEntryPoints.h"
 #include "lib/Notifications.h"
 #include "lib/StoreService.h"
 
@@ -23,6 +24,8 @@ Application::~Application() {
 
 bool Application::applicationDidFinishLaunching() {
     FileUtils::setup("");
+    // A link may open the app at any moment from now on.
+    NativeEntryPoints::install();
     Notifications::getInstance()->activateNotifications();
     return true;
 }

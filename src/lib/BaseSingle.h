@@ -16,6 +16,12 @@ public:
         return _instance->initFromCreateInstance();
     }
 
+    // The instance, made first when there is none: the get-or-create of every user.
+    static T* getOrCreate() {
+        if (!_instance) createInstance();
+        return _instance;
+    }
+
     // Deletes the instance (if any) and clears `_instance`.
     static void destroyInstance() {
         T* instance = _instance;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/MainThread.h"
+#include "java/AppClasses.h"
 #include "java/ClassNames.h"
 #include "java/Registry.h"
+#include "lib/AppUtils.h"
 #include "lib/Device.h"
 #include "lib/Notifications.h"
 #include "lib/StoreService.h"
@@ -20,6 +22,10 @@ constexpr const char* kRegistration = "onRegistrationNative";
 constexpr const char* kFailure = "onFailureNative";
 constexpr const char* kPurchase = "onPurchaseFlowFinishNative";
 constexpr const char* kStringSignature = "(Ljava/lang/String;)V";
+constexpr const char* kLink = "exeCppUrl";
+constexpr const char* kLinkSignature = "(Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kTapjoyConnect = "tapjoyConnect";
+constexpr const char* kNoArguments = "()V";
 
 }  // namespace
 
@@ -55,6 +61,14 @@ void NativeEntryPoints::install() {
                                 });
                                 return java::Value();
                             });
+    const std::string activity = java::AppClasses::mainActivityClass();
+    registry.registerNative(activity, kLink, kLinkSignature, [](const java::Arguments& args) {
+        const std::string host = args.size() > 0 ? args[0].asString() : std::string();
+        const std::string query = args.size() > 1 ? args[1].asString() : std::string();
+        AppUtils::launchURL(AppUtils::URLParam::parse(host, query));
+        return java::Value();
+    });
+    registry.registerNative(activity, kTapjoyConnect, kNoArguments, [](const java::Arguments&) { return java::Value(); });
 }
 
 void NativeEntryPoints::uninstall() {
@@ -63,6 +77,9 @@ void NativeEntryPoints::uninstall() {
     registry.unregisterNative(java::classes::kQfnRemoteNotification, kRegistration, kStringSignature);
     registry.unregisterNative(java::classes::kQfnRemoteNotification, kFailure, kStringSignature);
     registry.unregisterNative(java::classes::kQfnIABService, kPurchase, kStringSignature);
+    const std::string activity = java::AppClasses::mainActivityClass();
+    registry.unregisterNative(activity, kLink, kLinkSignature);
+    registry.unregisterNative(activity, kTapjoyConnect, kNoArguments);
 }
 
 }  // namespace qfn

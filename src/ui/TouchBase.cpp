@@ -145,7 +145,9 @@ bool TouchBase::ownerTouchBegan(engine::Touch* touch, engine::Event* event, engi
     if (!onTouchBegan(touch, event, results)) return false;
     engine::Node* sender = event->currentTarget();
     for (TouchResult r : results) setTouchResult(r, sender);
-    createKeepTouchCallback(node);
+    // A callback that took the node off the screen leaves it no wait: the wait would hold the
+    // node, paused, for good.
+    if (node && node->isRunning()) createKeepTouchCallback(node);
     return true;
 }
 

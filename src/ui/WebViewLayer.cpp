@@ -1,9 +1,9 @@
 #include "ui/WebViewLayer.h"
 
-#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/ui/WebView.h"
+#include "lib/AppUtils.h"
 #include "lib/EventListenerEscapeKey.h"
 #include "ui/CSPopup.h"
 
@@ -77,11 +77,11 @@ bool WebViewLayer::onShouldStartLoading(engine::ui::WebView*, const std::string&
         return false;
     }
     if (startsWith(url, kBrowserScheme)) {
-        engine::Application::shared().openUrl(url.substr(std::char_traits<char>::length(kBrowserScheme)));
+        AppUtils::openURL(url.substr(std::char_traits<char>::length(kBrowserScheme)));
         return false;
     }
     if (startsWith(url, kMailScheme)) {
-        engine::Application::shared().openUrl(url);
+        AppUtils::openURL(url);
         return false;
     }
     return true;

@@ -283,7 +283,10 @@ TEST_F(ServerErrorPopupTest, TheCoverRunsItsContinuationOnceTheClientIsIdle) {
     ASSERT_TRUE(cover);
     screen->addChild(cover.get());
     int ran = 0;
-    cover->setWaitHttpRequest([&] { ++ran; });
+    cover->setWaitHttpRequest([&](HttpRequestCover::Outcome outcome) {
+        ++ran;
+        EXPECT_EQ(outcome, HttpRequestCover::Outcome::Success);
+    });
     EXPECT_EQ(ran, 0);
     frames.step();
     EXPECT_EQ(ran, 1) << "idle already: the next frame";
@@ -302,21 +305,127 @@ TEST_F(ServerErrorPopupTest, TheCoverRunsItsContinuationOnceTheClientIsIdle) {
     EXPECT_EQ(cover->parent(), nullptr);
 }
 
-TEST_F(ServerErrorPopupTest, TheCoverDoesNotContinueAfterAFailedRequest) {
+TEST_F(ServerErrorPopupTest, TheCoverNeverContinuesWithSuccessAfterAFailedRequest) {
     ASSERT_TRUE(server->script(kPush, R"([{"code": 8}])"));
-    HttpRequestCover* cover = HttpRequestCover::create();
-    screen->addChild(cover);
-    int ran = 0;
+    engine::Handle<HttpRequestCover> cover(HttpRequestCover::create());
+    screen->addChild(cover.get());
+    std::vector<HttpRequestCover::Outcome> outcomes;
     cover->sendPost(kPush);
     ASSERT_TRUE(coretest::nextReply());
     frames.step(3);
     EXPECT_EQ(cover->parent(), screen) << "the cover stays while the popup asks";
     auto* popup = popupOnScreen<BanPopup>();
     ASSERT_NE(popup, nullptr);
-    cover->setWaitHttpRequest([&] { ++ran; });
+    cover->setWaitHttpRequest([&](HttpRequestCover::Outcome outcome) { outcomes.push_back(outcome); });
+    frames.step(3);
+    EXPECT_TRUE(outcomes.empty()) << "not before the player answers";
     tapButton(popup, "button_title");
     frames.stepSeconds(0.6f);
-    EXPECT_EQ(ran, 0);
+    EXPECT_NE(dynamic_cast<LogoScene*>(runningScreen()), nullptr) << "the popup is answered over the cover";
+    // The answer leads to the start, which may take the screen before the cover looks again.
+    for (HttpRequestCover::Outcome outcome : outcomes) EXPECT_EQ(outcome, HttpRequestCover::Outcome::GivenUp);
+}
+
+// A caller that handles the code itself keeps its screen: the cover then tells it the request
+// was given up, after the request's failure notice has run.
+TEST_F(ServerErrorPopupTest, TheCoverContinuesWithGivenUpAfterTheFailureNotice) {
+    ASSERT_TRUE(server->script(kPush, R"([{"code": 3}])"));
+    engine::Handle<HttpRequestCover> cover(HttpRequestCover::create());
+    screen->addChild(cover.get());
+    std::vector<std::string> events;
+    client->sendPost(
+        kPush, engine::ValueMap(), [&](engine::ValueMap&) { events.push_back("success"); },
+        [&](PHPDefine::ServerReturnCode code) { events.push_back("error " + std::to_string(code)); }, false, "",
+        [&] { events.push_back("notice"); });
+    cover->setWaitHttpRequest([&](HttpRequestCover::Outcome outcome) {
+        events.push_back(outcome == HttpRequestCover::Outcome::GivenUp ? "given up" : "success outcome");
+    });
+    ASSERT_TRUE(coretest::nextReply());
+    frames.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"error 3", "notice", "given up"}));
+    EXPECT_EQ(cover->parent(), nullptr);
+}
+
+
+TEST_F(ServerErrorPopupTest, TheCoversRetryQuestionCanBeAnsweredOverTheCover) {
+    engine::Handle<HttpRequestCover> cover(HttpRequestCover::create());
+    screen->addChild(cover.get());
+    int retried = 0;
+    cover->retry([&] { ++retried; });
+    auto* popup = cover->childByName<CSPopup>("HttpRequestRetryPopup");
+    ASSERT_NE(popup, nullptr);
+    tapButton(popup, "button_retry");
+    frames.stepSeconds(0.6f);
+    EXPECT_EQ(retried, 1);
+}
+
+// ---- the failure notice ----
+
+TEST_F(ServerErrorPopupTest, TheFailureNoticeRunsOnceWhenTheServerCodePopupIsAnswered) {
+    ASSERT_TRUE(server->script(kPush, R"([{"code": 3}])"));
+    int succeeded = 0, noticed = 0;
+    client->sendPost(kPush, engine::ValueMap(), [&](engine::ValueMap&) { ++succeeded; }, nullptr, false, "",
+                     [&] { ++noticed; });
+    ASSERT_TRUE(coretest::nextReply());
+    auto* popup = popupOnScreen<UnexpectedErrorPopup>();
+    ASSERT_NE(popup, nullptr);
+    frames.step(3);
+    EXPECT_EQ(noticed, 0) << "not while the popup asks";
+    tapButton(popup, "button_title");
+    frames.stepSeconds(0.6f);
+    EXPECT_EQ(noticed, 1);
+    EXPECT_EQ(succeeded, 0);
+    frames.step(3);
+    EXPECT_EQ(noticed, 1);
+}
+
+TEST_F(ServerErrorPopupTest, AConnectionFailureRunsTheNoticeOnlyWhenLeftForTheStart) {
+    ASSERT_TRUE(server->script(kPush, R"([{"http": 503}, {"http": 503}])"));
+    int succeeded = 0, noticed = 0;
+    client->sendPost(kPush, engine::ValueMap(), [&](engine::ValueMap&) { ++succeeded; }, nullptr, false, "",
+                     [&] { ++noticed; });
+    ASSERT_TRUE(coretest::nextReply());
+    auto* first = popupOnScreen<HttpConnectErrorPopUp>();
+    ASSERT_NE(first, nullptr);
+    tapButton(first, "button_retry");
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(noticed, 0) << "a retry is not giving up";
+    HttpConnectErrorPopUp* second = nullptr;
+    for (engine::Node* child : screen->children()) {
+        if (auto* popup = dynamic_cast<HttpConnectErrorPopUp*>(child); popup && popup != first) second = popup;
+    }
+    ASSERT_NE(second, nullptr);
+    tapButton(second, "button_title");
+    EXPECT_EQ(noticed, 1);
+    frames.stepSeconds(0.6f);
+    EXPECT_EQ(noticed, 1);
+    EXPECT_EQ(succeeded, 0);
+}
+
+TEST_F(ServerErrorPopupTest, ARetryThatSucceedsRunsOnlyTheSuccessCallback) {
+    ASSERT_TRUE(server->script(kPush, R"([{"http": 500}])"));
+    int succeeded = 0, noticed = 0;
+    client->sendPost(kPush, engine::ValueMap(), [&](engine::ValueMap&) { ++succeeded; }, nullptr, false, "",
+                     [&] { ++noticed; });
+    ASSERT_TRUE(coretest::nextReply());
+    auto* popup = popupOnScreen<HttpConnectErrorPopUp>();
+    ASSERT_NE(popup, nullptr);
+    tapButton(popup, "button_retry");
+    ASSERT_TRUE(coretest::nextReply());
+    frames.stepSeconds(0.6f);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(noticed, 0);
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateIdle);
+}
+
+TEST_F(ServerErrorPopupTest, AClientThatGoesAwayDropsItsNoticesUnrun) {
+    ASSERT_TRUE(server->script(kPush, R"([{"http": 500}])"));
+    int noticed = 0;
+    client->sendPost(kPush, engine::ValueMap(), HttpClientEx::callbackEmpty, nullptr, false, "", [&] { ++noticed; });
+    ASSERT_TRUE(coretest::nextReply());
+    HttpClientEx::destroyInstance();
+    frames.step(3);
+    EXPECT_EQ(noticed, 0);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "DataTestSupport.h"
 #include "data/master/AvatarMaster.h"
 #include "data/user/AvatarDressing.h"
 #include "data/user/DataBaseManager.h"
 #include "data/user/UserAvatar.h"
 #include "data/user/UserAvatarEquipment.h"
-#include "lib/JSON.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 #include "ui/LWFNodeEx.h"
@@ -19,7 +19,7 @@ namespace {
 
 using Sets = std::vector<std::optional<int>>;  // weapon, head, body, other
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 Sets asList(const LWFNodeEx::AvatarSets& sets) { return {sets.weapon, sets.head, sets.body, sets.other}; }
 

@@ -7,14 +7,18 @@
 
 #include "core/HttpClientEx.h"
 #include "data/ini/DataIniFileManager.h"
+#include "data/master/GameUtils.h"
 #include "data/master/MainteDataManager.h"
 #include "data/user/DataBaseManager.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "lib/DateTime.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
+#include "support/TouchInjector.h"
+#include "ui/CSPopup.h"
 #include "ui/SystemErrorLayer.h"
 
 namespace datatest {
@@ -31,6 +35,22 @@ std::vector<std::string> names(const std::string& list) {
         start = end + 1;
     }
     return out;
+}
+
+engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+
+long at(const std::string& date) { return static_cast<long>(qfn::DateTime::toUnixTime(date)); }
+
+void TableTest::SetUp() {
+    EngineFixture::SetUp();
+    destroyAllTables();
+    GameUtils::setFixedNow(0);
+}
+
+void TableTest::TearDown() {
+    destroyAllTables();
+    GameUtils::setFixedNow(0);
+    EngineFixture::TearDown();
 }
 
 void ServerTest::SetUpTestSuite() {
@@ -88,6 +108,26 @@ bool ServerTest::stepUntil(const std::function<bool()>& done) {
         frames.step();
     }
     return done();
+}
+
+bool ServerTest::loadUserTable(BaseDataTable* table) {
+    if (!table->initRequest()) return false;
+    if (!stepUntil([&] { return table->getLoadState() != BaseDataTable::kStateRequest; })) return false;
+    return table->getLoadState() == BaseDataTable::kStateLoaded;
+}
+
+engine::Node* ServerTest::popup(const std::string& name) const { return screen->childByName(name); }
+
+bool ServerTest::answerPopup(const std::string& name, const std::string& button) {
+    auto* shown = dynamic_cast<CSPopup*>(popup(name));
+    if (!shown) return false;
+    engine::Handle<CSPopup> keep(shown);
+    frames.stepSeconds(0.4f);
+    engine::Node* target = shown->searchChild(button);
+    if (!target) return false;
+    support::TouchInjector().tapNode(target);
+    frames.stepSeconds(0.6f);
+    return true;
 }
 
 std::vector<std::string> ServerTest::lists(const std::string& path) {

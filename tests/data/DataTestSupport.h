@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Value.h"
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
+
+class BaseDataTable;
 
 namespace engine {
 class Node;
@@ -16,6 +19,29 @@ namespace datatest {
 
 // The table names the loaders ask for, in the order of their batches.
 std::vector<std::string> names(const std::string& list);
+
+engine::ValueMap json(const std::string& text);
+
+// Replaces T's singleton with a fresh one loaded from a table JSON text.
+template <class T>
+T* fill(const std::string& tableJson) {
+    T::destroyInstance();
+    T::createInstance();
+    engine::ValueMap table = json(tableJson);
+    T::_instance->initResponse(table);
+    return T::_instance;
+}
+
+// Unix seconds of a local date text, as the tables read their dates.
+long at(const std::string& date);
+
+// A test of table rows and their questions: no table exists before or after it, and the clock
+// is the real one unless the test fixes it.
+class TableTest : public support::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // A test against the shared local server: a screen for the error popups, a fresh API client,
 // fresh writable folders and the build version "10".
@@ -32,6 +58,13 @@ protected:
     std::vector<std::string> lists(const std::string& path);
     // Drops every table singleton and the loaders, as a fresh start of the app would.
     static void dropEverything();
+    // Loads one user table by itself from the local server; false when it did not load.
+    bool loadUserTable(BaseDataTable* table);
+    // The popup of that name on the screen, or null.
+    engine::Node* popup(const std::string& name) const;
+    // Waits for the popup's buttons to arrive, taps one as the player would and lets the
+    // popup's close run out; false when the popup or the button is missing.
+    bool answerPopup(const std::string& name, const std::string& button);
 
     static support::LocalServer* server;
     support::TempPaths* paths = nullptr;

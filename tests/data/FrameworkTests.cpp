@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "DataTestSupport.h"
 #include "data/ini/EquipmentKindUtils.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/GameUtils.h"
@@ -13,11 +14,10 @@
 #include "data/user/UserTutorial.h"
 #include "engine/Settings.h"
 #include "lib/DateTime.h"
-#include "lib/JSON.h"
 
 namespace {
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 class FrameworkTest : public ::testing::Test {
 protected:
@@ -31,14 +31,14 @@ protected:
 };
 
 TEST_F(FrameworkTest, AbsentIdGivesTheDefaultRowBeforeAndAfterALoad) {
-    const GenericRowValue* before = quest->getValueFromPrimaryKey(7);
+    const QuestMasterValueEx* before = quest->getValueFromPrimaryKey(7);
     ASSERT_NE(before, nullptr);
-    EXPECT_EQ(before->getInt("quest_id"), 0);
-    EXPECT_EQ(before->getString("name"), "");
+    EXPECT_EQ(before->quest_id(), 0);
+    EXPECT_EQ(before->name(), "");
     engine::ValueMap table = json(R"({"update_time": 3, "a": {"quest_id": 1, "name": "x"}})");
     ASSERT_TRUE(quest->initResponse(table));
     EXPECT_EQ(quest->getValueFromPrimaryKey(7), before);
-    EXPECT_EQ(quest->getValueFromPrimaryKey(1)->getString("name"), "x");
+    EXPECT_EQ(quest->getValueFromPrimaryKey(1)->name(), "x");
 }
 
 TEST_F(FrameworkTest, MasterTableJsonCases) {
@@ -67,18 +67,18 @@ TEST_F(FrameworkTest, MasterTableJsonCases) {
         EXPECT_EQ(quest->getLoadState(), c.state) << c.table;
         EXPECT_EQ(quest->getValueMax(), c.rows) << c.table;
         EXPECT_EQ(quest->getUpdateTime(), c.stamp) << c.table;
-        EXPECT_EQ(quest->getValueFromPrimaryKey(2)->getInt("quest_id"), 0) << "no row of the first load survives";
+        EXPECT_EQ(quest->getValueFromPrimaryKey(2)->quest_id(), 0) << "no row of the first load survives";
     }
 }
 
 TEST_F(FrameworkTest, VectorCopyReplacesWhatTheOutputHeld) {
     engine::ValueMap table = json(R"({"update_time": 1, "b": {"quest_id": 20}, "a": {"quest_id": 10}})");
     quest->initResponse(table);
-    std::vector<GenericRowValue> rows(5);
+    std::vector<QuestMasterValueEx> rows(5);
     quest->getValueToVector(rows);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].getInt("quest_id"), 10);
-    EXPECT_EQ(rows[1].getInt("quest_id"), 20);
+    EXPECT_EQ(rows[0].quest_id(), 10);
+    EXPECT_EQ(rows[1].quest_id(), 20);
     EXPECT_FALSE(QuestMaster::createInstance());
     EXPECT_EQ(QuestMaster::_instance, quest);
 }

@@ -106,11 +106,11 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     for (const auto& table : datatest::iniTables()) {
         EXPECT_EQ(table.instance()->getLoadState(), BaseDataTable::kStateLoaded) << table.name();
     }
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
-    EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(2)->getString("name"), "quest_master 2");
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
+    EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 2);
-    EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(2, 2)->getInt("num"), 20);
+    EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 3);
     EXPECT_EQ(LockSettingIni::_instance->content().at("land").asInt(), 10);
@@ -129,7 +129,7 @@ TEST_F(TableLoadingTest, WarmStartWithValidCacheFilesSendsNoMasterOrRuleRequest)
     frames.step(3);
     EXPECT_TRUE(server->received().empty());
     EXPECT_EQ(QuestMaster::_instance->getLoadState(), BaseDataTable::kStateLoaded);
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
 }
 
@@ -148,7 +148,7 @@ TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
     EXPECT_FALSE(db()->MasterInitIsEnd());
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"quest_master"});
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     EXPECT_NE(support::TempPaths::readFile(file), text) << "the verified reply rewrote the file";
     restart();
     ASSERT_TRUE(db()->allMasterInitRequest());
@@ -164,8 +164,8 @@ TEST_F(TableLoadingTest, APayloadMovedUnderAnotherTablesNameDoesNotVerify) {
     ASSERT_TRUE(db()->allMasterInitRequest());
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"avatar_master"});
-    EXPECT_EQ(AvatarMaster::_instance->getValueFromPrimaryKey(1)->getString("name"), "avatar_master 1");
-    EXPECT_EQ(AvatarMaster::_instance->getValueFromPrimaryKey(1)->getInt("area_id"), 0);
+    EXPECT_EQ(AvatarMaster::_instance->getValueFromPrimaryKey(1)->name(), "樫の杖");
+    EXPECT_EQ(AvatarMaster::_instance->getValueFromPrimaryKey(1)->set_id(), 1) << "an avatar row, not an area row";
 }
 
 TEST_F(TableLoadingTest, UpdateCheckWithOneNewStampReloadsOnlyThatTable) {
@@ -181,7 +181,7 @@ TEST_F(TableLoadingTest, UpdateCheckWithOneNewStampReloadsOnlyThatTable) {
 
     EXPECT_TRUE(db()->callbackUpdateCheckRequest(stamps));
     EXPECT_EQ(ini()->callbackUpdateCheckRequest(stamps), 0) << "no rule table changed";
-    EXPECT_EQ(StageMaster::_instance->getValueMax(), 3) << "an equal stamp leaves the table alone";
+    EXPECT_EQ(StageMaster::_instance->getValueMax(), 8) << "an equal stamp leaves the table alone";
     EXPECT_EQ(ItemMaster::_instance->getValueMax(), 0) << "replaced by an empty table until the reply";
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"item_master"});
@@ -235,7 +235,7 @@ TEST_F(TableLoadingTest, ABatchWaitsForEveryTableAndAsksAgainForTheOnesThatFaile
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[3], "gacha_master:quest_master");
     EXPECT_EQ(GachaMaster::_instance->getValueMax(), 3);
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     EXPECT_FALSE(db()->MasterInitIsFailed());
 }
 
@@ -286,7 +286,7 @@ TEST_F(TableLoadingTest, ATableThatNeverVerifiesFailsTheLoadWithTheUnexpectedErr
     // A later load starts over.
     ASSERT_TRUE(db()->allMasterInitRequest());
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
 }
 
 TEST_F(TableLoadingTest, TheRuleTableBatchFailsTheSameWay) {
@@ -310,7 +310,7 @@ TEST_F(TableLoadingTest, LateRepliesOfAnAbandonedLoadCompleteNothing) {
     ASSERT_TRUE(stepUntil([&] { return server->received(kMaster).size() == 4 && db()->MasterInitIsEnd(); }));
     frames.step(3);
     EXPECT_EQ(lists(kMaster).back(), "area_master");
-    EXPECT_EQ(AreaMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(AreaMaster::_instance->getValueMax(), 5);
     EXPECT_EQ(QuestMaster::_instance->getLoadState(), BaseDataTable::kStateEmpty)
         << "the abandoned third batch's reply found no batch";
 }

@@ -44,6 +44,21 @@ void PageView::removeAllPages() {
     layoutPages();
 }
 
+void PageView::movePage(size_t from, size_t to) {
+    if (from >= pages_.size()) return;
+    to = std::min(to, pages_.size() - 1);
+    Panel* shown = pageAt(static_cast<size_t>(current_));
+    Panel* page = pages_[from];
+    pages_.erase(pages_.begin() + static_cast<long>(from));
+    pages_.insert(pages_.begin() + static_cast<long>(to), page);
+    current_ = std::find(pages_.begin(), pages_.end(), shown) - pages_.begin();
+    if (turning_) {
+        stopAutoScroll();
+        turning_ = false;
+    }
+    layoutPages();
+}
+
 float PageView::pageOffset(long index) const { return -static_cast<float>(index) * contentSize_.width; }
 
 void PageView::layoutPages() {

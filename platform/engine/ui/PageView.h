@@ -33,6 +33,10 @@ public:
     void removePage(Panel* page);
     void removePageAtIndex(size_t index);
     void removeAllPages();
+    // Moves the page at `from` to the place `to` (clamped to the last) without taking it out of
+    // the tree, so its actions, schedules and listeners run on. The page in view stays in view:
+    // the current index follows it, and a turn under way ends there at once, unreported.
+    void movePage(size_t from, size_t to);
     const std::vector<Panel*>& pages() const { return pages_; }
     size_t pageCount() const { return pages_.size(); }
     Panel* pageAt(size_t index) const { return index < pages_.size() ? pages_[index] : nullptr; }

@@ -6,6 +6,8 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+from fixture_rows import MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
 
@@ -154,6 +156,59 @@ INIS = [
     "/lock/setting",
 ]
 
+# Rows of the player's record, status and stock, as the returning fixture player holds them; the
+# player's progress through the story comes from fixture_rows.
+PLAYER_DATE = "2024-04-01 10:00:00"
+USER_ROWS = {**PROGRESS_ROWS,
+    "user_data": [{
+        "own_id": 1001, "state": 0, "game_money": 5000, "login_cnt": 12, "con_login_cnt": 3,
+        "login_date": PLAYER_DATE, "regist_date": "2024-01-15 09:30:00",
+        "cid_unique": "fixture-cid-unique", "cid_ad": "fixture-cid-ad", "ctype": "android",
+        "user_agent": "fixture", "update_flg": 1, "name": "フィクスチャ", "ring_num": 30,
+        "character_max": 100, "item_max": 200, "friend_point": 250, "party_id": 1,
+        "now_month_purchase": 7000, "first_gosutini_exchange": 0, "word": "よろしく",
+        "info_read_date": "2024-04-01 10:05:00", "uuid": "fixture-returning",
+        "uniqid": "fixture-uniqid", "real_money_point": 120}],
+    "user_status": [{
+        "own_id": 1001, "actpt": 20, "actpt_max": 30, "actpt_rec_date": PLAYER_DATE,
+        "actpt_over": 0, "lv": 12, "exp": 3400, "magic": 10, "chant": 9, "inte": 11,
+        "status_pt": 5, "use_status_pt": 30, "party_cost": 40, "esoteric_id": 1, "degree_id": 2,
+        "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0, "guest_u_id3": 0}],
+    "user_card": [
+        {"own_id": 1001, "card_id": 1, "num": 10, "last_insert_date": PLAYER_DATE},
+        {"own_id": 1001, "card_id": 2, "num": 1000, "last_insert_date": PLAYER_DATE}],
+    "user_card_book": [
+        {"own_id": 1001, "card_id": 1, "first_insert_date": "2024-01-20 12:00:00"},
+        {"own_id": 1001, "card_id": 2, "first_insert_date": "2024-02-01 12:00:00"}],
+    "user_item": [
+        {"own_id": 1001, "item_id": 1, "num": 10, "last_insert_date": PLAYER_DATE},
+        {"own_id": 1001, "item_id": 2, "num": 3, "last_insert_date": PLAYER_DATE}],
+    "user_item_book": [
+        {"own_id": 1001, "item_id": 1, "first_insert_date": "2024-01-20 12:00:00"},
+        {"own_id": 1001, "item_id": 2, "first_insert_date": "2024-02-01 12:00:00"}],
+    "user_material": [
+        {"own_id": 1001, "material_id": 12, "num": 5, "last_insert_date": PLAYER_DATE},
+        {"own_id": 1001, "material_id": 15, "num": 20, "last_insert_date": PLAYER_DATE}],
+    "user_material_book": [
+        {"own_id": 1001, "material_id": 12, "first_insert_date": "2024-01-20 12:00:00"},
+        {"own_id": 1001, "material_id": 15, "first_insert_date": "2024-02-01 12:00:00"}],
+}
+# Rule tables with their own shape (the rest carry a placeholder).
+INI_TABLES = {
+    "/user/exp_table": {str(level): "%d,%d" % (level * level * 10, level) for level in range(1, 151)},
+    "/user/status_point_table": {
+        "1": {"min": 1, "max": 10, "use_point": 1},
+        "2": {"min": 11, "max": 20, "use_point": 2},
+        "3": {"min": 21, "max": 50, "use_point": 3}},
+    "/user/vip_rank": {
+        "active": 1,
+        "1": {"name": "ブロンズ", "total": 1000, "exp_bonus": 0.01},
+        "2": {"name": "シルバー", "total": 5000, "exp_bonus": 0.02},
+        "3": {"name": "ゴールド", "total": 10000, "exp_bonus": 0.03},
+        "4": {"name": "プラチナ", "total": 30000, "exp_bonus": 0.04},
+        "5": {"name": "ダイヤモンド", "total": 50000, "exp_bonus": 0.05}},
+}
+
 
 def write(relative, table):
     path = os.path.join(HERE, relative)
@@ -167,13 +222,20 @@ def main():
     stamps = {}
     for name, key in MASTERS:
         table = {"update_time": STAMP}
-        for i in (1, 2, 3):
-            table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
+        if name in MASTER_ROWS:
+            for row in MASTER_ROWS[name]:
+                table[str(row[key])] = row
+        else:
+            for i in (1, 2, 3):
+                table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
         write("master/%s.json" % name, table)
         stamps[name] = STAMP
     for name, keys in USERS:
         table = {"update_time": STAMP}
-        if name == "user_tutorial":
+        if name in USER_ROWS:
+            for i, row in enumerate(USER_ROWS[name], 1):
+                table[str(i)] = row
+        elif name == "user_tutorial":
             table["1"] = {"own_id": 1001, "main_step": 3, "sub1_flags": 5, "sub2_flags": 0}
         elif not keys:
             table["1"] = {"own_id": 1001, "value": 1}
@@ -185,7 +247,9 @@ def main():
         write("user/%s.json" % name, table)
     for path in INIS:
         table = {"update_time": STAMP}
-        if path == "/lock/setting":
+        if path in INI_TABLES:
+            table.update(INI_TABLES[path])
+        elif path == "/lock/setting":
             table["land"] = 10
         else:
             table["data"] = {"1": 10, "2": 20}

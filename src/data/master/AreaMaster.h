@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
+
+#include "data/master/AreaMasterValueEx.h"
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "area_master", rows by "area_id". Loaded in master batch 1 and reloaded by the update check.
@@ -12,4 +14,16 @@ public:
     std::string getTableName() override { return "area_master"; }
 };
 
-class AreaMaster : public AreaMasterBase<GenericRowValue>, public BaseSingle<AreaMaster> {};
+// The areas, with the stage-to-area index rebuilt at every load.
+class AreaMaster : public AreaMasterBase<AreaMasterValueEx>, public BaseSingle<AreaMaster> {
+public:
+    // A stage listed by two areas belongs to the higher area id.
+    bool createMember() override;
+    void deleteMember() override { stage_area_map_.clear(); }
+
+    // 0 when no area lists the stage.
+    int getAreaIdFromStageId(int stageId) const;
+
+private:
+    std::map<int, int> stage_area_map_;
+};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/AvatarSkillMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "avatar_skill_master", rows by "avatar_skill_id". Loaded in master batch 1 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "avatar_skill_master"; }
 };
 
-class AvatarSkillMaster : public AvatarSkillMasterBase<GenericRowValue>, public BaseSingle<AvatarSkillMaster> {};
+class AvatarSkillMaster : public AvatarSkillMasterBase<AvatarSkillMasterValue>, public BaseSingle<AvatarSkillMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/BookCompMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "book_comp_master", rows by "book_comp_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "book_comp_master"; }
 };
 
-class BookCompMaster : public BookCompMasterBase<GenericRowValue>, public BaseSingle<BookCompMaster> {};
+class BookCompMaster : public BookCompMasterBase<BookCompMasterValue>, public BaseSingle<BookCompMaster> {};

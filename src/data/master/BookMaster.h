@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/BookMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "book_master", rows by "book_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "book_master"; }
 };
 
-class BookMaster : public BookMasterBase<GenericRowValue>, public BaseSingle<BookMaster> {};
+class BookMaster : public BookMasterBase<BookMasterValue>, public BaseSingle<BookMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/BookWitchMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "book_witch_master", rows by "book_witch_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "book_witch_master"; }
 };
 
-class BookWitchMaster : public BookWitchMasterBase<GenericRowValue>, public BaseSingle<BookWitchMaster> {};
+class BookWitchMaster : public BookWitchMasterBase<BookWitchMasterValue>, public BaseSingle<BookWitchMaster> {};

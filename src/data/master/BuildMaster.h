@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/BuildMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "build_master", rows by "build_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "build_master"; }
 };
 
-class BuildMaster : public BuildMasterBase<GenericRowValue>, public BaseSingle<BuildMaster> {};
+class BuildMaster : public BuildMasterBase<BuildMasterValue>, public BaseSingle<BuildMaster> {};

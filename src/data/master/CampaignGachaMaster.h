@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/CampaignGachaMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "campaign_gacha_master", rows by "campaign_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "campaign_gacha_master"; }
 };
 
-class CampaignGachaMaster : public CampaignGachaMasterBase<GenericRowValue>, public BaseSingle<CampaignGachaMaster> {};
+class CampaignGachaMaster : public CampaignGachaMasterBase<CampaignGachaMasterValueEx>, public BaseSingle<CampaignGachaMaster> {};

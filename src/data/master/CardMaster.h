@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/CardMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "card_master", rows by "card_id". Loaded in master batch 1 and reloaded by the update check.
@@ -12,4 +14,14 @@ public:
     std::string getTableName() override { return "card_master"; }
 };
 
-class CardMaster : public CardMasterBase<GenericRowValue>, public BaseSingle<CardMaster> {};
+class CardMaster : public CardMasterBase<CardMasterValueEx>, public BaseSingle<CardMaster> {
+public:
+    enum ImageType : int {
+        kImageTypePicture = 0,
+        kImageTypeIcon = 1,
+    };
+
+    // The frame icon of the card's rarity for the icon type, else the card's own picture; a card
+    // the table lacks fills in 0.
+    std::string getImagePath(int cardId, ImageType type) const;
+};

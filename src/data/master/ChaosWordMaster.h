@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/ChaosWordMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "chaos_word_master", rows by "chaos_word_id". Loaded in master batch 1 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "chaos_word_master"; }
 };
 
-class ChaosWordMaster : public ChaosWordMasterBase<GenericRowValue>, public BaseSingle<ChaosWordMaster> {};
+class ChaosWordMaster : public ChaosWordMasterBase<ChaosWordMasterValueEx>, public BaseSingle<ChaosWordMaster> {};

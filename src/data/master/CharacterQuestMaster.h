@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/CharacterQuestMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "character_quest_master", rows by "character_root_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,10 @@ public:
     std::string getTableName() override { return "character_quest_master"; }
 };
 
-class CharacterQuestMaster : public CharacterQuestMasterBase<GenericRowValue>, public BaseSingle<CharacterQuestMaster> {};
+// The character quests, one per character family.
+class CharacterQuestMaster : public CharacterQuestMasterBase<CharacterQuestMasterValueEx>,
+                             public BaseSingle<CharacterQuestMaster> {
+public:
+    // The family whose quest the stage is (the lowest root id when several); 0 for none.
+    int getCharacterRootIdFromStageId(int stageId) const;
+};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/CharacterSkillMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "character_skill_master", rows by "skill_id". Loaded in master batch 1 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "character_skill_master"; }
 };
 
-class CharacterSkillMaster : public CharacterSkillMasterBase<GenericRowValue>, public BaseSingle<CharacterSkillMaster> {};
+class CharacterSkillMaster : public CharacterSkillMasterBase<CharacterSkillMasterValueEx>, public BaseSingle<CharacterSkillMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/ConversationMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "conversation_master", rows by "conversation_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "conversation_master"; }
 };
 
-class ConversationMaster : public ConversationMasterBase<GenericRowValue>, public BaseSingle<ConversationMaster> {};
+class ConversationMaster : public ConversationMasterBase<ConversationMasterValue>, public BaseSingle<ConversationMaster> {};

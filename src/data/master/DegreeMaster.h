@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/DegreeMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "degree_master", rows by "degree_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "degree_master"; }
 };
 
-class DegreeMaster : public DegreeMasterBase<GenericRowValue>, public BaseSingle<DegreeMaster> {};
+class DegreeMaster : public DegreeMasterBase<DegreeMasterValue>, public BaseSingle<DegreeMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EffectMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "effect_master", rows by "effect_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "effect_master"; }
 };
 
-class EffectMaster : public EffectMasterBase<GenericRowValue>, public BaseSingle<EffectMaster> {};
+class EffectMaster : public EffectMasterBase<EffectMasterValue>, public BaseSingle<EffectMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EnemyMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "enemy_master", rows by "id". Loaded in master batch 2 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "enemy_master"; }
 };
 
-class EnemyMaster : public EnemyMasterBase<GenericRowValue>, public BaseSingle<EnemyMaster> {};
+class EnemyMaster : public EnemyMasterBase<EnemyMasterValueEx>, public BaseSingle<EnemyMaster> {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/master/BaseMasterData1.h"
 #include "data/master/GenericRowValue.h"
 #include "lib/BaseSingle.h"
@@ -12,4 +14,15 @@ public:
     std::string getTableName() override { return "equipment_master"; }
 };
 
-class EquipmentMaster : public EquipmentMasterBase<GenericRowValue>, public BaseSingle<EquipmentMaster> {};
+class EquipmentMaster : public EquipmentMasterBase<GenericRowValue>, public BaseSingle<EquipmentMaster> {
+public:
+    enum ImageType : int {
+        kImageTypeDetail = 0,
+        kImageTypeIcon = 1,
+        kImageTypeWeapon = 2,
+    };
+
+    // The picture of the equipment's "equipment_root_id"; "" for a root id of 0 (an equipment the
+    // table lacks included) and for an unknown type.
+    std::string getImagePath(int equipmentId, ImageType type) const;
+};

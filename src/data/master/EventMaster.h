@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EventMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "event_master", rows by "event_id". Loaded in master batch 2 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "event_master"; }
 };
 
-class EventMaster : public EventMasterBase<GenericRowValue>, public BaseSingle<EventMaster> {};
+class EventMaster : public EventMasterBase<EventMasterValueEx>, public BaseSingle<EventMaster> {};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EventMissionMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "event_mission_master", rows by "mission_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +14,9 @@ public:
     std::string getTableName() override { return "event_mission_master"; }
 };
 
-class EventMissionMaster : public EventMissionMasterBase<GenericRowValue>, public BaseSingle<EventMissionMaster> {};
+class EventMissionMaster : public EventMissionMasterBase<EventMissionMasterValueEx>,
+                           public BaseSingle<EventMissionMaster> {
+public:
+    // The missions of the event in ascending "mission_id"; the pointers are the table's rows.
+    std::vector<const EventMissionMasterValueEx*> getValueFromEventId(int eventId) const;
+};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EventPointMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "event_point_master", rows by "point_id". Loaded in master batch 2 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "event_point_master"; }
 };
 
-class EventPointMaster : public EventPointMasterBase<GenericRowValue>, public BaseSingle<EventPointMaster> {};
+class EventPointMaster : public EventPointMasterBase<EventPointMasterValueEx>, public BaseSingle<EventPointMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/ExpeditionMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "expedition_master", rows by "expedition_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "expedition_master"; }
 };
 
-class ExpeditionMaster : public ExpeditionMasterBase<GenericRowValue>, public BaseSingle<ExpeditionMaster> {};
+class ExpeditionMaster : public ExpeditionMasterBase<ExpeditionMasterValue>, public BaseSingle<ExpeditionMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/FieldMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "field_master", rows by "field_id". No loader asks for it.
@@ -12,4 +12,15 @@ public:
     std::string getTableName() override { return "field_master"; }
 };
 
-class FieldMaster : public FieldMasterBase<GenericRowValue>, public BaseSingle<FieldMaster> {};
+namespace engine {
+class Action;
+}
+
+// The scrolling field backgrounds; nothing loads this table yet.
+class FieldMaster : public FieldMasterBase<FieldMasterValue>, public BaseSingle<FieldMaster> {
+public:
+    // No background kind moves: null for every kind.
+    static engine::Action* createBgAction(int kind);
+    // Kinds 1 to 3 hop the scaffold in place every 4.5 seconds; null for any other kind.
+    static engine::Action* createScaffoldAction(int kind);
+};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/ItemMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "item_master", rows by "item_id". Loaded in master batch 2 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "item_master"; }
 };
 
-class ItemMaster : public ItemMasterBase<GenericRowValue>, public BaseSingle<ItemMaster> {};
+class ItemMaster : public ItemMasterBase<ItemMasterValueEx>, public BaseSingle<ItemMaster> {};

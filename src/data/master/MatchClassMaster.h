@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/MatchClassMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "match_class_master", rows by "match_class_id". Loaded in master batch 2 and reloaded by the update check.
@@ -12,4 +12,9 @@ public:
     std::string getTableName() override { return "match_class_master"; }
 };
 
-class MatchClassMaster : public MatchClassMasterBase<GenericRowValue>, public BaseSingle<MatchClassMaster> {};
+// The arena classes, numbered one after another.
+class MatchClassMaster : public MatchClassMasterBase<MatchClassMasterValueEx>, public BaseSingle<MatchClassMaster> {
+public:
+    // The "lvup_point" of the class after this one; 0 for the top class.
+    int getNextSoul(int matchClassId) const;
+};

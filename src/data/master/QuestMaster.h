@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/QuestMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "quest_master", rows by "quest_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,10 @@ public:
     std::string getTableName() override { return "quest_master"; }
 };
 
-class QuestMaster : public QuestMasterBase<GenericRowValue>, public BaseSingle<QuestMaster> {};
+// Every quest of every kind. Whether the player may play one is the player's quest table's answer.
+class QuestMaster : public QuestMasterBase<QuestMasterValueEx>, public BaseSingle<QuestMaster> {
+public:
+    // A lost battle of the quest may be continued; false for a quest the table lacks.
+    static bool isContinue(int questId) { return isContinue(*getOrCreate()->getValueFromPrimaryKey(questId)); }
+    static bool isContinue(const QuestMasterValue& quest) { return quest.continue_flg() != 0; }
+};

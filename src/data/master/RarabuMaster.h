@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/RarabuMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "rarabu_master", rows by "rarabu_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "rarabu_master"; }
 };
 
-class RarabuMaster : public RarabuMasterBase<GenericRowValue>, public BaseSingle<RarabuMaster> {};
+class RarabuMaster : public RarabuMasterBase<RarabuMasterValue>, public BaseSingle<RarabuMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/ThemaMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "thema_master", rows by "thema_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "thema_master"; }
 };
 
-class ThemaMaster : public ThemaMasterBase<GenericRowValue>, public BaseSingle<ThemaMaster> {};
+class ThemaMaster : public ThemaMasterBase<ThemaMasterValue>, public BaseSingle<ThemaMaster> {};

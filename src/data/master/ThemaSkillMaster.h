@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/ThemaSkillMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "thema_skill_master", rows by "skill_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +14,8 @@ public:
     std::string getTableName() override { return "thema_skill_master"; }
 };
 
-class ThemaSkillMaster : public ThemaSkillMasterBase<GenericRowValue>, public BaseSingle<ThemaSkillMaster> {};
+class ThemaSkillMaster : public ThemaSkillMasterBase<ThemaSkillMasterValueEx>, public BaseSingle<ThemaSkillMaster> {
+public:
+    // False for a skill the table lacks; otherwise whether the party's theme counts meet it.
+    bool isSkillEquipment(int skillId, const std::map<int, int>& partyThemaCount) const;
+};

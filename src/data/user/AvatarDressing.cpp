@@ -8,17 +8,11 @@
 
 namespace {
 
-template <class T>
-T& table() {
-    if (!T::_instance) T::createInstance();
-    return *T::_instance;
-}
-
 std::optional<int> setOfWorn(const GenericRowValue& equipment, const char* column) {
     const int userAvatarId = equipment.getInt(column);
     if (userAvatarId <= 0) return std::nullopt;
-    const int avatarId = table<UserAvatar>().getValueFromPrimaryKey(userAvatarId)->getInt("avatar_id");
-    return table<AvatarMaster>().getValueFromPrimaryKey(avatarId)->getInt("set_id");
+    const int avatarId = UserAvatar::getOrCreate()->getValueFromPrimaryKey(userAvatarId)->getInt("avatar_id");
+    return AvatarMaster::getOrCreate()->getValueFromPrimaryKey(avatarId)->set_id();
 }
 
 }  // namespace
@@ -26,7 +20,7 @@ std::optional<int> setOfWorn(const GenericRowValue& equipment, const char* colum
 LWFNodeEx::AvatarSets AvatarDressing::wornSets() {
     LWFNodeEx::AvatarSets sets;
     // Before the user tables load there is no equipment record: nothing is worn yet.
-    const GenericRowValue* equipment = table<UserAvatarEquipment>().getValue();
+    const GenericRowValue* equipment = UserAvatarEquipment::getOrCreate()->getValue();
     if (!equipment) return sets;
     sets.weapon = setOfWorn(*equipment, "weapon_u_id");
     sets.head = setOfWorn(*equipment, "head_u_id");

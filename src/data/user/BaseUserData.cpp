@@ -4,12 +4,16 @@
 
 BaseUserData::~BaseUserData() { *alive_ = false; }
 
+HttpClientEx::SuccessCallback BaseUserData::whileAlive(HttpClientEx::SuccessCallback callback) const {
+    return [alive = alive_, callback = std::move(callback)](engine::ValueMap& reply) {
+        if (*alive && callback) callback(reply);
+    };
+}
+
 bool BaseUserData::initRequest() {
     engine::ValueMap params{{"name", engine::Value(getTableName())}};
-    std::shared_ptr<bool> alive = alive_;
-    bool sent = HttpClientEx::getInstance()->sendPost(kGetUserDataFileName, params, [this, alive](engine::ValueMap& reply) {
-        if (*alive) callbackInitRequest(reply);
-    });
+    bool sent = HttpClientEx::getInstance()->sendPost(
+        kGetUserDataFileName, params, whileAlive([this](engine::ValueMap& reply) { callbackInitRequest(reply); }));
     if (sent) setLoadState(kStateRequest);
     return sent;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/HttpClientEx.h"
 #include "data/master/BaseDatabaseDataTable.h"
 
 // Base of the player's own tables: loaded in batches at start, asked for one by one on demand,
@@ -23,6 +24,10 @@ public:
     virtual void setValue(const engine::ValueMap& table) = 0;
     virtual std::string getTableName() = 0;
     std::string getRequestName() { return getTableName(); }
+
+protected:
+    // The callback, run only while this table lives: a reload replaces the table under a reply.
+    HttpClientEx::SuccessCallback whileAlive(HttpClientEx::SuccessCallback callback) const;
 
 private:
     // A single-table reply may arrive after the table was replaced.

@@ -40,6 +40,12 @@ public:
         auto& made = rows_[key] = std::make_unique<V>(row);
         createMemberFromValue(*made);
     }
+    // The same with a copy of a record (a row put back as it was).
+    void setValue(Key key, const V& record) {
+        delValue(key);
+        auto& made = rows_[key] = std::make_unique<V>(record);
+        createMemberFromValue(*made);
+    }
     virtual void createMemberFromValue(const V&) {}
     virtual void deleteMemberFromValue(const V&) {}
 
@@ -62,6 +68,9 @@ public:
     int getValueMax() const { return static_cast<int>(rows_.size()); }
 
 protected:
+    // The rows themselves, for the request mixins that take rows out before posting and put them
+    // back when the request is given up (without the row hooks, as the mixins say).
+    RowMap& rowMap() { return rows_; }
     // Files a row under its key column (read leniently); a record already there is replaced.
     void fileRow(const engine::ValueMap& row, const char* keyColumn) {
         auto column = row.find(keyColumn);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserCardBookValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_card_book", rows by "card_id"; loaded in user batch 1, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_card_book"; }
 };
 
-class UserCardBook : public UserCardBookBase<GenericRowValue>, public BaseSingle<UserCardBook> {};
+// The collection book of cards: one row per id the player has ever held.
+class UserCardBook : public UserCardBookBase<UserCardBookValueEx>, public BaseSingle<UserCardBook> {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/user/BaseUserData2.h"
 #include "data/master/GenericRowValue.h"
 #include "lib/BaseSingle.h"
@@ -12,4 +14,9 @@ public:
     std::string getTableName() override { return "user_character"; }
 };
 
-class UserCharacter : public UserCharacterBase<GenericRowValue>, public BaseSingle<UserCharacter> {};
+// The player's characters.
+class UserCharacter : public UserCharacterBase<GenericRowValue>, public BaseSingle<UserCharacter> {
+public:
+    // Copies of the player's characters of that master id, in ascending "u_id".
+    std::vector<GenericRowValue> getCharacterListFromCharacterId(int characterId) const;
+};

@@ -12,4 +12,10 @@ public:
     std::string getTableName() override { return "user_character_book"; }
 };
 
-class UserCharacterBook : public UserCharacterBookBase<GenericRowValue>, public BaseSingle<UserCharacterBook> {};
+// The characters the player has ever owned.
+class UserCharacterBook : public UserCharacterBookBase<GenericRowValue>, public BaseSingle<UserCharacterBook> {
+public:
+    // The highest master "rarity" among the family's owned characters; 0 when none was owned.
+    int getHighestRarity(int characterRootId) const;
+    bool isGetFromCharacterRootId(int characterRootId) const { return getHighestRarity(characterRootId) != 0; }
+};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserItemBookValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_item_book", rows by "item_id"; loaded in user batch 2, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_item_book"; }
 };
 
-class UserItemBook : public UserItemBookBase<GenericRowValue>, public BaseSingle<UserItemBook> {};
+// The collection book of items: one row per id the player has ever held.
+class UserItemBook : public UserItemBookBase<UserItemBookValue>, public BaseSingle<UserItemBook> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserMaterialBookValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_material_book", rows by "material_id"; loaded in user batch 2, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_material_book"; }
 };
 
-class UserMaterialBook : public UserMaterialBookBase<GenericRowValue>, public BaseSingle<UserMaterialBook> {};
+// The collection book of materials: one row per id the player has ever held.
+class UserMaterialBook : public UserMaterialBookBase<UserMaterialBookValueEx>, public BaseSingle<UserMaterialBook> {};

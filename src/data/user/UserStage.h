@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData3.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserStageValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_stage", rows by "stage_id" and "difficulty"; loaded in user batch 4, never cached.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "user_stage"; }
 };
 
-class UserStage : public UserStageBase<GenericRowValue>, public BaseSingle<UserStage> {};
+class UserStage : public UserStageBase<UserStageValueEx>, public BaseSingle<UserStage> {};

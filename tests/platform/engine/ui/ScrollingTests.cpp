@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -198,6 +199,42 @@ TEST_F(PageViewTest, ADragPastTheThresholdTurnsThePage) {
     touches.drag({150, 50}, {100, 50}, 5);
     frames.step(15);
     EXPECT_EQ(turns, (std::vector<long>{1, 1, 2}));
+}
+
+TEST_F(PageViewTest, AMovedPageStaysInTheTreeAndThePageInViewStaysInView) {
+    Panel* first = pages->pageAt(0);
+    Panel* shown = pages->pageAt(1);
+    pages->setCurrentPageIndex(1);
+    // A page's own running work survives the move, unlike a removal and insertion.
+    first->runAction(engine::Wait::create(10));
+    pages->movePage(0, 2);
+    EXPECT_EQ(pages->pageAt(2), first);
+    EXPECT_EQ(first->parent(), pages->innerContainer());
+    EXPECT_EQ(first->runningActionCount(), 1u);
+    EXPECT_FLOAT_EQ(first->positionX(), 400);
+    EXPECT_EQ(pages->pageAt(0), shown);
+    EXPECT_EQ(pages->currentPageIndex(), 0) << "the index follows the page in view";
+    EXPECT_FLOAT_EQ(pages->innerContainerPosition().x, 0);
+    frames.step();
+    EXPECT_TRUE(turns.empty()) << "a move is no turn";
+
+    // A place past the end is the last; a page that does not exist moves nothing.
+    pages->movePage(0, 9);
+    EXPECT_EQ(pages->pageAt(2), shown);
+    EXPECT_EQ(pages->currentPageIndex(), 2);
+    pages->movePage(5, 0);
+    EXPECT_EQ(pages->pageAt(2), shown);
+
+    // A turn under way ends at once with the page it was going to in view.
+    pages->scrollToPage(0, 0.5f);
+    Panel* target = pages->pageAt(0);
+    pages->movePage(0, 1);
+    EXPECT_EQ(pages->currentPageIndex(), 1);
+    EXPECT_EQ(pages->pageAt(1), target);
+    EXPECT_FALSE(pages->isAutoScrolling());
+    EXPECT_FLOAT_EQ(pages->innerContainerPosition().x, -200);
+    frames.step(20);
+    EXPECT_TRUE(turns.empty());
 }
 
 TEST_F(PageViewTest, InsertAndRemovePages) {

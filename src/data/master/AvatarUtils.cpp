@@ -1,0 +1,84 @@
+#include "data/master/AvatarUtils.h"
+
+#include "data/master/AvatarMaster.h"
+#include "data/master/AvatarSkillMaster.h"
+#include "data/user/UserAvatar.h"
+#include "data/user/UserAvatarEquipment.h"
+#include "engine/Value.h"
+#include "lib/StrUtils.h"
+
+namespace {
+
+constexpr int kSkillKindCorrect = 1;
+constexpr int kSkillKindEsoteric = 2;
+constexpr int kSkillKindCostDown = 3;
+
+int piece(const std::vector<std::string>& pieces, size_t index) {
+    return index < pieces.size() ? static_cast<int>(engine::parseLeadingInt(pieces[index])) : 0;
+}
+
+}  // namespace
+
+std::vector<GenericRowValue> AvatarUtils::getEquipmentAvatartData() {
+    std::vector<GenericRowValue> worn;
+    const GenericRowValue* equipment = UserAvatarEquipment::getOrCreate()->getValue();
+    if (!equipment) return worn;
+    const UserAvatar* avatars = UserAvatar::getOrCreate();
+    for (const char* column : {"weapon_u_id", "head_u_id", "body_u_id", "other_u_id"}) {
+        const int uId = equipment->getInt(column);
+        if (uId == 0) continue;
+        const GenericRowValue* avatar = avatars->getValueFromPrimaryKey(uId);
+        if (avatar->getInt("u_id") == uId) worn.push_back(*avatar);
+    }
+    return worn;
+}
+
+void AvatarUtils::getAvatarSkillValueFromEquipped(SkillUtils::SkillCorrectMap& corrections, int& esoteric,
+                                                  int& costDown) {
+    corrections = SkillUtils::getInitSkillCorrectMap();
+    esoteric = 0;
+    costDown = 0;
+    const AvatarMaster* avatars = AvatarMaster::getOrCreate();
+    const AvatarSkillMaster* skills = AvatarSkillMaster::getOrCreate();
+    for (const GenericRowValue& part : getEquipmentAvatartData()) {
+        const int skillId = avatars->getValueFromPrimaryKey(part.getInt("base_avatar_id"))->avatar_skill_id();
+        const AvatarSkillMasterValue* skill = skills->getValueFromPrimaryKey(skillId);
+        const std::string& value = skill->value();
+        switch (skill->kind()) {
+            case kSkillKindCorrect: {
+                if (value.empty() || value == "0") break;
+                const std::vector<std::string> pieces = qfn::StrUtils::split(value, ":");
+                corrections[PHPDefine::kSkillCorrectTargetKind1] *= static_cast<float>(piece(pieces, 0) + 1);
+                corrections[PHPDefine::kSkillCorrectTargetKind2] *= static_cast<float>(piece(pieces, 1) + 1);
+                break;
+            }
+            case kSkillKindEsoteric: esoteric += static_cast<int>(engine::parseLeadingInt(value)); break;
+            case kSkillKindCostDown: costDown += static_cast<int>(engine::parseLeadingInt(value)); break;
+            default: break;
+        }
+    }
+}
+
+SkillUtils::SkillCorrectMap AvatarUtils::getHpValueDataFromEquipped() {
+    SkillUtils::SkillCorrectMap corrections;
+    int esoteric = 0;
+    int costDown = 0;
+    getAvatarSkillValueFromEquipped(corrections, esoteric, costDown);
+    return corrections;
+}
+
+int AvatarUtils::getAddEsotericValueFromEquipped() {
+    SkillUtils::SkillCorrectMap corrections;
+    int esoteric = 0;
+    int costDown = 0;
+    getAvatarSkillValueFromEquipped(corrections, esoteric, costDown);
+    return esoteric;
+}
+
+int AvatarUtils::getCostDownValueFromEquipped() {
+    SkillUtils::SkillCorrectMap corrections;
+    int esoteric = 0;
+    int costDown = 0;
+    getAvatarSkillValueFromEquipped(corrections, esoteric, costDown);
+    return costDown;
+}

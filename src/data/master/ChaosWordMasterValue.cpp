@@ -1,0 +1,9 @@
+#include "data/master/ChaosWordMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+ChaosWordMasterValue::ChaosWordMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    chaos_word_id_ = read.getInt("chaos_word_id");
+    word_ = read.getString("word");
+}

@@ -1,0 +1,10 @@
+#include "data/master/ConversationMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+ConversationMasterValue::ConversationMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    conversation_id_ = read.getInt("conversation_id");
+    title_ = read.getString("title");
+    type_ = read.getInt("type");
+}

@@ -1,0 +1,12 @@
+#include "data/master/DegreeMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+DegreeMasterValue::DegreeMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    degree_id_ = read.getInt("degree_id");
+    kind_ = read.getInt("kind");
+    rarity_ = read.getInt("rarity");
+    name_ = read.getString("name");
+    comment_ = read.getString("comment");
+}

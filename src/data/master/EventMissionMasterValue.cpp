@@ -1,0 +1,13 @@
+#include "data/master/EventMissionMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+EventMissionMasterValue::EventMissionMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    mission_id_ = read.getInt("mission_id");
+    event_id_ = read.getInt("event_id");
+    name_ = read.getString("name");
+    kind_ = read.getInt("kind");
+    value_ = read.getInt("value");
+    rewards_ = read.getString("rewards");
+}

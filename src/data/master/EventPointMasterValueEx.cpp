@@ -1,0 +1,26 @@
+#include "data/master/EventPointMasterValueEx.h"
+
+#include "data/master/RowReader.h"
+#include "lib/StrUtils.h"
+
+namespace {
+
+std::vector<EventPointMasterValueEx::ItemData> itemList(const std::string& text) {
+    std::vector<EventPointMasterValueEx::ItemData> items;
+    if (text.empty()) return items;
+    for (const std::string& entry : qfn::StrUtils::split(text, "_")) {
+        const std::vector<std::string> pieces = qfn::StrUtils::split(entry, ",");
+        if (pieces.size() < 2) continue;
+        items.push_back({static_cast<int>(engine::parseLeadingInt(pieces[0])), pieces[1]});
+    }
+    return items;
+}
+
+}  // namespace
+
+EventPointMasterValueEx::EventPointMasterValueEx(const engine::ValueMap& row) : EventPointMasterValue(row) {
+    changeItemList_ = itemList(change_item_data());
+    rewardItemList_ = itemList(reward_data());
+    changeItemCountList_ = RowReader::splitInts(change_item_cnt(), ":");
+    changeItemCommentList_ = qfn::StrUtils::split(change_item_comment(), ":");
+}

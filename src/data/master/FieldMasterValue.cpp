@@ -1,0 +1,12 @@
+#include "data/master/FieldMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+FieldMasterValue::FieldMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    field_id_ = read.getInt("field_id");
+    image_id_ = read.getInt("image_id");
+    scroll_speed_ = read.getInt("scroll_speed");
+    bg_action_ = read.getInt("bg_action");
+    scaffold_action_ = read.getInt("scaffold_action");
+}

@@ -1,0 +1,12 @@
+#include "data/master/ItemMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+ItemMasterValue::ItemMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    item_id_ = read.getInt("item_id");
+    name_ = read.getString("name");
+    kind_ = read.getInt("kind");
+    profile_ = read.getString("profile");
+    story_ = read.getString("story");
+}

@@ -1,0 +1,42 @@
+#include "data/master/QuestMasterValue.h"
+
+#include "data/master/RowReader.h"
+
+QuestMasterValue::QuestMasterValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    quest_id_ = read.getInt("quest_id");
+    name_ = read.getString("name");
+    type_ = read.getInt("type");
+    actpt_ = read.getInt("actpt");
+    next_quest_ids_ = read.getString("next_quest_ids");
+    key_quest_ids_ = read.getString("key_quest_ids");
+    continue_flg_ = read.getInt("continue_flg");
+    enemy_data_ = read.getString("enemy_data");
+    enemy_data_side_story_chara_ = read.getString("enemy_data_side_story_chara");
+    intrusion_type_ = read.getString("intrusion_type");
+    intrusion_num_ = read.getString("intrusion_num");
+    intrusion_rate_ = read.getString("intrusion_rate");
+    intrusion_continue_flg_ = read.getString("intrusion_continue_flg");
+    intrusion_enemy_data_ = read.getString("intrusion_enemy_data");
+    speed_reward_ = read.getString("speed_reward");
+    speed_reward_turn_ = read.getInt("speed_reward_turn");
+    no_continue_reward_ = read.getString("no_continue_reward");
+    clear_reward_ = read.getString("clear_reward");
+    rank_clear_turn_ = read.getString("rank_clear_turn");
+    entry_conversation_id_ = read.getInt("entry_conversation_id");
+    clear_conversation_id_ = read.getInt("clear_conversation_id");
+    stage_effect_ = read.getInt("stage_effect");
+    battle_conversation_data_ = read.getString("battle_conversation_data");
+    bgm_id_ = read.getInt("bgm_id");
+    bg_id_ = read.getInt("bg_id");
+    enemy_drop_rate_ = read.getString("enemy_drop_rate");
+    enemy_drop_data_ = read.getString("enemy_drop_data");
+    enemy_drop_rate_side_story_chara_ = read.getString("enemy_drop_rate_side_story_chara");
+    enemy_drop_data_side_story_chara_ = read.getString("enemy_drop_data_side_story_chara");
+    intrusion_enemy_drop_rate_ = read.getString("intrusion_enemy_drop_rate");
+    intrusion_enemy_drop_data_ = read.getString("intrusion_enemy_drop_data");
+    limit_turn_ = read.getInt("limit_turn");
+    situation_type_ = read.getInt("situation_type");
+    bg_sky_id_ = read.getInt("bg_sky_id");
+    gimmick_correct_num_ = read.getInt("gimmick_correct_num");
+}

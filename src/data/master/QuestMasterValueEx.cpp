@@ -1,0 +1,60 @@
+#include "data/master/QuestMasterValueEx.h"
+
+#include "data/master/AreaMaster.h"
+#include "data/master/RowReader.h"
+#include "data/master/StageMaster.h"
+#include "data/user/UserQuest.h"
+#include "lib/StrUtils.h"
+
+namespace {
+
+std::set<int> idSet(const std::string& text) {
+    const std::vector<int> ids = RowReader::splitInts(text, ":");
+    return std::set<int>(ids.begin(), ids.end());
+}
+
+}  // namespace
+
+QuestMasterValueEx::QuestMasterValueEx(const engine::ValueMap& row) : QuestMasterValue(row) {
+    setNextQuestIds(next_quest_ids());
+    setKeyQuestIds(key_quest_ids());
+    setBattleConversationData(battle_conversation_data());
+}
+
+void QuestMasterValueEx::setNextQuestIds(const std::string& text) { nextQuestIds_ = idSet(text); }
+
+void QuestMasterValueEx::setKeyQuestIds(const std::string& text) { keyQuestIds_ = idSet(text); }
+
+void QuestMasterValueEx::setBattleConversationData(const std::string& text) {
+    battleConversationData_.clear();
+    if (text.empty() || text == "0") return;
+    for (const std::string& item : qfn::StrUtils::split(text, ",")) {
+        const std::vector<int> pieces = RowReader::splitInts(item, ":");
+        if (pieces.size() < 3) continue;
+        const auto type = static_cast<PHPDefine::BattleConversationType>(pieces[0]);
+        battleConversationData_[type].emplace_back(pieces[1], pieces[2]);
+    }
+}
+
+bool QuestMasterValueEx::isNext() const {
+    const auto* row = UserQuest::getOrCreate()->findQuest(quest_id());
+    if (!row || row->isClear()) return false;
+    return StageMaster::getOrCreate()->getStageIdFromQuestId(quest_id()) != 0;
+}
+
+int QuestMasterValueEx::getCost() const {
+    const int stageId = StageMaster::getOrCreate()->getStageIdFromQuestId(quest_id());
+    const AreaMaster* areas = AreaMaster::getOrCreate();
+    const int areaId = areas->getAreaIdFromStageId(stageId);
+    if (areaId != 0 && areas->getValueFromPrimaryKey(areaId)->isCostHalf()) {
+        // The server's entry check halves the same way, so a free quest costs 1 here too.
+        const int half = actpt() >> 1;
+        return half == 0 ? 1 : half;
+    }
+    return actpt();
+}
+
+bool QuestMasterValueEx::isClear() const {
+    const auto* row = UserQuest::getOrCreate()->findQuest(quest_id());
+    return row && row->isClear();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Value.h"
+
+// A theme characters belong to.
+class ThemaMasterValue {
+public:
+    ThemaMasterValue() = default;
+    explicit ThemaMasterValue(const engine::ValueMap& row);
+    virtual ~ThemaMasterValue() = default;
+    ThemaMasterValue(const ThemaMasterValue&) = default;
+    ThemaMasterValue& operator=(const ThemaMasterValue&) = default;
+
+    int thema_id() const { return thema_id_; }
+    const std::string& name() const { return name_; }
+
+private:
+    int thema_id_ = 0;
+    std::string name_;
+};

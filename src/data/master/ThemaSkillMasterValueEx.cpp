@@ -1,0 +1,25 @@
+#include "data/master/ThemaSkillMasterValueEx.h"
+
+#include <vector>
+
+#include "data/master/RowReader.h"
+#include "lib/StrUtils.h"
+#include "ui/SystemUtils.h"
+
+ThemaSkillMasterValueEx::ThemaSkillMasterValueEx(const engine::ValueMap& row) : ThemaSkillMasterValue(row) {
+    std::vector<int> needed;
+    SystemUtils::convertStringToVectorInt(needed, thema_ids(), ":");
+    for (int themaId : needed) ++needThemaCount_[themaId];
+    if (SystemUtils::isStringZero(target_thema_ids())) return;
+    for (const std::string& piece : qfn::StrUtils::split(target_thema_ids(), ":")) {
+        if (auto themaId = RowReader::toDecimal(piece)) targetThemaIds_.insert(*themaId);
+    }
+}
+
+bool ThemaSkillMasterValueEx::isSkillEquipment(const std::map<int, int>& partyThemaCount) const {
+    for (const auto& [themaId, needed] : needThemaCount_) {
+        auto it = partyThemaCount.find(themaId);
+        if (it == partyThemaCount.end() || it->second < needed) return false;
+    }
+    return true;
+}
