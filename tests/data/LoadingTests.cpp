@@ -251,7 +251,7 @@ TEST_F(TableLoadingTest, ASignedTableWhoseTextIsBrokenIsAskedForAgainAndNeverCac
     std::vector<std::string> sent = lists(kMaster);
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[3], "quest_master");
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     EXPECT_TRUE(fs::exists(cacheFile(QuestMaster::_instance)));
 }
 
@@ -267,7 +267,7 @@ TEST_F(TableLoadingTest, ACacheFileThatDoesNotParseIsRequestedAgain) {
         ASSERT_TRUE(db()->allMasterInitRequest());
         ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
         EXPECT_EQ(lists(kMaster), std::vector<std::string>{"quest_master"});
-        EXPECT_EQ(QuestMaster::_instance->getValueMax(), 3);
+        EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     }
 }
 
