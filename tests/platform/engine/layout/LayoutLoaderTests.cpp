@@ -193,12 +193,22 @@ TEST_F(LayoutLoaderTest, TheCallbackSeesChildrenBeforeParentsAfterTheyAreAddedAn
     EXPECT_EQ(order.back(), "Footer");
 }
 
+// A file that must not load, and the part of the error that says why.
+struct RefusedFile {
+    const char* file;
+    const char* expected;
+};
+
+void expectRefused(const RefusedFile& c) {
+    SCOPED_TRACE(c.file);
+    int calls = 0;
+    EXPECT_EQ(LayoutLoader::createNode(c.file, [&](Node*) { ++calls; }), nullptr);
+    EXPECT_NE(LayoutLoader::lastError().find(c.expected), std::string::npos) << LayoutLoader::lastError();
+    EXPECT_EQ(calls, 0) << "nothing half-built is shown";
+}
+
 TEST_F(LayoutLoaderTest, BadFilesGiveNullAndNameTheFileAndTheField) {
-    struct Case {
-        const char* file;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const RefusedFile cases[] = {
         {"bad_field.csb", "bad_field.csb: root.children[1].position: expected an array of 2 numbers"},
         {"bad_type.csb", "bad_type.csb: root.children[0].type: unknown node type \"Gizmo\""},
         {"bad_json.csb", "bad_json.csb: not JSON"},
@@ -206,13 +216,7 @@ TEST_F(LayoutLoaderTest, BadFilesGiveNullAndNameTheFileAndTheField) {
         {"loop_a.csb", "includes nest deeper than 8"},
         {"bad_include.csb", "bad_include.csb: root.children[0].file: layout missing.csb"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        int calls = 0;
-        EXPECT_EQ(LayoutLoader::createNode(c.file, [&](Node*) { ++calls; }), nullptr);
-        EXPECT_NE(LayoutLoader::lastError().find(c.expected), std::string::npos) << LayoutLoader::lastError();
-        EXPECT_EQ(calls, 0) << "nothing half-built is shown";
-    }
+    for (const RefusedFile& c : cases) expectRefused(c);
     EXPECT_EQ(LayoutLoader::createTimeline("bad_timeline.csb"), nullptr);
     EXPECT_NE(LayoutLoader::lastError().find("timelines.in.tracks[0].property"), std::string::npos);
     EXPECT_NE(LayoutLoader::createNode("screen.csb"), nullptr);
@@ -263,11 +267,7 @@ TEST_F(LayoutLoaderTest, HostileFilesAreRefusedWithinTheLoadsBudget) {
     paths.writeFile("writable/scale.csb",
                     R"({"root": {"type": "Node", "children": [{"type": "Node", "scale": -1e39}]}})");
 
-    struct Case {
-        const char* file;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const RefusedFile cases[] = {
         {"fan1.csb", "the layout includes more than 64 files"},
         {"wide.csb", "wide.csb: root.children[9999]: the layout holds more than 10000 nodes"},
         {"deep_outer.csb", "nodes nest deeper than 64"},
@@ -280,13 +280,7 @@ TEST_F(LayoutLoaderTest, HostileFilesAreRefusedWithinTheLoadsBudget) {
         {"far.csb", "far.csb: root.children[0].position: a number beyond 1000000 either way"},
         {"scale.csb", "scale.csb: root.children[0].scale: a number beyond 1000000 either way"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        int calls = 0;
-        EXPECT_EQ(LayoutLoader::createNode(c.file, [&](Node*) { ++calls; }), nullptr);
-        EXPECT_NE(LayoutLoader::lastError().find(c.expected), std::string::npos) << LayoutLoader::lastError();
-        EXPECT_EQ(calls, 0);
-    }
+    for (const RefusedFile& c : cases) expectRefused(c);
     // At the maxima the same fields load.
     paths.writeFile("writable/edge.csb",
                     textNode(R"("outline": {"size": 16}, "shadow": {"blur": 16, "offset": [256, -256]}, )"
