@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -59,11 +57,12 @@ Texture* Texture::createFromPixels(int width, int height, std::vector<uint8_t> r
 Texture* Texture::createFromPngFile(const std::string& path, std::string* problem) {
     std::string why;
     Texture* texture = nullptr;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Through the file system, which reads regular files only: a stream over a folder throws
+    // from its first read.
+    std::vector<uint8_t> bytes;
+    if (!FileSystem::shared().readBytes(path, bytes)) {
         why = "cannot be read";
     } else {
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;
         if (decodePng(bytes, width, height, rgba, &why)) texture = createFromPixels(width, height, std::move(rgba));

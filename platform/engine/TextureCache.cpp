@@ -1,7 +1,5 @@
 #include "engine/TextureCache.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -136,9 +134,8 @@ void TextureCache::workerLoop() {
             workerBusy_ = true;
         }
         Decoded result;
-        std::ifstream in(request->file, std::ios::binary);
-        if (in) {
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> bytes;
+        if (FileSystem::shared().readBytes(request->file, bytes)) {
             result.ok = Texture::decodePng(bytes, result.width, result.height, result.rgba, &result.problem);
         } else {
             result.problem = "cannot be read";

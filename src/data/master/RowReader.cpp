@@ -39,7 +39,7 @@ long RowReader::getDate(const char* column) const {
 std::vector<int> RowReader::splitInts(const std::string& text, const std::string& separators) {
     std::vector<int> out;
     for (const std::string& piece : qfn::StrUtils::split(text, separators)) {
-        out.push_back(static_cast<int>(engine::parseLeadingInt(piece)));
+        out.push_back(engine::parseLeadingInt32(piece));
     }
     return out;
 }
@@ -48,5 +48,7 @@ std::optional<int> RowReader::toDecimal(const std::string& piece) {
     char* end = nullptr;
     const long value = std::strtol(piece.c_str(), &end, 10);
     if (end == piece.c_str() || *end != '\0') return std::nullopt;
+    // Beyond int's range (strtol stops at LONG_MAX) is no decimal of a table.
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
 }

@@ -71,6 +71,19 @@ TEST_F(TextureCacheTest, AnImageOverTheBudgetIsAPlaceholderWithOneLogLine) {
     EXPECT_EQ(loggedContaining("beyond the image budget"), 2u);
 }
 
+TEST_F(TextureCacheTest, AFolderWhereAnImageIsNamedIsAPlaceholder) {
+    // A stream over a folder threw from its first read, out of the cache and the game.
+    ASSERT_TRUE(engine::FileSystem::shared().createDirectory("img/folder.png"));
+    Texture* folder = cache.load("img/folder.png");
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(folder->isPlaceholder());
+    Texture* background = nullptr;
+    cache.loadInBackground(paths.writable() + "img", [&](Texture* t) { background = t; });
+    ASSERT_TRUE(finishBackground([&] { return background != nullptr; }));
+    EXPECT_TRUE(background->isPlaceholder());
+    EXPECT_FALSE(Handle<Texture>(Texture::createFromPngFile(paths.writable() + "img")));
+}
+
 TEST_F(TextureCacheTest, CorruptImageIsAPlaceholderToo) {
     paths.writeFile("writable/img/bad.png", "\x89PNG\r\n\x1a\n but then nothing");
     Texture* bad = cache.load("img/bad.png");
