@@ -12,11 +12,11 @@ namespace {
 
 using rapidjson::SizeType;
 
-// Hands every parse event on to the document, refusing the one that opens a level too many, so
-// that the parser stops there (before it recurses any deeper).
-class DepthLimit {
+// Hands every parse event on to the document, refusing the one that opens a level too many (so
+// that the parser stops there, before it recurses any deeper) and a number that is not finite.
+class Limits {
 public:
-    explicit DepthLimit(rapidjson::Document& doc) : doc_(doc) {}
+    explicit Limits(rapidjson::Document& doc) : doc_(doc) {}
 
     bool Null() { return doc_.Null(); }
     bool Bool(bool b) { return doc_.Bool(b); }
@@ -80,7 +80,7 @@ bool JsonReader::parse(std::string_view text, rapidjson::Document& doc, std::str
     std::string refused;
     bool bracket = false;
     auto generate = [&](rapidjson::Document& target) {
-        DepthLimit limit(target);
+        Limits limit(target);
         rapidjson::Reader reader;
         result = reader.Parse<rapidjson::kParseDefaultFlags>(stream, limit);
         refused = limit.problem();
