@@ -73,6 +73,7 @@ TEST(PropertyList, RejectsMalformedDocumentsWithAReason) {
         {"<plist><dict><key>a</key></dict></plist>", "has no value"},
         {"<plist><dict><string>a</string><string>b</string></dict></plist>", "expected a key"},
         {"<plist><integer>12x</integer></plist>", "not an integer"},
+        {"<plist><integer>99999999999999999999</integer></plist>", "not an integer"},
         {"<plist><real>abc</real></plist>", "not a number"},
         {"<plist><data>!!!</data></plist>", "not Base64"},
         {"<plist><widget/></plist>", "unknown element"},
