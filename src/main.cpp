@@ -31,7 +31,7 @@ void finishRequestsInFlight() {
 
 int main(int argc, char** argv) {
     // The launch road ends in the bird mini-game, which stands above the core library.
-    SceneFactory::setMaker(SceneFactory::Screen::MiniGame, [] { return MivyBirdScene::createScene(); });
+    SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     AppDelegate app;
     int code = render::DesktopHost::main(argc, argv, [&app]() -> engine::Scene* {
         app.applicationDidFinishLaunching();

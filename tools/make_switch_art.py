@@ -10,18 +10,14 @@
   and then hops ("jump") and goes back to waiting. It is authored at twice the design size, as the
   switch scales it by the inverse of the content scale.
 
-Pure Python; the image and PNG writing are make_art.py's. Run it again after changing a drawing:
+Pure Python; the image and PNG writing are make_art.py's, the movie writing lwf_writer.py's. Run it
+again after changing a drawing:
 `python3 tools/make_switch_art.py`.
 """
-import json
 import math
-import os
-import re
 
 import make_art
-
-LWF_DIR = os.path.join(make_art.ROOT, "flash", "lwf")
-FPS = 30
+from lwf_writer import FPS, write_movie
 
 # Pixels per stage unit of the curtain panels (they are drawn at the display's density).
 CURTAIN_DENSITY = 2
@@ -130,16 +126,6 @@ def loading_movie(text_w, text_h, dot_size):
         "images": ["loading_text.png", "loading_dot.png", "loading_chara_up.png", "loading_chara_down.png"],
         "root": {"frames": LOADING_FRAMES, "children": children},
     }
-
-
-def write_movie(rel, movie):
-    path = os.path.join(LWF_DIR, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(movie, ensure_ascii=False, indent=1)
-    # Lists of numbers and of names on one line each, so that keys read as rows.
-    text = re.sub(r"\[\s*([^\[\]{}]*?)\s*\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
 
 
 def main():

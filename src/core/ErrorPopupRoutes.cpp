@@ -23,7 +23,7 @@ void ErrorPopupRoutes::backToStart(CSPopup* popup) {
 }
 
 void ErrorPopupRoutes::toTitleScene() {
-    engine::Scene* title = SceneFactory::createScene(SceneFactory::Screen::Title);
+    engine::Scene* title = SceneFactory::createScene(SceneFactory::kTitle);
     engine::Scene* switchScene = title ? SwitchScene::createScene(title, kTransitionAnimationLoading) : nullptr;
     TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
     if (!transition) return;

@@ -60,7 +60,7 @@ void LogoScene::update(float dt) {
     if (!layer_ || layer_->isFinished()) {
         // The guard first: a closed guard builds nothing.
         if (_sceneReplaceScene) {
-            if (engine::Scene* next = SceneFactory::createScene(SceneFactory::Screen::MiniGame)) {
+            if (engine::Scene* next = SceneFactory::createScene(SceneFactory::kMiniGame)) {
                 replaceScene(next, kTransitionAnimationCurtain);
             }
         }

@@ -63,6 +63,13 @@ public:
     // them, the quest rows only keep them apart.
     enum BattleConversationType : int {};
 
+    // The big bosses' views.
+    enum CharaViewType : int {
+        kCharaViewTypeGolem = 1,
+        kCharaViewTypeRobot = 2,
+        kCharaViewTypeDragon = 3,
+    };
+
     enum EquipmentKind : int {
         kEquipmentKindSword = 1,
         kEquipmentKindRod = 2,

@@ -50,15 +50,20 @@ void SceneBase::replaceScene(engine::Scene* scene, TransitionAnimationType type)
     TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
     if (!transition) return;
     transition->setAnimationType(type);
-    director_->replaceScene(transition);
+    engine::Director::shared().replaceScene(transition);
     _sceneReplaceScene = false;
 }
 
 void SceneBase::replaceRootScene(engine::Scene* scene, TransitionAnimationType type) {
     // A closed guard must leave the stack as it is, not pop it and then refuse the change.
     if (!_sceneReplaceScene || !scene) return;
-    director_->popToRootScene();
+    engine::Director::shared().popToRootScene();
     replaceScene(scene, type);
+}
+
+void SceneBase::replaceRootScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type) {
+    if (!_sceneReplaceScene) return;
+    if (engine::Scene* scene = SceneFactory::createScene(screen, args)) replaceRootScene(scene, type);
 }
 
 void SceneBase::pushScene(engine::Scene* scene) {

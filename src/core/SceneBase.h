@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "core/SceneFactory.h"
 #include "core/TransitionAnimationType.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -61,24 +63,29 @@ public:
     template <class T>
     void setSceneLoadState(bool (T::*state)()) { setSceneLoadState(static_cast<LoadState>(state)); }
 
-    // screen changes; each does nothing while the guard is closed, and closes it when it acts
-    void replaceScene(engine::Scene* scene, TransitionAnimationType type);
-    void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
+    // screen changes; each does nothing while the guard is closed, and closes it when it acts.
+    // The replacements need no screen of their own, so that widgets of the frame (header, menu,
+    // footer) change screens too.
+    static void replaceScene(engine::Scene* scene, TransitionAnimationType type);
+    static void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
     void pushScene(engine::Scene* scene);
     void popScene();
     void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
     void popSwitchScene(TransitionAnimationType type);
     // The same for a screen class, which is not even built while the guard is closed.
     template <class T>
-    void replaceScene(TransitionAnimationType type) {
+    static void replaceScene(TransitionAnimationType type) {
         if (!_sceneReplaceScene) return;
         if (engine::Scene* scene = makeScene<T>()) replaceScene(scene, type);
     }
     template <class T>
-    void replaceRootScene(TransitionAnimationType type) {
+    static void replaceRootScene(TransitionAnimationType type) {
         if (!_sceneReplaceScene) return;
         if (engine::Scene* scene = makeScene<T>()) replaceRootScene(scene, type);
     }
+    // The same for a screen of a library above, by its SceneFactory name: not even asked for
+    // while the guard is closed; nothing happens when no maker is installed.
+    static void replaceRootScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
 
     // layout
     // Where the screen layer's centre goes so that the design area sits centred on the screen.

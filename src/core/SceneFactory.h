@@ -1,22 +1,47 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Value.h"
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
-// Screens that the launch road reaches but whose code stands above this library: the bird
-// mini-game at the end of the logo screen, the role-playing game's title behind the error popups'
-// title buttons. The program that links them installs their makers at launch.
+// Named arguments of a screen or popup maker ({"view": 4}, {"mode": 3, "limit": 1}).
+using SceneArgs = engine::ValueMap;
+
+// One registry of named makers for the screens and popups that code reaches from below the
+// library that builds them (the launch road's mini-game, the error popups' title, the frame's
+// menu and footer targets). Each library with screens installs its makers at launch; tests install
+// doubles. A screen maker answers what the screen's own createScene answers, a new scene holding
+// the screen as child tag 1; the caller still decides how to switch to it.
 class SceneFactory {
 public:
-    enum class Screen { Title, MiniGame };
-    using Maker = std::function<engine::Scene*()>;
+    using Maker = std::function<engine::Scene*(const SceneArgs&)>;
+    using PopupMaker = std::function<engine::Node*(const SceneArgs&)>;
 
-    static void setMaker(Screen screen, Maker maker);
-    // A new scene holding the screen as child tag 1. Without a maker the title leads to the logo
-    // screen, the start of the app, and the mini-game to nothing (null).
-    static engine::Scene* createScene(Screen screen);
-    static bool hasMaker(Screen screen);
+    static constexpr const char* kTitle = "title";
+    static constexpr const char* kMiniGame = "mini-game";
+
+    // registration: `argumentNames` name the arguments in the order a command line gives them;
+    // an empty maker removes the name
+    static void setMaker(const std::string& name, Maker maker, std::vector<std::string> argumentNames = {});
+    static void setPopupMaker(const std::string& name, PopupMaker maker, std::vector<std::string> argumentNames = {});
+    static bool hasMaker(const std::string& name);
+    static bool hasPopupMaker(const std::string& name);
+    // Every registered screen name, in name order.
+    static std::vector<std::string> names();
+    // The declared arguments of a screen or popup; empty for an unknown name.
+    static std::vector<std::string> argumentNames(const std::string& name);
+    // Forgets every maker (tests).
+    static void clear();
+
+    // making: null, with "no maker for NAME" logged once per name, when nothing is installed;
+    // without a title maker the title leads to the logo screen, the start of the app
+    static engine::Scene* createScene(const std::string& name, const SceneArgs& args = {});
+    static engine::Node* createPopup(const std::string& name, const SceneArgs& args = {});
 };

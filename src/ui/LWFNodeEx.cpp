@@ -173,3 +173,14 @@ std::string LWFNodeEx::getCurrentLabel(const std::string& movieName) const {
     lwf::Movie* movie = player()->searchMovieInstance(movieName);
     return movie ? movie->currentLabel() : "";
 }
+
+void LWFNodeEx::gotoAndPlayWhenShown(const std::string& path, const std::string& label) {
+    lwf::Player* movie = player();
+    // A load command runs at every appearance: this one withdraws itself after its first.
+    movie->setLoadCommand(path, [movie, path, label](lwf::Movie* instance) {
+        instance->gotoAndPlay(label);
+        movie->setLoadCommand(path, {});
+    });
+}
+
+void LWFNodeEx::cancelPlayWhenShown(const std::string& path) { player()->setLoadCommand(path, {}); }

@@ -77,6 +77,12 @@ public:
     void removeCommandEvent(const std::string& eventName, int id);
     const std::map<std::string, std::vector<int>>& eventHandlerIds() const { return eventHandlerIds_; }
     std::string getCurrentLabel(const std::string& movieName) const;
+    // Plays a label of the instance at `path` ("_root.chara"): at once when it is on stage,
+    // else once it appears. An instance of a frame its parent has just jumped to appears only
+    // when that frame is entered, at the next frame of the movie.
+    void gotoAndPlayWhenShown(const std::string& path, const std::string& label);
+    // Drops a play that waits for the instance at `path` to appear.
+    void cancelPlayWhenShown(const std::string& path);
 
 protected:
     void placeRoot();

@@ -10,6 +10,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "engine/Wait.h"
+#include "ui/LWFNodeEx.h"
 #include "ui/SystemUtils.h"
 #include "ui/TouchClock.h"
 
@@ -48,7 +49,10 @@ bool TouchBase::onTouchBegan(engine::Touch* touch, engine::Event* event, std::ve
     if (!target) return false;
     engine::Vec2 location = touch->location();
     engine::Vec2 inParent = target->parent() ? target->parent()->toNodeSpace(location) : location;
-    if (!target->boundingBox().contains(inParent)) {
+    // A movie node draws its stage around its own anchor, which the node's box does not know.
+    auto* movie = dynamic_cast<LWFNodeEx*>(target);
+    const engine::Rect box = movie ? movie->getBoundingBox() : target->boundingBox();
+    if (!box.contains(inParent)) {
         touching_ = 0;
         return false;
     }
@@ -166,4 +170,19 @@ void TouchBase::ownerTouchEnded(engine::Touch* touch, engine::Event* event, engi
     if (flick != NoFlick) setFlickResult(flick, sender);
     if (result != NoTouch) setTouchResult(result, sender);
     removeKeepTouchCallback(node);
+}
+
+void TouchBase::installTouchListener(engine::Node* node, bool swallow,
+                                     std::function<bool(engine::Touch*, engine::Event*)> began,
+                                     std::function<void(engine::Touch*, engine::Event*)> moved,
+                                     std::function<void(engine::Touch*, engine::Event*)> ended) {
+    auto& dispatcher = engine::Director::shared().eventDispatcher();
+    if (touchListener_) dispatcher.removeListener(touchListener_);
+    touchListener_ = nullptr;
+    auto* listener = engine::TouchListener::create();
+    listener->setSwallowsTouches(swallow);
+    listener->setBeganHandler(std::move(began));
+    listener->setMovedHandler(std::move(moved));
+    listener->setEndedHandler(std::move(ended));
+    if (dispatcher.addNodeListener(listener, node)) touchListener_ = listener;
 }

@@ -79,6 +79,10 @@ public:
     void removeKeepTouchCallback(engine::Node* node);
 
 protected:
+    // Replaces the owner's listener by a new one-by-one listener on `node`, in its drawing order.
+    void installTouchListener(engine::Node* node, bool swallow, std::function<bool(engine::Touch*, engine::Event*)> began,
+                              std::function<void(engine::Touch*, engine::Event*)> moved,
+                              std::function<void(engine::Touch*, engine::Event*)> ended);
     // The common driving of the owners' listeners; `node` carries the keep-touch wait.
     bool ownerTouchBegan(engine::Touch* touch, engine::Event* event, engine::Node* node);
     // False when the finger has left the node.

@@ -16,13 +16,10 @@ bool TouchSprite::init(const std::string& file, bool swallow) {
     engine::Sprite* probe = engine::Sprite::create(file);
     if (!probe || !probe->texture()) return false;
     if (!Sprite::init(probe->texture(), probe->textureRect(), false)) return false;
-    auto* listener = engine::TouchListener::create();
-    listener->setSwallowsTouches(swallow);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setMovedHandler([this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
-    engine::Director::shared().eventDispatcher().addNodeListener(listener, this);
-    touchListener_ = listener;
+    installTouchListener(
+        this, swallow, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
     return true;
 }
 

@@ -78,6 +78,7 @@
 #include "data/user/UserDocument.h"
 #include "data/user/UserThemaSkill.h"
 #include "data/user/UserGhost.h"
+#include "data/user/UserGhostMessage.h"
 #include "data/ini/ElementSynthesisMaterialDataIni.h"
 #include "data/ini/CharacterExpTableIniN.h"
 #include "data/ini/CharacterExpTableIniR.h"
@@ -311,6 +312,7 @@ void destroyAllTables() {
         for (const TableEntry& table : *list) table.destroy();
     }
     FieldMaster::destroyInstance();
+    UserGhostMessage::destroyInstance();
 }
 
 }  // namespace datatest

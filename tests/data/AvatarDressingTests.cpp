@@ -10,6 +10,7 @@
 #include "data/user/AvatarDressing.h"
 #include "data/user/DataBaseManager.h"
 #include "data/user/UserAvatar.h"
+#include "data/user/UserAvatarBook.h"
 #include "data/user/UserAvatarEquipment.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
@@ -56,6 +57,7 @@ protected:
     static void dropTables() {
         UserAvatarEquipment::destroyInstance();
         UserAvatar::destroyInstance();
+        UserAvatarBook::destroyInstance();
         AvatarMaster::destroyInstance();
     }
     static void wear(const std::string& record) {

@@ -89,10 +89,10 @@ TEST_F(AvatarUtilsTest, SkillsOfTheWornParts) {
 
 TEST_F(AvatarUtilsTest, WornPartsInSlotOrder) {
     wear(15, 0, 11, 77);
-    const std::vector<GenericRowValue> worn = AvatarUtils::getEquipmentAvatartData();
+    const std::vector<UserAvatarValueEx> worn = AvatarUtils::getEquipmentAvatartData();
     ASSERT_EQ(worn.size(), 2u);
-    EXPECT_EQ(worn[0].getInt("u_id"), 15);
-    EXPECT_EQ(worn[1].getInt("u_id"), 11);
+    EXPECT_EQ(worn[0].u_id(), 15);
+    EXPECT_EQ(worn[1].u_id(), 11);
 }
 
 TEST_F(AvatarUtilsTest, NothingIsWornBeforeTheEquipmentLoads) {

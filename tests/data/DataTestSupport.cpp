@@ -71,12 +71,8 @@ void ServerTest::SetUp() {
     oldBuildVersion = engine::Settings::shared().buildVersion();
     engine::Settings::shared().setString("product.buildVersion", "10");
     paths = new support::TempPaths();
-    engine::Scene* scene = engine::Scene::create();
-    screen = engine::Layer::create();
-    scene->addChild(screen, 0, 1);
-    engine::Director::shared().runWithScene(scene);
     SystemErrorLayer::createInstance();
-    SystemErrorLayer::_instance->setLayer(screen);
+    showScreen();
     dropEverything();
     HttpClientEx::destroyInstance();
     HttpClientEx::getInstance();
@@ -110,10 +106,31 @@ bool ServerTest::stepUntil(const std::function<bool()>& done) {
     return done();
 }
 
+bool ServerTest::stepUntilIdle() {
+    return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; });
+}
+
+bool ServerTest::stepUntilFailed() {
+    return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; });
+}
+
+engine::ValueMap ServerTest::sent(const std::string& path, size_t index) const {
+    return qfn::JSON::decodeObjectFromString(server->received(path).at(index).data);
+}
+
 bool ServerTest::loadUserTable(BaseDataTable* table) {
     if (!table->initRequest()) return false;
     if (!stepUntil([&] { return table->getLoadState() != BaseDataTable::kStateRequest; })) return false;
     return table->getLoadState() == BaseDataTable::kStateLoaded;
+}
+
+void ServerTest::loadAllTables() {
+    DataBaseManager* db = DataBaseManager::getOrCreate();
+    DataIniFileManager* ini = DataIniFileManager::getOrCreate();
+    ASSERT_TRUE(db->allMasterInitRequest());
+    ASSERT_EQ(ini->allInitRequest(), 1);
+    ASSERT_TRUE(db->allUserDataInitRequest());
+    ASSERT_TRUE(stepUntil([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
 }
 
 engine::Node* ServerTest::popup(const std::string& name) const { return screen->childByName(name); }
@@ -128,6 +145,22 @@ bool ServerTest::answerPopup(const std::string& name, const std::string& button)
     support::TouchInjector().tapNode(target);
     frames.stepSeconds(0.6f);
     return true;
+}
+
+bool ServerTest::answerStartOverPopup(const std::string& name) {
+    if (!answerPopup(name, "button_title")) return false;
+    showScreen();
+    return true;
+}
+
+void ServerTest::showScreen() {
+    engine::Scene* scene = engine::Scene::create();
+    screen = engine::Layer::create();
+    scene->addChild(screen, 0, 1);
+    engine::Director::shared().replaceScene(scene);
+    // A replacing scene takes over at the next frame.
+    if (engine::Director::shared().runningScene() != scene) frames.step();
+    SystemErrorLayer::_instance->setLayer(screen);
 }
 
 std::vector<std::string> ServerTest::lists(const std::string& path) {

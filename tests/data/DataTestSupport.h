@@ -54,17 +54,30 @@ protected:
 
     // Steps frames until done holds, letting the network threads answer in between.
     bool stepUntil(const std::function<bool()>& done);
+    // Steps until the API client is idle again, or has a failed request waiting on its popup.
+    bool stepUntilIdle();
+    bool stepUntilFailed();
+    // The parameters of a request that reached the path (the first, or the index-th).
+    engine::ValueMap sent(const std::string& path, size_t index = 0) const;
     // The "list" texts of the requests that reached the path, in order.
     std::vector<std::string> lists(const std::string& path);
     // Drops every table singleton and the loaders, as a fresh start of the app would.
     static void dropEverything();
     // Loads one user table by itself from the local server; false when it did not load.
     bool loadUserTable(BaseDataTable* table);
+    // Loads every master, rule and user table from the local server, as the start road does.
+    void loadAllTables();
     // The popup of that name on the screen, or null.
     engine::Node* popup(const std::string& name) const;
     // Waits for the popup's buttons to arrive, taps one as the player would and lets the
     // popup's close run out; false when the popup or the button is missing.
     bool answerPopup(const std::string& name, const std::string& button);
+    // Answers a server-error popup whose way out starts the game over ("button_title"), and puts
+    // a fresh screen in place of the logo screen so that the test can send the next request.
+    bool answerStartOverPopup(const std::string& name);
+
+    // A fresh screen for the error popups, running in place of whatever scene runs.
+    void showScreen();
 
     static support::LocalServer* server;
     support::TempPaths* paths = nullptr;

@@ -6,11 +6,14 @@
 #include "data/ini/EquipmentKindUtils.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/GameUtils.h"
+#include "data/master/CharacterMaster.h"
+#include "data/master/GenericRowValue.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/SkillUtils.h"
 #include "data/master/TableCacheFile.h"
 #include "data/user/BaseUserData2.h"
 #include "data/user/UserCharacter.h"
+#include "data/user/UserCharacterBook.h"
 #include "data/user/UserTutorial.h"
 #include "engine/Settings.h"
 #include "lib/DateTime.h"
@@ -142,8 +145,8 @@ TEST(UserTableTest, RefreshFromAReply) {
 
     table->setValue(json(R"({"character": {"a": {"u_id": 5}, "b": {"u_id": 6}, "c": 3}})"), "character");
     EXPECT_EQ(table->getValueMax(), 2);
-    EXPECT_EQ(table->getValueFromPrimaryKey(5)->getInt("u_id"), 5);
-    EXPECT_EQ(table->getValueFromPrimaryKey(1)->getInt("u_id"), 0);
+    EXPECT_EQ(table->getValueFromPrimaryKey(5)->u_id(), 5);
+    EXPECT_EQ(table->getValueFromPrimaryKey(1)->u_id(), 0);
 
     for (const char* reply : {R"({"character": [1, 2]})", R"({"character": 7})"}) {
         table->setValue(json(reply), "character");
@@ -152,10 +155,13 @@ TEST(UserTableTest, RefreshFromAReply) {
     }
 
     table->setValue(9, json(R"({"u_id": 3})"));
-    EXPECT_EQ(table->getValueFromPrimaryKey(9)->getInt("u_id"), 3) << "filed under the given key";
+    EXPECT_EQ(table->getValueFromPrimaryKey(9)->u_id(), 3) << "filed under the given key";
     table->delValue(9);
-    EXPECT_EQ(table->getValueFromPrimaryKey(9)->getInt("u_id"), 0);
+    EXPECT_EQ(table->getValueFromPrimaryKey(9)->u_id(), 0);
     UserCharacter::destroyInstance();
+    // The rows it took entered the book, which read the master.
+    UserCharacterBook::destroyInstance();
+    CharacterMaster::destroyInstance();
 }
 
 TEST(UserTableTest, OneRecordTable) {

@@ -61,12 +61,7 @@ protected:
         return DataIniFileManager::_instance;
     }
     // The start road's loads, in its order.
-    void startAll() {
-        ASSERT_TRUE(db()->allMasterInitRequest());
-        ASSERT_EQ(ini()->allInitRequest(), 1);
-        ASSERT_TRUE(db()->allUserDataInitRequest());
-        ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd() && ini()->initIsEnd() && db()->UserInitIsEnd(); }));
-    }
+    void startAll() { loadAllTables(); }
     // A later start of the app: no table object survives, the files stay.
     void restart() {
         dropEverything();
@@ -109,7 +104,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
     EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
-    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 2);
+    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
     EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 3);
@@ -206,7 +201,7 @@ TEST_F(TableLoadingTest, RuleTableWithANewStampIsRequestedAgain) {
 
 TEST_F(TableLoadingTest, AllUserDataInitRequestEmptiesAndRefills) {
     startAll();
-    ASSERT_EQ(UserCharacter::_instance->getValueMax(), 2);
+    ASSERT_EQ(UserCharacter::_instance->getValueMax(), 3);
     ASSERT_TRUE(server->reset());
     ASSERT_TRUE(db()->allUserDataInitRequest());
     EXPECT_FALSE(db()->allUserDataInitRequest()) << "refused while pending";
@@ -214,12 +209,12 @@ TEST_F(TableLoadingTest, AllUserDataInitRequestEmptiesAndRefills) {
         EXPECT_EQ(table.instance()->getLoadState(), BaseDataTable::kStateEmpty) << table.name();
     }
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 0);
-    EXPECT_EQ(UserCharacter::_instance->getValueFromPrimaryKey(1)->getInt("u_id"), 0);
+    EXPECT_EQ(UserCharacter::_instance->getValueFromPrimaryKey(1)->u_id(), 0);
     EXPECT_EQ(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_FALSE(db()->UserInitIsEnd());
     ASSERT_TRUE(stepUntil([&] { return db()->UserInitIsEnd(); }));
     EXPECT_EQ(lists(kUser).size(), 5u);
-    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 2);
+    EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
     EXPECT_EQ(UserTutorial::_instance->getValue()->own_id, 1001);
 }
 
@@ -323,7 +318,7 @@ TEST_F(TableLoadingTest, OneUserTableAskedForByItself) {
     ASSERT_TRUE(stepUntil([&] { return setting->getLoadState() != BaseDataTable::kStateRequest; }));
     EXPECT_EQ(setting->getLoadState(), BaseDataTable::kStateLoaded);
     ASSERT_NE(setting->getValue(), nullptr);
-    EXPECT_EQ(setting->getValue()->getInt("own_id"), 1001);
+    EXPECT_EQ(setting->getValue()->getOwnId(), 1001);
     ASSERT_EQ(server->received("/user/get_user_data.php").size(), 1u);
     EXPECT_EQ(qfn::JSON::decodeObjectFromString(server->received("/user/get_user_data.php")[0].data)["name"].asString(),
               "user_setting");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "DataTestSupport.h"
@@ -8,6 +9,7 @@
 #include "data/master/CharacterKindUtils.h"
 #include "data/master/CharacterRanking.h"
 #include "data/master/CharacterRarityUtils.h"
+#include "data/master/RowReader.h"
 
 namespace {
 
@@ -67,3 +69,11 @@ TEST(MasterHelperTest, ApplyFlagFollowsTheReply) {
 }
 
 }  // namespace
+
+TEST(RowReaderTest, WholeDecimalPiecesWithinIntRangeOnly) {
+    struct Case { const char* piece; std::optional<int> value; };
+    const Case cases[] = {{"12", 12}, {"-3", -3}, {" 7", 7}, {"", std::nullopt}, {"x", std::nullopt},
+                          {"2a", std::nullopt}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+                          {"-2147483649", std::nullopt}, {"99999999999999999999", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(RowReader::toDecimal(c.piece), c.value) << "\"" << c.piece << "\"";
+}

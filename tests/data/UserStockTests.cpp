@@ -279,7 +279,7 @@ TEST_F(StockTest, SettingACardIntoASlotRefreshesTheEquipmentAndTheCards) {
     ASSERT_TRUE(stepUntil([&] { return UserCard::_instance->getValueFromPrimaryKey(1)->getNum() == 9; }));
     EXPECT_EQ(stacksOf(*UserCard::_instance, 1), (std::vector<std::pair<int, bool>>{{9, true}}));
     ASSERT_NE(UserEquipment::_instance, nullptr);
-    EXPECT_EQ(UserEquipment::_instance->getValueFromPrimaryKey(1)->getInt("slot_card_id1"), 1);
+    EXPECT_EQ(UserEquipment::_instance->getValueFromPrimaryKey(1)->slot_card_id1(), 1);
     const engine::ValueMap params = sent(kCardConf);
     EXPECT_EQ(params.at("equipment_id").type(), engine::Value::Type::Int);
     EXPECT_EQ(params.at("card_id").asInt(), 1);

@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/ui/Panel.h"
-#include "render/FrameRenderer.h"
+#include "support/RenderShots.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPageView.h"
 #include "ui/LabelEx.h"
@@ -51,26 +51,10 @@ protected:
     }
 
     // Steps a frame and writes it; returns the path.
-    std::string shoot(const std::string& name) {
-        frames.step();
-        const std::string dir = std::string(MIVY_SCREENSHOT_DIR) + "/ui";
-        std::filesystem::create_directories(dir);
-        const std::string path = dir + "/" + name + ".png";
-        std::string error;
-        EXPECT_TRUE(renderer.saveScreenshot(path, &error)) << error;
-        return path;
-    }
+    std::string shoot(const std::string& name) { return shots.shoot(frames, "ui", name); }
+    engine::Color4 pixelAt(const Vec2& point) const { return shots.pixelAt(point); }
 
-    // The colour of the frame pixel under a design point (y up).
-    engine::Color4 pixelAt(const Vec2& point) const {
-        const engine::Texture* frame = renderer.lastFrame();
-        const int x = static_cast<int>(point.x * 2);
-        const int y = frame->height() - 1 - static_cast<int>(point.y * 2);
-        const uint8_t* p = &frame->pixels()[(static_cast<size_t>(y) * frame->width() + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-
-    render::FrameRenderer renderer{render::FrameRenderer::Mode::Software};
+    support::RenderShots shots;
 };
 
 TEST_F(ListRenderTest, AnIconGridWithItsScrollBar) {

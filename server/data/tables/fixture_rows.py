@@ -34,6 +34,24 @@ def quest(quest_id, name, quest_type, actpt, next_quest_ids, **columns):
     return row
 
 
+def equipment(equipment_id, name, root, kind, character_kind, rarity, skill, hide_lv, hp, attack, defense, speed,
+              critical, sell_money, slot_num, slot_enchant_id, **recipe):
+    """An equipment row; pieces without a recipe leave its columns empty."""
+    row = {
+        "equipment_id": equipment_id, "equipment_root_id": root, "name": name, "kind": kind,
+        "character_kind": character_kind, "rarity": rarity, "equipment_skill_id": skill, "hide_lv": hide_lv,
+        "hp": hp, "attack": attack, "defense": defense, "speed": speed, "critical": critical,
+        "attack_cnt": "1:1", "skill_gauge_use": "0:0", "skill_gauge_heal": "0:0", "reflection": "0:0",
+        "reflection_rate": "0:0", "heal": "0:0", "heal_rate": "0:0", "money": "100:200", "exp": "0:50",
+        "create_equipment_ids": "", "create_material_ids": "", "create_material_nums": "", "create_money": 0,
+        "create_time": 0, "key_equipment_id": "", "key_material_id": 0, "slot_num": slot_num,
+        "slot_enchant_id": slot_enchant_id, "sell_money": sell_money, "profile": name + "。",
+        "story": "",
+    }
+    row.update(recipe)
+    return row
+
+
 QUESTS = [
     quest(1001, "草原の入口〜旅立ち", 1, 9, "1002", entry_conversation_id=1, clear_conversation_id=2,
           battle_conversation_data="1:2:300,1:3:301,2:0:302", speed_reward="8:1:1", speed_reward_turn=5),
@@ -300,7 +318,64 @@ MASTER_ROWS = {
         {"campaign_id": 2, "kind": 5, "stepup_id": 0, "retry_flg": 0, "use_value": "3:100", "rarity_rate": "",
          "gacha_list_id": 0, "start_date": "", "end_date": "", "csb_file_name": ""},
     ],
+    "equipment_master": [
+        equipment(1, "ブロンズソード", root=1, kind=1, character_kind=3, rarity=1, skill=1, hide_lv=2,
+                  hp="10:20:30", attack="40:80:120", defense="5:10:15", speed="2:4:6", critical="1:2:3",
+                  sell_money=10, slot_num=1, slot_enchant_id=1),
+        equipment(2, "樫の魔杖", root=2, kind=2, character_kind=1, rarity=3, skill=2, hide_lv=5,
+                  hp="30:60", attack="20:50", defense="10:20", speed="5:10", critical="0:1",
+                  sell_money=30, slot_num=2, slot_enchant_id=2),
+        # The blacksmith's recipe: a bronze sword and three silver ores, behind the bronze sword.
+        equipment(3, "鋼の剣", root=3, kind=1, character_kind=3, rarity=2, skill=0, hide_lv=3,
+                  hp="20:40", attack="90:150:200", defense="8:16", speed="3:6", critical="2:4",
+                  sell_money=20, slot_num=2, slot_enchant_id=0, create_equipment_ids="1", create_material_ids="12",
+                  create_material_nums="3", create_money=500, create_time=5400, key_equipment_id="1"),
+    ],
+    "equipment_skill_master": [
+        {"equipment_skill_id": 1, "description": "攻撃時に10%で毒を与える", "value_kind": 100, "value": "1:10:3"},
+        {"equipment_skill_id": 2, "description": "体力+50", "value_kind": 700, "value": "1:50"},
+    ],
+    "esoteric_master": [
+        {"esoteric_id": 1, "name": "紅蓮の焔", "name_kana": "ぐれんのほのお", "kind": 1, "rank": 2, "cost": 20,
+         "chant": 15, "target": 3, "comment": "敵全体に炎のダメージ", "simple_comment": "全体攻撃",
+         "set_comment": "知力20で装備できる", "chaos_word_ids": "1:2", "effect_id": 1, "value": "1_150_0",
+         "effect_pos": 2},
+        {"esoteric_id": 2, "name": "癒しの雫", "name_kana": "いやしのしずく", "kind": 3, "rank": 1, "cost": 40,
+         "chant": 22, "target": 1, "comment": "味方単体の体力を回復", "simple_comment": "単体回復",
+         "set_comment": "知力40で装備できる", "chaos_word_ids": "3", "effect_id": 2, "value": "3_30_0",
+         "effect_pos": 1},
+    ],
 }
+
+def character(u_id, character_id, lv, skill_lv, element_lv, limit_num, equipment_id, lock_flg, status, date,
+              new_flag=0):
+    """A row of the player's roster; its totals are its base status values."""
+    hp, attack, defense, speed = status
+    return {
+        "own_id": 1001, "u_id": u_id, "character_id": character_id, "insert_date": date, "lock_flg": lock_flg,
+        "lv": lv, "exp": lv * 100, "skill_lv": skill_lv, "skill_exp": 0, "element_lv": element_lv,
+        "hp": hp, "attack": attack, "defense": defense, "speed": speed, "limit_num": limit_num,
+        "total_hp": hp, "total_attack": attack, "total_defense": defense, "total_speed": speed,
+        "equipment_id": equipment_id, "evolution_character_id": 0, "evolution_stage_id": 0, "new_flag": new_flag,
+    }
+
+
+def piece(u_id, equipment_id, lv, date, lock_flg=0, new_flag=0, **columns):
+    """A piece of the player's equipment at its master's first status values."""
+    master = {row["equipment_id"]: row for row in MASTER_ROWS["equipment_master"]}[equipment_id]
+    first = {name: int(master[name].split(":")[0]) for name in ("hp", "attack", "defense", "speed", "critical")}
+    row = {
+        "own_id": 1001, "u_id": u_id, "equipment_id": equipment_id, "lv": lv, "hp": first["hp"],
+        "attack": first["attack"], "total_attack": first["attack"], "defense": first["defense"],
+        "speed": first["speed"], "critical": first["critical"], "attack_cnt": 1, "skill_gauge_use": 0,
+        "skill_gauge_heal": 0, "reflection": 0, "reflection_rate": 0, "heal": 0, "heal_rate": 0, "money": 100,
+        "exp": 0, "slot_card_id1": 0, "slot_card_id2": 0, "slot_card_id3": 0, "slot_card_id4": 0,
+        "insert_date": date, "lock_flg": lock_flg, "change_cnt": 0, "new_flag": new_flag,
+    }
+    row.update(columns)
+    return row
+
+
 
 USER_ROWS = {
     # The returning player has cleared the first quest and opened the second.
@@ -319,4 +394,95 @@ USER_ROWS = {
         {"own_id": 1001, "stage_id": 1, "difficulty": 2, "date": "20150308051000", "user_lv": 14,
          "weapon_data": "", "head_data": "", "body_data": "", "other_data": "", "party_data": ""},
     ],
+    # The roster: Alto in the first party with the bronze sword, Lilith with the oak staff, and a
+    # second Alto to feed or sell.
+    "user_character": [
+        character(1, 1, lv=12, skill_lv=2, element_lv=1, limit_num=1, equipment_id=1, lock_flg=1,
+                  status=(400, 120, 90, 40), date="2024-01-15 09:40:00"),
+        character(2, 3, lv=20, skill_lv=1, element_lv=2, limit_num=0, equipment_id=2, lock_flg=0,
+                  status=(900, 300, 150, 90), date="2024-02-01 12:00:00"),
+        character(3, 1, lv=1, skill_lv=1, element_lv=1, limit_num=0, equipment_id=0, lock_flg=0,
+                  status=(120, 40, 30, 20), date="2024-03-10 18:30:00", new_flag=1),
+    ],
+    "user_character_book": [
+        {"own_id": 1001, "character_id": 1, "first_insert_date": "2024-01-15 09:40:00"},
+        {"own_id": 1001, "character_id": 3, "first_insert_date": "2024-02-01 12:00:00"},
+    ],
+    "user_character_awake": [
+        {"own_id": 1001, "character_root_id": 3, "awake_date": "2024-03-01 20:00:00"},
+    ],
+    # The travellers' set, worn whole, and a second hat to sew or sell.
+    "user_avatar": [
+        {"own_id": 1001, "u_id": 1, "avatar_id": 1, "insert_date": "2024-01-15 09:35:00", "lock_flg": 0,
+         "base_avatar_id": 1},
+        {"own_id": 1001, "u_id": 2, "avatar_id": 2, "insert_date": "2024-01-15 09:35:00", "lock_flg": 1,
+         "base_avatar_id": 2},
+        {"own_id": 1001, "u_id": 3, "avatar_id": 3, "insert_date": "2024-01-15 09:35:00", "lock_flg": 0,
+         "base_avatar_id": 3},
+        {"own_id": 1001, "u_id": 4, "avatar_id": 4, "insert_date": "2024-02-20 08:00:00", "lock_flg": 0,
+         "base_avatar_id": 4},
+        {"own_id": 1001, "u_id": 5, "avatar_id": 2, "insert_date": "2024-03-05 21:00:00", "lock_flg": 0,
+         "base_avatar_id": 2},
+    ],
+    "user_avatar_book": [
+        {"own_id": 1001, "avatar_id": 1, "first_insert_date": "2024-01-15 09:35:00"},
+        {"own_id": 1001, "avatar_id": 2, "first_insert_date": "2024-01-15 09:35:00"},
+        {"own_id": 1001, "avatar_id": 3, "first_insert_date": "2024-01-15 09:35:00"},
+        {"own_id": 1001, "avatar_id": 4, "first_insert_date": "2024-02-20 08:00:00"},
+    ],
+    "user_avatar_equipment": [
+        {"own_id": 1001, "weapon_u_id": 1, "head_u_id": 2, "body_u_id": 3, "other_u_id": 4},
+    ],
+    # Two bronze swords (one worn) and the oak staff.
+    "user_equipment": [
+        piece(1, 1, lv=3, date="2024-01-15 09:40:00", lock_flg=1, slot_card_id1=0),
+        piece(2, 2, lv=1, date="2024-02-01 12:00:00"),
+        piece(3, 1, lv=1, date="2024-03-10 18:30:00", new_flag=1),
+    ],
+    "user_equipment_book": [
+        {"own_id": 1001, "equipment_id": 1, "first_insert_date": "2024-01-15 09:40:00"},
+        {"own_id": 1001, "equipment_id": 2, "first_insert_date": "2024-02-01 12:00:00"},
+    ],
+    # Nothing is being made.
+    "user_equipment_create": [
+        {"own_id": 1001, "create_id": 0, "start_date": "", "end_date": ""},
+    ],
+}
+
+
+# Rule tables with their own shape, by path.
+INI_ROWS = {
+    # Element 1 (fire) takes silver ore at level 1 and the dragon scale at 2; element 6 (dark) takes
+    # four dragon scales at level 2.
+    "/character/element_synthesis/material_data": {
+        "1": {"1.character_id": 0, "1.material_id": 15, "1.material_num": 4,
+              "2.character_id": 0, "2.material_id": 2, "2.material_num": 1},
+        "6": {"2.character_id": 0, "2.material_id": 2, "2.material_num": 4},
+    },
+    # Refining runs a boost for years; the other campaigns are over or yet to come.
+    "/equipment/campain": {
+        "create_sale": {"start_date": "2015-01-01 00:00:00", "end_date": "2015-02-01 00:00:00",
+                        "text": "製作費用半額"},
+        "create_short": {"start_date": "2036-01-01 00:00:00", "end_date": "2036-02-01 00:00:00",
+                         "text": "製作時間短縮", "rate": 20},
+        "refining_sale": {"start_date": "2015-01-01 00:00:00", "end_date": "2015-02-01 00:00:00",
+                          "text": "精錬費用半額"},
+        "refining_boost": {"start_date": "2015-03-01 00:00:00", "end_date": "20371231000000",
+                           "text": "精錬成功率アップ", "rate": 50},
+        "enchant_sale": {"start_date": "2036-01-01 00:00:00", "end_date": "2036-02-01 00:00:00",
+                         "text": "スロット付与半額"},
+        "enchant_boost": {"start_date": "2015-01-01 00:00:00", "end_date": "2015-02-01 00:00:00",
+                          "text": "スロット付与成功率アップ", "rate": 30},
+    },
+    "/equipment/refining/use_money": {
+        str(rarity): {str(level): rarity * level * 100 for level in range(2, 11)} for rarity in (1, 2, 3)
+    },
+    "/equipment/slot_enchant/use_money": {"base_use_money": {"1": 1000, "2": 3000, "3": 8000}},
+    # The bribe ticket is not on sale: the table carries no id for it.
+    "/item/ticket/item_id": {
+        "equipment_refining_id": 4, "equipment_change_id": 5, "equipment_enchant_id": 6,
+        "equipment_create_short_id": 7, "sewing_id": 8, "avatar_default_id": 9, "status_reset_id": 10,
+        "gacha_stone_id1": 11, "gacha_stone_id2": 12, "gacha_stone_id3": 13, "continue_id": 14,
+        "actpt_heal_id": 1, "actpt_heal_half_id": 15,
+    },
 }

@@ -6,7 +6,8 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
-from fixture_rows import MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+from fixture_replies import replies
+from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -192,6 +193,32 @@ USER_ROWS = {**PROGRESS_ROWS,
     "user_material_book": [
         {"own_id": 1001, "material_id": 12, "first_insert_date": "2024-01-20 12:00:00"},
         {"own_id": 1001, "material_id": 15, "first_insert_date": "2024-02-01 12:00:00"}],
+    "user_setting": [{
+        "own_id": 1001, "bgm_volume": 6, "se_volume": 5, "voice_volume": 4, "push_notification_flg": 1,
+        "device_token": "fixture-device-token", "push_reg_id": "fixture-push-reg-id",
+        "unique_id": "fixture-unique-id", "pass": "fixture-pass", "review_version": "1.0.0",
+        "skip_flg": 0, "auto_keep_flg": 1, "auto_skill_flg": 0, "auto_flg": 0}],
+    "user_expedition": [
+        {"own_id": 1001, "u_id": 1, "expedition_id": 1, "party_id": 2, "get_flg": 0,
+         "start_time": 1711929600, "end_time": 1711940400},
+        {"own_id": 1001, "u_id": 2, "expedition_id": 2, "party_id": 3, "get_flg": 0,
+         "start_time": 1711933200, "end_time": 1711954800}],
+    # Other players' snapshots: their texts are the ghosts' own and fill no table of the player's.
+    "user_ghost": [
+        {"own_id": 1001, "origin_own_id": 2001, "name": "さまよう剣士", "continent_id": 1, "stage_id": 2,
+         "lv": 15, "date": "2024-04-01 09:00:00", "view_flg": 0,
+         "character_data": '[{"character_id": 1, "lv": 15}]', "avatar_data": '[{"avatar_id": 1}]',
+         "equipment_data": '[{"equipment_id": 1}]', "party_data": '{"party_id": 1}',
+         "status_data": '{"lv": 15}', "rank": 3},
+        {"own_id": 1001, "origin_own_id": 2002, "name": "ゆらめく魔導士", "continent_id": 2, "stage_id": 4,
+         "lv": 22, "date": "2024-04-01 09:30:00", "view_flg": 1,
+         "character_data": '[{"character_id": 2, "lv": 22}]', "avatar_data": '[{"avatar_id": 2}]',
+         "equipment_data": '[{"equipment_id": 2}]', "party_data": '{"party_id": 1}',
+         "status_data": '{"lv": 22}', "rank": 5}],
+    "user_match": [{
+        "own_id": 1001, "class_num": 3, "total_point": 1250, "max_point": 1400, "total_win_cnt": 18,
+        "total_battle_cnt": 30, "latest_win_data": "1:0:1:1:0", "last_date": "2024-03-31 21:00:00",
+        "min_class": 1, "max_class": 4, "promotion_cnt": 2, "penalty": 0, "penalty_room_key": ""}],
 }
 # Rule tables with their own shape (the rest carry a placeholder).
 INI_TABLES = {
@@ -207,7 +234,57 @@ INI_TABLES = {
         "3": {"name": "ゴールド", "total": 10000, "exp_bonus": 0.03},
         "4": {"name": "プラチナ", "total": 30000, "exp_bonus": 0.04},
         "5": {"name": "ダイヤモンド", "total": 50000, "exp_bonus": 0.05}},
+    **INI_ROWS,
 }
+
+
+# The settings send answers with the row as the server then holds it: the sent values in place
+# of the record's (request key -> column).
+SETTING_PARAMS = {
+    "bgm": "bgm_volume", "se": "se_volume", "voice": "voice_volume", "notification": "push_notification_flg",
+    "skip": "skip_flg", "auto_keep_flg": "auto_keep_flg", "auto_skill_flg": "auto_skill_flg",
+    "auto_flg": "auto_flg"}
+# The ghost-data reply: continent 1 keeps its ghost, continent 2's has gone, continent 3 has one.
+GHOST_ARRIVED = {
+    "own_id": 1001, "origin_own_id": 2003, "name": "まどろむ弓使い", "continent_id": 3, "stage_id": 5,
+    "lv": 30, "date": "2024-04-01 10:30:00", "view_flg": 0,
+    "character_data": '[{"character_id": 3, "lv": 30}]', "avatar_data": '[{"avatar_id": 3}]',
+    "equipment_data": '[{"equipment_id": 3}]', "party_data": '{"party_id": 1}',
+    "status_data": '{"lv": 30}', "rank": 7}
+GHOST_MESSAGES = [
+    {"own_id": 1001, "u_id": 1, "type": 1, "message": "さまよう剣士", "item_format": ""},
+    {"own_id": 1001, "u_id": 2, "type": 3, "message": "ゆらめく魔導士", "item_format": "0:500"},
+    {"own_id": 1001, "u_id": 3, "type": 4, "message": "", "item_format": ""}]
+
+
+def rows_by_number(rows):
+    return {str(i): row for i, row in enumerate(rows, 1)}
+
+
+def endpoint_replies():
+    """The replies of the endpoints that answer with rows of the tables above, by path."""
+    setting = dict(USER_ROWS["user_setting"][0])
+    for key, column in SETTING_PARAMS.items():
+        setting[column] = "${%s}" % key
+    expeditions = USER_ROWS["user_expedition"]
+    started = {"own_id": 1001, "u_id": 3, "expedition_id": "${id}", "party_id": "${pt_id}", "get_flg": 0,
+               "start_time": 1711944000, "end_time": 1711954800}
+    # Ending the first expedition collects its reward; cancelling the second takes it away.
+    ended = [dict(row, get_flg=1) if row["u_id"] == 1 else row for row in expeditions]
+    cancelled = [row for row in expeditions if row["u_id"] != 2]
+    ghosts = [row for row in USER_ROWS["user_ghost"] if row["continent_id"] == 1] + [GHOST_ARRIVED]
+    return {
+        "user/set_setting": setting,
+        "user/update_push_id": {"updated": True},
+        "expedition/start_conf": {"expedition": rows_by_number(expeditions + [started])},
+        "expedition/end_conf": {"expedition": rows_by_number(ended)},
+        "expedition/cancel_conf": {"expedition": rows_by_number(cancelled)},
+        "quest/get_ghost_data": {"data": rows_by_number(ghosts), "message": rows_by_number(GHOST_MESSAGES)},
+        # The device has taken the message out already; the reply changes nothing more.
+        "quest/del_ghost_message_data": {},
+        # The character, equipment and avatar endpoints.
+        **replies(USER_ROWS),
+    }
 
 
 def write(relative, table):
@@ -255,6 +332,8 @@ def main():
             table["data"] = {"1": 10, "2": 20}
         write("ini%s.json" % path, table)
         stamps[path + ".ini"] = STAMP
+    for path, reply in endpoint_replies().items():
+        write("../%s.json" % path, reply)
     os.makedirs(os.path.join(HERE, "..", "user"), exist_ok=True)
     with open(os.path.join(HERE, "..", "user", "update_check.json"), "w", encoding="utf-8") as out:
         json.dump(stamps, out, sort_keys=True, indent=1)

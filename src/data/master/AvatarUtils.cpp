@@ -19,16 +19,16 @@ int piece(const std::vector<std::string>& pieces, size_t index) {
 
 }  // namespace
 
-std::vector<GenericRowValue> AvatarUtils::getEquipmentAvatartData() {
-    std::vector<GenericRowValue> worn;
-    const GenericRowValue* equipment = UserAvatarEquipment::getOrCreate()->getValue();
-    if (!equipment) return worn;
+std::vector<UserAvatarValueEx> AvatarUtils::getEquipmentAvatartData() {
+    std::vector<UserAvatarValueEx> worn;
+    const UserAvatarEquipment* equipment = UserAvatarEquipment::getOrCreate();
+    if (!equipment->getValue()) return worn;
     const UserAvatar* avatars = UserAvatar::getOrCreate();
-    for (const char* column : {"weapon_u_id", "head_u_id", "body_u_id", "other_u_id"}) {
-        const int uId = equipment->getInt(column);
+    for (PHPDefine::AvatarKind kind : UserAvatarEquipment::kSlots) {
+        const int uId = equipment->getUIDFromAvatarKind(kind);
         if (uId == 0) continue;
-        const GenericRowValue* avatar = avatars->getValueFromPrimaryKey(uId);
-        if (avatar->getInt("u_id") == uId) worn.push_back(*avatar);
+        const UserAvatarValueEx* avatar = avatars->getValueFromPrimaryKey(uId);
+        if (avatar->u_id() == uId) worn.push_back(*avatar);
     }
     return worn;
 }
@@ -40,8 +40,8 @@ void AvatarUtils::getAvatarSkillValueFromEquipped(SkillUtils::SkillCorrectMap& c
     int64_t costDownSum = 0;
     const AvatarMaster* avatars = AvatarMaster::getOrCreate();
     const AvatarSkillMaster* skills = AvatarSkillMaster::getOrCreate();
-    for (const GenericRowValue& part : getEquipmentAvatartData()) {
-        const int skillId = avatars->getValueFromPrimaryKey(part.getInt("base_avatar_id"))->avatar_skill_id();
+    for (const UserAvatarValueEx& part : getEquipmentAvatartData()) {
+        const int skillId = avatars->getValueFromPrimaryKey(part.base_avatar_id())->avatar_skill_id();
         const AvatarSkillMasterValue* skill = skills->getValueFromPrimaryKey(skillId);
         const std::string& value = skill->value();
         switch (skill->kind()) {

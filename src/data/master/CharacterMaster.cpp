@@ -89,9 +89,9 @@ bool CharacterMaster::cheackEvolution(int characterId, int index, bool derivatio
         characterCondition = false;
         const UserParty* parties = UserParty::getOrCreate();
         for (const auto& character : UserCharacter::getOrCreate()->getCharacterListFromCharacterId(materialCharacterId)) {
-            const int uId = character.getInt("u_id");
-            if (character.getInt("lock_flg") != 0 || parties->isParty(uId)) continue;
-            if (character.getInt("limit_num") < entry(limitNums, option)) continue;
+            const int uId = character.u_id();
+            if (character.lock_flg() || parties->isParty(uId)) continue;
+            if (character.limit_num() < entry(limitNums, option)) continue;
             characterCondition = true;
             if (materialUid) *materialUid = uId;
             break;

@@ -1,7 +1,7 @@
 #include "data/master/EquipmentMaster.h"
 
 std::string EquipmentMaster::getImagePath(int equipmentId, ImageType type) const {
-    const int rootId = getValueFromPrimaryKey(equipmentId)->getInt("equipment_root_id");
+    const int rootId = getValueFromPrimaryKey(equipmentId)->equipment_root_id();
     if (rootId == 0) return "";
     const std::string folder = "image/equipment/" + std::to_string(rootId);
     switch (type) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EquipmentMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "equipment_master", rows by "equipment_id". Loaded in master batch 2 and reloaded by the update check.
@@ -14,7 +14,8 @@ public:
     std::string getTableName() override { return "equipment_master"; }
 };
 
-class EquipmentMaster : public EquipmentMasterBase<GenericRowValue>, public BaseSingle<EquipmentMaster> {
+// The equipment catalogue with its blacksmith recipes.
+class EquipmentMaster : public EquipmentMasterBase<EquipmentMasterValueEx>, public BaseSingle<EquipmentMaster> {
 public:
     enum ImageType : int {
         kImageTypeDetail = 0,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EquipmentSkillMasterValue.h"
 #include "lib/BaseSingle.h"
 
 // The master table "equipment_skill_master", rows by "equipment_skill_id". Loaded in master batch 3 and reloaded by the update check.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "equipment_skill_master"; }
 };
 
-class EquipmentSkillMaster : public EquipmentSkillMasterBase<GenericRowValue>, public BaseSingle<EquipmentSkillMaster> {};
+// The passive skills of equipment; an equipment skill id of 0 names none.
+class EquipmentSkillMaster : public EquipmentSkillMasterBase<EquipmentSkillMasterValue>, public BaseSingle<EquipmentSkillMaster> {};

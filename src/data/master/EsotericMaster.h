@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/EsotericMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "esoteric_master", rows by "esoteric_id". Loaded in master batch 2 and reloaded by the update check.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "esoteric_master"; }
 };
 
-class EsotericMaster : public EsotericMasterBase<GenericRowValue>, public BaseSingle<EsotericMaster> {};
+// The esoteric skills of the main character.
+class EsotericMaster : public EsotericMasterBase<EsotericMasterValueEx>, public BaseSingle<EsotericMaster> {};

@@ -1,6 +1,8 @@
 #include "data/master/RowReader.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include "lib/DateTime.h"
 #include "lib/StrUtils.h"
@@ -46,9 +48,12 @@ std::vector<int> RowReader::splitInts(const std::string& text, const std::string
 
 std::optional<int> RowReader::toDecimal(const std::string& piece) {
     char* end = nullptr;
+    errno = 0;
     const long value = std::strtol(piece.c_str(), &end, 10);
     if (end == piece.c_str() || *end != '\0') return std::nullopt;
-    // Beyond int's range (strtol stops at LONG_MAX) is no decimal of a table.
-    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+    // A piece beyond int's range is no number the game can use, not a wrapped one.
+    if (errno == ERANGE || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
     return static_cast<int>(value);
 }

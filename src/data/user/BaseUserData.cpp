@@ -10,6 +10,11 @@ HttpClientEx::SuccessCallback BaseUserData::whileAlive(HttpClientEx::SuccessCall
     };
 }
 
+bool BaseUserData::postRequest(const std::string& path, const engine::ValueMap& params,
+                               HttpClientEx::SuccessCallback callback) {
+    return HttpClientEx::getInstance()->sendPost(path, params, whileAlive(std::move(callback)));
+}
+
 bool BaseUserData::initRequest() {
     engine::ValueMap params{{"name", engine::Value(getTableName())}};
     bool sent = HttpClientEx::getInstance()->sendPost(

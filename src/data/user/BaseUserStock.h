@@ -5,9 +5,8 @@
 #include <map>
 #include <string>
 
-#include "data/master/RowReader.h"
-#include "data/user/BaseUserData2.h"
-#include "lib/DateTime.h"
+#include "data/user/BaseUserBookedData2.h"
+#include "data/user/UserBookEntry.h"
 
 // A table of stackable stock (cards, items, materials), one count row per id. Beside its rows it
 // keeps the stack index the lists walk, one entry per stack of at most 999: stack number ->
@@ -15,17 +14,13 @@
 // Every row it takes, from a load, a refresh or a single store, enters the kind's collection
 // book (`Book`) when the book lacks its id.
 template <class V, class Book>
-class BaseUserStock : public BaseUserData2<V, int> {
+class BaseUserStock : public BaseUserBookedData2<V> {
 public:
     static constexpr int kStackMax = 999;
     using Stacks = std::map<int, std::map<int, V>>;
 
-    explicit BaseUserStock(const char* keyColumn) : keyColumn_(keyColumn) {}
+    explicit BaseUserStock(const char* keyColumn) : BaseUserBookedData2<V>(keyColumn) {}
 
-    void setValueData(const engine::ValueMap& row) override {
-        this->fileRow(row, keyColumn_);
-        if (const V* record = this->findValue(RowReader(row).getInt(keyColumn_))) registerInBook(*record);
-    }
     bool createMember() override {
         stacks_.clear();
         for (const auto& [key, row] : this->getValue()) rebuildStacks(*row);
@@ -34,7 +29,7 @@ public:
     void deleteMember() override { stacks_.clear(); }
     void createMemberFromValue(const V& record) override {
         rebuildStacks(record);
-        registerInBook(record);
+        enterInBook(record);
     }
     void deleteMemberFromValue(const V& record) override { stacks_.erase(record.getId()); }
 
@@ -82,17 +77,10 @@ protected:
         stacks.emplace(full, last);
     }
 
-private:
-    void registerInBook(const V& record) {
-        if (!Book::_instance) Book::createInstance();
-        if (Book::_instance->findValue(record.getId())) return;
-        engine::ValueMap row{{"own_id", engine::Value(record.getOwnId())},
-                             {keyColumn_, engine::Value(record.getId())},
-                             {"first_insert_date",
-                              engine::Value(qfn::DateTime::format("YmdHis", static_cast<time_t>(record.getLastInsertDate())))}};
-        Book::_instance->setValue(record.getId(), row);
+    void enterInBook(const V& record) override {
+        UserBookEntry::add<Book>(this->keyColumn(), record.getOwnId(), record.getId(), record.getLastInsertDate());
     }
 
-    const char* keyColumn_;
+private:
     Stacks stacks_;
 };

@@ -78,12 +78,15 @@
 #include "data/user/UserThemaSkill.h"
 #include "data/user/UserGhost.h"
 #include "data/user/AvatarDressing.h"
+#include "data/user/UiDataTables.h"
 
 const std::string DataBaseManager::kGetMasterDataFileName = "/master/get_master_data_v2.php";
 const std::string DataBaseManager::kGetUserDataFileName = "/user/get_user_data_v2.php";
 
 bool DataBaseManager::initFromCreateInstance() {
     AvatarDressing::install();
+    UiDataTables::install();
+    UserSetting::installVolumeSource();
     return true;
 }
 

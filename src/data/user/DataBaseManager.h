@@ -13,7 +13,8 @@ public:
     static const std::string kGetMasterDataFileName;
     static const std::string kGetUserDataFileName;
 
-    // The data layer starts here, so here it takes over answering the animations' avatar dressing.
+    // The data layer starts here, so here it takes over answering the animations' avatar dressing
+    // and sound's volume levels.
     bool initFromCreateInstance() override;
 
     // False, doing nothing, while master batches are pending.

@@ -30,6 +30,15 @@ void UndoRecords::replay(int id) {
     if (Replay replay = take(*state_, id)) replay();
 }
 
+bool UndoRecords::post(const std::string& path, const engine::ValueMap& params, Replay replay,
+                       HttpClientEx::SuccessCallback success) {
+    Request request = open(std::move(replay), std::move(success));
+    const bool sent =
+        HttpClientEx::getInstance()->sendPost(path, params, request.success, nullptr, false, "", request.failed);
+    if (!sent) this->replay(request.id);
+    return sent;
+}
+
 UndoRecords::Replay UndoRecords::take(State& state, int id) {
     auto it = state.records.find(id);
     if (it == state.records.end()) return nullptr;

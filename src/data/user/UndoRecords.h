@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "core/HttpClientEx.h"
 
@@ -32,6 +33,10 @@ public:
     Request open(Replay replay, HttpClientEx::SuccessCallback success);
     // Replays a record at once (its request could not be made).
     void replay(int id);
+    // Keeps the record and posts the request with it (queued, no error callback); a request that
+    // could not be made puts its changes back at once. True when the request was made.
+    bool post(const std::string& path, const engine::ValueMap& params, Replay replay,
+              HttpClientEx::SuccessCallback success);
 
     size_t size() const { return state_->records.size(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserAvatarBookValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_avatar_book", rows by "avatar_id"; loaded in user batch 1, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_avatar_book"; }
 };
 
-class UserAvatarBook : public UserAvatarBookBase<GenericRowValue>, public BaseSingle<UserAvatarBook> {};
+// The collection book of avatars: one row per avatar id the player has ever owned.
+class UserAvatarBook : public UserAvatarBookBase<UserAvatarBookValueEx>, public BaseSingle<UserAvatarBook> {};

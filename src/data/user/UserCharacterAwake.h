@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserCharacterAwakeValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_character_awake", rows by "character_root_id"; loaded in user batch 4, never cached.
@@ -12,4 +12,6 @@ public:
     std::string getTableName() override { return "user_character_awake"; }
 };
 
-class UserCharacterAwake : public UserCharacterAwakeBase<GenericRowValue>, public BaseSingle<UserCharacterAwake> {};
+// The character lines the player has awakened; a character quest's result refreshes it.
+class UserCharacterAwake : public UserCharacterAwakeBase<UserCharacterAwakeValue>,
+                           public BaseSingle<UserCharacterAwake> {};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserCharacterBookValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_character_book", rows by "character_id"; loaded in user batch 1, never cached.
@@ -12,10 +14,13 @@ public:
     std::string getTableName() override { return "user_character_book"; }
 };
 
-// The characters the player has ever owned.
-class UserCharacterBook : public UserCharacterBookBase<GenericRowValue>, public BaseSingle<UserCharacterBook> {
+// The collection book of characters: one row per character id the player has ever owned. The
+// player's character table adds the ids it brings.
+class UserCharacterBook : public UserCharacterBookBase<UserCharacterBookValueEx>, public BaseSingle<UserCharacterBook> {
 public:
-    // The highest master "rarity" among the family's owned characters; 0 when none was owned.
+    // Copies of the book rows of the family, in ascending character id.
+    std::vector<UserCharacterBookValueEx> getCharacterListFromCharacterRootId(int characterRootId) const;
+    // The highest master "rarity" among the family's book rows; 0 when it has none.
     int getHighestRarity(int characterRootId) const;
     bool isGetFromCharacterRootId(int characterRootId) const { return getHighestRarity(characterRootId) != 0; }
 };

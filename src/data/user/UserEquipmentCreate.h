@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserEquipmentCreateValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_equipment_create", one record; loaded in user batch 3, never cached.
@@ -12,4 +12,6 @@ public:
     std::string getTableName() override { return "user_equipment_create"; }
 };
 
-class UserEquipmentCreate : public UserEquipmentCreateBase<GenericRowValue>, public BaseSingle<UserEquipmentCreate> {};
+// The blacksmith's making in progress; the blacksmith replies replace it whole.
+class UserEquipmentCreate : public UserEquipmentCreateBase<UserEquipmentCreateValue>,
+                            public BaseSingle<UserEquipmentCreate> {};

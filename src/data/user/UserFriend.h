@@ -12,4 +12,14 @@ public:
     std::string getTableName() override { return "user_friend"; }
 };
 
-class UserFriend : public UserFriendBase<GenericRowValue>, public BaseSingle<UserFriend> {};
+// The player's friend relations: friendships and pending applications.
+class UserFriend : public UserFriendBase<GenericRowValue>, public BaseSingle<UserFriend> {
+public:
+    // The relation state of a pending application ("accept_flg").
+    static constexpr int kAcceptPending = 0;
+
+    // Adds the pending applications of kind 0 and of kind 1 ("apply_kind") to the counters
+    // (added to, not reset; a null counter is skipped). Read from the rows themselves, so a
+    // refresh of the table is counted at the next call.
+    void countApplyNumber(int* kindZero, int* kindOne) const;
+};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserGhostValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_ghost", rows by "continent_id"; loaded in user batch 5, never cached.
@@ -12,4 +14,13 @@ public:
     std::string getTableName() override { return "user_ghost"; }
 };
 
-class UserGhost : public UserGhostBase<GenericRowValue>, public BaseSingle<UserGhost> {};
+// The ghosts on the player's quest map, one per continent. The quest state refreshes them from
+// the "data" of its ghost-data reply.
+class UserGhost : public UserGhostBase<UserGhostValueEx>, public BaseSingle<UserGhost> {
+public:
+
+    // A copy of the ghost of the stage's continent when it sits on that very stage; otherwise a
+    // copy of the row of key 0 (the default row unless a row has continent 0). Callers test its
+    // fields.
+    UserGhostValueEx isPosession(int stageId) const;
+};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "data/user/BaseUserData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserMatchValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_match", one record; loaded in user batch 4, never cached.
@@ -12,4 +14,5 @@ public:
     std::string getTableName() override { return "user_match"; }
 };
 
-class UserMatch : public UserMatchBase<GenericRowValue>, public BaseSingle<UserMatch> {};
+// The player's arena standing, refreshed by the arena's replies; no record before a load.
+class UserMatch : public UserMatchBase<UserMatchValueEx>, public BaseSingle<UserMatch> {};

@@ -18,14 +18,10 @@ bool UserStatus::statusConfRequest(int magic, int chant, int inte) {
             if (UserStatusValueEx* now = getValue()) *now = before;
         };
     }
-    UndoRecords::Request request =
-        undo_.open(std::move(replay), [this](engine::ValueMap& reply) { callbackStatusConf(reply); });
     engine::ValueMap params{{"magic", engine::Value(magic)}, {"chant", engine::Value(chant)},
                             {"inte", engine::Value(inte)}};
-    const bool sent = HttpClientEx::getInstance()->sendPost(kStatusConfPath, params, request.success, nullptr, false, "",
-                                                            request.failed);
-    if (!sent) undo_.replay(request.id);
-    return sent;
+    return undo_.post(kStatusConfPath, params, std::move(replay),
+                      [this](engine::ValueMap& reply) { callbackStatusConf(reply); });
 }
 
 void UserStatus::callbackStatusConf(engine::ValueMap& reply) {

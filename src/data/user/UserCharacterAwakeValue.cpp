@@ -1,0 +1,10 @@
+#include "data/user/UserCharacterAwakeValue.h"
+
+#include "data/master/RowReader.h"
+
+UserCharacterAwakeValue::UserCharacterAwakeValue(const engine::ValueMap& row) {
+    const RowReader read(row);
+    own_id_ = read.getInt("own_id");
+    character_root_id_ = read.getInt("character_root_id");
+    awake_date_ = read.getDate("awake_date");
+}
