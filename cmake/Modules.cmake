@@ -18,30 +18,54 @@ function(mivy_apply_options target)
   endif()
 endfunction()
 
-# mivy_library(NAME DIR dir [dir ...] [DEPS ...]) builds every .cpp directly inside each DIR.
+# mivy_library(NAME DIR dir [dir ...] [EXCLUDE file ...] [DEPS ...]) builds every .cpp directly
+# inside each DIR (but the EXCLUDEd ones, named without extension) and links DEPS, the libraries
+# its files use. A library sees the headers of its own root only: a platform module platform/, a
+# game folder src/, the test harness tests/. The other roots come only with the libraries it
+# links, and no platform library links a game one, so a platform file that includes a game header
+# does not compile.
 function(mivy_library name)
-  cmake_parse_arguments(ARG "" "" "DIR;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIR;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   set(headers)
+  set(root)
   foreach(dir ${ARG_DIR})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM dir_sources ${dir}/${excluded}.cpp)
+      list(REMOVE_ITEM dir_headers ${dir}/${excluded}.h)
+    endforeach()
     list(APPEND sources ${dir_sources})
     list(APPEND headers ${dir_headers})
+    mivy_root_of(${dir} dir_root)
+    if(root AND NOT root STREQUAL dir_root)
+      message(FATAL_ERROR "${name} spans two roots: ${root} and ${dir_root}")
+    endif()
+    set(root ${dir_root})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    set(scope PUBLIC)
+    target_include_directories(${name} PUBLIC ${root})
+    mivy_apply_options(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    set(scope INTERFACE)
+    target_include_directories(${name} INTERFACE ${root})
   endif()
-  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
-  if(sources)
-    mivy_apply_options(${name})
-  endif()
+endfunction()
+
+# The include root a folder belongs to: platform/, src/ or tests/.
+function(mivy_root_of dir out)
+  foreach(candidate platform src tests)
+    string(FIND "${dir}/" "${PROJECT_SOURCE_DIR}/${candidate}/" at)
+    if(at EQUAL 0)
+      set(${out} ${PROJECT_SOURCE_DIR}/${candidate} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${dir} is under none of platform/, src/ and tests/")
 endfunction()
 
 # mivy_test(NAME DIR dir [DEPS ...]) builds one GoogleTest program from DIR and registers it.

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/network/HttpClient.h"
 #include "minigame/MivyBirdScene.h"
-#include "render/DesktopHost.h"
+#include "host/DesktopHost.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     AppDelegate app;
-    int code = render::DesktopHost::main(argc, argv, [&app]() -> engine::Scene* {
+    int code = host::DesktopHost::main(argc, argv, [&app]() -> engine::Scene* {
         app.applicationDidFinishLaunching();
         return engine::Director::shared().runningScene();
     });

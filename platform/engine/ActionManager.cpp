@@ -22,6 +22,8 @@ private:
 };
 }  // namespace
 
+ActionManager::ActionManager() = default;
+
 ActionManager::~ActionManager() { removeAll(); }
 
 ActionManager::Entry* ActionManager::entryOf(const Node* target) {
@@ -41,10 +43,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         Log::warning("actions", "an action that is already running was run again; use a copy");
         return;
     }
-    action->retain();
     auto [it, inserted] = targets_.try_emplace(target);
     if (inserted) {
-        target->retain();
+        it->second.target = target;
         it->second.paused = paused;
         order_.push_back(target);
     }
@@ -55,16 +56,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::detach(Slot& slot) {
-    Action* action = slot.action;
-    if (!action) return;
-    slot.action = nullptr;
-    owners_.erase(action);
+    if (!slot.action) return;
+    Handle<Action> action = std::move(slot.action);
+    slot.action.reset();
+    owners_.erase(action.get());
     dirty_ = true;
-    {
-        Depth guard(depth_);
-        action->stop();
-    }
-    action->release();
+    Depth guard(depth_);
+    action->stop();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -102,7 +100,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     {
         Depth guard(depth_);
         for (size_t i = 0; i < entry->slots.size(); ++i) {
-            Action* action = entry->slots[i].action;
+            Action* action = entry->slots[i].action.get();
             if (action && action->tag() == tag) {
                 detach(entry->slots[i]);
                 break;
@@ -118,7 +116,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     {
         Depth guard(depth_);
         for (size_t i = 0; i < entry->slots.size(); ++i) {
-            Action* action = entry->slots[i].action;
+            Action* action = entry->slots[i].action.get();
             if (action && action->tag() == tag) detach(entry->slots[i]);
         }
     }
@@ -142,7 +140,7 @@ Action* ActionManager::actionByTag(int tag, const Node* target) const {
     const Entry* entry = entryOf(target);
     if (!entry) return nullptr;
     for (const Slot& slot : entry->slots) {
-        if (slot.action && slot.action->tag() == tag) return slot.action;
+        if (slot.action && slot.action->tag() == tag) return slot.action.get();
     }
     return nullptr;
 }
@@ -189,13 +187,12 @@ void ActionManager::update(float dt) {
             if (!entry) continue;
             Handle<Node> keepTarget(target);
             for (size_t i = 0; i < entry->slots.size() && !entry->paused; ++i) {
-                Slot slot = entry->slots[i];
-                if (!slot.action || slot.addedInPass == pass_) continue;
-                Handle<Action> keepAction(slot.action);
-                slot.action->step(dt);
+                Handle<Action> action = entry->slots[i].action;
+                if (!action || entry->slots[i].addedInPass == pass_) continue;
+                action->step(dt);
                 // Slots are only ever appended during the pass, so index i is still this slot.
                 Slot& now = entry->slots[i];
-                if (now.action == slot.action && slot.action->isDone()) detach(now);
+                if (now.action == action.get() && action->isDone()) detach(now);
             }
         }
     }
@@ -206,22 +203,21 @@ void ActionManager::update(float dt) {
 void ActionManager::sweepIfIdle() {
     if (depth_ > 0 || !dirty_) return;
     dirty_ = false;
-    std::vector<Node*> released;
+    std::vector<Handle<Node>> released;
     for (auto it = targets_.begin(); it != targets_.end();) {
         auto& slots = it->second.slots;
         slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
                     slots.end());
         if (slots.empty()) {
-            Node* target = const_cast<Node*>(it->first);
-            order_.erase(std::find(order_.begin(), order_.end(), target));
-            released.push_back(target);
+            order_.erase(std::find(order_.begin(), order_.end(), it->second.target.get()));
+            released.push_back(std::move(it->second.target));
             it = targets_.erase(it);
         } else {
             ++it;
         }
     }
     // Last: a release may destroy a node whose destructor calls back into the manager.
-    for (Node* target : released) target->release();
+    released.clear();
 }
 
 }  // namespace engine

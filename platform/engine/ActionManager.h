@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/RefCounted.h"
+
 namespace engine {
 
 class Action;
@@ -19,7 +21,7 @@ class Node;
 // removed during a pass is not stepped again, and no other action is skipped because of it.
 class ActionManager {
 public:
-    ActionManager() = default;
+    ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
@@ -52,10 +54,11 @@ public:
 
 private:
     struct Slot {
-        Action* action;  // retained; null once removed, swept away after the pass
+        Handle<Action> action;  // null once removed, swept away after the pass
         uint64_t addedInPass;
     };
     struct Entry {
+        Handle<Node> target;  // kept while it has actions
         std::vector<Slot> slots;
         bool paused = false;
     };
@@ -68,7 +71,7 @@ private:
     // outermost call into the manager returns, never in the middle of a pass.
     void sweepIfIdle();
 
-    std::map<const Node*, Entry> targets_;  // targets retained while they have actions
+    std::map<const Node*, Entry> targets_;
     std::vector<Node*> order_;              // first-added order, so stepping is deterministic
     std::unordered_map<const Action*, Node*> owners_;
     uint64_t pass_ = 0;

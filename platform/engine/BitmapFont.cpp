@@ -13,16 +13,9 @@ namespace engine {
 namespace {
 
 // Holds one reference to each font; fonts go with the program.
-struct BitmapFontCache {
-    std::map<std::string, BitmapFont*> fonts;
-    ~BitmapFontCache() {
-        for (auto& [file, font] : fonts) font->release();
-    }
-};
-
-std::map<std::string, BitmapFont*>& cache() {
-    static BitmapFontCache instance;
-    return instance.fonts;
+std::map<std::string, Handle<BitmapFont>>& cache() {
+    static std::map<std::string, Handle<BitmapFont>> fonts;
+    return fonts;
 }
 
 // Limits for values read from the file: far beyond any real font, small enough to keep
@@ -72,11 +65,7 @@ bool readInt(const std::map<std::string, std::string>& f, const char* key, int& 
 
 }  // namespace
 
-BitmapFont::~BitmapFont() {
-    for (Texture* t : pages_) {
-        if (t) t->release();
-    }
-}
+BitmapFont::~BitmapFont() = default;
 
 BitmapFont* BitmapFont::parse(const std::string& text, const std::string& folder, std::string* error) {
     auto* font = new BitmapFont();
@@ -141,8 +130,7 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& folder
         Texture* t = file.empty() ? nullptr : TextureCache::shared().load(folder + file);
         // A missing page leaves its glyphs blank rather than drawing the placeholder box.
         if (t && t->isPlaceholder()) t = nullptr;
-        if (t) t->retain();
-        font->pages_.push_back(t);
+        font->pages_.emplace_back(t);
     }
     if (error) error->clear();
     return font;
@@ -150,7 +138,7 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& folder
 
 BitmapFont* BitmapFont::shared(const std::string& file) {
     auto it = cache().find(file);
-    if (it != cache().end()) return it->second;
+    if (it != cache().end()) return it->second.get();
     std::string text;
     if (!FileSystem::shared().readText(file, text)) {
         logf(LogLevel::Warning, "font", "bitmap font {} not found", file);
@@ -164,15 +152,15 @@ BitmapFont* BitmapFont::shared(const std::string& file) {
         logf(LogLevel::Warning, "font", "{}: {}", file, error);
         return nullptr;
     }
-    font->retain();
     cache()[file] = font;
     return font;
 }
 
 void BitmapFont::clearCache() {
+    // Released after the cache is empty: a font's pages may reach back into the caches.
     auto fonts = std::move(cache());
     cache().clear();
-    for (auto& [file, font] : fonts) font->release();
+    fonts.clear();
 }
 
 const BitmapGlyph* BitmapFont::glyph(char32_t codePoint) const {
@@ -187,7 +175,7 @@ int BitmapFont::kerning(char32_t left, char32_t right) const {
 
 Texture* BitmapFont::page(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= pages_.size()) return nullptr;
-    return pages_[static_cast<size_t>(index)];
+    return pages_[static_cast<size_t>(index)].get();
 }
 
 }  // namespace engine

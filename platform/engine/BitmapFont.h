@@ -55,7 +55,7 @@ private:
     int size_ = 0;
     std::map<char32_t, BitmapGlyph> glyphs_;
     std::map<uint64_t, int> kernings_;
-    std::vector<Texture*> pages_;  // retained
+    std::vector<Handle<Texture>> pages_;  // null for a page that did not load
 };
 
 }  // namespace engine

@@ -14,9 +14,7 @@ namespace {
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
-Canvas::~Canvas() {
-    if (texture_) texture_->release();
-}
+Canvas::~Canvas() = default;
 
 Canvas* Canvas::create(float width, float height) { return createObject<Canvas>(width, height); }
 
@@ -30,10 +28,9 @@ bool Canvas::init(float width, float height) {
         logf(LogLevel::Error, "canvas", "cannot make a {} x {} canvas", width, height);
         return false;
     }
-    texture->retain();
     texture_ = texture;
     size_ = Size(width, height);
-    sprite_ = Sprite::createWithTexture(texture_);
+    sprite_ = Sprite::createWithTexture(texture_.get());
     if (!sprite_) return false;
     sprite_->setFlippedY(true);
     addChild(sprite_);

@@ -40,7 +40,7 @@ public:
     bool isDrawing() const { return drawing_; }
 
     // results
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     Sprite* sprite() const { return sprite_; }
     Size sizeInPoints() const { return size_; }
     // A new texture with the canvas's image the right way up.
@@ -50,7 +50,7 @@ public:
     bool saveToFile(const std::string& name, bool withAlpha = true, SaveCallback callback = {});
 
 private:
-    Texture* texture_ = nullptr;  // retained
+    Handle<Texture> texture_;
     Sprite* sprite_ = nullptr;    // a child
     Size size_;
     DrawList list_;

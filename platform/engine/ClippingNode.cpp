@@ -2,9 +2,7 @@
 
 namespace engine {
 
-ClippingNode::~ClippingNode() {
-    if (stencil_) stencil_->release();
-}
+ClippingNode::~ClippingNode() = default;
 
 ClippingNode* ClippingNode::create() { return createObject<ClippingNode>(); }
 
@@ -19,16 +17,12 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil == stencil_) return;
-    if (stencil) stencil->retain();
-    Node* old = stencil_;
+    if (stencil_ == stencil) return;
+    Handle<Node> old = std::move(stencil_);
     stencil_ = stencil;
-    if (old) {
-        if (old->isRunning()) {
-            old->onExitTransitionDidStart();
-            old->onExit();
-        }
-        old->release();
+    if (old && old->isRunning()) {
+        old->onExitTransitionDidStart();
+        old->onExit();
     }
     if (stencil_ && running_ && !stencil_->isRunning()) {
         stencil_->onEnter();

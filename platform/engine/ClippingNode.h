@@ -23,7 +23,7 @@ public:
 
     // state
     void setStencil(Node* stencil);
-    Node* stencil() const { return stencil_; }
+    Node* stencil() const { return stencil_.get(); }
     // 0..1.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     float alphaThreshold() const { return alphaThreshold_; }
@@ -41,7 +41,7 @@ public:
     void visit(DrawList& list, const Affine& parentTransform) override;
 
 private:
-    Node* stencil_ = nullptr;  // retained
+    Handle<Node> stencil_;
     float alphaThreshold_ = 1;
     bool inverted_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
@@ -30,32 +31,24 @@ Director::Director()
 }
 
 void Director::reset() {
+    requireMainThread("Director::reset");
     Director& d = shared();
     // Scenes go first, while every service is still there for their nodes.
-    if (d.next_) {
-        d.next_->release();
-        d.next_ = nullptr;
-    }
-    if (d.running_) {
-        Scene* running = d.running_;
+    d.next_.reset();
+    if (Handle<Scene> running = std::move(d.running_)) {
         if (running->isRunning()) {
             running->onExitTransitionDidStart();
             running->onExit();
         }
         running->cleanup();
-        d.running_ = nullptr;
-        running->release();
     }
-    for (Scene* scene : d.stack_) {
-        scene->cleanup();
-        scene->release();
-    }
+    std::vector<Handle<Scene>> stack = std::move(d.stack_);
     d.stack_.clear();
-    if (d.notification_) {
-        if (d.notification_->isRunning()) d.notification_->onExit();
-        d.notification_->cleanup();
-        d.notification_->release();
-        d.notification_ = nullptr;
+    for (auto& scene : stack) scene->cleanup();
+    stack.clear();
+    if (Handle<Node> overlay = std::move(d.notification_)) {
+        if (overlay->isRunning()) overlay->onExit();
+        overlay->cleanup();
     }
     ReleasePool::shared().drain();
     d.actions_->removeAll();
@@ -85,6 +78,7 @@ void Director::reset() {
 // ---- scenes ----
 
 void Director::runWithScene(Scene* scene) {
+    requireMainThread("Director::runWithScene");
     if (!scene || running_ || next_) return;
     pushScene(scene);
     // The first scene starts at once so that the first frame already shows it.
@@ -92,60 +86,54 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    requireMainThread("Director::replaceScene");
     if (!scene) return;
     if (!running_ && stack_.empty()) {
         runWithScene(scene);
         return;
     }
-    if (scene == next_) return;
+    if (scene == next_.get()) return;
     if (next_) {
         // A change asked for in the same frame supersedes the pending one.
-        if (next_ != running_ && !next_->isRunning()) next_->cleanup();
-        next_->release();
-        next_ = nullptr;
+        if (next_ != running_.get() && !next_->isRunning()) next_->cleanup();
+        next_.reset();
     }
-    scene->retain();  // the stack's reference
     if (!stack_.empty()) {
-        stack_.back()->release();
         stack_.back() = scene;
     } else {
-        stack_.push_back(scene);
+        stack_.emplace_back(scene);
     }
-    scene->retain();  // next_'s reference, handed to running_
     next_ = scene;
     sendCleanupToScene_ = true;
 }
 
 void Director::pushScene(Scene* scene) {
+    requireMainThread("Director::pushScene");
     if (!scene) return;
     sendCleanupToScene_ = false;
-    scene->retain();
-    stack_.push_back(scene);
-    if (next_) next_->release();
-    scene->retain();
+    stack_.emplace_back(scene);
     next_ = scene;
 }
 
 void Director::popScene() {
+    requireMainThread("Director::popScene");
     if (stack_.empty()) return;
-    stack_.back()->release();
     stack_.pop_back();
     if (stack_.empty()) {
         end();
         return;
     }
     sendCleanupToScene_ = true;
-    if (next_) next_->release();
     next_ = stack_.back();
-    next_->retain();
 }
 
 void Director::popToRootScene() {
+    requireMainThread("Director::popToRootScene");
     if (stack_.size() <= 1) return;
     while (stack_.size() > 1) {
-        Scene* top = stack_.back();
+        Handle<Scene> top = std::move(stack_.back());
         stack_.pop_back();
-        if (top != running_) {
+        if (top != running_.get()) {
             // Covered scenes have exited already; they only need their cleanup.
             if (top->isRunning()) {
                 top->onExitTransitionDidStart();
@@ -153,43 +141,32 @@ void Director::popToRootScene() {
             }
             top->cleanup();
         }
-        top->release();
     }
     sendCleanupToScene_ = true;
-    if (next_) next_->release();
     next_ = stack_.back();
-    next_->retain();
 }
 
 void Director::popSceneWith(Scene* replacement) {
+    requireMainThread("Director::popSceneWith");
     if (!replacement || stack_.size() < 2) return;
     // running_ keeps its own reference until the change happens.
-    stack_.back()->release();
     stack_.pop_back();
-    replacement->retain();
-    stack_.back()->release();
     stack_.back() = replacement;
     sendCleanupToScene_ = true;
-    if (next_) next_->release();
-    replacement->retain();
     next_ = replacement;
 }
 
 Scene* Director::sceneBelowRunning() const {
     if (stack_.size() < 2) return nullptr;
-    return stack_[stack_.size() - 2];
+    return stack_[stack_.size() - 2].get();
 }
 
 void Director::setNextScene() {
-    Scene* next = next_;
-    next_ = nullptr;
-    if (!next) return;
-    if (next == running_) {
-        next->release();
-        return;
-    }
-    bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
-    bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+    Handle<Scene> next = std::move(next_);
+    next_.reset();
+    if (!next || next == running_.get()) return;
+    bool runningIsTransition = dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+    bool nextIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
 
     // A transition takes over the outgoing scene's exit; otherwise it exits here.
     if (running_ && !nextIsTransition) {
@@ -197,8 +174,7 @@ void Director::setNextScene() {
         running_->onExit();
         if (sendCleanupToScene_) running_->cleanup();
     }
-    if (running_) running_->release();
-    running_ = next;  // takes next_'s reference
+    running_ = std::move(next);
     if (!runningIsTransition) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
@@ -206,16 +182,16 @@ void Director::setNextScene() {
 }
 
 void Director::setNotificationNode(Node* node) {
-    if (node) node->retain();
-    if (notification_) {
-        if (notification_->isRunning()) {
-            notification_->onExitTransitionDidStart();
-            notification_->onExit();
-        }
-        notification_->cleanup();
-        notification_->release();
-    }
+    requireMainThread("Director::setNotificationNode");
+    Handle<Node> old = std::move(notification_);
     notification_ = node;
+    if (old) {
+        if (old->isRunning()) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+        }
+        old->cleanup();
+    }
 }
 
 // ---- display ----
@@ -247,6 +223,7 @@ Vec2 Director::visibleOrigin() const { return {0, 0}; }
 // ---- the frame ----
 
 void Director::step(float dt) {
+    requireMainThread("Director::step");
     if (!animating_) return;
     deltaTime_ = dt;
     elapsed_ += dt;

@@ -38,17 +38,17 @@ public:
     // Pops the running scene, putting `replacement` (a transition leading back to the scene
     // below, say) in the place of the scene below it. Needs two scenes on the stack.
     void popSceneWith(Scene* replacement);
-    Scene* runningScene() const { return running_; }
+    Scene* runningScene() const { return running_.get(); }
     // The scene under the running one on the stack, or null.
     Scene* sceneBelowRunning() const;
     size_t sceneCount() const { return stack_.size(); }
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
     // The scene that becomes the running one at the next frame, or null.
-    Scene* nextScene() const { return next_; }
+    Scene* nextScene() const { return next_.get(); }
 
     // The overlay node: drawn after every scene, belongs to none, entered by hand.
     void setNotificationNode(Node* node);
-    Node* notificationNode() const { return notification_; }
+    Node* notificationNode() const { return notification_.get(); }
 
     // display
     void setFrameSize(float width, float height);
@@ -102,11 +102,12 @@ private:
     void setNextScene();
     void drawFrame();
 
-    std::vector<Scene*> stack_;  // retained
-    Scene* running_ = nullptr;
-    Scene* next_ = nullptr;
+    // The stack, the running scene and the one to come each keep their scene alive.
+    std::vector<Handle<Scene>> stack_;
+    Handle<Scene> running_;
+    Handle<Scene> next_;
     bool sendCleanupToScene_ = false;
-    Node* notification_ = nullptr;  // retained
+    Handle<Node> notification_;
 
     Size frameSize_{1136, 640};
     Size designSize_{568, 320};

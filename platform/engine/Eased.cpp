@@ -23,13 +23,8 @@ Eased* Eased::create(TimedAction* action, Curve curve, float parameter) {
     return createObject<Eased>(action, curve, parameter);
 }
 
-Eased::~Eased() {
-    if (action_) action_->release();
-}
-
 bool Eased::init(TimedAction* action, Curve curve, float parameter) {
     if (!action) return false;
-    action->retain();
     action_ = action;
     curve_ = curve;
     parameter_ = parameter;

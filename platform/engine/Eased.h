@@ -30,7 +30,6 @@ public:
     static Eased* sineInOut(TimedAction* action);
     static Eased* create(TimedAction* action, Curve curve, float parameter);
     Eased() = default;  // public for createObject; use the creators above
-    ~Eased() override;
     bool init(TimedAction* action, Curve curve, float parameter);
 
     // The curve's value at t in 0..1.
@@ -47,12 +46,12 @@ public:
     void update(float t) override;
 
     // state
-    TimedAction* action() const { return action_; }
+    TimedAction* action() const { return action_.get(); }
     Curve curve() const { return curve_; }
     float parameter() const { return parameter_; }
 
 private:
-    TimedAction* action_ = nullptr;  // retained
+    Handle<TimedAction> action_;
     Curve curve_ = Curve::In;
     float parameter_ = 1;
 };

@@ -7,26 +7,21 @@
 
 namespace engine {
 
-FrameAnimate::~FrameAnimate() {
-    if (original_) original_->release();
-    if (animation_) animation_->release();
-}
-
 FrameAnimate* FrameAnimate::create(SpriteFrameAnimation* animation) {
     if (!animation) return nullptr;
     return createObject<FrameAnimate>(animation);
 }
 
 bool FrameAnimate::init(SpriteFrameAnimation* animation) {
-    animation->retain();
     animation_ = animation;
     return initWithDuration(animation->duration() * static_cast<float>(animation->loops()));
 }
 
-FrameAnimate* FrameAnimate::clone() const { return create(animation_); }
+FrameAnimate* FrameAnimate::clone() const { return create(animation_.get()); }
 
 FrameAnimate* FrameAnimate::reverse() const {
-    std::vector<SpriteFrame*> frames(animation_->frames().rbegin(), animation_->frames().rend());
+    std::vector<SpriteFrame*> frames;
+    for (auto it = animation_->frames().rbegin(); it != animation_->frames().rend(); ++it) frames.push_back(it->get());
     SpriteFrameAnimation* backwards = SpriteFrameAnimation::create(frames, animation_->delayPerFrame(), animation_->loops());
     if (!backwards) return nullptr;
     backwards->setRestoreOriginalFrame(animation_->restoresOriginalFrame());
@@ -36,15 +31,11 @@ FrameAnimate* FrameAnimate::reverse() const {
 void FrameAnimate::startWithTarget(Node* target) {
     TimedAction::startWithTarget(target);
     current_ = -1;
-    if (original_) {
-        original_->release();
-        original_ = nullptr;
-    }
+    original_.reset();
     auto* sprite = dynamic_cast<Sprite*>(target);
     if (!sprite) return;
     if (animation_->restoresOriginalFrame()) {
         original_ = sprite->spriteFrame();
-        if (original_) original_->retain();
     }
     update(0);
 }
@@ -60,14 +51,13 @@ void FrameAnimate::update(float t) {
     int frame = index % count;
     if (frame == current_) return;
     current_ = frame;
-    sprite->setSpriteFrame(frames[static_cast<size_t>(frame)]);
+    sprite->setSpriteFrame(frames[static_cast<size_t>(frame)].get());
 }
 
 void FrameAnimate::stop() {
     if (original_) {
-        if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setSpriteFrame(original_);
-        original_->release();
-        original_ = nullptr;
+        Handle<SpriteFrame> original = std::move(original_);
+        if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setSpriteFrame(original.get());
     }
     TimedAction::stop();
 }

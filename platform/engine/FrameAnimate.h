@@ -13,7 +13,6 @@ class FrameAnimate : public TimedAction {
 public:
     // creation
     FrameAnimate() = default;
-    ~FrameAnimate() override;
     static FrameAnimate* create(SpriteFrameAnimation* animation);
     bool init(SpriteFrameAnimation* animation);
 
@@ -26,13 +25,13 @@ public:
     void update(float t) override;
     void stop() override;
 
-    SpriteFrameAnimation* animation() const { return animation_; }
+    SpriteFrameAnimation* animation() const { return animation_.get(); }
     // The index of the frame shown last, or -1 before the first.
     int currentFrameIndex() const { return current_; }
 
 private:
-    SpriteFrameAnimation* animation_ = nullptr;  // retained
-    SpriteFrame* original_ = nullptr;             // retained while running
+    Handle<SpriteFrameAnimation> animation_;
+    Handle<SpriteFrame> original_;  // while running
     int current_ = -1;
 };
 

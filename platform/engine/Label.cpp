@@ -127,10 +127,8 @@ bool Label::init() {
     return useTrueType(config, Kind::System);
 }
 
-Label::~Label() {
-    if (bitmapFont_) bitmapFont_->release();
-    if (charMap_) charMap_->release();
-}
+Label::Label() = default;
+Label::~Label() = default;
 
 Label* Label::beginCreate() {
     Label* label = create();
@@ -203,7 +201,6 @@ Label* Label::createCharMap(Texture* image, int cellWidth, int cellHeight, char3
     }
     Label* label = create();
     if (!label) return nullptr;
-    image->retain();
     label->dropFont();
     label->charMap_ = image;
     label->cellWidth_ = cellWidth;
@@ -244,11 +241,9 @@ bool Label::useTrueType(const TrueTypeConfig& config, Kind kind) {
 }
 
 void Label::dropFont() {
-    if (bitmapFont_) bitmapFont_->release();
-    bitmapFont_ = nullptr;
+    bitmapFont_.reset();
     bitmapFile_.clear();
-    if (charMap_) charMap_->release();
-    charMap_ = nullptr;
+    charMap_.reset();
     font_ = nullptr;
 }
 
@@ -272,9 +267,9 @@ void Label::setFontSize(float size) {
 bool Label::setBitmapFont(const std::string& fontFile) {
     BitmapFont* font = BitmapFont::shared(fontFile);
     if (!font) return false;
-    font->retain();
+    Handle<BitmapFont> keep(font);
     dropFont();
-    bitmapFont_ = font;
+    bitmapFont_ = std::move(keep);
     bitmapFile_ = fontFile;
     kind_ = Kind::Bitmap;
     refresh();
@@ -571,7 +566,7 @@ void Label::rebuild() {
                     } else {
                         int cols = charMap_->width() / cellWidth_;
                         int index = static_cast<int>(cp - firstChar_);
-                        page = charMap_;
+                        page = charMap_.get();
                         srcX = (index % cols) * cellWidth_;
                         srcY = (index / cols) * cellHeight_;
                     }

@@ -136,7 +136,7 @@ public:
     const Rect& quadRect() const { return quadRect_; }
     void draw(DrawList& list, const Affine& transform) override;
 
-    Label() = default;
+    Label();
 
 private:
     // One code point as the layout sees it, in texture pixels.
@@ -183,9 +183,9 @@ private:
     TrueTypeConfig config_;
     std::string systemFontName_;
     Font* font_ = nullptr;              // owned by the font cache
-    BitmapFont* bitmapFont_ = nullptr;  // retained
+    Handle<BitmapFont> bitmapFont_;
     std::string bitmapFile_;
-    Texture* charMap_ = nullptr;        // retained
+    Handle<Texture> charMap_;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     char32_t firstChar_ = 0;

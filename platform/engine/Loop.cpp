@@ -6,13 +6,8 @@ namespace engine {
 
 Loop* Loop::create(TimedAction* action, int times) { return createObject<Loop>(action, times); }
 
-Loop::~Loop() {
-    if (action_) action_->release();
-}
-
 bool Loop::init(TimedAction* action, int times) {
     if (!action) return false;
-    action->retain();
     action_ = action;
     times_ = std::max(0, times);
     return initWithDuration(action->duration() * static_cast<float>(times_));

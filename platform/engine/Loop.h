@@ -11,7 +11,6 @@ public:
     // creation
     static Loop* create(TimedAction* action, int times);
     Loop() = default;  // public for createObject; use create()
-    ~Loop() override;
     bool init(TimedAction* action, int times);
 
     // copies and reverses
@@ -25,11 +24,11 @@ public:
     void update(float t) override;
 
     // state
-    TimedAction* action() const { return action_; }
+    TimedAction* action() const { return action_.get(); }
     int times() const { return times_; }
 
 private:
-    TimedAction* action_ = nullptr;  // retained
+    Handle<TimedAction> action_;
     int times_ = 1;
     int finished_ = 0;  // rounds completed
     bool roundStarted_ = false;

@@ -4,13 +4,8 @@ namespace engine {
 
 LoopForever* LoopForever::create(TimedAction* action) { return createObject<LoopForever>(action); }
 
-LoopForever::~LoopForever() {
-    if (action_) action_->release();
-}
-
 bool LoopForever::init(TimedAction* action) {
     if (!action) return false;
-    action->retain();
     action_ = action;
     return true;
 }

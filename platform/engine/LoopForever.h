@@ -11,7 +11,6 @@ public:
     // creation
     static LoopForever* create(TimedAction* action);
     LoopForever() = default;  // public for createObject; use create()
-    ~LoopForever() override;
     bool init(TimedAction* action);
 
     // copies and reverses
@@ -25,10 +24,10 @@ public:
     bool isDone() const override { return false; }
 
     // state
-    TimedAction* action() const { return action_; }
+    TimedAction* action() const { return action_.get(); }
 
 private:
-    TimedAction* action_ = nullptr;  // retained
+    Handle<TimedAction> action_;
     bool running_ = false;
 };
 

@@ -26,14 +26,11 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
         if (item) addChild(item);
     }
 
-    listener_ = TouchListener::create();
-    listener_->retain();
+    listener_ = TouchListener::createFor(this, &Menu::touchBegan, &Menu::touchMoved, &Menu::touchEnded,
+                                         &Menu::touchCancelled);
+    if (!listener_) return false;
     listener_->setSwallowsTouches(true);
-    listener_->setBeganHandler([this](Touch* t, Event*) { return touchBegan(t); });
-    listener_->setMovedHandler([this](Touch* t, Event*) { touchMoved(t); });
-    listener_->setEndedHandler([this](Touch* t, Event*) { touchEnded(t); });
-    listener_->setCancelledHandler([this](Touch*, Event*) { touchCancelled(); });
-    director.eventDispatcher().addNodeListener(listener_, this);
+    director.eventDispatcher().addNodeListener(listener_.get(), this);
     return true;
 }
 
@@ -45,8 +42,7 @@ Menu::~Menu() {
     if (listener_) {
         // The dispatcher may outlive this menu's node: make sure the listener's callbacks,
         // which point here, can never run again.
-        if (listener_->isRegistered()) Director::shared().eventDispatcher().removeListener(listener_);
-        listener_->release();
+        if (listener_->isRegistered()) Director::shared().eventDispatcher().removeListener(listener_.get());
     }
 }
 
@@ -62,7 +58,7 @@ MenuItem* Menu::itemAt(const Vec2& world) const {
     return nullptr;
 }
 
-bool Menu::touchBegan(Touch* touch) {
+bool Menu::touchBegan(Touch* touch, Event*) {
     if (tracking_ || !enabled_ || !isVisible()) return false;
     for (const Node* n = parent_; n; n = n->parent()) {
         if (!n->isVisible()) return false;
@@ -74,7 +70,7 @@ bool Menu::touchBegan(Touch* touch) {
     return true;
 }
 
-void Menu::touchMoved(Touch* touch) {
+void Menu::touchMoved(Touch* touch, Event*) {
     if (!tracking_) return;
     MenuItem* now = itemAt(touch->location());
     if (now == selectedItem_) return;
@@ -83,7 +79,7 @@ void Menu::touchMoved(Touch* touch) {
     if (selectedItem_) selectedItem_->select();
 }
 
-void Menu::touchEnded(Touch* touch) {
+void Menu::touchEnded(Touch* touch, Event*) {
     if (!tracking_) return;
     tracking_ = false;
     MenuItem* item = selectedItem_;
@@ -94,7 +90,7 @@ void Menu::touchEnded(Touch* touch) {
     item->activate();
 }
 
-void Menu::touchCancelled() {
+void Menu::touchCancelled(Touch*, Event*) {
     if (!tracking_) return;
     tracking_ = false;
     if (selectedItem_) selectedItem_->unselect();
@@ -110,13 +106,13 @@ void Menu::removeChild(Node* child, bool cleanup) {
 }
 
 void Menu::onExit() {
-    touchCancelled();
+    touchCancelled(nullptr, nullptr);
     Layer::onExit();
 }
 
 void Menu::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled) touchCancelled();
+    if (!enabled) touchCancelled(nullptr, nullptr);
 }
 
 void Menu::alignItemsVertically(float padding) {

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/TouchListener.h"
 
 namespace engine {
 
+class Event;
 class MenuItem;
 class Touch;
-class TouchListener;
 
 // A layer of items that answers touches. It covers the visible area and its origin sits at the
 // area's centre, so that items placed at (0, 0) are centred. A touch that lands on an enabled,
@@ -35,22 +36,22 @@ public:
     bool isEnabled() const { return enabled_; }
     // The item under the finger, or null.
     MenuItem* selectedItem() const { return selectedItem_; }
-    TouchListener* touchListener() const { return listener_; }
+    TouchListener* touchListener() const { return listener_.get(); }
 
     void removeChild(Node* child, bool cleanup = true) override;
     void onExit() override;
 
 private:
-    bool touchBegan(Touch* touch);
-    void touchMoved(Touch* touch);
-    void touchEnded(Touch* touch);
-    void touchCancelled();
+    bool touchBegan(Touch* touch, Event* event);
+    void touchMoved(Touch* touch, Event* event);
+    void touchEnded(Touch* touch, Event* event);
+    void touchCancelled(Touch* touch, Event* event);
     MenuItem* itemAt(const Vec2& world) const;
 
     bool enabled_ = true;
     bool tracking_ = false;
     MenuItem* selectedItem_ = nullptr;  // a child
-    TouchListener* listener_ = nullptr;  // retained
+    Handle<TouchListener> listener_;
 };
 
 }  // namespace engine

@@ -9,9 +9,7 @@
 
 namespace engine {
 
-NineSliceSprite::~NineSliceSprite() {
-    if (frame_) frame_->release();
-}
+NineSliceSprite::~NineSliceSprite() = default;
 
 NineSliceSprite* NineSliceSprite::create() { return createObject<NineSliceSprite>(); }
 
@@ -56,8 +54,6 @@ bool NineSliceSprite::init(SpriteFrame* frame, const Rect& capInsets) {
 }
 
 void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
-    if (frame) frame->retain();
-    if (frame_) frame_->release();
     frame_ = frame;
     if (frame_ && contentSize_.empty()) setContentSize(originalSize());
 }

@@ -34,7 +34,7 @@ public:
     // image
     // Re-skins: a new image, the cap insets kept, the size kept unless the node had none.
     void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* spriteFrame() const { return frame_; }
+    SpriteFrame* spriteFrame() const { return frame_.get(); }
     // The sliced image's own size in points (of a trimmed frame, the part kept; trimmed edges
     // have no place in a stretched image).
     Size originalSize() const;
@@ -56,7 +56,7 @@ private:
     // The centre part actually used, clamped inside the image (points, y down).
     Rect effectiveInsets() const;
 
-    SpriteFrame* frame_ = nullptr;  // retained
+    Handle<SpriteFrame> frame_;
     Rect capInsets_;
     BlendMode blend_ = BlendMode::Normal;
 };

@@ -9,6 +9,8 @@
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -93,8 +95,8 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
-    if (userObject_) userObject_->release();
-    if (physicsBody_) physicsBody_->release();
+    userObject_.reset();
+    physicsBody_.reset();
     Director& director = Director::shared();
     director.scheduler().unscheduleAllForTarget(this);
     director.eventDispatcher().removeEventListenersForTarget(this, false);
@@ -105,20 +107,43 @@ Node::~Node() {
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
 
 void Node::addChild(Node* child, int localZ) {
-    if (!child || child == this || child->parent_) return;
+    if (!canAdopt(child)) return;
     insertChild(child, localZ);
 }
 
 void Node::addChild(Node* child, int localZ, int tag) {
-    if (!child || child == this || child->parent_) return;
+    if (!canAdopt(child)) return;
     child->tag_ = tag;
     insertChild(child, localZ);
 }
 
 void Node::addChild(Node* child, int localZ, const std::string& name) {
-    if (!child || child == this || child->parent_) return;
+    if (!canAdopt(child)) return;
     child->name_ = name;
     insertChild(child, localZ);
+}
+
+bool Node::canAdopt(const Node* child) const {
+    requireMainThread("Node::addChild");
+    const char* refusal = nullptr;
+    if (!child) {
+        refusal = "a null child";
+    } else if (child == this) {
+        refusal = "the node itself";
+    } else if (child->parent_) {
+        refusal = child->parent_ == this ? "a child it already has" : "a child of another node";
+    } else {
+        for (const Node* n = parent_; n; n = n->parent_) {
+            if (n == child) {
+                refusal = "one of its own ancestors";
+                break;
+            }
+        }
+    }
+    if (!refusal) return true;
+    logf(LogLevel::Warning, "node", "addChild on \"{}\" refused {}{}", name_, refusal,
+         child ? " (\"" + child->name_ + "\")" : std::string());
+    return false;
 }
 
 void Node::insertChild(Node* child, int localZ) {
@@ -129,22 +154,34 @@ void Node::insertChild(Node* child, int localZ) {
     children_.push_back(child);
     childrenDirty_ = true;
     if (running_) {
-        child->onEnter();
-        child->onEnterTransitionDidFinish();
+        Handle<Node> keep(child);
+        child->dispatchEnter();
+        if (child->parent_ == this) child->dispatchEnterFinished();
     }
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
+    requireMainThread("Node::removeChild");
+    if (!child || child->parent_ != this) return;
+    // Asked again by a hook of this very removal: the removal under way finishes it.
+    if (child->removing_) return;
+    // A hook may drop the last other reference to either node. A destructor emptying its node
+    // (no references left) is not kept.
+    Handle<Node> keepParent(refCount() > 0 ? this : nullptr);
+    Handle<Node> keepChild(child);
+    child->removing_ = true;
+    child->dispatchExitStarted();
+    child->dispatchExit();
+    if (cleanup) child->cleanup();
+    child->removing_ = false;
+    // The hooks may have moved it already (removed it from an emptied list, say).
+    if (child->parent_ == this) detachChild(child);
+}
+
+void Node::detachChild(Node* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
-    if (running_) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
-    // Erase by value: the exit hooks may have reordered or changed the list.
-    children_.erase(std::find(children_.begin(), children_.end(), child));
+    children_.erase(it);
     child->parent_ = nullptr;
     child->release();
 }
@@ -154,17 +191,12 @@ void Node::removeChildByTag(int tag, bool cleanup) { removeChild(childByTag(tag)
 void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(childByName(name), cleanup); }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<Node*> children;
-    children.swap(children_);
-    for (Node* child : children) {
-        if (running_) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        child->parent_ = nullptr;
-        child->release();
-    }
+    requireMainThread("Node::removeAllChildren");
+    // One at a time, so that the hooks of each see a true tree: the children still to go are
+    // there, those gone are not, and a child that a hook removed or moved is not removed twice.
+    // Children the hooks add stay.
+    std::vector<Handle<Node>> children(children_.begin(), children_.end());
+    for (const auto& child : children) Node::removeChild(child.get(), cleanup);
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -172,6 +204,7 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int localZ) {
+    requireMainThread("Node::reorderChild");
     if (!child || child->parent_ != this) return;
     child->localZ_ = localZ;
     child->orderOfArrival_ = gNextArrival++;
@@ -331,40 +364,30 @@ Color4F Node::drawColor() const {
     return {c.r / 255.f, c.g / 255.f, c.b / 255.f, displayedOpacity() / 255.f};
 }
 
-void Node::setUserObject(RefCounted* object) {
-    if (object) object->retain();
-    if (userObject_) userObject_->release();
-    userObject_ = object;
-}
-
-void Node::setPhysicsBody(RefCounted* body) {
-    if (body) body->retain();
-    if (physicsBody_) physicsBody_->release();
-    physicsBody_ = body;
-}
-
 // ---- lifecycle ----
 
 void Node::onEnter() {
     running_ = true;
     std::vector<Handle<Node>> children(children_.begin(), children_.end());
     for (const auto& child : children) {
-        if (child->parent_ == this) child->onEnter();
+        // A child's hook may have taken this node off the stage again.
+        if (!running_) return;
+        if (child->parent_ == this) child->dispatchEnter();
     }
-    resume();
+    if (running_) resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
     std::vector<Handle<Node>> children(children_.begin(), children_.end());
     for (const auto& child : children) {
-        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+        if (child->parent_ == this) child->dispatchEnterFinished();
     }
 }
 
 void Node::onExitTransitionDidStart() {
     std::vector<Handle<Node>> children(children_.begin(), children_.end());
     for (const auto& child : children) {
-        if (child->parent_ == this) child->onExitTransitionDidStart();
+        if (child->parent_ == this) child->dispatchExitStarted();
     }
 }
 
@@ -373,8 +396,43 @@ void Node::onExit() {
     running_ = false;
     std::vector<Handle<Node>> children(children_.begin(), children_.end());
     for (const auto& child : children) {
-        if (child->parent_ == this) child->onExit();
+        if (child->parent_ == this) child->dispatchExit();
     }
+}
+
+void Node::dispatchEnter() {
+    if (running_ || entering_) return;
+    Node* parent = parent_;
+    entering_ = true;
+    exitStarted_ = false;
+    enterFinished_ = false;
+    onEnter();
+    entering_ = false;
+    // Removed by its own onEnter before the base hook marked it running: nobody else will see
+    // it leave, so it exits here.
+    if (running_ && parent_ != parent) {
+        dispatchExitStarted();
+        dispatchExit();
+    }
+}
+
+void Node::dispatchEnterFinished() {
+    if (!running_ || enterFinished_) return;
+    enterFinished_ = true;
+    onEnterTransitionDidFinish();
+}
+
+void Node::dispatchExitStarted() {
+    if (!running_ || exitStarted_ || exiting_) return;
+    exitStarted_ = true;
+    onExitTransitionDidStart();
+}
+
+void Node::dispatchExit() {
+    if (!running_ || exiting_) return;
+    exiting_ = true;
+    onExit();
+    exiting_ = false;
 }
 
 void Node::cleanup() {
@@ -403,8 +461,13 @@ size_t Node::runningActionCount() const { return Director::shared().actionManage
 
 // ---- scheduling ----
 
+// The scheduler's callbacks keep the node alive while they run, so that one that removes its
+// own node does not return into a freed object.
 void Node::scheduleUpdate(int priority) {
-    Director::shared().scheduler().scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
+    Director::shared().scheduler().scheduleUpdate(this, priority, !running_, [this](float dt) {
+        Handle<Node> keep(this);
+        update(dt);
+    });
 }
 
 void Node::unscheduleUpdate() { Director::shared().scheduler().unscheduleUpdate(this); }
@@ -413,11 +476,20 @@ void Node::update(float) {}
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key, int repeat,
                     float delay) {
-    Director::shared().scheduler().schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
+    Director::shared().scheduler().schedule(keptAlive(std::move(callback)), this, interval, repeat, delay, !running_,
+                                            key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    Director::shared().scheduler().scheduleOnce(std::move(callback), this, delay, !running_, key);
+    Director::shared().scheduler().scheduleOnce(keptAlive(std::move(callback)), this, delay, !running_, key);
+}
+
+std::function<void(float)> Node::keptAlive(std::function<void(float)> callback) {
+    if (!callback) return callback;
+    return [this, callback = std::move(callback)](float dt) {
+        Handle<Node> keep(this);
+        callback(dt);
+    };
 }
 
 void Node::unschedule(const std::string& key) { Director::shared().scheduler().unschedule(key, this); }

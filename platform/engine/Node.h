@@ -16,6 +16,14 @@ class Scene;
 // The element of the scene tree. A node owns its children (one reference each); its geometry is
 // in its parent's space with y up; its position is where its anchor sits unless the anchor is
 // told not to act on position.
+//
+// The tree may change while it is walked and while its hooks run. A hook (entering, exiting, a
+// touch, an action's end, a scheduled callback) may remove its own node, a sibling or a parent,
+// remove a node that is already on its way out, or add nodes: each node hears each lifecycle hook
+// once per entering or exiting, and a node removed inside one of its own callbacks stays alive
+// to the end of that call. A removal asked for while the same node's removal runs does nothing;
+// the removal under way finishes it. The tree is the main thread's alone (debug builds stop the
+// process when another thread calls into it).
 class Node : public RefCounted {
 public:
     // creation (constructors are public for createObject; prefer create())
@@ -24,7 +32,8 @@ public:
     virtual bool init();
     ~Node() override;
 
-    // tree
+    // tree (a refused add, a null child or one that has a parent say, is logged and changes
+    // nothing)
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZ);
     virtual void addChild(Node* child, int localZ, int tag);
@@ -137,12 +146,12 @@ public:
     void setUserData(void* data) { userData_ = data; }
     void* userData() const { return userData_; }
     // A retained object that lives as long as the node (or until replaced).
-    void setUserObject(RefCounted* object);
-    RefCounted* userObject() const { return userObject_; }
+    void setUserObject(RefCounted* object) { userObject_ = object; }
+    RefCounted* userObject() const { return userObject_.get(); }
 
-    // physics: the body the physics module attached (retained; opaque to the node itself)
-    void setPhysicsBody(RefCounted* body);
-    RefCounted* physicsBody() const { return physicsBody_; }
+    // physics: the body the physics module attached (kept alive; opaque to the node itself)
+    void setPhysicsBody(RefCounted* body) { physicsBody_ = body; }
+    RefCounted* physicsBody() const { return physicsBody_.get(); }
 
     // lifecycle: entering, then entering-finished after the transition; exit-starting, then exit.
     virtual void onEnter();
@@ -187,6 +196,8 @@ public:
 
 protected:
     void sortChildrenIfNeeded();
+    // False, with a log line naming what was refused, for a child the tree cannot take.
+    bool canAdopt(const Node* child) const;
     void insertChild(Node* child, int localZ);
     // Colour and opacity as drawn, for subclasses' draw().
     Color4F drawColor() const;
@@ -213,13 +224,30 @@ protected:
     int tag_ = -1;
     std::string name_;
     void* userData_ = nullptr;
-    RefCounted* userObject_ = nullptr;
-    RefCounted* physicsBody_ = nullptr;
+    Handle<RefCounted> userObject_;
+    Handle<RefCounted> physicsBody_;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<Node*> children_;  // one reference each: the tree's own ownership
     bool childrenDirty_ = false;
     bool running_ = false;
+
+private:
+    // The tree's calls of a child's lifecycle hooks. Each runs its hook only when the node's
+    // state asks for it, which is what keeps hooks that change the tree from running twice.
+    void dispatchEnter();
+    void dispatchEnterFinished();
+    void dispatchExitStarted();
+    void dispatchExit();
+    void detachChild(Node* child);
+    // The callback, keeping this node alive while it runs.
+    std::function<void(float)> keptAlive(std::function<void(float)> callback);
+
+    bool entering_ = false;       // its onEnter runs
+    bool exiting_ = false;        // its onExit runs
+    bool enterFinished_ = false;  // heard entering-finished since it last entered
+    bool exitStarted_ = false;    // heard exit-starting since it last entered
+    bool removing_ = false;       // its removal from the parent runs
 };
 
 }  // namespace engine

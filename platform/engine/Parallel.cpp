@@ -6,16 +6,11 @@ namespace engine {
 
 Parallel* Parallel::create(const std::vector<TimedAction*>& actions) { return createObject<Parallel>(actions); }
 
-Parallel::~Parallel() {
-    for (TimedAction* action : actions_) action->release();
-}
-
 bool Parallel::init(const std::vector<TimedAction*>& actions) {
     float longest = 0;
     for (TimedAction* action : actions) {
         if (!action) continue;
-        action->retain();
-        actions_.push_back(action);
+        actions_.emplace_back(action);
         longest = std::max(longest, action->duration());
     }
     running_.assign(actions_.size(), false);
@@ -24,13 +19,13 @@ bool Parallel::init(const std::vector<TimedAction*>& actions) {
 
 Parallel* Parallel::clone() const {
     std::vector<TimedAction*> copies;
-    for (const TimedAction* action : actions_) copies.push_back(action->clone());
+    for (const auto& action : actions_) copies.push_back(action->clone());
     return create(copies);
 }
 
 Parallel* Parallel::reverse() const {
     std::vector<TimedAction*> reverses;
-    for (const TimedAction* action : actions_) {
+    for (const auto& action : actions_) {
         TimedAction* reversed = action->reverse();
         if (!reversed) return nullptr;
         reverses.push_back(reversed);
@@ -60,7 +55,7 @@ void Parallel::update(float t) {
     double now = t >= 1 ? duration_ : static_cast<double>(t) * duration_;
     for (size_t i = 0; i < actions_.size() && target_; ++i) {
         if (!running_[i]) continue;
-        TimedAction* action = actions_[i];
+        TimedAction* action = actions_[i].get();
         double length = action->duration();
         bool finished = t >= 1 || now + kTimeEpsilon >= length;
         float local = 1;

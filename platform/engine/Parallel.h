@@ -13,7 +13,6 @@ public:
     // creation: null entries are skipped
     static Parallel* create(const std::vector<TimedAction*>& actions);
     Parallel() = default;  // public for createObject; use create()
-    ~Parallel() override;
     bool init(const std::vector<TimedAction*>& actions);
 
     // copies and reverses
@@ -27,10 +26,10 @@ public:
     void update(float t) override;
 
     // state
-    const std::vector<TimedAction*>& actions() const { return actions_; }
+    const std::vector<Handle<TimedAction>>& actions() const { return actions_; }
 
 private:
-    std::vector<TimedAction*> actions_;  // retained
+    std::vector<Handle<TimedAction>> actions_;
     std::vector<bool> running_;          // started and not yet finished
 };
 

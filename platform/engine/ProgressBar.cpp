@@ -32,9 +32,7 @@ Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
-ProgressBar::~ProgressBar() {
-    if (sprite_) sprite_->release();
-}
+ProgressBar::~ProgressBar() = default;
 
 ProgressBar* ProgressBar::create(Sprite* sprite) { return createObject<ProgressBar>(sprite); }
 
@@ -46,8 +44,6 @@ bool ProgressBar::init(Sprite* sprite) {
 }
 
 void ProgressBar::setSprite(Sprite* sprite) {
-    if (sprite) sprite->retain();
-    if (sprite_) sprite_->release();
     sprite_ = sprite;
     setContentSize(sprite_ ? sprite_->contentSize() : Size());
 }

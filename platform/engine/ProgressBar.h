@@ -30,7 +30,7 @@ public:
     // The sprite shown; its texture, rectangle, flips, colour and opacity are used, not its
     // place in any tree. The bar takes the sprite's content size.
     void setSprite(Sprite* sprite);
-    Sprite* sprite() const { return sprite_; }
+    Sprite* sprite() const { return sprite_.get(); }
     void setKind(Kind kind) { kind_ = kind; }
     Kind kind() const { return kind_; }
     // Clamped to 0..100.
@@ -50,7 +50,7 @@ public:
     std::vector<std::vector<Vec2>> shownPolygons() const;
 
 private:
-    Sprite* sprite_ = nullptr;  // retained
+    Handle<Sprite> sprite_;
     Kind kind_ = Kind::Radial;
     float percentage_ = 0;
     Vec2 midpoint_{0.5f, 0.5f};

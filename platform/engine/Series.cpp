@@ -6,16 +6,11 @@ namespace engine {
 
 Series* Series::create(const std::vector<TimedAction*>& actions) { return createObject<Series>(actions); }
 
-Series::~Series() {
-    for (TimedAction* action : actions_) action->release();
-}
-
 bool Series::init(const std::vector<TimedAction*>& actions) {
     double total = 0;
     for (TimedAction* action : actions) {
         if (!action) continue;
-        action->retain();
-        actions_.push_back(action);
+        actions_.emplace_back(action);
         total += action->duration();
         ends_.push_back(total);
     }
@@ -24,7 +19,7 @@ bool Series::init(const std::vector<TimedAction*>& actions) {
 
 Series* Series::clone() const {
     std::vector<TimedAction*> copies;
-    for (const TimedAction* action : actions_) copies.push_back(action->clone());
+    for (const auto& action : actions_) copies.push_back(action->clone());
     return create(copies);
 }
 
@@ -54,7 +49,7 @@ void Series::update(float t) {
     // The end of the whole series is reached exactly, whatever rounding the division left.
     double now = t >= 1 ? (ends_.empty() ? 0.0 : ends_.back()) : static_cast<double>(t) * duration_;
     while (target_ && current_ < actions_.size()) {
-        TimedAction* action = actions_[current_];
+        TimedAction* action = actions_[current_].get();
         if (!currentStarted_) {
             currentStarted_ = true;
             action->startWithTarget(target_);

@@ -16,7 +16,6 @@ public:
     // creation: null entries are skipped
     static Series* create(const std::vector<TimedAction*>& actions);
     Series() = default;  // public for createObject; use create()
-    ~Series() override;
     bool init(const std::vector<TimedAction*>& actions);
 
     // copies and reverses
@@ -30,10 +29,10 @@ public:
     void update(float t) override;
 
     // state
-    const std::vector<TimedAction*>& actions() const { return actions_; }
+    const std::vector<Handle<TimedAction>>& actions() const { return actions_; }
 
 private:
-    std::vector<TimedAction*> actions_;  // retained
+    std::vector<Handle<TimedAction>> actions_;
     std::vector<double> ends_;           // each action's end, from the series' start
     size_t current_ = 0;                 // the first action not yet finished
     bool currentStarted_ = false;

@@ -16,9 +16,7 @@ Rect wholeTexture(const Texture* texture) {
 }
 }  // namespace
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() { return createObject<Sprite>(); }
 
@@ -80,11 +78,9 @@ bool Sprite::init(SpriteFrame* frame) {
 // ---- texture ----
 
 void Sprite::setTexture(Texture* texture) {
-    if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
+    if (texture_ == texture) return;
     texture_ = texture;
-    if (texture_ && rect_.size.empty()) setTextureRect(wholeTexture(texture_));
+    if (texture_ && rect_.size.empty()) setTextureRect(wholeTexture(texture_.get()));
 }
 
 void Sprite::setTexture(const std::string& file) {
@@ -121,11 +117,11 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 SpriteFrame* Sprite::spriteFrame() const {
-    return SpriteFrame::create(texture_, rect_, rotated_, offsetInPixels_, untrimmedInPixels_);
+    return SpriteFrame::create(texture_.get(), rect_, rotated_, offsetInPixels_, untrimmedInPixels_);
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
-    return frame && frame->texture() == texture_ && frame->rectInPixels() == rect_ && frame->isRotated() == rotated_;
+    return frame && texture_ == frame->texture() && frame->rectInPixels() == rect_ && frame->isRotated() == rotated_;
 }
 
 Rect Sprite::quadRect() const {
@@ -164,7 +160,7 @@ void Sprite::draw(DrawList& list, const Affine& transform) {
                          transform.apply({q.maxX(), q.maxY()}), transform.apply({q.minX(), q.maxY()})};
     Vec2 uv[4];
     quadTextureCoords(uv);
-    list.addQuad(texture_, pos, uv, drawColor(), blend_, globalZ_);
+    list.addQuad(texture_.get(), pos, uv, drawColor(), blend_, globalZ_);
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     virtual void setTexture(Texture* texture);
     // Through the texture cache; shows the whole new texture.
     void setTexture(const std::string& file);
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     void setTextureRect(const Rect& rectInPixels);
     // `untrimmedSizeInPixels` is the image's size before its transparent edges were cut away.
     void setTextureRect(const Rect& rectInPixels, bool rotated, const Size& untrimmedSizeInPixels);
@@ -67,7 +67,7 @@ public:
     void quadTextureCoords(Vec2 (&uv)[4]) const;
 
 protected:
-    Texture* texture_ = nullptr;  // retained
+    Handle<Texture> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offsetInPixels_;

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-SpriteBatch::~SpriteBatch() {
-    if (texture_) texture_->release();
-}
+SpriteBatch::~SpriteBatch() = default;
 
 SpriteBatch* SpriteBatch::create(const std::string& file, size_t capacity) {
     return createWithTexture(TextureCache::shared().load(file), capacity);
@@ -23,7 +21,6 @@ bool SpriteBatch::init() { return Node::init(); }
 
 bool SpriteBatch::init(Texture* texture, size_t capacity) {
     if (!texture || !SpriteBatch::init()) return false;
-    texture->retain();
     texture_ = texture;
     capacity_ = capacity;
     children_.reserve(capacity);
@@ -37,7 +34,7 @@ bool SpriteBatch::accepts(Node* child) const {
         Log::error("sprites", "a sprite batch takes only sprites as children");
         return false;
     }
-    if (sprite->texture() != texture_) {
+    if (texture_ != sprite->texture()) {
         logf(LogLevel::Error, "sprites", "a sprite of another texture cannot join the batch of {}", texture_->path());
         return false;
     }

@@ -24,7 +24,7 @@ public:
     bool init(Texture* texture, size_t capacity);
 
     // state
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     size_t capacity() const { return capacity_; }
 
     // tree
@@ -36,7 +36,7 @@ public:
 private:
     bool accepts(Node* child) const;
 
-    Texture* texture_ = nullptr;  // retained
+    Handle<Texture> texture_;
     size_t capacity_ = kDefaultCapacity;
 };
 

@@ -23,15 +23,11 @@ bool SpriteFrame::init(Texture* texture, const Rect& rectInPixels, bool rotated,
     return true;
 }
 
-SpriteFrame::~SpriteFrame() {
-    if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
-SpriteFrame* SpriteFrame::clone() const { return create(texture_, rect_, rotated_, offset_, originalSize_); }
+SpriteFrame* SpriteFrame::clone() const { return create(texture_.get(), rect_, rotated_, offset_, originalSize_); }
 
 void SpriteFrame::setTexture(Texture* texture) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
     texture_ = texture;
 }
 

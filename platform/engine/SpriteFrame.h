@@ -26,7 +26,7 @@ public:
     SpriteFrame* clone() const;
 
     // state
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     void setTexture(Texture* texture);
     const Rect& rectInPixels() const { return rect_; }
     void setRectInPixels(const Rect& rect) { rect_ = rect; }
@@ -50,7 +50,7 @@ public:
     static Rect partRect(const Rect& rectInPixels, bool rotated, const Rect& part);
 
 private:
-    Texture* texture_ = nullptr;  // retained
+    Handle<Texture> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-SpriteFrameAnimation::~SpriteFrameAnimation() {
-    for (SpriteFrame* frame : frames_) frame->release();
-}
-
 SpriteFrameAnimation* SpriteFrameAnimation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
                                                    unsigned loops) {
     return createObject<SpriteFrameAnimation>(frames, delayPerFrame, loops);
@@ -37,15 +33,16 @@ bool SpriteFrameAnimation::init(const std::vector<SpriteFrame*>& frames, float d
 }
 
 SpriteFrameAnimation* SpriteFrameAnimation::clone() const {
-    SpriteFrameAnimation* copy = create(frames_, delay_, loops_);
-    if (copy) copy->restoreOriginal_ = restoreOriginal_;
+    SpriteFrameAnimation* copy = create({}, delay_, loops_);
+    if (!copy) return nullptr;
+    copy->frames_ = frames_;
+    copy->restoreOriginal_ = restoreOriginal_;
     return copy;
 }
 
 void SpriteFrameAnimation::addFrame(SpriteFrame* frame) {
     if (!frame) return;
-    frame->retain();
-    frames_.push_back(frame);
+    frames_.emplace_back(frame);
 }
 
 void SpriteFrameAnimation::addFrameFromFile(const std::string& file) {

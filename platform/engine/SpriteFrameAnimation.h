@@ -14,7 +14,6 @@ class SpriteFrameAnimation : public RefCounted {
 public:
     // creation
     SpriteFrameAnimation() = default;
-    ~SpriteFrameAnimation() override;
     static SpriteFrameAnimation* create(const std::vector<SpriteFrame*>& frames = {}, float delayPerFrame = 0,
                                         unsigned loops = 1);
     // Frames from the sprite-frame cache; unknown names are skipped with an error.
@@ -27,7 +26,7 @@ public:
     void addFrame(SpriteFrame* frame);
     // The whole image of a file, through the texture cache.
     void addFrameFromFile(const std::string& file);
-    const std::vector<SpriteFrame*>& frames() const { return frames_; }
+    const std::vector<Handle<SpriteFrame>>& frames() const { return frames_; }
 
     // timing
     void setDelayPerFrame(float delay) { delay_ = delay < 0 ? 0 : delay; }
@@ -41,7 +40,7 @@ public:
     bool restoresOriginalFrame() const { return restoreOriginal_; }
 
 private:
-    std::vector<SpriteFrame*> frames_;  // retained
+    std::vector<Handle<SpriteFrame>> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;
     bool restoreOriginal_ = false;

@@ -66,9 +66,7 @@ SpriteFrameCache& SpriteFrameCache::shared() {
     return cache;
 }
 
-SpriteFrameCache::~SpriteFrameCache() {
-    for (auto& [name, frame] : frames_) frame->release();
-}
+SpriteFrameCache::~SpriteFrameCache() = default;
 
 bool SpriteFrameCache::parseRect(const std::string& text, Rect& out) {
     std::vector<float> n;
@@ -183,19 +181,12 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
 
 void SpriteFrameCache::addFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
-    frame->retain();
-    auto it = frames_.find(name);
-    if (it != frames_.end()) {
-        it->second->release();
-        it->second = frame;
-    } else {
-        frames_.emplace(name, frame);
-    }
+    frames_[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::frame(const std::string& name) const {
     auto it = frames_.find(name);
-    return it == frames_.end() ? nullptr : it->second;
+    return it == frames_.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::string> SpriteFrameCache::frameNamesFromFile(const std::string& plist) const {
@@ -206,7 +197,6 @@ std::vector<std::string> SpriteFrameCache::frameNamesFromFile(const std::string&
 void SpriteFrameCache::removeFrame(const std::string& name) {
     auto it = frames_.find(name);
     if (it == frames_.end()) return;
-    it->second->release();
     frames_.erase(it);
 }
 
@@ -222,7 +212,6 @@ void SpriteFrameCache::removeFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::removeUnused() {
     for (auto it = frames_.begin(); it != frames_.end();) {
         if (it->second->refCount() == 1) {
-            it->second->release();
             it = frames_.erase(it);
         } else {
             ++it;
@@ -231,7 +220,6 @@ void SpriteFrameCache::removeUnused() {
 }
 
 void SpriteFrameCache::removeAll() {
-    for (auto& [name, frame] : frames_) frame->release();
     frames_.clear();
     loadedFiles_.clear();
     namesByFile_.clear();

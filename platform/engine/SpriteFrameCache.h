@@ -53,7 +53,7 @@ private:
     ~SpriteFrameCache();
     bool addFrames(const std::string& plist, const std::string& textureName, Texture* texture);
 
-    std::map<std::string, SpriteFrame*> frames_;  // retained
+    std::map<std::string, Handle<SpriteFrame>> frames_;
     std::set<std::string> loadedFiles_;
     std::map<std::string, std::vector<std::string>> namesByFile_;
 };

@@ -22,7 +22,6 @@ TextureCache::~TextureCache() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
-    for (auto& [key, texture] : textures_) texture->release();
     textures_.clear();
 }
 
@@ -36,14 +35,7 @@ std::string TextureCache::keyFor(const std::string& name, const std::string& fil
 }
 
 Texture* TextureCache::insert(const std::string& key, Texture* texture) {
-    texture->retain();
-    auto it = textures_.find(key);
-    if (it != textures_.end()) {
-        it->second->release();
-        it->second = texture;
-    } else {
-        textures_.emplace(key, texture);
-    }
+    textures_[key] = texture;
     return texture;
 }
 
@@ -61,7 +53,7 @@ Texture* TextureCache::load(const std::string& name, int nominalWidth, int nomin
     std::string file = resolve(name);
     std::string key = keyFor(name, file);
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return it->second.get();
 
     std::string problem = "image missing";
     Texture* texture = file.empty() ? nullptr : Texture::createFromPngFile(file, &problem);
@@ -79,7 +71,7 @@ Texture* TextureCache::cached(const std::string& name) const {
     if (name.empty()) return nullptr;
     auto it = textures_.find(keyFor(name, resolve(name)));
     if (it == textures_.end()) it = textures_.find(name);
-    return it == textures_.end() ? nullptr : it->second;
+    return it == textures_.end() ? nullptr : it->second.get();
 }
 
 // ---- background loading ----
@@ -174,7 +166,7 @@ void TextureCache::completeReadyRequests() {
         Texture* texture = nullptr;
         auto it = textures_.find(key);
         if (it != textures_.end()) {
-            texture = it->second;
+            texture = it->second.get();
         } else {
             if (request->result.ok) {
                 texture = Texture::createFromPixels(request->result.width, request->result.height,
@@ -234,7 +226,6 @@ void TextureCache::remove(Texture* texture) {
     if (!texture) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) {
-            it->second->release();
             it = textures_.erase(it);
         } else {
             ++it;
@@ -246,7 +237,6 @@ void TextureCache::remove(const std::string& name) {
     for (const std::string& key : {keyFor(name, resolve(name)), name}) {
         auto it = textures_.find(key);
         if (it == textures_.end()) continue;
-        it->second->release();
         textures_.erase(it);
     }
 }
@@ -254,7 +244,6 @@ void TextureCache::remove(const std::string& name) {
 void TextureCache::removeUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->refCount() == 1) {
-            it->second->release();
             it = textures_.erase(it);
         } else {
             ++it;
@@ -263,7 +252,6 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::removeAll() {
-    for (auto& [key, texture] : textures_) texture->release();
     textures_.clear();
     reportedMissing_.clear();
 }

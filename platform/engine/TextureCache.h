@@ -97,7 +97,7 @@ private:
     void workerLoop();
     void completeReadyRequests();
 
-    std::map<std::string, Texture*> textures_;  // retained, by key (the resolved file or the name)
+    std::map<std::string, Handle<Texture>> textures_;  // by key (the resolved file or the name)
     std::set<std::string> reportedMissing_;
 
     // Shared with the worker: the requests in order, guarded by mutex_.

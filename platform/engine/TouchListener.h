@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/EventListener.h"
 
@@ -18,6 +19,24 @@ public:
 
     // creation
     static TouchListener* create();
+    // A listener whose handlers call the owner's own: `began`, and each of `moved`, `ended` and
+    // `cancelled` that is given (a null one leaves that handler unset). The owner removes the
+    // listener before it goes (nodes do so in their cleanup and destructor).
+    template <class Owner>
+    static TouchListener* createFor(Owner* owner, bool (std::type_identity_t<Owner>::*began)(Touch*, Event*),
+                                    void (std::type_identity_t<Owner>::*moved)(Touch*, Event*) = nullptr,
+                                    void (std::type_identity_t<Owner>::*ended)(Touch*, Event*) = nullptr,
+                                    void (std::type_identity_t<Owner>::*cancelled)(Touch*, Event*) = nullptr) {
+        TouchListener* listener = create();
+        if (!listener || !owner) return listener;
+        if (began) listener->setBeganHandler([owner, began](Touch* t, Event* e) { return (owner->*began)(t, e); });
+        if (moved) listener->setMovedHandler([owner, moved](Touch* t, Event* e) { (owner->*moved)(t, e); });
+        if (ended) listener->setEndedHandler([owner, ended](Touch* t, Event* e) { (owner->*ended)(t, e); });
+        if (cancelled) {
+            listener->setCancelledHandler([owner, cancelled](Touch* t, Event* e) { (owner->*cancelled)(t, e); });
+        }
+        return listener;
+    }
     bool init() { return true; }
     TouchListener() : EventListener(EventKind::Touch) {}
     ~TouchListener() override;

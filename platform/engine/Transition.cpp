@@ -16,21 +16,15 @@ bool TransitionScene::init(float duration, Scene* incoming) {
     if (!incoming || !Scene::init()) return false;
     duration_ = std::max(0.0f, duration);
     in_ = incoming;
-    in_->retain();
     out_ = Director::shared().runningScene();
     if (!out_) {
         // Nothing to leave: pass through an empty scene.
         out_ = Scene::create();
     }
-    out_->retain();
-    if (in_ == out_) return false;
-    return true;
+    return in_.get() != out_.get();
 }
 
-TransitionScene::~TransitionScene() {
-    if (in_) in_->release();
-    if (out_) out_->release();
-}
+TransitionScene::~TransitionScene() = default;
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
@@ -64,7 +58,7 @@ void TransitionScene::finish() {
     in_->setScale(1.0f);
     in_->setRotation(0);
     out_->setVisible(false);
-    Director::shared().replaceScene(in_);
+    Director::shared().replaceScene(in_.get());
 }
 
 void TransitionScene::visit(DrawList& list, const Affine& parentTransform) {

@@ -13,8 +13,8 @@ public:
     bool init(float duration, Scene* incoming);
     ~TransitionScene() override;
 
-    Scene* incomingScene() const { return in_; }
-    Scene* outgoingScene() const { return out_; }
+    Scene* incomingScene() const { return in_.get(); }
+    Scene* outgoingScene() const { return out_.get(); }
     float duration() const { return duration_; }
     // Hands the stage to the incoming scene at the next frame.
     void finish();
@@ -31,8 +31,8 @@ protected:
     // Whether the incoming scene is drawn above the outgoing one.
     virtual bool incomingOnTop() const { return true; }
 
-    Scene* in_ = nullptr;   // retained
-    Scene* out_ = nullptr;  // retained
+    Handle<Scene> in_;
+    Handle<Scene> out_;
     float duration_ = 0;
     bool sendCleanupToOutgoing_ = false;
     bool finished_ = false;

@@ -70,11 +70,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     qfn::Application::applicationDidEnterBackground();
     engine::Director::shared().stopAnimation();
-    if (Sound::_instance) Sound::_instance->pauseImpl();
+    if (!Sound::_instance) Sound::createInstance();
+    Sound::_instance->pauseImpl();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     qfn::Application::applicationWillEnterForeground();
     engine::Director::shared().startAnimation();
-    if (Sound::_instance) Sound::_instance->restartImpl();
+    if (!Sound::_instance) Sound::createInstance();
+    Sound::_instance->restartImpl();
 }

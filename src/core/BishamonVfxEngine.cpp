@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/Scheduler.h"
+#include "engine/Singletons.h"
 #include "engine/TextureCache.h"
 #include "vfx/Kit.h"
 
@@ -24,13 +25,17 @@ std::vector<uint8_t> readFile(const std::string& path) {
 }  // namespace
 
 BishamonVfxEngine* BishamonVfxEngine::getInstance() {
-    if (!instance) instance = new BishamonVfxEngine();
+    if (!instance) {
+        instance = new BishamonVfxEngine();
+        engine::Singletons::add(&BishamonVfxEngine::destroyInstance);
+    }
     return instance;
 }
 
 bool BishamonVfxEngine::hasInstance() { return instance != nullptr; }
 
 void BishamonVfxEngine::destroyInstance() {
+    engine::Singletons::remove(&BishamonVfxEngine::destroyInstance);
     delete instance;
     instance = nullptr;
 }

@@ -306,8 +306,7 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
         popup = UnexpectedErrorPopup::create();
         break;
     }
-    engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
-    if (!popup || !layer) {
+    if (!popup || !SystemErrorLayer::current()) {
         // Nobody can answer it: let it go rather than hold back every later request.
         engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
         if (request) releaseFailedRequest(request);
@@ -324,28 +323,15 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
     auto release = std::make_shared<Release>();
     release->request = request;
     popup->_closedCallback = [release](CSPopup*) mutable { release.reset(); };
-    engine::Size visible = engine::Director::shared().visibleSize();
-    popup->setPosition((visible.width - EngineUtils::kVisibleSize.width) * 0.5f,
-                       (visible.height - EngineUtils::kVisibleSize.height) * 0.5f);
-    popup->setLocalZ(popup->localZ() + SystemErrorLayer::kZOrderRaise);
-    popup->open();
-    layer->addChild(popup, popup->localZ());
+    SystemErrorLayer::openPopup(popup);
 }
 
 void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
-    engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
-    HttpConnectErrorPopUp* popup = layer ? HttpConnectErrorPopUp::create(request) : nullptr;
-    if (!popup) {
+    HttpConnectErrorPopUp* popup = SystemErrorLayer::current() ? HttpConnectErrorPopUp::create(request) : nullptr;
+    if (!SystemErrorLayer::openPopup(popup, SystemErrorLayer::Placement::RaisedOnTallLayer)) {
         engine::Log::error(kLogArea, "no connection-error popup for " + pathOf(request));
         return;
     }
-    popup->setLocalZ(popup->localZ() + SystemErrorLayer::kZOrderRaise);
-    layer->addChild(popup, popup->localZ());
-    const float height = layer->contentSize().height;
-    if (height > EngineUtils::kVisibleSize.height && layer->toWorldSpace({0, 0}).y == 0) {
-        popup->setPositionY(popup->position().y + (height - EngineUtils::kVisibleSize.height) * 0.5f);
-    }
-    popup->open();
     connectErrorPopups_.emplace_back(popup);
 }
 

@@ -44,6 +44,9 @@ void QfnSocketIO::close(const std::string& path) {
     engine::Handle<QfnSocketIOClient> client = it->second;
     if (client->getState() == QfnSocketIOClient::ConnectState::Connected && client->socketClient()) {
         client->socketClient()->disconnect();
+    } else {
+        // Closed while connecting: its answer, arriving before the client goes, reaches nobody.
+        client->abandon();
     }
     clients_.erase(it);
 }

@@ -35,8 +35,12 @@ QfnSocketIOClient* QfnSocketIOClient::create(const std::string& path, ConnectCal
 }
 
 QfnSocketIOClient::~QfnSocketIOClient() {
-    cancelTimeout();
     // A connection still under way would otherwise report to a client that is gone.
+    abandon();
+}
+
+void QfnSocketIOClient::abandon() {
+    cancelTimeout();
     if (socket_ && !socket_->isFinished()) {
         socket_->setDelegate(nullptr);
         socket_->disconnect();

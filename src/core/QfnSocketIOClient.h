@@ -41,6 +41,9 @@ public:
     bool emit(const std::string& event, const engine::ValueMap& params);
     // Lets the manager drop this connection.
     void close();
+    // Ends a connection still under way without a word: neither its answer nor its timeout
+    // reaches the callback any more.
+    void abandon();
 
     // state
     ConnectState getState() const { return state_; }

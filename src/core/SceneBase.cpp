@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "core/SoundManager.h"
 #include "core/SwitchScene.h"
+#include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/EventDispatcher.h"
 #include "engine/TouchListener.h"
@@ -16,14 +17,8 @@ bool SceneBase::_sceneReplaceScene = true;
 SceneBase::SceneBase() : director_(&engine::Director::shared()), designSize_(EngineUtils::kVisibleSize) {}
 
 SceneBase::~SceneBase() {
-    if (touchListener_) {
-        director_->eventDispatcher().removeListener(touchListener_);
-        touchListener_->release();
-    }
-    if (escapeKeyListener_) {
-        director_->eventDispatcher().removeListener(escapeKeyListener_);
-        escapeKeyListener_->release();
-    }
+    if (touchListener_) director_->eventDispatcher().removeListener(touchListener_.get());
+    if (escapeKeyListener_) director_->eventDispatcher().removeListener(escapeKeyListener_.get());
 }
 
 bool SceneBase::init() {
@@ -133,20 +128,19 @@ void SceneBase::setLocalZOrderToMarginBand(int z) {
 
 void SceneBase::addTouchEventListener() {
     if (touchListener_) return;
-    touchListener_ = engine::TouchListener::create();
+    // No moved or cancelled handler: a screen hears the start and the end of a touch.
+    touchListener_ = engine::TouchListener::createFor(this, &SceneBase::onTouchBegan, nullptr, &SceneBase::onTouchEnded);
     if (!touchListener_) return;
-    touchListener_->retain();
     touchListener_->setSwallowsTouches(true);
-    touchListener_->setBeganHandler(
-        [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
-    touchListener_->setEndedHandler([this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
-    director_->eventDispatcher().addNodeListener(touchListener_, this);
+    director_->eventDispatcher().addNodeListener(touchListener_.get(), this);
 }
 
 // ---- lifecycle ----
 
 void SceneBase::onEnter() {
     Layer::onEnter();
+    // A finger held through the change does not keep its spiral going on the new screen.
+    TouchEffect::clearHeldTouchesOfOverlay();
     EngineUtils::_sceneBaseLayer = this;
     // Error popups follow the screen on stage, so that none lands on a screen that has gone.
     if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
@@ -167,7 +161,6 @@ void SceneBase::onEnterTransitionDidFinish() {
     addTouchEventListener();
     escapeKeyListener_ = qfn::EventListenerEscapeKey::create();
     if (escapeKeyListener_) {
-        escapeKeyListener_->retain();
         escapeKeyListener_->setCallback([this](engine::Event* event) {
             if (!_escapeKeyCallback) return;
             std::function<void()> callback = _escapeKeyCallback;
@@ -175,7 +168,7 @@ void SceneBase::onEnterTransitionDidFinish() {
             callback();
         });
         escapeKeyListener_->setEventInterval(kEscapeKeyInterval);
-        director_->eventDispatcher().addNodeListener(escapeKeyListener_, this);
+        director_->eventDispatcher().addNodeListener(escapeKeyListener_.get(), this);
     }
     onEnterTransitionDidFinishFirst();
 }

@@ -7,16 +7,14 @@
 #include "core/TransitionAnimationType.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TouchListener.h"
 #include "engine/Transition.h"
+#include "lib/EventListenerEscapeKey.h"
 
 namespace engine {
 class Event;
 class Touch;
-class TouchListener;
 }  // namespace engine
-namespace qfn {
-class EventListenerEscapeKey;
-}
 class MarginBand;
 
 // The base of every screen: a layer placed as child tag 1 in a plain scene. It carries the
@@ -54,7 +52,7 @@ public:
 
     // loading, run by the screen switch
     virtual engine::Size getVisibleSize() const { return designSize_; }
-    virtual engine::TouchListener* getListener() const { return touchListener_; }
+    virtual engine::TouchListener* getListener() const { return touchListener_.get(); }
     // Runs the current load state once; true when it reports ready or when there is none.
     virtual bool sceneLoading();
     virtual void onLeave(float) {}
@@ -98,7 +96,7 @@ public:
     void addTouchEventListener();
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) { return false; }
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event) {}
-    qfn::EventListenerEscapeKey* escapeKeyListener() const { return escapeKeyListener_; }
+    qfn::EventListenerEscapeKey* escapeKeyListener() const { return escapeKeyListener_.get(); }
     // Run by the back key (at most once per 0.5 s); screens assign it.
     std::function<void()> _escapeKeyCallback;
 
@@ -123,9 +121,9 @@ protected:
 private:
     LoadState loadState_ = nullptr;
     engine::Size designSize_;
-    engine::TouchListener* touchListener_ = nullptr;  // retained
+    engine::Handle<engine::TouchListener> touchListener_;
     bool firstEnter_ = true;
-    qfn::EventListenerEscapeKey* escapeKeyListener_ = nullptr;  // retained
+    engine::Handle<qfn::EventListenerEscapeKey> escapeKeyListener_;
     int bgmType_ = 1;
     int bgmCue_ = 1;
     MarginBand* marginBand_ = nullptr;  // a child

@@ -1,6 +1,7 @@
 #include "core/SwitchScene.h"
 
 #include "core/SceneBase.h"
+#include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/RandomSource.h"
 #include "ui/LWFNodeEx.h"
@@ -22,6 +23,7 @@ engine::Scene* SwitchScene::createScene(engine::Scene* scene, TransitionAnimatio
     if (!scene) return nullptr;
     SwitchScene* layer = engine::createObject<SwitchScene>(scene, type);
     if (!layer) return nullptr;
+    TouchEffect::clearHeldTouchesOfOverlay();
     engine::Scene* holder = engine::Scene::create();
     if (!holder) return nullptr;
     holder->addChild(layer, 0, SceneBase::kSceneTag);
@@ -32,15 +34,12 @@ SwitchScene::SwitchScene() : director_(&engine::Director::shared()), visibleSize
 
 SwitchScene::~SwitchScene() {
     if (_sceneInstance == this) _sceneInstance = nullptr;
-    if (nextScene_) nextScene_->release();
-    if (animation_) animation_->release();
 }
 
 bool SwitchScene::init(engine::Scene* scene, TransitionAnimationType type) {
     if (!Layer::init()) return false;
     type_ = type;
     nextScene_ = scene;
-    nextScene_->retain();
     nextLayer_ = dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag));
     _sceneInstance = this;
     if (type == kTransitionAnimationLoading) {
@@ -56,7 +55,6 @@ void SwitchScene::holdAnimation(LWFNodeEx* node) {
     // Without its movie the switch still works: the passages then show only the screens.
     if (!node) return;
     animation_ = node;
-    animation_->retain();
     animation_->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
 }
 
@@ -103,12 +101,12 @@ void SwitchScene::sceneStateWaitNextSceneLoading() {
 
 void SwitchScene::sceneStateExitSwitch() {
     state_ = nullptr;
-    TransitionSwitchScene* transition = TransitionSwitchScene::create(nextScene_, true);
+    TransitionSwitchScene* transition = TransitionSwitchScene::create(nextScene_.get(), true);
     if (!transition) return;
     transition->setAnimationType(type_);
     if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
     SystemErrorLayer::_instance->setLayer(nextLayer_);
     director_->replaceScene(transition);
-    nextScene_->autorelease();
-    nextScene_ = nullptr;
+    // The transition holds the destination now.
+    nextScene_.reset();
 }

@@ -29,12 +29,12 @@ public:
     bool init(engine::Scene* scene, TransitionAnimationType type);
 
     // The animation that plays across both transitions and the switch itself.
-    LWFNodeEx* getLWFNode() const { return animation_; }
+    LWFNodeEx* getLWFNode() const { return animation_.get(); }
     // The curtain movie for a window of that size: the wide variant when the window is wider
     // than the design area's aspect ratio.
     static std::string curtainFile(const engine::Size& window);
     TransitionAnimationType animationType() const { return type_; }
-    engine::Scene* destinationScene() const { return nextScene_; }
+    engine::Scene* destinationScene() const { return nextScene_.get(); }
 
     // states
     void sceneStateWaitNextSceneLoading();
@@ -51,9 +51,9 @@ private:
 
     engine::Director* director_;
     engine::Size visibleSize_;
-    engine::Scene* nextScene_ = nullptr;  // retained while the switch runs
+    engine::Handle<engine::Scene> nextScene_;  // while the switch runs
     SceneBase* nextLayer_ = nullptr;
     State state_ = nullptr;
     TransitionAnimationType type_ = kTransitionAnimationLoading;
-    LWFNodeEx* animation_ = nullptr;  // retained
+    engine::Handle<LWFNodeEx> animation_;
 };

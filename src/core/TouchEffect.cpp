@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
+#include "ui/EngineUtils.h"
 #include "ui/SystemUtils.h"
 
 int TouchEffect::spiralAngle_ = 0;
@@ -30,12 +31,10 @@ TouchEffect* TouchEffect::create() {
 bool TouchEffect::init() {
     if (!engine::Layer::init()) return false;
     setTag(kTag);
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &TouchEffect::onTouchBegan, &TouchEffect::onTouchMoved,
+                                                      &TouchEffect::onTouchEnded, &TouchEffect::onTouchCancelled);
+    if (!listener) return false;
     listener->setSwallowsTouches(false);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setMovedHandler([this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
-    listener->setCancelledHandler([this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); });
     if (engine::Director::shared().eventDispatcher().addFixedListener(listener, kTouchPriority)) listener_ = listener;
 
     for (int i = 0; i < kTapEffectCount; ++i) {
@@ -90,6 +89,10 @@ void TouchEffect::onTouchEnded(engine::Touch* touch, engine::Event*) {
 void TouchEffect::onTouchCancelled(engine::Touch*, engine::Event*) {
     moved_ = false;
     holdCounter_ = 0;
+}
+
+void TouchEffect::clearHeldTouchesOfOverlay() {
+    if (auto* effect = dynamic_cast<TouchEffect*>(EngineUtils::_touchEffect)) effect->clearHeldTouches();
 }
 
 void TouchEffect::playNext(std::vector<BishamonVfxEx*>& effects, int& index, const engine::Vec2& position) {

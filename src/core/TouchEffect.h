@@ -35,6 +35,8 @@ public:
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // Forgets a finger held still, so that its spiral stops; screens do it as they change.
+    void clearHeldTouches() { holdCounter_ = 0; }
 
     void update(float dt) override;
 
@@ -43,11 +45,14 @@ public:
     const std::vector<BishamonVfxEx*>& dragEffects() const { return dragEffects_; }
     int holdCounter() const { return holdCounter_; }
 
-protected:
+    // touch handling
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+    // Clears the held touches of the launch's touch effect, where there is one.
+    static void clearHeldTouchesOfOverlay();
 
 private:
     static void playNext(std::vector<BishamonVfxEx*>& effects, int& index, const engine::Vec2& position);

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Settings.h"
+#include "lib/AudioEngine.h"
 #include "lib/FileUtils.h"
 #include "lib/NativeEntryPoints.h"
 #include "lib/Notifications.h"
@@ -18,6 +19,7 @@ std::string Application::kEventWillEnterForeground() {
 }
 
 Application::~Application() {
+    AudioEngine::destroyInstance();
     Notifications::destroyInstance();
     StoreService::destroyInstance();
 }
@@ -32,10 +34,13 @@ bool Application::applicationDidFinishLaunching() {
 
 void Application::applicationDidEnterBackground() {
     engine::Director::shared().eventDispatcher().dispatchCustom(kEventDidEnterBackground());
+    // Only a facade that exists is paused: going away does not make one.
+    if (AudioEngine::hasInstance()) AudioEngine::getInstance()->pause();
 }
 
 void Application::applicationWillEnterForeground() {
     engine::Director::shared().eventDispatcher().dispatchCustom(kEventWillEnterForeground());
+    if (AudioEngine::hasInstance()) AudioEngine::getInstance()->resume();
 }
 
 }  // namespace qfn

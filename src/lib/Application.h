@@ -5,7 +5,8 @@
 namespace qfn {
 
 // What every app built on the in-house library does at launch and around the background: its
-// folders, notifications, and two lifecycle events that listeners may take up.
+// folders, notifications, the audio facade paused in the background and ended with the app, and
+// two lifecycle events that listeners may take up.
 class Application {
 public:
     // Custom event names: the maker's reverse-domain prefix (a setting) followed by

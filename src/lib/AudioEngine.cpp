@@ -3,6 +3,7 @@
 #include "audio/SimpleAudioPlayer.h"
 #include "audio/StreamPlayer.h"
 #include "engine/FileSystem.h"
+#include "engine/Singletons.h"
 #include "lib/AVMusicStream.h"
 
 namespace qfn {
@@ -10,7 +11,10 @@ namespace qfn {
 AudioEngine* AudioEngine::_instance = nullptr;
 
 AudioEngine* AudioEngine::getInstance() {
-    if (!_instance) _instance = new AudioEngine();
+    if (!_instance) {
+        _instance = new AudioEngine();
+        engine::Singletons::add(&AudioEngine::destroyInstance);
+    }
     return _instance;
 }
 
@@ -19,6 +23,7 @@ bool AudioEngine::hasInstance() { return _instance != nullptr; }
 void AudioEngine::destroyInstance() {
     AudioEngine* instance = _instance;
     _instance = nullptr;
+    engine::Singletons::remove(&AudioEngine::destroyInstance);
     delete instance;
     audio::SimpleAudioPlayer::shared().stopAllEffects();
     audio::SimpleAudioPlayer::shared().stopBackgroundMusic();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Singletons.h"
+
 // The game's per-type singletons. Users read `_instance` and call `createInstance` when it is
 // null; whoever replaces a singleton deletes it through the virtual destructor and clears
-// `_instance` first. Main thread only; nothing locks.
+// `_instance` first. Each one made joins the engine's list of singletons, so that ending them
+// all (between tests, say) reaches every one. Main thread only; nothing locks.
 template <class T>
 class BaseSingle {
 public:
@@ -13,6 +16,7 @@ public:
     static bool createInstance() {
         if (_instance) return false;
         _instance = new T();
+        engine::Singletons::add(&BaseSingle::destroyInstance);
         return _instance->initFromCreateInstance();
     }
 
@@ -26,6 +30,7 @@ public:
     static void destroyInstance() {
         T* instance = _instance;
         _instance = nullptr;
+        engine::Singletons::remove(&BaseSingle::destroyInstance);
         delete instance;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
+#include "engine/Singletons.h"
 #include "lib/StrUtils.h"
 
 namespace qfn {
@@ -9,11 +10,15 @@ namespace qfn {
 LocalizedStrings* LocalizedStrings::instance_ = nullptr;
 
 LocalizedStrings* LocalizedStrings::getInstance() {
-    if (!instance_) instance_ = new LocalizedStrings();
+    if (!instance_) {
+        instance_ = new LocalizedStrings();
+        engine::Singletons::add(&LocalizedStrings::destoryInstance);
+    }
     return instance_;
 }
 
 void LocalizedStrings::destoryInstance() {
+    engine::Singletons::remove(&LocalizedStrings::destoryInstance);
     delete instance_;
     instance_ = nullptr;
 }

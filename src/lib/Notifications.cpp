@@ -1,5 +1,6 @@
 #include "lib/Notifications.h"
 
+#include "engine/Singletons.h"
 #include "java/Calls.h"
 #include "java/ClassNames.h"
 #include "lib/JniHelper.h"
@@ -11,11 +12,15 @@ Notifications* Notifications::instance_ = nullptr;
 java::ObjectRef Notifications::statusNotification_;
 
 Notifications* Notifications::getInstance() {
-    if (!instance_) instance_ = new Notifications();
+    if (!instance_) {
+        instance_ = new Notifications();
+        engine::Singletons::add(&Notifications::destroyInstance);
+    }
     return instance_;
 }
 
 void Notifications::destroyInstance() {
+    engine::Singletons::remove(&Notifications::destroyInstance);
     delete instance_;
     instance_ = nullptr;
 }

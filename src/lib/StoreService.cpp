@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Singletons.h"
 #include "java/Calls.h"
 #include "java/ClassNames.h"
 #include "lib/JniHelper.h"
@@ -18,11 +19,15 @@ struct StoreService::Strategy {
 StoreService* StoreService::instance_ = nullptr;
 
 StoreService* StoreService::getInstance() {
-    if (!instance_) instance_ = new StoreService();
+    if (!instance_) {
+        instance_ = new StoreService();
+        engine::Singletons::add(&StoreService::destroyInstance);
+    }
     return instance_;
 }
 
 void StoreService::destroyInstance() {
+    engine::Singletons::remove(&StoreService::destroyInstance);
     delete instance_;
     instance_ = nullptr;
 }

@@ -106,11 +106,11 @@ void MivyBird::onLoadedAssets(bool landMode) {
     c.requestState(std::make_unique<MivyBirdStateSetup>());
     switchState();
 
-    auto* listener = engine::TouchListener::create();
-    listener->setSwallowsTouches(true);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
-    director.eventDispatcher().addNodeListener(listener, this);
+    auto* listener = engine::TouchListener::createFor(this, &MivyBird::onTouchBegan, nullptr, &MivyBird::onTouchEnded);
+    if (listener) {
+        listener->setSwallowsTouches(true);
+        director.eventDispatcher().addNodeListener(listener, this);
+    }
 
     scheduleUpdate();
 }

@@ -5,10 +5,7 @@
 
 MivyBirdContainer::MivyBirdContainer(bool land) : landMode(land) {}
 
-MivyBirdContainer::~MivyBirdContainer() {
-    setHiScoreDisplay(nullptr);
-    setCurrentScoreDisplay(nullptr);
-}
+MivyBirdContainer::~MivyBirdContainer() = default;
 
 void MivyBirdContainer::requestState(std::unique_ptr<MivyBirdState> state) { nextState = std::move(state); }
 
@@ -22,18 +19,7 @@ void MivyBirdContainer::reset() {
     backgroundB = nullptr;
     groundTiles.clear();
     bird = nullptr;
-    setHiScoreDisplay(nullptr);
-    setCurrentScoreDisplay(nullptr);
+    hiScoreDisplay.reset();
+    currentScoreDisplay.reset();
 }
 
-void MivyBirdContainer::setHiScoreDisplay(MIvyBirdScoreLayer* display) {
-    if (display) display->retain();
-    if (hiScoreDisplay) hiScoreDisplay->release();
-    hiScoreDisplay = display;
-}
-
-void MivyBirdContainer::setCurrentScoreDisplay(MIvyBirdScoreLayer* display) {
-    if (display) display->retain();
-    if (currentScoreDisplay) currentScoreDisplay->release();
-    currentScoreDisplay = display;
-}

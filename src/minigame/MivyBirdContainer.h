@@ -6,10 +6,10 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "minigame/MIvyBirdScoreLayer.h"
 
 
 class MivyBirdState;
-class MIvyBirdScoreLayer;
 
 // What the bird layer and its states share. The pending state is the only state the container
 // owns: the layer takes it over when it switches, so the state that runs is never freed under it.
@@ -27,8 +27,6 @@ struct MivyBirdContainer {
     // Empties the playfield before a new game; the cover layer keeps its children.
     void reset();
 
-    void setHiScoreDisplay(MIvyBirdScoreLayer* display);
-    void setCurrentScoreDisplay(MIvyBirdScoreLayer* display);
 
     bool landMode;
     std::unique_ptr<MivyBirdState> nextState;
@@ -43,8 +41,9 @@ struct MivyBirdContainer {
     engine::Sprite* backgroundB = nullptr;
     std::deque<engine::Sprite*> groundTiles;
     engine::Sprite* bird = nullptr;
-    MIvyBirdScoreLayer* hiScoreDisplay = nullptr;       // retained
-    MIvyBirdScoreLayer* currentScoreDisplay = nullptr;  // retained
+    // Kept between games: a state puts them on the UI layer when it shows them.
+    engine::Handle<MIvyBirdScoreLayer> hiScoreDisplay;
+    engine::Handle<MIvyBirdScoreLayer> currentScoreDisplay;
     bool retry = false;
     // What the title's exit button does in land mode: the land facility screen is the role-playing
     // game's, so the screen that hosts the game supplies it.

@@ -32,8 +32,8 @@ void MivyBirdStateGameOver::start(std::shared_ptr<MivyBirdContainer> container) 
     const float W = designSize_->width, H = designSize_->height;
 
     c.uiLayer->removeAllChildren();
-    c.setCurrentScoreDisplay(nullptr);
-    c.setHiScoreDisplay(nullptr);
+    c.currentScoreDisplay.reset();
+    c.hiScoreDisplay.reset();
     if (c.bird) {
         c.bird->stopAllActions();
         c.bird->setSpriteFrame("game_icon03.png");

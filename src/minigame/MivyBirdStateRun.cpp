@@ -16,10 +16,7 @@ using engine::physics::PhysicsBody;
 
 MivyBirdStateRun::~MivyBirdStateRun() {
     // From here on contacts change nothing.
-    if (contactListener_) {
-        if (world_) world_->removeContactListener(contactListener_);
-        contactListener_->release();
-    }
+    if (contactListener_ && world_) world_->removeContactListener(contactListener_.get());
 }
 
 float MivyBirdStateRun::randomOffset() { return static_cast<float>(engine::RandomSource::shared().unit() * 140.0 - 50.0); }
@@ -36,10 +33,9 @@ void MivyBirdStateRun::start(std::shared_ptr<MivyBirdContainer> container) {
 
     world_ = engine::physics::worldOf(container_->obstacleLayer);
     contactListener_ = engine::physics::PhysicsContactListener::create();
-    contactListener_->retain();
     contactListener_->onContactBegin = [this](engine::physics::PhysicsContact& c) { return onContactBegin(c); };
     contactListener_->onContactSeparate = [this](engine::physics::PhysicsContact& c) { onContactSeparate(c); };
-    if (world_) world_->addContactListener(contactListener_, 1);
+    if (world_) world_->addContactListener(contactListener_.get(), 1);
 }
 
 void MivyBirdStateRun::attachGroundPhysicsBody() {

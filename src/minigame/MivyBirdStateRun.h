@@ -2,12 +2,13 @@
 
 #include <deque>
 
+#include "engine/RefCounted.h"
+#include "engine/physics/PhysicsContact.h"
 #include "minigame/MivyBirdState.h"
 
 namespace engine {
 class Layer;
 namespace physics {
-class PhysicsContactListener;
 class PhysicsWorld;
 struct PhysicsContact;
 }  // namespace physics
@@ -43,7 +44,7 @@ private:
     void attachObstacle();
     static float randomOffset();
 
-    engine::physics::PhysicsContactListener* contactListener_ = nullptr;  // retained
+    engine::Handle<engine::physics::PhysicsContactListener> contactListener_;
     engine::physics::PhysicsWorld* world_ = nullptr;
     int score_ = 0;
     std::deque<engine::Layer*> pairs_;

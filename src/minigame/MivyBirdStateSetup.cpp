@@ -24,7 +24,7 @@ void MivyBirdStateSetup::start(std::shared_ptr<MivyBirdContainer> container) {
     MIvyBirdScoreLayer* hiScore = MIvyBirdScoreLayer::createAsHiScore();
     if (hiScore) {
         c.uiLayer->addChild(hiScore);
-        c.setHiScoreDisplay(hiScore);
+        c.hiScoreDisplay = hiScore;
         hiScore->setAnchorIgnoredForPosition(false);
         hiScore->setAnchor({0, 1});
         hiScore->setPosition(10, H - 10);

@@ -14,7 +14,7 @@ void MivyBirdStateTitle::start(std::shared_ptr<MivyBirdContainer> container) {
     MivyBirdState::start(std::move(container));
     auto& c = *container_;
     c.uiLayer->removeAllChildren();
-    if (c.hiScoreDisplay) c.uiLayer->addChild(c.hiScoreDisplay);
+    if (c.hiScoreDisplay) c.uiLayer->addChild(c.hiScoreDisplay.get());
 
     auto& dispatcher = engine::Director::shared().eventDispatcher();
     dispatcher.setEnabled(false);

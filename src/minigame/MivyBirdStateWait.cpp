@@ -15,14 +15,14 @@ void MivyBirdStateWait::start(std::shared_ptr<MivyBirdContainer> container) {
     const float W = designSize_->width, H = designSize_->height;
 
     c.uiLayer->removeAllChildren();
-    if (c.hiScoreDisplay) c.uiLayer->addChild(c.hiScoreDisplay);
+    if (c.hiScoreDisplay) c.uiLayer->addChild(c.hiScoreDisplay.get());
     c.coverLayer->removeAllChildren();
     engine::Director::shared().eventDispatcher().setEnabled(true);
 
     MIvyBirdScoreLayer* current = MIvyBirdScoreLayer::createAsCurrentScore();
     if (current) {
         c.uiLayer->addChild(current);
-        c.setCurrentScoreDisplay(current);
+        c.currentScoreDisplay = current;
         current->setAnchorIgnoredForPosition(false);
         current->setAnchor({0, 1});
         float below = c.hiScoreDisplay ? c.hiScoreDisplay->boundingBox().minY() : H;
@@ -46,8 +46,8 @@ void MivyBirdStateWait::update(float dt) {
     if (countdown_ < 0) {
         c.uiLayer->removeAllChildren();
         label_ = nullptr;
-        if (c.hiScoreDisplay) c.uiLayer->addChild(c.hiScoreDisplay);
-        if (c.currentScoreDisplay) c.uiLayer->addChild(c.currentScoreDisplay);
+        if (c.hiScoreDisplay) c.uiLayer->addChild(c.hiScoreDisplay.get());
+        if (c.currentScoreDisplay) c.uiLayer->addChild(c.currentScoreDisplay.get());
         c.requestState(std::make_unique<MivyBirdStateRun>());
         return;
     }

@@ -39,9 +39,9 @@ bool CSPopup::init(const std::string& file, const std::string& panel, const std:
     }
 
     engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
-    auto* touch = engine::TouchListener::create();
+    auto* touch = engine::TouchListener::createFor(this, &CSPopup::onTouchBegan);
+    if (!touch) return false;
     touch->setSwallowsTouches(true);
-    touch->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
     events.addNodeListener(touch, this);
     touchListener_ = touch;
 

@@ -40,12 +40,10 @@ bool FlashRewardBase::init(Kind kind, const std::string& title, const std::strin
 
     itemNameLabel_ = LabelEx::create("", 0);
     if (itemNameLabel_) {
-        itemNameLabel_->retain();
         itemNameLabel_->setTextColor({255, 255, 255, 255});
     }
     titleLabel_ = LabelEx::create(title, 0);
     if (titleLabel_) {
-        titleLabel_->retain();
         titleLabel_->setTextColor({255, 255, 0, 255});
         titleLabel_->setAnchor({0, 0.5f});
         float height = animation_ ? animation_->getLwfContentSize().height : 0;
@@ -61,15 +59,12 @@ bool FlashRewardBase::init(Kind kind, const std::string& title, const std::strin
     return true;
 }
 
-FlashRewardBase::~FlashRewardBase() {
-    if (itemNameLabel_) itemNameLabel_->release();
-    if (titleLabel_) titleLabel_->release();
-}
+FlashRewardBase::~FlashRewardBase() = default;
 
 void FlashRewardBase::onExit() {
     UIFlashBase::onExit();
     // The labels live beside the popup in its parent; they go when the popup goes.
-    for (LabelEx* label : {itemNameLabel_, titleLabel_}) {
+    for (LabelEx* label : {itemNameLabel_.get(), titleLabel_.get()}) {
         if (label && label->parent() && label->parent() != this) label->removeFromParent();
     }
 }
@@ -77,8 +72,8 @@ void FlashRewardBase::onExit() {
 void FlashRewardBase::addParent(engine::Node* parent) {
     if (!parent) return;
     parent->addChild(this);
-    if (itemNameLabel_) parent->addChild(itemNameLabel_);
-    if (titleLabel_) parent->addChild(titleLabel_);
+    if (itemNameLabel_) parent->addChild(itemNameLabel_.get());
+    if (titleLabel_) parent->addChild(titleLabel_.get());
 }
 
 engine::Size FlashRewardBase::animationHalfSize() const {

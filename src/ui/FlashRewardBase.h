@@ -45,8 +45,8 @@ public:
     void setTouchEvent();
     using UIFlashBase::start;
 
-    LabelEx* itemNameLabel() const { return itemNameLabel_; }
-    LabelEx* titleLabel() const { return titleLabel_; }
+    LabelEx* itemNameLabel() const { return itemNameLabel_.get(); }
+    LabelEx* titleLabel() const { return titleLabel_.get(); }
     const std::deque<std::string>& rewards() const { return rewardList_; }
 
     void onExit() override;
@@ -57,7 +57,8 @@ private:
     std::string startLabel_;
     std::string loopLabel_;
     std::string endLabel_;
-    LabelEx* itemNameLabel_ = nullptr;  // retained
-    LabelEx* titleLabel_ = nullptr;     // retained
+    // Kept by the popup; they stand beside it in its parent while it is shown.
+    engine::Handle<LabelEx> itemNameLabel_;
+    engine::Handle<LabelEx> titleLabel_;
     std::deque<std::string> rewardList_;
 };

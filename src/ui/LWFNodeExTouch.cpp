@@ -12,11 +12,10 @@ LWFNodeExTouch::~LWFNodeExTouch() {
 
 bool LWFNodeExTouch::initWithLWFFile(const std::string& path, const lwf::NodeHandlers& handlers) {
     if (!LWFNodeEx::initWithLWFFile(path, handlers)) return false;
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &LWFNodeExTouch::onTouchBegan, &LWFNodeExTouch::onTouchMoved,
+                                                      &LWFNodeExTouch::onTouchEnded);
+    if (!listener) return false;
     listener->setSwallowsTouches(false);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setMovedHandler([this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
     if (engine::Director::shared().eventDispatcher().addNodeListener(listener, this)) listener_ = listener;
     return true;
 }

@@ -5,10 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 
-MaskSprite::~MaskSprite() {
-    if (mask_) mask_->release();
-    if (canvas_) canvas_->release();
-}
+MaskSprite::~MaskSprite() = default;
 
 MaskSprite* MaskSprite::createWithSprite(const std::string& maskFile, engine::Sprite* sprite,
                                          const engine::Vec2& offset) {
@@ -49,7 +46,6 @@ bool MaskSprite::init(const std::string& maskFile, engine::Sprite* sprite, const
     const float f = engine::Director::shared().contentScaleFactor();
     mask_ = engine::Sprite::create(maskFile);
     if (!mask_) return false;
-    mask_->retain();
     const engine::Size size = mask_->contentSize();
     const float w = size.width, h = size.height;
     mask_->setAnchor({0.5f, 0.5f});
@@ -58,7 +54,6 @@ bool MaskSprite::init(const std::string& maskFile, engine::Sprite* sprite, const
 
     canvas_ = engine::Canvas::create(w, h);
     if (!canvas_) return false;
-    canvas_->retain();
     canvas_->sprite()->setAnchor({0, 0});
     canvas_->setAnchor({0.5f, 0.5f});
 
@@ -75,7 +70,7 @@ bool MaskSprite::init(const std::string& maskFile, engine::Sprite* sprite, const
 engine::Texture* MaskSprite::createTexture(engine::Sprite* sprite) {
     canvas_->beginWithClear(engine::Color4F(0, 0, 0, 0));
     canvas_->render(sprite);
-    canvas_->render(mask_);
+    canvas_->render(mask_.get());
     canvas_->end();
     engine::Texture* texture = canvas_->texture();
     if (texture) texture->setLinearFilter(true);

@@ -27,9 +27,9 @@ public:
     using engine::Sprite::init;
 
     engine::Texture* createTexture(engine::Sprite* sprite);
-    engine::Sprite* mask() const { return mask_; }
+    engine::Sprite* mask() const { return mask_.get(); }
 
 private:
-    engine::Sprite* mask_ = nullptr;    // retained
-    engine::Canvas* canvas_ = nullptr;  // retained
+    engine::Handle<engine::Sprite> mask_;
+    engine::Handle<engine::Canvas> canvas_;
 };

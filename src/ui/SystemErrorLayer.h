@@ -4,6 +4,8 @@
 #include "engine/RefCounted.h"
 #include "lib/BaseSingle.h"
 
+class CSPopup;
+
 // Where the system's error popups go: the current screen, or the switch scene while a screen
 // change runs. Screen code sets it at every switch.
 class SystemErrorLayer : public BaseSingle<SystemErrorLayer> {
@@ -11,10 +13,25 @@ public:
     // Error popups are added with their local z-order raised by this much.
     static constexpr int kZOrderRaise = 999;
 
+    // Where an error popup stands on the layer.
+    enum class Placement {
+        // At ((visible size - design size) x 0.5): the popups of the server's return codes.
+        CentredOnScreen,
+        // Moved up by half the extra height of a layer taller than the design area that stands
+        // at the bottom of the screen: the connection-error popup.
+        RaisedOnTallLayer,
+    };
+
     engine::Node* getLayer() const { return layer_.get(); }
     // Held with a reference, so that an error raised while a screen is going away never reaches
     // freed memory; the next screen replaces it.
     void setLayer(engine::Node* layer) { layer_.reset(layer); }
+
+    // The layer of the singleton, or null when there is none.
+    static engine::Node* current();
+    // Adds `popup` to the current layer above everything on it (its local z-order raised by
+    // kZOrderRaise), places it and opens it. False, the popup left alone, without a layer.
+    static bool openPopup(CSPopup* popup, Placement placement = Placement::CentredOnScreen);
 
 private:
     engine::Handle<engine::Node> layer_;

@@ -13,11 +13,10 @@ bool TouchLayer::init(const engine::Size& size, bool swallow) {
     if (size.width <= 0 || size.height <= 0) return false;
     if (!Layer::init()) return false;
     setContentSize(size);
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &TouchLayer::onTouchBegan, &TouchLayer::onTouchMoved,
+                                                      &TouchLayer::onTouchEnded);
+    if (!listener) return false;
     listener->setSwallowsTouches(swallow);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setMovedHandler([this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
     engine::Director::shared().eventDispatcher().addNodeListener(listener, this);
     touchListener_ = listener;
     return true;

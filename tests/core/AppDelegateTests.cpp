@@ -6,9 +6,11 @@
 #include "core/SceneBase.h"
 #include "core/Sound.h"
 #include "core/TouchEffect.h"
+#include "audio/SimpleAudioPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
+#include "lib/AudioEngine.h"
 #include "lib/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
@@ -95,6 +97,42 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundStopAndRestartTheFrameLoop) {
     EXPECT_EQ(engine::Director::shared().frameCount(), frozen + 1);
     EXPECT_EQ(events, (std::vector<std::string>{"background", "foreground"}));
     EXPECT_NE(qfn::Application::kEventDidEnterBackground().find(".application.DidEnterBackground"), std::string::npos);
+}
+
+TEST_F(AppDelegateTest, BackgroundPausesTheAudioEngineForegroundResumesItAndTheAppEndsIt) {
+    {
+        AppDelegate app;
+        app.applicationDidFinishLaunching();
+        paths.writeFile("writable/tap.wav", "RIFF");
+        qfn::AudioEngine* audio = qfn::AudioEngine::getInstance();
+        const unsigned tap = audio->playSound("tap.wav", 1.0f);
+        ASSERT_NE(tap, 0u);
+        const audio::SimpleAudioPlayer& player = audio::SimpleAudioPlayer::shared();
+
+        app.applicationDidEnterBackground();
+        ASSERT_NE(player.effect(tap), nullptr);
+        EXPECT_TRUE(player.effect(tap)->paused);
+        app.applicationWillEnterForeground();
+        ASSERT_NE(player.effect(tap), nullptr);
+        EXPECT_FALSE(player.effect(tap)->paused);
+        EXPECT_TRUE(qfn::AudioEngine::hasInstance());
+    }
+    EXPECT_FALSE(qfn::AudioEngine::hasInstance()) << "the app ends the audio engine";
+    EXPECT_EQ(audio::SimpleAudioPlayer::shared().activeEffectCount(), 0u);
+}
+
+TEST_F(AppDelegateTest, WithoutAnAudioEngineTheBackgroundStillStopsTheLoopAndPausesSound) {
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+    Sound::destroyInstance();
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(qfn::AudioEngine::hasInstance()) << "going away makes no audio engine";
+    EXPECT_FALSE(engine::Director::shared().isAnimating());
+    ASSERT_NE(Sound::_instance, nullptr) << "made if needed";
+    EXPECT_TRUE(Sound::_instance->isPaused());
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(qfn::AudioEngine::hasInstance());
+    EXPECT_FALSE(Sound::_instance->isPaused());
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
+#include "support/Workers.h"
+
+// The names the core tests have long used for the harness's waits.
 namespace coretest {
 
-// Waits, without stepping the engine, until a network thread has posted its result to the
-// main-thread queue; false after several seconds.
-bool waitUntilPosted();
-// Lets the next reply in: waits for it to be posted, then runs one frame (which hands it over).
-bool nextReply();
-// Runs frames, waiting for the network between them, until `done` holds.
-bool stepUntil(const std::function<bool()>& done);
+using support::nextReply;
+using support::waitUntilPosted;
+inline bool stepUntil(const std::function<bool()>& done) { return support::waitForWorkers(done); }
 
 }  // namespace coretest

@@ -4,11 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/QfnSocketIO.h"
@@ -31,6 +29,7 @@
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
+#include "support/Workers.h"
 #include "ui/RegistManager.h"
 
 using engine::Handle;
@@ -40,18 +39,7 @@ using State = QfnSocketIOClient::ConnectState;
 
 namespace {
 
-// Runs the main-thread queue without moving engine time, so that waiting for the network never
-// brings a connection's timeout closer; false after several seconds.
-bool waitFor(const std::function<bool()>& done) {
-    for (int round = 0; round < 20000; ++round) {
-        if (done()) return true;
-        if (engine::MainThreadQueue::shared().pendingCount() == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        engine::Director::shared().step(0.0f);
-    }
-    return done();
-}
+using support::waitForWorkers;
 
 // A loopback port that takes connections and never answers them.
 class SilentListener {
@@ -143,7 +131,7 @@ protected:
         // The callback stays with the client after this returns.
         auto reports = std::make_shared<std::vector<QfnSocketIOClient*>>();
         QfnSocketIOClient* client = manager->connect(path, [reports](QfnSocketIOClient* c) { reports->push_back(c); });
-        if (!client || !waitFor([&] { return !reports->empty(); }) || reports->front() != client) return nullptr;
+        if (!client || !waitForWorkers([&] { return !reports->empty(); }) || reports->front() != client) return nullptr;
         return client;
     }
 
@@ -160,7 +148,7 @@ protected:
             done = true;
         });
         engine::net::HttpClient::shared().send(request);
-        waitFor([&] { return done; });
+        waitForWorkers([&] { return done; });
         return reply;
     }
 
@@ -187,7 +175,7 @@ TEST_F(QfnSocketIOTest, ConnectsOnceAndHandsTheConnectedClientToLaterConnects) {
     EXPECT_EQ(client->socketClient()->url(),
               "http://127.0.0.1:" + std::to_string(server->realtimePort()) + "/versus");
 
-    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return calls > 0; }));
     EXPECT_EQ(reported, client);
     EXPECT_EQ(client->getState(), State::Connected);
     EXPECT_FALSE(client->socketClient()->socketId().empty());
@@ -304,7 +292,7 @@ TEST_F(QfnSocketIOTest, ClosingAConnectingClientSilencesItsConnectionAndTimeout)
     manager->close("/versus");
     EXPECT_EQ(manager->clientCount(), 0u);
     // Whatever the network still says, and the 30 seconds, reach nobody.
-    waitFor([] { return engine::net::SocketIOClient::openCount() == 0; });
+    waitForWorkers([] { return engine::net::SocketIOClient::openCount() == 0; });
     frames.stepSeconds(31.0f);
     EXPECT_FALSE(called);
 }
@@ -314,10 +302,10 @@ TEST_F(QfnSocketIOTest, AServerCloseLeavesStateClosedWithoutACallback) {
     QfnSocketIOClient* raw = manager->connect("/versus", [&](QfnSocketIOClient*) { ++calls; });
     ASSERT_NE(raw, nullptr);
     Handle<QfnSocketIOClient> client(raw);
-    ASSERT_TRUE(waitFor([&] { return calls == 1; }));
+    ASSERT_TRUE(waitForWorkers([&] { return calls == 1; }));
 
     ASSERT_TRUE(client->emit("disconnect_me", {}));
-    ASSERT_TRUE(waitFor([&] { return client->getState() == State::Closed; }));
+    ASSERT_TRUE(waitForWorkers([&] { return client->getState() == State::Closed; }));
     EXPECT_EQ(manager->client("/versus"), nullptr) << "the manager lets it go";
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(client->emit("x", {}));
@@ -329,7 +317,7 @@ TEST_F(QfnSocketIOTest, AConnectionErrorReportsNullAndLeavesTheManager) {
     QfnSocketIOClient* raw = manager->connect("/versus", [&](QfnSocketIOClient* c) { reports.push_back(c); });
     ASSERT_NE(raw, nullptr);
     Handle<QfnSocketIOClient> client(raw);
-    ASSERT_TRUE(waitFor([&] { return !reports.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !reports.empty(); }));
     EXPECT_EQ(reports, (std::vector<QfnSocketIOClient*>{nullptr}));
     EXPECT_EQ(client->getState(), State::Closed);
     EXPECT_EQ(manager->clientCount(), 0u);
@@ -353,7 +341,7 @@ TEST_F(QfnSocketIOTest, AnEventTravelsAsASignedFrameOfTheCommonParameters) {
     std::string echoed;
     client->socketClient()->on("join", [&](engine::net::SocketIOClient*, const std::string& json) { echoed = json; });
     ASSERT_TRUE(client->emit("join", {{"key", Value("abc")}, {"uuid", Value("x")}}));
-    ASSERT_TRUE(waitFor([&] { return !echoed.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !echoed.empty(); }));
 
     ValueMap event = qfn::JSON::decodeObjectFromString(echoed);
     ASSERT_EQ(event["args"].size(), 1u);
@@ -392,7 +380,7 @@ TEST_F(QfnSocketIOTest, ServerAndRelayedFramesWithAGoodSignatureReachTheirHandle
 
     // Server form: the peer answers with {"c": 1, "r": ..., "h": ...}.
     client->socketClient()->emit("sign", "{\"room\":\"abc\",\"n\":3}");
-    ASSERT_TRUE(waitFor([&] { return !signedFrames.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !signedFrames.empty(); }));
     EXPECT_EQ(signedFrames[0]["room"].asString(), "abc");
     EXPECT_EQ(signedFrames[0]["n"].asInt(), 3);
 
@@ -401,9 +389,9 @@ TEST_F(QfnSocketIOTest, ServerAndRelayedFramesWithAGoodSignatureReachTheirHandle
     Handle<engine::net::SocketIOClient> other(
         engine::net::SocketIOClient::connect(QfnSocketIOClient::urlOf("/versus"), &otherDelegate));
     ASSERT_TRUE(other);
-    ASSERT_TRUE(waitFor([&] { return otherDelegate.connected; }));
+    ASSERT_TRUE(waitForWorkers([&] { return otherDelegate.connected; }));
     other->emit("relay", "{\"attack\":[1,2]}");
-    ASSERT_TRUE(waitFor([&] { return !relayed.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !relayed.empty(); }));
     EXPECT_EQ(relayed[0]["attack"].asValueVector().size(), 2u);
     other->disconnect();
 }
@@ -450,7 +438,7 @@ TEST_F(QfnSocketIOTest, FramesThatAreMalformedRefusedOrBadlySignedAreDropped) {
     }
     // The echo keeps the order: once the last good frame is in, every earlier one has been heard.
     client->socketClient()->emit("news", relayedFrame("", 11));
-    ASSERT_TRUE(waitFor([&] { return !arrived.empty() && arrived.back() == 11; }));
+    ASSERT_TRUE(waitForWorkers([&] { return !arrived.empty() && arrived.back() == 11; }));
 
     EXPECT_EQ(arrived, (std::vector<int>{2, 4, 5, 11}));
     EXPECT_EQ(client->getState(), State::Connected) << "dropped frames change nothing";
@@ -476,7 +464,7 @@ TEST_F(QfnSocketIOTest, SocketConnectionsCarryThePlayersUserAgent) {
     std::string seen;
     ASSERT_TRUE(client->on("whoami", [&](ValueMap& data) { seen = data["userAgent"].asString(); }));
     client->socketClient()->emit("whoami", "");
-    ASSERT_TRUE(waitFor([&] { return !seen.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !seen.empty(); }));
     EXPECT_EQ(seen, agent) << "the handshake carried it";
 }
 

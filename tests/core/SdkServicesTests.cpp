@@ -20,6 +20,7 @@
 #include "java/SdkClasses.h"
 #include "sdk/AnalyticsLog.h"
 #include "sdk/OfferWall.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -27,19 +28,12 @@ using Report = sdk::AnalyticsLog::Report;
 
 // The SDKs' Java classes are the platform's recorded stand-ins; a test that takes a class away
 // puts it back.
-class SdkServicesTest : public ::testing::Test {
+class SdkServicesTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
-        sdk::AnalyticsLog::shared().clear();
-        sdk::OfferWall::shared().reset();
-        java::Recorder::shared().clear();
-        engine::Application::shared().reset();
-    }
     void TearDown() override {
         java::AppClasses::registerMethods(java::Registry::shared());
         java::SdkClasses::registerMethods(java::Registry::shared());
-        sdk::OfferWall::shared().reset();
-        engine::Application::shared().reset();
+        EngineFixture::TearDown();
     }
 };
 

@@ -13,24 +13,23 @@
 #include "engine/FileSystem.h"
 #include "engine/Settings.h"
 #include "engine/UserDefaults.h"
+#include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 
 namespace soundtest {
 
 // Fresh writable and caches folders and user defaults, the package's own sound assets, and the
-// sound singletons made per test (the one that needs them) and deleted afterwards.
-class SoundFixture : public ::testing::Test {
+// sound singletons made per test (the one that needs them) and ended with every other afterwards.
+class SoundFixture : public support::EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         engine::UserDefaults::shared().setFilePath(paths_.root() + "defaults.plist");
         engine::Settings::shared().setString(Sound::kBankKeySetting, "");
     }
     void TearDown() override {
-        LWFSoundCommand::destroyInstance();
-        SoundManager::destroyInstance();
-        Sound::destroyInstance();
+        EngineFixture::TearDown();
         Sound::setVolumeSource(nullptr);
-        engine::UserDefaults::shared().setFilePath("");
         engine::Settings::shared().setString(Sound::kBankKeySetting, "");
     }
 

@@ -10,7 +10,7 @@
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/RunningSceneFixture.h"
 #include "support/TempPaths.h"
 #include "vfx/Effect.h"
 #include "vfx/Kit.h"
@@ -24,21 +24,12 @@ constexpr const char* kTen = R"({"version": 1, "frames": 10,
                {"name": "seNowhere_x", "int": 3}, {"name": "red", "color": [1, 0, 0, 1]}],
   "emitters": [{"name": "spark", "rate": 1, "life": 4, "speed": 1}]})";
 
-class VfxTest : public support::EngineFixture {
+class VfxTest : public support::RunningSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        RunningSceneFixture::SetUp();
         paths.writeFile("writable/vfx/bmsln/ten.bmb", kTen);
         ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
-        SoundManager::destroyInstance();
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        frames.step();
-    }
-    void TearDown() override {
-        BishamonVfxEngine::destroyInstance();
-        SoundManager::destroyInstance();
-        EngineFixture::TearDown();
     }
     BishamonVfxEx* play(int repeat) {
         auto* node = BishamonVfxEx::create("ten", false);
@@ -49,7 +40,6 @@ protected:
         return node;
     }
     support::TempPaths paths;
-    engine::Scene* scene = nullptr;
     int ends = 0;
 };
 

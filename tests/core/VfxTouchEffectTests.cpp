@@ -1,36 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/BishamonVfxEngine.h"
 #include "core/BishamonVfxEx.h"
+#include "core/SceneBase.h"
+#include "core/SwitchScene.h"
 #include "core/TouchEffect.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TouchListener.h"
-#include "support/EngineFixture.h"
+#include "support/RunningSceneFixture.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
+#include "ui/EngineUtils.h"
 #include "vfx/Effect.h"
 
 namespace {
 
-class TouchEffectTest : public support::EngineFixture {
+class TouchEffectTest : public support::RunningSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        RunningSceneFixture::SetUp();
         ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
         effect = TouchEffect::create();
         ASSERT_NE(effect, nullptr);
         scene->addChild(effect);
         frames.step();
-    }
-    void TearDown() override {
-        BishamonVfxEngine::destroyInstance();
-        EngineFixture::TearDown();
     }
     static std::vector<BishamonVfxEx*> playing(const std::vector<BishamonVfxEx*>& effects) {
         std::vector<BishamonVfxEx*> out;
@@ -40,7 +39,6 @@ protected:
     }
     support::TempPaths paths;
     support::TouchInjector touches;
-    engine::Scene* scene = nullptr;
     TouchEffect* effect = nullptr;
 };
 
@@ -101,6 +99,37 @@ TEST_F(TouchEffectTest, SparksFollowADrag) {
     EXPECT_GE(lastX, 100.0f + 20.0f * (moves - 1));
     frames.step();
     EXPECT_TRUE(playing(effect->tapEffects()).empty());
+}
+
+// A finger held through a screen change stops drawing its spiral once the change starts (the
+// switch scene is built) and once the new screen enters.
+TEST_F(TouchEffectTest, AScreenChangeStopsTheSpiralOfAHeldFinger) {
+    EngineUtils::_touchEffect = effect;
+    struct Forget {
+        ~Forget() { EngineUtils::_touchEffect = nullptr; }
+    } forget;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the switch scene is built", [] { ASSERT_NE(SwitchScene::createScene(engine::Scene::create()), nullptr); }},
+        {"a screen enters", [this] { scene->addChild(engine::createObject<SceneBase>()); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        touches.press(200, 160);
+        frames.step(3);
+        ASSERT_GT(effect->holdCounter(), 0) << "the spiral runs";
+        c.change();
+        EXPECT_EQ(effect->holdCounter(), 0);
+        const std::vector<BishamonVfxEx*> before = playing(effect->dragEffects());
+        frames.step(3);
+        for (BishamonVfxEx* spark : playing(effect->dragEffects())) {
+            EXPECT_NE(std::find(before.begin(), before.end(), spark), before.end()) << "no further sparks";
+        }
+        touches.release();
+        frames.step(30);
+    }
 }
 
 TEST_F(TouchEffectTest, DisabledItShowsNothingAndTouchesStillReachTheScreen) {

@@ -2,9 +2,6 @@
 
 #include "AllTables.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/HttpClientEx.h"
 #include "data/ini/DataIniFileManager.h"
 #include "data/master/GameUtils.h"
@@ -18,6 +15,7 @@
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
 #include "support/TouchInjector.h"
+#include "support/Workers.h"
 #include "ui/CSPopup.h"
 #include "ui/SystemErrorLayer.h"
 
@@ -95,16 +93,7 @@ void ServerTest::dropEverything() {
     destroyAllTables();
 }
 
-bool ServerTest::stepUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 20000; ++round) {
-        if (done()) return true;
-        if (engine::MainThreadQueue::shared().pendingCount() == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        frames.step();
-    }
-    return done();
-}
+bool ServerTest::stepUntil(const std::function<bool()>& done) { return support::waitForWorkers(done); }
 
 bool ServerTest::stepUntilIdle() {
     return stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; });

@@ -52,7 +52,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames until done holds, letting the network threads answer in between.
+    // Waits for the network threads until done holds (support::waitForWorkers).
     bool stepUntil(const std::function<bool()>& done);
     // Steps until the API client is idle again, or has a failed request waiting on its popup.
     bool stepUntilIdle();

@@ -3,13 +3,11 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <thread>
 
 #include "engine/Director.h"
 #include "engine/MainThread.h"
@@ -23,6 +21,7 @@
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
+#include "support/Workers.h"
 
 namespace {
 
@@ -63,16 +62,7 @@ std::string rawReply(const std::string& body) {
     return qfn::JSON::encode(engine::ValueMap{{"raw", engine::Value(body)}});
 }
 
-// The download threads do not signal the test, so each round runs a frame, waits a moment and
-// looks again.
-bool waitUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 20000; ++round) {
-        if (done()) return true;
-        engine::Director::shared().step(1.0f / 30.0f);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return done();
-}
+using support::waitForWorkers;
 
 // The records of one manifest table, name -> digest; empty when the database or table is missing.
 std::map<std::string, std::string> records(const std::string& table = "resources") {
@@ -158,13 +148,13 @@ protected:
         };
         if (all) run->manager->downloadAllFiles(manifestURL());
         else run->manager->downloadUpdatedFiles(manifestURL());
-        EXPECT_TRUE(waitUntil([r] { return r->calls > 0; }));
+        EXPECT_TRUE(waitForWorkers([r] { return r->calls > 0; }));
         return run;
     }
 
     // Waits until no transfer runs any more; the final state.
     static int settle(DownloadManager& manager) {
-        EXPECT_TRUE(waitUntil([&] {
+        EXPECT_TRUE(waitForWorkers([&] {
             int state = manager.getContext()->state;
             return state != Downloader::kStateDownloading && manager.downloader()->runningCount() == 0;
         }));
@@ -444,7 +434,7 @@ TEST_F(DownloadManagerTest, AtMostFourTransfersRunAtOnceAlsoAcrossARetry) {
     run->downloadUpdatedFiles(manifestURL());
     size_t most = 0;
     auto watch = [&] { most = std::max(most, manager->downloader()->runningCount()); };
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitForWorkers([&] {
         watch();
         return manager->getContext()->state == Downloader::kStateFailed;
     }));
@@ -453,7 +443,7 @@ TEST_F(DownloadManagerTest, AtMostFourTransfersRunAtOnceAlsoAcrossARetry) {
     EXPECT_GT(manager->downloader()->runningCount(), 0u);  // the held ones still run
     EXPECT_TRUE(manager->retryDownload());
     watch();
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitForWorkers([&] {
         watch();
         return manager->getContext()->state == Downloader::kStateFinished && manager->downloader()->runningCount() == 0;
     }));
@@ -470,7 +460,7 @@ TEST_F(DownloadManagerTest, AManagerGoneBeforeItsManifestHearsNothing) {
         manager.manifestCallback = [&](bool, bool) { ++calls; };
         manager.downloadUpdatedFiles(manifestURL());
     }
-    EXPECT_TRUE(waitUntil([&] { return engine::net::HttpClient::shared().pendingCount() == 0; }));
+    EXPECT_TRUE(waitForWorkers([&] { return engine::net::HttpClient::shared().pendingCount() == 0; }));
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(records().empty());
 }
@@ -501,7 +491,7 @@ TEST_F(DownloadManagerTest, ASecondManifestDuringARunStartsNothing) {
     const size_t queued = run->manager->downloader()->queuedCount();
 
     run->manager->downloadUpdatedFiles(manifestURL());
-    ASSERT_TRUE(waitUntil([&] { return run->calls == 2; }));
+    ASSERT_TRUE(waitForWorkers([&] { return run->calls == 2; }));
     EXPECT_TRUE(run->accepted);
     EXPECT_FALSE(run->running);
     EXPECT_EQ(run->manager->downloader()->queuedCount(), queued);

@@ -5,7 +5,9 @@
 #include "engine/KeyListener.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
+#include "engine/Scene.h"
 #include "ui/CSPopup.h"
+#include "ui/SystemErrorLayer.h"
 #include "LayoutNodeFixture.h"
 
 namespace {
@@ -188,6 +190,56 @@ TEST_F(CSPopupTest, RemovedByItsOwnFollowUpWithoutAnyOtherHolder) {
     frames.stepSeconds(0.6f);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(scene->children().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ErrorPopupPlacementTest : public uitest::UiFixture {
+protected:
+    CSPopup* makePopup() { return CSPopup::create(uitest::fixture("popup_basic.csb"), "Popup", {"OkBtn"}); }
+};
+
+// Error popups go onto the system error layer, above whatever is on it, in one of two places.
+TEST_F(ErrorPopupPlacementTest, ErrorPopupsOpenOnTheSystemLayerAboveEverything) {
+    CSPopup* orphan = makePopup();
+    EXPECT_FALSE(SystemErrorLayer::openPopup(orphan)) << "no layer, no popup";
+    EXPECT_EQ(orphan->parent(), nullptr);
+    EXPECT_FALSE(orphan->isOpen());
+
+    // A 4:3 screen: the visible area is 568 x 426, the layer as tall, at the bottom.
+    engine::Director::shared().setFrameSize(1024, 768);
+    engine::Layer* layer = engine::Layer::create();
+    layer->setContentSize(engine::Director::shared().visibleSize());
+    scene->addChild(layer);
+    SystemErrorLayer::createInstance();
+    SystemErrorLayer::_instance->setLayer(layer);
+
+    const struct {
+        const char* what;
+        SystemErrorLayer::Placement placement;
+        engine::Vec2 at;
+    } cases[] = {
+        {"centred on the screen", SystemErrorLayer::Placement::CentredOnScreen, {0, 53}},
+        {"raised on a tall layer", SystemErrorLayer::Placement::RaisedOnTallLayer, {0, 53}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSPopup* popup = makePopup();
+        const int z = popup->localZ();
+        ASSERT_TRUE(SystemErrorLayer::openPopup(popup, c.placement));
+        EXPECT_EQ(popup->parent(), layer);
+        EXPECT_EQ(popup->localZ(), z + SystemErrorLayer::kZOrderRaise);
+        EXPECT_TRUE(popup->isOpen());
+        EXPECT_EQ(popup->position(), c.at);
+    }
+
+    // A layer that is not at the bottom of the screen keeps the popup where it stands.
+    layer->setPosition(0, 10);
+    CSPopup* popup = makePopup();
+    ASSERT_TRUE(SystemErrorLayer::openPopup(popup, SystemErrorLayer::Placement::RaisedOnTallLayer));
+    EXPECT_EQ(popup->position(), engine::Vec2(0, 0));
 }
 
 }  // namespace

@@ -258,8 +258,7 @@ TEST_F(LabelsTest, FontSizeBelowOneIsRefused) {
 }
 
 TEST_F(LabelsTest, MissingGameFontGivesNull) {
-    std::filesystem::remove(paths.writable() + "fonts/TT_Stick-B.ttf");
-    // The package carries a stand-in of the font too: hide the package for this case.
+    // The game's font comes from the package: hide the package for this case.
     engine::FileSystem& files = engine::FileSystem::shared();
     const std::string assets = files.assetsPath();
     files.setAssetsPath(paths.caches());

@@ -3,39 +3,28 @@
 #include <filesystem>
 #include <string>
 
-#include "audio/SimpleAudioPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
-#include "support/EngineFixture.h"
+#include "support/RunningSceneFixture.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
 #include "ui/TouchClock.h"
 
 namespace uitest {
 
-// The Debian font that stands in for the game font in tests.
-inline constexpr const char* kStandInFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-
-// A running scene, fresh writable paths holding the game font, and touch timing that follows
-// the stepped engine time (starting far from 0, as the wall clock does).
-class UiFixture : public support::EngineFixture {
+// A running scene, fresh writable paths (the game's own font comes from the package, as in the
+// game), and touch timing that follows the stepped engine time (starting far from 0, as the
+// wall clock does).
+class UiFixture : public support::RunningSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        audio::SimpleAudioPlayer::shared().reset();
         TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
-        std::filesystem::create_directories(paths.writable() + "fonts");
-        std::error_code ec;
-        std::filesystem::create_symlink(kStandInFont, paths.writable() + "fonts/TT_Stick-B.ttf", ec);
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        frames.step();
+        RunningSceneFixture::SetUp();
     }
     void TearDown() override {
         TouchClock::setSource({});
-        EngineFixture::TearDown();
-        audio::SimpleAudioPlayer::shared().reset();
+        RunningSceneFixture::TearDown();
     }
 
     double nowMs() const { return TouchClock::nowMillis(); }
@@ -50,7 +39,6 @@ protected:
 
     support::TempPaths paths;
     support::TouchInjector touches;
-    engine::Scene* scene = nullptr;
 };
 
 }  // namespace uitest

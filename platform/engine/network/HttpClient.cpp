@@ -2,10 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 
@@ -100,20 +100,7 @@ HttpClient::~HttpClient() {
     pending_.clear();
 }
 
-std::string HttpClient::defaultCookieFile() {
-    namespace fs = std::filesystem;
-    fs::path folder;
-    if (const char* own = std::getenv("MIVY_WRITABLE_PATH"); own && *own) {
-        folder = own;
-    } else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
-        folder = fs::path(data) / "mivy";
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        folder = fs::path(home) / ".local" / "share" / "mivy";
-    } else {
-        folder = fs::temp_directory_path() / "mivy";
-    }
-    return (folder / "cookies.txt").string();
-}
+std::string HttpClient::defaultCookieFile() { return FileSystem::shared().writablePath() + "cookies.txt"; }
 
 void HttpClient::enableCookies(const std::string& file) {
     cookieFile_ = file.empty() ? defaultCookieFile() : file;

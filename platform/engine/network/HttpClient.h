@@ -45,8 +45,8 @@ public:
     void disableCookies() { cookiesEnabled_ = false; }
     bool cookiesEnabled() const { return cookiesEnabled_; }
     const std::string& cookieFile() const { return cookieFile_; }
-    // The file used when `enableCookies` is given none: "cookies.txt" in the writable folder
-    // (MIVY_WRITABLE_PATH, else $XDG_DATA_HOME/mivy, else ~/.local/share/mivy).
+    // The file used when `enableCookies` is given none: "cookies.txt" in the file system's
+    // writable folder.
     static std::string defaultCookieFile();
 
     // timeouts, in seconds, taken at `send`

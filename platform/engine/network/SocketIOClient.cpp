@@ -28,8 +28,9 @@ std::string& agentText() {
 }
 
 // The clients whose connections are open, each holding one reference.
-std::vector<SocketIOClient*>& openClients() {
-    static std::vector<SocketIOClient*> clients;
+// An open client is kept alive by this list until its connection has finished.
+std::vector<Handle<SocketIOClient>>& openClients() {
+    static std::vector<Handle<SocketIOClient>> clients;
     return clients;
 }
 
@@ -42,8 +43,7 @@ SocketIOClient* SocketIOClient::connect(const std::string& url, SocketIODelegate
         logf(LogLevel::Warning, "socket.io", "cannot connect to an unusable URL");
         return nullptr;
     }
-    client->retain();
-    openClients().push_back(client);
+    openClients().emplace_back(client);
     client->connection_->start();
     return client;
 }
@@ -89,8 +89,8 @@ std::string SocketIOClient::userAgent() {
 }
 
 void SocketIOClient::disconnectAll() {
-    std::vector<SocketIOClient*> clients = openClients();
-    for (SocketIOClient* client : clients) client->disconnect();
+    std::vector<Handle<SocketIOClient>> clients = openClients();
+    for (const auto& client : clients) client->disconnect();
 }
 
 size_t SocketIOClient::openCount() { return openClients().size(); }
@@ -152,10 +152,10 @@ void SocketIOClient::finish() {
     finished_ = true;
     auto& clients = openClients();
     auto it = std::find(clients.begin(), clients.end(), this);
-    if (it != clients.end()) {
-        clients.erase(it);
-        release();
-    }
+    if (it == clients.end()) return;
+    // The list's reference may be the last: it goes when this call returns.
+    Handle<SocketIOClient> self = std::move(*it);
+    clients.erase(it);
 }
 
 }  // namespace engine::net

@@ -41,8 +41,8 @@ PhysicsWorld::PhysicsWorld(Node* scene) : scene_(scene), space_(cpSpaceNew()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    while (!bodies_.empty()) removeBody(bodies_.back());
-    for (auto& e : listeners_) e.listener->release();
+    while (!bodies_.empty()) removeBody(bodies_.back().get());
+    listeners_.clear();
     cpSpaceFree(space_);
 }
 
@@ -54,7 +54,6 @@ void PhysicsWorld::setGravity(const Vec2& gravity) {
 void PhysicsWorld::addContactListener(PhysicsContactListener* listener, int priority) {
     if (!listener) return;
     removeContactListener(listener);
-    listener->retain();
     ListenerEntry entry{listener, priority};
     auto pos = std::upper_bound(listeners_.begin(), listeners_.end(), entry,
                                 [](const ListenerEntry& a, const ListenerEntry& b) { return a.priority < b.priority; });
@@ -66,7 +65,6 @@ void PhysicsWorld::removeContactListener(PhysicsContactListener* listener) {
         if (it->listener == listener) {
             // Disabled first: a removal during a dispatch must not reach it again.
             listener->setEnabled(false);
-            listener->release();
             listeners_.erase(it);
             return;
         }
@@ -74,7 +72,6 @@ void PhysicsWorld::removeContactListener(PhysicsContactListener* listener) {
 }
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
-    body->retain();
     body->world_ = this;
     bool dynamic = body->dynamic_;
     if (dynamic) {
@@ -104,12 +101,14 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
         cpShapeSetUserData(shape->cp_, shape);
         cpSpaceAddShape(space_, shape->cp_);
     }
-    bodies_.push_back(body);
+    bodies_.emplace_back(body);
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
     auto it = std::find(bodies_.begin(), bodies_.end(), body);
     if (it == bodies_.end()) return;
+    // Kept to the end: the world's reference may be the last.
+    Handle<PhysicsBody> keep = std::move(*it);
     bodies_.erase(it);
     if (body->dynamic_ && body->cp_) {
         cpVect v = cpBodyGetVelocity(body->cp_);
@@ -127,7 +126,6 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
         body->cp_ = nullptr;
     }
     body->world_ = nullptr;
-    body->release();
 }
 
 void PhysicsWorld::gatherBodies() {
@@ -142,8 +140,8 @@ void PhysicsWorld::gatherBodies() {
         }
     }
     std::vector<PhysicsBody*> gone;
-    for (PhysicsBody* body : bodies_) {
-        if (!present.count(body)) gone.push_back(body);
+    for (const auto& body : bodies_) {
+        if (!present.count(body.get())) gone.push_back(body.get());
     }
     for (PhysicsBody* body : gone) removeBody(body);
     for (auto& [node, body] : found) {
@@ -152,7 +150,7 @@ void PhysicsWorld::gatherBodies() {
 }
 
 void PhysicsWorld::syncStaticBodies() {
-    for (PhysicsBody* body : bodies_) {
+    for (const auto& body : bodies_) {
         Vec2 centre = centreInWorld(body->node_);
         cpFloat angle = -worldRotation(body->node_) * CP_PI / 180.0;
         if (!body->dynamic_) {
@@ -171,7 +169,7 @@ void PhysicsWorld::syncStaticBodies() {
 }
 
 void PhysicsWorld::syncNodes() {
-    for (PhysicsBody* body : bodies_) {
+    for (const auto& body : bodies_) {
         if (!body->dynamic_) continue;
         Node* node = body->node_;
         cpVect p = cpBodyGetPosition(body->cp_);

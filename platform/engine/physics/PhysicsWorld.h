@@ -39,11 +39,11 @@ public:
     void removeContactListener(PhysicsContactListener* listener);
 
     void step(float dt);
-    const std::vector<PhysicsBody*>& bodies() const { return bodies_; }
+    const std::vector<Handle<PhysicsBody>>& bodies() const { return bodies_; }
 
 private:
     struct ListenerEntry {
-        PhysicsContactListener* listener;  // retained
+        Handle<PhysicsContactListener> listener;
         int priority;
     };
 
@@ -63,7 +63,7 @@ private:
     Vec2 gravity_{0, -98.0f};
     float speed_ = 1.0f;
     float accumulator_ = 0;
-    std::vector<PhysicsBody*> bodies_;  // retained
+    std::vector<Handle<PhysicsBody>> bodies_;
     std::vector<ListenerEntry> listeners_;
 };
 

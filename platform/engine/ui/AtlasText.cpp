@@ -18,27 +18,21 @@ bool AtlasText::init() { return Widget::init(); }
 
 bool AtlasText::setProperty(const std::string& text, const std::string& image, int cellWidth, int cellHeight,
                             const std::string& startChar) {
+    std::u32string first = Utf8::decode(startChar);
+    if (image.empty() || first.empty()) return false;
+    if (!replaceLabel(Label::createCharMap(image, cellWidth, cellHeight, first[0], text))) return false;
     text_ = text;
     image_ = image;
     cellWidth_ = cellWidth;
     cellHeight_ = cellHeight;
     startChar_ = startChar;
-    if (label_) removePart(label_);
-    label_ = nullptr;
-    std::u32string first = Utf8::decode(startChar);
-    if (image.empty() || first.empty()) return false;
-    label_ = Label::createCharMap(image, cellWidth, cellHeight, first[0], text);
-    if (!label_) return false;
-    label_->setAnchor({0.5f, 0.5f});
-    addPart(label_, -1);
-    fitToLabel(label_);
     return true;
 }
 
 void AtlasText::setString(const std::string& text) {
     text_ = text;
-    if (label_) label_->setText(text);
-    fitToLabel(label_);
+    if (label()) label()->setText(text);
+    fitToText();
 }
 
 Widget* AtlasText::createCloneInstance() const { return AtlasText::create(); }

@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include "engine/ui/Widget.h"
-
-namespace engine {
-class Label;
-}
+#include "engine/ui/TextWidget.h"
 
 namespace engine::ui {
 
 // A text widget drawn from a character map: an image of equal cells holding consecutive
 // characters from a start character. Its content size follows the text.
-class AtlasText : public Widget {
+class AtlasText : public TextWidget {
 public:
     // creation
     static AtlasText* create();
@@ -21,8 +17,9 @@ public:
     bool init() override;
     AtlasText() = default;
 
-    // The whole character map at once; false (nothing shown) when the image or cells do not fit.
-    // Cell sizes are the image's pixels; the start character is the first of `startChar`.
+    // The whole character map at once; false, the map and text shown before kept, when the image
+    // or cells do not fit. Cell sizes are the image's pixels; the start character is the first
+    // of `startChar`.
     bool setProperty(const std::string& text, const std::string& image, int cellWidth, int cellHeight,
                      const std::string& startChar);
     void setString(const std::string& text);
@@ -32,14 +29,11 @@ public:
     int cellHeight() const { return cellHeight_; }
     const std::string& startChar() const { return startChar_; }
 
-    Label* label() const { return label_; }
-
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* from) override;
 
 private:
-    Label* label_ = nullptr;  // child
     std::string text_;
     std::string image_;
     int cellWidth_ = 0;

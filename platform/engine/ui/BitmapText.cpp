@@ -20,21 +20,15 @@ bool BitmapText::init(const std::string& text, const std::string& fontFile) {
 }
 
 bool BitmapText::setFontFile(const std::string& fontFile) {
+    if (!replaceLabel(fontFile.empty() ? nullptr : Label::createBitmap(fontFile, text_))) return false;
     fontFile_ = fontFile;
-    Label* label = fontFile.empty() ? nullptr : Label::createBitmap(fontFile, text_);
-    if (!label) return false;
-    if (label_) removePart(label_);
-    label_ = label;
-    label_->setAnchor({0.5f, 0.5f});
-    addPart(label_, -1);
-    fitToLabel(label_);
     return true;
 }
 
 void BitmapText::setString(const std::string& text) {
     text_ = text;
-    if (label_) label_->setText(text);
-    fitToLabel(label_);
+    if (label()) label()->setText(text);
+    fitToText();
 }
 
 Widget* BitmapText::createCloneInstance() const { return BitmapText::create(); }

@@ -12,13 +12,9 @@ bool ListView::init() {
     return true;
 }
 
-ListView::~ListView() {
-    if (model_) model_->release();
-}
+ListView::~ListView() = default;
 
 void ListView::setItemModel(Widget* model) {
-    if (model) model->retain();
-    if (model_) model_->release();
     model_ = model;
 }
 
@@ -154,7 +150,7 @@ void ListView::copySpecialProperties(const Widget* from) {
     ScrollView::copySpecialProperties(from);
     auto* list = dynamic_cast<const ListView*>(from);
     if (!list) return;
-    setItemModel(list->model_);
+    setItemModel(list->model_.get());
     margin_ = list->margin_;
     gravity_ = list->gravity_;
 }

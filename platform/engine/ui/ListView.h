@@ -23,7 +23,7 @@ public:
 
     // the model item (retained; copied for each default item)
     void setItemModel(Widget* model);
-    Widget* itemModel() const { return model_; }
+    Widget* itemModel() const { return model_.get(); }
     void pushBackDefaultItem();
     void insertDefaultItem(size_t index);
 
@@ -61,7 +61,7 @@ protected:
 private:
     std::vector<Widget*> items_;  // children of the inner container
     std::vector<Size> laidOut_;   // the items' sizes at the last layout
-    Widget* model_ = nullptr;     // retained
+    Handle<Widget> model_;
     float margin_ = 0;
     ListGravity gravity_ = ListGravity::CenterHorizontal;
 };

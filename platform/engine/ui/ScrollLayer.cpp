@@ -37,9 +37,8 @@ bool ScrollLayer::init(const Size& viewSize, Node* container) {
 }
 
 ScrollLayer::~ScrollLayer() {
-    if (listener_) {
-        if (listener_->isRegistered()) Director::shared().eventDispatcher().removeListener(listener_);
-        listener_->release();
+    if (listener_ && listener_->isRegistered()) {
+        Director::shared().eventDispatcher().removeListener(listener_.get());
     }
 }
 
@@ -163,17 +162,16 @@ void ScrollLayer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (enabled) {
         if (!listener_) {
-            listener_ = TouchListener::create();
-            listener_->retain();
-            listener_->setBeganHandler([this](Touch* t, Event* e) { return onTouchBegan(t, e); });
-            listener_->setMovedHandler([this](Touch* t, Event* e) { onTouchMoved(t, e); });
-            listener_->setEndedHandler([this](Touch* t, Event* e) { onTouchEnded(t, e); });
-            listener_->setCancelledHandler([this](Touch* t, Event* e) { onTouchCancelled(t, e); });
+            listener_ = TouchListener::createFor(this, &ScrollLayer::onTouchBegan, &ScrollLayer::onTouchMoved,
+                                                 &ScrollLayer::onTouchEnded, &ScrollLayer::onTouchCancelled);
+            if (!listener_) return;
         }
         listener_->setSwallowsTouches(swallow_);
         registerListener();
     } else {
-        if (listener_ && listener_->isRegistered()) Director::shared().eventDispatcher().removeListener(listener_);
+        if (listener_ && listener_->isRegistered()) {
+            Director::shared().eventDispatcher().removeListener(listener_.get());
+        }
         dragging_ = false;
         touchMoved_ = false;
         touches_.clear();
@@ -181,7 +179,9 @@ void ScrollLayer::setTouchEnabled(bool enabled) {
 }
 
 void ScrollLayer::registerListener() {
-    if (listener_ && !listener_->isRegistered()) Director::shared().eventDispatcher().addNodeListener(listener_, this);
+    if (listener_ && !listener_->isRegistered()) {
+        Director::shared().eventDispatcher().addNodeListener(listener_.get(), this);
+    }
 }
 
 void ScrollLayer::setSwallowTouches(bool swallow) {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/TouchListener.h"
 
 namespace engine {
 class Event;
 class Touch;
-class TouchListener;
 }  // namespace engine
 
 namespace engine::ui {
@@ -101,7 +101,7 @@ private:
     bool touchEnabled_ = false;
     bool swallow_ = true;
     ScrollLayerDelegate* delegate_ = nullptr;
-    TouchListener* listener_ = nullptr;  // retained
+    Handle<TouchListener> listener_;
     std::vector<Touch*> touches_;      // the touches taken, not retained (the dispatcher holds them)
     bool dragging_ = false;
     bool touchMoved_ = false;

@@ -1,12 +1,20 @@
 #include "engine/ui/Text.h"
 
+#include "engine/Font.h"
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 
 namespace engine::ui {
 
 namespace {
-constexpr int kLabelZ = -1;
+// Whether the file names a font that loads: a label given one that does not falls back to the
+// default font, which would replace the font shown.
+bool fontLoads(const std::string& fontFile) {
+    constexpr int kProbePixels = 16;
+    std::string file = Font::resolve(fontFile);
+    return !file.empty() && Font::shared(file, kProbePixels) != nullptr;
 }
+}  // namespace
 
 Text* Text::create() { return createObject<Text>(); }
 
@@ -20,83 +28,82 @@ bool Text::init(const std::string& text, const std::string& fontFile, float font
     if (!Widget::init()) return false;
     fontName_ = fontFile;
     fontSize_ = fontSize;
-    label_ = Label::createTrueType(text, fontFile, fontSize);
-    if (!label_) return false;
-    label_->setAnchor({0.5f, 0.5f});
-    addPart(label_, kLabelZ);
-    fitToLabel(label_, area_);
-    return true;
+    return replaceLabel(Label::createTrueType(text, fontFile, fontSize));
 }
 
 void Text::setString(const std::string& text) {
-    label_->setText(text);
-    fitToLabel(label_, area_);
+    label()->setText(text);
+    fitToText();
 }
 
-const std::string& Text::string() const { return label_->text(); }
+const std::string& Text::string() const { return label()->text(); }
 
-size_t Text::stringLength() const { return Utf8::length(label_->text()); }
+size_t Text::stringLength() const { return Utf8::length(label()->text()); }
 
 void Text::setFontSize(float size) {
     fontSize_ = size;
-    label_->setFontSize(size);
-    fitToLabel(label_, area_);
+    label()->setFontSize(size);
+    fitToText();
 }
 
-void Text::setFontName(const std::string& fontFile) {
-    fontName_ = fontFile;
-    TrueTypeConfig config = label_->trueTypeConfig();
+bool Text::setFontName(const std::string& fontFile) {
+    if (!fontLoads(fontFile)) {
+        logf(LogLevel::Warning, "label", "font {} not found; the text keeps the font it shows", fontFile);
+        return false;
+    }
+    TrueTypeConfig config = label()->trueTypeConfig();
     config.fontFile = fontFile;
     config.fontSize = fontSize_;
-    label_->setTrueTypeConfig(config);
-    fitToLabel(label_, area_);
+    if (!label()->setTrueTypeConfig(config)) return false;
+    fontName_ = fontFile;
+    fitToText();
+    return true;
 }
 
-void Text::setTextColor(const Color4& color) { label_->setTextColor(color); }
+void Text::setTextColor(const Color4& color) { label()->setTextColor(color); }
 
-const Color4& Text::textColor() const { return label_->textColor(); }
+const Color4& Text::textColor() const { return label()->textColor(); }
 
 void Text::enableShadow(const Color4& color, const Size& offset, int blur) {
-    label_->enableShadow(color, offset, blur);
+    label()->enableShadow(color, offset, blur);
 }
 
-void Text::disableShadow() { label_->disableShadow(); }
+void Text::disableShadow() { label()->disableShadow(); }
 
-bool Text::isShadowEnabled() const { return label_->isShadowEnabled(); }
+bool Text::isShadowEnabled() const { return label()->isShadowEnabled(); }
 
-const Color4& Text::shadowColor() const { return label_->shadowColor(); }
+const Color4& Text::shadowColor() const { return label()->shadowColor(); }
 
-const Size& Text::shadowOffset() const { return label_->shadowOffset(); }
+const Size& Text::shadowOffset() const { return label()->shadowOffset(); }
 
-int Text::shadowBlur() const { return label_->shadowBlur(); }
+int Text::shadowBlur() const { return label()->shadowBlur(); }
 
 void Text::enableOutline(const Color4& color, int width) {
-    label_->enableOutline(color, width);
-    fitToLabel(label_, area_);
+    label()->enableOutline(color, width);
+    fitToText();
 }
 
 void Text::disableOutline() {
-    label_->disableOutline();
-    fitToLabel(label_, area_);
+    label()->disableOutline();
+    fitToText();
 }
 
-int Text::outlineSize() const { return label_->outlineWidth(); }
+int Text::outlineSize() const { return label()->outlineWidth(); }
 
-const Color4& Text::outlineColor() const { return label_->outlineColor(); }
+const Color4& Text::outlineColor() const { return label()->outlineColor(); }
 
 void Text::setTextAreaSize(const Size& size) {
-    area_ = size;
-    label_->setDimensions(size.width, size.height);
-    fitToLabel(label_, area_);
+    label()->setDimensions(size.width, size.height);
+    setTextArea(size);
 }
 
-void Text::setTextHorizontalAlignment(TextHAlign align) { label_->setHorizontalAlignment(align); }
+void Text::setTextHorizontalAlignment(TextHAlign align) { label()->setHorizontalAlignment(align); }
 
-void Text::setTextVerticalAlignment(TextVAlign align) { label_->setVerticalAlignment(align); }
+void Text::setTextVerticalAlignment(TextVAlign align) { label()->setVerticalAlignment(align); }
 
-TextHAlign Text::textHorizontalAlignment() const { return label_->horizontalAlignment(); }
+TextHAlign Text::textHorizontalAlignment() const { return label()->horizontalAlignment(); }
 
-TextVAlign Text::textVerticalAlignment() const { return label_->verticalAlignment(); }
+TextVAlign Text::textVerticalAlignment() const { return label()->verticalAlignment(); }
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
 
@@ -110,7 +117,7 @@ void Text::copySpecialProperties(const Widget* from) {
     if (text->outlineSize() > 0) enableOutline(text->outlineColor(), text->outlineSize());
     setTextHorizontalAlignment(text->textHorizontalAlignment());
     setTextVerticalAlignment(text->textVerticalAlignment());
-    setTextAreaSize(text->area_);
+    setTextAreaSize(text->textArea());
     setString(text->string());
 }
 

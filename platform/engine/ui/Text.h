@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/Label.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/TextWidget.h"
 
 namespace engine::ui {
 
 // A text widget over a TrueType label. Its content size follows the text, or is the text area
-// when one is set (the text wraps inside it). Shadow and outline are the label's.
-class Text : public Widget {
+// when one is set (the text wraps inside it). Shadow and outline are the label's. A font that
+// does not load leaves the font shown before.
+class Text : public TextWidget {
 public:
     // creation
     static Text* create();
@@ -26,7 +27,8 @@ public:
     // font
     void setFontSize(float size);
     float fontSize() const { return fontSize_; }
-    void setFontName(const std::string& fontFile);
+    // False, the font shown before kept, when no font loads for the file.
+    bool setFontName(const std::string& fontFile);
     const std::string& fontName() const { return fontName_; }
 
     // style
@@ -46,24 +48,19 @@ public:
     // layout
     // (0, 0): the text's own size.
     void setTextAreaSize(const Size& size);
-    const Size& textAreaSize() const { return area_; }
+    const Size& textAreaSize() const { return textArea(); }
     void setTextHorizontalAlignment(TextHAlign align);
     void setTextVerticalAlignment(TextVAlign align);
     TextHAlign textHorizontalAlignment() const;
     TextVAlign textVerticalAlignment() const;
-
-    // The label that draws the text.
-    Label* label() const { return label_; }
 
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* from) override;
 
 private:
-    Label* label_ = nullptr;  // child
     std::string fontName_;
     float fontSize_ = 10;
-    Size area_;
 };
 
 }  // namespace engine::ui

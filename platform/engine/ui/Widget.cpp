@@ -4,7 +4,6 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Label.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/Panel.h"
@@ -20,9 +19,8 @@ bool Widget::init() {
 }
 
 Widget::~Widget() {
-    if (listener_) {
-        if (listener_->isRegistered()) Director::shared().eventDispatcher().removeListener(listener_);
-        listener_->release();
+    if (listener_ && listener_->isRegistered()) {
+        Director::shared().eventDispatcher().removeListener(listener_.get());
     }
 }
 
@@ -78,15 +76,6 @@ void Widget::copyProperties(const Widget* from) {
     onPressStateChanged();
 }
 
-void Widget::fitToLabel(Label* label, const Size& area) {
-    if (!label) return;
-    Size size = label->contentSize();
-    if (area.width > 0) size.width = area.width;
-    if (area.height > 0) size.height = area.height;
-    Widget::setContentSize(size);
-    label->setPosition({size.width / 2, size.height / 2});
-}
-
 // ---- touch ----
 
 void Widget::setTouchEnabled(bool enabled) {
@@ -94,22 +83,21 @@ void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (enabled) {
         if (!listener_) {
-            listener_ = TouchListener::create();
-            listener_->retain();
-            listener_->setBeganHandler([this](Touch* t, Event* e) { return onTouchBegan(t, e); });
-            listener_->setMovedHandler([this](Touch* t, Event* e) { onTouchMoved(t, e); });
-            listener_->setEndedHandler([this](Touch* t, Event* e) { onTouchEnded(t, e); });
-            listener_->setCancelledHandler([this](Touch* t, Event* e) { onTouchCancelled(t, e); });
+            listener_ = TouchListener::createFor(this, &Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded,
+                                                 &Widget::onTouchCancelled);
+            if (!listener_) return;
         }
         listener_->setSwallowsTouches(swallow_);
         registerListener();
     } else if (listener_ && listener_->isRegistered()) {
-        Director::shared().eventDispatcher().removeListener(listener_);
+        Director::shared().eventDispatcher().removeListener(listener_.get());
     }
 }
 
 void Widget::registerListener() {
-    if (listener_ && !listener_->isRegistered()) Director::shared().eventDispatcher().addNodeListener(listener_, this);
+    if (listener_ && !listener_->isRegistered()) {
+        Director::shared().eventDispatcher().addNodeListener(listener_.get(), this);
+    }
 }
 
 void Widget::onEnter() {

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/TouchListener.h"
 
 namespace engine {
 class Event;
-class Label;
 class Touch;
-class TouchListener;
 }  // namespace engine
 
 namespace engine::ui {
@@ -59,7 +58,7 @@ public:
     const Vec2& touchBeganPosition() const { return touchBegan_; }
     const Vec2& touchMovePosition() const { return touchMoved_; }
     const Vec2& touchEndPosition() const { return touchEnded_; }
-    TouchListener* touchListener() const { return listener_; }
+    TouchListener* touchListener() const { return listener_.get(); }
 
     // The touch handlers; subclasses override them and call these for the common behaviour.
     virtual bool onTouchBegan(Touch* touch, Event* event);
@@ -94,10 +93,6 @@ protected:
     virtual void copyClonedWidgetChildren(const Widget* from);
     void copyProperties(const Widget* from);
 
-    // Text widgets: takes the label's size (or `area` along an axis where it is above 0) and
-    // centres the label in it.
-    void fitToLabel(Label* label, const Size& area = Size());
-
     // The look follows the state: normal, pressed (highlighted) or disabled (not bright).
     virtual void onPressStateChanged() {}
     // The end of a touch, released inside (Ended, then the click) or not (Cancelled).
@@ -125,7 +120,7 @@ private:
     Vec2 touchEnded_;
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
-    TouchListener* listener_ = nullptr;  // retained
+    Handle<TouchListener> listener_;
     std::vector<Node*> parts_;           // children
 };
 

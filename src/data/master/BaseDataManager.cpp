@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#if __has_include("core/UnexpectedErrorPopup.h")
-#define MIVY_DATA_ERROR_POPUP 1
-#include "core/UnexpectedErrorPopup.h"
-#include "engine/Director.h"
-#include "ui/EngineUtils.h"
-#include "ui/SystemErrorLayer.h"
-#endif
 #include "core/HttpClientEx.h"
+#include "core/UnexpectedErrorPopup.h"
 #include "engine/Log.h"
+#include "ui/SystemErrorLayer.h"
 
 namespace {
 constexpr const char* kLogArea = "data";
@@ -104,20 +99,8 @@ void BaseDataManager::failLoad(BatchList& list, const PendingBatch& batch) {
 }
 
 void BaseDataManager::openUnexpectedErrorPopup() {
-#ifdef MIVY_DATA_ERROR_POPUP
-    engine::Node* layer = SystemErrorLayer::_instance ? SystemErrorLayer::_instance->getLayer() : nullptr;
-    UnexpectedErrorPopup* popup = layer ? UnexpectedErrorPopup::create() : nullptr;
-    if (!popup) {
+    UnexpectedErrorPopup* popup = SystemErrorLayer::current() ? UnexpectedErrorPopup::create() : nullptr;
+    if (!SystemErrorLayer::openPopup(popup)) {
         engine::Log::error(kLogArea, "no popup could report the failed table load");
-        return;
     }
-    engine::Size visible = engine::Director::shared().visibleSize();
-    popup->setPosition((visible.width - EngineUtils::kVisibleSize.width) * 0.5f,
-                       (visible.height - EngineUtils::kVisibleSize.height) * 0.5f);
-    popup->setLocalZ(popup->localZ() + SystemErrorLayer::kZOrderRaise);
-    popup->open();
-    layer->addChild(popup, popup->localZ());
-#else
-    engine::Log::error(kLogArea, "no popup could report the failed table load");
-#endif
 }

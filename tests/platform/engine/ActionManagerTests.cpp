@@ -18,7 +18,7 @@
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
-#include "support/EngineFixture.h"
+#include "support/RunningSceneFixture.h"
 
 using engine::Action;
 using engine::Invoke;
@@ -49,13 +49,8 @@ private:
     bool* destroyed_ = nullptr;
 };
 
-class ActionManagerTest : public support::EngineFixture {
+class ActionManagerTest : public support::RunningSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-    }
     Node* child() {
         Node* node = Node::create();
         scene->addChild(node);
@@ -66,7 +61,6 @@ protected:
     }
     static engine::ActionManager& manager() { return engine::Director::shared().actionManager(); }
 
-    engine::Scene* scene = nullptr;
 };
 
 }  // namespace

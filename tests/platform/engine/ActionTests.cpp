@@ -29,7 +29,7 @@
 #include "engine/ValueTween.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
-#include "support/EngineFixture.h"
+#include "support/RunningSceneFixture.h"
 
 using namespace engine;
 
@@ -37,12 +37,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30;
 
-class ActionTest : public support::EngineFixture {
+class ActionTest : public support::RunningSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::shared().runWithScene(scene);
+        RunningSceneFixture::SetUp();
         node = child();
     }
     Node* child() {
@@ -61,7 +59,6 @@ protected:
         action->stop();
     }
 
-    Scene* scene = nullptr;
     Node* node = nullptr;
 };
 

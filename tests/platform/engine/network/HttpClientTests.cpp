@@ -13,18 +13,19 @@
 #include <string>
 #include <thread>
 
-#include "MainQueuePump.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/ReleasePool.h"
 #include "engine/network/HttpClient.h"
+#include "support/TempPaths.h"
+#include "support/Workers.h"
 
 using engine::Handle;
 using engine::net::HttpClient;
 using engine::net::HttpMethod;
 using engine::net::HttpRequest;
 using engine::net::HttpResponse;
-using nettest::pumpUntil;
+using support::waitForWorkers;
 
 namespace {
 
@@ -194,11 +195,11 @@ TEST_F(HttpClientTest, PostReachesServerAndReplyWaitsForTheMainQueue) {
     request->setTag("/echo\n{}");
 
     client.send(request.get());
-    ASSERT_TRUE(nettest::waitUntilPosted());
+    ASSERT_TRUE(support::waitUntilPosted());
     EXPECT_EQ(outcome.calls, 0) << "the reply is delivered only by the main-thread queue";
     EXPECT_EQ(client.pendingCount(), 1u);
 
-    ASSERT_TRUE(pumpUntil([&] { return outcome.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_EQ(outcome.thread, std::this_thread::get_id());
     EXPECT_EQ(outcome.client, &client);
@@ -232,7 +233,7 @@ TEST_F(HttpClientTest, ReplyArrivesThroughTheDirectorsFrame) {
     request->setBody("frame");
     client.send(request.get());
     const uint64_t before = engine::Director::shared().frameCount();
-    ASSERT_TRUE(nettest::stepFramesUntil([&] { return outcome.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
     EXPECT_GT(engine::Director::shared().frameCount(), before);
     EXPECT_EQ(outcome.response->body(), "got:frame");
     // The frame's release pool has drained; what the callback kept is still whole.
@@ -245,7 +246,7 @@ TEST_F(HttpClientTest, GetSendsNoBody) {
     Outcome outcome;
     Handle<HttpRequest> request = makeRequest(server.url("/echo?q=abc"), HttpMethod::Get, outcome);
     client.send(request.get());
-    ASSERT_TRUE(pumpUntil([&] { return outcome.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
     EXPECT_EQ(server.last().method, "GET");
     EXPECT_EQ(server.last().body, "");
     EXPECT_TRUE(outcome.response->succeeded());
@@ -293,7 +294,7 @@ TEST_F(HttpClientTest, FailuresReportStatusAndErrorText) {
         Outcome outcome;
         Handle<HttpRequest> request = makeRequest(c.url, HttpMethod::Get, outcome);
         client.send(request.get());
-        ASSERT_TRUE(pumpUntil([&] { return outcome.calls > 0; }));
+        ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
         HttpResponse* response = outcome.response.get();
         EXPECT_FALSE(response->succeeded());
         EXPECT_EQ(response->statusCode(), c.status);
@@ -312,7 +313,7 @@ TEST_F(HttpClientTest, TotalTimeoutCutsASlowReply) {
     Outcome outcome;
     Handle<HttpRequest> request = makeRequest(server.url("/slow"), HttpMethod::Get, outcome);
     client.send(request.get());
-    ASSERT_TRUE(pumpUntil([&] { return outcome.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
     EXPECT_FALSE(outcome.response->succeeded());
     EXPECT_EQ(outcome.response->statusCode(), 0);
     EXPECT_NE(outcome.response->errorText().find("timed out"), std::string::npos)
@@ -324,13 +325,13 @@ TEST_F(HttpClientTest, FailedRequestCanBeSentAgain) {
     Outcome outcome;
     Handle<HttpRequest> request = makeRequest(server.url("/flaky"), HttpMethod::Get, outcome);
     client.send(request.get());
-    ASSERT_TRUE(pumpUntil([&] { return outcome.calls == 1; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls == 1; }));
     EXPECT_FALSE(outcome.response->succeeded());
     EXPECT_EQ(outcome.response->statusCode(), 503);
     Handle<HttpResponse> first = outcome.response;
 
     client.send(request.get());
-    ASSERT_TRUE(pumpUntil([&] { return outcome.calls == 2; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls == 2; }));
     EXPECT_TRUE(outcome.response->succeeded());
     EXPECT_EQ(outcome.response->body(), "fine");
     EXPECT_NE(outcome.response.get(), first.get()) << "each sending gets its own response";
@@ -369,7 +370,7 @@ TEST_F(HttpClientTest, CookiesPersistInTheCookieFile) {
         Outcome login;
         Handle<HttpRequest> first = makeRequest(server.url("/login"), HttpMethod::Get, login);
         client.send(first.get());
-        ASSERT_TRUE(pumpUntil([&] { return login.calls > 0; }));
+        ASSERT_TRUE(waitForWorkers([&] { return login.calls > 0; }));
         ASSERT_TRUE(login.response->succeeded());
         EXPECT_NE(readFile(folder.file()).find("abc123"), std::string::npos)
             << "the cookie file is written before the callback runs";
@@ -377,7 +378,7 @@ TEST_F(HttpClientTest, CookiesPersistInTheCookieFile) {
         Outcome whoami;
         Handle<HttpRequest> second = makeRequest(server.url("/whoami"), HttpMethod::Get, whoami);
         client.send(second.get());
-        ASSERT_TRUE(pumpUntil([&] { return whoami.calls > 0; }));
+        ASSERT_TRUE(waitForWorkers([&] { return whoami.calls > 0; }));
         EXPECT_EQ(server.last().cookie, "session=abc123");
     }
     // A new client (the next run of the app) picks the cookie up from the file.
@@ -386,7 +387,7 @@ TEST_F(HttpClientTest, CookiesPersistInTheCookieFile) {
     Outcome whoami;
     Handle<HttpRequest> request = makeRequest(server.url("/whoami"), HttpMethod::Get, whoami);
     later.send(request.get());
-    ASSERT_TRUE(pumpUntil([&] { return whoami.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return whoami.calls > 0; }));
     EXPECT_EQ(whoami.response->body(), "session=abc123");
 
     // Without cookies enabled nothing is sent.
@@ -394,20 +395,14 @@ TEST_F(HttpClientTest, CookiesPersistInTheCookieFile) {
     Outcome bare;
     Handle<HttpRequest> third = makeRequest(server.url("/whoami"), HttpMethod::Get, bare);
     plain.send(third.get());
-    ASSERT_TRUE(pumpUntil([&] { return bare.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return bare.calls > 0; }));
     EXPECT_EQ(bare.response->body(), "");
 }
 
+// The file system's writable folder, whatever chose it (a setting, the environment, a test).
 TEST_F(HttpClientTest, DefaultCookieFileLivesInTheWritableFolder) {
-    const char* old = std::getenv("MIVY_WRITABLE_PATH");
-    std::string saved = old ? old : "";
-    ::setenv("MIVY_WRITABLE_PATH", "/tmp/mivy-writable-check", 1);
-    EXPECT_EQ(HttpClient::defaultCookieFile(), "/tmp/mivy-writable-check/cookies.txt");
-    if (old) {
-        ::setenv("MIVY_WRITABLE_PATH", saved.c_str(), 1);
-    } else {
-        ::unsetenv("MIVY_WRITABLE_PATH");
-    }
+    support::TempPaths paths;
+    EXPECT_EQ(HttpClient::defaultCookieFile(), paths.writable() + "cookies.txt");
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientWithASlowRequestInFlightGivesNoCallback) {
@@ -433,7 +428,7 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsRepliesAlreadyPosted) {
     {
         HttpClient client;
         client.send(request.get());
-        ASSERT_TRUE(nettest::waitUntilPosted());
+        ASSERT_TRUE(support::waitUntilPosted());
     }
     engine::MainThreadQueue::shared().runPending();
     EXPECT_EQ(outcome.calls, 0);
@@ -449,9 +444,10 @@ TEST_F(HttpClientTest, SharedClientCanBeDestroyedFromItsOwnCallback) {
         outcome.response = response;
         HttpClient::destroyShared();
     });
+    engine::ReleasePool::shared().drain();  // the handle is the only holder before the send
     const int before = request->refCount();
     HttpClient::shared().send(request.get());
-    ASSERT_TRUE(pumpUntil([&] { return outcome.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
     EXPECT_FALSE(HttpClient::hasShared());
     EXPECT_TRUE(outcome.response->succeeded());
     EXPECT_EQ(request->refCount(), before + 1) << "only the kept response holds it now";
@@ -460,7 +456,7 @@ TEST_F(HttpClientTest, SharedClientCanBeDestroyedFromItsOwnCallback) {
     Outcome again;
     Handle<HttpRequest> next = makeRequest(server.url("/echo"), HttpMethod::Post, again);
     HttpClient::shared().send(next.get());
-    ASSERT_TRUE(pumpUntil([&] { return again.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return again.calls > 0; }));
     EXPECT_TRUE(again.response->succeeded());
     HttpClient::destroyShared();
 }
@@ -474,10 +470,10 @@ TEST_F(HttpClientTest, RepliesAreDeliveredOneByOneWhileAnotherIsInFlight) {
     client.send(slowRequest.get());
     ASSERT_TRUE(server.waitUntilSlowEntered());
     client.send(fastRequest.get());
-    ASSERT_TRUE(pumpUntil([&] { return fast.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return fast.calls > 0; }));
     EXPECT_EQ(slow.calls, 0);
     server.releaseSlow();
-    ASSERT_TRUE(pumpUntil([&] { return slow.calls > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return slow.calls > 0; }));
     EXPECT_EQ(slow.response->body(), "late");
 }
 

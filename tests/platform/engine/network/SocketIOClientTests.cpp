@@ -10,18 +10,18 @@
 #include <thread>
 #include <vector>
 
-#include "MainQueuePump.h"
 #include "PeerProcess.h"
 #include "engine/MainThread.h"
 #include "engine/ReleasePool.h"
 #include "engine/network/SocketIOClient.h"
 #include "engine/network/SocketIODelegate.h"
+#include "support/Workers.h"
 
 using engine::Handle;
 using engine::net::SocketIOClient;
 using engine::net::SocketIODelegate;
 using nettest::PeerProcess;
-using nettest::pumpUntil;
+using support::waitForWorkers;
 
 namespace {
 
@@ -108,9 +108,9 @@ TEST_F(SocketIOClientTest, ConnectsEmitsReceivesEchoAndSeesTheServerClose) {
     EXPECT_EQ(client->nameSpace(), "/versus");
     EXPECT_EQ(SocketIOClient::openCount(), 1u);
 
-    ASSERT_TRUE(nettest::waitUntilPosted());
+    ASSERT_TRUE(support::waitUntilPosted());
     EXPECT_EQ(recorder.connects, 0) << "the delegate hears of it only through the main queue";
-    ASSERT_TRUE(pumpUntil([&] { return recorder.connects > 0 || recorder.errors > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return recorder.connects > 0 || recorder.errors > 0; }));
     ASSERT_EQ(recorder.connects, 1) << recorder.error;
     EXPECT_TRUE(client->isConnected());
     EXPECT_FALSE(client->socketId().empty());
@@ -122,14 +122,14 @@ TEST_F(SocketIOClientTest, ConnectsEmitsReceivesEchoAndSeesTheServerClose) {
         echoes.push_back(json);
     });
     client->emit("echo", "こんにちは \"quoted\" {\"data\":\"QUJD\"}");
-    ASSERT_TRUE(pumpUntil([&] { return !echoes.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !echoes.empty(); }));
     EXPECT_EQ(echoes[0],
               "{\"name\":\"echo\",\"args\":[\"こんにちは \\\"quoted\\\" {\\\"data\\\":\\\"QUJD\\\"}\"]}");
 
     std::string whoami;
     client->on("whoami", [&](SocketIOClient*, const std::string& json) { whoami = json; });
     client->emit("whoami", "");
-    ASSERT_TRUE(pumpUntil([&] { return !whoami.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !whoami.empty(); }));
     rapidjson::Document seen = parseEvent(whoami);
     ASSERT_TRUE(seen.IsObject());
     ASSERT_TRUE(seen["args"].IsArray() && seen["args"].Size() == 1);
@@ -139,12 +139,12 @@ TEST_F(SocketIOClientTest, ConnectsEmitsReceivesEchoAndSeesTheServerClose) {
 
     // A plain send arrives as the event "message", which has no handler here.
     client->emit("say", "hello");
-    ASSERT_TRUE(pumpUntil([&] { return !recorder.messages.empty(); }));
+    ASSERT_TRUE(waitForWorkers([&] { return !recorder.messages.empty(); }));
     EXPECT_EQ(recorder.messages[0], "{\"name\":\"message\",\"args\":[\"hello\"]}");
 
     Handle<SocketIOClient> held(client);
     client->emit("kick", "");
-    ASSERT_TRUE(pumpUntil([&] { return recorder.closes > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return recorder.closes > 0; }));
     EXPECT_EQ(recorder.closes, 1);
     EXPECT_EQ(recorder.errors, 0);
     EXPECT_FALSE(client->isConnected());
@@ -170,7 +170,7 @@ TEST_F(SocketIOClientTest, EventsEmittedBeforeTheNamespaceAcceptsGoOutAfterwards
     client->emit("echo", "first");
     client->emit("echo", "second");
     // Delivered by the director's frames, as in the app.
-    ASSERT_TRUE(nettest::stepFramesUntil([&] { return echoes.size() == 2; }));
+    ASSERT_TRUE(waitForWorkers([&] { return echoes.size() == 2; }));
     EXPECT_EQ(recorder.connects, 1);
     EXPECT_EQ(echoes[0], "{\"name\":\"echo\",\"args\":[\"first\"]}");
     EXPECT_EQ(echoes[1], "{\"name\":\"echo\",\"args\":[\"second\"]}");
@@ -180,9 +180,9 @@ TEST_F(SocketIOClientTest, DisconnectSilencesTheDelegate) {
     const PeerProcess& peer = startPeer();
     ASSERT_NE(peer.port(), 0) << peer.output();
     auto recorder = std::make_unique<Recorder>();
-    SocketIOClient* client = SocketIOClient::connect(peer.url("/versus"), recorder.get());
-    ASSERT_NE(client, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return recorder->connects > 0; }));
+    Handle<SocketIOClient> client = SocketIOClient::connect(peer.url("/versus"), recorder.get());
+    ASSERT_NE(client.get(), nullptr);
+    ASSERT_TRUE(waitForWorkers([&] { return recorder->connects > 0; }));
     int echoes = 0;
     client->on("echo", [&](SocketIOClient*, const std::string&) { ++echoes; });
     client->emit("echo", "unanswered?");
@@ -192,7 +192,7 @@ TEST_F(SocketIOClientTest, DisconnectSilencesTheDelegate) {
     EXPECT_EQ(SocketIOClient::openCount(), 0u);
     // The delegate may go away at once: nothing reaches it any more.
     recorder.reset();
-    engine::ReleasePool::shared().drain();  // the client's last reference: it closes and joins
+    client.reset();  // the client's last reference: it closes and joins
     for (int round = 0; round < 20; ++round) engine::MainThreadQueue::shared().runPending();
     EXPECT_EQ(echoes, 0);
 }
@@ -236,7 +236,7 @@ TEST_F(SocketIOClientTest, ConnectionFailuresReachOnError) {
         Recorder recorder;
         SocketIOClient* client = SocketIOClient::connect(c.url, &recorder, c.auth);
         ASSERT_NE(client, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return recorder.errors > 0; }));
+        ASSERT_TRUE(waitForWorkers([&] { return recorder.errors > 0; }));
         EXPECT_EQ(recorder.errors, 1);
         EXPECT_NE(recorder.error.find(c.error), std::string::npos) << recorder.error;
         EXPECT_EQ(recorder.connects, c.connects);
@@ -259,7 +259,7 @@ TEST_F(SocketIOClientTest, AnsweredPingsKeepTheSessionAlive) {
     std::string answer;
     client->on("still_here", [&](SocketIOClient*, const std::string& json) { answer = json; });
     client->emit("later", "1.0");
-    ASSERT_TRUE(pumpUntil([&] { return !answer.empty() || recorder.closes + recorder.errors > 0; }));
+    ASSERT_TRUE(waitForWorkers([&] { return !answer.empty() || recorder.closes + recorder.errors > 0; }));
     EXPECT_EQ(answer, "{\"name\":\"still_here\",\"args\":[\"1.0\"]}");
     EXPECT_EQ(recorder.closes + recorder.errors, 0) << recorder.error;
     EXPECT_TRUE(client->isConnected());

@@ -17,6 +17,7 @@ the namespace and then never pings, so that the client's ping timeout can be see
 import argparse
 import asyncio
 import json
+import os
 import signal
 import socket
 import sys
@@ -110,7 +111,18 @@ async def serve(app):
     loop = asyncio.get_running_loop()
     for sig in (signal.SIGTERM, signal.SIGINT):
         loop.add_signal_handler(sig, stop.set)
+    # A test that crashed never stops its peer: the peer goes with it rather than hold the test
+    # runner's output open.
+    parent = os.getppid()
+
+    async def follow_parent():
+        while os.getppid() == parent:
+            await asyncio.sleep(0.5)
+        stop.set()
+
+    watcher = asyncio.create_task(follow_parent())
     await stop.wait()
+    watcher.cancel()
     await runner.cleanup()
 
 

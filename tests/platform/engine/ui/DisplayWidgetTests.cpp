@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/BitmapFont.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
@@ -13,6 +17,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWidget.h"
+#include "engine/TextureCache.h"
+#include "engine/Texture.h"
 #include "support/TempPaths.h"
 #include "WidgetTestSupport.h"
 
@@ -68,7 +75,8 @@ TEST_F(DisplayWidgetTest, AtlasTextLaysOutCellsFromTheStartCharacter) {
     atlas->setString("12345");
     EXPECT_EQ(atlas->contentSize(), Size(20, 6));
     EXPECT_FALSE(atlas->setProperty("1", "digits.png", 100, 12, "0"));  // cells do not fit
-    EXPECT_EQ(atlas->label(), nullptr);
+    ASSERT_NE(atlas->label(), nullptr) << "the map shown before stays";
+    EXPECT_EQ(atlas->string(), "12345");
 }
 
 TEST_F(DisplayWidgetTest, BitmapTextUsesItsFont) {
@@ -91,6 +99,63 @@ TEST_F(DisplayWidgetTest, BitmapTextUsesItsFont) {
     EXPECT_EQ(missing->label(), nullptr);
     missing->setString("B");  // no font: kept for later, nothing shown
     EXPECT_EQ(missing->string(), "B");
+}
+
+// A change that needs a new label and cannot get one leaves each text widget showing what it
+// showed, label and all.
+TEST_F(DisplayWidgetTest, TextWidgetsKeepTheirLabelWhenANewOneFailsToLoad) {
+    support::TempPaths paths;
+    paths.writeFile("writable/fonts/a.fnt",
+                    "info face=\"t\" size=16\n"
+                    "common lineHeight=16 base=13 scaleW=32 scaleH=16 pages=1 packed=0\n"
+                    "page id=0 file=\"page.png\"\n"
+                    "chars count=1\n"
+                    "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=2 xadvance=12 page=0\n");
+    engine::Texture::createBlank(32, 16, {255, 255, 255, 255})->savePng("fonts/page.png");
+    engine::TextureCache::shared().add("digits.png", engine::Texture::createBlank(80, 12, {255, 255, 255, 255}));
+    const std::string gameFont = "fonts/TT_Stick-B.ttf";
+
+    struct Case {
+        const char* what;
+        std::function<ui::TextWidget*()> make;
+        std::function<bool(ui::TextWidget*)> changeToMissing;
+        std::function<std::string(ui::TextWidget*)> shown;  // what names the look kept
+    };
+    const std::vector<Case> cases = {
+        {"a TrueType text given a missing font",
+         [&] { return ui::Text::create("abc", gameFont, 12); },
+         [](ui::TextWidget* w) { return static_cast<ui::Text*>(w)->setFontName("fonts/none.ttf"); },
+         [](ui::TextWidget* w) {
+             return w->label()->trueTypeConfig().fontFile + "|" + static_cast<ui::Text*>(w)->fontName();
+         }},
+        {"a bitmap text given a missing font",
+         [] { return ui::BitmapText::create("AA", "fonts/a.fnt"); },
+         [](ui::TextWidget* w) { return static_cast<ui::BitmapText*>(w)->setFontFile("fonts/none.fnt"); },
+         [](ui::TextWidget* w) { return static_cast<ui::BitmapText*>(w)->fontFile(); }},
+        {"an atlas text given a missing image",
+         [] { return ui::AtlasText::create("123", "digits.png", 8, 12, "0"); },
+         [](ui::TextWidget* w) {
+             return static_cast<ui::AtlasText*>(w)->setProperty("9", "none.png", 8, 12, "0");
+         },
+         [](ui::TextWidget* w) {
+             auto* atlas = static_cast<ui::AtlasText*>(w);
+             return atlas->imageFile() + "|" + atlas->string();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::TextWidget* widget = c.make();
+        ASSERT_NE(widget, nullptr);
+        engine::Label* label = widget->label();
+        ASSERT_NE(label, nullptr);
+        const Size size = widget->contentSize();
+        const std::string look = c.shown(widget);
+        EXPECT_FALSE(c.changeToMissing(widget));
+        EXPECT_EQ(widget->label(), label);
+        EXPECT_EQ(widget->label()->parent(), widget);
+        EXPECT_EQ(widget->contentSize(), size);
+        EXPECT_EQ(c.shown(widget), look);
+    }
 }
 
 TEST_F(DisplayWidgetTest, ImageViewFromAFileOrAFrameWithItsSpriteInside) {

@@ -1,4 +1,4 @@
-#include "render/SceneTreePrinter.h"
+#include "host/SceneTreePrinter.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/Node.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -72,4 +72,4 @@ void SceneTreePrinter::print(const engine::Node& node, int depth, std::ostream& 
     for (const engine::Node* child : node.children()) print(*child, depth + 1, out);
 }
 
-}  // namespace render
+}  // namespace host

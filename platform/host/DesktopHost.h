@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 }
 
-namespace render {
+namespace host {
 
 // A tap the host injects: a press and a release at `point` (design points) just before frame
 // `frame` is stepped, i.e. once `frame` frames have been drawn.
@@ -76,4 +76,4 @@ private:
     uint64_t framesRun_ = 0;
 };
 
-}  // namespace render
+}  // namespace host

@@ -16,7 +16,7 @@ class Texture;
 enum class TouchPhase;
 }
 
-namespace render {
+namespace host {
 
 // Where the frame sits in the window, in window pixels.
 struct Viewport {
@@ -72,4 +72,4 @@ private:
     bool closeRequested_ = false;
 };
 
-}  // namespace render
+}  // namespace host

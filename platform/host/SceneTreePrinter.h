@@ -8,7 +8,7 @@ namespace engine {
 class Node;
 }
 
-namespace render {
+namespace host {
 
 // Writes a scene tree one node a line, indented two spaces a level, children in the node's order:
 //   engine::Sprite name="icon" tag=3 pos=(12.5,40) visible=true text="..."
@@ -36,4 +36,4 @@ private:
     TextReader readText_;
 };
 
-}  // namespace render
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "render/Window.h"
+#include "host/Window.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 #include "engine/TouchEvent.h"
 #include "engine/ui/TextEntry.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -178,4 +178,4 @@ void Window::present(const engine::Texture& frame) {
     SDL_RenderPresent(renderer_);
 }
 
-}  // namespace render
+}  // namespace host

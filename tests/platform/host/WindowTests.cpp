@@ -19,7 +19,7 @@
 #include "engine/TouchListener.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/TextEntryTarget.h"
-#include "render/Window.h"
+#include "host/Window.h"
 #include "support/EngineFixture.h"
 
 extern char** environ;
@@ -33,8 +33,8 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 
 using engine::Vec2;
-using render::Viewport;
-using render::Window;
+using host::Viewport;
+using host::Window;
 
 TEST(WindowFit, CentresTheLargestFrameOfTheSameAspect) {
     struct Case {

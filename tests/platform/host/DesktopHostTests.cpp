@@ -14,10 +14,9 @@
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "render/DesktopHost.h"
-#include "render/FrameRenderer.h"
-#include "render/SceneTreePrinter.h"
-#include "render/SoftwareRasterizer.h"
+#include "host/DesktopHost.h"
+#include "host/SceneTreePrinter.h"
+#include "support/ColourScene.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 
@@ -28,66 +27,11 @@ using engine::Director;
 using engine::Handle;
 using engine::Texture;
 using engine::Vec2;
-using render::DesktopHost;
-using render::FrameRenderer;
-using render::HostOptions;
-using render::ScriptedTap;
+using host::DesktopHost;
+using host::HostOptions;
+using host::ScriptedTap;
 
-engine::Scene* colourScene(Color4 colour) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::ColorLayer* layer = engine::ColorLayer::create(colour);
-    layer->setName("Background");
-    scene->addChild(layer);
-    return scene;
-}
-
-// ---- the frame renderer ----
-
-class FrameRendererTest : public support::EngineFixture {};
-
-TEST_F(FrameRendererTest, SoftwareModeDrawsEveryFrameAtTheContentScale) {
-    FrameRenderer renderer(FrameRenderer::Mode::Software);
-    EXPECT_EQ(engine::Rasterizer::active(), renderer.rasterizer());
-    int seen = 0;
-    renderer.setFrameViewer([&](const Texture& frame) {
-        ++seen;
-        EXPECT_EQ(frame.width(), 1136);
-        EXPECT_EQ(frame.height(), 640);
-    });
-    Director::shared().runWithScene(colourScene({10, 20, 30, 255}));
-    frames.step(2);
-    EXPECT_EQ(seen, 2);
-    ASSERT_NE(renderer.lastFrame(), nullptr);
-    EXPECT_EQ(renderer.lastFrame()->pixelAt(0, 0), (Color4{10, 20, 30, 255}));
-    EXPECT_EQ(renderer.lastFrame()->pixelAt(1135, 639), (Color4{10, 20, 30, 255}));
-
-    support::TempPaths temp;
-    std::string path = temp.root() + "shot.png";
-    std::string error;
-    ASSERT_TRUE(renderer.saveScreenshot(path, &error)) << error;
-    Handle<Texture> shot = Texture::createFromPngFile(path);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->width(), 1136);
-    EXPECT_EQ(shot->pixelAt(600, 300), (Color4{10, 20, 30, 255}));
-}
-
-TEST_F(FrameRendererTest, NullModeVisitsWithoutDrawingAndLeavesNoRasterizerBehind) {
-    {
-        FrameRenderer renderer(FrameRenderer::Mode::Null);
-        EXPECT_EQ(engine::Rasterizer::active(), nullptr);
-        Director::shared().runWithScene(colourScene({10, 20, 30, 255}));
-        frames.step();
-        EXPECT_EQ(Director::shared().frameImage(), nullptr);
-        EXPECT_EQ(Director::shared().frameDrawList().size(), 1u);
-        std::string error;
-        EXPECT_FALSE(renderer.saveScreenshot("/nonexistent/x.png", &error));
-        EXPECT_FALSE(error.empty());
-    }
-    {
-        FrameRenderer renderer(FrameRenderer::Mode::Software);
-    }
-    EXPECT_EQ(engine::Rasterizer::active(), nullptr);
-}
+using support::colourScene;
 
 // ---- the command line ----
 
@@ -248,7 +192,7 @@ TEST(SceneTreePrinter, ShowsTextsFromItsReader) {
     engine::Node* label = engine::Node::create();
     label->setName("Title");
     root->addChild(label);
-    render::SceneTreePrinter printer([](const engine::Node& n) { return n.name() == "Title" ? "はい\n次へ" : ""; });
+    host::SceneTreePrinter printer([](const engine::Node& n) { return n.name() == "Title" ? "はい\n次へ" : ""; });
     std::ostringstream out;
     printer.print(*root, out);
     EXPECT_EQ(out.str(),

@@ -1,4 +1,4 @@
-#include "render/DesktopHost.h"
+#include "host/DesktopHost.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,10 +18,10 @@
 #include "engine/Scene.h"
 #include "engine/TouchEvent.h"
 #include "render/FrameRenderer.h"
-#include "render/SceneTreePrinter.h"
-#include "render/Window.h"
+#include "host/SceneTreePrinter.h"
+#include "host/Window.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -155,8 +155,8 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     director.setHasWindow(openedWindow_);
 
     // Without a window frames are only drawn when somebody will look at one.
-    FrameRenderer renderer(window || !options_.screenshot.empty() ? FrameRenderer::Mode::Software
-                                                                   : FrameRenderer::Mode::Null);
+    render::FrameRenderer renderer(window || !options_.screenshot.empty() ? render::FrameRenderer::Mode::Software
+                                                                           : render::FrameRenderer::Mode::Null);
     if (window) renderer.setFrameViewer([&window](const engine::Texture& frame) { window->present(frame); });
     if (options_.seed) engine::RandomSource::shared().setSeed(*options_.seed);
 
@@ -253,4 +253,4 @@ int DesktopHost::main(int argc, char** argv, SceneFactory firstScene) {
     return host.run(std::cout, std::cerr);
 }
 
-}  // namespace render
+}  // namespace host
