@@ -194,7 +194,8 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     if (scripted && scripted->result) result = Fixtures::applyTemplate(*scripted->result, entry.data);
     else if (!tableKind.empty())
         result = tables_.batch(tableKind, entry.data, scripted ? scripted->badTables : std::vector<std::string>(),
-                               scripted ? scripted->omitTables : std::vector<std::string>());
+                               scripted ? scripted->omitTables : std::vector<std::string>(),
+                               scripted ? scripted->brokenTables : std::vector<std::string>());
     else if (TableFixtures::isSingleUserTable(req.path)) result = tables_.singleUserTable(entry.data);
     else result = fixtures_.result(req.path, entry.data);
     if (!result || result->empty()) {

@@ -29,11 +29,13 @@ bool ReplyScript::add(const std::string& json, std::string& error) {
         if (r.HasMember("holdUntil") && r["holdUntil"].IsString()) reply.holdUntil = r["holdUntil"].GetString();
         if (r.HasMember("http") && r["http"].IsInt()) reply.httpStatus = r["http"].GetInt();
         if (r.HasMember("empty") && r["empty"].IsBool()) reply.empty = r["empty"].GetBool();
-        if (r.HasMember("raw") && r["raw"].IsString()) reply.raw = r["raw"].GetString();
+        if (r.HasMember("raw") && r["raw"].IsString())
+            reply.raw = std::string(r["raw"].GetString(), r["raw"].GetStringLength());
         if (r.HasMember("code") && r["code"].IsInt()) reply.code = r["code"].GetInt();
         if (r.HasMember("message") && r["message"].IsString()) reply.message = r["message"].GetString();
         if (r.HasMember("badSignature") && r["badSignature"].IsBool()) reply.badSignature = r["badSignature"].GetBool();
-        for (auto [key, names] : {std::pair{"badTables", &reply.badTables}, std::pair{"omitTables", &reply.omitTables}}) {
+        for (auto [key, names] : {std::pair{"badTables", &reply.badTables}, std::pair{"omitTables", &reply.omitTables},
+                                  std::pair{"brokenTables", &reply.brokenTables}}) {
             if (!r.HasMember(key) || !r[key].IsArray()) continue;
             for (const auto& name : r[key].GetArray()) {
                 if (name.IsString()) names->emplace_back(name.GetString());

@@ -14,9 +14,11 @@
 //     {"code": 5}, {"code": 6, "message": "..."}, {"code": 8}, {"badSignature": true},
 //     {"http": 500}, {"empty": true}, {"raw": "body text"}, {"delayMs": 200}, {"holdUntil": "gate"},
 //     {"result": {...}},
-//     {"badTables": ["quest_master"]}, {"omitTables": ["/lock/setting.ini"]}]}
-// The last two apply to the batched table endpoints: the named tables' payloads carry a
-// signature that does not verify, or are left out of the reply.
+//     {"badTables": ["quest_master"]}, {"omitTables": ["/lock/setting.ini"]},
+//     {"brokenTables": ["quest_master"]}]}
+// The last three apply to the batched table endpoints: the named tables' payloads carry a
+// signature that does not verify, are left out of the reply, or carry a signed table text
+// that is cut off (not JSON).
 // Each request of the path takes the oldest scripted reply; with none left the fixture answers.
 // A reply held until a gate is not sent before the test opens that gate (POST /__control/open),
 // so that a test can keep requests in flight for as long as it needs without guessing a delay.
@@ -39,6 +41,7 @@ public:
         std::vector<std::string> badTables;
         std::vector<std::string> omitTables;
         unsigned clearsWhenTaken = 0;  // a held reply goes once the script it came from is cleared
+        std::vector<std::string> brokenTables;
     };
 
     // False (and nothing added) when the text is not a script.

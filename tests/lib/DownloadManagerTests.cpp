@@ -378,6 +378,9 @@ TEST_F(DownloadManagerTest, ABadManifestReplyIsRefusedAndLosesNothing) {
         {"empty storage path", rawReply(manifest("\"resources\"", "\"\"", assets))},
         {"absolute storage path", rawReply(manifest("\"resources\"", "\"/tmp\"", assets))},
         {"storage path upwards", rawReply(manifest("\"resources\"", "\"caches://../..\"", assets))},
+        {"nested too deeply", rawReply(std::string(30000, '[') + std::string(30000, ']'))},
+        {"a NUL byte after the manifest",
+         rawReply(manifest("\"resources\"", "\"caches://res\"", assets) + std::string(1, '\0') + "{}")},
     };
     for (const auto& [what, reply] : cases) {
         SCOPED_TRACE(what);
