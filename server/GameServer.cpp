@@ -1,11 +1,9 @@
 #include "GameServer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <httplib.h>
 #include <rapidjson/document.h>
@@ -67,6 +65,11 @@ bool GameServer::setup(std::string& error) {
         }
         res.set_content("ok", "text/plain");
     });
+    // The body is the gate's name.
+    s.Post("/__control/open", [this](const httplib::Request& req, httplib::Response& res) {
+        script_.open(req.body);
+        res.set_content("ok", "text/plain");
+    });
     // "records" keeps the accounts, as a restart of the app would find them; anything else also
     // puts the accounts back as the fixtures have them.
     s.Post("/__control/reset", [this](const httplib::Request& req, httplib::Response& res) {
@@ -104,7 +107,11 @@ int GameServer::bind(int port) {
 
 void GameServer::run() { http_->listen_after_bind(); }
 
-void GameServer::stop() { http_->stop(); }
+void GameServer::stop() {
+    // The workers are joined on stop: none may stay held.
+    script_.releaseAll();
+    http_->stop();
+}
 
 bool GameServer::digestMatches(const std::string& digest, const std::string& data) const {
     if (digest.empty()) return false;
@@ -163,7 +170,7 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     entry.digestOk = digestMatches(form["digest"], entry.data);
 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
-    if (scripted && scripted->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     auto answer = [&](int code, const std::string& result, bool badSignature) {
@@ -203,7 +210,8 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         };
         result = tables_.batch(entry.data, tableKind == "user" ? TableFixtures::Lookup(userTable) : fixture,
                                scripted ? scripted->badTables : std::vector<std::string>(),
-                               scripted ? scripted->omitTables : std::vector<std::string>());
+                               scripted ? scripted->omitTables : std::vector<std::string>(),
+                               scripted ? scripted->brokenTables : std::vector<std::string>());
     } else if (TableFixtures::isSingleUserTable(req.path)) {
         if (params.HasMember("name") && params["name"].IsString()) result = userTable(params["name"].GetString());
     } else if (auto answered = accountResult(req.path, params, refusal)) {
@@ -271,7 +279,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     entry.data = form["data"];
     entry.digestOk = digestMatches(form["digest"], entry.data);
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
-    if (scripted && scripted->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
     if (!entry.digestOk) {
         res.status = 403;
@@ -346,7 +354,7 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
     entry.userAgent = req.get_header_value("User-Agent");
     for (const auto& p : req.params) entry.query += (entry.query.empty() ? "" : "&") + p.first + "=" + p.second;
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
-    if (scripted && scripted->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     std::string name = req.get_param_value("dl_name");

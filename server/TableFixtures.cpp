@@ -97,7 +97,8 @@ std::string TableFixtures::signedPayload(const std::string& name, const std::str
 
 std::string TableFixtures::batch(const std::string& paramsJson, const Lookup& lookup,
                                  const std::vector<std::string>& badTables,
-                                 const std::vector<std::string>& omitTables) const {
+                                 const std::vector<std::string>& omitTables,
+                                 const std::vector<std::string>& brokenTables) const {
     rapidjson::Document params;
     params.Parse(paramsJson.c_str());
     std::string list;
@@ -110,6 +111,7 @@ std::string TableFixtures::batch(const std::string& paramsJson, const Lookup& lo
         if (contains(omitTables, name)) continue;
         std::optional<std::string> json = lookup(name);
         if (!json) continue;
+        if (contains(brokenTables, name)) json->resize(json->size() / 2);
         std::string payload = signedPayload(name, *json, contains(badTables, name));
         result.AddMember(rapidjson::Value(name.c_str(), alloc), rapidjson::Value(payload.c_str(), alloc), alloc);
     }

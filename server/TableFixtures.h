@@ -26,9 +26,11 @@ public:
     // Letters, digits, "_" and "/" between non-empty parts: a name that cannot leave its folder.
     static bool safeTableName(const std::string& name);
 
-    // The result JSON of a batch request (tables the lookup does not find are left out).
+    // The result JSON of a batch request (tables the lookup does not find are left out). The
+    // broken tables travel as the first half of their text, signed as it stands.
     std::string batch(const std::string& paramsJson, const Lookup& lookup, const std::vector<std::string>& badTables,
-                      const std::vector<std::string>& omitTables) const;
+                      const std::vector<std::string>& omitTables,
+                      const std::vector<std::string>& brokenTables = {}) const;
 
     // The table JSON of a master or rule table fixture, compacted; nothing for names that leave
     // the folder.

@@ -53,10 +53,13 @@ public:
     // control
     // Appends scripted replies for a path; replies is a JSON array (see the server's ReplyScript).
     bool script(const std::string& path, const std::string& repliesJson);
-    // Forgets the scripts and the records, and puts the accounts back as the fixtures have them.
+    // Lets the replies scripted with {"holdUntil": gate} go (until the next reset).
+    bool openGate(const std::string& gate);
+    // Forgets the scripts, the open gates and the requests received (held replies go), and puts
+    // the accounts back as the fixtures have them.
     bool reset();
-    // Forgets the scripts and the records alone: the accounts stay, as a restart of the app
-    // finds them.
+    // Forgets the scripts, the open gates and the records alone: the accounts stay, as a restart
+    // of the app finds them.
     bool clearRecords();
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
