@@ -11,6 +11,7 @@
 #include "lib/HTTPHelperEx.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
+#include "sdk/OfferWall.h"
 #include "startup/DataManager.h"
 #include "ui/RegistManager.h"
 
@@ -44,6 +45,7 @@ TEST_F(RegistrationTest, ANewDeviceSendsNoUuidStoresTheOneItGetsAndLoadsEveryTab
     EXPECT_EQ(uuid.size(), 32u) << "the file holds the uuid and nothing else: \"" << uuid << "\"";
     EXPECT_EQ(regist()->getUUID(), uuid);
     EXPECT_EQ(regist()->getOwnID(), 1003);
+    EXPECT_EQ(sdk::OfferWall::shared().userId(), "1003") << "the SDKs know the player by the own id";
     EXPECT_FALSE(regist()->isNewbieUser());
     const fs::perms mode = fs::status(paths->writable() + RegistManager::kFileNameUniqueData).permissions();
     EXPECT_EQ(mode & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
