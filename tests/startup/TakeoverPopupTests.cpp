@@ -142,6 +142,8 @@ TEST_F(TakeoverPopupTest, AWrongPasswordShowsTheFailureAndAResendWithTheRightOne
 TEST_F(TakeoverPopupTest, ASendThatFailsLetsThePopupBeTouchedAgain) {
     TakeoverPopup* takeover = openPopup<TakeoverPopup>();
     ASSERT_NE(takeover, nullptr);
+    // Answering the update popup starts over on a new screen, and the popup goes with the old one.
+    engine::Handle<TakeoverPopup> kept(takeover);
     ASSERT_TRUE(server->script(kTakeover, R"([{"code": 5}])"));
     type(takeover->idField(), "TK1002");
     tap(takeover, "button_send");
