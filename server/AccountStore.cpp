@@ -300,7 +300,7 @@ std::optional<AccountStore::Account> AccountStore::takeover(const std::string& t
     return Account{static_cast<int>(select.integer(0)), select.text(1)};
 }
 
-std::optional<std::string> AccountStore::tableJson(int ownId, const std::string& table) {
+std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::string& table) {
     Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
     if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return std::nullopt;
     std::string json = "{\"update_time\":" + std::to_string(stamp.integer(0));
@@ -315,5 +315,5 @@ std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, c
     std::optional<Account> account = findLocked(uuid);
     if (!account) account = findLocked(kDefaultAccount);
     if (!account) return std::nullopt;
-    return tableJson(account->ownId, table);
+    return tableJsonLocked(account->ownId, table);
 }

@@ -37,14 +37,13 @@ public:
     std::optional<Account> create();
     // The account whose takeover id and password these are.
     std::optional<Account> takeover(const std::string& takeoverId, const std::string& password);
-    // The table JSON of one of the account's user tables ({"update_time", "1": row, ...}); nothing
-    // for a table the account does not have.
-    std::optional<std::string> tableJson(int ownId, const std::string& table);
-    // The user-table reads: the account of the uuid, else the default account.
+    // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
+    // from the default account; nothing for a table the account does not have.
     std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
 
 private:
     std::optional<Account> findLocked(const std::string& uuid);
+    std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
     bool seedFixtures(bool replace, std::string& error);
     bool addAccount(const std::string& uuid, int ownId, const std::string& takeoverId, const std::string& password,
                     int mainStep, const std::string& tablesDir, std::string& error);
