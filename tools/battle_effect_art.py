@@ -268,34 +268,29 @@ def slash_picture(size):
     return img
 
 
-def turn_count():
-    folder = "battle/turn_count"
-    stage = (600, 200)
-    size = digits(folder, (255, 240, 200, 255), 8)
-    turn = save(word("TURN", (255, 200, 90, 255), 8), "flash/lwf/%s/turn.png" % folder)
+def word_and_two_digits(folder, text, colours, scale, stage, end_event, digit_names, motion):
+    """A word followed by a two-digit number, moving together by `motion` (slide or drop)."""
+    name = folder.split("/")[-1]
+    size = digits(folder, colours[1], scale)
+    img = save(word(text, colours[0], scale), "flash/lwf/%s/%s_word.png" % (folder, name))
     t = Timeline()
-    first, last = t.segment(None, 40, "turn_end")
+    first, last = t.segment(None, 40, end_event)
     y = (stage[1] - size[1]) // 2
-    t.child("turn", picture("turn.png", (turn.w, turn.h)), keys=slide(first, last, (60, (stage[1] - turn.h) // 2)))
-    x = 80 + turn.w
-    t.child("number_current_ten", digit_movie(size), keys=slide(first, last, (x, y), dx=600))
-    t.child("number_current_one", digit_movie(size), keys=slide(first, last, (x + size[0] + 2, y), dx=600))
-    write_movie("%s/turn_count.lwf" % folder, doc(stage, t.movie()))
+    t.child("word", picture(name + "_word.png", (img.w, img.h)), keys=motion(first, last, (40, (stage[1] - img.h) // 2)))
+    x = 60 + img.w
+    for i, digit in enumerate(digit_names):
+        t.child(digit, digit_movie(size), keys=motion(first, last, (x + i * (size[0] + 2), y)))
+    write_movie("%s/%s.lwf" % (folder, name), doc(stage, t.movie()))
+
+
+def turn_count():
+    word_and_two_digits("battle/turn_count", "TURN", ((255, 200, 90, 255), (255, 240, 200, 255)), 8, (600, 200),
+                        "turn_end", ["number_current_ten", "number_current_one"], slide)
 
 
 def overkill():
-    folder = "battle/overkill"
-    stage = (600, 160)
-    size = digits(folder, (255, 120, 60, 255), 6)
-    text = save(word("OVERKILL", (255, 230, 90, 255), 6), "flash/lwf/%s/overkill.png" % folder)
-    t = Timeline()
-    first, last = t.segment(None, 40, "end_end")
-    y = (stage[1] - size[1]) // 2
-    t.child("overkill", picture("overkill.png", (text.w, text.h)), keys=drop(first, last, (20, (stage[1] - text.h) // 2)))
-    x = 40 + text.w
-    t.child("dig_ten_mc", digit_movie(size), keys=drop(first, last, (x, y)))
-    t.child("dig_one_mc", digit_movie(size), keys=drop(first, last, (x + size[0] + 2, y)))
-    write_movie("%s/overkill.lwf" % folder, doc(stage, t.movie()))
+    word_and_two_digits("battle/overkill", "OVERKILL", ((255, 230, 90, 255), (255, 120, 60, 255)), 6, (600, 160),
+                        "end_end", ["dig_ten_mc", "dig_one_mc"], drop)
 
 
 def damage_test():
@@ -558,14 +553,8 @@ def action_button():
             keys=drop(missed[0], missed[1], (120 - miss.w // 2, 100 - miss.h // 2), dy=-40))
     write_movie("%s/action_button.lwf" % folder, doc(stage, t.movie()))
 
-    frame = make_art.Image(240, 28)
-    frame.round_rect(0, 0, 240, 28, 12, DARK)
-    frame.round_rect(3, 3, 237, 25, 10, (70, 60, 50, 255))
-    frame.save("image/battle/action/battle_gauge07.png")
-    bar = make_art.Image(228, 18)
-    bar.round_rect(0, 0, 228, 18, 8, (255, 200, 60, 255))
-    bar.rect(6, 3, 222, 7, (255, 240, 170, 255))
-    bar.save("image/battle/action/battle_gauge07_1.png")
+    gauge("image/battle/action/battle_gauge07", (240, 28), (70, 60, 50, 255), (255, 200, 60, 255),
+          (255, 240, 170, 255))
 
 
 def situation_movies():
@@ -705,15 +694,22 @@ def element_icons():
         img.save("image/UI/icon/07_chara/chara_other0%d.png" % n)
 
 
+def gauge(frame_name, size, inside, fill, shine, bar_name=None):
+    """A gauge's frame and the bar that fits in it, 3 pixels in from each edge."""
+    w, h = size
+    frame = make_art.Image(w, h)
+    frame.round_rect(0, 0, w, h, h // 2 - 2, DARK)
+    frame.round_rect(2, 2, w - 2, h - 2, h // 2 - 4, inside)
+    frame.save(frame_name + ".png")
+    bar = make_art.Image(w - 6, h - 6)
+    bar.round_rect(0, 0, w - 6, h - 6, (h - 6) // 2 - 2, fill)
+    bar.rect(4, 2, w - 10, 2 + (h - 6) // 4, shine)
+    bar.save((bar_name or frame_name + "_1") + ".png")
+
+
 def gauges_and_counters():
-    frame = make_art.Image(124, 18)
-    frame.round_rect(0, 0, 124, 18, 6, DARK)
-    frame.round_rect(2, 2, 122, 16, 5, (60, 40, 40, 255))
-    frame.save("image/battle/battle_frame08.png")
-    bar = make_art.Image(118, 12)
-    bar.round_rect(0, 0, 118, 12, 4, (70, 210, 90, 255))
-    bar.rect(3, 2, 115, 4, (170, 250, 170, 255))
-    bar.save("image/battle/battle_gauge03.png")
+    gauge("image/battle/battle_frame08", (124, 18), (60, 40, 40, 255), (70, 210, 90, 255), (170, 250, 170, 255),
+          bar_name="image/battle/battle_gauge03")
 
     wave = make_art.Image(44, 44)
     for i in range(34):  # two crossed blades

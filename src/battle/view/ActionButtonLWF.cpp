@@ -6,7 +6,6 @@
 #include "engine/Sprite.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/LoadingBar.h"
-#include "ui/EngineUtils.h"
 
 ActionButtonLWF* ActionButtonLWF::create() { return engine::createObject<ActionButtonLWF>(); }
 
@@ -37,7 +36,7 @@ void ActionButtonLWF::playStandard(float seconds, ResultCallback result) {
     if (!gaugeFrame_) {
         gaugeFrame_ = engine::Sprite::create(kGaugeFrameImage);
         gaugeFrame_->setCascadeOpacity(true);
-        gaugeFrame_->setPosition(0, kGaugeY * EngineUtils::kVisibleSize.height);
+        gaugeFrame_->setPosition(0, kGaugeY * engine::Director::shared().visibleSize().height);
         addChild(gaugeFrame_);
         gaugeBar_ = engine::ui::LoadingBar::create(kGaugeBarImage, 0, engine::ui::TextureKind::File);
         gaugeBar_->setNormalizedPosition({0.5f, 0.5f});
