@@ -519,7 +519,7 @@ def match_start():
     t.child("band_top", picture("band.png", (1136, 200)), keys=slide(first, last, (0, 40), dx=-1136, inn=10, out=1))
     t.child("band_bottom", picture("band.png", (1136, 200)), keys=slide(first, last, (0, 400), dx=1136, inn=10, out=1))
     # The player's side along the top under its name, the opponent's along the bottom over its.
-    t.child("chara2_mc", side(6), keys=slide(first, last, (40, 90), dx=-1136, inn=12, out=1))
+    t.child("chara2_mc", side(6), keys=slide(first, last, (40, 104), dx=-1136, inn=12, out=1))
     t.child("chara1_mc", side(1), keys=slide(first, last, (540, 450), dx=1136, inn=12, out=1))
     t.child("vs", picture("vs.png", (vs.w, vs.h)), keys=drop(first, last, centred(stage, (vs.w, vs.h))))
     write_movie("%s/match_start.lwf" % folder, doc(stage, t.movie(), images))
@@ -560,13 +560,19 @@ def action_button():
 def situation_movies():
     # The tsunami rolls in from the right over the ship, striking four times.
     stage = (1136, 640)
-    wave = make_art.Image(700, 560)
-    for x in range(60, 700):
-        top = int(60 + 0.0008 * (x - 140) ** 2) if x > 140 else int(60 + 0.01 * (140 - x) ** 2)
-        for y in range(top, 560):
+    # The face curls down to the sea at the front, and a long body follows it, wider than the
+    # stage, so that no edge of the water shows while it crosses.
+    width, height = 1400, 560
+    wave = make_art.Image(width, height)
+    for x in range(width):
+        if x > 140:
+            top = int(min(60 + 0.0008 * (x - 140) ** 2, 380))
+        else:
+            top = int(60 + (height - 60) * ((140 - x) / 140.0) ** 2)
+        for y in range(top, height):
             t = (y - top) / 500.0
-            wave.px[y * 700 + x] = [int(60 - 30 * t), int(140 - 60 * t), int(220 - 60 * t), 235]
-        wave.rect(x, top, x + 1, top + 16, (230, 245, 255, 255))
+            wave.px[y * width + x] = [int(60 - 30 * t), int(140 - 60 * t), int(220 - 60 * t), 235]
+        wave.rect(x, top, x + 1, min(top + 16, height), (230, 245, 255, 255))
     wave.ellipse(130, 70, 60, 34, (240, 250, 255, 255))
     wave.ellipse(150, 90, 44, 22, (60, 140, 220, 255))
     wave.save("flash/lwf/situation/tsunami/wave.png")
@@ -575,7 +581,7 @@ def situation_movies():
     first, last = t.segment("tsunami", 60, "tsunami_end")
     for n, f in enumerate((20, 28, 36, 44), 1):
         t.event(f, "impact%d" % n)
-    t.child("wave", picture("wave.png", (700, 560)), first, last,
+    t.child("wave", picture("wave.png", (width, height)), first, last,
             keys=[[first, 1200, 80], [first + 18, 500, 80], [first + 44, 200, 100], [last, -800, 120]])
     write_movie("situation/tsunami/tsunami.lwf", doc(stage, t.movie()))
 

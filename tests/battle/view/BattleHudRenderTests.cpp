@@ -117,22 +117,22 @@ TEST_F(BattleHudRenderTest, TheHudWithGaugesCountersButtonsAndHitsMidPlay) {
     attack->activate([](engine::Node*) {});
     place(AttackButton::create(), 455, 50, bottom)->inactivate();
 
-    combatant(1, 250, 80, 12345, -1);
-    combatant(2, 340, 35, 820, 3);
-    combatant(3, 430, 10, 0, 0);
+    combatant(1, 200, 80, 12345, -1);
+    combatant(2, 290, 35, 820, 3);
+    combatant(3, 380, 10, 0, 0);
     // The quest limit over the own commander: two digits and the clock.
     place(LimitNumber::create(), 60, 60)->viewTurnNum(7);
     place(LimitNumber::create(), 130, 60)->viewTimeNum(3725);
     // The ailment icons hold between their fades.
     frames.step(35);
 
-    DamageNumberLWF* damage = place(DamageNumberLWF::create(), 250, 150);
+    DamageNumberLWF* damage = place(DamageNumberLWF::create(), 200, 150);
     damage->startDamage(305, {});
-    DamageNumberLWF* heal = place(DamageNumberLWF::create(), 340, 190);
+    DamageNumberLWF* heal = place(DamageNumberLWF::create(), 290, 190);
     heal->startHeal(1250, {});
-    place(DamageLetterLWF::create(), 230, 262)->startCritical();
-    place(DamageEffectNode::create(), 250, 100)->setView(0, 1, 2, {}, 1.0f, false);
-    place(SubEffectNode::create(), 340, 100)->setView(2, {}, 1.0f);
+    place(DamageLetterLWF::create(), 180, 262)->startCritical();
+    place(DamageEffectNode::create(), 200, 100)->setView(0, 1, 2, {}, 1.0f, false);
+    place(SubEffectNode::create(), 290, 100)->setView(2, {}, 1.0f);
 
     ActionButtonLWF* prompt = place(ActionButtonLWF::create(), 100, 130);
     prompt->playStandard(3.0f, {});
