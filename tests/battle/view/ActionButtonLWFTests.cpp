@@ -13,8 +13,9 @@ namespace {
 
 class ActionButtonLWFTest : public battleviewtest::BattleViewFixture {
 protected:
-    // A prompt in the middle of the screen whose results are recorded.
-    ActionButtonLWF* prompt(float seconds) {
+    // A prompt in the middle of the screen whose results are recorded. The handle keeps the button
+    // readable after it has taken itself off the screen (which frees it otherwise).
+    engine::Handle<ActionButtonLWF> prompt(float seconds) {
         ActionButtonLWF* button = ActionButtonLWF::create();
         EXPECT_NE(button, nullptr);
         button->setPosition(kCentre);
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(ActionButtonLWFTest, ATapJustBeforeTheLimitIsInTimeOnce) {
-    ActionButtonLWF* button = prompt(2.0f);
+    engine::Handle<ActionButtonLWF> button = prompt(2.0f);
     EXPECT_EQ(button->getLWFNode()->getCurrentLabel(LWFNodeEx::kRoot), "start0");
     frames.step(57);  // 1.9 s
     touches.tap(kCentre);
@@ -43,7 +44,7 @@ TEST_F(ActionButtonLWFTest, ATapJustBeforeTheLimitIsInTimeOnce) {
 }
 
 TEST_F(ActionButtonLWFTest, WithoutATapTheMissComesOnceAtTheFrameTheCountdownRunsOut) {
-    ActionButtonLWF* button = prompt(2.0f);
+    engine::Handle<ActionButtonLWF> button = prompt(2.0f);
     frames.step(30);
     EXPECT_NEAR(button->getGaugeBar()->percent(), 50.0f, 0.01f);
     frames.step(29);
@@ -64,7 +65,7 @@ TEST_F(ActionButtonLWFTest, WithoutATapTheMissComesOnceAtTheFrameTheCountdownRun
 }
 
 TEST_F(ActionButtonLWFTest, ThePromptLastsItsSecondsOfRealTimeAtTripleSpeed) {
-    ActionButtonLWF* button = prompt(2.0f);
+    engine::Handle<ActionButtonLWF> button = prompt(2.0f);
     button->setFrameRate(90);
     frames.step(59);
     EXPECT_TRUE(results.empty());
@@ -83,7 +84,7 @@ TEST_F(ActionButtonLWFTest, WhileThePromptStandsNothingBelowHearsATouch) {
     touches.tap(20, 20);
     EXPECT_EQ(heard, 1);
 
-    ActionButtonLWF* button = prompt(2.0f);
+    engine::Handle<ActionButtonLWF> button = prompt(2.0f);
     touches.tap(20, 20);
     EXPECT_EQ(heard, 1) << "a touch away from the button";
     EXPECT_TRUE(results.empty()) << "and it is no tap of the button";
@@ -94,10 +95,10 @@ TEST_F(ActionButtonLWFTest, WhileThePromptStandsNothingBelowHearsATouch) {
 }
 
 TEST_F(ActionButtonLWFTest, TheGaugeStandsOverTheButtonAndFadesIn) {
-    ActionButtonLWF* button = prompt(1.0f);
+    engine::Handle<ActionButtonLWF> button = prompt(1.0f);
     engine::Sprite* frame = button->getGaugeFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->parent(), button);
+    EXPECT_EQ(frame->parent(), button.get());
     EXPECT_EQ(frame->position(), engine::Vec2(0, 96));
     EXPECT_TRUE(frame->cascadesOpacity());
     EXPECT_EQ(frame->opacity(), 0);
