@@ -63,6 +63,25 @@ bool appendToFile(const std::vector<uint8_t>& data, const std::string& path) {
     return write(data.data(), 1, data.size(), path, true);
 }
 
+std::string readFromFile(const std::string& path) {
+    if (path.empty()) return {};
+    auto& files = engine::FileSystem::shared();
+    std::string text;
+    return files.readText(files.writePath(path), text) ? text : std::string();
+}
+
+bool isFileExists(const std::string& path) {
+    if (path.empty()) return false;
+    auto& files = engine::FileSystem::shared();
+    return files.fileExists(files.writePath(path));
+}
+
+bool removeFile(const std::string& path) {
+    if (!isFileExists(path)) return false;
+    auto& files = engine::FileSystem::shared();
+    return files.removeFile(files.writePath(path));
+}
+
 FILE* openFile(const std::string& path, const std::string& mode) {
     if (path.empty() || mode.empty()) return nullptr;
     auto& files = engine::FileSystem::shared();
