@@ -1,6 +1,8 @@
 #include "lib/FileUtils.h"
 
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "engine/FileSystem.h"
 
@@ -68,6 +70,15 @@ std::string readFromFile(const std::string& path) {
     auto& files = engine::FileSystem::shared();
     std::string text;
     return files.readText(files.writePath(path), text) ? text : std::string();
+}
+
+std::string readFromFile(const std::string& path, size_t maxBytes) {
+    if (path.empty()) return {};
+    auto& files = engine::FileSystem::shared();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(files.writePath(path), error);
+    if (error || size > maxBytes) return {};
+    return readFromFile(path);
 }
 
 bool isFileExists(const std::string& path) {

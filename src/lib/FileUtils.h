@@ -28,6 +28,8 @@ bool appendToFile(const std::vector<uint8_t>& data, const std::string& path);
 // Unlike the engine's lookup they never fall back on the caches or the assets, so a file the
 // game wrote is the only one they see. "" when the file is missing or unreadable.
 std::string readFromFile(const std::string& path);
+// The same, and "" as well for a file larger than maxBytes (a budget on a file from outside).
+std::string readFromFile(const std::string& path, size_t maxBytes);
 bool isFileExists(const std::string& path);
 // False when the file was not there or could not be removed.
 bool removeFile(const std::string& path);

@@ -75,6 +75,8 @@ TEST(FileUtils, ReadsTestsAndRemovesOnlyUnderTheWritablePath) {
     EXPECT_TRUE(qfn::FileUtils::isFileExists("kept/file.dat"));
     EXPECT_TRUE(qfn::FileUtils::isFileExists(paths.writable() + "kept/file.dat"));
     EXPECT_EQ(qfn::FileUtils::readFromFile("kept/file.dat"), "saved");
+    EXPECT_EQ(qfn::FileUtils::readFromFile("kept/file.dat", 5), "saved");
+    EXPECT_EQ(qfn::FileUtils::readFromFile("kept/file.dat", 4), "") << "over its budget";
     // A file of the same name in the caches is not the game's own file.
     paths.writeFile("caches/other.dat", "cached");
     EXPECT_FALSE(qfn::FileUtils::isFileExists("other.dat"));
