@@ -601,7 +601,8 @@ void EnemyBattleManager::setSuspendedDataOnlyBase(const engine::ValueMap& battle
     setBattleTurn(value(kDataKeyBattleTurn).asInt());
     enemySkillCount_ = SuspendedBattleFile::countsFromMap<int>(value(kDataKeyEnemySkillCount).asValueMap());
     revivalCount_ = SuspendedBattleFile::countsFromMap<BattleBase::SideType>(value(kDataKeyTotalRevivalCount).asValueMap());
-    nowBattleNum_ = value(kDataKeyNowBattleNum).asInt();
+    // A wave the battle does not have would leave the restore without enemies.
+    nowBattleNum_ = std::clamp(value(kDataKeyNowBattleNum).asInt(), 1, std::max(battleNumMax_, 1));
     continueCount_ = std::clamp(value(kDataKeyContinueCount).asInt(), 0, kContinueCountMax);
     setCharaKindKillCountMap(
         SuspendedBattleFile::countsFromMap<PHPDefine::CharacterKind>(value(kDataKeyCharaKindKillCounts).asValueMap()));
