@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "BattleTestCombatants.h"
@@ -97,6 +98,15 @@ TEST_F(EnemyBattleManagerTest, TheNumberOfGimmickSlotsFollowsTheCorrection) {
         EXPECT_EQ(manager->getGimmickTypes().size(), 7u);
     }
     random().clearScripts();
+    // Unscripted, the count never leaves [1, 3] and reaches both ends.
+    std::set<int> seen;
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        random().setSeed(seed);
+        manager->createGimmickData(7);
+        seen.insert(slotsWithGimmick(manager->getGimmickTypes()));
+    }
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 3);
 
     // Correction -5 still draws one slot (k from [1, 1], no draw), 10 fills every slot.
     battle = sevenSlots();
