@@ -50,7 +50,7 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::strin
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), fixtures_(options_.dataDir), tables_(options_.dataDir, crypto_), http_(std::make_unique<httplib::Server>()) {}
+    : options_(std::move(options)), fixtures_(options_.dataDir), tables_(options_.dataDir, crypto_), money_(tables_), http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
 
@@ -73,6 +73,7 @@ bool GameServer::setup(std::string& error) {
     s.Post("/__control/reset", [this](const httplib::Request&, httplib::Response& res) {
         script_.clear();
         log_.clear();
+        money_.reset();
         res.set_content("ok", "text/plain");
     });
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
@@ -189,6 +190,10 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         result = tables_.batch(tableKind, entry.data, scripted ? scripted->badTables : std::vector<std::string>(),
                                scripted ? scripted->omitTables : std::vector<std::string>());
     else if (TableFixtures::isSingleUserTable(req.path)) result = tables_.singleUserTable(entry.data);
+    else if (req.path == GameMoney::kUsePath) {
+        result = money_.use(entry.data);
+        if (!result) return answer(kCodeBadRequest, "{\"error\":\"game_money\"}", badSignature);
+    }
     else result = fixtures_.result(req.path, entry.data);
     if (!result || result->empty()) {
         res.status = 404;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Fixtures.h"
+#include "GameMoney.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -56,5 +57,6 @@ private:
     RequestLog log_;
     Fixtures fixtures_;
     TableFixtures tables_;
+    GameMoney money_;
     std::unique_ptr<httplib::Server> http_;
 };
