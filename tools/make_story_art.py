@@ -118,9 +118,9 @@ def choice_atlas():
     frame_name = "image/UI/frame/00_base/frame03.png"
     w, h = 440, 76
     frame = image(w, h)
-    frame.round_rect(0, 0, w, h, 20, (255, 250, 235, 255))
-    ui_frame_art.vertical_gradient(frame, 4, 4, w - 4, h - 4, (250, 244, 226, 255), (222, 206, 170, 255), 16)
-    frame.round_rect(10, 8, w - 10, h // 2 - 2, 12, (255, 255, 255, 90))
+    frame.round_rect(0, 0, w, h, 20, (240, 214, 150, 255))
+    ui_frame_art.vertical_gradient(frame, 4, 4, w - 4, h - 4, (96, 62, 120, 255), (52, 30, 70, 255), 16)
+    frame.round_rect(10, 8, w - 10, h // 2 - 2, 12, (255, 255, 255, 40))
     sheet = image(512, 80)
     sheet.blit(frame, 0, 0)
     sheet.save("image/UI/00_base_3.png")
