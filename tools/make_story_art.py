@@ -124,20 +124,7 @@ def choice_atlas():
     sheet = image(512, 80)
     sheet.blit(frame, 0, 0)
     sheet.save("image/UI/00_base_3.png")
-    plist = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>", "  <key>frames</key>", "  <dict>",
-             f"    <key>{frame_name}</key>", "    <dict>",
-             f"      <key>frame</key><string>{{{{0,0}},{{{w},{h}}}}}</string>",
-             "      <key>offset</key><string>{0,0}</string>",
-             "      <key>rotated</key><false/>",
-             f"      <key>sourceSize</key><string>{{{w},{h}}}</string>",
-             "    </dict>", "  </dict>", "  <key>metadata</key>", "  <dict>",
-             "    <key>format</key><integer>2</integer>",
-             "    <key>textureFileName</key><string>00_base_3.png</string>",
-             "  </dict>", "</dict>", "</plist>", ""]
-    with open(make_art.ROOT + "/image/UI/00_base_3.plist", "w") as f:
-        f.write("\n".join(plist))
+    make_art.write_atlas_plist("image/UI/00_base_3.plist", [(frame_name, 0, 0, w, h)], "00_base_3.png")
 
 
 # ---- layouts ----
