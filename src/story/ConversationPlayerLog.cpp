@@ -76,8 +76,10 @@ bool ConversationPlayerLog::appendLogData(int charaId, const std::string& name, 
 
 void ConversationPlayerLog::removeLogFile() { engine::FileSystem::shared().removeFile(getLogFilePath()); }
 
-bool ConversationPlayerLog::loadLogData() {
-    logData_.clear();
+bool ConversationPlayerLog::loadLogData() { return readLogFile(logData_); }
+
+bool ConversationPlayerLog::readLogFile(std::vector<LogData>& records) {
+    records.clear();
     std::vector<uint8_t> bytes;
     if (!engine::FileSystem::shared().readBytes(getLogFilePath(), bytes)) return false;
     RecordReader reader(bytes);
@@ -88,7 +90,7 @@ bool ConversationPlayerLog::loadLogData() {
         if (!reader.readInt(id) || !reader.readText(data.name) || !reader.readText(text)) break;
         data.charaId = static_cast<int32_t>(id);
         data.segments = ConversationPlayerMessage::parseString(text);
-        logData_.push_back(std::move(data));
+        records.push_back(std::move(data));
     }
     return true;
 }

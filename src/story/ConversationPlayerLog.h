@@ -68,6 +68,7 @@ public:
     // Reads the file into the records: false, with none, when it cannot be opened. A record cut
     // short by the end of the file (a damaged file) ends the reading; the records before it stay.
     bool loadLogData();
+    static bool readLogFile(std::vector<LogData>& records);
     const std::vector<LogData>& getLogData() const { return logData_; }
 
     // the list

@@ -51,10 +51,10 @@ protected:
     const ConversationPlayer::CharaData& chara(const std::string& key) const {
         return player->getCharaDataMap().at(key);
     }
-    std::vector<ConversationPlayerLog::LogData> records() const {
-        ConversationPlayerLog* log = ConversationPlayerLog::create();
-        log->loadLogData();
-        return log->getLogData();
+    static std::vector<ConversationPlayerLog::LogData> records() {
+        std::vector<ConversationPlayerLog::LogData> out;
+        ConversationPlayerLog::readLogFile(out);
+        return out;
     }
     static bool near(const engine::Vec2& a, const engine::Vec2& b) {
         return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;

@@ -62,13 +62,13 @@ TEST_F(ConversationLogTest, ARecordIsTheIdThenLengthPrefixedNameAndTextInLittleE
     EXPECT_EQ(ConversationPlayerLog::getLogFilePath(),
               engine::FileSystem::shared().cachesPath() + "0820377061D0487A8ED848D65BCC0B47.log");
 
-    ConversationPlayerLog* log = ConversationPlayerLog::create();
-    ASSERT_TRUE(log->loadLogData());
-    ASSERT_EQ(log->getLogData().size(), 2u);
-    EXPECT_EQ(log->getLogData()[0].charaId, 3);
-    EXPECT_EQ(log->getLogData()[0].name, "ルカ");
-    EXPECT_EQ(log->getLogData()[0].segments.size(), 7u) << "split as the message box splits";
-    EXPECT_EQ(log->getLogData()[1].segments, (std::vector<std::string>{"{@color:ff0000}", "赤"}));
+    std::vector<ConversationPlayerLog::LogData> log;
+    ASSERT_TRUE(ConversationPlayerLog::readLogFile(log));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].charaId, 3);
+    EXPECT_EQ(log[0].name, "ルカ");
+    EXPECT_EQ(log[0].segments.size(), 7u) << "split as the message box splits";
+    EXPECT_EQ(log[1].segments, (std::vector<std::string>{"{@color:ff0000}", "赤"}));
 }
 
 TEST_F(ConversationLogTest, ADamagedFileKeepsTheRecordsBeforeTheDamage) {
@@ -77,15 +77,15 @@ TEST_F(ConversationLogTest, ADamagedFileKeepsTheRecordsBeforeTheDamage) {
                                     std::string("\x02\x00\x00\x00\xff\xff\xff\x7f", 8),  // a huge name
                                     std::string("\x02\x00", 2)}) {                        // half an id
         writeLog(good + tail);
-        ConversationPlayerLog* log = ConversationPlayerLog::create();
-        ASSERT_TRUE(log->loadLogData());
-        ASSERT_EQ(log->getLogData().size(), 1u);
-        EXPECT_EQ(log->getLogData()[0].name, "a");
+        std::vector<ConversationPlayerLog::LogData> log;
+        ASSERT_TRUE(ConversationPlayerLog::readLogFile(log));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].name, "a");
     }
     ConversationPlayerLog::removeLogFile();
-    ConversationPlayerLog* none = ConversationPlayerLog::create();
-    EXPECT_FALSE(none->loadLogData());
-    EXPECT_TRUE(none->getLogData().empty());
+    std::vector<ConversationPlayerLog::LogData> none{ConversationPlayerLog::LogData{}};
+    EXPECT_FALSE(ConversationPlayerLog::readLogFile(none));
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(ConversationLogTest, RowsShowTheSpeakerTheNameAndTheTextWithItsColourMarkup) {

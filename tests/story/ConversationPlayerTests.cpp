@@ -210,9 +210,9 @@ TEST_F(ConversationPlayerTest, SkippingRunsEverythingUpToTheChoiceInOneFrameAndS
     EXPECT_FALSE(player->getScreenFadeLayer()->isVisible());
     EXPECT_FALSE(player->getFadeLayer()->isVisible());
     EXPECT_EQ(shownText(), "選ぶ前の話。");
-    ConversationPlayerLog* log = ConversationPlayerLog::create();
-    ASSERT_TRUE(log->loadLogData());
-    ASSERT_EQ(log->getLogData().size(), 2u);
+    std::vector<ConversationPlayerLog::LogData> written;
+    ASSERT_TRUE(ConversationPlayerLog::readLogFile(written));
+    ASSERT_EQ(written.size(), 2u);
 
     // Nothing the skip ran moves the walk on from the choice, nor opens it twice.
     frames.step(120);
