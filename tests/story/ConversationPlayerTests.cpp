@@ -256,3 +256,17 @@ TEST_F(ConversationPlayerTest, TheBacklogButtonOpensTheBacklogAboveEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConversationPlayerTest, TheStageSoundAndMessageCommandsAreRegistered) {
+    makePlayer();
+    for (const char* name : {"ctrlFadeIn", "ctrlFadeOut", "ctrlSceneBlock", "ctrlText", "background", "backgroundStop",
+                             "wait", "clear", "shake", "scale", "fadeIn", "fadeOut", "prevBackground", "prevCharas",
+                             "select", "audioPlay", "audioStop", "musicStop", "message"}) {
+        EXPECT_TRUE(player->hasCommand(name)) << name;
+    }
+    EXPECT_FALSE(player->hasCommand("mystery"));
+}
+
+}  // namespace
