@@ -10,6 +10,12 @@ function(mivy_apply_options target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(MIVY_FUZZ)
+    # Coverage for the fuzzer in every library; only the fuzz targets link libFuzzer's main.
+    # Undefined behaviour is recoverable here only so that fuzz/ubsan.supp can name reports
+    # from third-party headers; the runs halt on every other one (halt_on_error=1).
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -fsanitize-recover=undefined)
+  endif()
 endfunction()
 
 # mivy_library(NAME DIR dir [dir ...] [EXCLUDE file ...] [DEPS ...]) builds every .cpp directly

@@ -1,11 +1,9 @@
 #include "GameServer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <httplib.h>
 #include <rapidjson/document.h>
@@ -70,6 +68,11 @@ bool GameServer::setup(std::string& error) {
         }
         res.set_content("ok", "text/plain");
     });
+    // The body is the gate's name.
+    s.Post("/__control/open", [this](const httplib::Request& req, httplib::Response& res) {
+        script_.open(req.body);
+        res.set_content("ok", "text/plain");
+    });
     s.Post("/__control/reset", [this](const httplib::Request&, httplib::Response& res) {
         script_.clear();
         log_.clear();
@@ -100,7 +103,11 @@ int GameServer::bind(int port) {
 
 void GameServer::run() { http_->listen_after_bind(); }
 
-void GameServer::stop() { http_->stop(); }
+void GameServer::stop() {
+    // The workers are joined on stop: none may stay held.
+    script_.releaseAll();
+    http_->stop();
+}
 
 bool GameServer::digestMatches(const std::string& digest, const std::string& data) const {
     if (digest.empty()) return false;
@@ -159,7 +166,7 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     entry.digestOk = digestMatches(form["digest"], entry.data);
 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
-    if (scripted && scripted->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     auto answer = [&](int code, const std::string& result, bool badSignature) {
@@ -188,7 +195,8 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     if (scripted && scripted->result) result = Fixtures::applyTemplate(*scripted->result, entry.data);
     else if (!tableKind.empty())
         result = tables_.batch(tableKind, entry.data, scripted ? scripted->badTables : std::vector<std::string>(),
-                               scripted ? scripted->omitTables : std::vector<std::string>());
+                               scripted ? scripted->omitTables : std::vector<std::string>(),
+                               scripted ? scripted->brokenTables : std::vector<std::string>());
     else if (TableFixtures::isSingleUserTable(req.path)) result = tables_.singleUserTable(entry.data);
     else if (req.path == GameMoney::kUsePath) {
         result = money_.use(entry.data);
@@ -214,7 +222,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     entry.data = form["data"];
     entry.digestOk = digestMatches(form["digest"], entry.data);
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
-    if (scripted && scripted->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
     if (!entry.digestOk) {
         res.status = 403;
@@ -289,7 +297,7 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
     entry.userAgent = req.get_header_value("User-Agent");
     for (const auto& p : req.params) entry.query += (entry.query.empty() ? "" : "&") + p.first + "=" + p.second;
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
-    if (scripted && scripted->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     std::string name = req.get_param_value("dl_name");

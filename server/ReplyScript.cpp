@@ -1,5 +1,8 @@
 #include "ReplyScript.h"
 
+#include <chrono>
+#include <thread>
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -22,14 +25,17 @@ bool ReplyScript::add(const std::string& json, std::string& error) {
             return false;
         }
         Reply reply;
-        if (r.HasMember("delayMs") && r["delayMs"].IsInt()) reply.delayMs = std::max(0, std::min(r["delayMs"].GetInt(), 30000));
+        if (r.HasMember("delayMs") && r["delayMs"].IsInt()) reply.delayMs = std::max(0, std::min(r["delayMs"].GetInt(), kMaxWaitMs));
+        if (r.HasMember("holdUntil") && r["holdUntil"].IsString()) reply.holdUntil = r["holdUntil"].GetString();
         if (r.HasMember("http") && r["http"].IsInt()) reply.httpStatus = r["http"].GetInt();
         if (r.HasMember("empty") && r["empty"].IsBool()) reply.empty = r["empty"].GetBool();
-        if (r.HasMember("raw") && r["raw"].IsString()) reply.raw = r["raw"].GetString();
+        if (r.HasMember("raw") && r["raw"].IsString())
+            reply.raw = std::string(r["raw"].GetString(), r["raw"].GetStringLength());
         if (r.HasMember("code") && r["code"].IsInt()) reply.code = r["code"].GetInt();
         if (r.HasMember("message") && r["message"].IsString()) reply.message = r["message"].GetString();
         if (r.HasMember("badSignature") && r["badSignature"].IsBool()) reply.badSignature = r["badSignature"].GetBool();
-        for (auto [key, names] : {std::pair{"badTables", &reply.badTables}, std::pair{"omitTables", &reply.omitTables}}) {
+        for (auto [key, names] : {std::pair{"badTables", &reply.badTables}, std::pair{"omitTables", &reply.omitTables},
+                                  std::pair{"brokenTables", &reply.brokenTables}}) {
             if (!r.HasMember(key) || !r[key].IsArray()) continue;
             for (const auto& name : r[key].GetArray()) {
                 if (name.IsString()) names->emplace_back(name.GetString());
@@ -55,10 +61,41 @@ std::optional<ReplyScript::Reply> ReplyScript::next(const std::string& path) {
     if (it == replies_.end() || it->second.empty()) return std::nullopt;
     Reply r = std::move(it->second.front());
     it->second.pop_front();
+    r.clearsWhenTaken = clears_;
     return r;
 }
 
+void ReplyScript::wait(const Reply& reply) {
+    if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    if (reply.holdUntil.empty()) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    gateChanged_.wait_for(lock, std::chrono::milliseconds(kMaxWaitMs), [&] {
+        return releasing_ || clears_ != reply.clearsWhenTaken || openGates_.count(reply.holdUntil) > 0;
+    });
+}
+
+void ReplyScript::open(const std::string& gate) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        openGates_.insert(gate);
+    }
+    gateChanged_.notify_all();
+}
+
 void ReplyScript::clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    replies_.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        replies_.clear();
+        openGates_.clear();
+        ++clears_;
+    }
+    gateChanged_.notify_all();
+}
+
+void ReplyScript::releaseAll() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        releasing_ = true;
+    }
+    gateChanged_.notify_all();
 }

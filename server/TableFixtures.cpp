@@ -94,7 +94,8 @@ std::string TableFixtures::signedPayload(const std::string& name, const std::str
 
 std::string TableFixtures::batch(const std::string& kind, const std::string& paramsJson,
                                  const std::vector<std::string>& badTables,
-                                 const std::vector<std::string>& omitTables) const {
+                                 const std::vector<std::string>& omitTables,
+                                 const std::vector<std::string>& brokenTables) const {
     rapidjson::Document params;
     params.Parse(paramsJson.c_str());
     std::string list;
@@ -107,6 +108,7 @@ std::string TableFixtures::batch(const std::string& kind, const std::string& par
         if (contains(omitTables, name)) continue;
         std::optional<std::string> json = tableJson(kind, name);
         if (!json) continue;
+        if (contains(brokenTables, name)) json->resize(json->size() / 2);
         std::string payload = signedPayload(name, *json, contains(badTables, name));
         result.AddMember(rapidjson::Value(name.c_str(), alloc), rapidjson::Value(payload.c_str(), alloc), alloc);
     }

@@ -19,9 +19,11 @@ public:
     static std::string batchKind(const std::string& path);
     static bool isSingleUserTable(const std::string& path) { return path == "/user/get_user_data.php"; }
 
-    // The result JSON of a batch request (tables without a fixture are left out).
+    // The result JSON of a batch request (tables without a fixture are left out). The broken
+    // tables travel as the first half of their text, signed as it stands.
     std::string batch(const std::string& kind, const std::string& paramsJson, const std::vector<std::string>& badTables,
-                      const std::vector<std::string>& omitTables) const;
+                      const std::vector<std::string>& omitTables,
+                      const std::vector<std::string>& brokenTables = {}) const;
     // The table JSON of the user table named by "name", unsigned: the envelope signs it.
     std::optional<std::string> singleUserTable(const std::string& paramsJson) const;
 

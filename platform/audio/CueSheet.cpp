@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/JsonReader.h"
+
 namespace audio {
 
 namespace {
@@ -25,8 +27,7 @@ bool readCategories(const rapidjson::Value& value, std::vector<int>& out) {
 
 bool CueSheet::parse(const std::string& text, std::string& error) {
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!engine::JsonReader::parse(text, doc) || !doc.IsObject()) {
         error = "not a JSON object";
         return false;
     }

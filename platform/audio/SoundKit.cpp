@@ -7,6 +7,7 @@
 #include "audio/FileBinder.h"
 #include "audio/WavOutput.h"
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace audio {
@@ -102,11 +103,11 @@ bool SoundKit::registerSettingsFile(const std::string& path, const FileBinder* b
         fail("settings file " + path + ": cannot be read");
     } else {
         rapidjson::Document doc;
-        doc.Parse(text.c_str(), text.size());
+        const bool parsed = engine::JsonReader::parse(text, doc);
         std::vector<Category> categories;
         std::vector<GameVariable> variables;
         std::string error;
-        if (doc.HasParseError() || !doc.IsObject()) error = "not a JSON object";
+        if (!parsed || !doc.IsObject()) error = "not a JSON object";
         if (error.empty() && doc.HasMember("categories")) {
             if (!doc["categories"].IsArray()) error = "\"categories\" is not a list";
             for (size_t i = 0; error.empty() && i < doc["categories"].Size(); ++i) {
@@ -120,7 +121,8 @@ bool SoundKit::registerSettingsFile(const std::string& path, const FileBinder* b
                     error = where + ".volume is not a number";
                 } else {
                     Category category{item["id"].GetInt(), item["name"].GetString(), 1, false};
-                    if (item.HasMember("volume")) category.volume = item["volume"].GetFloat();
+                    // As setCategoryVolume takes it: 0..1.
+                    if (item.HasMember("volume")) category.volume = std::clamp(item["volume"].GetFloat(), 0.0f, 1.0f);
                     categories.push_back(category);
                 }
             }

@@ -74,8 +74,9 @@ bool Base64::decode(const std::string& text, std::vector<uint8_t>& out) {
             out.push_back(static_cast<uint8_t>((acc >> bits) & 0xFF));
         }
     }
-    int tail = digits % 4;
-    bool ok = tail != 1 && padding <= 2 && (padding == 0 || (digits + padding) % 4 == 0);
+    // Padded to whole groups of four, as the standard form is: "QQ==" is one byte, "QQ" is not
+    // Base64 (a truncated text must not pass for a shorter valid one).
+    bool ok = digits % 4 != 1 && padding <= 2 && (digits + padding) % 4 == 0;
     if (!ok) out.clear();
     return ok;
 }

@@ -17,9 +17,8 @@
 namespace engine {
 namespace {
 
-// Larger textures are clipped: no real label is this big, and a runaway text must not exhaust
-// memory.
-constexpr int kMaxTextureSide = 8192;
+// A box side within 0..kMaxDimension (NaN counts as no box).
+float boxSide(float v) { return v > 0 ? std::min(v, Label::kMaxDimension) : 0.0f; }
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\r'; }
 
@@ -140,7 +139,7 @@ Label* Label::beginCreate() {
 void Label::endCreate(const std::string& text, const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign,
                       float wrapWidth) {
     text_ = text;
-    dimensions_ = dimensions;
+    dimensions_ = Size(boxSide(dimensions.width), boxSide(dimensions.height));
     hAlign_ = hAlign;
     vAlign_ = vAlign;
     wrapWidth_ = std::max(0.0f, wrapWidth);
@@ -235,7 +234,7 @@ bool Label::useTrueType(const TrueTypeConfig& config, Kind kind) {
     dropFont();
     font_ = font;
     config_ = config;
-    config_.outlineSize = std::max(0, config.outlineSize);
+    config_.outlineSize = std::clamp(config.outlineSize, 0, kMaxOutlineWidth);
     kind_ = kind;
     refresh();
     return true;
@@ -298,7 +297,7 @@ void Label::setTextColor(const Color4& color) {
 
 void Label::enableOutline(const Color4& color, int width) {
     outlineColor_ = color;
-    config_.outlineSize = std::max(0, width);
+    config_.outlineSize = std::clamp(width, 0, kMaxOutlineWidth);
     refresh();
 }
 
@@ -310,8 +309,9 @@ void Label::disableOutline() {
 void Label::enableShadow(const Color4& color, const Size& offset, int blurRadius) {
     shadow_ = true;
     shadowColor_ = color;
-    shadowOffset_ = offset;
-    shadowBlur_ = std::max(0, blurRadius);
+    shadowOffset_ = Size(std::clamp(offset.width, -kMaxShadowOffset, kMaxShadowOffset),
+                         std::clamp(offset.height, -kMaxShadowOffset, kMaxShadowOffset));
+    shadowBlur_ = std::clamp(blurRadius, 0, kMaxShadowBlur);
     refresh();
 }
 
@@ -321,7 +321,7 @@ void Label::disableShadow() {
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = Size(std::max(0.0f, width), std::max(0.0f, height));
+    dimensions_ = Size(boxSide(width), boxSide(height));
     refresh();
 }
 
@@ -517,7 +517,9 @@ void Label::rebuild() {
     const int y0 = std::min(cy0, -outline + std::min(0, sy) - sb);
     const int x1 = std::max(cx1, boxW + outline + std::max(0, sx) + sb);
     const int y1 = std::max(cy1, boxH + outline + std::max(0, sy) + sb);
-    const int texW = std::min(x1 - x0, kMaxTextureSide), texH = std::min(y1 - y0, kMaxTextureSide);
+    // Clipped to the side and the pixel budget: a runaway text must not exhaust memory.
+    const int texW = std::min(x1 - x0, kMaxTextureSide);
+    const int texH = texW <= 0 ? 0 : std::min({y1 - y0, kMaxTextureSide, kMaxTexturePixels / texW});
     if (texW <= 0 || texH <= 0) return;
 
     std::vector<uint8_t> fill;  // coverage, TrueType

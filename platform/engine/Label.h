@@ -35,6 +35,17 @@ class Label : public Node {
 public:
     enum class Kind { TrueType, System, Bitmap, CharMap };
 
+    // Maxima of the effects and the box, in points: values beyond them are clamped. The
+    // outline costs pixels times its width squared, the blur and the box grow the texture, so
+    // these keep a label from a hostile file far below a frame's time.
+    static constexpr int kMaxOutlineWidth = 16;
+    static constexpr int kMaxShadowBlur = 16;
+    static constexpr float kMaxShadowOffset = 256;
+    static constexpr float kMaxDimension = 2048;
+    // The texture: beyond these it is clipped.
+    static constexpr int kMaxTextureSide = 4096;
+    static constexpr int kMaxTexturePixels = 4096 * 1024;
+
     // creation
     static Label* create();
     static Label* createTrueType(const TrueTypeConfig& config, const std::string& text,

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -63,8 +64,10 @@ struct Reader {
         } else if (!std::strcmp(name, "integer")) {
             std::string t = text(e);
             char* end = nullptr;
+            errno = 0;
             long long n = std::strtoll(t.c_str(), &end, 10);
-            if (t.empty() || (end && *end)) return fail(e, "not an integer: \"" + t + "\"");
+            // Beyond 64 bits strtoll stops at its limit; that is no value of the list's.
+            if (t.empty() || (end && *end) || errno == ERANGE) return fail(e, "not an integer: \"" + t + "\"");
             out = Value(static_cast<int64_t>(n));
         } else if (!std::strcmp(name, "real")) {
             std::string t = text(e);

@@ -21,6 +21,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,9 @@ struct Settings::Document {
 namespace {
 
 const char* kArea = "settings";
+// A timeout longer than a day is a mistake in the file; the default stands in for it (and the
+// HTTP client's milliseconds never overflow).
+constexpr int64_t kMaxTimeoutSeconds = 24 * 3600;
 
 std::vector<std::string> splitPath(const std::string& path) {
     std::vector<std::string> parts;
@@ -343,11 +347,11 @@ bool Settings::load(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     auto doc = std::make_unique<Document>();
-    doc->json.Parse(ss.str().c_str());
-    if (doc->json.HasParseError() || !doc->json.IsObject()) {
-        // The offset, never the text: the file holds keys.
-        logf(LogLevel::Error, kArea, "{} is not a JSON object (error at offset {})", path,
-             doc->json.GetErrorOffset());
+    std::string parseError;
+    if (!JsonReader::parse(ss.str(), doc->json, &parseError) || !doc->json.IsObject()) {
+        // The reason and the offset, never the text: the file holds keys.
+        logf(LogLevel::Error, kArea, "{} is not a JSON object ({})", path,
+             parseError.empty() ? "another kind of document" : parseError);
         return false;
     }
     fs::path absolute = fs::absolute(fs::path(path), ec);
@@ -374,7 +378,10 @@ int64_t Settings::integer(const std::string& path) const {
     const rapidjson::Value* v = find(doc_->json, path);
     if (!v) return 0;
     if (v->IsInt64()) return v->GetInt64();
-    if (v->IsNumber()) return static_cast<int64_t>(v->GetDouble());
+    // A number beyond the 64-bit range reads as 0, like a missing one.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (v->IsNumber() && v->GetDouble() >= -kTwoTo63 && v->GetDouble() < kTwoTo63)
+        return static_cast<int64_t>(v->GetDouble());
     return 0;
 }
 
@@ -429,18 +436,21 @@ std::string Settings::apiBaseUrl() const { return "http://" + apiHost(); }
 std::string Settings::downloadHost() const { return string("download.host"); }
 std::string Settings::downloadBaseUrl() const { return "http://" + downloadHost(); }
 std::string Settings::realtimeHost() const { return string("realtime.host"); }
-int Settings::realtimePort() const { return static_cast<int>(integer("realtime.port")); }
+int Settings::realtimePort() const {
+    int64_t port = integer("realtime.port");
+    return port >= 0 && port <= 65535 ? static_cast<int>(port) : 0;
+}
 std::string Settings::reverseDomainPrefix() const { return string("reverseDomainPrefix"); }
 std::string Settings::appIdentifier() const { return string("appIdentifier"); }
 
 long Settings::httpConnectTimeoutSeconds() const {
     int64_t v = integer("api.connectTimeout");
-    return v > 0 ? static_cast<long>(v) : 10;
+    return v > 0 && v <= kMaxTimeoutSeconds ? static_cast<long>(v) : 10;
 }
 
 long Settings::httpTimeoutSeconds() const {
     int64_t v = integer("api.timeout");
-    return v > 0 ? static_cast<long>(v) : 30;
+    return v > 0 && v <= kMaxTimeoutSeconds ? static_cast<long>(v) : 30;
 }
 
 std::string Settings::aesKey(const std::string& role) const {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -14,8 +12,8 @@ namespace engine {
 
 namespace {
 
-// Images bigger than this are refused before any pixel memory is taken: a hostile or broken
-// file must not make us allocate gigabytes. 8192 is beyond any atlas the game ships.
+// Textures the program makes itself (canvases, the frame) may be larger than an image read from
+// a file, but not without end.
 constexpr int kMaxSide = 8192;
 
 bool validSize(int width, int height) {
@@ -56,39 +54,56 @@ Texture* Texture::createFromPixels(int width, int height, std::vector<uint8_t> r
     return texture;
 }
 
-Texture* Texture::createFromPngFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Texture* texture = createFromPngData(bytes);
+Texture* Texture::createFromPngFile(const std::string& path, std::string* problem) {
+    std::string why;
+    Texture* texture = nullptr;
+    // Through the file system, which reads regular files only: a stream over a folder throws
+    // from its first read.
+    std::vector<uint8_t> bytes;
+    if (!FileSystem::shared().readBytes(path, bytes)) {
+        why = "cannot be read";
+    } else {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        if (decodePng(bytes, width, height, rgba, &why)) texture = createFromPixels(width, height, std::move(rgba));
+    }
     if (!texture) {
-        logf(LogLevel::Error, "texture", "{}: not a readable PNG image", path);
+        if (problem) *problem = why;
+        else logf(LogLevel::Error, "texture", "{}: {}", path, why);
         return nullptr;
     }
     texture->setPath(path);
     return texture;
 }
 
-bool Texture::decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+bool Texture::decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba,
+                        std::string* problem) {
+    auto refuse = [problem](std::string why) {
+        if (problem) *problem = std::move(why);
+        return false;
+    };
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return refuse("not a PNG image");
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         png_image_free(&image);
-        return false;
+        return refuse("not a readable PNG image");
     }
-    if (!validSize(static_cast<int>(std::min<png_uint_32>(image.width, kMaxSide + 1)),
-                   static_cast<int>(std::min<png_uint_32>(image.height, kMaxSide + 1)))) {
+    // The declared size, before a byte of pixels: a small file may claim 8192 x 8192.
+    const uint64_t pixelCount = static_cast<uint64_t>(image.width) * image.height;
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxImageSide) ||
+        image.height > static_cast<png_uint_32>(kMaxImageSide) || pixelCount > static_cast<uint64_t>(kMaxImagePixels)) {
         png_image_free(&image);
-        return false;
+        return refuse(fmt::format("{} x {} pixels, beyond the image budget of {} a side and {} in all", image.width,
+                                  image.height, kMaxImageSide, kMaxImagePixels));
     }
     // 8-bit sRGB RGBA with straight alpha, whatever the file's colour type and depth.
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         png_image_free(&image);
-        return false;
+        return refuse("broken PNG image data");
     }
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
@@ -106,8 +121,9 @@ Texture* Texture::createFromPngData(const std::vector<uint8_t>& bytes) {
 Texture* Texture::createPlaceholder(const std::string& path, int width, int height) {
     if (width <= 0) width = kPlaceholderSide;
     if (height <= 0) height = kPlaceholderSide;
-    width = std::min(width, kMaxSide);
-    height = std::min(height, kMaxSide);
+    // The nominal size comes from a layout file: it gets no more pixels than an image would.
+    width = std::min(width, kMaxImageSide);
+    height = std::min({height, kMaxImageSide, kMaxImagePixels / width});
     // A mid-bright colour from the path, so neighbouring missing images differ and white or
     // black text stays readable on them.
     uint32_t h = hashText(path);

@@ -1,7 +1,5 @@
 #include "engine/TextureCache.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -41,9 +39,9 @@ Texture* TextureCache::insert(const std::string& key, Texture* texture) {
     return texture;
 }
 
-Texture* TextureCache::placeholderFor(const std::string& name, int width, int height) {
+Texture* TextureCache::placeholderFor(const std::string& name, int width, int height, const std::string& problem) {
     if (reportedMissing_.insert(name).second) {
-        logf(LogLevel::Warning, "texture", "{}: image missing or unreadable, shown as a placeholder", name);
+        logf(LogLevel::Warning, "texture", "{}: {}, shown as a placeholder", name, problem);
     }
     return Texture::createPlaceholder(name, width, height);
 }
@@ -57,8 +55,9 @@ Texture* TextureCache::load(const std::string& name, int nominalWidth, int nomin
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second.get();
 
-    Texture* texture = file.empty() ? nullptr : Texture::createFromPngFile(file);
-    if (!texture) texture = placeholderFor(name, nominalWidth, nominalHeight);
+    std::string problem = "image missing";
+    Texture* texture = file.empty() ? nullptr : Texture::createFromPngFile(file, &problem);
+    if (!texture) texture = placeholderFor(name, nominalWidth, nominalHeight, problem);
     if (!texture) return nullptr;
     return insert(key, texture);
 }
@@ -127,10 +126,11 @@ void TextureCache::workerLoop() {
             workerBusy_ = true;
         }
         Decoded result;
-        std::ifstream in(request->file, std::ios::binary);
-        if (in) {
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            result.ok = Texture::decodePng(bytes, result.width, result.height, result.rgba);
+        std::vector<uint8_t> bytes;
+        if (FileSystem::shared().readBytes(request->file, bytes)) {
+            result.ok = Texture::decodePng(bytes, result.width, result.height, result.rgba, &result.problem);
+        } else {
+            result.problem = "cannot be read";
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -172,10 +172,11 @@ void TextureCache::completeReadyRequests() {
                 texture = Texture::createFromPixels(request->result.width, request->result.height,
                                                     std::move(request->result.rgba));
                 if (texture) texture->setPath(request->file);
-            } else if (!request->file.empty()) {
-                logf(LogLevel::Error, "texture", "{}: not a readable PNG image", request->file);
             }
-            if (!texture && !request->name.empty()) texture = placeholderFor(request->name, 0, 0);
+            if (!texture && !request->name.empty()) {
+                texture = placeholderFor(request->name, 0, 0,
+                                         request->file.empty() ? std::string("image missing") : request->result.problem);
+            }
             if (texture) insert(key, texture);
         }
         if (request->callback) request->callback(texture);

@@ -75,6 +75,7 @@ private:
         int width = 0;
         int height = 0;
         std::vector<uint8_t> rgba;
+        std::string problem;  // why it did not decode
     };
     struct Request {
         RequestId id = 0;
@@ -90,7 +91,8 @@ private:
     ~TextureCache();
     static std::string keyFor(const std::string& name, const std::string& file);
     Texture* insert(const std::string& key, Texture* texture);
-    Texture* placeholderFor(const std::string& name, int width, int height);
+    // The placeholder of a missing or refused image, with one log line (the first time) saying why.
+    Texture* placeholderFor(const std::string& name, int width, int height, const std::string& problem);
     void ensureWorker();
     void workerLoop();
     void completeReadyRequests();

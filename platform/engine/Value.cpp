@@ -1,5 +1,6 @@
 #include "engine/Value.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -92,31 +93,71 @@ int64_t parseLeadingInt(const std::string& text) {
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    // The magnitude is gathered unsigned and checked digit by digit, so that no text, however
+    // long, overflows; one past INT64_MAX is still the most negative value.
+    const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
     uint64_t v = 0;
     while (*p >= '0' && *p <= '9') {
-        v = v * 10 + static_cast<uint64_t>(*p - '0');
+        const auto digit = static_cast<uint64_t>(*p - '0');
+        if (v > (limit - digit) / 10) return 0;  // out of range: the lenient default
+        v = v * 10 + digit;
         ++p;
     }
-    return negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+    return negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
 }
 
 double parseLeadingDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+namespace {
+
+// A number outside the integer type it is read as reads as the lenient default, 0; converting
+// it would be undefined (a double) or silently wrap (a wider integer).
+int64_t int64Of(double d) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    return d >= -kTwoTo63 && d < kTwoTo63 ? static_cast<int64_t>(d) : 0;
+}
+
+template <class T>
+T narrowed(int64_t v) {
+    return v >= std::numeric_limits<T>::min() && v <= static_cast<int64_t>(std::numeric_limits<T>::max())
+               ? static_cast<T>(v)
+               : T{0};
+}
+
+}  // namespace
 
 int64_t Value::asInt64() const {
     switch (type_) {
         case Type::Byte: return n_.byte_;
         case Type::Int: return n_.int_;
-        case Type::Float: return static_cast<int64_t>(n_.float_);
-        case Type::Double: return static_cast<int64_t>(n_.double_);
+        case Type::Float: return int64Of(n_.float_);
+        case Type::Double: return int64Of(n_.double_);
         case Type::Bool: return n_.bool_ ? 1 : 0;
         case Type::String: return parseLeadingInt(str_);
         default: return 0;
     }
 }
 
-int Value::asInt() const { return static_cast<int>(asInt64()); }
-unsigned Value::asUnsignedInt() const { return static_cast<unsigned>(asInt64()); }
-uint8_t Value::asByte() const { return static_cast<uint8_t>(asInt64()); }
+int parseLeadingInt32(const std::string& text) { return narrowed<int>(parseLeadingInt(text)); }
+
+int Value::asInt() const { return narrowed<int>(asInt64()); }
+unsigned Value::asUnsignedInt() const { return narrowed<unsigned>(asInt64()); }
+uint8_t Value::asByte() const { return narrowed<uint8_t>(asInt64()); }
+
+std::optional<int> Value::toInt() const {
+    double d = 0;
+    switch (type_) {
+        case Type::Byte: return n_.byte_;
+        case Type::Int:
+            if (n_.int_ < INT_MIN || n_.int_ > INT_MAX) return std::nullopt;
+            return static_cast<int>(n_.int_);
+        case Type::Float: d = n_.float_; break;
+        case Type::Double: d = n_.double_; break;
+        default: return std::nullopt;
+    }
+    if (!(d >= INT_MIN && d <= INT_MAX) || d != std::floor(d)) return std::nullopt;
+    return static_cast<int>(d);
+}
 
 double Value::asDouble() const {
     switch (type_) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ using ValueMap = std::map<std::string, Value>;
 using ValueMapIntKey = std::map<int, Value>;
 
 // A variant value. Reads are lenient: a value of another kind reads as 0, "" or false where no
-// sensible conversion exists, and text converts to numbers the way atoi/atof do.
+// sensible conversion exists, and text converts to numbers the way atoi/atof do. A number out
+// of the range of the integer it is read as (1e300 or 2^40 read as an int, a negative number
+// read as unsigned) reads as 0, the lenient default, never as a wrapped or undefined value.
 class Value {
 public:
     enum class Type { None, Byte, Int, Float, Double, Bool, String, Vector, Map, IntKeyMap };
@@ -55,6 +58,9 @@ public:
     double asDouble() const;
     bool asBool() const;
     std::string asString() const;
+    // The strict read of a key the game requires: the number when the value is an integer (or a
+    // number without a fraction) within int's range; nothing for any other kind or value.
+    std::optional<int> toInt() const;
 
     // Container reads return an empty container for other kinds.
     const ValueVector& asValueVector() const;
@@ -95,8 +101,11 @@ private:
 // The lenient key read the game uses everywhere on reply maps.
 const Value& valueFor(const ValueMap& map, const std::string& key);
 
-// atoi-like: leading spaces, optional sign, digits; anything else stops the read; no digits gives 0.
+// atoi-like: leading spaces, optional sign, digits; anything else stops the read; no digits, or
+// digits beyond the 64-bit range, give 0.
 int64_t parseLeadingInt(const std::string& text);
+// The same read into an int: beyond int's range gives 0 too.
+int parseLeadingInt32(const std::string& text);
 double parseLeadingDouble(const std::string& text);
 
 }  // namespace engine

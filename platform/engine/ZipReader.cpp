@@ -35,6 +35,10 @@ bool ZipReader::open(const std::string& path) {
     handle_ = zf;
     int rc = unzGoToFirstFile(zf);
     while (rc == UNZ_OK) {
+        if (entries_.size() >= kMaxEntries) {
+            close();
+            return fail("more than " + std::to_string(kMaxEntries) + " entries");
+        }
         unz_file_info64 info{};
         char name[1024];
         if (unzGetCurrentFileInfo64(zf, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) {

@@ -12,6 +12,10 @@ namespace engine {
 // refuses names that would leave the target folder.
 class ZipReader {
 public:
+    // An archive listing more entries is refused when it opens: each costs a directory read,
+    // and a few bytes of central directory per entry must not buy millions of them.
+    static constexpr size_t kMaxEntries = 4096;
+
     struct Entry {
         std::string name;
         uint64_t size = 0;            // uncompressed, as declared

@@ -11,6 +11,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/JsonReader.h"
 #include "engine/Settings.h"
 #include "java/ClassNames.h"
 #include "java/Crypto.h"
@@ -98,8 +99,7 @@ QfnIABService::Connection QfnIABService::lastConnection() {
 std::vector<std::string> QfnIABService::productIds() {
     std::vector<std::string> ids;
     rapidjson::Document d;
-    d.Parse(engine::Settings::shared().json("iab.products").c_str());
-    if (d.HasParseError() || !d.IsArray()) return ids;
+    if (!engine::JsonReader::parse(engine::Settings::shared().json("iab.products"), d) || !d.IsArray()) return ids;
     for (const auto& p : d.GetArray()) {
         if (p.IsObject() && p.HasMember("id") && p["id"].IsString()) ids.emplace_back(p["id"].GetString());
     }

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 
 namespace lwf {
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr int kMaxFrames = 100000;
 constexpr int kMaxDepth = 32;
+// Each frame a movie matches its placements against its instances, so wide movies cost their
+// width squared per frame; a few bytes per instance must not buy a frame's time.
+constexpr int kMaxChildren = 256;
+constexpr int kMaxInstances = 4096;
+// Positions and keys lie within this either way; sizes (stage, image, button) within 0..kMaxSize.
+constexpr float kMaxCoordinate = 1000000;
+constexpr float kMaxSize = 8192;
 
 // Thrown inside the parser only; `load` turns it into the error text.
 struct FieldError : std::runtime_error {
@@ -27,7 +35,16 @@ void fail(const std::string& field, const std::string& what) {
 
 float readNumber(const rapidjson::Value& v, const std::string& field) {
     if (!v.IsNumber()) fail(field, "not a number");
-    return v.GetFloat();
+    // Checked as a double: a larger one would become infinity as a float.
+    const double d = v.GetDouble();
+    if (d < -kMaxCoordinate || d > kMaxCoordinate) fail(field, "beyond 1000000 either way");
+    return static_cast<float>(d);
+}
+
+float readSize(const rapidjson::Value& v, const std::string& field) {
+    float size = readNumber(v, field);
+    if (size < 0 || size > kMaxSize) fail(field, "a size outside 0..8192");
+    return size;
 }
 
 int readFrame(const rapidjson::Value& v, const std::string& field, int frames) {
@@ -65,7 +82,8 @@ void readFrameNames(const rapidjson::Value& obj, const std::string& field, int f
     }
 }
 
-std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::string& field, int depth) {
+std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::string& field, int depth,
+                                     int& instances) {
     if (depth > kMaxDepth) fail(field, "movies nested too deeply");
     if (!obj.IsObject()) fail(field, "not an object");
     auto movie = std::make_shared<MovieData>();
@@ -106,11 +124,14 @@ std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::str
     }
     if (auto it = obj.FindMember("size"); it != obj.MemberEnd()) {
         if (!it->value.IsArray() || it->value.Size() != 2) fail(field + ".size", "not [width, height]");
-        movie->imageWidth = readNumber(it->value[0], field + ".size");
-        movie->imageHeight = readNumber(it->value[1], field + ".size");
+        movie->imageWidth = readSize(it->value[0], field + ".size");
+        movie->imageHeight = readSize(it->value[1], field + ".size");
     }
     if (auto it = obj.FindMember("children"); it != obj.MemberEnd()) {
         if (!it->value.IsArray()) fail(field + ".children", "not a list");
+        if (it->value.Size() > kMaxChildren) fail(field + ".children", "more than 256 instances in one movie");
+        instances += static_cast<int>(it->value.Size());
+        if (instances > kMaxInstances) fail(field + ".children", "more than 4096 instances in the file");
         std::set<std::string> names;
         int index = 0;
         for (auto& c : it->value.GetArray()) {
@@ -135,8 +156,8 @@ std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::str
             }
             if (auto b = c.FindMember("button"); b != c.MemberEnd()) {
                 if (!b->value.IsArray() || b->value.Size() != 2) fail(cf + ".button", "not [width, height]");
-                child.buttonWidth = readNumber(b->value[0], cf + ".button");
-                child.buttonHeight = readNumber(b->value[1], cf + ".button");
+                child.buttonWidth = readSize(b->value[0], cf + ".button");
+                child.buttonHeight = readSize(b->value[1], cf + ".button");
             }
             if (auto k = c.FindMember("keys"); k != c.MemberEnd()) {
                 if (!k->value.IsArray()) fail(cf + ".keys", "not a list of [frame, x, y]");
@@ -156,7 +177,8 @@ std::shared_ptr<MovieData> readMovie(const rapidjson::Value& obj, const std::str
                 }
             }
             auto m = c.FindMember("movie");
-            child.movie = m == c.MemberEnd() ? std::make_shared<MovieData>() : readMovie(m->value, cf + ".movie", depth + 1);
+            child.movie = m == c.MemberEnd() ? std::make_shared<MovieData>()
+                                             : readMovie(m->value, cf + ".movie", depth + 1, instances);
             movie->children.push_back(std::move(child));
         }
     }
@@ -183,8 +205,12 @@ std::shared_ptr<const Document> Document::load(const std::string& path, std::str
 std::shared_ptr<const Document> Document::parse(const std::string& json, const std::string& path,
                                                 std::string* error) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    std::string parseError;
+    if (!engine::JsonReader::parse(json, doc, &parseError)) {
+        if (error) *error = path + ": not JSON (" + parseError + ")";
+        return nullptr;
+    }
+    if (!doc.IsObject()) {
         if (error) *error = path + ": not a JSON object";
         return nullptr;
     }
@@ -197,8 +223,8 @@ std::shared_ptr<const Document> Document::parse(const std::string& json, const s
         auto stage = doc.FindMember("stage");
         if (stage == doc.MemberEnd() || !stage->value.IsArray() || stage->value.Size() != 2)
             fail("stage", "not [width, height]");
-        result->stageWidth_ = readNumber(stage->value[0], "stage");
-        result->stageHeight_ = readNumber(stage->value[1], "stage");
+        result->stageWidth_ = readSize(stage->value[0], "stage");
+        result->stageHeight_ = readSize(stage->value[1], "stage");
         if (result->stageWidth_ <= 0 || result->stageHeight_ <= 0) fail("stage", "not a positive size");
         if (auto fps = doc.FindMember("fps"); fps != doc.MemberEnd()) {
             result->frameRate_ = readNumber(fps->value, "fps");
@@ -213,7 +239,8 @@ std::shared_ptr<const Document> Document::parse(const std::string& json, const s
         }
         auto root = doc.FindMember("root");
         if (root == doc.MemberEnd()) fail("root", "missing");
-        result->root_ = readMovie(root->value, "root", 0);
+        int instances = 0;
+        result->root_ = readMovie(root->value, "root", 0, instances);
     } catch (const FieldError& e) {
         if (error) *error = path + ": " + e.what();
         return nullptr;

@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/JsonReader.h"
+
 namespace vfx {
 
 namespace {
@@ -81,8 +83,13 @@ std::vector<UserDatum> userDataOf(const rapidjson::Value& obj, const std::string
 std::shared_ptr<const EffectData> EffectFile::parse(const std::vector<uint8_t>& bytes, const std::string& name,
                                                     std::string* error) {
     rapidjson::Document doc;
-    doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    std::string parseError;
+    if (!engine::JsonReader::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), doc,
+                                   &parseError)) {
+        if (error) *error = name + ": not JSON (" + parseError + ")";
+        return nullptr;
+    }
+    if (!doc.IsObject()) {
         if (error) *error = name + ": not a JSON object";
         return nullptr;
     }

@@ -1,19 +1,20 @@
 #include "core/HttpClientEx.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/BanPopup.h"
 #include "core/HttpConnectErrorPopUp.h"
 #include "core/MaintenancePopup.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "core/UpdatePopup.h"
+#include "engine/Base64.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "lib/Base64.h"
 #include "lib/HTTPHelperEx.h"
 #include "lib/JSON.h"
 #include "ui/EngineUtils.h"
@@ -198,14 +199,19 @@ void HttpClientEx::setUserAgent() {
 
 HttpClientEx::ParsedReply HttpClientEx::parseResponseData(HttpResponse* response) {
     ParsedReply parsed;
-    engine::ValueMap body = qfn::JSON::decodeObjectFromString(response->body());
+    engine::ValueMap body = qfn::JSON::decodeObjectFromString(response->body(), parsed.wellFormed);
     auto read = [&body](const char* key) -> const engine::Value* {
         auto it = body.find(key);
         return it == body.end() ? nullptr : &it->second;
     };
-    if (const engine::Value* c = read("c")) parsed.code = c->asInt();
+    // "c" decides what the reply means, so it is read strictly.
+    const engine::Value* c = read("c");
+    std::optional<int> code = c ? c->toInt() : std::nullopt;
+    parsed.code = code.value_or(0);
+    if (!code) parsed.wellFormed = false;
     if (const engine::Value* r = read("r")) {
-        std::vector<uint8_t> bytes = qfn::base64Decode(r->asString());
+        std::vector<uint8_t> bytes;
+        if (!engine::Base64::decode(r->asString(), bytes)) parsed.wellFormed = false;
         parsed.result.assign(bytes.begin(), bytes.end());
     }
     if (const engine::Value* h = read("h")) parsed.signature = h->asString();
@@ -215,12 +221,12 @@ HttpClientEx::ParsedReply HttpClientEx::parseResponseData(HttpResponse* response
 void HttpClientEx::onResponse(const Pending& pending, HttpClient* client, HttpResponse* response) {
     HttpRequest* request = response->request();
     engine::Handle<HttpRequest> keep(request);
-    if (!checkResponseSuccess(client, response, pending)) return;
+    engine::ValueMap reply;
+    if (!checkResponseSuccess(client, response, pending, reply)) return;
 
     if (!pending.savePath.empty() && !EngineUtils::writeToFile(response->body(), pending.savePath)) {
         engine::Log::warning(kLogArea, "could not write the reply of " + pathOf(request) + " to " + pending.savePath);
     }
-    engine::ValueMap reply = qfn::JSON::decodeObjectFromString(parseResponseData(response).result);
     // Answered: whatever the request changed beforehand is the server's now.
     takeFailureNotice(request);
     std::shared_ptr<bool> alive = alive_;
@@ -230,7 +236,8 @@ void HttpClientEx::onResponse(const Pending& pending, HttpClient* client, HttpRe
     advanceQueue(request, pending.immediate);
 }
 
-bool HttpClientEx::checkResponseSuccess(HttpClient*, HttpResponse* response, const Pending& pending) {
+bool HttpClientEx::checkResponseSuccess(HttpClient*, HttpResponse* response, const Pending& pending,
+                                        engine::ValueMap& reply) {
     HttpRequest* request = response->request();
     // A 200 without a body is no reply at all: the same as a lost connection.
     if (response->statusCode() != 200 || !response->succeeded() || response->body().empty()) {
@@ -243,11 +250,24 @@ bool HttpClientEx::checkResponseSuccess(HttpClient*, HttpResponse* response, con
     }
     ParsedReply parsed = parseResponseData(response);
     int code = parsed.code;
-    if (code == PHPDefine::kServerReturnCodeSuccess) {
-        if (httpHelper()->verifyResponse(parsed.signature, parsed.result)) return true;
-        code = PHPDefine::kServerReturnCodeSignatureError;
+    std::string problem;
+    if (!parsed.wellFormed) {
+        code = PHPDefine::kServerReturnCodeUnknown;
+        problem = " (not a reply envelope)";
+    } else if (code == PHPDefine::kServerReturnCodeSuccess) {
+        if (httpHelper()->verifyResponse(parsed.signature, parsed.result)) {
+            // Signed, but a result that is not a JSON object would reach the caller as an empty
+            // reply it cannot tell from a real one.
+            bool resultWellFormed = false;
+            reply = qfn::JSON::decodeObjectFromString(parsed.result, resultWellFormed);
+            if (resultWellFormed) return true;
+            code = PHPDefine::kServerReturnCodeUnknown;
+            problem = " (the result is not a JSON object)";
+        } else {
+            code = PHPDefine::kServerReturnCodeSignatureError;
+        }
     }
-    engine::Log::warning(kLogArea, pathOf(request) + ": return code " + std::to_string(code));
+    engine::Log::warning(kLogArea, pathOf(request) + ": return code " + std::to_string(code) + problem);
     state_ = kStateFailed;
     if (pending.error) {
         std::shared_ptr<bool> alive = alive_;

@@ -44,6 +44,9 @@ public:
         int code = 0;
         std::string result;     // the Base64-decoded "r"
         std::string signature;  // "h", still in Base64
+        // The body was an envelope: a JSON object whose "c" is an int and whose "r", when
+        // present, is Base64. A reply that is not is an unexpected error, whatever it holds.
+        bool wellFormed = false;
     };
 
     // creation
@@ -120,9 +123,10 @@ private:
                                             SuccessCallback success, ErrorCallback error, bool immediate,
                                             const std::string& savePath);
     void onResponse(const Pending& pending, engine::net::HttpClient* client, engine::net::HttpResponse* response);
-    // True for a good reply; otherwise the failure has been reported (or a popup opened).
+    // True for a good reply, with its decoded result in `reply`; otherwise the failure has
+    // been reported (or a popup opened).
     bool checkResponseSuccess(engine::net::HttpClient* client, engine::net::HttpResponse* response,
-                              const Pending& pending);
+                              const Pending& pending, engine::ValueMap& reply);
     // Shows the default popup of the code; answering it lets the request (when there is one) go.
     void callbackError(int code, const std::string& result, engine::net::HttpRequest* request);
     void openConnectErrorPopup(engine::net::HttpRequest* request);

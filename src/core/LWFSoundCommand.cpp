@@ -1,10 +1,10 @@
 #include "core/LWFSoundCommand.h"
 
-#include <cstdlib>
 #include <set>
 
 #include "core/Sound.h"
 #include "core/SoundManager.h"
+#include "engine/Value.h"
 #include "lib/StrUtils.h"
 #include "lwf/Player.h"
 #include "ui/LWFNodeEx.h"
@@ -30,8 +30,9 @@ std::function<void()> whenRaised(Call call) {
     };
 }
 
-// atoi-like: leading digits with an optional sign, anything else counts as 0
-int decimal(const std::string& word) { return std::atoi(word.c_str()); }
+// atoi-like: leading digits with an optional sign, anything else (and a number beyond int's
+// range, which the movie file may hold) counts as 0
+int decimal(const std::string& word) { return engine::parseLeadingInt32(word); }
 
 }  // namespace
 

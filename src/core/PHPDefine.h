@@ -46,6 +46,16 @@ public:
         kCharacterRarityLR = 5,
     };
 
+    // What a quest's key character brings to the whole party: the drawn value added to attack,
+    // defense or speed, or the drawn value in percent as the battle's key bonus rate.
+    enum KeyCharacterBonusKind : int {
+        kKeyCharacterBonusKindNone = 0,
+        kKeyCharacterBonusKindAttack = 1,
+        kKeyCharacterBonusKindDefense = 2,
+        kKeyCharacterBonusKindSpeed = 3,
+        kKeyCharacterBonusKindRate = 4,
+    };
+
     // The slot an avatar part is worn in.
     enum AvatarKind : int {
         kAvatarKindWeapon = 0,
@@ -88,4 +98,44 @@ public:
         kEquipmentKindContentSingleBlade = 9,
         kEquipmentKindContentHammer = 10,
     };
+
+    // One number space over every battle ailment, used by equipment bonuses, resistances and the
+    // suspended-battle file.
+    enum AilmentWholeType : int {
+        kAilmentWholeTypeNone = 0,
+        kAilmentWholeTypeBurn = 1,
+        kAilmentWholeTypeFreeze = 2,
+        kAilmentWholeTypeParalysis = 3,
+        kAilmentWholeTypeBind = 4,
+        kAilmentWholeTypeSkillSeal = 5,
+        kAilmentWholeTypePoison = 6,
+        kAilmentWholeTypeAttack = 7,
+        kAilmentWholeTypeDefense = 8,
+        kAilmentWholeTypeSpeed = 9,
+        kAilmentWholeTypeCritical = 10,
+        kAilmentWholeTypeAilmentGuard = 11,
+        kAilmentWholeTypeDamageNullification = 12,
+    };
+
+    // The secondary effect a battle result shows on its combatant.
+    enum SubEffectType : int {
+        kSubEffectTypeNone = 0,
+        kSubEffectTypeBurn = 1,
+        kSubEffectTypeFreeze = 2,
+        kSubEffectTypeParalysis = 3,
+        kSubEffectTypeBind = 4,
+        kSubEffectTypePoison = 5,
+        kSubEffectTypeSkillSeal = 6,
+    };
+
+    // A stage gimmick of the battle; the server numbers the others.
+    enum BattleGimmickType : int {
+        kBattleGimmickTypeNone = 0,
+        kBattleGimmickTypeFriend1 = 5,
+        kBattleGimmickTypeFriend2 = 6,
+    };
+
+    // Numbered by the server; the battle records carry them unchanged.
+    enum EnemySkillPattern : int {};
+    enum BattleEncountKind : int {};
 };

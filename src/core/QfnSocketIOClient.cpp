@@ -197,7 +197,9 @@ void QfnSocketIOClient::onReceiveEvent(SocketIOClient*, const std::string& event
     const std::string text(bytes.begin(), bytes.end());
     if (!httpHelper()->verifyResponse(frame["h"].asString(), text)) return drop(name, "the signature does not hold");
 
-    ValueMap data = qfn::JSON::decodeObjectFromString(text);
+    bool wellFormed = false;
+    ValueMap data = qfn::JSON::decodeObjectFromString(text, wellFormed);
+    if (!wellFormed) return drop(name, "the payload is not a JSON object");
     EventHandler call = handler->second;
     call(data);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -178,15 +179,17 @@ void DownloadManager::rejectManifest(const std::string& why) {
     if (callback) callback(false, false);
 }
 
-void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine::net::HttpResponse* response) {
-    if (!response || response->statusCode() != 200 || response->body().empty()) {
-        return rejectManifest(response ? "status " + std::to_string(response->statusCode()) + ", " +
-                                             std::to_string(response->body().size()) + " bytes"
-                                       : "no response");
-    }
+bool DownloadManager::readManifest(const std::string& body, ManifestDocument& out, std::string& why) {
     rapidjson::Document json;
-    json.Parse(response->body().data(), response->body().size());
-    if (json.HasParseError() || !json.IsObject()) return rejectManifest("not a JSON object");
+    std::string parseError;
+    if (!engine::JsonReader::parse(body, json, &parseError)) {
+        why = "not JSON (" + parseError + ")";
+        return false;
+    }
+    if (!json.IsObject()) {
+        why = "not a JSON object";
+        return false;
+    }
     auto text = [&](const char* key) -> const rapidjson::Value* {
         auto it = json.FindMember(key);
         return it != json.MemberEnd() && it->value.IsString() ? &it->value : nullptr;
@@ -196,33 +199,50 @@ void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine
     const rapidjson::Value* storage = text("storagePath");
     auto assets = json.FindMember("assets");
     if (!name || !url || !storage || assets == json.MemberEnd() || !assets->value.IsObject()) {
-        return rejectManifest("a key is missing or of another type");
+        why = "a key is missing or of another type";
+        return false;
     }
     const std::string storagePath(storage->GetString(), storage->GetStringLength());
-    const std::string folder = storageFolder(storagePath);
-    if (folder.empty()) return rejectManifest("storage path \"" + storagePath + "\" is not below the app's folders");
-
-    struct Asset {
-        std::string name;
-        std::string digest;
-        bool compressed;
-    };
-    std::vector<Asset> listed;
+    out.storageFolder = storageFolder(storagePath);
+    if (out.storageFolder.empty()) {
+        why = "storage path \"" + storagePath + "\" is not below the app's folders";
+        return false;
+    }
+    out.name.assign(name->GetString(), name->GetStringLength());
+    out.requestURL.assign(url->GetString(), url->GetStringLength());
+    out.assets.clear();
     for (const auto& member : assets->value.GetObject()) {
         std::string assetName(member.name.GetString(), member.name.GetStringLength());
-        if (!member.value.IsObject()) return rejectManifest("asset " + assetName + " is not an object");
+        if (!member.value.IsObject()) {
+            why = "asset " + assetName + " is not an object";
+            return false;
+        }
         auto digest = member.value.FindMember("digest");
         if (digest == member.value.MemberEnd() || !digest->value.IsString()) {
-            return rejectManifest("asset " + assetName + " has no digest");
+            why = "asset " + assetName + " has no digest";
+            return false;
         }
         if (!engine::FileSystem::isSafeRelativePath(assetName)) {
             engine::logf(engine::LogLevel::Warning, kLogArea, "asset {} leaves the storage folder; skipped", assetName);
             continue;
         }
         auto compressed = member.value.FindMember("compressed");
-        listed.push_back({std::move(assetName), std::string(digest->value.GetString(), digest->value.GetStringLength()),
-                          compressed != member.value.MemberEnd() && compressed->value.IsTrue()});
+        out.assets.push_back({std::move(assetName),
+                              std::string(digest->value.GetString(), digest->value.GetStringLength()),
+                              compressed != member.value.MemberEnd() && compressed->value.IsTrue()});
     }
+    return true;
+}
+
+void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine::net::HttpResponse* response) {
+    if (!response || response->statusCode() != 200 || response->body().empty()) {
+        return rejectManifest(response ? "status " + std::to_string(response->statusCode()) + ", " +
+                                             std::to_string(response->body().size()) + " bytes"
+                                       : "no response");
+    }
+    ManifestDocument manifest;
+    std::string why;
+    if (!readManifest(response->body(), manifest, why)) return rejectManifest(why);
 
     // The download threads read the downloader's settings and queue while a run goes on; a second
     // manifest then leaves them alone (its files would be fetched twice at once).
@@ -233,12 +253,10 @@ void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine
         return;
     }
     if (!manifest_) manifest_ = std::make_unique<Manifest>();
-    if (!manifest_->setup(std::string(name->GetString(), name->GetStringLength()))) {
-        return rejectManifest("the manifest database cannot be set up");
-    }
-    downloader_->setRequestURL(std::string(url->GetString(), url->GetStringLength()));
-    downloader_->setStoragePath(folder);
-    for (const Asset& asset : listed) {
+    if (!manifest_->setup(manifest.name)) return rejectManifest("the manifest database cannot be set up");
+    downloader_->setRequestURL(manifest.requestURL);
+    downloader_->setStoragePath(manifest.storageFolder);
+    for (const ManifestDocument::Asset& asset : manifest.assets) {
         if (!manifest_->exist(asset.name, asset.digest)) downloader_->enqueueEntity(asset.name, asset.digest, asset.compressed);
     }
     downloader_->permitBackgroundExecution();

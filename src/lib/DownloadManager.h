@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "lib/Downloader.h"
 
@@ -64,6 +65,22 @@ public:
         int archiveEntriesVisited = 0;
         int archiveEntries = 0;
     };
+
+    // A manifest as the resource host sends it: {"manifestName", "requestURL", "storagePath",
+    // "assets": {name: {"digest", "compressed"}}}.
+    struct ManifestDocument {
+        struct Asset {
+            std::string name;
+            std::string digest;
+            bool compressed = false;
+        };
+        std::string name;
+        std::string requestURL;
+        std::string storageFolder;  // the storage path resolved below the app's folders
+        std::vector<Asset> assets;  // names that would leave the folder are left out
+    };
+    // Reads a manifest reply; false with the reason when it is not one.
+    static bool readManifest(const std::string& body, ManifestDocument& out, std::string& why);
 
     // (manifest accepted, downloads running)
     using ManifestCallback = std::function<void(bool accepted, bool running)>;

@@ -223,12 +223,11 @@ bool Downloader::executeDownload(bool resume) {
         state_ = kStateFailed;
         return false;
     }
-    // Transfers of a failed run may still be ending; they keep their slots, so a retry never
-    // runs more than the limit at once.
+    // Transfers of a failed run may still be ending, and from now on each of them starts the next
+    // file: every start takes its slot in sendDownloadRequest, so the limit holds across a retry.
     state_ = kStateDownloading;
-    const int free = kMaxTransfers - static_cast<int>(std::min<size_t>(runningCount(), kMaxTransfers));
     bool allStarted = true;
-    for (int i = 0; i < free && allStarted; ++i) allStarted = sendDownloadRequest();
+    for (int i = 0; i < kMaxTransfers && allStarted; ++i) allStarted = sendDownloadRequest();
     if (!allStarted) {
         int expected = kStateDownloading;
         state_.compare_exchange_strong(expected, kStateFinished);
@@ -238,19 +237,26 @@ bool Downloader::executeDownload(bool resume) {
 }
 
 bool Downloader::sendDownloadRequest() {
+    // The main thread's retry and every ending transfer start files at the same time: a slot is
+    // taken, counting the files other threads are still starting, before a file leaves the queue.
+    {
+        std::lock_guard<std::mutex> lock(taskMutex_);
+        if (tasks_.size() + starting_ >= static_cast<size_t>(kMaxTransfers)) return true;
+        ++starting_;
+    }
     std::unique_ptr<EntityData> entity;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         if (!queue_.empty()) {
             entity = std::move(queue_.front());
             queue_.pop_front();
-            ++starting_;
         }
     }
     if (!entity) {
-        // A file taken off the queue by another thread counts as running before it is sent, so
-        // that the run does not look finished in between.
+        // A file another thread is starting counts as running, so that the run does not look
+        // finished before it is sent.
         std::lock_guard<std::mutex> lock(taskMutex_);
+        --starting_;
         return !tasks_.empty() || starting_ > 0;
     }
 
@@ -296,10 +302,12 @@ bool Downloader::sendDownloadRequest() {
         // The Java downloader could not take the file: the run has failed and the file stays
         // queued.
         fail();
-        --starting_;
     }
     engine::logf(engine::LogLevel::Warning, kLogArea, "cannot start the transfer of {}", task->entity->name);
+    // Queued again before its slot is given up, so that nobody sees the run finished without it.
     enqueueEntity(std::move(task->entity));
+    std::lock_guard<std::mutex> lock(taskMutex_);
+    --starting_;
     return false;
 }
 
@@ -377,15 +385,14 @@ void Downloader::onTaskComplete(int taskId, const char* error) {
     engine::FileSystem::shared().removeFile(task->partPath);
     task->response.reset();
 
-    std::unique_ptr<EntityData> entity = std::move(task->entity);
+    // Whatever was not stored goes back, decided by this file's own outcome: a retry may already
+    // have moved the state on while this transfer ended. It goes back before the transfer stops
+    // counting as running, so that a retry in between never finds the run finished without it.
+    if (!stored) enqueueEntity(std::move(task->entity));
     {
         std::lock_guard<std::mutex> lock(taskMutex_);
         tasks_.erase(taskId);
     }
-    // Whatever was not stored goes back, decided by this file's own outcome: a retry may already
-    // have moved the state on while this transfer ended.
-    if (!stored) enqueueEntity(std::move(entity));
-    entity.reset();
 
     if (state_ == kStateDownloading && !sendDownloadRequest()) {
         int expected = kStateDownloading;

@@ -110,7 +110,9 @@ public:
     // Starts transfers up to the limit; true when transfers are running. Not resuming starts a
     // new run (counters back to 0, the run is what is queued now).
     bool executeDownload(bool resume);
-    // Starts the next queued file; with an empty queue, whether any transfer is still running.
+    // Starts the next queued file when fewer than the limit are running or being started; true
+    // when it started one or every slot is taken; with an empty queue, whether any transfer is
+    // still running.
     bool sendDownloadRequest();
     bool isOnline();
     void permitBackgroundExecution() {}
@@ -158,8 +160,10 @@ private:
     CompletionCallback completionCallback_;
     std::once_flag httpClientMade_;
     std::unique_ptr<HttpClient> httpClient_;
-    std::atomic<int> starting_{0};  // files taken off the queue whose transfer is not stored yet
-    bool closing_ = false;          // under the task mutex: no transfer starts once set
+    // Under the task mutex: slots taken for files not yet among the tasks (so the tasks and these
+    // never pass the limit together), and no transfer starts once closing is set.
+    size_t starting_ = 0;
+    bool closing_ = false;
 };
 
 }  // namespace qfn

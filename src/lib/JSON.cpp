@@ -1,10 +1,13 @@
 #include "lib/JSON.h"
 
+#include <cmath>
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 
 namespace qfn {
 
@@ -38,7 +41,10 @@ rapidjson::Value toJson(const Value& value, Allocator& alloc) {
         case Value::Type::Byte:
         case Value::Type::Int: return rapidjson::Value(value.asInt64());
         case Value::Type::Float:
-        case Value::Type::Double: return rapidjson::Value(value.asDouble());
+        case Value::Type::Double:
+            // JSON has no infinity or NaN; the writer would stop at one and leave the text cut off.
+            if (!std::isfinite(value.asDouble())) break;
+            return rapidjson::Value(value.asDouble());
         case Value::Type::Bool: return rapidjson::Value(value.asBool());
         case Value::Type::String: {
             const std::string s = value.asString();
@@ -93,10 +99,6 @@ Value fromJson(const rapidjson::Value& json) {
     return Value();
 }
 
-bool parse(const std::string& text, rapidjson::Document& doc) {
-    doc.Parse(text.c_str(), text.size());
-    return !doc.HasParseError();
-}
 
 }  // namespace
 
@@ -111,14 +113,26 @@ std::string JSON::encode(const ValueVector& vector) {
 }
 
 ValueMap JSON::decodeObjectFromString(const std::string& text) {
-    rapidjson::Document doc;
-    if (!parse(text, doc) || !doc.IsObject()) return {};
-    return fromJsonObject(doc);
+    bool wellFormed = false;
+    return decodeObjectFromString(text, wellFormed);
 }
 
 ValueVector JSON::decodeArrayFromString(const std::string& text) {
+    bool wellFormed = false;
+    return decodeArrayFromString(text, wellFormed);
+}
+
+ValueMap JSON::decodeObjectFromString(const std::string& text, bool& wellFormed) {
     rapidjson::Document doc;
-    if (!parse(text, doc) || !doc.IsArray()) return {};
+    wellFormed = engine::JsonReader::parse(text, doc) && doc.IsObject();
+    if (!wellFormed) return {};
+    return fromJsonObject(doc);
+}
+
+ValueVector JSON::decodeArrayFromString(const std::string& text, bool& wellFormed) {
+    rapidjson::Document doc;
+    wellFormed = engine::JsonReader::parse(text, doc) && doc.IsArray();
+    if (!wellFormed) return {};
     return fromJsonArray(doc);
 }
 

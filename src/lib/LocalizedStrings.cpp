@@ -1,7 +1,5 @@
 #include "lib/LocalizedStrings.h"
 
-#include <regex>
-
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Singletons.h"
@@ -44,8 +42,74 @@ bool LocalizedStrings::attachStringsWithFile(const std::string& directory) {
     return true;
 }
 
+namespace {
+
+bool isPlaceholderModifier(char c) { return c == 'l' || c == 'h' || c == '.' || (c >= '0' && c <= '9'); }
+bool isPlaceholderConversion(char c) { return c == 'd' || c == 's' || c == 'f' || c == 'u'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the digits at `i` (moving past them); false when they are more than `bound`.
+bool readBoundedNumber(const std::string& text, size_t& i, int bound) {
+    long value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > bound) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string LocalizedStrings::placeholdersToConversions(const std::string& text) {
+    // One pass, left to right, each match taken whole: a placeholder of any length costs its
+    // length, where a regular expression engine recursed once per character.
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '#' && i + 1 < text.size() && text[i + 1] == '[') {
+            size_t end = i + 2;
+            while (end < text.size() && isPlaceholderModifier(text[end])) ++end;
+            if (end + 1 < text.size() && isPlaceholderConversion(text[end]) && text[end + 1] == ']') {
+                out += '%';
+                out.append(text, i + 2, end + 1 - (i + 2));
+                i = end + 2;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+bool LocalizedStrings::isBoundedFormat(const std::string& format) {
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        ++i;
+        if (i < format.size() && format[i] == '%') continue;
+        // An argument position ("%2$s") reads like a width until its '$'.
+        size_t position = i;
+        while (position < format.size() && isDigit(format[position])) ++position;
+        if (position < format.size() && format[position] == '$') i = position + 1;
+        while (i < format.size() && (format[i] == '-' || format[i] == '+' || format[i] == ' ' || format[i] == '#' ||
+                                     format[i] == '0' || format[i] == '\'')) {
+            ++i;
+        }
+        if (i < format.size() && format[i] == '*') return false;
+        if (!readBoundedNumber(format, i, kMaxFormatWidth)) return false;
+        if (i < format.size() && format[i] == '.') {
+            ++i;
+            if (i < format.size() && format[i] == '*') return false;
+            if (!readBoundedNumber(format, i, kMaxFormatPrecision)) return false;
+        }
+        // The length modifiers and the conversion are left to the formatter, which refuses
+        // what does not fit the arguments.
+        if (i < format.size()) --i;
+    }
+    return true;
+}
+
 void LocalizedStrings::attachStringsWithString(const std::string& fileText) {
-    static const std::regex placeholder(R"(#\[([lh0-9\.]*[dsfu])\])");
     for (const std::string& rawLine : StrUtils::split(fileText, "\n")) {
         const std::string line = StrUtils::trim(rawLine, StrUtils::kDefCharMask);
         if (line.empty() || line[0] == ';') continue;
@@ -55,7 +119,7 @@ void LocalizedStrings::attachStringsWithString(const std::string& fileText) {
         const std::string& kind = fields[1];
         std::string text = StrUtils::replaceAll(fields[2], "#[n]", "\n");
         StrUtils::replaceAll(&text, "\\n", "\n");
-        text = std::regex_replace(text, placeholder, "%$1");
+        text = placeholdersToConversions(text);
         if (kind == "Array") {
             arrays_[id].push_back(std::move(text));
         } else {

@@ -30,24 +30,38 @@ public:
     // The text of the id, or "**NoStringID(<id>)**".
     std::string get(const std::string& id) const;
     // The text of the id as a printf format filled with the arguments. The format comes from a
-    // file, so it is checked against the arguments: a conversion that does not fit them, or a
-    // missing id, gives "**NoStringID(<id>)**".
+    // file, so it is checked against the arguments and bounded: a conversion that does not fit
+    // them, a width above kMaxFormatWidth or a precision above kMaxFormatPrecision (a few bytes
+    // of file asking for megabytes), a result longer than kMaxFormattedLength, or a missing id,
+    // gives "**NoStringID(<id>)**".
     template <class... Args>
     std::string getf(const std::string& id, const Args&... args) const {
         auto it = strings_.find(id);
-        if (it == strings_.end()) return missingText(id);
+        if (it == strings_.end() || !isBoundedFormat(it->second)) return missingText(id);
         std::string result;
         try {
             result = fmt::sprintf(it->second, args...);
         } catch (const fmt::format_error&) {
             result.clear();
         }
-        return result.empty() ? missingText(id) : result;
+        return result.empty() || result.size() > kMaxFormattedLength ? missingText(id) : result;
     }
     // The texts of an "Array" id, or null.
     const std::vector<std::string>* getArray(const std::string& id) const;
 
     static std::string missingText(const std::string& id);
+
+    // Bounds on formatting from the file: far above any text of the game, far below what costs
+    // memory or time worth noticing.
+    static constexpr int kMaxFormatWidth = 256;
+    static constexpr int kMaxFormatPrecision = 64;
+    static constexpr size_t kMaxFormattedLength = 64 * 1024;
+    // True when no conversion of the printf format asks for a width or precision beyond the
+    // bounds, or for one from the arguments ("*").
+    static bool isBoundedFormat(const std::string& format);
+    // The entry text with each "#[...]" placeholder ("#[d]", "#[.2f]", "#[ld]"...: digits, '.',
+    // 'l' and 'h', then one of d, s, f and u) turned into its printf conversion.
+    static std::string placeholdersToConversions(const std::string& text);
 
 private:
     LocalizedStrings() = default;

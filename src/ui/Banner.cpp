@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/Invoke.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/Move.h"
 #include "engine/Series.h"
@@ -62,10 +62,9 @@ bool Banner::initWith(const engine::Size& size, const std::string& json) {
     setContentSize(size);
 
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
-    if (document.HasParseError()) {
-        engine::Log::warning("banner", std::string("banner rows: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                                           " at " + std::to_string(document.GetErrorOffset()));
+    std::string parseError;
+    if (!engine::JsonReader::parse(json, document, &parseError)) {
+        engine::Log::warning("banner", "banner rows: " + parseError);
         return false;
     }
     if (!document.IsArray()) {

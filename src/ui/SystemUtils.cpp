@@ -50,7 +50,7 @@ void SystemUtils::convertStringToVectorInt(std::vector<int>& out, const std::str
                                            const std::string& separators) {
     if (text.empty()) return;
     for (const std::string& field : qfn::StrUtils::split(text, separators)) {
-        out.push_back(static_cast<int>(engine::parseLeadingInt(field)));
+        out.push_back(engine::parseLeadingInt32(field));
     }
 }
 

@@ -28,7 +28,8 @@ public:
     static int getDigit(int number);
     // The decimal digits, lowest first (0 gives {0}); empty for a negative number.
     static std::vector<int> getDecomposeNumber(int number);
-    // Appends the atoi value of each field of `text` cut at the separator characters.
+    // Appends the atoi value of each field of `text` cut at the separator characters (0 for a
+    // field beyond int's range).
     static void convertStringToVectorInt(std::vector<int>& out, const std::string& text, const std::string& separators);
     static size_t getUtf8StrLength(const std::string& text);
     // Base64, then zlib, then a JSON object; an empty map when any step fails.

@@ -129,6 +129,14 @@ TEST_F(HttpClientExTest, ServerCodesReachTheCallersErrorCallback) {
         {R"([{"code": 42}])", 42},
         {R"([{"badSignature": true}])", -1},
         {R"([{"raw": "not json"}])", 0},
+        // Replies that are not envelopes are unexpected errors, whatever they hold.
+        {R"([{"raw": "{\"c\": 1e300, \"r\": \"\", \"h\": \"\"}"}])", 0},
+        {R"([{"raw": "{\"c\": 1.5}"}])", 0},
+        {R"([{"raw": "{\"r\": \"e30=\", \"h\": \"\"}"}])", 0},
+        {R"([{"raw": "{\"c\": 1, \"r\": \"e30\", \"h\": \"\"}"}])", 0},
+        {R"([{"raw": "{\"c\": 1}\u0000{\"c\": 5}"}])", 0},
+        // Signed, but a result that is not an object would have reached the caller as {}.
+        {R"([{"result": [1]}])", 0},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(server->script(kPush, c.script));

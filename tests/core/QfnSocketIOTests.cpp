@@ -424,6 +424,7 @@ TEST_F(QfnSocketIOTest, FramesThatAreMalformedRefusedOrBadlySignedAreDropped) {
         "{\"c\":\"1\",\"r\":\"" + b64(payload(6)) + "\",\"h\":\"" + sign(payload(6)) + "\"}",  // ...which needs "data"
         "{\"data\":\"" + b64(payload(7)) + "\"}",                      // no signature
         "{\"data\":7,\"h\":\"" + sign(payload(7)) + "\"}",             // a payload that is not a text
+        "{\"data\":\"" + b64("[8]") + "\",\"h\":\"" + sign("[8]") + "\"}",  // signed, but not an object
         "not a frame",
         "",
     };
@@ -441,8 +442,8 @@ TEST_F(QfnSocketIOTest, FramesThatAreMalformedRefusedOrBadlySignedAreDropped) {
 
     EXPECT_EQ(arrived, (std::vector<int>{2, 4, 5, 11}));
     EXPECT_EQ(client->getState(), State::Connected) << "dropped frames change nothing";
-    // Every drop says why: 7 frames, the app's own one and 5 handed-over events.
-    EXPECT_EQ(logged.size(), 13u);
+    // Every drop says why: 8 frames, the app's own one and 5 handed-over events.
+    EXPECT_EQ(logged.size(), 14u);
     for (const std::string& line : logged) EXPECT_NE(line.find("dropped"), std::string::npos) << line;
 }
 

@@ -234,6 +234,38 @@ TEST_F(TableLoadingTest, ABatchWaitsForEveryTableAndAsksAgainForTheOnesThatFaile
     EXPECT_FALSE(db()->MasterInitIsFailed());
 }
 
+TEST_F(TableLoadingTest, ASignedTableWhoseTextIsBrokenIsAskedForAgainAndNeverCached) {
+    // The quest table's text arrives cut off but signed: once it would have emptied the table
+    // and been cached as a hit.
+    ASSERT_TRUE(server->script(kMaster, R"([{}, {}, {"brokenTables": ["quest_master"]}])"));
+    ASSERT_TRUE(db()->allMasterInitRequest());
+    ASSERT_TRUE(stepUntil([&] { return server->received(kMaster).size() >= 3; }));
+    EXPECT_FALSE(db()->MasterInitIsEnd());
+    EXPECT_FALSE(fs::exists(cacheFile(QuestMaster::_instance)));
+    ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
+    std::vector<std::string> sent = lists(kMaster);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[3], "quest_master");
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
+    EXPECT_TRUE(fs::exists(cacheFile(QuestMaster::_instance)));
+}
+
+TEST_F(TableLoadingTest, ACacheFileThatDoesNotParseIsRequestedAgain) {
+    startAll();
+    const std::string file = cacheFile(QuestMaster::_instance);
+    const std::string text = support::TempPaths::readFile(file);
+    const std::string broken[] = {text.substr(0, text.size() - 1), text + std::string(1, '\0') + "{}",
+                                  std::string(30000, '[')};
+    for (const std::string& damaged : broken) {
+        writeAll(file, damaged);
+        restart();
+        ASSERT_TRUE(db()->allMasterInitRequest());
+        ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
+        EXPECT_EQ(lists(kMaster), std::vector<std::string>{"quest_master"});
+        EXPECT_EQ(QuestMaster::_instance->getValueMax(), 14);
+    }
+}
+
 TEST_F(TableLoadingTest, ATableThatNeverVerifiesFailsTheLoadWithTheUnexpectedErrorPopup) {
     const std::string bad = R"({"badTables": ["quest_master"]})";
     ASSERT_TRUE(server->script(kMaster, "[{}, {}, " + bad + ", " + bad + ", " + bad + "]"));

@@ -378,6 +378,9 @@ TEST_F(DownloadManagerTest, ABadManifestReplyIsRefusedAndLosesNothing) {
         {"empty storage path", rawReply(manifest("\"resources\"", "\"\"", assets))},
         {"absolute storage path", rawReply(manifest("\"resources\"", "\"/tmp\"", assets))},
         {"storage path upwards", rawReply(manifest("\"resources\"", "\"caches://../..\"", assets))},
+        {"nested too deeply", rawReply(std::string(30000, '[') + std::string(30000, ']'))},
+        {"a NUL byte after the manifest",
+         rawReply(manifest("\"resources\"", "\"caches://res\"", assets) + std::string(1, '\0') + "{}")},
     };
     for (const auto& [what, reply] : cases) {
         SCOPED_TRACE(what);
@@ -415,10 +418,10 @@ TEST_F(DownloadManagerTest, OfflineKeepsTheQueueUntilTheRetry) {
 
 TEST_F(DownloadManagerTest, AtMostFourTransfersRunAtOnceAlsoAcrossARetry) {
     for (int i = 0; i < 8; ++i) serve(numbered(i), std::string(1000, char('a' + i)));
-    // The first file fails at once; the others are held long enough to be running still when
-    // the retry comes.
-    ASSERT_TRUE(server->script("/resources/get_file.php",
-                               R"([{"http": 404, "delayMs": 100}, {"delayMs": 400}, {"delayMs": 400}, {"delayMs": 400}, {"delayMs": 400}])"));
+    // The server holds the first four transfers: one fails when the test lets it, the other three
+    // still run when the retry comes, and so does the one the retry starts.
+    ASSERT_TRUE(server->script("/resources/get_file.php", R"([{"http": 404, "holdUntil": "fail"},
+        {"holdUntil": "rest"}, {"holdUntil": "rest"}, {"holdUntil": "rest"}, {"holdUntil": "rest"}])"));
     auto run = std::make_unique<DownloadManager>();
     run->setRequestData(requestData);
     size_t runningAtCallback = 0;
@@ -433,13 +436,26 @@ TEST_F(DownloadManagerTest, AtMostFourTransfersRunAtOnceAlsoAcrossARetry) {
     auto watch = [&] { most = std::max(most, manager->downloader()->runningCount()); };
     ASSERT_TRUE(waitForWorkers([&] {
         watch();
-        return manager->getContext()->state == Downloader::kStateFailed;
+        return runningAtCallback > 0;
     }));
     EXPECT_EQ(runningAtCallback, 4u);
     EXPECT_EQ(queuedAtCallback, 4u);
-    EXPECT_GT(manager->downloader()->runningCount(), 0u);  // the held ones still run
+
+    ASSERT_TRUE(server->openGate("fail"));
+    ASSERT_TRUE(waitForWorkers([&] {
+        watch();
+        return manager->getContext()->state == Downloader::kStateFailed && manager->downloader()->runningCount() == 3;
+    }));
+    EXPECT_EQ(manager->downloader()->queuedCount(), 5u);
     EXPECT_TRUE(manager->retryDownload());
-    watch();
+    // The retry fills the one free slot (or a transfer ending meanwhile does), and no more.
+    EXPECT_TRUE(waitForWorkers([&] {
+        watch();
+        return manager->downloader()->runningCount() == 4;
+    }));
+    EXPECT_EQ(manager->downloader()->queuedCount(), 4u);
+
+    ASSERT_TRUE(server->openGate("rest"));
     EXPECT_TRUE(waitForWorkers([&] {
         watch();
         return manager->getContext()->state == Downloader::kStateFinished && manager->downloader()->runningCount() == 0;
@@ -464,8 +480,8 @@ TEST_F(DownloadManagerTest, AManagerGoneBeforeItsManifestHearsNothing) {
 
 TEST_F(DownloadManagerTest, AManagerGoneWhileFilesTransferLeavesNothingHalfDone) {
     for (int i = 0; i < 6; ++i) serve(numbered(i), std::string(5000, char('a' + i)));
-    ASSERT_TRUE(server->script("/resources/get_file.php",
-                               R"([{"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}])"));
+    const std::string held = R"({"holdUntil": "gone"})";
+    ASSERT_TRUE(server->script("/resources/get_file.php", "[" + held + "," + held + "," + held + "," + held + "]"));
     auto run = start();
     ASSERT_TRUE(run->running);
     EXPECT_EQ(run->manager->downloader()->runningCount(), 4u);
@@ -477,21 +493,26 @@ TEST_F(DownloadManagerTest, AManagerGoneWhileFilesTransferLeavesNothingHalfDone)
             EXPECT_FALSE(entry.is_regular_file()) << entry.path();
         }
     }
+    // The replies held for transfers that got as far as the server now go to closed connections.
+    EXPECT_TRUE(server->openGate("gone"));
 }
 
 TEST_F(DownloadManagerTest, ASecondManifestDuringARunStartsNothing) {
     for (int i = 0; i < 6; ++i) serve(numbered(i), std::string(100, char('a' + i)));
-    ASSERT_TRUE(server->script("/resources/get_file.php",
-                               R"([{"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}, {"delayMs": 300}])"));
+    // The first run's transfers are held until the second manifest has been answered.
+    const std::string held = R"({"holdUntil": "run"})";
+    ASSERT_TRUE(server->script("/resources/get_file.php", "[" + held + "," + held + "," + held + "," + held + "]"));
     auto run = start();
     ASSERT_TRUE(run->running);
-    const size_t queued = run->manager->downloader()->queuedCount();
+    EXPECT_EQ(run->manager->downloader()->queuedCount(), 2u);
 
     run->manager->downloadUpdatedFiles(manifestURL());
     ASSERT_TRUE(waitForWorkers([&] { return run->calls == 2; }));
     EXPECT_TRUE(run->accepted);
     EXPECT_FALSE(run->running);
-    EXPECT_EQ(run->manager->downloader()->queuedCount(), queued);
+    EXPECT_EQ(run->manager->downloader()->queuedCount(), 2u);
+    EXPECT_EQ(run->manager->downloader()->runningCount(), 4u);
+    ASSERT_TRUE(server->openGate("run"));
     EXPECT_EQ(settle(*run->manager), Downloader::kStateFinished);
     EXPECT_EQ(records().size(), 6u);
     // Each file was fetched once (counted by this test's digests: the server may still log

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "java/ClassNames.h"
@@ -60,6 +63,7 @@ protected:
         });
         r.addMethod(kDownloaderClass, "createTask", "(Ljava/lang/String;J)" + kTaskType,
                     [this](const java::ObjectRef&, const java::Arguments& a) {
+                        waitAtTheGate();
                         if (!javaMakesTasks) return java::Value();
                         return java::Value(java::ObjectRef(std::make_shared<FakeTask>(a[0].asString(), a[1].asLong())));
                     });
@@ -122,6 +126,30 @@ protected:
         data(id, bytes);
         complete(id);
     }
+    // The next task the Java side makes waits inside createTask until openGate: the thread
+    // starting it has taken its file off the queue but not handed it over yet.
+    void holdNextTask() {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        holding = true;
+    }
+    bool waitUntilHeld() {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        return gateChanged.wait_for(lock, std::chrono::seconds(20), [this] { return held; });
+    }
+    void openGate() {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        gateOpen = true;
+        gateChanged.notify_all();
+    }
+    void waitAtTheGate() {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        if (!holding) return;
+        holding = false;
+        held = true;
+        gateChanged.notify_all();
+        gateChanged.wait(lock, [this] { return gateOpen; });
+    }
+
     int64_t handle() const { return static_cast<int64_t>(reinterpret_cast<intptr_t>(downloader.get())); }
     std::string stored(const std::string& name) const { return support::TempPaths::readFile(paths.caches() + "res/" + name); }
 
@@ -133,6 +161,11 @@ protected:
     int createdWith = 0;
     bool online = true;
     bool javaMakesTasks = true;
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool holding = false;
+    bool held = false;
+    bool gateOpen = false;
 };
 
 TEST_F(DownloaderTest, TransfersGoThroughTheJavaDownloaderAndStoreEachFile) {
@@ -233,6 +266,38 @@ TEST_F(DownloaderTest, AFailedFileAndThoseEndingAfterItWaitForTheRetry) {
     EXPECT_EQ(downloader->filesDone(), 6);
     EXPECT_EQ(downloader->filesInRun(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(stored(numbered(i)), "body");
+}
+
+TEST_F(DownloaderTest, ARetryCountsTheFileAnEndingTransferIsStartingAgainstTheLimit) {
+    for (int i = 0; i < 8; ++i) downloader->enqueueEntity(numbered(i), qfn::Hash::md5("body"), false);
+    EXPECT_TRUE(downloader->executeDownload(false));
+    ASSERT_EQ(sent.size(), 4u);
+
+    // Transfer 1 ends well on a worker, which takes the next file and is held before sending it.
+    holdNextTask();
+    std::thread worker([this] { deliver(1, "body"); });
+    if (!waitUntilHeld()) {
+        worker.join();
+        FAIL() << "the ending transfer started no next file";
+    }
+    // Transfer 2 fails meanwhile, and the retry comes while the worker still holds its file.
+    EXPECT_FALSE(respond(2, 404, 0));
+    complete(2, "refused the reply with status 404");
+    EXPECT_EQ(downloader->state(), Downloader::kStateFailed);
+    EXPECT_EQ(downloader->runningCount(), 2u);
+    EXPECT_TRUE(downloader->executeDownload(true));
+    openGate();
+    worker.join();
+    EXPECT_EQ(downloader->runningCount(), 4u);
+
+    // Every file still arrives, never more than four at once.
+    for (int id = 3; id <= static_cast<int>(sent.size()); ++id) {
+        deliver(id, "body");
+        EXPECT_LE(downloader->runningCount(), 4u);
+    }
+    EXPECT_EQ(downloader->state(), Downloader::kStateFinished);
+    EXPECT_EQ(completed.size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(stored(numbered(i)), "body");
 }
 
 TEST_F(DownloaderTest, ABrokenTransferLeavesTheOldFileInPlace) {

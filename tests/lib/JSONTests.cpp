@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/FileSystem.h"
 #include "lib/JSON.h"
 #include "support/TempPaths.h"
@@ -81,6 +83,42 @@ TEST(JSONDecode, StringsWithEscapesAndNul) {
     EXPECT_EQ(m["t"].asString(), std::string("a\0b\n\xE3\x81\x82", 7));
 }
 
+TEST(JSONDecode, TheFlagTellsBrokenTextFromAnEmptyContainer) {
+    struct Case {
+        std::string text;
+        bool object;  // well formed as an object
+        bool array;   // well formed as an array
+    };
+    const Case cases[] = {
+        {"{}", true, false},
+        {"[]", false, true},
+        {" {\"a\": [1]} ", true, false},
+        {"{\"a\": ", false, false},
+        {"", false, false},
+        {"null", false, false},
+        {std::string("{}\0{\"a\": 1}", 12), false, false},  // a NUL byte no longer ends the text
+        {std::string(30000, '[') + std::string(30000, ']'), false, false},
+        {"[" + std::string(50000, '{') + std::string(50000, '}') + "]", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        bool wellFormed = !c.object;
+        ValueMap map = JSON::decodeObjectFromString(c.text, wellFormed);
+        EXPECT_EQ(wellFormed, c.object);
+        if (!c.object) EXPECT_TRUE(map.empty());
+        wellFormed = !c.array;
+        ValueVector vector = JSON::decodeArrayFromString(c.text, wellFormed);
+        EXPECT_EQ(wellFormed, c.array);
+        if (!c.array) EXPECT_TRUE(vector.empty());
+        // The lenient forms give the same empty containers without a word.
+        if (!c.object) EXPECT_TRUE(JSON::decodeObjectFromString(c.text).empty());
+    }
+    // A deep reply is refused before it is converted, at no cost to a valid one.
+    EXPECT_EQ(JSON::decodeFromString(std::string(30000, '[') + std::string(30000, ']')).type(),
+              Value::Type::Vector);
+    EXPECT_TRUE(JSON::decodeFromString(std::string(30000, '[') + std::string(30000, ']')).asValueVector().empty());
+}
+
 TEST(JSONEncode, CompactInKeyOrder) {
     ValueMap inner{{"z", Value(1)}, {"a", Value("x")}};
     ValueMap m{
@@ -101,6 +139,9 @@ TEST(JSONEncode, CompactInKeyOrder) {
     EXPECT_EQ(JSON::encode(ValueMap{}), "{}");
     EXPECT_EQ(JSON::encode(ValueVector{}), "[]");
     EXPECT_EQ(JSON::encode(ValueVector{Value(-1), Value(false)}), "[-1,false]");
+    // JSON has no word for these; the text stays whole.
+    EXPECT_EQ(JSON::encode(ValueVector{Value(HUGE_VAL), Value(std::nan("")), Value(-HUGE_VALF), Value(1)}),
+              "[null,null,null,1]");
 }
 
 TEST(JSONEncode, RoundTripKeepsKindsAndText) {

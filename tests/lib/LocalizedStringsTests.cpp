@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/Application.h"
 #include "lib/LocalizedStrings.h"
 #include "support/TempPaths.h"
@@ -40,6 +42,50 @@ TEST_F(LocalizedStringsTest, FormatsThatDoNotFitTheArgumentsAreRefused) {
     EXPECT_EQ(strings().getf("HELLO", 42), "**NoStringID(HELLO)**");
     EXPECT_EQ(strings().getf("TWO", "a"), "**NoStringID(TWO)**");
     EXPECT_EQ(strings().getf("NOPE", "a"), "**NoStringID(NOPE)**");
+}
+
+TEST_F(LocalizedStringsTest, PlaceholdersAreRewrittenAsTheRegularExpressionDidInOnePass) {
+    // The rule the file format states, as a regular expression: the scan must agree with it.
+    const std::regex placeholder(R"(#\[([lh0-9\.]*[dsfu])\])");
+    const std::string texts[] = {
+        "#[d]", "#[.2f]円", "#[ld] / #[u]", "#[x]", "#[]", "#[d", "#[[d]]", "##[s]", "#[#[s]]", "#[lh.09s]",
+        "#[1.5.d]", "#[ds]", "a#[s]b#[d]c", "#[s]#[s]", "#", "#[", "%d #[d]", "#[n]", "#[0d]x#[s",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(LocalizedStrings::placeholdersToConversions(text), std::regex_replace(text, placeholder, "%$1"));
+    }
+}
+
+TEST_F(LocalizedStringsTest, HugePlaceholdersAndWidthsLoadAndFormatWithinBounds) {
+    // Tens of thousands of characters in one placeholder once overflowed the stack while the
+    // file loaded.
+    const std::string digits(50000, '1');
+    strings().attachStringsWithString("LONG\tText\t#[" + digits + "d]\n"
+                                      "WIDE\tText\t#[257d]\n"
+                                      "EDGE\tText\t#[256d]|#[.64f]\n"
+                                      "PRECISE\tText\t#[.65f]\n"
+                                      "STAR\tText\t%*d\n"
+                                      "POSITION\tText\t%1$s and %1$300s\n"
+                                      "PERCENT\tText\t100%% #[d]\n"
+                                      "PADDED\tText\t#[0000256d]\n");
+    EXPECT_EQ(strings().get("LONG"), "%" + digits + "d");
+    EXPECT_EQ(strings().getf("LONG", 5), "**NoStringID(LONG)**");
+    EXPECT_EQ(strings().getf("WIDE", 5), "**NoStringID(WIDE)**");
+    std::string edge = strings().getf("EDGE", 5, 0.5);
+    EXPECT_EQ(edge.size(), 256u + 1 + 2 + 64);
+    EXPECT_EQ(strings().getf("PRECISE", 0.5), "**NoStringID(PRECISE)**");
+    EXPECT_EQ(strings().getf("STAR", 100000000, 1), "**NoStringID(STAR)**");
+    EXPECT_EQ(strings().getf("POSITION", "a"), "**NoStringID(POSITION)**");
+    EXPECT_EQ(strings().getf("PERCENT", 7), "100% 7");
+    EXPECT_EQ(strings().getf("PADDED", 7).size(), 256u);
+}
+
+TEST_F(LocalizedStringsTest, AResultBeyondTheLengthBoundIsRefused) {
+    strings().attachStringsWithString("GREETING\tText\tHello #[s]\n");
+    const std::string longName(LocalizedStrings::kMaxFormattedLength, 'a');
+    EXPECT_EQ(strings().getf("GREETING", longName), "**NoStringID(GREETING)**");
+    EXPECT_EQ(strings().getf("GREETING", std::string(100, 'a')), "Hello " + std::string(100, 'a'));
 }
 
 TEST_F(LocalizedStringsTest, FirstDefinitionWinsAndArraysCollect) {

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <thread>
+
 #include "SignedClient.h"
 #include "support/LocalServer.h"
 
@@ -129,6 +131,28 @@ TEST_F(GameServerApi, ScriptedRepliesAnswerInOrderThenTheFixtureAgain) {
     EXPECT_EQ(fixture.code, 1);
     EXPECT_TRUE(client->verify(fixture.signature, fixture.result));
     EXPECT_EQ(server.received(path).size(), 9u);
+}
+
+TEST_F(GameServerApi, AHeldReplyGoesWhenItsGateOpens) {
+    const std::string path = "/mainte/get_mainte_last_date.php";
+    ASSERT_TRUE(server.script(path, R"([{"holdUntil":"g","code":5}])"));
+    SignedClient::Reply held;
+    std::thread asking([&] { held = client->postJson(path, SignedClient::commonParameters()); });
+    // Answered replies are logged: nothing of the held one yet, whether it has arrived or not.
+    EXPECT_TRUE(server.received(path).empty());
+    ASSERT_TRUE(server.openGate("g"));
+    asking.join();
+    EXPECT_EQ(held.code, 5);
+    EXPECT_EQ(server.received(path).size(), 1u);
+
+    // An open gate stays open; a reset lets every reply still held go.
+    ASSERT_TRUE(server.script(path, R"([{"holdUntil":"g","code":8}])"));
+    EXPECT_EQ(client->postJson(path, SignedClient::commonParameters()).code, 8);
+    ASSERT_TRUE(server.script(path, R"([{"holdUntil":"never","code":5}])"));
+    std::thread waiting([&] { held = client->postJson(path, SignedClient::commonParameters()); });
+    ASSERT_TRUE(server.reset());
+    waiting.join();
+    EXPECT_EQ(held.status, 200);
 }
 
 TEST_F(GameServerApi, ScriptsAreChecked) {

@@ -143,6 +143,13 @@ bool LocalServer::script(const std::string& path, const std::string& repliesJson
     return res && res->status == 200;
 }
 
+bool LocalServer::openGate(const std::string& gate) {
+    if (!running()) return false;
+    httplib::Client client("127.0.0.1", port_);
+    auto res = client.Post("/__control/open", gate, "text/plain");
+    return res && res->status == 200;
+}
+
 bool LocalServer::reset() {
     if (!running()) return false;
     httplib::Client client("127.0.0.1", port_);

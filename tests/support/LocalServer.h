@@ -52,6 +52,9 @@ public:
     // control
     // Appends scripted replies for a path; replies is a JSON array (see the server's ReplyScript).
     bool script(const std::string& path, const std::string& repliesJson);
+    // Lets the replies scripted with {"holdUntil": gate} go (until the next reset).
+    bool openGate(const std::string& gate);
+    // Forgets the scripts, the open gates and the requests received; held replies go.
     bool reset();
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);

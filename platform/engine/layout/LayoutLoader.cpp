@@ -4,10 +4,10 @@
 #include <map>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
+#include "engine/JsonReader.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -36,20 +36,26 @@ using ui::TextureKind;
 
 thread_local std::string gLastError;
 
-// One load: the file, the divisor and the first error met.
+// What one load (a file and every file it includes) has spent of its budget, and the nodes
+// waiting for the per-node callback, which runs only once the whole tree has been built.
+struct Load {
+    int nodes = 0;
+    int includes = 0;
+    int nodeDepth = 0;
+    std::vector<Handle<Node>> built;  // in callback order: children before their parents
+};
+
+// One file of a load: the file, the divisor and the first error met.
 class Builder {
 public:
-    Builder(std::string file, float divisor, const LayoutLoader::NodeCallback* callback, int depth)
-        : file_(std::move(file)), divisor_(divisor > 0 ? divisor : 1), callback_(callback), depth_(depth) {}
+    Builder(std::string file, float divisor, Load& load, int depth)
+        : file_(std::move(file)), divisor_(divisor > 0 ? divisor : 1), load_(load), depth_(depth) {}
 
     bool parse(rapidjson::Document& doc) {
         std::string text;
         if (!FileSystem::shared().readText(file_, text)) return fail("", "the file is missing or unreadable");
-        doc.Parse(text.c_str(), text.size());
-        if (doc.HasParseError()) {
-            return fail("", std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                                " at byte " + std::to_string(doc.GetErrorOffset()) + ")");
-        }
+        std::string parseError;
+        if (!JsonReader::parse(text, doc, &parseError)) return fail("", "not JSON (" + parseError + ")");
         if (!doc.IsObject()) return fail("", "the document is not an object");
         if (doc.HasMember("version") && (!doc["version"].IsInt() || doc["version"].GetInt() != 1)) {
             return fail("version", "only version 1 is known");
@@ -75,12 +81,29 @@ private:
         return false;
     }
 
-    // Typed reads: a missing field leaves `out` alone and is fine; a wrong kind is an error.
+    // Typed reads: a missing field leaves `out` alone and is fine; a wrong kind is an error, and
+    // so is a number beyond kMaxMagnitude (it would reach the renderer as infinity).
     bool readNumber(const Json& o, const char* key, const std::string& path, float& out) {
         auto it = o.FindMember(key);
         if (it == o.MemberEnd()) return true;
         if (!it->value.IsNumber()) return fail(path + "." + key, "expected a number");
+        if (!withinMagnitude(it->value)) return fail(path + "." + key, kMagnitudeProblem);
         out = static_cast<float>(it->value.GetDouble());
+        return true;
+    }
+    // A number with an upper bound of its own (a text effect, an area, a font size).
+    bool readBoundedNumber(const Json& o, const char* key, const std::string& path, float& out, int max) {
+        float v = out;
+        if (!readNumber(o, key, path, v)) return false;
+        if (v > static_cast<float>(max)) return fail(path + "." + key, "at most " + std::to_string(max));
+        out = v;
+        return true;
+    }
+    bool readBoundedInt(const Json& o, const char* key, const std::string& path, int& out, int max) {
+        int v = out;
+        if (!readInt(o, key, path, v)) return false;
+        if (v > max) return fail(path + "." + key, "at most " + std::to_string(max));
+        out = v;
         return true;
     }
     bool readInt(const Json& o, const char* key, const std::string& path, int& out) {
@@ -108,10 +131,16 @@ private:
         if (!v.IsArray() || v.Size() != count) return fail(field, "expected an array of " + std::to_string(count) + " numbers");
         for (rapidjson::SizeType i = 0; i < count; ++i) {
             if (!v[i].IsNumber()) return fail(field, "expected an array of " + std::to_string(count) + " numbers");
+            if (!withinMagnitude(v[i])) return fail(field, kMagnitudeProblem);
             out[i] = static_cast<float>(v[i].GetDouble());
         }
         return true;
     }
+    static bool withinMagnitude(const Json& number) {
+        const double v = number.GetDouble();
+        return v >= -LayoutLoader::kMaxMagnitude && v <= LayoutLoader::kMaxMagnitude;
+    }
+    static constexpr const char* kMagnitudeProblem = "a number beyond 1000000 either way";
     bool readVec2(const Json& o, const char* key, const std::string& path, Vec2& out, bool scaled, bool* found = nullptr) {
         auto it = o.FindMember(key);
         if (it == o.MemberEnd()) return true;
@@ -174,6 +203,7 @@ private:
     }
 
     Node* build(const Json& o, const std::string& path);
+    Node* buildNode(const Json& o, const std::string& path);
     Node* create(const std::string& type, const Json& o, const std::string& path, const Size& size, bool hasSize);
     bool applyCommon(Node* node, const Json& o, const std::string& path);
     bool applyPanel(ui::Panel* panel, const Json& o, const std::string& path);
@@ -183,12 +213,27 @@ private:
 
     std::string file_;
     float divisor_;
-    const LayoutLoader::NodeCallback* callback_;
+    Load& load_;
     int depth_;
     std::string error_;
 };
 
 Node* Builder::build(const Json& o, const std::string& path) {
+    if (++load_.nodes > LayoutLoader::kMaxNodes) {
+        fail(path, "the layout holds more than " + std::to_string(LayoutLoader::kMaxNodes) + " nodes");
+        return nullptr;
+    }
+    if (load_.nodeDepth >= LayoutLoader::kMaxNodeDepth) {
+        fail(path, "nodes nest deeper than " + std::to_string(LayoutLoader::kMaxNodeDepth));
+        return nullptr;
+    }
+    ++load_.nodeDepth;
+    Node* node = buildNode(o, path);
+    --load_.nodeDepth;
+    return node;
+}
+
+Node* Builder::buildNode(const Json& o, const std::string& path) {
     if (!o.IsObject()) {
         fail(path, "a node must be an object");
         return nullptr;
@@ -229,7 +274,7 @@ bool Builder::addChildren(Node* node, const std::string& type, const Json& o, co
         } else {
             node->addChild(child, child->localZ());
         }
-        if (callback_ && *callback_) (*callback_)(child);
+        load_.built.emplace_back(child);
     }
     return true;
 }
@@ -250,6 +295,7 @@ bool Builder::applyCommon(Node* node, const Json& o, const std::string& path) {
     auto scale = o.FindMember("scale");
     if (scale != o.MemberEnd()) {
         if (scale->value.IsNumber()) {
+            if (!withinMagnitude(scale->value)) return fail(path + ".scale", kMagnitudeProblem);
             node->setScale(static_cast<float>(scale->value.GetDouble()));
         } else {
             float v[2];
@@ -344,6 +390,10 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
     Size area;
     bool hasArea = false;
     if (!readSize(o, "areaSize", path, area, &hasArea)) return false;
+    const float maxArea = LayoutLoader::kMaxTextArea / divisor_;
+    if (hasArea && (area.width > maxArea || area.height > maxArea)) {
+        return fail(path + ".areaSize", "at most " + std::to_string(LayoutLoader::kMaxTextArea) + " a side");
+    }
     if (hasArea) text->setTextAreaSize(area);
     std::string h, v;
     if (!readString(o, "hAlign", path, h) || !readString(o, "vAlign", path, v)) return false;
@@ -366,8 +416,13 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
         int blur = 0;
         bool hasOffset = false;
         if (!readBool(s, "enabled", sp, enabled) || !readColor(s, "color", sp, shadowColor) ||
-            !readVec2(s, "offset", sp, offset, true, &hasOffset) || !readInt(s, "blur", sp, blur)) {
+            !readVec2(s, "offset", sp, offset, true, &hasOffset) ||
+            !readBoundedInt(s, "blur", sp, blur, LayoutLoader::kMaxShadowBlur)) {
             return false;
+        }
+        if (std::fabs(offset.x * divisor_) > LayoutLoader::kMaxShadowOffset ||
+            std::fabs(offset.y * divisor_) > LayoutLoader::kMaxShadowOffset) {
+            return fail(sp + ".offset", "at most " + std::to_string(LayoutLoader::kMaxShadowOffset) + " either way");
         }
         if (!hasOffset) offset = offset / divisor_;
         if (enabled) text->enableShadow(shadowColor, Size(offset.x, offset.y), blur);
@@ -381,7 +436,7 @@ bool Builder::applyText(ui::Text* text, const Json& o, const std::string& path) 
         Color4 outlineColor(0, 0, 0, 255);
         int width = 2;
         if (!readBool(s, "enabled", sp, enabled) || !readColor(s, "color", sp, outlineColor) ||
-            !readInt(s, "size", sp, width)) {
+            !readBoundedInt(s, "size", sp, width, LayoutLoader::kMaxOutlineSize)) {
             return false;
         }
         if (enabled && width > 0) text->enableOutline(outlineColor, scaledWidth(width));
@@ -477,7 +532,7 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
         std::string text, font;
         float fontSize = 20;
         if (!readString(o, "text", path, text) || !readString(o, "fontFile", path, font) ||
-            !readNumber(o, "fontSize", path, fontSize)) {
+            !readBoundedNumber(o, "fontSize", path, fontSize, LayoutLoader::kMaxFontSize)) {
             return nullptr;
         }
         if (fontSize <= 0) {
@@ -523,7 +578,8 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
             !readRect(o, "capInsets", path, insets) || !readRect(o, "capInsetsNormal", path, insetsNormal, &hasN) ||
             !readRect(o, "capInsetsPressed", path, insetsPressed, &hasP) ||
             !readRect(o, "capInsetsDisabled", path, insetsDisabled, &hasD) || !readString(o, "title", path, title) ||
-            !readString(o, "titleFont", path, titleFont) || !readNumber(o, "titleFontSize", path, titleSize) ||
+            !readString(o, "titleFont", path, titleFont) ||
+            !readBoundedNumber(o, "titleFontSize", path, titleSize, LayoutLoader::kMaxFontSize) ||
             !readColor(o, "titleColor", path, titleColor) || !readBool(o, "pressedZoom", path, zoom) ||
             !readNumber(o, "zoomScale", path, zoomScale)) {
             return nullptr;
@@ -604,7 +660,8 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
         bool password = false;
         Color4 textColor(255, 255, 255, 255), placeholderColor(160, 160, 160, 255);
         if (!readString(o, "placeholder", path, placeholder) || !readString(o, "text", path, text) ||
-            !readString(o, "fontFile", path, font) || !readNumber(o, "fontSize", path, fontSize) ||
+            !readString(o, "fontFile", path, font) ||
+            !readBoundedNumber(o, "fontSize", path, fontSize, LayoutLoader::kMaxFontSize) ||
             !readInt(o, "maxLength", path, maxLength) || !readBool(o, "password", path, password) ||
             !readColor(o, "textColor", path, textColor) || !readColor(o, "placeholderColor", path, placeholderColor)) {
             return nullptr;
@@ -635,7 +692,13 @@ Node* Builder::create(const std::string& type, const Json& o, const std::string&
             fail(path + ".file", "includes nest deeper than " + std::to_string(LayoutLoader::kMaxIncludeDepth));
             return nullptr;
         }
-        Builder inner(nested, divisor_, callback_, depth_ + 1);
+        // Depth alone does not bound the work: each file may include the next many times.
+        if (++load_.includes > LayoutLoader::kMaxIncludes) {
+            fail(path + ".file", "the layout includes more than " + std::to_string(LayoutLoader::kMaxIncludes) +
+                                     " files");
+            return nullptr;
+        }
+        Builder inner(nested, divisor_, load_, depth_ + 1);
         rapidjson::Document doc;
         Node* root = inner.parse(doc) ? inner.buildRoot(doc) : nullptr;
         if (!root) {
@@ -690,6 +753,7 @@ bool Builder::readTimelines(const rapidjson::Document& doc, std::map<std::string
                     const Json& v = value->value;
                     if (track.property == TimelineProperty::Position || track.property == TimelineProperty::Scale) {
                         if (v.IsNumber() && track.property == TimelineProperty::Scale) {
+                            if (!withinMagnitude(v)) return fail(kp + ".value", kMagnitudeProblem);
                             float s = static_cast<float>(v.GetDouble());
                             entry.value = Vec2(s, s);
                         } else {
@@ -703,6 +767,7 @@ bool Builder::readTimelines(const rapidjson::Document& doc, std::map<std::string
                         entry.value = Vec2(v.GetBool() ? 1 : 0, 0);
                     } else {
                         if (!v.IsNumber()) return fail(kp + ".value", "expected a number");
+                        if (!withinMagnitude(v)) return fail(kp + ".value", kMagnitudeProblem);
                         entry.value = Vec2(static_cast<float>(v.GetDouble()), 0);
                     }
                     if (!track.keys.empty() && entry.time < track.keys.back().time) {
@@ -727,7 +792,8 @@ Node* LayoutLoader::createNode(const std::string& file, const NodeCallback& call
 }
 
 Node* LayoutLoader::createNode(const std::string& file, const NodeCallback& callback, float geometryDivisor) {
-    Builder builder(file, geometryDivisor, &callback, 0);
+    Load load;
+    Builder builder(file, geometryDivisor, load, 0);
     rapidjson::Document doc;
     Node* root = builder.parse(doc) ? builder.buildRoot(doc) : nullptr;
     if (!root) {
@@ -736,13 +802,19 @@ Node* LayoutLoader::createNode(const std::string& file, const NodeCallback& call
         return nullptr;
     }
     gLastError.clear();
+    // Only a tree that was built whole is shown to the callback; a failed load shows nothing.
+    if (callback) {
+        Handle<Node> keep(root);
+        for (const Handle<Node>& node : load.built) callback(node.get());
+    }
     return root;
 }
 
 LayoutTimeline* LayoutLoader::createTimeline(const std::string& file) { return createTimeline(file, defaultDivisor()); }
 
 LayoutTimeline* LayoutLoader::createTimeline(const std::string& file, float geometryDivisor) {
-    Builder builder(file, geometryDivisor, nullptr, 0);
+    Load load;
+    Builder builder(file, geometryDivisor, load, 0);
     rapidjson::Document doc;
     std::map<std::string, TimelineClip> clips;
     if (!builder.parse(doc) || !builder.readTimelines(doc, clips)) {

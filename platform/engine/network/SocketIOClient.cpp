@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/network/SocketIOAddress.h"
@@ -53,8 +54,7 @@ bool SocketIOClient::init(const std::string& url, SocketIODelegate* delegate,
     if (!address) return false;
     if (!authJson.empty()) {
         rapidjson::Document auth;
-        auth.Parse(authJson.data(), authJson.size());
-        if (auth.HasParseError() || !auth.IsObject()) return false;
+        if (!JsonReader::parse(authJson, auth) || !auth.IsObject()) return false;
     }
     url_ = url;
     nameSpace_ = address->nameSpace;

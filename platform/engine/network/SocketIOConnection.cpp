@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/network/SocketIOPacket.h"
 
@@ -154,8 +155,7 @@ void SocketIOConnection::handleFrame(const std::string& frame) {
 
 void SocketIOConnection::handleOpen(const std::string& json) {
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError() || !document.IsObject() || !document.HasMember("sid") ||
+    if (!JsonReader::parse(json, document) || !document.IsObject() || !document.HasMember("sid") ||
         !document["sid"].IsString())
         return fail("the server's open packet is not valid");
     long interval = 25000;
@@ -164,7 +164,10 @@ void SocketIOConnection::handleOpen(const std::string& json) {
         interval = static_cast<long>(document["pingInterval"].GetInt64());
     if (document.HasMember("pingTimeout") && document["pingTimeout"].IsInt64())
         timeout = static_cast<long>(document["pingTimeout"].GetInt64());
-    if (interval <= 0 || timeout <= 0) return fail("the server's open packet is not valid");
+    // An hour each is far beyond any server's; larger values would overflow the ping window.
+    constexpr long kMaxPingMs = 3600L * 1000;
+    if (interval <= 0 || timeout <= 0 || interval > kMaxPingMs || timeout > kMaxPingMs)
+        return fail("the server's open packet is not valid");
     pingWindowMs_ = interval + timeout;
     armPingTimer();
     write(SocketIOPacket::connectFrame(address_.nameSpace, authJson_));

@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/JsonReader.h"
+
 namespace engine::net {
 
 namespace {
@@ -62,8 +64,7 @@ std::string SocketIOPacket::eventFrame(const std::string& nameSpace, const std::
 
 std::optional<std::string> SocketIOPacket::eventJson(const std::string& payload, std::string* name) {
     rapidjson::Document document;
-    document.Parse(payload.data(), payload.size());
-    if (document.HasParseError() || !document.IsArray() || document.Empty() ||
+    if (!JsonReader::parse(payload, document) || !document.IsArray() || document.Empty() ||
         !document[0].IsString())
         return std::nullopt;
     if (name) name->assign(document[0].GetString(), document[0].GetStringLength());
@@ -83,8 +84,7 @@ std::optional<std::string> SocketIOPacket::eventJson(const std::string& payload,
 
 std::string SocketIOPacket::stringMember(const std::string& payload, const char* member) {
     rapidjson::Document document;
-    document.Parse(payload.data(), payload.size());
-    if (document.HasParseError() || !document.IsObject()) return {};
+    if (!JsonReader::parse(payload, document) || !document.IsObject()) return {};
     auto it = document.FindMember(member);
     if (it == document.MemberEnd() || !it->value.IsString()) return {};
     return std::string(it->value.GetString(), it->value.GetStringLength());

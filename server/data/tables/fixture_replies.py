@@ -39,7 +39,7 @@ def replies(user):
     materials = user["user_material"]
     items = table(user["user_item"], "item_id")
     cards = table(user["user_card"], "card_id")
-    parties = {"1": {"own_id": 1001, "party_id": 1, "id1": 1, "id2": 2, "id3": 0, "id4": 0, "id5": 0}}
+    parties = table(user["user_party"], "party_id")
     # The character quest of Alto's line opens with the evolution.
     evolving_quests = table(quests + [{"own_id": 1001, "quest_id": 3001, "state": 1, "rank": 0, "clear_cnt": 0,
                                        "release_date": STATUS_DATE, "ghost_own_id": 0, "ghost_level": 0}],
@@ -94,6 +94,8 @@ def replies(user):
             "status": dict(status, guest_u_id1="${u_id1}", guest_u_id2="${u_id2}", guest_u_id3="${u_id3}"),
         },
         "item_data/character/new_conf": {"uid": "${u_id}"},
+        # The device holds the saved party already.
+        "item_data/character/party_conf": {},
         "item_data/equipment/sell_conf": {
             "equipment": without(pieces, "u_id", 3), "card": cards, "game_money": 5169,
         },

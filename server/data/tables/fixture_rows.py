@@ -90,7 +90,7 @@ MASTER_ROWS = {
          "def_base": 20, "def_grow": 2, "speed_base": 10, "speed_grow": 1, "critical": 5, "attack_cnt": 1,
          "exp_base": 10, "exp_grow": 2, "gold_base": 20, "gold_grow": 4, "event_point_base": 0,
          "event_point_grow": 0, "encount_kind": 0, "ailment_regist": "0:0:10:0:0:0", "name": "小鬼",
-         "skill_data": "1:100:0", "ailment_data": "1:20:3,2:10:2", "element_type": 4, "element_lv": 1,
+         "skill_data": "1,300,1:600,2:400", "ailment_data": "1:20:3,2:10:2", "element_type": 4, "element_lv": 1,
          "chara_view_type": 1, "kind": 2, "encount_conversation_id": 2, "gender": 1},
         {"id": 2, "character_id": 3, "equipment_id": 0, "hp_base": 900, "hp_grow": 40, "atk_base": 80, "atk_grow": 6,
          "def_base": 50, "def_grow": 4, "speed_base": 30, "speed_grow": 2, "critical": 10, "attack_cnt": 2,
@@ -162,12 +162,15 @@ MASTER_ROWS = {
         {"thema_id": 3, "name": "魔女"},
     ],
     "thema_skill_master": [
-        {"skill_id": 1, "name": "剣士の誓い", "detail": "剣士2人で攻撃力アップ", "simple_comment": "攻撃+10%",
-         "comment": "剣士が2人以上いると、剣士の攻撃力が10%上がる", "thema_ids": "1:1", "kind": 1, "value": "10",
+        {"skill_id": 1, "name": "剣士の誓い", "detail": "剣士2人で攻撃力アップ", "simple_comment": "攻撃+10",
+         "comment": "剣士が2人以上いると、剣士の攻撃力が10上がる", "thema_ids": "1:1", "kind": 1, "value": "0:10:0:0",
          "target_thema_ids": "1"},
         {"skill_id": 2, "name": "旅の仲間", "detail": "旅人と魔女で体力アップ", "simple_comment": "体力+5%",
          "comment": "旅人と魔女がいると、全員の体力が5%上がる", "thema_ids": "2:3", "kind": 2, "value": "5",
          "target_thema_ids": "0"},
+        {"skill_id": 3, "name": "宵闇の加護", "detail": "魔女がいると奥義ゲージアップ", "simple_comment": "奥義+20",
+         "comment": "魔女がいると、奥義ゲージが20たまった状態で始まる", "thema_ids": "3", "kind": 4, "value": "20",
+         "target_thema_ids": ""},
     ],
     "area_campaign_master": [
         # The half-cost campaign on area 1 for years; the two date forms may be mixed.
@@ -248,10 +251,10 @@ MASTER_ROWS = {
              illust_flag=1, illust_move_x=0, illust_move_y=12, none_ring_flg=1, thema_ids="3", run_type=0),
     ],
     "character_skill_master": [
-        {"skill_id": 1, "name": "ブレイブスラッシュ", "kind": 1, "rank": 1, "charge_speed": 3, "value": "1_120_0",
+        {"skill_id": 1, "name": "ブレイブスラッシュ", "kind": 1, "rank": 1, "charge_speed": 3, "value": "100,2,1,1,1.2,",
          "comment": "敵単体に攻撃力の120%のダメージ", "gauge": 100, "effect_id": 1, "cool_time": 2,
          "attack_type": 1, "effect_pos": 1},
-        {"skill_id": 2, "name": "ナイトメア", "kind": 3, "rank": 2, "charge_speed": 2, "value": "3_80_2",
+        {"skill_id": 2, "name": "ナイトメア", "kind": 3, "rank": 2, "charge_speed": 2, "value": "100,2,5,1,0.8,",
          "comment": "敵全体に闇のダメージ", "gauge": 150, "effect_id": 2, "cool_time": 3,
          "attack_type": 2, "effect_pos": 2},
     ],
@@ -305,6 +308,9 @@ MASTER_ROWS = {
         {"card_id": 2, "name": "守りのカード", "image_no": 12, "rarity": 12, "kind": 2, "status_comment": "防御力+10%",
          "status_short_comment": "防+10%", "comment": "身を守る。", "sell_money": 300, "sell_ring": 1,
          "equipment_skill_id": 6},
+        {"card_id": 3, "name": "窮地のカード", "image_no": 13, "rarity": 2, "kind": 1,
+         "status_comment": "体力30%未満で攻撃力+20", "status_short_comment": "窮地攻+20", "comment": "追い詰められて輝く。",
+         "sell_money": 200, "sell_ring": 0, "equipment_skill_id": 7},
     ],
     "chaos_word_master": [
         {"chaos_word_id": 1, "word": "焔"},
@@ -326,23 +332,28 @@ MASTER_ROWS = {
                   hp="30:60", attack="20:50", defense="10:20", speed="5:10", critical="0:1",
                   sell_money=30, slot_num=2, slot_enchant_id=2),
         # The blacksmith's recipe: a bronze sword and three silver ores, behind the bronze sword.
-        equipment(3, "鋼の剣", root=3, kind=1, character_kind=3, rarity=2, skill=0, hide_lv=3,
+        equipment(3, "鋼の剣", root=3, kind=1, character_kind=3, rarity=2, skill=3, hide_lv=3,
                   hp="20:40", attack="90:150:200", defense="8:16", speed="3:6", critical="2:4",
                   sell_money=20, slot_num=2, slot_enchant_id=0, create_equipment_ids="1", create_material_ids="12",
                   create_material_nums="3", create_money=500, create_time=5400, key_equipment_id="1"),
     ],
     "equipment_skill_master": [
-        {"equipment_skill_id": 1, "description": "攻撃時に10%で毒を与える", "value_kind": 100, "value": "1:10:3"},
-        {"equipment_skill_id": 2, "description": "体力+50", "value_kind": 700, "value": "1:50"},
+        {"equipment_skill_id": 1, "description": "攻撃時に10%で毒を与える", "value_kind": 100, "value": "6:10:3:5"},
+        {"equipment_skill_id": 2, "description": "体力+50", "value_kind": 700, "value": "50:0:0:0:0"},
+        {"equipment_skill_id": 3, "description": "体力20%未満で行動力+15", "value_kind": 703, "value": "20,0:0:0:15:0"},
+        # The cards' skills.
+        {"equipment_skill_id": 5, "description": "攻撃力+10", "value_kind": 700, "value": "0:10:0:0:0"},
+        {"equipment_skill_id": 6, "description": "防御力+10", "value_kind": 700, "value": "0:0:10:0:0"},
+        {"equipment_skill_id": 7, "description": "体力30%未満で攻撃力+20", "value_kind": 703, "value": "30,0:20:0:0:0"},
     ],
     "esoteric_master": [
         {"esoteric_id": 1, "name": "紅蓮の焔", "name_kana": "ぐれんのほのお", "kind": 1, "rank": 2, "cost": 20,
          "chant": 15, "target": 3, "comment": "敵全体に炎のダメージ", "simple_comment": "全体攻撃",
-         "set_comment": "知力20で装備できる", "chaos_word_ids": "1:2", "effect_id": 1, "value": "1_150_0",
+         "set_comment": "知力20で装備できる", "chaos_word_ids": "1:2", "effect_id": 1, "value": "100,2,5,1,150,",
          "effect_pos": 2},
         {"esoteric_id": 2, "name": "癒しの雫", "name_kana": "いやしのしずく", "kind": 3, "rank": 1, "cost": 40,
          "chant": 22, "target": 1, "comment": "味方単体の体力を回復", "simple_comment": "単体回復",
-         "set_comment": "知力40で装備できる", "chaos_word_ids": "3", "effect_id": 2, "value": "3_30_0",
+         "set_comment": "知力40で装備できる", "chaos_word_ids": "3", "effect_id": 2, "value": "300,1,1,1,30,",
          "effect_pos": 1},
     ],
 }
@@ -443,6 +454,17 @@ USER_ROWS = {
         {"own_id": 1001, "equipment_id": 1, "first_insert_date": "2024-01-15 09:40:00"},
         {"own_id": 1001, "equipment_id": 2, "first_insert_date": "2024-02-01 12:00:00"},
     ],
+    # The first party is Alto and Lilith with the travellers' skill set; Lilith alone is the second.
+    "user_party": [
+        {"own_id": 1001, "party_id": 1, "id1": 1, "id2": 2, "id3": 0, "id4": 0, "id5": 0,
+         "thema_skill_id1": 2, "thema_skill_id2": 0, "thema_skill_id3": 0},
+        {"own_id": 1001, "party_id": 2, "id1": 2, "id2": 0, "id3": 0, "id4": 0, "id5": 0,
+         "thema_skill_id1": 0, "thema_skill_id2": 0, "thema_skill_id3": 0},
+    ],
+    # The travellers' skill is unlocked; the swordsmen's and the witch's are not yet.
+    "user_thema_skill": [
+        {"own_id": 1001, "skill_id": 2, "insert_date": "2024-02-01 12:30:00"},
+    ],
     # Nothing is being made.
     "user_equipment_create": [
         {"own_id": 1001, "create_id": 0, "start_date": "", "end_date": ""},
@@ -478,6 +500,21 @@ INI_ROWS = {
         str(rarity): {str(level): rarity * level * 100 for level in range(2, 11)} for rarity in (1, 2, 3)
     },
     "/equipment/slot_enchant/use_money": {"base_use_money": {"1": 1000, "2": 3000, "3": 8000}},
+    # Alto is the key character of the goblins' quest.
+    "/quest/key_character_bonus": {
+        "1002": {"character_id": 1, "bonus_list": "1:2", "text": "アルトがいると攻撃力か防御力アップ"},
+    },
+    # The ten most popular characters earn 30 friend points in their player's own deck, the rest 10.
+    "/quest/original_deck_bonus": {
+        "0": {"min": 1, "max": 10, "point": 30},
+        "1": {"min": 11, "max": 0, "point": 10},
+    },
+    # Supports earn double friend points in the first week of April 2024.
+    "/quest/support_reward": {
+        "start_date": "2024-04-01 00:00:00", "end_date": "2024-04-08 00:00:00",
+        "default": {"guest_point": 5, "friend_point": 10},
+        "campaign": {"guest_point": 10, "friend_point": 20},
+    },
     # The bribe ticket is not on sale: the table carries no id for it.
     "/item/ticket/item_id": {
         "equipment_refining_id": 4, "equipment_change_id": 5, "equipment_enchant_id": 6,

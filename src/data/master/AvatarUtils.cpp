@@ -14,7 +14,7 @@ constexpr int kSkillKindEsoteric = 2;
 constexpr int kSkillKindCostDown = 3;
 
 int piece(const std::vector<std::string>& pieces, size_t index) {
-    return index < pieces.size() ? static_cast<int>(engine::parseLeadingInt(pieces[index])) : 0;
+    return index < pieces.size() ? engine::parseLeadingInt32(pieces[index]) : 0;
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ std::vector<UserAvatarValueEx> AvatarUtils::getEquipmentAvatartData() {
 void AvatarUtils::getAvatarSkillValueFromEquipped(SkillUtils::SkillCorrectMap& corrections, int& esoteric,
                                                   int& costDown) {
     corrections = SkillUtils::getInitSkillCorrectMap();
-    esoteric = 0;
-    costDown = 0;
+    int64_t esotericSum = 0;
+    int64_t costDownSum = 0;
     const AvatarMaster* avatars = AvatarMaster::getOrCreate();
     const AvatarSkillMaster* skills = AvatarSkillMaster::getOrCreate();
     for (const UserAvatarValueEx& part : getEquipmentAvatartData()) {
@@ -48,15 +48,18 @@ void AvatarUtils::getAvatarSkillValueFromEquipped(SkillUtils::SkillCorrectMap& c
             case kSkillKindCorrect: {
                 if (value.empty() || value == "0") break;
                 const std::vector<std::string> pieces = qfn::StrUtils::split(value, ":");
-                corrections[PHPDefine::kSkillCorrectTargetKind1] *= static_cast<float>(piece(pieces, 0) + 1);
-                corrections[PHPDefine::kSkillCorrectTargetKind2] *= static_cast<float>(piece(pieces, 1) + 1);
+                corrections[PHPDefine::kSkillCorrectTargetKind1] *= static_cast<float>(piece(pieces, 0)) + 1;
+                corrections[PHPDefine::kSkillCorrectTargetKind2] *= static_cast<float>(piece(pieces, 1)) + 1;
                 break;
             }
-            case kSkillKindEsoteric: esoteric += static_cast<int>(engine::parseLeadingInt(value)); break;
-            case kSkillKindCostDown: costDown += static_cast<int>(engine::parseLeadingInt(value)); break;
+            case kSkillKindEsoteric: esotericSum += engine::parseLeadingInt32(value); break;
+            case kSkillKindCostDown: costDownSum += engine::parseLeadingInt32(value); break;
             default: break;
         }
     }
+    // Summed wide: table values near int's limits must not overflow the sum.
+    esoteric = static_cast<int>(std::clamp<int64_t>(esotericSum, INT_MIN, INT_MAX));
+    costDown = static_cast<int>(std::clamp<int64_t>(costDownSum, INT_MIN, INT_MAX));
 }
 
 SkillUtils::SkillCorrectMap AvatarUtils::getHpValueDataFromEquipped() {

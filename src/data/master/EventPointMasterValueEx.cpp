@@ -11,7 +11,7 @@ std::vector<EventPointMasterValueEx::ItemData> itemList(const std::string& text)
     for (const std::string& entry : qfn::StrUtils::split(text, "_")) {
         const std::vector<std::string> pieces = qfn::StrUtils::split(entry, ",");
         if (pieces.size() < 2) continue;
-        items.push_back({static_cast<int>(engine::parseLeadingInt(pieces[0])), pieces[1]});
+        items.push_back({engine::parseLeadingInt32(pieces[0]), pieces[1]});
     }
     return items;
 }

@@ -41,7 +41,7 @@ long RowReader::getDate(const char* column) const {
 std::vector<int> RowReader::splitInts(const std::string& text, const std::string& separators) {
     std::vector<int> out;
     for (const std::string& piece : qfn::StrUtils::split(text, separators)) {
-        out.push_back(static_cast<int>(engine::parseLeadingInt(piece)));
+        out.push_back(engine::parseLeadingInt32(piece));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "data/master/TableCacheFile.h"
 
 #include "core/HttpClientEx.h"
+#include "engine/Base64.h"
 #include "engine/Log.h"
 #include "lib/AppInfo.h"
 #include "lib/Base64.h"
@@ -28,8 +29,10 @@ std::string TableCacheFile::signedText(const std::string& name, const std::strin
 }
 
 bool TableCacheFile::openPayload(const std::string& name, const std::string& payload, engine::ValueMap& table) {
-    engine::ValueMap signedPayload = qfn::JSON::decodeObjectFromString(payload);
-    std::vector<uint8_t> bytes = qfn::base64Decode(textOf(signedPayload, "r"));
+    bool wellFormed = false;
+    engine::ValueMap signedPayload = qfn::JSON::decodeObjectFromString(payload, wellFormed);
+    std::vector<uint8_t> bytes;
+    if (!wellFormed || !engine::Base64::decode(textOf(signedPayload, "r"), bytes)) return false;
     std::string tableJson(bytes.begin(), bytes.end());
     std::string signature = textOf(signedPayload, "h");
     // The signer lives with the API client.
@@ -38,7 +41,14 @@ bool TableCacheFile::openPayload(const std::string& name, const std::string& pay
     if (signature.empty() || !HTTPHelperEx::_instance->verifyResponse(signature, signedText(name, tableJson))) {
         return false;
     }
-    table = qfn::JSON::decodeObjectFromString(tableJson);
+    // Signed but broken (cut off, nested too deeply, not an object): the same failure as a bad
+    // signature, rather than an empty table nobody could tell from a real one.
+    engine::ValueMap decoded = qfn::JSON::decodeObjectFromString(tableJson, wellFormed);
+    if (!wellFormed) {
+        engine::Log::warning(kLogArea, "the table JSON of " + name + " is not a JSON object");
+        return false;
+    }
+    table = std::move(decoded);
     return true;
 }
 

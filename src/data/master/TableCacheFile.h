@@ -14,7 +14,9 @@ public:
     static std::string makePath(const std::string& folder, const std::string& name);
     // The text the server signs for the table `name`.
     static std::string signedText(const std::string& name, const std::string& tableJson);
-    // Verifies the payload for the table `name`; true with the decoded table JSON when it holds.
+    // Verifies the payload for the table `name`; true with the decoded table JSON when it holds
+    // and that JSON is an object. A payload that does not parse, is not Base64 or carries
+    // broken table JSON fails like one whose signature does not verify.
     static bool openPayload(const std::string& name, const std::string& payload, engine::ValueMap& table);
     // Reads and verifies the cache file at path; false (table untouched) when it is missing or
     // does not verify.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/ini/ThemaUtils.h"
 #include "data/master/RowReader.h"
 #include "lib/StrUtils.h"
 #include "ui/SystemUtils.h"
@@ -17,9 +18,5 @@ ThemaSkillMasterValueEx::ThemaSkillMasterValueEx(const engine::ValueMap& row) : 
 }
 
 bool ThemaSkillMasterValueEx::isSkillEquipment(const std::map<int, int>& partyThemaCount) const {
-    for (const auto& [themaId, needed] : needThemaCount_) {
-        auto it = partyThemaCount.find(themaId);
-        if (it == partyThemaCount.end() || it->second < needed) return false;
-    }
-    return true;
+    return ThemaUtils::checkCondition(partyThemaCount, needThemaCount_);
 }

@@ -41,3 +41,15 @@ void UserCharacterValue::assignPlaceholder(int characterId, int hp, int attack, 
     defense_ = total_defense_ = defense;
     speed_ = total_speed_ = speed;
 }
+
+void UserCharacterValue::addStatus(int hp, int attack, int defense, int speed, bool toBase) {
+    total_hp_ += hp;
+    total_attack_ += attack;
+    total_defense_ += defense;
+    total_speed_ += speed;
+    if (!toBase) return;
+    hp_ += hp;
+    attack_ += attack;
+    defense_ += defense;
+    speed_ += speed;
+}

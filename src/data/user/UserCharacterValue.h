@@ -48,6 +48,9 @@ public:
 
     // The new-mark reply clears the mark on the device.
     void setNewFlag(bool isNew) { new_flag_ = isNew; }
+    // Adds to the total status values, and to the base values as well when toBase: what a
+    // party's theme skills give a member.
+    void addStatus(int hp, int attack, int defense, int speed, bool toBase);
 
 protected:
     // A character the player does not own, at its first level, with the given status values as

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserThemaSkillValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_thema_skill", rows by "skill_id"; loaded in user batch 5, never cached.
@@ -12,4 +12,6 @@ public:
     std::string getTableName() override { return "user_thema_skill"; }
 };
 
-class UserThemaSkill : public UserThemaSkillBase<GenericRowValue>, public BaseSingle<UserThemaSkill> {};
+// The theme skills the player has unlocked; other features' replies refresh it. A skill is
+// unlocked when its lookup answers a row with a skill id.
+class UserThemaSkill : public UserThemaSkillBase<UserThemaSkillValue>, public BaseSingle<UserThemaSkill> {};

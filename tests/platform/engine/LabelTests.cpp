@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/BitmapFont.h"
 #include "engine/DrawList.h"
 #include "engine/FileSystem.h"
@@ -194,6 +196,22 @@ TEST_F(LabelTest, ShadowStateIsReadableAndItsOffsetWidensTheQuadNotTheContent) {
     label->disableShadow();
     EXPECT_FALSE(label->isShadowEnabled());
     EXPECT_EQ(label->texture()->width(), width);
+}
+
+TEST_F(LabelTest, EffectsAndTheBoxAreClampedToTheirMaxima) {
+    // An outline of 500 once cost minutes and a box of 16000 a gigabyte of texture.
+    Label* label = Label::createSystem("A", "", 20, Size(16000, 16000));
+    EXPECT_EQ(label->dimensions(), Size(Label::kMaxDimension, Label::kMaxDimension));
+    label->enableOutline(Color4(0, 0, 0, 255), 500);
+    EXPECT_EQ(label->outlineWidth(), Label::kMaxOutlineWidth);
+    label->enableShadow(Color4(0, 0, 0, 128), Size(9000, -9000), 1000);
+    EXPECT_EQ(label->shadowBlur(), Label::kMaxShadowBlur);
+    EXPECT_EQ(label->shadowOffset(), Size(Label::kMaxShadowOffset, -Label::kMaxShadowOffset));
+    ASSERT_NE(label->texture(), nullptr);
+    EXPECT_LE(label->texture()->width(), Label::kMaxTextureSide);
+    EXPECT_LE(label->texture()->width() * label->texture()->height(), Label::kMaxTexturePixels);
+    label->setDimensions(-5, std::nanf(""));
+    EXPECT_EQ(label->dimensions(), Size(0, 0));
 }
 
 TEST_F(LabelTest, TextColorIsBakedIntoTheTexture) {

@@ -73,6 +73,7 @@ TEST(PropertyList, RejectsMalformedDocumentsWithAReason) {
         {"<plist><dict><key>a</key></dict></plist>", "has no value"},
         {"<plist><dict><string>a</string><string>b</string></dict></plist>", "expected a key"},
         {"<plist><integer>12x</integer></plist>", "not an integer"},
+        {"<plist><integer>99999999999999999999</integer></plist>", "not an integer"},
         {"<plist><real>abc</real></plist>", "not a number"},
         {"<plist><data>!!!</data></plist>", "not Base64"},
         {"<plist><widget/></plist>", "unknown element"},
@@ -116,7 +117,12 @@ TEST(Base64, EncodesAndDecodes) {
     }
     std::vector<uint8_t> out;
     EXPECT_TRUE(Base64::decode("Zm9v\nYmFy", out));
-    EXPECT_TRUE(Base64::decode("Zm8", out));  // unpadded
+    // Unpadded or cut-off text is not Base64: a truncated payload must not decode as a shorter one.
+    EXPECT_FALSE(Base64::decode("Zm8", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(Base64::decode("Zm9vYg", out));
+    EXPECT_FALSE(Base64::decode("Zm8==", out));
+    EXPECT_TRUE(Base64::decode("Zm8=\n", out));
     EXPECT_FALSE(Base64::decode("Z", out));
     EXPECT_FALSE(Base64::decode("Zm=v", out));
     EXPECT_FALSE(Base64::decode("Zm9v*", out));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "engine/DrawList.h"
 #include "engine/FileSystem.h"
@@ -71,6 +72,19 @@ protected:
 inline void expectNear(const engine::Vec2& actual, const engine::Vec2& expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+// A one-pixel PNG whose header declares another size (with a valid checksum), as a small
+// hostile file would: a decoder that trusts the header allocates for the declared size.
+inline std::vector<uint8_t> pngDeclaring(uint32_t width, uint32_t height) {
+    engine::Handle<engine::Texture> source(engine::Texture::createFromPixels(1, 1, {1, 2, 3, 4}));
+    std::vector<uint8_t> png = source->encodePng();
+    // IHDR: 8 signature bytes, then length(4) "IHDR"(4) width(4) height(4) ... CRC over type+data.
+    for (int i = 0; i < 4; ++i) png[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i) png[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return png;
 }
 
 // The quads of a list, in order.

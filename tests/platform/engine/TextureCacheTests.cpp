@@ -52,6 +52,38 @@ TEST_F(TextureCacheTest, MissingImageIsAPlaceholderLoggedOnce) {
     EXPECT_EQ(loggedContaining("img/other.png"), 1u);
 }
 
+TEST_F(TextureCacheTest, AnImageOverTheBudgetIsAPlaceholderWithOneLogLine) {
+    const std::vector<uint8_t> png = sprites_test::pngDeclaring(8192, 8192);
+    paths.writeFile("writable/img/huge.png", std::string(png.begin(), png.end()));
+    Texture* huge = cache.load("img/huge.png", 100, 40);
+    ASSERT_TRUE(huge);
+    EXPECT_TRUE(huge->isPlaceholder());
+    EXPECT_EQ(huge->width(), 100);
+    EXPECT_EQ(loggedContaining("img/huge.png"), 1u);
+    EXPECT_EQ(loggedContaining("8192 x 8192 pixels, beyond the image budget"), 1u);
+
+    paths.writeFile("writable/img/huge2.png", std::string(png.begin(), png.end()));
+    Texture* background = nullptr;
+    cache.loadInBackground("img/huge2.png", [&](Texture* t) { background = t; });
+    ASSERT_TRUE(finishBackground([&] { return background != nullptr; }));
+    EXPECT_TRUE(background->isPlaceholder());
+    EXPECT_EQ(loggedContaining("img/huge2.png"), 1u);
+    EXPECT_EQ(loggedContaining("beyond the image budget"), 2u);
+}
+
+TEST_F(TextureCacheTest, AFolderWhereAnImageIsNamedIsAPlaceholder) {
+    // A stream over a folder threw from its first read, out of the cache and the game.
+    ASSERT_TRUE(engine::FileSystem::shared().createDirectory("img/folder.png"));
+    Texture* folder = cache.load("img/folder.png");
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(folder->isPlaceholder());
+    Texture* background = nullptr;
+    cache.loadInBackground(paths.writable() + "img", [&](Texture* t) { background = t; });
+    ASSERT_TRUE(finishBackground([&] { return background != nullptr; }));
+    EXPECT_TRUE(background->isPlaceholder());
+    EXPECT_FALSE(Handle<Texture>(Texture::createFromPngFile(paths.writable() + "img")));
+}
+
 TEST_F(TextureCacheTest, CorruptImageIsAPlaceholderToo) {
     paths.writeFile("writable/img/bad.png", "\x89PNG\r\n\x1a\n but then nothing");
     Texture* bad = cache.load("img/bad.png");

@@ -1,5 +1,4 @@
 #include <png.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <fstream>
@@ -83,15 +82,37 @@ TEST_F(TextureTest, RejectsWhatIsNotAWholePng) {
     }
 }
 
-TEST_F(TextureTest, RefusesHugeDimensionsBeforeAllocating) {
-    Handle<Texture> source(Texture::createFromPixels(1, 1, {1, 2, 3, 4}));
-    std::vector<uint8_t> png = source->encodePng();
-    // IHDR: 8 signature bytes, then length(4) "IHDR"(4) width(4) height(4) ... CRC over type+data.
-    const uint32_t huge = 1u << 20;
-    for (int i = 0; i < 4; ++i) png[16 + i] = static_cast<uint8_t>(huge >> (24 - 8 * i));
-    uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + 12, 17));
-    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
-    EXPECT_FALSE(Handle<Texture>(Texture::createFromPngData(png)));
+TEST_F(TextureTest, RefusesSizesBeyondTheImageBudgetBeforeAllocating) {
+    // A 65 KB file declaring 8192 x 8192 once decoded to 256 MB.
+    const std::pair<uint32_t, uint32_t> sizes[] = {
+        {8192, 8192}, {Texture::kMaxImageSide + 1, 1}, {1, Texture::kMaxImageSide + 1}, {2048, 2049}};
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        std::string problem;
+        EXPECT_FALSE(Texture::decodePng(sprites_test::pngDeclaring(width, height), w, h, rgba, &problem));
+        EXPECT_NE(problem.find("beyond the image budget"), std::string::npos) << problem;
+        EXPECT_TRUE(rgba.empty());
+    }
+    // libpng refuses a million pixels a side by itself.
+    EXPECT_FALSE(Handle<Texture>(Texture::createFromPngData(sprites_test::pngDeclaring(1u << 20, 1))));
+    // Within the budget the header passes, and the missing rows make it a broken image instead.
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string problem;
+    EXPECT_FALSE(Texture::decodePng(sprites_test::pngDeclaring(4096, 1024), w, h, rgba, &problem));
+    EXPECT_EQ(problem, "broken PNG image data");
+}
+
+TEST_F(TextureTest, APlaceholderGetsNoMorePixelsThanAnImage) {
+    Handle<Texture> huge(Texture::createPlaceholder("big.png", 16000, 16000));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->width(), Texture::kMaxImageSide);
+    EXPECT_LE(huge->width() * huge->height(), Texture::kMaxImagePixels);
+    Handle<Texture> tall(Texture::createPlaceholder("tall.png", 10, 16000));
+    EXPECT_EQ(tall->width(), 10);
+    EXPECT_EQ(tall->height(), Texture::kMaxImageSide);
 }
 
 TEST_F(TextureTest, BlankAndPixelTexturesCheckTheirSizes) {

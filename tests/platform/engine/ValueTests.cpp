@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "engine/Value.h"
 
 using engine::Value;
@@ -16,7 +19,7 @@ TEST(ValueTest, LenientReadsAcrossKinds) {
     const std::vector<Case> cases = {
         {Value(), 0, "", false},
         {Value(42), 42, "42", true},
-        {Value(int64_t{5000000000}), static_cast<int>(int64_t{5000000000}), "5000000000", true},
+        {Value(int64_t{5000000000}), 0, "5000000000", true},  // beyond int: the lenient default
         {Value(2.5), 2, "2.5", true},
         {Value(3.0f), 3, "3", true},
         {Value(true), 1, "true", true},
@@ -56,4 +59,56 @@ TEST(ValueTest, CopiesAreDeepAndMapsIterateInKeyOrder) {
     for (const auto& [k, v] : copy.asValueMap()) keys += k;
     EXPECT_EQ(keys, "abc");
     EXPECT_FALSE(original == copy);
+}
+
+TEST(ValueTest, NumbersOutOfTheirIntegerRangeReadAsZero) {
+    // Each of these once converted with undefined behaviour or wrapped into a wrong value.
+    struct Case {
+        Value value;
+        int64_t asInt64;
+        int asInt;
+        unsigned asUnsigned;
+        uint8_t asByte;
+    };
+    const std::vector<Case> cases = {
+        {Value(1e300), 0, 0, 0, 0},
+        {Value(-1e300), 0, 0, 0, 0},
+        {Value(std::nan("")), 0, 0, 0, 0},
+        {Value(HUGE_VALF), 0, 0, 0, 0},
+        {Value(9223372036854775808.0), 0, 0, 0, 0},
+        {Value(-9223372036854775808.0), INT64_MIN, 0, 0, 0},
+        {Value(int64_t{INT_MAX} + 1), int64_t{INT_MAX} + 1, 0, 2147483648u, 0},
+        {Value(int64_t{INT_MIN}), INT_MIN, INT_MIN, 0, 0},
+        {Value(-1), -1, -1, 0, 0},
+        {Value(256), 256, 256, 256, 0},
+        {Value(255.9), 255, 255, 255, 255},
+        {Value("99999999999999999999"), 0, 0, 0, 0},
+        {Value("-9223372036854775808"), INT64_MIN, 0, 0, 0},
+        {Value("-9223372036854775809"), 0, 0, 0, 0},
+        {Value("9223372036854775807"), INT64_MAX, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.description());
+        EXPECT_EQ(c.value.asInt64(), c.asInt64);
+        EXPECT_EQ(c.value.asInt(), c.asInt);
+        EXPECT_EQ(c.value.asUnsignedInt(), c.asUnsigned);
+        EXPECT_EQ(c.value.asByte(), c.asByte);
+    }
+    EXPECT_EQ(engine::parseLeadingInt("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(engine::parseLeadingInt(std::string(20000, '9')), 0);
+    EXPECT_EQ(engine::parseLeadingInt("  +42x"), 42);
+}
+
+TEST(ValueTest, TheStrictIntReadTakesOnlyWholeNumbersInRange) {
+    EXPECT_EQ(Value(1).toInt(), 1);
+    EXPECT_EQ(Value(-7.0).toInt(), -7);
+    EXPECT_EQ(Value(uint8_t{9}).toInt(), 9);
+    EXPECT_EQ(Value(int64_t{INT_MIN}).toInt(), INT_MIN);
+    EXPECT_FALSE(Value(int64_t{INT_MAX} + 1).toInt());
+    EXPECT_FALSE(Value(1.5).toInt());
+    EXPECT_FALSE(Value(1e300).toInt());
+    EXPECT_FALSE(Value(std::nan("")).toInt());
+    EXPECT_FALSE(Value("1").toInt());
+    EXPECT_FALSE(Value(true).toInt());
+    EXPECT_FALSE(Value().toInt());
 }

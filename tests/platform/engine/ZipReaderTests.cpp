@@ -70,6 +70,20 @@ TEST_F(ZipReaderTest, RefusesMissingAndBrokenArchives) {
     EXPECT_FALSE(zip.isOpen());
 }
 
+TEST_F(ZipReaderTest, AnArchiveWithTooManyEntriesIsRefusedWhenItOpens) {
+    std::vector<ZipEntry> entries(ZipReader::kMaxEntries + 1);
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].name = std::to_string(i);
+    writeZip(paths.writable() + "many.zip", entries);
+    ZipReader zip;
+    EXPECT_FALSE(zip.open("many.zip"));
+    EXPECT_NE(zip.lastError().find("more than 4096 entries"), std::string::npos) << zip.lastError();
+    EXPECT_FALSE(zip.isOpen());
+    entries.pop_back();
+    writeZip(paths.writable() + "enough.zip", entries);
+    ASSERT_TRUE(zip.open("enough.zip")) << zip.lastError();
+    EXPECT_EQ(zip.entries().size(), ZipReader::kMaxEntries);
+}
+
 TEST_F(ZipReaderTest, ExtractsIntoAFolder) {
     writeZip(paths.writable() + "pack.zip", {{"a.txt", "A"}, {"sub/b.txt", "B"}, {"empty/", ""}});
     ZipReader zip;

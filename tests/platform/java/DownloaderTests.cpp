@@ -180,7 +180,8 @@ TEST_F(QfnDownloaderTest, NoMoreTransfersRunAtOnceThanTheDownloaderAllows) {
 }
 
 TEST_F(QfnDownloaderTest, AReleasedDownloaderCallsBackNoMore) {
-    ASSERT_TRUE(server->script("/resources/get_file.php", R"([{"delayMs":300},{"delayMs":300}])"));
+    // The server holds the replies: the transfer is still running when the downloader goes.
+    ASSERT_TRUE(server->script("/resources/get_file.php", R"([{"holdUntil":"never"},{"holdUntil":"never"}])"));
     ObjectRef downloader = makeDownloader(1);
     send(downloader, "a.txt");
     send(downloader, "n1");

@@ -50,6 +50,13 @@ TEST(LwfDocument, RejectsBadFieldsByName) {
          "root.children[0].keys"},
         {R"({"version": 1, "stage": [10, 10], "root": {"frames": 5, "children": [{"name": "a", "keys": [[1, 0]]}]}})",
          "root.children[0].keys"},
+        // Numbers that once became infinite floats, and sizes that asked for huge images.
+        {R"({"version": 1, "stage": [1e300, 10], "root": {}})", "stage"},
+        {R"({"version": 1, "stage": [10, 10], "root": {"size": [100000, 1]}})", "root.size"},
+        {R"({"version": 1, "stage": [10, 10], "root": {"children": [{"name": "a", "position": [-1e39, 0]}]}})",
+         "root.children[0].position"},
+        {R"({"version": 1, "stage": [10, 10], "root": {"children": [{"name": "a", "button": [-5, 5]}]}})",
+         "root.children[0].button"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -57,7 +64,27 @@ TEST(LwfDocument, RejectsBadFieldsByName) {
         EXPECT_NE(error.find("flash/lwf/x.lwf"), std::string::npos) << error;
         EXPECT_NE(error.find(std::string("\"") + c.field + "\""), std::string::npos) << error;
     }
+    // Wide movies cost their width squared each frame.
+    auto withChildren = [](int count) {
+        std::string children;
+        for (int i = 0; i < count; ++i)
+            children += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"("})";
+        return R"({"version": 1, "stage": [10, 10], "root": {"children": [)" + children + "]}}";
+    };
     std::string error;
+    EXPECT_NE(lwf::Document::parse(withChildren(256), "wide.lwf", &error), nullptr) << error;
+    EXPECT_EQ(lwf::Document::parse(withChildren(257), "wide.lwf", &error), nullptr);
+    EXPECT_NE(error.find("\"root.children\": more than 256 instances in one movie"), std::string::npos) << error;
+    // Seventeen movies of 255 instances each, one inside the next: 4,335 in all.
+    std::string movie = "{}";
+    for (int level = 0; level < 17; ++level) {
+        std::string children;
+        for (int k = 0; k < 255; ++k) children += R"({"name": "c)" + std::to_string(k) + R"("},)";
+        movie = R"({"children": [)" + children + R"({"name": "deeper", "movie": )" + movie + "}]}";
+    }
+    const std::string nested = R"({"version": 1, "stage": [10, 10], "root": )" + movie + "}";
+    EXPECT_EQ(lwf::Document::parse(nested, "many.lwf", &error), nullptr);
+    EXPECT_NE(error.find("more than 4096 instances in the file"), std::string::npos) << error;
     EXPECT_EQ(lwf::Document::parse("not json", "a.lwf", &error), nullptr);
     EXPECT_EQ(lwf::Player::load("flash/lwf/none.lwf", &error), nullptr);
     EXPECT_NE(error.find("none.lwf"), std::string::npos);

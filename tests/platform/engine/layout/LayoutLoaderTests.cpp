@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "support/EngineFixture.h"
+#include "support/TempPaths.h"
 
 using engine::Node;
 using engine::Size;
@@ -192,12 +193,22 @@ TEST_F(LayoutLoaderTest, TheCallbackSeesChildrenBeforeParentsAfterTheyAreAddedAn
     EXPECT_EQ(order.back(), "Footer");
 }
 
+// A file that must not load, and the part of the error that says why.
+struct RefusedFile {
+    const char* file;
+    const char* expected;
+};
+
+void expectRefused(const RefusedFile& c) {
+    SCOPED_TRACE(c.file);
+    int calls = 0;
+    EXPECT_EQ(LayoutLoader::createNode(c.file, [&](Node*) { ++calls; }), nullptr);
+    EXPECT_NE(LayoutLoader::lastError().find(c.expected), std::string::npos) << LayoutLoader::lastError();
+    EXPECT_EQ(calls, 0) << "nothing half-built is shown";
+}
+
 TEST_F(LayoutLoaderTest, BadFilesGiveNullAndNameTheFileAndTheField) {
-    struct Case {
-        const char* file;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const RefusedFile cases[] = {
         {"bad_field.csb", "bad_field.csb: root.children[1].position: expected an array of 2 numbers"},
         {"bad_type.csb", "bad_type.csb: root.children[0].type: unknown node type \"Gizmo\""},
         {"bad_json.csb", "bad_json.csb: not JSON"},
@@ -205,16 +216,84 @@ TEST_F(LayoutLoaderTest, BadFilesGiveNullAndNameTheFileAndTheField) {
         {"loop_a.csb", "includes nest deeper than 8"},
         {"bad_include.csb", "bad_include.csb: root.children[0].file: layout missing.csb"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        int calls = 0;
-        EXPECT_EQ(LayoutLoader::createNode(c.file, [&](Node*) { ++calls; }), nullptr);
-        EXPECT_NE(LayoutLoader::lastError().find(c.expected), std::string::npos) << LayoutLoader::lastError();
-    }
+    for (const RefusedFile& c : cases) expectRefused(c);
     EXPECT_EQ(LayoutLoader::createTimeline("bad_timeline.csb"), nullptr);
     EXPECT_NE(LayoutLoader::lastError().find("timelines.in.tracks[0].property"), std::string::npos);
     EXPECT_NE(LayoutLoader::createNode("screen.csb"), nullptr);
     EXPECT_EQ(LayoutLoader::lastError(), "");
+}
+
+std::string textNode(const std::string& fields) {
+    return R"({"version": 1, "root": {"type": "Node", "children": [{"type": "Text", "text": "Hi", )" + fields + "}]}}";
+}
+
+std::string nestedNodes(int depth, const std::string& innermost) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"type": "Node", "children": [)";
+    text += innermost;
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+// A few bytes of file once asked for minutes of outline dilation, a gigabyte of label texture or
+// tens of thousands of nested loads. Each is refused, naming the file and the field.
+TEST_F(LayoutLoaderTest, HostileFilesAreRefusedWithinTheLoadsBudget) {
+    support::TempPaths paths;
+    // Nine files that each include the next four times: 65,536 loads without a budget.
+    for (int i = 1; i <= 9; ++i) {
+        std::string children;
+        for (int k = 0; i < 9 && k < 4; ++k) {
+            children += std::string(k ? ", " : "") + R"({"type": "Include", "file": "fan)" + std::to_string(i + 1) +
+                        R"(.csb"})";
+        }
+        paths.writeFile("writable/fan" + std::to_string(i) + ".csb",
+                        R"({"root": {"type": "Node", "children": [)" + children + "]}}");
+    }
+    std::string wide;
+    for (int i = 0; i < LayoutLoader::kMaxNodes; ++i) wide += std::string(i ? ", " : "") + R"({"type": "Node"})";
+    paths.writeFile("writable/wide.csb", R"({"root": {"type": "Node", "children": [)" + wide + "]}}");
+    paths.writeFile("writable/deep_outer.csb",
+                    R"({"root": )" + nestedNodes(40, R"({"type": "Include", "file": "deep_inner.csb"})") + "}");
+    paths.writeFile("writable/deep_inner.csb", R"({"root": )" + nestedNodes(40, R"({"type": "Node"})") + "}");
+    paths.writeFile("writable/outline.csb", textNode(R"("outline": {"size": 500})"));
+    paths.writeFile("writable/blur.csb", textNode(R"("shadow": {"blur": 1000})"));
+    paths.writeFile("writable/offset.csb", textNode(R"("shadow": {"offset": [0, -9000]})"));
+    paths.writeFile("writable/area.csb", textNode(R"("areaSize": [16000, 16000])"));
+    paths.writeFile("writable/font.csb", textNode(R"("fontSize": 100000)"));
+    paths.writeFile("writable/title.csb",
+                    R"({"root": {"type": "Node", "children": [{"type": "Button", "titleFontSize": 9000}]}})");
+    paths.writeFile("writable/far.csb",
+                    R"({"root": {"type": "Node", "children": [{"type": "Node", "position": [1e300, 0]}]}})");
+    paths.writeFile("writable/scale.csb",
+                    R"({"root": {"type": "Node", "children": [{"type": "Node", "scale": -1e39}]}})");
+
+    const RefusedFile cases[] = {
+        {"fan1.csb", "the layout includes more than 64 files"},
+        {"wide.csb", "wide.csb: root.children[9999]: the layout holds more than 10000 nodes"},
+        {"deep_outer.csb", "nodes nest deeper than 64"},
+        {"outline.csb", "outline.csb: root.children[0].outline.size: at most 16"},
+        {"blur.csb", "blur.csb: root.children[0].shadow.blur: at most 16"},
+        {"offset.csb", "offset.csb: root.children[0].shadow.offset: at most 256 either way"},
+        {"area.csb", "area.csb: root.children[0].areaSize: at most 1280 a side"},
+        {"font.csb", "font.csb: root.children[0].fontSize: at most 512"},
+        {"title.csb", "title.csb: root.children[0].titleFontSize: at most 512"},
+        {"far.csb", "far.csb: root.children[0].position: a number beyond 1000000 either way"},
+        {"scale.csb", "scale.csb: root.children[0].scale: a number beyond 1000000 either way"},
+    };
+    for (const RefusedFile& c : cases) expectRefused(c);
+    // At the maxima the same fields load.
+    paths.writeFile("writable/edge.csb",
+                    textNode(R"("outline": {"size": 16}, "shadow": {"blur": 16, "offset": [256, -256]}, )"
+                             R"("areaSize": [1280, 1280], "fontSize": 512)"));
+    EXPECT_NE(LayoutLoader::createNode("edge.csb"), nullptr) << LayoutLoader::lastError();
+    auto twice = [](const std::string& file) {
+        const std::string include = R"({"type": "Include", "file": ")" + file + R"("})";
+        return R"({"root": {"type": "Node", "children": [)" + include + ", " + include + "]}}";
+    };
+    paths.writeFile("writable/fan9.csb", R"({"root": {"type": "Node"}})");
+    paths.writeFile("writable/fan8.csb", twice("fan9.csb"));
+    paths.writeFile("writable/fan7.csb", twice("fan8.csb"));
+    EXPECT_NE(LayoutLoader::createNode("fan7.csb"), nullptr) << "six includes are well within the budget";
 }
 
 class TimelineTest : public LayoutLoaderTest {

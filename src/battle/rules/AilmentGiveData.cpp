@@ -1,0 +1,26 @@
+#include "battle/rules/AilmentGiveData.h"
+
+#include <algorithm>
+
+#include "battle/rules/ValueText.h"
+
+AilmentGiveData::AilmentGiveData(const std::string& text) {
+    if (text.empty()) return;
+    const ValueText parts(text, ":");
+    set(parts.getInt(1), parts.getInt(2), parts.getInt(3), static_cast<PHPDefine::AilmentWholeType>(parts.getInt(0)));
+}
+
+void AilmentGiveData::set(int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType) {
+    rate_ += rate;
+    int merged = value;
+    if (wholeType >= PHPDefine::kAilmentWholeTypeAttack && wholeType <= PHPDefine::kAilmentWholeTypeCritical) {
+        merged = getValue() + value;
+    } else if (wholeType == PHPDefine::kAilmentWholeTypePoison) {
+        merged = std::max(getValue(), value);
+    }
+    setBase(std::max(getTurn(), turn), merged, wholeType);
+}
+
+void AilmentGiveData::set(const AilmentGiveData& other) {
+    set(other.getRate(), other.getTurn(), other.getValue(), other.getWholeType());
+}

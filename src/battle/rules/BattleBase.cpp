@@ -1,0 +1,37 @@
+#include "battle/rules/BattleBase.h"
+
+#include "engine/RandomSource.h"
+
+BattleBase::SideType BattleBase::getSideType(int charaType) {
+    switch (charaType) {
+        case kCharaTypeOwnCommander:
+        case kCharaTypeParty:
+        case kCharaTypeFriend: return kSideTypePlayer;
+        case kCharaTypeOpposingCommander:
+        case kCharaTypeEnemy: return kSideTypeEnemy;
+        default: return kSideTypeNone;
+    }
+}
+
+int BattleBase::getElementAffinity(int attackerElement, int targetElement) {
+    // Rows are the attacker, columns the target, both elements 1 to 6.
+    static constexpr int kAffinity[6][6] = {
+        {0, -1, 0, 1, 0, 0},   // fire
+        {1, 0, -1, 0, 0, 0},   // water
+        {0, 1, 0, -1, 0, 0},   // thunder
+        {-1, 0, 1, 0, 0, 0},   // earth
+        {0, 0, 0, 0, 0, 1},    // light
+        {0, 0, 0, 0, 1, 0},    // dark
+    };
+    if (attackerElement < 1 || attackerElement > 6 || targetElement < 1 || targetElement > 6) return 0;
+    return kAffinity[attackerElement - 1][targetElement - 1];
+}
+
+bool BattleBase::getLotteryPercent(int percent, int tries) {
+    if (percent < 1 || tries < 1) return false;
+    engine::RandomSource& random = engine::RandomSource::shared();
+    for (int i = 0; i < tries; ++i) {
+        if (random.uniformInt(0, 99, kRandomStream) < percent) return true;
+    }
+    return false;
+}

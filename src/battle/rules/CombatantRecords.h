@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+
+#include "battle/rules/BattleBase.h"
+#include "battle/rules/OwnedMap.h"
+
+// One record per combatant, keyed chara type -> unique id (walked in ascending type, then id), as
+// every battle holder keeps its statuses and results. The holder owns deep copies: a copy of the
+// holder shares no record with its source.
+template <class T>
+class CombatantRecords {
+public:
+    using View = std::map<BattleBase::CharaType, std::map<int, T*>>;
+
+    CombatantRecords() = default;
+    explicit CombatantRecords(const View& records) { assign(records); }
+
+    // Drops everything, then stores a copy of each non-null record.
+    void assign(const View& records) {
+        records_.clear();
+        for (const auto& [charaType, byId] : records) records_[charaType].assign(byId);
+    }
+    // Drops the type's records, then stores a copy of each non-null one.
+    void assign(BattleBase::CharaType charaType, const std::map<int, T*>& records) {
+        records_[charaType].assign(records);
+    }
+    T* set(BattleBase::CharaType charaType, int uniqueId, const T& record) {
+        return records_[charaType].set(uniqueId, record);
+    }
+    void clear() { records_.clear(); }
+    void clear(BattleBase::CharaType charaType) { records_.erase(charaType); }
+
+    // The record or null; never adds an entry.
+    T* find(BattleBase::CharaType charaType, int uniqueId) const {
+        auto it = records_.find(charaType);
+        return it == records_.end() ? nullptr : it->second.find(uniqueId);
+    }
+    View view() const {
+        View out;
+        for (const auto& [charaType, byId] : records_) out.emplace(charaType, byId.view());
+        return out;
+    }
+    // The type's records; empty when the type has none.
+    std::map<int, T*> view(BattleBase::CharaType charaType) const {
+        auto it = records_.find(charaType);
+        return it == records_.end() ? std::map<int, T*>() : it->second.view();
+    }
+    bool empty() const {
+        for (const auto& [charaType, byId] : records_) {
+            if (!byId.empty()) return false;
+        }
+        return true;
+    }
+
+private:
+    std::map<BattleBase::CharaType, OwnedMap<int, T>> records_;
+};

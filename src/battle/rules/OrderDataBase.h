@@ -1,0 +1,62 @@
+#pragma once
+
+#include "battle/rules/ActionResultData.h"
+#include "battle/rules/BattleBase.h"
+#include "battle/rules/CharacterStatus.h"
+#include "battle/rules/CombatantRecords.h"
+#include "battle/rules/OwnedRecord.h"
+
+// One played-back action, base part: a snapshot of every combatant after it, what it did to each
+// combatant it touched and to its actor, who acted how, and the overkill count it reports (0 when
+// it did not change it). It owns deep copies of everything it holds.
+class OrderDataBase {
+public:
+    using StatusMap = CombatantRecords<CharacterStatus>::View;
+    using ResultMap = CombatantRecords<ActionResultData>::View;
+
+    OrderDataBase() = default;
+    // Copies every status, every non-null result and the actor's result (none for null).
+    OrderDataBase(const StatusMap& statuses, const ResultMap& results, int targetUniqueId,
+                  BattleBase::AttackType attackType, BattleBase::CharaType actionCharaType, int actionUniqueId,
+                  BattleBase::ActionType actionType, const ActionResultData* actionCharaResult, int actionParam);
+    virtual ~OrderDataBase() = default;
+    OrderDataBase(const OrderDataBase&) = default;
+    OrderDataBase& operator=(const OrderDataBase&) = default;
+
+    StatusMap getCharacterStatus() const { return statuses_.view(); }
+    CharacterStatus* getCharacterStatus(BattleBase::CharaType charaType, int uniqueId) const {
+        return statuses_.find(charaType, uniqueId);
+    }
+    ResultMap getActionResultData() const { return results_.view(); }
+    ActionResultData* getActionResultData(BattleBase::CharaType charaType, int uniqueId) const {
+        return results_.find(charaType, uniqueId);
+    }
+    // Null when the action did nothing to its actor.
+    ActionResultData* getActionResultDataActionChara() const { return actionCharaResult_.get(); }
+
+    // Each replaces the copies held with copies of the given records.
+    void setCharacterStatus(const StatusMap& statuses) { statuses_.assign(statuses); }
+    void setActionResultData(const ResultMap& results) { results_.assign(results); }
+    void setActionResultDataActionChara(const ActionResultData* result) { actionCharaResult_.reset(result); }
+    void deleteCharacterStatus() { statuses_.clear(); }
+    void deleteActionResultData() { results_.clear(); }
+    void deleteActionResultDataActionChara() { actionCharaResult_.reset(nullptr); }
+
+    int getTargetUniqueId() const { return targetUniqueId_; }
+    BattleBase::AttackType getAttackType() const { return attackType_; }
+    BattleBase::CharaType getActionCharaType() const { return actionCharaType_; }
+    int getActionUniqueId() const { return actionUniqueId_; }
+    BattleBase::ActionType getActionType() const { return actionType_; }
+    int getActionParam() const { return actionParam_; }
+
+private:
+    CombatantRecords<CharacterStatus> statuses_;
+    CombatantRecords<ActionResultData> results_;
+    int targetUniqueId_ = 0;
+    BattleBase::AttackType attackType_ = BattleBase::kAttackType0;
+    BattleBase::CharaType actionCharaType_ = BattleBase::kCharaTypeNone;
+    int actionUniqueId_ = 0;
+    BattleBase::ActionType actionType_ = BattleBase::kActionTypeNone;
+    OwnedRecord<ActionResultData> actionCharaResult_;
+    int actionParam_ = 0;
+};

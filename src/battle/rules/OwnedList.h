@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+// A list of records that its holder owns: copying the holder copies every record, so a copy
+// never shares an object with its source. `view` lends the records in order; they stay owned here.
+template <class T>
+class OwnedList {
+public:
+    OwnedList() = default;
+    OwnedList(const OwnedList& other) { append(other.view()); }
+    OwnedList& operator=(const OwnedList& other) {
+        if (this != &other) {
+            OwnedList copy(other);
+            items_.swap(copy.items_);
+        }
+        return *this;
+    }
+    OwnedList(OwnedList&&) noexcept = default;
+    OwnedList& operator=(OwnedList&&) noexcept = default;
+
+    void push(const T& item) { items_.push_back(std::make_unique<T>(item)); }
+    // Appends a copy of each record, skipping null ones.
+    void append(const std::vector<T*>& items) {
+        for (const T* item : items) {
+            if (item) push(*item);
+        }
+    }
+    void clear() { items_.clear(); }
+
+    std::vector<T*> view() const {
+        std::vector<T*> out;
+        out.reserve(items_.size());
+        for (const auto& item : items_) out.push_back(item.get());
+        return out;
+    }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    T* front() const { return items_.empty() ? nullptr : items_.front().get(); }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
+};
