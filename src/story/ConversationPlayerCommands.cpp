@@ -230,6 +230,9 @@ void ConversationPlayer::onCmd_prevCharas(tinyxml2::XMLElement*) {
         CharaView* view = prevCharas_[i].get();
         if (!view) continue;
         const std::string key = fmt::sprintf("chara._unit_id%u", static_cast<unsigned>(i));
+        // A second "prevCharas" keeps the entries it finds: the view is on the stage already and
+        // a second portrait would only hide behind the first.
+        if (charaDataMap_.count(key)) continue;
         // The previous screen should have let go of it; the player keeps it alive meanwhile.
         if (view->parent()) view->removeFromParent(false);
         view->setName(key);

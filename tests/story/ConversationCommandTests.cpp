@@ -32,15 +32,15 @@ using storytest::script;
 class ConversationCommandTest : public storytest::PlayerTest {
 protected:
     // The player with two carried-over characters (ids 1 and 2) and a carried-over sky and
-    // ground, then started with the fixture.
-    void playWithPrevData(const std::string& fixture) {
+    // ground, then started with the script text.
+    void playWithPrevData(const std::string& text) {
         makePlayer();
         prevCharas = {CharaView::create(1, 0, false), CharaView::create(2, 0, false)};
         ASSERT_NE(prevCharas[0], nullptr);
         prevBackground = Field::Background::create(engine::Vec2(), 2, 0);
         prevScaffold = Field::Scaffold::create(engine::Vec2(), 2, 0);
         player->setPrevData({prevCharas[0], prevCharas[1]}, prevBackground, prevScaffold);
-        player->start(storytest::fixtureScript(fixture));
+        player->start(text);
     }
     // Lets the message type out, then taps it away.
     void readMessage() {
@@ -179,7 +179,7 @@ TEST_F(ConversationCommandTest, WaitsAndAnimatedScalesHoldTheWalkForTheirDuratio
 }
 
 TEST_F(ConversationCommandTest, TheCarriedOverStageComesOnAndClearEmptiesIt) {
-    playWithPrevData("stage");
+    playWithPrevData(storytest::fixtureScript("stage"));
     ASSERT_TRUE(stepTo("prevBackground"));
     frames.step();
     EXPECT_EQ(player->getBackground(), prevBackground);
@@ -212,6 +212,18 @@ TEST_F(ConversationCommandTest, TheCarriedOverStageComesOnAndClearEmptiesIt) {
     for (engine::Node* child : player->getRootLayer()->children()) EXPECT_NE(child, portrait);
     EXPECT_EQ(player->getNameLabel()->string(), "");
     EXPECT_EQ(player->getMessage()->getTokenCount(), 0u);
+}
+
+TEST_F(ConversationCommandTest, ASecondPrevCharasKeepsTheCharactersItFinds) {
+    playWithPrevData(script("<prevCharas/><prevCharas/>"));
+    frames.step(2);
+    ASSERT_EQ(player->getCharaDataMap().size(), 2u);
+    size_t portraits = 0;
+    for (engine::Node* child : player->getRootLayer()->children()) {
+        portraits += dynamic_cast<engine::Sprite*>(child) && child->localZ() == ConversationPlayer::kPortraitZ;
+    }
+    EXPECT_EQ(portraits, 2u) << "one portrait a character";
+    EXPECT_EQ(prevCharas[0]->parent(), player->getStageLayer());
 }
 
 // ---- shakes ----
@@ -328,7 +340,7 @@ TEST_F(ConversationCommandTest, MusicReplacesMusicAndOnlyMusicIsKeptForItsStop) 
 // ---- messages ----
 
 TEST_F(ConversationCommandTest, MessagesNameTheirSpeakerShowItsPortraitAndWriteTheBacklog) {
-    playWithPrevData("messages");
+    playWithPrevData(storytest::fixtureScript("messages"));
     ASSERT_TRUE(frames.stepUntil([&] { return !player->getMessage()->isOut() || player->getMessage()->getTokenCount(); }));
     // Before any ctrlText the message shows whole.
     EXPECT_TRUE(player->getMessage()->isOut());

@@ -13,8 +13,8 @@
 #include "story/ConversationPlayerLog.h"
 #include "story/ConversationPlayerMessage.h"
 #include "story/ConversationPlayerSelect.h"
-#include "ui/CSLoaderEx.h"
 #include "support/Workers.h"
+#include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
 
 namespace {
@@ -254,10 +254,6 @@ TEST_F(ConversationPlayerTest, TheBacklogButtonOpensTheBacklogAboveEverything) {
     EXPECT_EQ(log->getLogData()[0].name, "語り手");
     EXPECT_EQ(current(), "mystery") << "the backlog's taps do not reach the message";
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(ConversationPlayerTest, TheStageSoundAndMessageCommandsAreRegistered) {
     makePlayer();
