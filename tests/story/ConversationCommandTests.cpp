@@ -130,7 +130,8 @@ TEST_F(ConversationCommandTest, BackgroundsTakeTheirSkyFromTheIdAndScroll) {
     EXPECT_EQ(player->getScaffold()->getImageId(), 4);
     EXPECT_EQ(player->getBackground()->parent(), player->getStageLayer());
     EXPECT_EQ(player->getBackground()->localZ(), ConversationPlayer::kBackgroundZ);
-    Field::Background* first = player->getBackground();
+    // Held here: the stage lets go of it when the next background comes.
+    engine::Handle<Field::Background> first(player->getBackground());
 
     frames.step();  // id 3 at speed 2
     EXPECT_EQ(player->getBackground()->getImageId(), 3);
