@@ -44,6 +44,7 @@ GameServer::GameServer(Options options)
       fixtures_(options_.dataDir),
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
+      money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
       http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
@@ -75,11 +76,14 @@ bool GameServer::setup(std::string& error) {
     s.Post("/__control/reset", [this](const httplib::Request& req, httplib::Response& res) {
         script_.clear();
         log_.clear();
-        std::string error;
-        if (req.body != "records" && !accounts_.resetToFixtures(error)) {
-            res.status = 500;
-            res.set_content(error, "text/plain");
-            return;
+        if (req.body != "records") {
+            std::string error;
+            if (!accounts_.resetToFixtures(error)) {
+                res.status = 500;
+                res.set_content(error, "text/plain");
+                return;
+            }
+            money_.reset();
         }
         res.set_content("ok", "text/plain");
     });
@@ -218,6 +222,9 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         result = std::move(answered);
     } else if (refusal) {
         return answer(refusal, "{}", badSignature);
+    } else if (req.path == GameMoney::kUsePath) {
+        result = money_.use(entry.data);
+        if (!result) return answer(kCodeBadRequest, "{\"error\":\"game_money\"}", badSignature);
     } else {
         result = fixtures_.result(req.path, entry.data);
     }

@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "Fixtures.h"
+#include "GameMoney.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -70,5 +71,6 @@ private:
     Fixtures fixtures_;
     TableFixtures tables_;
     AccountStore accounts_;
+    GameMoney money_;
     std::unique_ptr<httplib::Server> http_;
 };
