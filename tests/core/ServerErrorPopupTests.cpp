@@ -177,9 +177,9 @@ TEST_F(ServerErrorPopupTest, APopupThatGoesAwayUnansweredLetsTheQueueGo) {
     auto* popup = popupOnScreen<UpdatePopup>();
     ASSERT_NE(popup, nullptr);
     popup->removeFromParent();
+    // The next request goes out on this frame; its reply may land within it or any frame after.
     frames.step();
-    ASSERT_TRUE(coretest::nextReply());
-    EXPECT_TRUE(mainte);
+    EXPECT_TRUE(coretest::stepUntil([&] { return mainte; }));
 }
 
 TEST_F(ServerErrorPopupTest, ATransportFailureOpensTheRetryPopupWhoseRetrySendsTheSameRequest) {
