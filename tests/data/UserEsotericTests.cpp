@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "data/master/EsotericMaster.h"
 #include "data/user/UserEsoteric.h"
 #include "data/user/UserStatus.h"
+#include "ui/CSLoaderEx.h"
 
 namespace {
 
@@ -123,6 +125,31 @@ TEST_F(EsotericTest, ClearingTheNewMarks) {
     EXPECT_FALSE(skills->isNewRelease());
     EXPECT_EQ(skills->getValueMax(), 2) << "the reply's table";
     EXPECT_EQ(skills->getValueFromPrimaryKey(1)->chaos_word_ids(), "1,2");
+}
+
+using EsotericLevelTest = datatest::TableTest;
+
+TEST_F(EsotericLevelTest, LevelStars) {
+    // The six nodes in the order "1", "2", "3", "1.silver", "2.silver", "3.silver": 1 shown.
+    struct Case {
+        int level;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "000111"}, {1, "100111"}, {2, "110111"}, {3, "111111"}, {4, "100011"},
+        {5, "110001"}, {6, "111000"}, {7, "111111"}, {-1, "111111"},
+    };
+    const std::string file =
+        (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "esoteric_level.csb").string();
+    CSLoaderEx* layout = CSLoaderEx::createNode(file);
+    ASSERT_NE(layout, nullptr);
+    const char* names[] = {"star_1", "star_2", "star_3", "star_1.silver", "star_2.silver", "star_3.silver"};
+    for (const Case& c : cases) {
+        UserEsotericValueEx(datatest::json("{\"level\": " + std::to_string(c.level) + "}")).levelIconProc(layout, "star_");
+        std::string shown;
+        for (const char* name : names) shown += layout->searchChild(name)->isVisible() ? "1" : "0";
+        EXPECT_EQ(shown, c.shown) << c.level;
+    }
 }
 
 }  // namespace
