@@ -57,7 +57,9 @@ protected:
                std::to_string(UserInvasion::_instance->getValueMax()) + " esoterics " +
                std::to_string(UserEsoteric::_instance->getValueMax()) + " characters " +
                std::to_string(UserCharacter::_instance->getValueMax()) + " quests " +
-               std::to_string(UserQuest::_instance->getValueMax());
+               std::to_string(UserQuest::_instance->getValueMax()) + " stages " +
+               std::to_string(UserStage::_instance->getValue().size()) + " exp " +
+               std::to_string(UserQuestEntry::_instance->getValue()->add_exp());
     }
     size_t received(const char* path) const { return server->received(path).size(); }
 
@@ -140,10 +142,10 @@ TEST_F(QuestEntryTest, AResultReplyAppliesItsKeysInOrder) {
     // Quests, stage, entry, rewards and balances come before the ranking; the status before the
     // rank; friends, invasions, characters and esoterics after it; the completion last.
     EXPECT_EQ(flow->log, (std::vector<std::string>{
-                             "ranking | lv 12 ring 31 friends 0 invasions 0 esoterics 0 characters 3 quests 3",
-                             "rank 2 | lv 13 ring 31 friends 0 invasions 0 esoterics 0 characters 3 quests 3",
+                             "ranking | lv 12 ring 31 friends 0 invasions 0 esoterics 0 characters 3 quests 3 stages 2 exp 120",
+                             "rank 2 | lv 13 ring 31 friends 0 invasions 0 esoterics 0 characters 3 quests 3 stages 2 exp 120",
                          }));
-    EXPECT_EQ(atDone, "lv 13 ring 31 friends 1 invasions 1 esoterics 1 characters 3 quests 3");
+    EXPECT_EQ(atDone, "lv 13 ring 31 friends 1 invasions 1 esoterics 1 characters 3 quests 3 stages 2 exp 120");
     EXPECT_EQ(flow->rank, 2);
     // "ring" of the balances step comes after the rewards' "ring_num".
     EXPECT_EQ(UserData::_instance->getValue()->getRingNum(), 31);
@@ -159,7 +161,7 @@ TEST_F(QuestEntryTest, APartialReplyChangesOnlyWhatItCarries) {
     ASSERT_TRUE(entry->battleResultRequest(nullptr));
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(flow->rank, 1);
-    EXPECT_EQ(tables(), "lv 12 ring 30 friends 0 invasions 0 esoterics 0 characters 0 quests 2")
+    EXPECT_EQ(tables(), "lv 12 ring 30 friends 0 invasions 0 esoterics 0 characters 0 quests 2 stages 1 exp 0")
         << "a \"character\" that is not a table empties the roster in the rewards step and is not taken again";
     EXPECT_EQ(entry->getValue()->quest_id(), 1002);
 }
@@ -177,7 +179,7 @@ TEST_F(QuestEntryTest, AFailedRequestLeavesTheTablesAndSkipsTheCompletion) {
     ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(flow->log.empty());
-    EXPECT_EQ(tables(), "lv 12 ring 30 friends 0 invasions 0 esoterics 0 characters 2 quests 2");
+    EXPECT_EQ(tables(), "lv 12 ring 30 friends 0 invasions 0 esoterics 0 characters 2 quests 2 stages 1 exp 0");
     EXPECT_EQ(entry->getValue()->continue_cnt(), 0);
 }
 
