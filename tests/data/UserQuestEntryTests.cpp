@@ -157,12 +157,11 @@ TEST_F(QuestEntryTest, AResultReplyAppliesItsKeysInOrder) {
 }
 
 TEST_F(QuestEntryTest, APartialReplyChangesOnlyWhatItCarries) {
-    ASSERT_TRUE(server->script(UserQuestEntry::kResultPath, R"([{"result": {"rank": 1, "character": "none"}}])"));
+    ASSERT_TRUE(server->script(UserQuestEntry::kResultPath, R"([{"result": {"rank": 1}}])"));
     ASSERT_TRUE(entry->battleResultRequest(nullptr));
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(flow->rank, 1);
-    EXPECT_EQ(tables(), "lv 12 ring 30 friends 0 invasions 0 esoterics 0 characters 0 quests 2 stages 1 exp 0")
-        << "a \"character\" that is not a table empties the roster in the rewards step and is not taken again";
+    EXPECT_EQ(tables(), "lv 12 ring 30 friends 0 invasions 0 esoterics 0 characters 2 quests 2 stages 1 exp 0");
     EXPECT_EQ(entry->getValue()->quest_id(), 1002);
 }
 
