@@ -94,20 +94,20 @@ protected:
 TEST_F(FriendRequestTest, EachRequestReloadsTheTable) {
     struct Case {
         const char* path;
-        bool (UserFriend::*request)(int);
+        bool (*request)(UserFriend*, int);
         int id;
         std::vector<int> friendIds;
         std::vector<int> pendingIds;
     };
     const Case cases[] = {
-        {UserFriend::kApplyConfPath, &UserFriend::applyRequest, 2010, {2001}, {2002, 2010}},
-        {UserFriend::kAcceptConfPath, &UserFriend::acceptRequest, 2002, {2001, 2002}, {}},
-        {UserFriend::kCancelConfPath, &UserFriend::cancelRequest, 2002, {2001}, {}},
-        {UserFriend::kFavoriteConfPath, &UserFriend::favoriteRequest, 2001, {2001}, {2002}},
-        {UserFriend::kFavoriteCancelConfPath, &UserFriend::favoriteCancelRequest, 2001, {2001}, {2002}},
+        {UserFriend::kApplyConfPath, [](UserFriend* f, int id) { return f->applyRequest(id); }, 2010, {2001}, {2002, 2010}},
+        {UserFriend::kAcceptConfPath, [](UserFriend* f, int id) { return f->acceptRequest(id); }, 2002, {2001, 2002}, {}},
+        {UserFriend::kCancelConfPath, [](UserFriend* f, int id) { return f->cancelRequest(id); }, 2002, {2001}, {}},
+        {UserFriend::kFavoriteConfPath, [](UserFriend* f, int id) { return f->favoriteRequest(id); }, 2001, {2001}, {2002}},
+        {UserFriend::kFavoriteCancelConfPath, [](UserFriend* f, int id) { return f->favoriteCancelRequest(id); }, 2001, {2001}, {2002}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE((friends->*c.request)(c.id)) << c.path;
+        ASSERT_TRUE(c.request(friends, c.id)) << c.path;
         ASSERT_TRUE(stepUntilIdle()) << c.path;
         EXPECT_EQ(sent(c.path).at("friend_own_id").asInt(), c.id) << c.path;
         EXPECT_EQ(keys(friends->getFriendIndex()), c.friendIds) << c.path;
