@@ -56,23 +56,23 @@ TEST_F(TutorialTest, EachStepOfTheRoadStoresTheRepliedStep) {
         c.send(tutorial);
         ASSERT_TRUE(stepUntilIdle()) << c.path;
         EXPECT_EQ(server->received(c.path).size(), 1u) << c.path;
-        EXPECT_EQ(record().main_step(), c.step) << c.path;
+        EXPECT_EQ(record().main_step, c.step) << c.path;
     }
     int done = 0;
     tutorial->sendClearMainTutorialRequest([&done] { ++done; });
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().main_step(), 7);
+    EXPECT_EQ(record().main_step, 7);
     EXPECT_EQ(done, 1);
     tutorial->sendClearMainTutorialRequest(nullptr);
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().sub1_flags(), 5);
+    EXPECT_EQ(record().sub1_flags, 5);
 }
 
 TEST_F(TutorialTest, ASkippedBattleAppliesItsResult) {
     int done = 0;
     tutorial->sendSkipBattleRequest([&done] { ++done; });
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().main_step(), 5);
+    EXPECT_EQ(record().main_step, 5);
     EXPECT_EQ(gold(), 5300) << "the result's balances";
     EXPECT_EQ(UserQuest::_instance->getValueMax(), 3);
     EXPECT_EQ(flow->log, std::vector<std::string>{"no ranking"}) << "handed to the quest result";
@@ -82,7 +82,7 @@ TEST_F(TutorialTest, ASkippedBattleAppliesItsResult) {
     ASSERT_TRUE(server->script(UserTutorial::kSkipBattlePath, R"([{"result": {"main_step": 2}}])"));
     tutorial->sendSkipBattleRequest([&done] { ++done; });
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().main_step(), 2);
+    EXPECT_EQ(record().main_step, 2);
     EXPECT_EQ(gold(), 5300);
     EXPECT_EQ(UserQuest::_instance->getValueMax(), 3);
     EXPECT_EQ(done, 2);
@@ -93,26 +93,26 @@ TEST_F(TutorialTest, ScreenTutorialsStoreTheirGroupsFlags) {
     tutorial->sendClearSub1Request(PHPDefine::kSub1TutorialEsoteric, [&heard](bool all) { heard.push_back(all); });
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(sent(UserTutorial::kClearSub1Path).at("f").asInt(), 8);
-    EXPECT_EQ(record().sub1_flags(), 8);
+    EXPECT_EQ(record().sub1_flags, 8);
     EXPECT_EQ(heard, std::vector<bool>{false});
 
     ASSERT_TRUE(server->script(UserTutorial::kClearSub1Path, R"([{"result": {"sub1_flags": 13, "is_all_cleared": 1}}])"));
     tutorial->sendClearSub1Request(PHPDefine::kSub1TutorialMainStatus, [&heard](bool all) { heard.push_back(all); });
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().sub1_flags(), 13);
+    EXPECT_EQ(record().sub1_flags, 13);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 
     // Nobody listens: "is_all_cleared" is not needed.
     ASSERT_TRUE(server->script(UserTutorial::kClearSub1Path, R"([{"result": {"sub1_flags": 15}}])"));
     tutorial->sendClearSub1Request(PHPDefine::kSub1TutorialAvatarSewing, nullptr);
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().sub1_flags(), 15);
+    EXPECT_EQ(record().sub1_flags, 15);
 
     tutorial->sendClearSub2Request(PHPDefine::kSub2TutorialAreaSelect);
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(sent(UserTutorial::kClearSub2Path).at("f").asInt(), 8);
-    EXPECT_EQ(record().sub2_flags(), 8);
-    EXPECT_EQ(record().main_step(), 3);
+    EXPECT_EQ(record().sub2_flags, 8);
+    EXPECT_EQ(record().main_step, 3);
 }
 
 TEST_F(TutorialTest, AReplyLackingItsFieldIsAnUnexpectedError) {
@@ -145,9 +145,9 @@ TEST_F(TutorialTest, AReplyLackingItsFieldIsAnUnexpectedError) {
         EXPECT_EQ(HttpClientEx::getInstance()->reportedFailureCount(), reported + 1);
         ASSERT_TRUE(answerStartOverPopup("UnexpectedErrorPopup"));
         EXPECT_EQ(done, 0);
-        EXPECT_EQ(record().main_step(), 3);
-        EXPECT_EQ(record().sub1_flags(), 5);
-        EXPECT_EQ(record().sub2_flags(), 0);
+        EXPECT_EQ(record().main_step, 3);
+        EXPECT_EQ(record().sub1_flags, 5);
+        EXPECT_EQ(record().sub2_flags, 0);
         EXPECT_EQ(gold(), 5000);
     }
 }

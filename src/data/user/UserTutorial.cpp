@@ -6,7 +6,7 @@
 void UserTutorial::sendMainStep(const char* path, std::function<void(engine::ValueMap& reply)> more) {
     postRequest(path, {}, [this, path, more = std::move(more)](engine::ValueMap& reply) {
         if (!ReplyCheck(path).hasKeys(reply, {"main_step"})) return;
-        if (UserTutorialValue* record = getValue()) record->setMainStep(reply.at("main_step").asInt());
+        if (UserTutorialValue* record = getValue()) record->main_step = reply.at("main_step").asInt();
         if (more) more(reply);
     });
 }
@@ -40,22 +40,22 @@ void UserTutorial::sendSkipBattleRequest(std::function<void()> done) {
 }
 
 void UserTutorial::sendSubFlags(const char* path, int tutorial, const char* flagsKey,
-                                void (UserTutorialValue::*store)(int), std::function<void(bool)> done) {
+                                int UserTutorialValue::*field, std::function<void(bool)> done) {
     engine::ValueMap params{{"f", engine::Value(tutorial)}};
-    postRequest(path, params, [this, path, flagsKey, store, done = std::move(done)](engine::ValueMap& reply) {
+    postRequest(path, params, [this, path, flagsKey, field, done = std::move(done)](engine::ValueMap& reply) {
         // "is_all_cleared" is read only for a caller that listens.
         std::vector<std::string> required{flagsKey};
         if (done) required.push_back("is_all_cleared");
         if (!ReplyCheck(path).hasKeys(reply, required)) return;
-        if (UserTutorialValue* record = getValue()) (record->*store)(reply.at(flagsKey).asInt());
+        if (UserTutorialValue* record = getValue()) record->*field = reply.at(flagsKey).asInt();
         if (done) done(reply.at("is_all_cleared").asBool());
     });
 }
 
 void UserTutorial::sendClearSub1Request(PHPDefine::Sub1Tutorial tutorial, std::function<void(bool allCleared)> done) {
-    sendSubFlags(kClearSub1Path, tutorial, "sub1_flags", &UserTutorialValue::setSub1Flags, std::move(done));
+    sendSubFlags(kClearSub1Path, tutorial, "sub1_flags", &UserTutorialValue::sub1_flags, std::move(done));
 }
 
 void UserTutorial::sendClearSub2Request(PHPDefine::Sub2Tutorial tutorial) {
-    sendSubFlags(kClearSub2Path, tutorial, "sub2_flags", &UserTutorialValue::setSub2Flags, nullptr);
+    sendSubFlags(kClearSub2Path, tutorial, "sub2_flags", &UserTutorialValue::sub2_flags, nullptr);
 }

@@ -50,9 +50,9 @@ public:
     void sendClearSub2Request(PHPDefine::Sub2Tutorial tutorial);
 
 private:
-    // Posts a request of the main road and stores its reply's step; false from `more` drops the
-    // rest of the reply.
+    // Posts a request of the main road, stores its reply's step and hands the reply on to `more`
+    // when set.
     void sendMainStep(const char* path, std::function<void(engine::ValueMap& reply)> more);
-    void sendSubFlags(const char* path, int tutorial, const char* flagsKey, void (UserTutorialValue::*store)(int),
+    void sendSubFlags(const char* path, int tutorial, const char* flagsKey, int UserTutorialValue::*field,
                       std::function<void(bool)> done);
 };
