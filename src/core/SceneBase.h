@@ -68,7 +68,7 @@ public:
     static void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
     void pushScene(engine::Scene* scene);
     void popScene();
-    void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
+    static void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
     void popSwitchScene(TransitionAnimationType type);
     // The same for a screen class, which is not even built while the guard is closed.
     template <class T>
@@ -84,6 +84,8 @@ public:
     // The same for a screen of a library above, by its SceneFactory name: not even asked for
     // while the guard is closed; nothing happens when no maker is installed.
     static void replaceRootScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
+    // True when the screen was made and pushed.
+    static bool pushSwitchScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
 
     // layout
     // Where the screen layer's centre goes so that the design area sits centred on the screen.
