@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,9 +17,7 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -29,8 +26,7 @@
 #include "data/master/TableCacheFile.h"
 #include "data/master/TableDocument.h"
 #include "engine/FileSystem.h"
-#include "engine/Settings.h"
-#include "lib/Base64.h"
+#include "support/TablePayloads.h"
 
 namespace fs = std::filesystem;
 
@@ -56,36 +52,6 @@ std::string compact(const std::string& text) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-std::string md5Hex(const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), out, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", out[i]);
-    return hex;
-}
-
-// Signed as the local server signs, with the development key pair of the settings.
-std::string sign(EVP_PKEY* key, const std::string& text) {
-    const std::string digest = md5Hex(text);
-    const auto* data = reinterpret_cast<const unsigned char*>(digest.data());
-    EVP_MD_CTX* md = EVP_MD_CTX_new();
-    EVP_PKEY_CTX* pctx = nullptr;
-    std::vector<unsigned char> sig;
-    size_t length = 0;
-    if (EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
-        EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
-        EVP_DigestSign(md, nullptr, &length, data, digest.size()) == 1) {
-        sig.resize(length);
-        if (EVP_DigestSign(md, sig.data(), &length, data, digest.size()) == 1) sig.resize(length);
-        else sig.clear();
-    }
-    EVP_MD_CTX_free(md);
-    return qfn::base64Encode(sig);
-}
-
 // The fixture file of a table: master and user tables by name (the user tables of the default
 // fixture account where the accounts live), rule tables by their path ("/lock/setting.ini").
 std::string fixtureOf(const std::string& kind, const std::string& name) {
@@ -109,10 +75,8 @@ struct CachedTable {
 std::vector<CachedTable> writeCacheFiles(int& missing) {
     std::vector<CachedTable> tables;
     missing = 0;
-    FILE* file = std::fopen(engine::Settings::shared().privateKeyFile().c_str(), "rb");
-    EVP_PKEY* key = file ? PEM_read_PrivateKey(file, nullptr, nullptr, nullptr) : nullptr;
-    if (file) std::fclose(file);
-    if (!key) return tables;
+    const TablePayloads payloads;
+    if (!payloads.ready()) return tables;
     const std::pair<const char*, const std::vector<datatest::TableEntry>*> kinds[] = {
         {"master", &datatest::masterTables()}, {"ini", &datatest::iniTables()}, {"user", &datatest::userTables()}};
     for (const auto& [kind, entries] : kinds) {
@@ -127,12 +91,10 @@ std::vector<CachedTable> writeCacheFiles(int& missing) {
             // User tables keep no cache file of their own; theirs sit beside the others.
             std::string path = table->makeCacheFilePath();
             if (path.empty()) path = TableCacheFile::makePath("user/", name);
-            TableCacheFile::write(path, "{\"r\":\"" + qfn::base64Encode(text) + "\",\"h\":\"" +
-                                            sign(key, TableCacheFile::signedText(name, text)) + "\"}");
+            TableCacheFile::write(path, payloads.payload(name, text));
             tables.push_back({table, name, path, engine::FileSystem::shared().writablePath() + path});
         }
     }
-    EVP_PKEY_free(key);
     return tables;
 }
 

@@ -10,23 +10,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
 #include <rapidjson/document.h>
 
 #include "data/master/CharacterMaster.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/TableCacheFile.h"
 #include "data/master/TableDocument.h"
-#include "engine/Settings.h"
 #include "lib/Base64.h"
 #include "support/HeapCounter.h"
+#include "support/TablePayloads.h"
 
 namespace {
 
@@ -74,46 +71,7 @@ const std::string& tableJson(const std::string& name) {
     return name == kQuest ? quest : character;
 }
 
-std::string md5Hex(const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), out, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", out[i]);
-    return hex;
-}
-
-// Signed as the local server signs, with the development key pair of the settings.
-std::string sign(const std::string& text) {
-    FILE* file = std::fopen(engine::Settings::shared().privateKeyFile().c_str(), "rb");
-    if (!file) return {};
-    EVP_PKEY* key = PEM_read_PrivateKey(file, nullptr, nullptr, nullptr);
-    std::fclose(file);
-    if (!key) return {};
-    const std::string digest = md5Hex(text);
-    const auto* data = reinterpret_cast<const unsigned char*>(digest.data());
-    EVP_MD_CTX* md = EVP_MD_CTX_new();
-    EVP_PKEY_CTX* pctx = nullptr;
-    std::vector<unsigned char> sig;
-    size_t length = 0;
-    if (EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
-        EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
-        EVP_DigestSign(md, nullptr, &length, data, digest.size()) == 1) {
-        sig.resize(length);
-        if (EVP_DigestSign(md, sig.data(), &length, data, digest.size()) == 1) sig.resize(length);
-        else sig.clear();
-    }
-    EVP_MD_CTX_free(md);
-    EVP_PKEY_free(key);
-    return qfn::base64Encode(sig);
-}
-
-std::string signedPayload(const std::string& name) {
-    return "{\"r\":\"" + qfn::base64Encode(tableJson(name)) + "\",\"h\":\"" +
-           sign(TableCacheFile::signedText(name, tableJson(name))) + "\"}";
-}
+std::string signedPayload(const std::string& name) { return TablePayloads().payload(name, tableJson(name)); }
 
 // The payload's Base64 text, as the reference decodes it.
 std::string base64Of(const std::string& name) { return qfn::base64Encode(tableJson(name)); }
