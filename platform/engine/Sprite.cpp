@@ -62,6 +62,12 @@ bool Sprite::init() {
     return true;
 }
 
+bool Sprite::initWithFile(const std::string& file) {
+    Texture* texture = file.empty() ? nullptr : TextureCache::shared().load(file);
+    if (!texture) return false;
+    return init(texture, wholeTexture(texture), false);
+}
+
 bool Sprite::init(Texture* texture, const Rect& rectInPixels, bool rotated) {
     if (!Sprite::init()) return false;
     setTexture(texture);
@@ -161,6 +167,7 @@ void Sprite::draw(DrawList& list, const Affine& transform) {
     Vec2 uv[4];
     quadTextureCoords(uv);
     list.addQuad(texture_.get(), pos, uv, drawColor(), blend_, globalZ_);
+    if (columnMask_) list.commands().back().columnMask = columnMask_.get();
 }
 
 }  // namespace engine
