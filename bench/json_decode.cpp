@@ -1,22 +1,28 @@
 // bench-deps: game_lib dep_rapidjson
 // Decoding a table reply: our JSON-to-value-map path against a raw RapidJSON parse of the same
-// text, whose time is the floor. The ratio of the two is what to watch.
+// text, whose time is the floor. BM_DecodeReply times both side by side in the same iterations;
+// its ratio ("x_raw_dom") and the heap the decoded reply holds at its peak per row, beside the
+// text's bytes per row, are what to watch.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 
 #include "lib/JSON.h"
+#include "support/HeapCounter.h"
 
 namespace {
+
+constexpr int kRows = 500;
 
 // A master table of 500 rows, as the server sends it.
 const std::string& tableJson() {
     static const std::string text = [] {
         std::string s = "{\"update_time\":1425672249";
-        for (int i = 1; i <= 500; ++i) {
+        for (int i = 1; i <= kRows; ++i) {
             s += fmt::format(
                 ",\"{0}\":{{\"character_id\":{0},\"name\":\"キャラクター{0}\",\"element\":{1},\"rarity\":{2},"
                 "\"hp\":{3},\"atk\":{4},\"rate\":{5}.25,\"skill_ids\":\"1:2:3\",\"start_date\":\"2015-03-07 05:00:00\"}}",
@@ -26,6 +32,46 @@ const std::string& tableJson() {
     }();
     return text;
 }
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_DecodeReply(benchmark::State& state) {
+    const std::string& text = tableJson();
+    // The heap of one decode, the first of the program (before any pool holds blocks).
+    heap::start();
+    {
+        engine::ValueMap map = qfn::JSON::decodeObjectFromString(text);
+        benchmark::DoNotOptimize(map);
+    }
+    heap::stop();
+    const double peak = static_cast<double>(heap::peak());
+    double ours = 0;
+    double raw = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            engine::ValueMap map = qfn::JSON::decodeObjectFromString(text);
+            benchmark::DoNotOptimize(map);
+        }
+        ours += seconds(start);
+        start = std::chrono::steady_clock::now();
+        {
+            rapidjson::Document doc;
+            doc.Parse(text.c_str(), text.size());
+            benchmark::DoNotOptimize(doc.MemberCount());
+        }
+        raw += seconds(start);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["us"] = ours / n * 1e6;
+    state.counters["raw_dom_us"] = raw / n * 1e6;
+    state.counters["x_raw_dom"] = ours / raw;
+    state.counters["peak_heap_per_row"] = peak / kRows;
+    state.counters["text_bytes_per_row"] = static_cast<double>(text.size()) / kRows;
+}
+BENCHMARK(BM_DecodeReply);
 
 void BM_DecodeTable_Ours(benchmark::State& state) {
     const std::string& text = tableJson();

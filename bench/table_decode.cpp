@@ -1,27 +1,29 @@
 // bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt
-// Building a master table of 10,000 rows from its signed payload (signature check, Base64, JSON
-// to value map, one typed row object per row with its lists parsed) against a raw RapidJSON parse
-// of the same table text, for the quest master and for the character master (the widest rows the
-// game reads). The time per row and the ratio to the raw parse are what to watch.
+// Building a master table of 10,000 rows from its signed payload (signature check, Base64, the
+// table JSON parsed once, one typed row object per row filled straight from the document, its
+// lists parsed), for the quest master and for the character master (the widest rows the game
+// reads), as the start road loads a table. Side by side in the same iterations, the reference: a
+// raw RapidJSON parse of the table text plus a Base64 decode of the payload (OpenSSL's). The
+// time per row, the ratio to the reference ("x_reference") and the heap the load holds at its
+// peak per row, beside the table text's bytes per row, are what to watch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
 #include <rapidjson/document.h>
 
 #include "data/master/CharacterMaster.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/TableCacheFile.h"
-#include "engine/Settings.h"
+#include "data/master/TableDocument.h"
 #include "lib/Base64.h"
+#include "support/HeapCounter.h"
+#include "support/TablePayloads.h"
 
 namespace {
 
@@ -69,82 +71,69 @@ const std::string& tableJson(const std::string& name) {
     return name == kQuest ? quest : character;
 }
 
-std::string md5Hex(const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), out, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", out[i]);
-    return hex;
+std::string signedPayload(const std::string& name) { return TablePayloads().payload(name, tableJson(name)); }
+
+// The payload's Base64 text, as the reference decodes it.
+std::string base64Of(const std::string& name) { return qfn::base64Encode(tableJson(name)); }
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Signed as the local server signs, with the development key pair of the settings.
-std::string sign(const std::string& text) {
-    FILE* file = std::fopen(engine::Settings::shared().privateKeyFile().c_str(), "rb");
-    if (!file) return {};
-    EVP_PKEY* key = PEM_read_PrivateKey(file, nullptr, nullptr, nullptr);
-    std::fclose(file);
-    if (!key) return {};
-    const std::string digest = md5Hex(text);
-    const auto* data = reinterpret_cast<const unsigned char*>(digest.data());
-    EVP_MD_CTX* md = EVP_MD_CTX_new();
-    EVP_PKEY_CTX* pctx = nullptr;
-    std::vector<unsigned char> sig;
-    size_t length = 0;
-    if (EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
-        EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
-        EVP_DigestSign(md, nullptr, &length, data, digest.size()) == 1) {
-        sig.resize(length);
-        if (EVP_DigestSign(md, sig.data(), &length, data, digest.size()) == 1) sig.resize(length);
-        else sig.clear();
-    }
-    EVP_MD_CTX_free(md);
-    EVP_PKEY_free(key);
-    return qfn::base64Encode(sig);
+// The reference of one load: the raw parse of the table text and OpenSSL's decode of the Base64.
+double referenceSeconds(const std::string& text, const std::string& base64, std::vector<unsigned char>& bytes) {
+    auto start = std::chrono::steady_clock::now();
+    bytes.resize(base64.size() / 4 * 3 + 3);
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(base64.data()),
+                                        static_cast<int>(base64.size()));
+    benchmark::DoNotOptimize(decoded);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    benchmark::DoNotOptimize(doc.IsObject());
+    return seconds(start);
 }
 
-std::string signedPayload(const std::string& name) {
-    return "{\"r\":\"" + qfn::base64Encode(tableJson(name)) + "\",\"h\":\"" +
-           sign(TableCacheFile::signedText(name, tableJson(name))) + "\"}";
-}
-
-double rawParseSeconds(const std::string& name) {
-    std::vector<double> runs;
-    for (int i = 0; i < 7; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        rapidjson::Document doc;
-        doc.Parse(tableJson(name).c_str());
-        benchmark::DoNotOptimize(doc.IsObject());
-        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+template <class T>
+bool load(T* table, const char* name, const std::string& payload) {
+    TableDocument json;
+    if (!TableCacheFile::openPayload(name, payload, json)) return false;
+    return static_cast<BaseDataTable*>(table)->initResponse(json);
 }
 
 template <class T>
 void tableFromSignedPayload(benchmark::State& state, const char* name) {
     T* table = T::getOrCreate();
     const std::string payload = signedPayload(name);
-    engine::ValueMap probe;
-    if (!TableCacheFile::openPayload(name, payload, probe)) {
+    const std::string& text = tableJson(name);
+    const std::string base64 = base64Of(name);
+    std::vector<unsigned char> bytes;
+    // The heap of one load into the empty table: at its peak, and what the table keeps.
+    table->delValue();
+    heap::start();
+    const bool loaded = load(table, name, payload);
+    heap::stop();
+    if (!loaded) {
         state.SkipWithError("the payload does not verify (no development key pair?)");
         return;
     }
-    const double raw = rawParseSeconds(name);
-    double total = 0;
+    const double peak = static_cast<double>(heap::peak());
+    const double kept = static_cast<double>(heap::live());
+    double ours = 0;
+    double reference = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        engine::ValueMap json;
-        TableCacheFile::openPayload(name, payload, json);
-        table->initResponse(json);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        load(table, name, payload);
+        ours += seconds(start);
+        reference += referenceSeconds(text, base64, bytes);
     }
     if (table->getValueMax() != kRows) state.SkipWithError("the table did not fill");
-    const double perIteration = total / static_cast<double>(state.iterations());
-    state.counters["ns_per_row"] = perIteration * 1e9 / kRows;
-    state.counters["x_raw_parse"] = perIteration / raw;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ns_per_row"] = ours / n * 1e9 / kRows;
+    state.counters["reference_ns_per_row"] = reference / n * 1e9 / kRows;
+    state.counters["x_reference"] = ours / reference;
+    state.counters["peak_heap_per_row"] = peak / kRows;
+    state.counters["kept_heap_per_row"] = kept / kRows;
+    state.counters["text_bytes_per_row"] = static_cast<double>(text.size()) / kRows;
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -155,21 +144,6 @@ void BM_CharacterMasterFromSignedPayload(benchmark::State& state) {
     tableFromSignedPayload<CharacterMaster>(state, kCharacter);
 }
 BENCHMARK(BM_CharacterMasterFromSignedPayload)->Unit(benchmark::kMillisecond);
-
-void BM_RawRapidJsonParse(benchmark::State& state) {
-    const std::string& text = tableJson(kQuest);
-    double total = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        rapidjson::Document doc;
-        doc.Parse(text.c_str());
-        benchmark::DoNotOptimize(doc.IsObject());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["ns_per_row"] = total / static_cast<double>(state.iterations()) * 1e9 / kRows;
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_RawRapidJsonParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,6 +24,12 @@ find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
 add_library(dep_rapidjson INTERFACE)
 target_include_directories(dep_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
 target_compile_definitions(dep_rapidjson INTERFACE RAPIDJSON_HAS_STDSTRING=1)
+# Strings parsed in place (replies, table payloads) are scanned 16 bytes at a time. Every x86-64
+# has SSE2. The scan reads whole aligned blocks, past a string's end within its block, which
+# the sanitizers would report: their builds scan byte by byte.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64" AND NOT MIVY_SANITIZE)
+  target_compile_definitions(dep_rapidjson INTERFACE RAPIDJSON_SSE2)
+endif()
 
 # Debian builds cpp-httplib as a shared library: the header only declares, and its pkg-config
 # file carries the feature defines the library was built with.

@@ -1,7 +1,11 @@
 // Table payloads and cache files, and the table JSON past the signature: every master, user and
-// rule table reads the same decoded document into its rows.
+// rule table reads the same decoded document into its rows, from its value map and from the
+// parsed table document, and the two decodes agree.
+#include <cstdlib>
+
 #include "AllTables.h"
 #include "data/master/TableCacheFile.h"
+#include "data/master/TableDocument.h"
 #include "engine/ReleasePool.h"
 #include "lib/JSON.h"
 #include "support/FuzzEnvironment.h"
@@ -12,14 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As a signed payload (its signature cannot hold, but everything before it is read).
     engine::ValueMap table;
     (void)TableCacheFile::openPayload("quest_master", text, table);
+    TableDocument payloadDocument;
+    (void)TableCacheFile::openPayload("quest_master", text, payloadDocument);
     // As the table JSON of a payload that verified.
     bool wellFormed = false;
     const engine::ValueMap decoded = qfn::JSON::decodeObjectFromString(text, wellFormed);
+    TableDocument document;
+    const bool parsed = document.parse(text);
+    // Both readers judge the text alike and give the same values.
+    if (parsed != wellFormed || (parsed && document.toValueMap() != decoded)) std::abort();
     if (!wellFormed) return 0;
     for (const auto* tables : {&datatest::masterTables(), &datatest::userTables(), &datatest::iniTables()}) {
         for (const datatest::TableEntry& entry : *tables) {
             engine::ValueMap copy = decoded;
             entry.instance()->initResponse(copy);
+            entry.instance()->initResponse(document);
         }
     }
     datatest::destroyAllTables();

@@ -16,6 +16,52 @@ int valueOf(char c) {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
+// Every byte's digit value; 64 for bytes outside the alphabet.
+struct DigitTable {
+    DigitTable() {
+        for (int c = 0; c < 256; ++c) {
+            const int v = valueOf(static_cast<char>(c));
+            digit[c] = static_cast<uint8_t>(v < 0 ? 64 : v);
+        }
+    }
+    uint8_t digit[256];
+};
+
+const DigitTable kDigits;
+
+// Whole groups of four alphabet characters, padding only at the end: decoded four characters at a
+// time. False, with `out` unspecified, for any other text (whitespace, a stray '='), which the
+// general decoder then judges.
+bool decodeUnbroken(std::string_view text, std::string& out) {
+    const size_t n = text.size();
+    if (n % 4 != 0) return false;
+    size_t padding = 0;
+    while (padding < 2 && padding < n && text[n - 1 - padding] == '=') ++padding;
+    out.resize(n / 4 * 3 - padding);
+    if (n == 0) return true;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    auto* to = reinterpret_cast<unsigned char*>(out.data());
+    const uint8_t* digit = kDigits.digit;
+    const size_t groups = n / 4 - 1;
+    for (size_t g = 0; g < groups; ++g, in += 4, to += 3) {
+        const uint32_t a = digit[in[0]], b = digit[in[1]], c = digit[in[2]], d = digit[in[3]];
+        if ((a | b | c | d) & 64) return false;
+        const uint32_t v = a << 18 | b << 12 | c << 6 | d;
+        to[0] = static_cast<unsigned char>(v >> 16);
+        to[1] = static_cast<unsigned char>(v >> 8);
+        to[2] = static_cast<unsigned char>(v);
+    }
+    const uint32_t a = digit[in[0]], b = digit[in[1]];
+    const uint32_t c = padding >= 2 ? 0 : digit[in[2]];
+    const uint32_t d = padding >= 1 ? 0 : digit[in[3]];
+    if ((a | b | c | d) & 64) return false;
+    const uint32_t v = a << 18 | b << 12 | c << 6 | d;
+    to[0] = static_cast<unsigned char>(v >> 16);
+    if (padding < 2) to[1] = static_cast<unsigned char>(v >> 8);
+    if (padding < 1) to[2] = static_cast<unsigned char>(v);
+    return true;
+}
+
 }  // namespace
 
 std::string Base64::encode(const std::vector<uint8_t>& bytes) {
@@ -78,6 +124,14 @@ bool Base64::decode(const std::string& text, std::vector<uint8_t>& out) {
     // Base64 (a truncated text must not pass for a shorter valid one).
     bool ok = digits % 4 != 1 && padding <= 2 && (digits + padding) % 4 == 0;
     if (!ok) out.clear();
+    return ok;
+}
+
+bool Base64::decode(std::string_view text, std::string& out) {
+    if (decodeUnbroken(text, out)) return true;
+    std::vector<uint8_t> bytes;
+    const bool ok = decode(std::string(text), bytes);
+    out.assign(bytes.begin(), bytes.end());
     return ok;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 namespace engine {
 
@@ -24,6 +28,117 @@ public:
     // True when `text` is one JSON document within the limits; otherwise false, `doc` holds
     // null and `error` (when given) says what is wrong and at which byte.
     static bool parse(std::string_view text, rapidjson::Document& doc, std::string* error = nullptr);
+    // The same over a buffer the document may keep pointing into: its strings are decoded in
+    // place, so `buffer` must hold `size` bytes and a NUL after them, and outlive `doc`.
+    static bool parseInPlace(char* buffer, size_t size, rapidjson::Document& doc, std::string* error = nullptr);
+
+    // The same rules for a reader that builds its own values from RapidJSON's parse events
+    // (its handler interface) in one pass instead of reading a document: the handler sees the
+    // events of a valid prefix at most, and a false return still means the text is not valid.
+    template <class Handler>
+    static bool parseEvents(std::string_view text, Handler& handler, std::string* error = nullptr);
+    // The same over a buffer whose strings may be decoded in place (it must hold `size` bytes
+    // and a NUL after them); the handler's strings point into it.
+    template <class Handler>
+    static bool parseEventsInPlace(char* buffer, size_t size, Handler& handler, std::string* error = nullptr);
+
+    // Hands every parse event on, refusing the one that opens a level too many (so that the
+    // parser stops there, before it recurses any deeper) and a number that is not finite.
+    template <class Handler>
+    class Limits {
+    public:
+        explicit Limits(Handler& handler) : handler_(handler) {}
+
+        bool Null() { return handler_.Null(); }
+        bool Bool(bool b) { return handler_.Bool(b); }
+        bool Int(int i) { return handler_.Int(i); }
+        bool Uint(unsigned u) { return handler_.Uint(u); }
+        bool Int64(int64_t i) { return handler_.Int64(i); }
+        bool Uint64(uint64_t u) { return handler_.Uint64(u); }
+        // RapidJSON's fast number path turns a long mantissa with a large exponent
+        // ("123456789012345678901234567890e290") into infinity instead of an error: no reader
+        // can use it, and no writer can write it back.
+        bool Double(double d) {
+            if (!std::isfinite(d)) {
+                problem_ = "a number beyond the range of a double";
+                return false;
+            }
+            return handler_.Double(d);
+        }
+        bool RawNumber(const char* s, rapidjson::SizeType length, bool copy) {
+            return handler_.RawNumber(s, length, copy);
+        }
+        bool String(const char* s, rapidjson::SizeType length, bool copy) { return handler_.String(s, length, copy); }
+        bool Key(const char* s, rapidjson::SizeType length, bool copy) { return handler_.Key(s, length, copy); }
+        bool StartObject() { return enter() && handler_.StartObject(); }
+        bool EndObject(rapidjson::SizeType members) {
+            --depth_;
+            return handler_.EndObject(members);
+        }
+        bool StartArray() { return enter() && handler_.StartArray(); }
+        bool EndArray(rapidjson::SizeType elements) {
+            --depth_;
+            return handler_.EndArray(elements);
+        }
+
+        // Why the handler stopped the parse ("" when it did not).
+        const std::string& problem() const { return problem_; }
+        // The parser reports a refused bracket just past it, a refused number at its start.
+        bool refusedBracket() const { return refusedBracket_; }
+
+    private:
+        bool enter() {
+            if (depth_ >= kMaxDepth) {
+                problem_ = "arrays and objects nest deeper than " + std::to_string(kMaxDepth);
+                refusedBracket_ = true;
+                return false;
+            }
+            ++depth_;
+            return true;
+        }
+
+        Handler& handler_;
+        int depth_ = 0;
+        std::string problem_;
+        bool refusedBracket_ = false;
+    };
+
+private:
+    // The parse of `stream` (whose text is `size` bytes) into `handler` under the limits.
+    template <unsigned Flags, class Stream, class Handler>
+    static bool run(Stream& stream, size_t size, Handler& handler, std::string* error);
+    static void describe(const rapidjson::ParseResult& result, const std::string& refused, bool bracket,
+                         std::string* error);
 };
+
+template <unsigned Flags, class Stream, class Handler>
+bool JsonReader::run(Stream& stream, size_t size, Handler& handler, std::string* error) {
+    Limits<Handler> limit(handler);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<Flags>(stream, limit);
+    if (result.IsError()) {
+        describe(result, limit.problem(), limit.refusedBracket(), error);
+        return false;
+    }
+    // Both streams read a NUL byte inside the text as its end: where the parse stopped tells
+    // the two apart.
+    if (stream.Tell() != size) {
+        if (error) *error = "a NUL byte at byte " + std::to_string(stream.Tell());
+        return false;
+    }
+    return true;
+}
+
+template <class Handler>
+bool JsonReader::parseEvents(std::string_view text, Handler& handler, std::string* error) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    return run<rapidjson::kParseDefaultFlags>(stream, text.size(), handler, error);
+}
+
+template <class Handler>
+bool JsonReader::parseEventsInPlace(char* buffer, size_t size, Handler& handler, std::string* error) {
+    rapidjson::InsituStringStream stream(buffer);
+    return run<rapidjson::kParseInsituFlag>(stream, size, handler, error);
+}
 
 }  // namespace engine

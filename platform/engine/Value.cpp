@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +14,21 @@ namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
 const ValueMapIntKey kEmptyIntMap;
+
+// The containers of values come from the node pool, like the nodes of the maps they are.
+template <class C>
+C* make(C&& from) {
+    return new (NodePool::allocate(sizeof(C))) C(std::forward<C>(from));
+}
+template <class C>
+C* copyOf(const C& from) {
+    return new (NodePool::allocate(sizeof(C))) C(from);
+}
+template <class C>
+void drop(C* container) {
+    container->~C();
+    NodePool::deallocate(container, sizeof(C));
+}
 
 std::string numberText(double d) {
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
@@ -26,29 +43,25 @@ std::string numberText(double d) {
 }  // namespace
 
 Value::Value() = default;
-Value::Value(uint8_t v) : type_(Type::Byte) { n_.byte_ = v; }
-Value::Value(int v) : type_(Type::Int) { n_.int_ = v; }
-Value::Value(int64_t v) : type_(Type::Int) { n_.int_ = v; }
-Value::Value(unsigned v) : type_(Type::Int) { n_.int_ = v; }
-Value::Value(float v) : type_(Type::Float) { n_.float_ = v; }
-Value::Value(double v) : type_(Type::Double) { n_.double_ = v; }
-Value::Value(bool v) : type_(Type::Bool) { n_.bool_ = v; }
-Value::Value(const char* v) : type_(Type::String), str_(v ? v : "") {}
-Value::Value(std::string v) : type_(Type::String), str_(std::move(v)) {}
-Value::Value(ValueVector v) : type_(Type::Vector), vec_(std::make_unique<ValueVector>(std::move(v))) {}
-Value::Value(ValueMap v) : type_(Type::Map), map_(std::make_unique<ValueMap>(std::move(v))) {}
-Value::Value(ValueMapIntKey v)
-    : type_(Type::IntKeyMap), intMap_(std::make_unique<ValueMapIntKey>(std::move(v))) {}
+Value::Value(uint8_t v) : type_(Type::Byte) { u_.byte_ = v; }
+Value::Value(int v) : type_(Type::Int) { u_.int_ = v; }
+Value::Value(int64_t v) : type_(Type::Int) { u_.int_ = v; }
+Value::Value(unsigned v) : type_(Type::Int) { u_.int_ = v; }
+Value::Value(float v) : type_(Type::Float) { u_.float_ = v; }
+Value::Value(double v) : type_(Type::Double) { u_.double_ = v; }
+Value::Value(bool v) : type_(Type::Bool) { u_.bool_ = v; }
+Value::Value(const char* v) : type_(Type::String) { new (&u_.str_) std::string(v ? v : ""); }
+Value::Value(std::string v) : type_(Type::String) { new (&u_.str_) std::string(std::move(v)); }
+Value::Value(ValueVector v) : type_(Type::Vector) { u_.vec_ = make(std::move(v)); }
+Value::Value(ValueMap v) : type_(Type::Map) { u_.map_ = make(std::move(v)); }
+Value::Value(ValueMapIntKey v) : type_(Type::IntKeyMap) { u_.intMap_ = make(std::move(v)); }
 
 Value::Value(const Value& o) { copyFrom(o); }
-Value::Value(Value&& o) noexcept
-    : type_(o.type_), n_(o.n_), str_(std::move(o.str_)), vec_(std::move(o.vec_)),
-      map_(std::move(o.map_)), intMap_(std::move(o.intMap_)) {
-    o.type_ = Type::None;
-}
+Value::Value(Value&& o) noexcept { moveFrom(o); }
 
 Value& Value::operator=(const Value& o) {
     if (this != &o) {
+        // Copied first: `o` may live inside this value.
         Value copy(o);
         *this = std::move(copy);
     }
@@ -57,26 +70,52 @@ Value& Value::operator=(const Value& o) {
 
 Value& Value::operator=(Value&& o) noexcept {
     if (this != &o) {
-        type_ = o.type_;
-        n_ = o.n_;
-        str_ = std::move(o.str_);
-        vec_ = std::move(o.vec_);
-        map_ = std::move(o.map_);
-        intMap_ = std::move(o.intMap_);
-        o.type_ = Type::None;
+        // Taken first: `o` may live inside this value, which reset() frees.
+        Value taken;
+        taken.moveFrom(o);
+        reset();
+        moveFrom(taken);
     }
     return *this;
 }
 
-Value::~Value() = default;
+Value::~Value() { reset(); }
+
+void Value::reset() {
+    switch (type_) {
+        case Type::String: u_.str_.~basic_string(); break;
+        case Type::Vector: drop(u_.vec_); break;
+        case Type::Map: drop(u_.map_); break;
+        case Type::IntKeyMap: drop(u_.intMap_); break;
+        default: break;
+    }
+    type_ = Type::None;
+    u_.int_ = 0;
+}
 
 void Value::copyFrom(const Value& o) {
+    switch (o.type_) {
+        case Type::String: new (&u_.str_) std::string(o.u_.str_); break;
+        case Type::Vector: u_.vec_ = copyOf(*o.u_.vec_); break;
+        case Type::Map: u_.map_ = copyOf(*o.u_.map_); break;
+        case Type::IntKeyMap: u_.intMap_ = copyOf(*o.u_.intMap_); break;
+        default: u_.int_ = o.u_.int_; break;
+    }
     type_ = o.type_;
-    n_ = o.n_;
-    str_ = o.str_;
-    if (o.vec_) vec_ = std::make_unique<ValueVector>(*o.vec_);
-    if (o.map_) map_ = std::make_unique<ValueMap>(*o.map_);
-    if (o.intMap_) intMap_ = std::make_unique<ValueMapIntKey>(*o.intMap_);
+}
+
+// Expects this value empty (None); leaves `o` None.
+void Value::moveFrom(Value& o) noexcept {
+    if (o.type_ == Type::String) {
+        new (&u_.str_) std::string(std::move(o.u_.str_));
+        o.u_.str_.~basic_string();
+    } else {
+        // Numbers and container pointers alike: the pointer changes hands.
+        u_.int_ = o.u_.int_;
+    }
+    type_ = o.type_;
+    o.type_ = Type::None;
+    o.u_.int_ = 0;
 }
 
 const Value& Value::null() {
@@ -128,12 +167,12 @@ T narrowed(int64_t v) {
 
 int64_t Value::asInt64() const {
     switch (type_) {
-        case Type::Byte: return n_.byte_;
-        case Type::Int: return n_.int_;
-        case Type::Float: return int64Of(n_.float_);
-        case Type::Double: return int64Of(n_.double_);
-        case Type::Bool: return n_.bool_ ? 1 : 0;
-        case Type::String: return parseLeadingInt(str_);
+        case Type::Byte: return u_.byte_;
+        case Type::Int: return u_.int_;
+        case Type::Float: return int64Of(u_.float_);
+        case Type::Double: return int64Of(u_.double_);
+        case Type::Bool: return u_.bool_ ? 1 : 0;
+        case Type::String: return parseLeadingInt(u_.str_);
         default: return 0;
     }
 }
@@ -147,12 +186,12 @@ uint8_t Value::asByte() const { return narrowed<uint8_t>(asInt64()); }
 std::optional<int> Value::toInt() const {
     double d = 0;
     switch (type_) {
-        case Type::Byte: return n_.byte_;
+        case Type::Byte: return u_.byte_;
         case Type::Int:
-            if (n_.int_ < INT_MIN || n_.int_ > INT_MAX) return std::nullopt;
-            return static_cast<int>(n_.int_);
-        case Type::Float: d = n_.float_; break;
-        case Type::Double: d = n_.double_; break;
+            if (u_.int_ < INT_MIN || u_.int_ > INT_MAX) return std::nullopt;
+            return static_cast<int>(u_.int_);
+        case Type::Float: d = u_.float_; break;
+        case Type::Double: d = u_.double_; break;
         default: return std::nullopt;
     }
     if (!(d >= INT_MIN && d <= INT_MAX) || d != std::floor(d)) return std::nullopt;
@@ -161,12 +200,12 @@ std::optional<int> Value::toInt() const {
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::Byte: return n_.byte_;
-        case Type::Int: return static_cast<double>(n_.int_);
-        case Type::Float: return n_.float_;
-        case Type::Double: return n_.double_;
-        case Type::Bool: return n_.bool_ ? 1.0 : 0.0;
-        case Type::String: return parseLeadingDouble(str_);
+        case Type::Byte: return u_.byte_;
+        case Type::Int: return static_cast<double>(u_.int_);
+        case Type::Float: return u_.float_;
+        case Type::Double: return u_.double_;
+        case Type::Bool: return u_.bool_ ? 1.0 : 0.0;
+        case Type::String: return parseLeadingDouble(u_.str_);
         default: return 0.0;
     }
 }
@@ -175,66 +214,71 @@ float Value::asFloat() const { return static_cast<float>(asDouble()); }
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::Byte: return n_.byte_ != 0;
-        case Type::Int: return n_.int_ != 0;
-        case Type::Float: return n_.float_ != 0;
-        case Type::Double: return n_.double_ != 0;
-        case Type::Bool: return n_.bool_;
-        case Type::String: return !(str_.empty() || str_ == "0" || str_ == "false");
+        case Type::Byte: return u_.byte_ != 0;
+        case Type::Int: return u_.int_ != 0;
+        case Type::Float: return u_.float_ != 0;
+        case Type::Double: return u_.double_ != 0;
+        case Type::Bool: return u_.bool_;
+        case Type::String: return !(u_.str_.empty() || u_.str_ == "0" || u_.str_ == "false");
         default: return false;
     }
 }
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::Byte: return std::to_string(n_.byte_);
-        case Type::Int: return std::to_string(n_.int_);
-        case Type::Float: return numberText(n_.float_);
-        case Type::Double: return numberText(n_.double_);
-        case Type::Bool: return n_.bool_ ? "true" : "false";
-        case Type::String: return str_;
+        case Type::Byte: return std::to_string(u_.byte_);
+        case Type::Int: return std::to_string(u_.int_);
+        case Type::Float: return numberText(u_.float_);
+        case Type::Double: return numberText(u_.double_);
+        case Type::Bool: return u_.bool_ ? "true" : "false";
+        case Type::String: return u_.str_;
         default: return "";
     }
 }
 
-const ValueVector& Value::asValueVector() const { return vec_ ? *vec_ : kEmptyVector; }
-const ValueMap& Value::asValueMap() const { return map_ ? *map_ : kEmptyMap; }
-const ValueMapIntKey& Value::asIntKeyMap() const { return intMap_ ? *intMap_ : kEmptyIntMap; }
+const std::string& Value::asStringRef() const {
+    static const std::string empty;
+    return type_ == Type::String ? u_.str_ : empty;
+}
+
+const ValueVector& Value::asValueVector() const { return type_ == Type::Vector ? *u_.vec_ : kEmptyVector; }
+const ValueMap& Value::asValueMap() const { return type_ == Type::Map ? *u_.map_ : kEmptyMap; }
+const ValueMapIntKey& Value::asIntKeyMap() const { return type_ == Type::IntKeyMap ? *u_.intMap_ : kEmptyIntMap; }
 
 // Mutable access turns the value into that kind when it is another kind.
 ValueVector& Value::asValueVector() {
     if (type_ != Type::Vector) *this = Value(ValueVector{});
-    return *vec_;
+    return *u_.vec_;
 }
 ValueMap& Value::asValueMap() {
     if (type_ != Type::Map) *this = Value(ValueMap{});
-    return *map_;
+    return *u_.map_;
 }
 ValueMapIntKey& Value::asIntKeyMap() {
     if (type_ != Type::IntKeyMap) *this = Value(ValueMapIntKey{});
-    return *intMap_;
+    return *u_.intMap_;
 }
 
 const Value& Value::operator[](const std::string& key) const {
     if (type_ != Type::Map) return null();
-    return valueFor(*map_, key);
+    return valueFor(*u_.map_, key);
 }
 
 const Value& Value::at(size_t index) const {
-    if (type_ != Type::Vector || index >= vec_->size()) return null();
-    return (*vec_)[index];
+    if (type_ != Type::Vector || index >= u_.vec_->size()) return null();
+    return (*u_.vec_)[index];
 }
 
 bool Value::hasKey(const std::string& key) const {
-    return type_ == Type::Map && map_->count(key) > 0;
+    return type_ == Type::Map && u_.map_->count(key) > 0;
 }
 
 size_t Value::size() const {
     switch (type_) {
-        case Type::Vector: return vec_->size();
-        case Type::Map: return map_->size();
-        case Type::IntKeyMap: return intMap_->size();
-        case Type::String: return str_.size();
+        case Type::Vector: return u_.vec_->size();
+        case Type::Map: return u_.map_->size();
+        case Type::IntKeyMap: return u_.intMap_->size();
+        case Type::String: return u_.str_.size();
         default: return 0;
     }
 }
@@ -243,15 +287,15 @@ bool Value::operator==(const Value& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
         case Type::None: return true;
-        case Type::Byte: return n_.byte_ == o.n_.byte_;
-        case Type::Int: return n_.int_ == o.n_.int_;
-        case Type::Float: return n_.float_ == o.n_.float_;
-        case Type::Double: return n_.double_ == o.n_.double_;
-        case Type::Bool: return n_.bool_ == o.n_.bool_;
-        case Type::String: return str_ == o.str_;
-        case Type::Vector: return *vec_ == *o.vec_;
-        case Type::Map: return *map_ == *o.map_;
-        case Type::IntKeyMap: return *intMap_ == *o.intMap_;
+        case Type::Byte: return u_.byte_ == o.u_.byte_;
+        case Type::Int: return u_.int_ == o.u_.int_;
+        case Type::Float: return u_.float_ == o.u_.float_;
+        case Type::Double: return u_.double_ == o.u_.double_;
+        case Type::Bool: return u_.bool_ == o.u_.bool_;
+        case Type::String: return u_.str_ == o.u_.str_;
+        case Type::Vector: return *u_.vec_ == *o.u_.vec_;
+        case Type::Map: return *u_.map_ == *o.u_.map_;
+        case Type::IntKeyMap: return *u_.intMap_ == *o.u_.intMap_;
     }
     return false;
 }
@@ -259,16 +303,16 @@ bool Value::operator==(const Value& o) const {
 std::string Value::description() const {
     switch (type_) {
         case Type::None: return "null";
-        case Type::String: return "\"" + str_ + "\"";
+        case Type::String: return "\"" + u_.str_ + "\"";
         case Type::Vector: {
             std::string s = "[";
-            for (size_t i = 0; i < vec_->size(); ++i) s += (i ? ", " : "") + (*vec_)[i].description();
+            for (size_t i = 0; i < u_.vec_->size(); ++i) s += (i ? ", " : "") + (*u_.vec_)[i].description();
             return s + "]";
         }
         case Type::Map: {
             std::string s = "{";
             bool first = true;
-            for (const auto& [k, v] : *map_) {
+            for (const auto& [k, v] : *u_.map_) {
                 s += (first ? "" : ", ") + k + ": " + v.description();
                 first = false;
             }
@@ -277,7 +321,7 @@ std::string Value::description() const {
         case Type::IntKeyMap: {
             std::string s = "{";
             bool first = true;
-            for (const auto& [k, v] : *intMap_) {
+            for (const auto& [k, v] : *u_.intMap_) {
                 s += (first ? "" : ", ") + std::to_string(k) + ": " + v.description();
                 first = false;
             }

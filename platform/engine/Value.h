@@ -7,12 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/NodePool.h"
+
 namespace engine {
 
 class Value;
 using ValueVector = std::vector<Value>;
-// Ordered maps: iteration follows key order, so tests and replays never depend on hashing.
-using ValueMap = std::map<std::string, Value>;
+// The order of std::string's own comparison (bytes as unsigned, then length), compared inline:
+// the keys of replies are a few bytes long, and a decoded reply compares keys more than it does
+// anything else.
+struct KeyOrder {
+    bool operator()(const std::string& a, const std::string& b) const noexcept {
+        const size_t n = a.size() < b.size() ? a.size() : b.size();
+        const auto* p = reinterpret_cast<const unsigned char*>(a.data());
+        const auto* q = reinterpret_cast<const unsigned char*>(b.data());
+        for (size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i]) return p[i] < q[i];
+        }
+        return a.size() < b.size();
+    }
+};
+
+// Ordered maps: iteration follows key order, so tests and replays never depend on hashing. Their
+// nodes come from the node pool: a decoded reply is mostly map nodes.
+using ValueMap = std::map<std::string, Value, KeyOrder, PooledAllocator<std::pair<const std::string, Value>>>;
 using ValueMapIntKey = std::map<int, Value>;
 
 // A variant value. Reads are lenient: a value of another kind reads as 0, "" or false where no
@@ -58,6 +76,8 @@ public:
     double asDouble() const;
     bool asBool() const;
     std::string asString() const;
+    // The text of a String value without a copy; "" for every other kind.
+    const std::string& asStringRef() const;
     // The strict read of a key the game requires: the number when the value is an integer (or a
     // number without a fraction) within int's range; nothing for any other kind or value.
     std::optional<int> toInt() const;
@@ -83,19 +103,27 @@ public:
 private:
     void reset();
     void copyFrom(const Value& o);
+    void moveFrom(Value& o) noexcept;
 
-    Type type_ = Type::None;
-    union {
+    // One value is decoded for every member of every reply, so the kinds share their storage:
+    // the active member is the one type_ names (the text for String, an owned container for the
+    // container kinds, a number otherwise).
+    union Storage {
+        Storage() : int_(0) {}
+        ~Storage() {}
         uint8_t byte_;
         int64_t int_;
         float float_;
         double double_;
         bool bool_;
-    } n_{};
-    std::string str_;
-    std::unique_ptr<ValueVector> vec_;
-    std::unique_ptr<ValueMap> map_;
-    std::unique_ptr<ValueMapIntKey> intMap_;
+        std::string str_;
+        ValueVector* vec_;
+        ValueMap* map_;
+        ValueMapIntKey* intMap_;
+    };
+
+    Type type_ = Type::None;
+    Storage u_;
 };
 
 // The lenient key read the game uses everywhere on reply maps.

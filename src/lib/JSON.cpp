@@ -1,6 +1,10 @@
 #include "lib/JSON.h"
 
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -65,40 +69,100 @@ std::string write(const rapidjson::Value& root) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-Value fromJson(const rapidjson::Value& json);
-
-ValueMap fromJsonObject(const rapidjson::Value& object) {
-    ValueMap map;
-    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
-        // emplace keeps the member already there: the first of duplicate keys wins.
-        map.emplace(std::string(it->name.GetString(), it->name.GetStringLength()), fromJson(it->value));
+// Builds values straight from the parse events, so that a reply is parsed once and each string
+// is copied once, into the value that keeps it.
+class ValueBuilder {
+public:
+    bool Null() { return add(); }
+    bool Bool(bool b) { return add(b); }
+    bool Int(int i) { return add(i); }
+    bool Uint(unsigned u) { return u <= unsigned(INT32_MAX) ? add(int(u)) : add(int64_t(u)); }
+    bool Int64(int64_t i) { return add(i); }
+    // Beyond int64_t's range only a double can hold it.
+    bool Uint64(uint64_t u) { return u <= uint64_t(INT64_MAX) ? add(int64_t(u)) : add(double(u)); }
+    bool Double(double d) { return add(d); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, length)); }
+    bool Key(const char* s, rapidjson::SizeType length, bool) {
+        open_.back().key.assign(s, length);
+        return true;
     }
-    return map;
-}
+    bool StartObject() { return enter<ValueMap>(); }
+    bool EndObject(rapidjson::SizeType) { return leave(); }
+    bool StartArray() { return enter<ValueVector>(); }
+    bool EndArray(rapidjson::SizeType) { return leave(); }
 
-ValueVector fromJsonArray(const rapidjson::Value& array) {
-    ValueVector vector;
-    vector.reserve(array.Size());
-    for (const auto& element : array.GetArray()) vector.push_back(fromJson(element));
-    return vector;
-}
+    Value& root() { return root_; }
 
-Value fromJson(const rapidjson::Value& json) {
-    switch (json.GetType()) {
-        case rapidjson::kNullType: return Value();
-        case rapidjson::kFalseType: return Value(false);
-        case rapidjson::kTrueType: return Value(true);
-        case rapidjson::kStringType: return Value(std::string(json.GetString(), json.GetStringLength()));
-        case rapidjson::kObjectType: return Value(fromJsonObject(json));
-        case rapidjson::kArrayType: return Value(fromJsonArray(json));
-        case rapidjson::kNumberType:
-            if (json.IsInt()) return Value(json.GetInt());
-            if (json.IsInt64()) return Value(int64_t(json.GetInt64()));
-            return Value(json.GetDouble());
+private:
+    // An open array or object; `scratch` takes the values of an object's repeated keys, which
+    // are parsed like any other and then dropped (the first value of a key stays).
+    struct Open {
+        ValueMap* map = nullptr;
+        ValueVector* vector = nullptr;
+        std::string key;
+        Value scratch;
+    };
+
+    // Makes the next value of the innermost open container (the root when none is open) from
+    // `args`, and answers where it went.
+    template <class... Args>
+    Value* place(Args&&... args) {
+        if (open_.empty()) {
+            root_ = Value(std::forward<Args>(args)...);
+            return &root_;
+        }
+        Open& open = open_.back();
+        if (open.vector) return &open.vector->emplace_back(std::forward<Args>(args)...);
+        ValueMap& map = *open.map;
+        // Members mostly arrive in key order or close to it: the hint makes those insertions
+        // constant time, and a key past the last one cannot be a repeat.
+        if (map.empty() || map.key_comp()(map.rbegin()->first, open.key)) {
+            return &map.try_emplace(map.end(), std::move(open.key), std::forward<Args>(args)...)->second;
+        }
+        auto [it, inserted] = map.try_emplace(std::move(open.key), std::forward<Args>(args)...);
+        if (inserted) return &it->second;
+        open.scratch = Value(std::forward<Args>(args)...);
+        return &open.scratch;
     }
-    return Value();
-}
 
+    template <class... Args>
+    bool add(Args&&... args) {
+        place(std::forward<Args>(args)...);
+        return true;
+    }
+
+    template <class Container>
+    bool enter() {
+        Value* made = place(Container{});
+        Open open;
+        if constexpr (std::is_same_v<Container, ValueMap>) open.map = &made->asValueMap();
+        else open.vector = &made->asValueVector();
+        // The container lives on the heap, owned by its value: moving values around (a growing
+        // array) never moves it.
+        open_.push_back(std::move(open));
+        return true;
+    }
+
+    bool leave() {
+        open_.pop_back();
+        return true;
+    }
+
+    Value root_;
+    std::vector<Open> open_;
+};
+
+// The value of one JSON document within the reader's limits; false when the text is not one.
+bool build(const std::string& text, Value& out) {
+    ValueBuilder builder;
+    // Decoding the strings in a copy of the text, in place, is cheaper than through the
+    // parser's own buffer: each is then copied once, into its value.
+    std::string scratch(text);
+    if (!engine::JsonReader::parseEventsInPlace(scratch.data(), scratch.size(), builder)) return false;
+    out = std::move(builder.root());
+    return true;
+}
 
 }  // namespace
 
@@ -123,17 +187,17 @@ ValueVector JSON::decodeArrayFromString(const std::string& text) {
 }
 
 ValueMap JSON::decodeObjectFromString(const std::string& text, bool& wellFormed) {
-    rapidjson::Document doc;
-    wellFormed = engine::JsonReader::parse(text, doc) && doc.IsObject();
+    Value value;
+    wellFormed = build(text, value) && value.type() == Value::Type::Map;
     if (!wellFormed) return {};
-    return fromJsonObject(doc);
+    return std::move(value.asValueMap());
 }
 
 ValueVector JSON::decodeArrayFromString(const std::string& text, bool& wellFormed) {
-    rapidjson::Document doc;
-    wellFormed = engine::JsonReader::parse(text, doc) && doc.IsArray();
+    Value value;
+    wellFormed = build(text, value) && value.type() == Value::Type::Vector;
     if (!wellFormed) return {};
-    return fromJsonArray(doc);
+    return std::move(value.asValueVector());
 }
 
 Value JSON::decodeFromString(const std::string& text) {

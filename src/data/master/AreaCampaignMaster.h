@@ -12,6 +12,7 @@ template <class V>
 class AreaCampaignMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "area_campaign_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "area_campaign_id"); }
     std::string getTableName() override { return "area_campaign_master"; }
 };
 

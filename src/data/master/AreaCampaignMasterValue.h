@@ -2,12 +2,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One campaign running on an area for a while (campaign 37 halves the area's action-point costs).
 // The dates are Unix seconds, -1 when the server's text did not parse.
 class AreaCampaignMasterValue {
 public:
     AreaCampaignMasterValue() = default;
     explicit AreaCampaignMasterValue(const engine::ValueMap& row);
+    explicit AreaCampaignMasterValue(const RowReader& read);
     virtual ~AreaCampaignMasterValue() = default;
     AreaCampaignMasterValue(const AreaCampaignMasterValue&) = default;
     AreaCampaignMasterValue& operator=(const AreaCampaignMasterValue&) = default;

@@ -11,6 +11,7 @@ template <class V>
 class AreaMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "area_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "area_id"); }
     std::string getTableName() override { return "area_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-AreaMasterValue::AreaMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+AreaMasterValue::AreaMasterValue(const engine::ValueMap& row) : AreaMasterValue(RowReader(row)) {}
+
+AreaMasterValue::AreaMasterValue(const RowReader& read) {
     area_id_ = read.getInt("area_id");
     name_ = read.getString("name");
     map_number_ = read.getInt("map_number");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One area of the story map: the stages it holds, in map order, the last being its end stage.
 class AreaMasterValue {
 public:
     AreaMasterValue() = default;
     explicit AreaMasterValue(const engine::ValueMap& row);
+    explicit AreaMasterValue(const RowReader& read);
     virtual ~AreaMasterValue() = default;
     AreaMasterValue(const AreaMasterValue&) = default;
     AreaMasterValue& operator=(const AreaMasterValue&) = default;

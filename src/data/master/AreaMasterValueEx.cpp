@@ -5,7 +5,9 @@
 #include "data/master/StageMaster.h"
 #include "data/user/UserQuest.h"
 
-AreaMasterValueEx::AreaMasterValueEx(const engine::ValueMap& row) : AreaMasterValue(row) { setStageIds(stage_ids()); }
+AreaMasterValueEx::AreaMasterValueEx(const engine::ValueMap& row) : AreaMasterValueEx(RowReader(row)) {}
+
+AreaMasterValueEx::AreaMasterValueEx(const RowReader& read) : AreaMasterValue(read) { setStageIds(stage_ids()); }
 
 void AreaMasterValueEx::setStageIds(const std::string& stageIds) { stage_id_list_ = RowReader::splitInts(stageIds, ":"); }
 

@@ -13,6 +13,7 @@ public:
     AreaMasterValueEx() = default;
     // A row without "stage_ids" reads it as empty text, which gives the stage list {0}.
     explicit AreaMasterValueEx(const engine::ValueMap& row);
+    explicit AreaMasterValueEx(const RowReader& read);
 
     const std::vector<int>& stage_id_list() const { return stage_id_list_; }
     void setStageIds(const std::string& stageIds);

@@ -12,6 +12,7 @@ template <class V>
 class AvatarMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "avatar_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "avatar_id"); }
     std::string getTableName() override { return "avatar_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-AvatarMasterValue::AvatarMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+AvatarMasterValue::AvatarMasterValue(const engine::ValueMap& row) : AvatarMasterValue(RowReader(row)) {}
+
+AvatarMasterValue::AvatarMasterValue(const RowReader& read) {
     avatar_id_ = read.getInt("avatar_id");
     set_id_ = read.getInt("set_id");
     kind_ = read.getInt("kind");

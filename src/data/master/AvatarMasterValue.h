@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One avatar part: its set (also the folder of its pictures), slot, bonuses, skill and sell values.
 class AvatarMasterValue {
 public:
     AvatarMasterValue() = default;
     explicit AvatarMasterValue(const engine::ValueMap& row);
+    explicit AvatarMasterValue(const RowReader& read);
     virtual ~AvatarMasterValue() = default;
     AvatarMasterValue(const AvatarMasterValue&) = default;
     AvatarMasterValue& operator=(const AvatarMasterValue&) = default;

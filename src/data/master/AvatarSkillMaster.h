@@ -9,6 +9,7 @@ template <class V>
 class AvatarSkillMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "avatar_skill_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "avatar_skill_id"); }
     std::string getTableName() override { return "avatar_skill_master"; }
 };
 

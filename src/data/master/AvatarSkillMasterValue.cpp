@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-AvatarSkillMasterValue::AvatarSkillMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+AvatarSkillMasterValue::AvatarSkillMasterValue(const engine::ValueMap& row) : AvatarSkillMasterValue(RowReader(row)) {}
+
+AvatarSkillMasterValue::AvatarSkillMasterValue(const RowReader& read) {
     avatar_skill_id_ = read.getInt("avatar_skill_id");
     kind_ = read.getInt("kind");
     name_ = read.getString("name");

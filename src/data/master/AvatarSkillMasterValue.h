@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A skill an avatar part carries; AvatarUtils reads "kind" and "value".
 class AvatarSkillMasterValue {
 public:
     AvatarSkillMasterValue() = default;
     explicit AvatarSkillMasterValue(const engine::ValueMap& row);
+    explicit AvatarSkillMasterValue(const RowReader& read);
     virtual ~AvatarSkillMasterValue() = default;
     AvatarSkillMasterValue(const AvatarSkillMasterValue&) = default;
     AvatarSkillMasterValue& operator=(const AvatarSkillMasterValue&) = default;

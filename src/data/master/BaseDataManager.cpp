@@ -60,13 +60,13 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         const std::string& name = it->first;
         BaseDataTable* table = it->second;
         auto entry = reply.find(name);
-        engine::ValueMap json;
+        TableDocument json;
         if (entry == reply.end()) {
             engine::Log::warning(kLogArea, "the reply lacks the table " + name);
             ++it;
             continue;
         }
-        const std::string payload = entry->second.asString();
+        const std::string& payload = entry->second.asStringRef();
         if (!TableCacheFile::openPayload(name, payload, json)) {
             engine::Log::warning(kLogArea, "the payload of " + name + " does not verify");
             ++it;

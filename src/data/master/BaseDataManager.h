@@ -7,6 +7,7 @@
 
 #include "data/master/BaseDataTable.h"
 #include "data/master/TableCacheFile.h"
+#include "data/master/TableDocument.h"
 #include "engine/Value.h"
 
 // Fetches tables in batches: one request names several tables, and its reply carries one signed
@@ -59,9 +60,10 @@ public:
     static bool initFromCaccheFile() {
         if (!T::_instance) T::createInstance();
         T* table = T::_instance;
-        engine::ValueMap json;
+        TableDocument json;
         if (!TableCacheFile::read(table->makeCacheFilePath(), table->getRequestName(), json)) return false;
-        table->initResponse(json);
+        // Through the base: a table class may name only its value-map load.
+        static_cast<BaseDataTable*>(table)->initResponse(json);
         return true;
     }
 

@@ -4,6 +4,8 @@
 
 #include "engine/Value.h"
 
+class TableDocument;
+
 // Root of every table the game keeps on the device: master, user and rule tables.
 class BaseDataTable {
 public:
@@ -22,6 +24,10 @@ public:
     // Asks for this one table; the default only marks the request as pending.
     virtual bool initRequest();
     virtual bool initResponse(engine::ValueMap& table) = 0;
+    // The same load from a parsed table document. The default reads the document's value map;
+    // tables that fill rows straight from the document override it, and a table that overrides
+    // the value-map load must override this one to match.
+    virtual bool initResponse(const TableDocument& table);
     // The cache file of the table, relative to the writable folder; "" when it has none.
     virtual std::string makeCacheFilePath();
     virtual ~BaseDataTable() = default;

@@ -5,6 +5,7 @@
 
 #include "data/master/BaseDatabaseDataTable.h"
 #include "data/master/TableCacheFile.h"
+#include "data/master/TableDocument.h"
 
 // A read-only server table held as rows by id, with the server's version stamp of it.
 template <class RowMap, class V>
@@ -16,6 +17,13 @@ public:
         // then always finds different.
         auto it = table.find("update_time");
         updateTime_ = it == table.end() ? 0 : it->second.asInt();
+        return true;
+    }
+    bool initResponse(const TableDocument& table) override {
+        if (!BaseDatabaseDataTable::initResponse(table)) return false;
+        const rapidjson::Value& root = table.root();
+        auto it = root.FindMember("update_time");
+        updateTime_ = it == root.MemberEnd() ? 0 : TableDocument::valueOf(it->value).asInt();
         return true;
     }
     std::string makeCacheFilePath() override { return TableCacheFile::makePath("master/", getTableName()); }

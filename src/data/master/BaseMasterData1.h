@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "data/master/BaseMasterData.h"
+#include "data/master/RowReader.h"
 
 // A master table keyed by an integer id, with a default row for ids it lacks.
 template <class V, class Key = int>
@@ -34,6 +36,16 @@ protected:
         auto key = row.find(keyColumn);
         Key id = key == row.end() ? Key() : static_cast<Key>(key->second.asInt());
         this->rows_[id] = std::make_unique<V>(row);
+    }
+    // The same from a document's row: a row class that reads a RowReader is filled straight
+    // from it, any other from the row's value map.
+    void storeRow(const RowReader& row, const char* keyColumn) {
+        Key id = static_cast<Key>(row.getInt(keyColumn));
+        if constexpr (std::is_constructible_v<V, const RowReader&>) {
+            this->rows_[id] = std::make_unique<V>(row);
+        } else {
+            this->rows_[id] = std::make_unique<V>(row.toValueMap());
+        }
     }
 
 private:

@@ -9,6 +9,7 @@ template <class V>
 class BookCompMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "book_comp_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "book_comp_id"); }
     std::string getTableName() override { return "book_comp_master"; }
 };
 

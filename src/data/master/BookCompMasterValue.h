@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A set of books whose completion gives a reward; both lists are kept as the server sent them.
 class BookCompMasterValue {
 public:
     BookCompMasterValue() = default;
     explicit BookCompMasterValue(const engine::ValueMap& row);
+    explicit BookCompMasterValue(const RowReader& read);
     virtual ~BookCompMasterValue() = default;
     BookCompMasterValue(const BookCompMasterValue&) = default;
     BookCompMasterValue& operator=(const BookCompMasterValue&) = default;

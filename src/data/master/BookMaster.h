@@ -9,6 +9,7 @@ template <class V>
 class BookMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "book_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "book_id"); }
     std::string getTableName() override { return "book_master"; }
 };
 

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One collectible book.
 class BookMasterValue {
 public:
     BookMasterValue() = default;
     explicit BookMasterValue(const engine::ValueMap& row);
+    explicit BookMasterValue(const RowReader& read);
     virtual ~BookMasterValue() = default;
     BookMasterValue(const BookMasterValue&) = default;
     BookMasterValue& operator=(const BookMasterValue&) = default;

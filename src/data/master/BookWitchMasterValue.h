@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // An exchange entry tied to a book.
 class BookWitchMasterValue {
 public:
     BookWitchMasterValue() = default;
     explicit BookWitchMasterValue(const engine::ValueMap& row);
+    explicit BookWitchMasterValue(const RowReader& read);
     virtual ~BookWitchMasterValue() = default;
     BookWitchMasterValue(const BookWitchMasterValue&) = default;
     BookWitchMasterValue& operator=(const BookWitchMasterValue&) = default;

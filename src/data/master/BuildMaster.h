@@ -9,6 +9,7 @@ template <class V>
 class BuildMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "build_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "build_id"); }
     std::string getTableName() override { return "build_master"; }
 };
 

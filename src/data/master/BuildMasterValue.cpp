@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-BuildMasterValue::BuildMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+BuildMasterValue::BuildMasterValue(const engine::ValueMap& row) : BuildMasterValue(RowReader(row)) {}
+
+BuildMasterValue::BuildMasterValue(const RowReader& read) {
     build_id_ = read.getInt("build_id");
     name_ = read.getString("name");
     lv_flg_ = read.getInt("lv_flg");

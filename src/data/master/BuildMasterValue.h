@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A facility of the player's land, with the layout node and the animated icon that show it.
 class BuildMasterValue {
 public:
     BuildMasterValue() = default;
     explicit BuildMasterValue(const engine::ValueMap& row);
+    explicit BuildMasterValue(const RowReader& read);
     virtual ~BuildMasterValue() = default;
     BuildMasterValue(const BuildMasterValue&) = default;
     BuildMasterValue& operator=(const BuildMasterValue&) = default;

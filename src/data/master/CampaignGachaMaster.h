@@ -9,6 +9,7 @@ template <class V>
 class CampaignGachaMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "campaign_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "campaign_id"); }
     std::string getTableName() override { return "campaign_gacha_master"; }
 };
 

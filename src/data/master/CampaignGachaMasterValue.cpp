@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-CampaignGachaMasterValue::CampaignGachaMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+CampaignGachaMasterValue::CampaignGachaMasterValue(const engine::ValueMap& row) : CampaignGachaMasterValue(RowReader(row)) {}
+
+CampaignGachaMasterValue::CampaignGachaMasterValue(const RowReader& read) {
     campaign_id_ = read.getInt("campaign_id");
     kind_ = read.getInt("kind");
     stepup_id_ = read.getInt("stepup_id");

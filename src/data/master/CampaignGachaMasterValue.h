@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A dated campaign that changes a gacha for a while; the dates are Unix seconds, -1 when the
 // server's text did not parse.
 class CampaignGachaMasterValue {
 public:
     CampaignGachaMasterValue() = default;
     explicit CampaignGachaMasterValue(const engine::ValueMap& row);
+    explicit CampaignGachaMasterValue(const RowReader& read);
     virtual ~CampaignGachaMasterValue() = default;
     CampaignGachaMasterValue(const CampaignGachaMasterValue&) = default;
     CampaignGachaMasterValue& operator=(const CampaignGachaMasterValue&) = default;

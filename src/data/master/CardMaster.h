@@ -11,6 +11,7 @@ template <class V>
 class CardMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "card_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "card_id"); }
     std::string getTableName() override { return "card_master"; }
 };
 

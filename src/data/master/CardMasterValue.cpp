@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-CardMasterValue::CardMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+CardMasterValue::CardMasterValue(const engine::ValueMap& row) : CardMasterValue(RowReader(row)) {}
+
+CardMasterValue::CardMasterValue(const RowReader& read) {
     card_id_ = read.getInt("card_id");
     name_ = read.getString("name");
     image_no_ = read.getInt("image_no");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A skill card for equipment slots.
 class CardMasterValue {
 public:
     CardMasterValue() = default;
     explicit CardMasterValue(const engine::ValueMap& row);
+    explicit CardMasterValue(const RowReader& read);
     virtual ~CardMasterValue() = default;
     CardMasterValue(const CardMasterValue&) = default;
     CardMasterValue& operator=(const CardMasterValue&) = default;

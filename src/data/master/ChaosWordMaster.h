@@ -9,6 +9,7 @@ template <class V>
 class ChaosWordMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "chaos_word_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "chaos_word_id"); }
     std::string getTableName() override { return "chaos_word_master"; }
 };
 

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A chaos word the player collects for the esoteric skills.
 class ChaosWordMasterValue {
 public:
     ChaosWordMasterValue() = default;
     explicit ChaosWordMasterValue(const engine::ValueMap& row);
+    explicit ChaosWordMasterValue(const RowReader& read);
     virtual ~ChaosWordMasterValue() = default;
     ChaosWordMasterValue(const ChaosWordMasterValue&) = default;
     ChaosWordMasterValue& operator=(const ChaosWordMasterValue&) = default;

@@ -13,6 +13,7 @@ template <class V>
 class CharacterMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "character_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "character_id"); }
     std::string getTableName() override { return "character_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-CharacterMasterValue::CharacterMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+CharacterMasterValue::CharacterMasterValue(const engine::ValueMap& row) : CharacterMasterValue(RowReader(row)) {}
+
+CharacterMasterValue::CharacterMasterValue(const RowReader& read) {
     character_id_ = read.getInt("character_id");
     character_root_id_ = read.getInt("character_root_id");
     root_id_ = read.getInt("root_id");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One playable character: identity and family, kind, element, rarity, cost, the status curve,
 // the evolution and derivation recipes, the skill, the illustration, the profile and the voices.
 class CharacterMasterValue {
 public:
     CharacterMasterValue() = default;
     explicit CharacterMasterValue(const engine::ValueMap& row);
+    explicit CharacterMasterValue(const RowReader& read);
     virtual ~CharacterMasterValue() = default;
     CharacterMasterValue(const CharacterMasterValue&) = default;
     CharacterMasterValue& operator=(const CharacterMasterValue&) = default;

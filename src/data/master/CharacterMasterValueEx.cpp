@@ -1,5 +1,7 @@
 #include "data/master/CharacterMasterValueEx.h"
 
+#include "data/master/RowReader.h"
+
 #include <cmath>
 
 #include "data/master/CharacterMaster.h"
@@ -9,7 +11,9 @@
 #include "ui/LWFNodeEx.h"
 #include "ui/SystemUtils.h"
 
-CharacterMasterValueEx::CharacterMasterValueEx(const engine::ValueMap& row) : CharacterMasterValue(row) {
+CharacterMasterValueEx::CharacterMasterValueEx(const engine::ValueMap& row) : CharacterMasterValueEx(RowReader(row)) {}
+
+CharacterMasterValueEx::CharacterMasterValueEx(const RowReader& read) : CharacterMasterValue(read) {
     SystemUtils::convertStringToVectorInt(thema_id_list_, thema_ids(), ":");
     SystemUtils::convertStringToVectorInt(lv_list_, lv(), ":");
     max_lv_ = lv_list_.empty() ? 0 : lv_list_.back();

@@ -13,6 +13,7 @@ class CharacterMasterValueEx : public CharacterMasterValue {
 public:
     CharacterMasterValueEx() = default;
     explicit CharacterMasterValueEx(const engine::ValueMap& row);
+    explicit CharacterMasterValueEx(const RowReader& read);
 
     const std::vector<int>& thema_id_list() const { return thema_id_list_; }
     const std::vector<int>& lv_list() const { return lv_list_; }

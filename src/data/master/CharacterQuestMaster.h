@@ -9,6 +9,7 @@ template <class V>
 class CharacterQuestMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "character_root_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "character_root_id"); }
     std::string getTableName() override { return "character_quest_master"; }
 };
 

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The character quest of one character family: the stage that holds its quests, how the later
 // ones open, and the first-clear reward.
 class CharacterQuestMasterValue {
 public:
     CharacterQuestMasterValue() = default;
     explicit CharacterQuestMasterValue(const engine::ValueMap& row);
+    explicit CharacterQuestMasterValue(const RowReader& read);
     virtual ~CharacterQuestMasterValue() = default;
     CharacterQuestMasterValue(const CharacterQuestMasterValue&) = default;
     CharacterQuestMasterValue& operator=(const CharacterQuestMasterValue&) = default;

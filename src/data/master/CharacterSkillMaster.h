@@ -9,6 +9,7 @@ template <class V>
 class CharacterSkillMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "skill_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "skill_id"); }
     std::string getTableName() override { return "character_skill_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-CharacterSkillMasterValue::CharacterSkillMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+CharacterSkillMasterValue::CharacterSkillMasterValue(const engine::ValueMap& row) : CharacterSkillMasterValue(RowReader(row)) {}
+
+CharacterSkillMasterValue::CharacterSkillMasterValue(const RowReader& read) {
     skill_id_ = read.getInt("skill_id");
     name_ = read.getString("name");
     kind_ = read.getInt("kind");

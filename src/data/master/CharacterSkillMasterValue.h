@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One character skill; "kind" and "rank" pick its experience table, "value" holds its effect
 // items joined by "_", which the battle's skill data reads.
 class CharacterSkillMasterValue {
 public:
     CharacterSkillMasterValue() = default;
     explicit CharacterSkillMasterValue(const engine::ValueMap& row);
+    explicit CharacterSkillMasterValue(const RowReader& read);
     virtual ~CharacterSkillMasterValue() = default;
     CharacterSkillMasterValue(const CharacterSkillMasterValue&) = default;
     CharacterSkillMasterValue& operator=(const CharacterSkillMasterValue&) = default;

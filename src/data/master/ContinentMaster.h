@@ -11,6 +11,7 @@ template <class V>
 class ContinentMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "continent_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "continent_id"); }
     std::string getTableName() override { return "continent_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-ContinentMasterValue::ContinentMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+ContinentMasterValue::ContinentMasterValue(const engine::ValueMap& row) : ContinentMasterValue(RowReader(row)) {}
+
+ContinentMasterValue::ContinentMasterValue(const RowReader& read) {
     continent_id_ = read.getInt("continent_id");
     name_ = read.getString("name");
     map_number_ = read.getInt("map_number");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One continent of the story map; a normal continent may have a hard-mode twin.
 class ContinentMasterValue {
 public:
     ContinentMasterValue() = default;
     explicit ContinentMasterValue(const engine::ValueMap& row);
+    explicit ContinentMasterValue(const RowReader& read);
     virtual ~ContinentMasterValue() = default;
     ContinentMasterValue(const ContinentMasterValue&) = default;
     ContinentMasterValue& operator=(const ContinentMasterValue&) = default;

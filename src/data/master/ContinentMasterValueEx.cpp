@@ -6,7 +6,9 @@
 #include "data/master/StageMaster.h"
 #include "data/user/UserQuest.h"
 
-ContinentMasterValueEx::ContinentMasterValueEx(const engine::ValueMap& row) : ContinentMasterValue(row) {
+ContinentMasterValueEx::ContinentMasterValueEx(const engine::ValueMap& row) : ContinentMasterValueEx(RowReader(row)) {}
+
+ContinentMasterValueEx::ContinentMasterValueEx(const RowReader& read) : ContinentMasterValue(read) {
     setAreaIds(area_ids());
 }
 

@@ -12,6 +12,7 @@ class ContinentMasterValueEx : public ContinentMasterValue {
 public:
     ContinentMasterValueEx() = default;
     explicit ContinentMasterValueEx(const engine::ValueMap& row);
+    explicit ContinentMasterValueEx(const RowReader& read);
 
     const std::set<int>& area_id_set() const { return area_id_set_; }
     void setAreaIds(const std::string& areaIds);

@@ -9,6 +9,7 @@ template <class V>
 class ConversationMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "conversation_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "conversation_id"); }
     std::string getTableName() override { return "conversation_master"; }
 };
 

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One story conversation: its title and type (type 1 rows are the hero conversations).
 class ConversationMasterValue {
 public:
     ConversationMasterValue() = default;
     explicit ConversationMasterValue(const engine::ValueMap& row);
+    explicit ConversationMasterValue(const RowReader& read);
     virtual ~ConversationMasterValue() = default;
     ConversationMasterValue(const ConversationMasterValue&) = default;
     ConversationMasterValue& operator=(const ConversationMasterValue&) = default;

@@ -9,6 +9,7 @@ template <class V>
 class DegreeMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "degree_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "degree_id"); }
     std::string getTableName() override { return "degree_master"; }
 };
 

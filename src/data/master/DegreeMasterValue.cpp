@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-DegreeMasterValue::DegreeMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+DegreeMasterValue::DegreeMasterValue(const engine::ValueMap& row) : DegreeMasterValue(RowReader(row)) {}
+
+DegreeMasterValue::DegreeMasterValue(const RowReader& read) {
     degree_id_ = read.getInt("degree_id");
     kind_ = read.getInt("kind");
     rarity_ = read.getInt("rarity");

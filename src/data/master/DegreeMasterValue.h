@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A title (degree) a player can earn and wear.
 class DegreeMasterValue {
 public:
     DegreeMasterValue() = default;
     explicit DegreeMasterValue(const engine::ValueMap& row);
+    explicit DegreeMasterValue(const RowReader& read);
     virtual ~DegreeMasterValue() = default;
     DegreeMasterValue(const DegreeMasterValue&) = default;
     DegreeMasterValue& operator=(const DegreeMasterValue&) = default;

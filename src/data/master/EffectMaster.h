@@ -9,6 +9,7 @@ template <class V>
 class EffectMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "effect_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "effect_id"); }
     std::string getTableName() override { return "effect_master"; }
 };
 

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The file of a battle effect.
 class EffectMasterValue {
 public:
     EffectMasterValue() = default;
     explicit EffectMasterValue(const engine::ValueMap& row);
+    explicit EffectMasterValue(const RowReader& read);
     virtual ~EffectMasterValue() = default;
     EffectMasterValue(const EffectMasterValue&) = default;
     EffectMasterValue& operator=(const EffectMasterValue&) = default;

@@ -9,6 +9,7 @@ template <class V>
 class EnemyMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "id"); }
     std::string getTableName() override { return "enemy_master"; }
 };
 

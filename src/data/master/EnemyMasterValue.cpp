@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-EnemyMasterValue::EnemyMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+EnemyMasterValue::EnemyMasterValue(const engine::ValueMap& row) : EnemyMasterValue(RowReader(row)) {}
+
+EnemyMasterValue::EnemyMasterValue(const RowReader& read) {
     id_ = read.getInt("id");
     character_id_ = read.getInt("character_id");
     equipment_id_ = read.getInt("equipment_id");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One kind of enemy: its look, status growth (base at level 1, growth per level), rewards,
 // element, resistances, ailments, skill script and the conversation of meeting it.
 class EnemyMasterValue {
 public:
     EnemyMasterValue() = default;
     explicit EnemyMasterValue(const engine::ValueMap& row);
+    explicit EnemyMasterValue(const RowReader& read);
     virtual ~EnemyMasterValue() = default;
     EnemyMasterValue(const EnemyMasterValue&) = default;
     EnemyMasterValue& operator=(const EnemyMasterValue&) = default;

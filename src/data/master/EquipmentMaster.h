@@ -11,6 +11,7 @@ template <class V>
 class EquipmentMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "equipment_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "equipment_id"); }
     std::string getTableName() override { return "equipment_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-EquipmentMasterValue::EquipmentMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+EquipmentMasterValue::EquipmentMasterValue(const engine::ValueMap& row) : EquipmentMasterValue(RowReader(row)) {}
+
+EquipmentMasterValue::EquipmentMasterValue(const RowReader& read) {
     equipment_id_ = read.getInt("equipment_id");
     equipment_root_id_ = read.getInt("equipment_root_id");
     name_ = read.getString("name");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One piece of equipment of the catalogue: its picture family, kind, rarity and skill, its status
 // lists, the blacksmith recipe that makes it and what unlocks it, its card slots and sell values.
 class EquipmentMasterValue {
 public:
     EquipmentMasterValue() = default;
     explicit EquipmentMasterValue(const engine::ValueMap& row);
+    explicit EquipmentMasterValue(const RowReader& read);
     virtual ~EquipmentMasterValue() = default;
     EquipmentMasterValue(const EquipmentMasterValue&) = default;
     EquipmentMasterValue& operator=(const EquipmentMasterValue&) = default;

@@ -20,8 +20,10 @@ std::vector<int> listOf(const std::string& list) {
 
 }  // namespace
 
-EquipmentMasterValueEx::EquipmentMasterValueEx(const engine::ValueMap& row)
-    : EquipmentMasterValue(row),
+EquipmentMasterValueEx::EquipmentMasterValueEx(const engine::ValueMap& row) : EquipmentMasterValueEx(RowReader(row)) {}
+
+EquipmentMasterValueEx::EquipmentMasterValueEx(const RowReader& read)
+    : EquipmentMasterValue(read),
       hpMax_(lastOf(hp())),
       attackMax_(lastOf(attack())),
       defenseMax_(lastOf(defense())),

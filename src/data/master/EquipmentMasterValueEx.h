@@ -10,6 +10,7 @@ class EquipmentMasterValueEx : public EquipmentMasterValue {
 public:
     EquipmentMasterValueEx() = default;
     explicit EquipmentMasterValueEx(const engine::ValueMap& row);
+    explicit EquipmentMasterValueEx(const RowReader& read);
 
     // The last entry of each list; 0 for an empty list.
     int getHpMax() const { return hpMax_; }

@@ -9,6 +9,7 @@ template <class V>
 class EquipmentSkillMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "equipment_skill_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "equipment_skill_id"); }
     std::string getTableName() override { return "equipment_skill_master"; }
 };
 

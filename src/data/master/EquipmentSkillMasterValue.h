@@ -4,6 +4,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A passive skill that equipment carries: its text, and what the battle does with its parameters.
 class EquipmentSkillMasterValue {
 public:
@@ -33,6 +35,7 @@ public:
 
     EquipmentSkillMasterValue() = default;
     explicit EquipmentSkillMasterValue(const engine::ValueMap& row);
+    explicit EquipmentSkillMasterValue(const RowReader& read);
     virtual ~EquipmentSkillMasterValue() = default;
     EquipmentSkillMasterValue(const EquipmentSkillMasterValue&) = default;
     EquipmentSkillMasterValue& operator=(const EquipmentSkillMasterValue&) = default;

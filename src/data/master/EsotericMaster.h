@@ -9,6 +9,7 @@ template <class V>
 class EsotericMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "esoteric_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "esoteric_id"); }
     std::string getTableName() override { return "esoteric_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-EsotericMasterValue::EsotericMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+EsotericMasterValue::EsotericMasterValue(const engine::ValueMap& row) : EsotericMasterValue(RowReader(row)) {}
+
+EsotericMasterValue::EsotericMasterValue(const RowReader& read) {
     esoteric_id_ = read.getInt("esoteric_id");
     name_ = read.getString("name");
     name_kana_ = read.getString("name_kana");

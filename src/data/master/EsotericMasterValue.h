@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One esoteric skill of the main character: names, kind, rank, cost, chant speed, target, texts,
 // its chaos words and the effect it plays.
 class EsotericMasterValue {
 public:
     EsotericMasterValue() = default;
     explicit EsotericMasterValue(const engine::ValueMap& row);
+    explicit EsotericMasterValue(const RowReader& read);
     virtual ~EsotericMasterValue() = default;
     EsotericMasterValue(const EsotericMasterValue&) = default;
     EsotericMasterValue& operator=(const EsotericMasterValue&) = default;

@@ -13,6 +13,7 @@ template <class V>
 class EventManagementMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "u_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "u_id"); }
     std::string getTableName() override { return "event_management_master"; }
 };
 

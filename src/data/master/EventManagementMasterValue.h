@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One run of an event: which event, its window (Unix seconds, -1 when the text did not parse)
 // and its weekdays.
 class EventManagementMasterValue {
 public:
     EventManagementMasterValue() = default;
     explicit EventManagementMasterValue(const engine::ValueMap& row);
+    explicit EventManagementMasterValue(const RowReader& read);
     virtual ~EventManagementMasterValue() = default;
     EventManagementMasterValue(const EventManagementMasterValue&) = default;
     EventManagementMasterValue& operator=(const EventManagementMasterValue&) = default;

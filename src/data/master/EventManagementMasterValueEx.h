@@ -9,6 +9,7 @@ class EventManagementMasterValueEx : public EventManagementMasterValue {
 public:
     EventManagementMasterValueEx() = default;
     explicit EventManagementMasterValueEx(const engine::ValueMap& row);
+    explicit EventManagementMasterValueEx(const RowReader& read);
 
     // Empty for every day.
     const std::vector<int>& weekList() const { return weekList_; }

@@ -9,6 +9,7 @@ template <class V>
 class EventMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "event_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "event_id"); }
     std::string getTableName() override { return "event_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-EventMasterValue::EventMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+EventMasterValue::EventMasterValue(const engine::ValueMap& row) : EventMasterValue(RowReader(row)) {}
+
+EventMasterValue::EventMasterValue(const RowReader& read) {
     event_id_ = read.getInt("event_id");
     name_ = read.getString("name");
     banner_name_ = read.getString("banner_name");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One event: its name, banner, detail page, opening and ending, stage and point scheme.
 class EventMasterValue {
 public:
     EventMasterValue() = default;
     explicit EventMasterValue(const engine::ValueMap& row);
+    explicit EventMasterValue(const RowReader& read);
     virtual ~EventMasterValue() = default;
     EventMasterValue(const EventMasterValue&) = default;
     EventMasterValue& operator=(const EventMasterValue&) = default;

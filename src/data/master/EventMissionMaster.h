@@ -11,6 +11,7 @@ template <class V>
 class EventMissionMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "mission_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "mission_id"); }
     std::string getTableName() override { return "event_mission_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-EventMissionMasterValue::EventMissionMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+EventMissionMasterValue::EventMissionMasterValue(const engine::ValueMap& row) : EventMissionMasterValue(RowReader(row)) {}
+
+EventMissionMasterValue::EventMissionMasterValue(const RowReader& read) {
     mission_id_ = read.getInt("mission_id");
     event_id_ = read.getInt("event_id");
     name_ = read.getString("name");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One mission of an event, with its condition and reward.
 class EventMissionMasterValue {
 public:
     EventMissionMasterValue() = default;
     explicit EventMissionMasterValue(const engine::ValueMap& row);
+    explicit EventMissionMasterValue(const RowReader& read);
     virtual ~EventMissionMasterValue() = default;
     EventMissionMasterValue(const EventMissionMasterValue&) = default;
     EventMissionMasterValue& operator=(const EventMissionMasterValue&) = default;

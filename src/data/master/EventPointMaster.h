@@ -9,6 +9,7 @@ template <class V>
 class EventPointMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "point_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "point_id"); }
     std::string getTableName() override { return "event_point_master"; }
 };
 

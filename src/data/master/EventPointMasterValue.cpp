@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-EventPointMasterValue::EventPointMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+EventPointMasterValue::EventPointMasterValue(const engine::ValueMap& row) : EventPointMasterValue(RowReader(row)) {}
+
+EventPointMasterValue::EventPointMasterValue(const RowReader& read) {
     point_id_ = read.getInt("point_id");
     name_ = read.getString("name");
     unit_name_ = read.getString("unit_name");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The point scheme of a point event: the unit, the exchange items with their prices, limits and
 // comments, and the rewards for point totals.
 class EventPointMasterValue {
 public:
     EventPointMasterValue() = default;
     explicit EventPointMasterValue(const engine::ValueMap& row);
+    explicit EventPointMasterValue(const RowReader& read);
     virtual ~EventPointMasterValue() = default;
     EventPointMasterValue(const EventPointMasterValue&) = default;
     EventPointMasterValue& operator=(const EventPointMasterValue&) = default;

@@ -18,7 +18,9 @@ std::vector<EventPointMasterValueEx::ItemData> itemList(const std::string& text)
 
 }  // namespace
 
-EventPointMasterValueEx::EventPointMasterValueEx(const engine::ValueMap& row) : EventPointMasterValue(row) {
+EventPointMasterValueEx::EventPointMasterValueEx(const engine::ValueMap& row) : EventPointMasterValueEx(RowReader(row)) {}
+
+EventPointMasterValueEx::EventPointMasterValueEx(const RowReader& read) : EventPointMasterValue(read) {
     changeItemList_ = itemList(change_item_data());
     rewardItemList_ = itemList(reward_data());
     changeItemCountList_ = RowReader::splitInts(change_item_cnt(), ":");

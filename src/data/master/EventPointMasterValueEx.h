@@ -17,6 +17,7 @@ public:
     EventPointMasterValueEx() = default;
     // An entry without "," is left out; pieces after the second are ignored.
     explicit EventPointMasterValueEx(const engine::ValueMap& row);
+    explicit EventPointMasterValueEx(const RowReader& read);
 
     const std::vector<ItemData>& changeItemList() const { return changeItemList_; }
     const std::vector<int>& changeItemCountList() const { return changeItemCountList_; }

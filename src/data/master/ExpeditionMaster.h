@@ -9,6 +9,7 @@ template <class V>
 class ExpeditionMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "expedition_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "expedition_id"); }
     std::string getTableName() override { return "expedition_master"; }
 };
 

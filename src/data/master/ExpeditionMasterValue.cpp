@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-ExpeditionMasterValue::ExpeditionMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+ExpeditionMasterValue::ExpeditionMasterValue(const engine::ValueMap& row) : ExpeditionMasterValue(RowReader(row)) {}
+
+ExpeditionMasterValue::ExpeditionMasterValue(const RowReader& read) {
     expedition_id_ = read.getInt("expedition_id");
     name_ = read.getString("name");
     level_min_ = read.getInt("level_min");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // An expedition a party can be sent on.
 class ExpeditionMasterValue {
 public:
     ExpeditionMasterValue() = default;
     explicit ExpeditionMasterValue(const engine::ValueMap& row);
+    explicit ExpeditionMasterValue(const RowReader& read);
     virtual ~ExpeditionMasterValue() = default;
     ExpeditionMasterValue(const ExpeditionMasterValue&) = default;
     ExpeditionMasterValue& operator=(const ExpeditionMasterValue&) = default;

@@ -9,6 +9,7 @@ template <class V>
 class FieldMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "field_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "field_id"); }
     std::string getTableName() override { return "field_master"; }
 };
 

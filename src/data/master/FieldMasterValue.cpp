@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-FieldMasterValue::FieldMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+FieldMasterValue::FieldMasterValue(const engine::ValueMap& row) : FieldMasterValue(RowReader(row)) {}
+
+FieldMasterValue::FieldMasterValue(const RowReader& read) {
     field_id_ = read.getInt("field_id");
     image_id_ = read.getInt("image_id");
     scroll_speed_ = read.getInt("scroll_speed");

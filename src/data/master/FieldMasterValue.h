@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A scrolling field background.
 class FieldMasterValue {
 public:
     FieldMasterValue() = default;
     explicit FieldMasterValue(const engine::ValueMap& row);
+    explicit FieldMasterValue(const RowReader& read);
     virtual ~FieldMasterValue() = default;
     FieldMasterValue(const FieldMasterValue&) = default;
     FieldMasterValue& operator=(const FieldMasterValue&) = default;

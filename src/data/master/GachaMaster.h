@@ -9,6 +9,7 @@ template <class V>
 class GachaMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "gacha_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "gacha_id"); }
     std::string getTableName() override { return "gacha_master"; }
 };
 

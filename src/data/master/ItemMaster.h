@@ -9,6 +9,7 @@ template <class V>
 class ItemMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "item_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "item_id"); }
     std::string getTableName() override { return "item_master"; }
 };
 

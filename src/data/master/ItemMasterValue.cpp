@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-ItemMasterValue::ItemMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+ItemMasterValue::ItemMasterValue(const engine::ValueMap& row) : ItemMasterValue(RowReader(row)) {}
+
+ItemMasterValue::ItemMasterValue(const RowReader& read) {
     item_id_ = read.getInt("item_id");
     name_ = read.getString("name");
     kind_ = read.getInt("kind");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // An item (a ticket, a consumable).
 class ItemMasterValue {
 public:
     ItemMasterValue() = default;
     explicit ItemMasterValue(const engine::ValueMap& row);
+    explicit ItemMasterValue(const RowReader& read);
     virtual ~ItemMasterValue() = default;
     ItemMasterValue(const ItemMasterValue&) = default;
     ItemMasterValue& operator=(const ItemMasterValue&) = default;

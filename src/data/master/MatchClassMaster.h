@@ -9,6 +9,7 @@ template <class V>
 class MatchClassMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "match_class_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "match_class_id"); }
     std::string getTableName() override { return "match_class_master"; }
 };
 

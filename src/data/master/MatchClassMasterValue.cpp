@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-MatchClassMasterValue::MatchClassMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+MatchClassMasterValue::MatchClassMasterValue(const engine::ValueMap& row) : MatchClassMasterValue(RowReader(row)) {}
+
+MatchClassMasterValue::MatchClassMasterValue(const RowReader& read) {
     match_class_id_ = read.getInt("match_class_id");
     name_ = read.getString("name");
     lvup_point_ = read.getInt("lvup_point");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One arena class; the class after class n is class n + 1.
 class MatchClassMasterValue {
 public:
     MatchClassMasterValue() = default;
     explicit MatchClassMasterValue(const engine::ValueMap& row);
+    explicit MatchClassMasterValue(const RowReader& read);
     virtual ~MatchClassMasterValue() = default;
     MatchClassMasterValue(const MatchClassMasterValue&) = default;
     MatchClassMasterValue& operator=(const MatchClassMasterValue&) = default;

@@ -11,6 +11,7 @@ template <class V>
 class MaterialMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "material_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "material_id"); }
     std::string getTableName() override { return "material_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-MaterialMasterValue::MaterialMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+MaterialMasterValue::MaterialMasterValue(const engine::ValueMap& row) : MaterialMasterValue(RowReader(row)) {}
+
+MaterialMasterValue::MaterialMasterValue(const RowReader& read) {
     material_id_ = read.getInt("material_id");
     rarity_ = read.getInt("rarity");
     kind_ = read.getInt("kind");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A material for synthesis, evolution and crafting.
 class MaterialMasterValue {
 public:
     MaterialMasterValue() = default;
     explicit MaterialMasterValue(const engine::ValueMap& row);
+    explicit MaterialMasterValue(const RowReader& read);
     virtual ~MaterialMasterValue() = default;
     MaterialMasterValue(const MaterialMasterValue&) = default;
     MaterialMasterValue& operator=(const MaterialMasterValue&) = default;

@@ -9,6 +9,7 @@ template <class V>
 class QuestMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "quest_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "quest_id"); }
     std::string getTableName() override { return "quest_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-QuestMasterValue::QuestMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+QuestMasterValue::QuestMasterValue(const engine::ValueMap& row) : QuestMasterValue(RowReader(row)) {}
+
+QuestMasterValue::QuestMasterValue(const RowReader& read) {
     quest_id_ = read.getInt("quest_id");
     name_ = read.getString("name");
     type_ = read.getInt("type");

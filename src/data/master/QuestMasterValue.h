@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One quest of any kind: what entering it costs, its battles' enemies, intrusions and drops, its
 // conversations, looks, limits and reward strings.
 class QuestMasterValue {
 public:
     QuestMasterValue() = default;
     explicit QuestMasterValue(const engine::ValueMap& row);
+    explicit QuestMasterValue(const RowReader& read);
     virtual ~QuestMasterValue() = default;
     QuestMasterValue(const QuestMasterValue&) = default;
     QuestMasterValue& operator=(const QuestMasterValue&) = default;

@@ -15,7 +15,9 @@ std::set<int> idSet(const std::string& text) {
 
 }  // namespace
 
-QuestMasterValueEx::QuestMasterValueEx(const engine::ValueMap& row) : QuestMasterValue(row) {
+QuestMasterValueEx::QuestMasterValueEx(const engine::ValueMap& row) : QuestMasterValueEx(RowReader(row)) {}
+
+QuestMasterValueEx::QuestMasterValueEx(const RowReader& read) : QuestMasterValue(read) {
     setNextQuestIds(next_quest_ids());
     setKeyQuestIds(key_quest_ids());
     setBattleConversationData(battle_conversation_data());

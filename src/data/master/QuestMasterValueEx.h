@@ -18,6 +18,7 @@ public:
 
     QuestMasterValueEx() = default;
     explicit QuestMasterValueEx(const engine::ValueMap& row);
+    explicit QuestMasterValueEx(const RowReader& read);
 
     // An empty text gives {0}: every piece counts.
     const std::set<int>& nextQuestIds() const { return nextQuestIds_; }

@@ -9,6 +9,7 @@ template <class V>
 class RarabuMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "rarabu_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "rarabu_id"); }
     std::string getTableName() override { return "rarabu_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-RarabuMasterValue::RarabuMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+RarabuMasterValue::RarabuMasterValue(const engine::ValueMap& row) : RarabuMasterValue(RowReader(row)) {}
+
+RarabuMasterValue::RarabuMasterValue(const RowReader& read) {
     rarabu_id_ = read.getInt("rarabu_id");
     book_id_ = read.getInt("book_id");
 }

@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The book a rarabu id stands for in reward strings.
 class RarabuMasterValue {
 public:
     RarabuMasterValue() = default;
     explicit RarabuMasterValue(const engine::ValueMap& row);
+    explicit RarabuMasterValue(const RowReader& read);
     virtual ~RarabuMasterValue() = default;
     RarabuMasterValue(const RarabuMasterValue&) = default;
     RarabuMasterValue& operator=(const RarabuMasterValue&) = default;

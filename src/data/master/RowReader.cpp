@@ -2,27 +2,62 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
+#include "data/master/RowShape.h"
+#include "data/master/TableDocument.h"
 #include "lib/DateTime.h"
-#include "lib/StrUtils.h"
+
+RowReader::RowReader(const rapidjson::Value& row, RowShape& shape)
+    : json_(&row), shape_(shape.fits(row) ? &shape : nullptr) {}
 
 const engine::Value* RowReader::find(const char* column) const {
-    auto it = row_.find(column);
-    return it == row_.end() ? nullptr : &it->second;
+    auto it = map_->find(column);
+    return it == map_->end() ? nullptr : &it->second;
+}
+
+const rapidjson::Value* RowReader::findJson(const char* column) const {
+    if (shape_) {
+        const int at = shape_->position(reads_++, column);
+        return at < 0 ? nullptr : &json_->MemberBegin()[at].value;
+    }
+    // By name: the first of repeated columns, as a value map keeps it.
+    const size_t length = std::strlen(column);
+    for (auto it = json_->MemberBegin(); it != json_->MemberEnd(); ++it) {
+        if (it->name.GetStringLength() == length && std::memcmp(it->name.GetString(), column, length) == 0) {
+            return &it->value;
+        }
+    }
+    return nullptr;
 }
 
 int RowReader::getInt(const char* column) const {
+    if (!map_) {
+        const rapidjson::Value* json = findJson(column);
+        if (!json) return 0;
+        return json->IsInt() ? json->GetInt() : TableDocument::valueOf(*json).asInt();
+    }
     const engine::Value* value = find(column);
     return value ? value->asInt() : 0;
 }
 
 float RowReader::getFloat(const char* column) const {
+    if (!map_) {
+        const rapidjson::Value* json = findJson(column);
+        return json ? TableDocument::valueOf(*json).asFloat() : 0.0f;
+    }
     const engine::Value* value = find(column);
     return value ? value->asFloat() : 0.0f;
 }
 
 const engine::ValueMap* RowReader::getMap(const char* column) const {
+    if (!map_) {
+        const rapidjson::Value* json = findJson(column);
+        if (!json || !json->IsObject()) return nullptr;
+        maps_.push_back(std::make_unique<engine::ValueMap>(TableDocument::mapOf(*json)));
+        return maps_.back().get();
+    }
     const engine::Value* value = find(column);
     return value && value->type() == engine::Value::Type::Map ? &value->asValueMap() : nullptr;
 }
@@ -30,18 +65,43 @@ const engine::ValueMap* RowReader::getMap(const char* column) const {
 bool RowReader::getBool(const char* column) const { return getInt(column) != 0; }
 
 std::string RowReader::getString(const char* column) const {
+    if (!map_) {
+        const rapidjson::Value* json = findJson(column);
+        if (!json) return {};
+        if (json->IsString()) return std::string(json->GetString(), json->GetStringLength());
+        return TableDocument::valueOf(*json).asString();
+    }
     const engine::Value* value = find(column);
     return value ? value->asString() : std::string();
 }
+
+bool RowReader::has(const char* column) const {
+    if (!map_) return findJson(column) != nullptr;
+    return map_->count(column) != 0;
+}
+
+engine::ValueMap RowReader::toValueMap() const { return map_ ? *map_ : TableDocument::mapOf(*json_); }
 
 long RowReader::getDate(const char* column) const {
     return static_cast<long>(qfn::DateTime::toUnixTime(getString(column)));
 }
 
 std::vector<int> RowReader::splitInts(const std::string& text, const std::string& separators) {
+    // The pieces StrUtils::split makes, each read in one reused buffer: rows carry many short
+    // lists, and a text per piece would cost more than the numbers.
     std::vector<int> out;
-    for (const std::string& piece : qfn::StrUtils::split(text, separators)) {
+    if (separators.empty()) {
+        out.push_back(engine::parseLeadingInt32(text));
+        return out;
+    }
+    std::string piece;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find_first_of(separators, start);
+        piece.assign(text, start, at == std::string::npos ? std::string::npos : at - start);
         out.push_back(engine::parseLeadingInt32(piece));
+        if (at == std::string::npos) break;
+        start = at + 1;
     }
     return out;
 }

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "engine/Value.h"
+
+class RowShape;
 
 // Reads the columns of one server row by name, leniently: a missing column reads 0, false or "",
 // numbers accept numeric text and texts accept numbers (their decimal text). Every row class reads
-// its row through one of these in its constructor, so how rows are decoded is decided here.
+// its row through one of these in its constructor, so how rows are decoded is decided here. A row
+// is a value map, or a row object of a parsed table document, read exactly as its value map would
+// be (the first of repeated columns counts).
 class RowReader {
 public:
-    explicit RowReader(const engine::ValueMap& row) : row_(row) {}
+    explicit RowReader(const engine::ValueMap& row) : map_(&row) {}
+    // `shape` is the table load's, shared by its rows; both must outlive the reader.
+    RowReader(const rapidjson::Value& row, RowShape& shape);
 
     int getInt(const char* column) const;
     float getFloat(const char* column) const;
@@ -20,9 +29,12 @@ public:
     std::string getString(const char* column) const;
     // A date text as Unix seconds in local time; -1 when missing or unreadable.
     long getDate(const char* column) const;
-    bool has(const char* column) const { return row_.count(column) != 0; }
-    // The column's value map, or null when it is missing or not a map.
+    bool has(const char* column) const;
+    // The column's value map, or null when it is missing or not a map; it lives as long as the
+    // reader.
     const engine::ValueMap* getMap(const char* column) const;
+    // The whole row as a value map, for the row classes that keep one.
+    engine::ValueMap toValueMap() const;
 
     // Every piece of a list text as a decimal number, an empty or non-numeric piece counting 0, so
     // that "" gives {0}.
@@ -33,6 +45,13 @@ public:
 
 private:
     const engine::Value* find(const char* column) const;
+    const rapidjson::Value* findJson(const char* column) const;
 
-    const engine::ValueMap& row_;
+    const engine::ValueMap* map_ = nullptr;
+    const rapidjson::Value* json_ = nullptr;
+    // Null for a row read by name (a repeated column).
+    RowShape* shape_ = nullptr;
+    mutable size_t reads_ = 0;
+    // The maps getMap made of a document's columns.
+    mutable std::vector<std::unique_ptr<engine::ValueMap>> maps_;
 };

@@ -12,6 +12,7 @@ template <class V>
 class StageMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "stage_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "stage_id"); }
     std::string getTableName() override { return "stage_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-StageMasterValue::StageMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+StageMasterValue::StageMasterValue(const engine::ValueMap& row) : StageMasterValue(RowReader(row)) {}
+
+StageMasterValue::StageMasterValue(const RowReader& read) {
     stage_id_ = read.getInt("stage_id");
     name_ = read.getString("name");
     icon_number_ = read.getInt("icon_number");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One stage of an area: its quests in play order, the stages that follow it on the map, its icon,
 // intrusions, bonus quest, side-story character, event difficulties and clear reward.
 class StageMasterValue {
 public:
     StageMasterValue() = default;
     explicit StageMasterValue(const engine::ValueMap& row);
+    explicit StageMasterValue(const RowReader& read);
     virtual ~StageMasterValue() = default;
     StageMasterValue(const StageMasterValue&) = default;
     StageMasterValue& operator=(const StageMasterValue&) = default;

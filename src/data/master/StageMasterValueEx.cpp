@@ -10,7 +10,9 @@ const std::map<StageMasterValueEx::InvasionWeakenType, std::string> StageMasterV
     {kInvasionWeakenTypeCritical, "会心力"},
 };
 
-StageMasterValueEx::StageMasterValueEx(const engine::ValueMap& row) : StageMasterValue(row) {
+StageMasterValueEx::StageMasterValueEx(const engine::ValueMap& row) : StageMasterValueEx(RowReader(row)) {}
+
+StageMasterValueEx::StageMasterValueEx(const RowReader& read) : StageMasterValue(read) {
     setNextStageIds(next_stage_ids());
     setQuestIds(quest_ids());
 }

@@ -23,6 +23,7 @@ public:
 
     StageMasterValueEx() = default;
     explicit StageMasterValueEx(const engine::ValueMap& row);
+    explicit StageMasterValueEx(const RowReader& read);
 
     // The stages that follow this one (0 is never one).
     const std::set<int>& nextStageIds() const { return nextStageIds_; }

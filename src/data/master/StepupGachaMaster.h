@@ -9,6 +9,7 @@ template <class V>
 class StepupGachaMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "stepup_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "stepup_id"); }
     std::string getTableName() override { return "stepup_gacha_master"; }
 };
 

@@ -9,6 +9,7 @@ template <class V>
 class ThemaMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "thema_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "thema_id"); }
     std::string getTableName() override { return "thema_master"; }
 };
 

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A theme characters belong to.
 class ThemaMasterValue {
 public:
     ThemaMasterValue() = default;
     explicit ThemaMasterValue(const engine::ValueMap& row);
+    explicit ThemaMasterValue(const RowReader& read);
     virtual ~ThemaMasterValue() = default;
     ThemaMasterValue(const ThemaMasterValue&) = default;
     ThemaMasterValue& operator=(const ThemaMasterValue&) = default;

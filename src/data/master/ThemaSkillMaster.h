@@ -11,6 +11,7 @@ template <class V>
 class ThemaSkillMasterBase : public BaseMasterData1<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "skill_id"); }
+    void setValueData(const RowReader& row) override { this->storeRow(row, "skill_id"); }
     std::string getTableName() override { return "thema_skill_master"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-ThemaSkillMasterValue::ThemaSkillMasterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+ThemaSkillMasterValue::ThemaSkillMasterValue(const engine::ValueMap& row) : ThemaSkillMasterValue(RowReader(row)) {}
+
+ThemaSkillMasterValue::ThemaSkillMasterValue(const RowReader& read) {
     skill_id_ = read.getInt("skill_id");
     name_ = read.getString("name");
     detail_ = read.getString("detail");

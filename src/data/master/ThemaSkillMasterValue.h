@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A theme skill: what it asks of the party, whom it affects, and its effect.
 class ThemaSkillMasterValue {
 public:
     ThemaSkillMasterValue() = default;
     explicit ThemaSkillMasterValue(const engine::ValueMap& row);
+    explicit ThemaSkillMasterValue(const RowReader& read);
     virtual ~ThemaSkillMasterValue() = default;
     ThemaSkillMasterValue(const ThemaSkillMasterValue&) = default;
     ThemaSkillMasterValue& operator=(const ThemaSkillMasterValue&) = default;

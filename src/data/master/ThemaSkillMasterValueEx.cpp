@@ -7,7 +7,9 @@
 #include "lib/StrUtils.h"
 #include "ui/SystemUtils.h"
 
-ThemaSkillMasterValueEx::ThemaSkillMasterValueEx(const engine::ValueMap& row) : ThemaSkillMasterValue(row) {
+ThemaSkillMasterValueEx::ThemaSkillMasterValueEx(const engine::ValueMap& row) : ThemaSkillMasterValueEx(RowReader(row)) {}
+
+ThemaSkillMasterValueEx::ThemaSkillMasterValueEx(const RowReader& read) : ThemaSkillMasterValue(read) {
     std::vector<int> needed;
     SystemUtils::convertStringToVectorInt(needed, thema_ids(), ":");
     for (int themaId : needed) ++needThemaCount_[themaId];

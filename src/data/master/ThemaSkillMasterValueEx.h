@@ -11,6 +11,7 @@ public:
     ThemaSkillMasterValueEx() = default;
     // A piece of "target_thema_ids" that is not a number is left out.
     explicit ThemaSkillMasterValueEx(const engine::ValueMap& row);
+    explicit ThemaSkillMasterValueEx(const RowReader& read);
 
     // Theme id -> members the skill asks for; empty when it asks nothing.
     const std::map<int, int>& needThemaCount() const { return needThemaCount_; }

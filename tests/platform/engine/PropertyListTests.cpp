@@ -129,4 +129,25 @@ TEST(Base64, EncodesAndDecodes) {
     EXPECT_FALSE(Base64::decode("Zg===", out));
 }
 
+// The text decode (table payloads) takes a fast path for unbroken text; it must judge every text
+// as the general decoder does and give the same bytes.
+TEST(Base64, TheTextDecodeAgreesWithTheGeneralOne) {
+    std::string bytes;
+    for (int i = 0; i < 40; ++i) bytes += static_cast<char>((i * 89 + 7) & 0xFF);
+    std::vector<std::string> texts;
+    for (size_t n = 0; n <= bytes.size(); ++n) texts.push_back(Base64::encode(bytes.substr(0, n)));
+    for (const char* odd : {"Zm9v\nYmFy", "Zm8", "Zm9vYg", "Zm8==", "Zm8=\n", "Z", "Zm=v", "Zm9v*", "Zg===", "====",
+                            "Zg==Zg==", "QUJD====", "Zg=\n=", " Zm9v", "Zm9v ", "Zm 9v", "=Zm9", "Zm9\x80", "Zm\0v"}) {
+        texts.push_back(odd);
+    }
+    texts.push_back(std::string("Zm\0v", 4));
+    for (const std::string& text : texts) {
+        std::vector<uint8_t> general;
+        const bool generalOk = Base64::decode(text, general);
+        std::string fast = "left over";
+        EXPECT_EQ(Base64::decode(std::string_view(text), fast), generalOk) << text;
+        if (generalOk) EXPECT_EQ(fast, std::string(general.begin(), general.end())) << text;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <thread>
 
 #include "engine/Value.h"
 
@@ -59,6 +60,48 @@ TEST(ValueTest, CopiesAreDeepAndMapsIterateInKeyOrder) {
     for (const auto& [k, v] : copy.asValueMap()) keys += k;
     EXPECT_EQ(keys, "abc");
     EXPECT_FALSE(original == copy);
+}
+
+// Kinds share their storage; assigning a value from inside itself, or over another kind, must
+// neither leak nor read freed memory (the sanitizer build checks both).
+TEST(ValueTest, AssigningAcrossKindsAndFromInsideItself) {
+    Value v(ValueMap{{"inner", Value(ValueVector{Value("a long text beyond the short-string buffer"), Value(2)})}});
+    v = v["inner"];
+    ASSERT_EQ(v.type(), Value::Type::Vector);
+    EXPECT_EQ(v.at(0).asString(), "a long text beyond the short-string buffer");
+    Value nested(ValueMap{{"k", Value(ValueMap{{"x", Value(7)}})}});
+    nested = std::move(nested.asValueMap()["k"]);
+    EXPECT_EQ(nested["x"].asInt(), 7);
+    Value text("text");
+    text = Value(ValueMap{{"a", Value(1)}});
+    EXPECT_EQ(text["a"].asInt(), 1);
+    text = Value(2.5);
+    EXPECT_DOUBLE_EQ(text.asDouble(), 2.5);
+    EXPECT_EQ(text.asStringRef(), "");
+    Value moved(std::string("moved away"));
+    Value to(std::move(moved));
+    EXPECT_TRUE(moved.isNull());
+    EXPECT_EQ(to.asStringRef(), "moved away");
+    to = to;
+    EXPECT_EQ(to.asString(), "moved away");
+}
+
+// Map nodes come from per-thread pools; a map made on one thread and freed on another (a reply
+// decoded off the main thread) must be whole on both.
+TEST(ValueTest, MapsMadeOnOneThreadLiveOnAnother) {
+    Value made;
+    std::thread worker([&made] {
+        ValueMap map;
+        for (int i = 0; i < 2000; ++i) map.emplace("key" + std::to_string(i), Value(i));
+        made = Value(std::move(map));
+    });
+    worker.join();
+    ASSERT_EQ(made.size(), 2000u);
+    EXPECT_EQ(made["key1999"].asInt(), 1999);
+    made = Value();
+    ValueMap again;
+    for (int i = 0; i < 2000; ++i) again.emplace("again" + std::to_string(i), Value(i));
+    EXPECT_EQ(again.size(), 2000u);
 }
 
 TEST(ValueTest, NumbersOutOfTheirIntegerRangeReadAsZero) {

@@ -1,0 +1,154 @@
+// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt
+// bench-sources: tests/data/AllTables.cpp
+// The start road's table work: every table of the three master batches, the rule batch and the
+// five user batches loaded from valid cache files holding the local server's fixture tables,
+// signed as the server signs them (signature check, Base64, the table JSON parsed once, the
+// rows built). Side by side in the same iterations, the reference: reading the same files and
+// a raw RapidJSON parse of each. The total time per load and the ratio ("x_raw_parse") are what
+// to watch.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "data/AllTables.h"
+#include "data/master/TableCacheFile.h"
+#include "data/master/TableDocument.h"
+#include "engine/FileSystem.h"
+#include "support/TablePayloads.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTables = MIVY_SOURCE_DIR "/server/data/tables/";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The fixture's text as the server sends it: compact.
+std::string compact(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (doc.HasParseError()) return {};
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    doc.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+// The fixture file of a table: master and user tables by name (the user tables of the default
+// fixture account where the accounts live), rule tables by their path ("/lock/setting.ini").
+std::string fixtureOf(const std::string& kind, const std::string& name) {
+    if (kind == "ini") return kTables + "ini" + name.substr(0, name.size() - 4) + ".json";
+    if (kind == "user") {
+        const std::string account = MIVY_SOURCE_DIR "/server/data/accounts/returning/tables/" + name + ".json";
+        if (fs::exists(account)) return account;
+    }
+    return kTables + kind + "/" + name + ".json";
+}
+
+struct CachedTable {
+    BaseDataTable* table;
+    std::string name;
+    std::string path;  // of its cache file, relative to the writable folder, as the loaders name it
+    std::string file;  // the same, absolute
+};
+
+// Writes a cache file for every table of the loaders; the tables it could not find a fixture for
+// are left out (and counted).
+std::vector<CachedTable> writeCacheFiles(int& missing) {
+    std::vector<CachedTable> tables;
+    missing = 0;
+    const TablePayloads payloads;
+    if (!payloads.ready()) return tables;
+    const std::pair<const char*, const std::vector<datatest::TableEntry>*> kinds[] = {
+        {"master", &datatest::masterTables()}, {"ini", &datatest::iniTables()}, {"user", &datatest::userTables()}};
+    for (const auto& [kind, entries] : kinds) {
+        for (const datatest::TableEntry& entry : *entries) {
+            BaseDataTable* table = entry.instance();
+            const std::string name = entry.name();
+            const std::string text = compact(readFile(fixtureOf(kind, name)));
+            if (text.empty()) {
+                ++missing;
+                continue;
+            }
+            // User tables keep no cache file of their own; theirs sit beside the others.
+            std::string path = table->makeCacheFilePath();
+            if (path.empty()) path = TableCacheFile::makePath("user/", name);
+            TableCacheFile::write(path, payloads.payload(name, text));
+            tables.push_back({table, name, path, engine::FileSystem::shared().writablePath() + path});
+        }
+    }
+    return tables;
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("start_road_bench_{}", ::getpid());
+    fs::create_directories(folder);
+    engine::FileSystem::shared().setWritablePath(folder.string() + "/");
+    int missing = 0;
+    const std::vector<CachedTable> tables = writeCacheFiles(missing);
+    if (tables.empty()) {
+        state.SkipWithError("no cache file could be signed (no development key pair?)");
+        return;
+    }
+    double ours = 0;
+    double reference = 0;
+    int loaded = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        loaded = 0;
+        bytes = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (const CachedTable& cached : tables) {
+            TableDocument json;
+            if (TableCacheFile::read(cached.path, cached.name, json) && cached.table->initResponse(json)) ++loaded;
+        }
+        ours += seconds(start);
+        start = std::chrono::steady_clock::now();
+        for (const CachedTable& cached : tables) {
+            const std::string text = readFile(cached.file);
+            bytes += text.size();
+            rapidjson::Document doc;
+            doc.Parse(text.c_str(), text.size());
+            benchmark::DoNotOptimize(doc.IsObject());
+        }
+        reference += seconds(start);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["tables"] = static_cast<double>(tables.size());
+    state.counters["loaded"] = loaded;
+    state.counters["no_fixture"] = missing;
+    state.counters["cache_kb"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["total_ms"] = ours / n * 1e3;
+    state.counters["raw_parse_ms"] = reference / n * 1e3;
+    state.counters["x_raw_parse"] = ours / reference;
+    datatest::destroyAllTables();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+BENCHMARK(BM_StartRoadTablesFromCacheFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
