@@ -1,0 +1,5 @@
+#include "ui/popup/UiPopupServices.h"
+
+#include "ui/FlashRewardBase.h"
+
+void UiPopupServices::install() {}
