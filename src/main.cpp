@@ -5,11 +5,14 @@
 
 #include "core/AppDelegate.h"
 #include "core/SceneFactory.h"
+#include "debug/DebugScreens.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/network/HttpClient.h"
 #include "minigame/MivyBirdScene.h"
+#include "social/SocialServices.h"
+#include "ui/popup/UiPopupServices.h"
 #include "host/DesktopHost.h"
 
 namespace {
@@ -32,6 +35,9 @@ void finishRequestsInFlight() {
 int main(int argc, char** argv) {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
+    installDebugScreens();
+    UiPopupServices::install();
+    SocialServices::install();
     AppDelegate app;
     int code = host::DesktopHost::main(argc, argv, [&app]() -> engine::Scene* {
         app.applicationDidFinishLaunching();
