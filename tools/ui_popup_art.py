@@ -36,10 +36,10 @@ BUTTONS = {"gray": "image/UI/popup/button_gray.png", "blue": "image/UI/popup/but
 
 
 def text(name, s, x, y, size=10, colour=DARK, anchor=(0.5, 0.5), area=None, align="center"):
-    fields = dict(text=s, fontSize=size, textColor=colour, anchor=list(anchor), position=[x, y], hAlign=align,
-                  vAlign="center")
+    fields = dict(text=s, fontSize=size, textColor=colour, anchor=list(anchor), position=[x, y])
+    # Alignment acts inside a text area; a text without one is placed by its anchor alone.
     if area:
-        fields["areaSize"] = list(area)
+        fields.update(areaSize=list(area), hAlign=align, vAlign="center")
     return node("Text", name, **fields)
 
 
@@ -126,7 +126,7 @@ def friend_profile():
 
     monsters = []
     for i in range(3):
-        monsters.append(node("Node", "Mon%d" % i, size=[48, 48], anchor=[0.5, 0.5], position=[170 + i * 56, 96],
+        monsters.append(node("Node", "Mon%d" % i, size=[48, 48], anchor=[0.5, 0.5], position=[186 + i * 74, 92],
                              children=[node("Node", "Lv", visible=False, position=[24, 4], anchor=[0.5, 0.5], children=[
                                  node("BitmapText", "Num", text="", fontFile="fonts/icon_number02.fnt",
                                       anchor=[0.5, 0.5], position=[0, 0])])]))

@@ -147,8 +147,10 @@ void CSPullDown::updateTweenAction(float value, const std::string& key) {
     if (value >= minRatio_) {
         const engine::Size view(fullSize_.width, fullSize_.height * value);
         listView_->setViewSize(view);
+        // The first row stays at the top edge of the view; the rows keep their left edge (the
+        // container may be wider than a view narrowed to a background's insets).
         const engine::Size& container = listView_->containerSize();
-        listView_->setContentOffset({view.width - container.width, view.height - container.height});
+        listView_->setContentOffset({0, view.height - container.height});
     }
     if (background_) {
         background_->setContentSize({contentSize().width, contentSize().height * value});
@@ -181,7 +183,8 @@ void CSPullDown::setBackgroundImage(engine::NineSliceSprite* background) {
     } else {
         background_->setAnchor({0, 1});
         background_->setPosition(0, contentSize().height);
-        listView_->setPosition(x, y + h);
+        // The list hangs from the top edge, so its top goes below the top border.
+        listView_->setPosition(x, contentSize().height - y);
     }
     fullSize_ = {contentSize().width - margin.width, contentSize().height - margin.height};
     const float height = contentSize().height;

@@ -149,7 +149,7 @@ TEST_F(PullDownTest, WithCapInsetsTheListKeepsItsSizeUntilTheRatioReachesTheInse
     const float height = 4 * kRow;
     EXPECT_FLOAT_EQ(list->minimumRatio(), 20 / height);
     EXPECT_EQ(list->fullSize(), engine::Size(170 - 30, height - 36));
-    EXPECT_EQ(list->listView()->position(), engine::Vec2(8, 28)) << "below the top inset";
+    EXPECT_EQ(list->listView()->position(), engine::Vec2(8, height - 8)) << "below the top border";
     const engine::Size full = list->listView()->viewSize();
 
     list->updateTweenAction(0.1f, CSPullDown::kActionTweenDelegateKey);
