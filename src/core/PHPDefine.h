@@ -135,6 +135,60 @@ public:
         kBattleGimmickTypeFriend2 = 6,
     };
 
+    // What an item-format string ("kind:id[:count]") grants.
+    enum ItemUtilKind : int {
+        kItemUtilKindGold = 0,
+        kItemUtilKindStone = 1,
+        kItemUtilKindEventPoint = 2,
+        kItemUtilKindRing = 3,
+        kItemUtilKindFriendPoint = 4,
+        kItemUtilKindCharacter = 5,
+        kItemUtilKindEquipment = 6,
+        kItemUtilKindMaterial = 7,
+        kItemUtilKindItem = 8,
+        kItemUtilKindAvatar = 9,
+        kItemUtilKindCard = 10,
+        kItemUtilKindDegree = 11,
+        kItemUtilKindRarabu = 12,
+        kItemUtilKindBookComp = 13,
+        kItemUtilKindBookWitch = 14,
+    };
+
+    // The screen tutorials of the first group, one bit each of the player's "sub1_flags".
+    enum Sub1Tutorial : int {
+        kSub1TutorialMainStatus = 1,
+        kSub1TutorialMainEquipment = 2,
+        kSub1TutorialAvatarSewing = 4,
+        kSub1TutorialEsoteric = 8,
+        kSub1TutorialCharacterSynthesis = 16,
+        kSub1TutorialPartyEdit = 32,
+        kSub1TutorialGuestSetting = 64,
+        kSub1TutorialEvolution = 128,
+        kSub1TutorialCharacterList = 256,
+        kSub1TutorialEquipmentCreate = 512,
+        kSub1TutorialSlotEnchant = 1024,
+        kSub1TutorialRefining = 2048,
+        kSub1TutorialCastle = 4096,
+        kSub1TutorialInformation = 8192,
+        kSub1TutorialDocument = 16384,
+        kSub1TutorialRecollection = 32768,
+        kSub1TutorialWarehouse = 65536,
+        kSub1TutorialArena = 131072,
+        kSub1TutorialMiniGame = 262144,
+        kSub1TutorialStonePurchase = 524288,
+        kSub1TutorialItemShop = 1048576,
+        kSub1TutorialHomeShop1 = 2097152,
+        kSub1TutorialHomeShop2 = 4194304,
+        kSub1TutorialRingExchange = 8388608,
+    };
+
+    // The tutorials of the second group, one bit each of the player's "sub2_flags".
+    enum Sub2Tutorial : int {
+        kSub2TutorialStageSelect1 = 2,
+        kSub2TutorialStageSelect2 = 4,
+        kSub2TutorialAreaSelect = 8,
+    };
+
     // Numbered by the server; the battle records carry them unchanged.
     enum EnemySkillPattern : int {};
     enum BattleEncountKind : int {};

@@ -91,8 +91,17 @@ void SceneBase::pushSwitchScene(engine::Scene* scene, TransitionAnimationType ty
     TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
     if (!transition) return;
     transition->setAnimationType(type);
-    director_->pushScene(transition);
+    engine::Director::shared().pushScene(transition);
     _sceneReplaceScene = false;
+}
+
+bool SceneBase::pushSwitchScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type) {
+    if (!_sceneReplaceScene) return false;
+    engine::Scene* scene = SceneFactory::createScene(screen, args);
+    if (!scene) return false;
+    pushSwitchScene(scene, type);
+    // The push closes the guard; an open one means the switch could not be built.
+    return !_sceneReplaceScene;
 }
 
 void SceneBase::popSwitchScene(TransitionAnimationType type) {

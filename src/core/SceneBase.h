@@ -68,7 +68,7 @@ public:
     static void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
     void pushScene(engine::Scene* scene);
     void popScene();
-    void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
+    static void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
     void popSwitchScene(TransitionAnimationType type);
     // The same for a screen class, which is not even built while the guard is closed.
     template <class T>
@@ -85,6 +85,8 @@ public:
     // while the guard is closed; nothing happens when no maker is installed.
     static void replaceRootScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
     static void replaceScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
+    // True when the screen was made and pushed.
+    static bool pushSwitchScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
 
     // layout
     // Where the screen layer's centre goes so that the design area sits centred on the screen.

@@ -11,7 +11,7 @@ public:
     // The popups by the name --screen gives them; `argument` is the level kind of "level-max" and
     // the player id of "friend-apply".
     static const char* const kPopupNames[];
-    static constexpr int kDefaultFriendOwnId = 2001;
+    static constexpr int kDefaultFriendOwnId = 2003;
     static constexpr const char* kRewards = "0:1500,5:1001";
 
     static PopupTestScene* create(const std::string& popup, int argument) {

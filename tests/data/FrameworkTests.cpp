@@ -172,13 +172,13 @@ TEST(UserTableTest, OneRecordTable) {
     engine::ValueMap bulk = json(R"({"update_time": 1, "1": {"own_id": 4, "main_step": 2, "sub1_flags": 6}})");
     ASSERT_TRUE(tutorial->initResponse(bulk));
     ASSERT_NE(tutorial->getValue(), nullptr);
-    EXPECT_EQ(tutorial->getValue()->own_id, 4);
-    EXPECT_EQ(tutorial->getValue()->sub1_flags, 6);
-    EXPECT_EQ(tutorial->getValue()->sub2_flags, 0);
+    EXPECT_EQ(tutorial->getValue()->own_id(), 4);
+    EXPECT_EQ(tutorial->getValue()->sub1_flags(), 6);
+    EXPECT_EQ(tutorial->getValue()->sub2_flags(), 0);
     // A reply carries the record as the table JSON itself.
     tutorial->setValue(json(R"({"tutorial": {"own_id": 4, "main_step": 9}})"), "tutorial");
-    EXPECT_EQ(tutorial->getValue()->main_step, 9);
-    EXPECT_EQ(tutorial->getValue()->sub1_flags, 0);
+    EXPECT_EQ(tutorial->getValue()->main_step(), 9);
+    EXPECT_EQ(tutorial->getValue()->sub1_flags(), 0);
     UserTutorial::destroyInstance();
 }
 

@@ -107,7 +107,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
     EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
-    EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 3);
+    EXPECT_EQ(UserTutorial::_instance->getValue()->main_step(), 3);
     EXPECT_EQ(LockSettingIni::_instance->content().at("land").asInt(), 10);
 
     EXPECT_EQ(filesUnder(paths->writable() + "master"), 37);
@@ -215,7 +215,7 @@ TEST_F(TableLoadingTest, AllUserDataInitRequestEmptiesAndRefills) {
     ASSERT_TRUE(stepUntil([&] { return db()->UserInitIsEnd(); }));
     EXPECT_EQ(lists(kUser).size(), 5u);
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
-    EXPECT_EQ(UserTutorial::_instance->getValue()->own_id, 1001);
+    EXPECT_EQ(UserTutorial::_instance->getValue()->own_id(), 1001);
 }
 
 TEST_F(TableLoadingTest, ABatchWaitsForEveryTableAndAsksAgainForTheOnesThatFailed) {

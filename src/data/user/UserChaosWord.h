@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserChaosWordValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_chaos_word", rows by "chaos_word_id"; loaded in user batch 1, never cached.
@@ -12,4 +12,8 @@ public:
     std::string getTableName() override { return "user_chaos_word"; }
 };
 
-class UserChaosWord : public UserChaosWordBase<GenericRowValue>, public BaseSingle<UserChaosWord> {};
+// The chaos words the player owns; the present box and the rewards refresh it.
+class UserChaosWord : public UserChaosWordBase<UserChaosWordValueEx>, public BaseSingle<UserChaosWord> {
+public:
+    bool isHave(int chaosWordId) const { return getValue().count(chaosWordId) != 0; }
+};

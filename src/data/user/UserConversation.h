@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserConversationValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_conversation", rows by "conversation_id"; loaded in user batch 4, never cached.
@@ -12,4 +12,8 @@ public:
     std::string getTableName() override { return "user_conversation"; }
 };
 
-class UserConversation : public UserConversationBase<GenericRowValue>, public BaseSingle<UserConversation> {};
+// The story conversations the player has seen; the conversation screen refreshes it.
+class UserConversation : public UserConversationBase<UserConversationValue>, public BaseSingle<UserConversation> {
+public:
+    bool isAlreadyPlay(int conversationId) const { return getValue().count(conversationId) != 0; }
+};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserDegreeValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_degree", rows by "degree_id"; loaded in user batch 4, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_degree"; }
 };
 
-class UserDegree : public UserDegreeBase<GenericRowValue>, public BaseSingle<UserDegree> {};
+// The titles the player has earned; the rewards refresh it.
+class UserDegree : public UserDegreeBase<UserDegreeValue>, public BaseSingle<UserDegree> {};

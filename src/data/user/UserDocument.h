@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserDocumentValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_document", one record; loaded in user batch 5, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_document"; }
 };
 
-class UserDocument : public UserDocumentBase<GenericRowValue>, public BaseSingle<UserDocument> {};
+// The player's lifetime counters.
+class UserDocument : public UserDocumentBase<UserDocumentValue>, public BaseSingle<UserDocument> {};

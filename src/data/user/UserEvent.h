@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserEventValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_event", rows by "event_id"; loaded in user batch 2, never cached.
@@ -12,4 +12,5 @@ public:
     std::string getTableName() override { return "user_event"; }
 };
 
-class UserEvent : public UserEventBase<GenericRowValue>, public BaseSingle<UserEvent> {};
+// The player's standing in each event; the event screens and the event quest result refresh it.
+class UserEvent : public UserEventBase<UserEventValueEx>, public BaseSingle<UserEvent> {};

@@ -4,8 +4,8 @@
 
 UserTutorialValue::UserTutorialValue(const engine::ValueMap& row) {
     const RowReader read(row);
-    own_id = read.getInt("own_id");
-    main_step = read.getInt("main_step");
-    sub1_flags = read.getInt("sub1_flags");
-    sub2_flags = read.getInt("sub2_flags");
+    own_id_ = read.getInt("own_id");
+    main_step_ = read.getInt("main_step");
+    sub1_flags_ = read.getInt("sub1_flags");
+    sub2_flags_ = read.getInt("sub2_flags");
 }

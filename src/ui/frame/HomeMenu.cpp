@@ -161,7 +161,7 @@ void HomeMenu::onPushedMenuButton(engine::Node*) {
     }
     openView();
     const UserTutorialValue* tutorial = UserTutorial::getOrCreate()->getValue();
-    const int step = tutorial ? tutorial->main_step : 0;
+    const int step = tutorial ? tutorial->main_step() : 0;
     if (step <= kTutorialMenuStep && services().updateTutorialLayer) services().updateTutorialLayer();
 }
 
