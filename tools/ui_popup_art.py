@@ -1,6 +1,6 @@
 """The shared popups, for make_ui_art.py: the notice popups, the received-rewards list, the
 action-point notice, the friend-apply layer's profile and outcome popups, the debug screen's
-sort popup and pull-down row, and the rewards' mini icons.
+sort popup and pull-down row, and the rewards' mini icons and the currencies' and books' pictures.
 
 Layouts go through csb_writer.py and pictures through make_art.py's PNG writer. The node names
 here are the ones the popups' code binds:
@@ -200,6 +200,29 @@ def mini_icons():
         img.save("image/item/mini/%s.png" % name)
 
 
+# The currencies' and books' pictures of the item rules (image/item/<name>/icon.png), 136 pixels.
+ITEM_ICONS = {"gold": (240, 200, 60), "stone": (120, 200, 240), "ring": (110, 60, 150), "friend": (240, 150, 90),
+              "book": (150, 110, 70), "book_witch": (120, 60, 130)}
+
+
+def item_icons():
+    for name, colour in ITEM_ICONS.items():
+        img = make_art.Image(136, 136)
+        img.round_rect(0, 0, 136, 136, 14, (60, 40, 20, 255))
+        img.round_rect(6, 6, 130, 130, 10, (250, 240, 215, 255))
+        light = tuple(min(255, c + 60) for c in colour) + (255,)
+        if name.startswith("book"):
+            img.rect(34, 28, 102, 108, (60, 40, 20, 255))
+            img.rect(38, 32, 98, 104, colour + (255,))
+            img.rect(46, 40, 90, 50, light)
+        else:
+            for k, (dx, dy) in enumerate(((-14, 14), (14, 6), (0, -12))):
+                img.ellipse(68 + dx, 70 + dy, 30, 30, (60, 40, 20, 255))
+                img.ellipse(68 + dx, 70 + dy, 26, 26, colour + (255,))
+                img.ellipse(62 + dx, 62 + dy, 10, 8, light)
+        img.save("image/item/%s/icon.png" % name)
+
+
 def pull_down_mark():
     img = make_art.Image(28, 28)
     img.ellipse(14, 14, 13, 13, (255, 255, 255, 255))
@@ -218,4 +241,5 @@ def main():
     sort_popup()
     pull_down_cell()
     mini_icons()
+    item_icons()
     pull_down_mark()

@@ -12,7 +12,7 @@ public:
     // the player id of "friend-apply".
     static const char* const kPopupNames[];
     static constexpr int kDefaultFriendOwnId = 2003;
-    static constexpr const char* kRewards = "0:1500,5:1001";
+    static constexpr const char* kRewards = "0:1500,5:3";
 
     static PopupTestScene* create(const std::string& popup, int argument) {
         return engine::createObject<PopupTestScene>(popup, argument);

@@ -1,5 +1,6 @@
 #include "ui/popup/ReceivedListPopup.h"
 
+#include "data/ini/ItemUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -25,7 +26,13 @@ void ReceivedListPopup::setWarningVisible(bool visible) {
     if (engine::Node* warning = searchChild("Popup.Warning")) warning->setVisible(visible);
 }
 
-void ReceivedListPopup::setProducts(const std::vector<std::string>& rewards) { (void)rewards; }
+void ReceivedListPopup::setProducts(const std::vector<std::string>& rewards) {
+    for (const std::string& reward : rewards) {
+        const std::string iconPath = ItemUtils::makeMiniIconPath(reward);
+        const std::string count = qfn::StrUtils::numberFormat(ItemUtils::GetNum(reward)) + ItemUtils::getUnitName(reward);
+        pushProduct(iconPath, ItemUtils::GetName(reward), count);
+    }
+}
 
 void ReceivedListPopup::pushProduct(const std::string& iconPath, const std::string& name, const std::string& countText) {
     if (!list_ || !template_) return;

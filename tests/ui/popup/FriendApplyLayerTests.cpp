@@ -190,7 +190,7 @@ TEST_F(FriendApplyLayerTest, AnApplyReplyWithoutItsKeysLeavesTheFriendTableAlone
     frames.step(3);
     EXPECT_EQ(layer->outcomePopup(), nullptr);
     EXPECT_EQ(UserFriend::getOrCreate()->getValueMax(), 1);
-    EXPECT_EQ(UserFriend::getOrCreate()->getValueFromPrimaryKey(7)->getInt("friend_own_id"), 7);
+    EXPECT_EQ(UserFriend::getOrCreate()->getValueFromPrimaryKey(7)->friend_own_id(), 7);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(unexpectedErrorShown());
 }

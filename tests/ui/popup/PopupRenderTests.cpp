@@ -15,6 +15,8 @@
 #include "engine/TextureCache.h"
 #include "ui/CSPopup.h"
 #include "ui/CSSortPopUp.h"
+#include "ui/FlashRewardBase.h"
+#include "ui/LabelEx.h"
 #include "ui/popup/FriendBattleResultApplyLayer.h"
 #include "ui/popup/FriendProfile.h"
 #include "ui/popup/UiPopupServices.h"
@@ -37,6 +39,7 @@ protected:
     }
     void TearDown() override {
         FriendProfile::setMaker({});
+        FlashRewardBase::setItemLayoutMaker({});
         UiDataProvider::install(nullptr);
         AvatarMaster::destroyInstance();
         CharacterMaster::destroyInstance();
@@ -121,6 +124,29 @@ TEST_F(PopupRenderTest, TheFriendProfileAndTheOutcome) {
     ASSERT_TRUE(waitFor([layer] { return layer->outcomePopup() != nullptr; }));
     frames.stepSeconds(0.8f);
     shoot("friend-apply-success");
+}
+
+TEST_F(PopupRenderTest, TheReceivedListAndTheRewardAnimation) {
+    PopupTestScene* list = open("received-list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->popup(), nullptr);
+    shoot("received-list");
+
+    PopupTestScene* screen = open("reward");
+    ASSERT_NE(screen, nullptr);
+    auto* reward = dynamic_cast<FlashRewardBase*>(screen->popup());
+    ASSERT_NE(reward, nullptr);
+    auto waitForTouch = [&] { return frames.stepUntil([&] { return static_cast<bool>(reward->getOnTouchEnded()); }, 200); };
+    ASSERT_TRUE(waitForTouch());
+    EXPECT_EQ(reward->itemNameLabel()->text(), "ゴールド");
+    shoot("reward-gold");
+    touches.tap(284, 160);
+    ASSERT_TRUE(waitForTouch());
+    EXPECT_EQ(reward->itemNameLabel()->text(), CharacterMaster::getOrCreate()->getValueFromPrimaryKey(3)->name());
+    // The name comes in once the letters have turned.
+    frames.stepSeconds(0.5f);
+    EXPECT_EQ(reward->itemNameLabel()->opacity(), 255);
+    shoot("reward-character");
 }
 
 }  // namespace
