@@ -46,38 +46,16 @@ const std::vector<const char*>& FriendSceneData::requiredKeys() {
     return keys;
 }
 
-FriendSceneData::FriendSceneData(const FriendSceneData& other) : FriendProfile() { copyData(other); }
-
-FriendSceneData& FriendSceneData::operator=(const FriendSceneData& other) {
-    if (this != &other) copyData(other);
-    return *this;
-}
-
-void FriendSceneData::copyData(const FriendSceneData& other) {
-    ownerId_ = other.ownerId_;
-    name_ = other.name_;
-    degree_ = other.degree_;
-    login_ = other.login_;
-    friendLv_ = other.friendLv_;
-    lv_ = other.lv_;
-    lock_ = other.lock_;
-    word_ = other.word_;
-    characters_ = other.characters_;
-    characterRows_ = other.characterRows_;
-    avatars_ = other.avatars_;
-    imagePaths_ = other.imagePaths_;
-}
-
 FriendSceneData::~FriendSceneData() {
-    *alive_ = false;
+    *loads_.alive = false;
     cancelLoads();
 }
 
 void FriendSceneData::cancelLoads() {
-    if (loads_.empty()) return;
+    if (loads_.ids.empty()) return;
     engine::TextureCache& cache = engine::TextureCache::shared();
-    for (engine::TextureCache::RequestId id : loads_) cache.cancelBackgroundLoad(id);
-    loads_.clear();
+    for (engine::TextureCache::RequestId id : loads_.ids) cache.cancelBackgroundLoad(id);
+    loads_.ids.clear();
 }
 
 bool FriendSceneData::assign(const engine::Value& player) {
@@ -208,12 +186,12 @@ void FriendSceneData::attachProfileAsync(CSLoaderEx* layout) {
         engine::TextureCache::LoadCallback done;
         // The cache completes in request order, so at the last one every texture is cached.
         if (last) {
-            done = [this, alive = alive_, target](engine::Texture*) {
+            done = [this, alive = loads_.alive, target](engine::Texture*) {
                 if (!*alive) return;
-                loads_.clear();
+                loads_.ids.clear();
                 attachProfile(target.get());
             };
         }
-        loads_.push_back(cache.loadInBackground(imagePaths_[i], done ? done : [](engine::Texture*) {}));
+        loads_.ids.push_back(cache.loadInBackground(imagePaths_[i], done ? done : [](engine::Texture*) {}));
     }
 }

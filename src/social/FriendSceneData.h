@@ -27,8 +27,8 @@ public:
     static constexpr const char* kCharacterDetailScreen = "chara-detail";
 
     FriendSceneData() = default;
-    FriendSceneData(const FriendSceneData& other);
-    FriendSceneData& operator=(const FriendSceneData& other);
+    FriendSceneData(const FriendSceneData&) = default;
+    FriendSceneData& operator=(const FriendSceneData&) = default;
     ~FriendSceneData() override;
 
     // False, changing nothing, when a required key is missing, the owner id is not an unsigned
@@ -55,8 +55,15 @@ public:
     const std::vector<std::string>& getImagePaths() const { return imagePaths_; }
 
 private:
+    // The background loads a record asked for; a copy of the record starts with none.
+    struct OwnLoads {
+        OwnLoads() = default;
+        OwnLoads(const OwnLoads&) {}
+        OwnLoads& operator=(const OwnLoads&) { return *this; }
+        std::vector<engine::TextureCache::RequestId> ids;
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    };
     void cancelLoads();
-    void copyData(const FriendSceneData& other);
 
     uint32_t ownerId_ = 0;
     std::string name_;
@@ -71,7 +78,5 @@ private:
     std::vector<engine::ValueMap> characterRows_;
     std::map<PHPDefine::AvatarKind, int> avatars_;
     std::vector<std::string> imagePaths_;
-    // This record's own background loads; never copied.
-    std::vector<engine::TextureCache::RequestId> loads_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    OwnLoads loads_;
 };

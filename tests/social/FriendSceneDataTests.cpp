@@ -128,4 +128,15 @@ TEST_F(FriendSceneDataTest, ARecordDestroyedWhileItsPicturesLoadFillsNothing) {
     EXPECT_EQ(text(layout.get(), "Frame.Name.Text"), "");
 }
 
+TEST_F(FriendSceneDataTest, ACopyTakesTheDataButNotTheLoadsOfTheOriginal) {
+    engine::Handle<CSLoaderEx> layout(CSLoaderEx::createNode(kProfile));
+    FriendSceneData record;
+    ASSERT_TRUE(record.assign(player("2001")));
+    record.attachProfileAsync(layout.get());
+    const size_t pending = engine::TextureCache::shared().pendingBackgroundLoads();
+    { FriendSceneData copy = record; EXPECT_EQ(copy.getName(), "リリア"); }
+    EXPECT_EQ(engine::TextureCache::shared().pendingBackgroundLoads(), pending) << "the copy cancels nothing";
+    ASSERT_TRUE(support::waitForWorkers([&] { return text(layout.get(), "Frame.Name.Text") == "リリア"; }));
+}
+
 }  // namespace

@@ -55,8 +55,9 @@ TEST_F(NoticePopupTest, LevelMaxShowsTheTextsOfItsKindBrokenWhereTheMarksStand) 
 }
 
 TEST_F(NoticePopupTest, BoxFullPopupsSwitchToTheirListsThroughTheInstalledMakers) {
-    makers.screens({NoticeScreens::kHome, NoticeScreens::kCharaList, NoticeScreens::kAvatarList,
-                    NoticeScreens::kEquipList});
+    makers.install({NoticeScreens::kHome, NoticeScreens::kCharaList, NoticeScreens::kAvatarList,
+                    NoticeScreens::kEquipList},
+                   false);
     CharaOverPopup* chara = show(CharaOverPopup::create());
     tapButton(chara, "ShopButton");
     ASSERT_EQ(makers.count(NoticeScreens::kHome), 1);

@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "lib/JSON.h"
 #include "support/LocalServer.h"
+#include "support/ScreenDoubles.h"
 #include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/SystemErrorLayer.h"
@@ -39,31 +40,6 @@ T* load(engine::ValueMap table) {
     return T::_instance;
 }
 
-// The screens the popups open, as a test installs them: each call is recorded with its
-// arguments. They answer no scene, so that the screen under test stays (a null scene changes
-// nothing).
-struct MakerDoubles {
-    struct Call {
-        std::string name;
-        SceneArgs args;
-    };
-    std::vector<Call> calls;
-
-    void screens(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            SceneFactory::setMaker(name, [this, name](const SceneArgs& args) -> engine::Scene* {
-                calls.push_back({name, args});
-                return nullptr;
-            });
-        }
-    }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const Call& call : calls) n += call.name == name;
-        return n;
-    }
-};
-
 // A running scene with the error layer on it, no makers, and the request guard open.
 class PopupTest : public uitest::UiFixture {
 protected:
@@ -87,7 +63,8 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         touches.tapNode(button);
     }
-    MakerDoubles makers;
+    // The screens the popups open; they answer no scene, so that the popup under test stays.
+    support::ScreenDoubles makers;
 };
 
 // The same against the local game server, one for the suite, its records reset for each test.
