@@ -86,7 +86,7 @@ engine::Node* PopupTestScene::makePopup() {
         if (!popup) return nullptr;
         popup->setMessage("以下のアイテムを受け取りました。#nプレゼントボックスをご確認ください。");
         popup->setWarningVisible(false);
-        popup->setProducts({"0:1500", "5:1001", "8:1:3", "4:300"});
+        popup->setProducts({"0:1500", "5:3", "8:1:3", "4:300"});
         return openPopup(popup);
     }
     if (name_ == "heal-actpt") {
