@@ -1,7 +1,6 @@
 #include "debug/PopupTestScene.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "debug/TestPullDown.h"
 #include "debug/TestSortPopUp.h"
@@ -18,12 +17,16 @@
 #include "ui/popup/ReceivedListPopup.h"
 #include "ui/popup/StoryResumePopup.h"
 
-const char* const PopupTestScene::kPopupNames[] = {
-    "sort",      "pull-down",    "chara-over",    "avatar-max", "equipment-max", "level-max",
-    "game-end",  "story-resume", "received-list", "heal-actpt", "reward",        "friend-apply"};
+const std::vector<std::string>& PopupTestScene::popupNames() {
+    static const std::vector<std::string> names = {
+        "sort",     "pull-down",    "chara-over",    "avatar-max", "equipment-max", "level-max",
+        "game-end", "story-resume", "received-list", "heal-actpt", "reward",        "friend-apply"};
+    return names;
+}
 
 bool PopupTestScene::isPopupName(const std::string& popup) {
-    return std::find(std::begin(kPopupNames), std::end(kPopupNames), popup) != std::end(kPopupNames);
+    const std::vector<std::string>& names = popupNames();
+    return std::find(names.begin(), names.end(), popup) != names.end();
 }
 
 engine::Scene* PopupTestScene::createScene(const std::string& popup, int argument) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/SceneBase.h"
 
@@ -10,7 +11,7 @@ class PopupTestScene : public SceneBase {
 public:
     // The popups by the name --screen gives them; `argument` is the level kind of "level-max" and
     // the player id of "friend-apply".
-    static const char* const kPopupNames[];
+    static const std::vector<std::string>& popupNames();
     static constexpr int kDefaultFriendOwnId = 2003;
     static constexpr const char* kRewards = "0:1500,5:3";
 

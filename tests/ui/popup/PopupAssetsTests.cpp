@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "PopupTestSupport.h"
+#include "debug/DebugScreens.h"
+#include "debug/PopupTestScene.h"
 #include "debug/TestPullDown.h"
 #include "debug/TestSortPopUp.h"
 #include "engine/ui/BitmapText.h"
@@ -115,6 +117,18 @@ TEST_F(PopupAssetsTest, TheRewardMovieHasTheLabelsInstancesAndEventsTheAnimation
     EXPECT_TRUE(player->findMovie("_root.letter")->data().labels.count("next"));
     EXPECT_TRUE(player->findMovie("_root.next")->data().labels.count("non"));
     EXPECT_EQ(movie->imageMap().count(FlashRewardBase::kIconTexture), 1u);
+}
+
+TEST_F(PopupAssetsTest, TheTestScreenOpensEveryPopupByNameAndNoOther) {
+    installDebugScreens();
+    EXPECT_EQ(SceneFactory::argumentNames("test-popup"), (std::vector<std::string>{"popup", "argument"}));
+    for (const std::string& name : PopupTestScene::popupNames()) {
+        engine::Handle<engine::Scene> scene(SceneFactory::createScene("test-popup", SceneArgs{{"popup", engine::Value(name)}}));
+        EXPECT_NE(scene.get(), nullptr) << name;
+    }
+    // An unknown name is refused before a frame runs, so the command line can say so.
+    EXPECT_EQ(SceneFactory::createScene("test-popup", SceneArgs{{"popup", engine::Value("no-such-popup")}}), nullptr);
+    EXPECT_EQ(SceneFactory::createScene("test-popup"), nullptr);
 }
 
 }  // namespace
