@@ -106,13 +106,13 @@ TEST_F(NoticePopupTest, WithoutAMakerTheButtonDoesNothing) {
 }
 
 TEST_F(NoticePopupTest, GameEndNoAndTheBackKeyRemoveThePopupAfterItsClose) {
-    ConfirmGameEndPopup* byButton = show(ConfirmGameEndPopup::create());
-    tapButton(byButton, "NoBtn");
+    engine::Handle<ConfirmGameEndPopup> byButton(show(ConfirmGameEndPopup::create()));
+    tapButton(byButton.get(), "NoBtn");
     EXPECT_EQ(byButton->parent(), scene) << "still closing";
     frames.stepSeconds(0.6f);
     EXPECT_EQ(byButton->parent(), nullptr);
 
-    ConfirmGameEndPopup* byKey = show(ConfirmGameEndPopup::create());
+    engine::Handle<ConfirmGameEndPopup> byKey(show(ConfirmGameEndPopup::create()));
     frames.stepSeconds(0.4f);
     touches.back();
     frames.stepSeconds(0.6f);
