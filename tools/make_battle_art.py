@@ -9,7 +9,9 @@
   "damage", "down") ending with "<label>_end", the attack raising "attack1_effect_1" and
   "attack1_hit1" and the skills "skill1_effect_1", "skill1_effect" and "skill2_effect_1"; each
   boss's picture beside its movie, and the same picture for the boss characters 901 to 903;
-- the stage effects' weather under vfx/bmsln/: "sparks", "rain" and "snow2".
+- the stage effects' weather under vfx/bmsln/: "sparks", "rain" and "snow2";
+- through battle_effect_art.py, the battle's one-shot movies (banners, counters, words, the
+  timed prompt), the HUD's pictures and fonts and the hit, ailment and support effects.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's. Run it
 again after changing a drawing: `python3 tools/make_battle_art.py`.
@@ -18,6 +20,7 @@ import json
 import math
 import os
 
+import battle_effect_art
 import make_art
 from lwf_writer import FPS, write_movie
 
@@ -233,6 +236,7 @@ def main():
     situation_pictures()
     bosses()
     stage_effects()
+    battle_effect_art.main()
 
 
 if __name__ == "__main__":

@@ -62,6 +62,12 @@ bool Sprite::init() {
     return true;
 }
 
+bool Sprite::initWithFile(const std::string& file) {
+    Texture* texture = file.empty() ? nullptr : TextureCache::shared().load(file);
+    if (!texture) return false;
+    return init(texture, wholeTexture(texture), false);
+}
+
 bool Sprite::init(Texture* texture, const Rect& rectInPixels, bool rotated) {
     if (!Sprite::init()) return false;
     setTexture(texture);

@@ -30,6 +30,9 @@ public:
     bool init() override;
     bool init(Texture* texture, const Rect& rectInPixels, bool rotated);
     bool init(SpriteFrame* frame);
+    // The whole image, through the texture cache (a missing image is a placeholder); false for
+    // an empty name. For subclasses that are made from a file.
+    bool initWithFile(const std::string& file);
 
     // texture
     // Keeps the texture rectangle (the whole texture when the sprite had none).

@@ -4,6 +4,7 @@
 
 #include <openssl/crypto.h>
 
+#include "engine/Settings.h"
 #include "java/Calls.h"
 #include "java/ClassNames.h"
 #include "lib/Base64.h"
@@ -106,5 +107,7 @@ std::string decAES128AndBase64(const std::string& key, const std::string& base64
     std::vector<uint8_t> plain = CryptAES::decrypt128(key, base64Decode(base64));
     return std::string(plain.begin(), plain.end());
 }
+
+std::string settingAESKey(const std::string& role) { return engine::Settings::shared().aesKey(role); }
 
 }  // namespace qfn

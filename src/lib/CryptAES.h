@@ -53,4 +53,8 @@ std::string encAES128AndBase64(const std::string& key, const std::string& text);
 // The decrypted bytes of Base64 text, as text; "" when it does not decode or decrypt.
 std::string decAES128AndBase64(const std::string& key, const std::string& base64);
 
+// The AES-128 key of a role in the build's settings ("http", "suspendedBattle", ...), read when
+// asked for so that no copy lives in the program; "" when the settings hold none of that role.
+std::string settingAESKey(const std::string& role);
+
 }  // namespace qfn

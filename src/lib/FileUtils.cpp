@@ -1,6 +1,8 @@
 #include "lib/FileUtils.h"
 
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "engine/FileSystem.h"
 
@@ -61,6 +63,34 @@ bool appendToFile(const std::string& text, const std::string& path) {
 
 bool appendToFile(const std::vector<uint8_t>& data, const std::string& path) {
     return write(data.data(), 1, data.size(), path, true);
+}
+
+std::string readFromFile(const std::string& path) {
+    if (path.empty()) return {};
+    auto& files = engine::FileSystem::shared();
+    std::string text;
+    return files.readText(files.writePath(path), text) ? text : std::string();
+}
+
+std::string readFromFile(const std::string& path, size_t maxBytes) {
+    if (path.empty()) return {};
+    auto& files = engine::FileSystem::shared();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(files.writePath(path), error);
+    if (error || size > maxBytes) return {};
+    return readFromFile(path);
+}
+
+bool isFileExists(const std::string& path) {
+    if (path.empty()) return false;
+    auto& files = engine::FileSystem::shared();
+    return files.fileExists(files.writePath(path));
+}
+
+bool removeFile(const std::string& path) {
+    if (!isFileExists(path)) return false;
+    auto& files = engine::FileSystem::shared();
+    return files.removeFile(files.writePath(path));
 }
 
 FILE* openFile(const std::string& path, const std::string& mode) {

@@ -24,6 +24,16 @@ bool appendToFile(const void* bytes, size_t elementSize, size_t count, const std
 bool appendToFile(const std::string& text, const std::string& path);
 bool appendToFile(const std::vector<uint8_t>& data, const std::string& path);
 
+// Reads, tests and removals of a file under the writable path (an absolute path as it stands).
+// Unlike the engine's lookup they never fall back on the caches or the assets, so a file the
+// game wrote is the only one they see. "" when the file is missing or unreadable.
+std::string readFromFile(const std::string& path);
+// The same, and "" as well for a file larger than maxBytes (a budget on a file from outside).
+std::string readFromFile(const std::string& path, size_t maxBytes);
+bool isFileExists(const std::string& path);
+// False when the file was not there or could not be removed.
+bool removeFile(const std::string& path);
+
 // A C file handle, or null for an empty path or mode; writing and appending modes make the
 // file's folder first (and refuse a path without one).
 FILE* openFile(const std::string& path, const std::string& mode);

@@ -1,9 +1,9 @@
 #include "lib/HTTPHelperEx.h"
 
-#include "engine/Settings.h"
+#include "lib/CryptAES.h"
 
 std::string HTTPHelperEx::kCryptAESKey() {
-    return engine::Settings::shared().aesKey(kCryptAESKeyRole);
+    return qfn::settingAESKey(kCryptAESKeyRole);
 }
 
 HTTPHelperEx::HTTPHelperEx() {

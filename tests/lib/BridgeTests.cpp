@@ -69,6 +69,25 @@ TEST(FileUtils, WritesMakeFoldersAndAppendsAdd) {
     EXPECT_FALSE(qfn::FileUtils::writeToFile(std::string("x"), ""));
 }
 
+TEST(FileUtils, ReadsTestsAndRemovesOnlyUnderTheWritablePath) {
+    support::TempPaths paths;
+    ASSERT_TRUE(qfn::FileUtils::writeToFile(std::string("saved"), "kept/file.dat"));
+    EXPECT_TRUE(qfn::FileUtils::isFileExists("kept/file.dat"));
+    EXPECT_TRUE(qfn::FileUtils::isFileExists(paths.writable() + "kept/file.dat"));
+    EXPECT_EQ(qfn::FileUtils::readFromFile("kept/file.dat"), "saved");
+    EXPECT_EQ(qfn::FileUtils::readFromFile("kept/file.dat", 5), "saved");
+    EXPECT_EQ(qfn::FileUtils::readFromFile("kept/file.dat", 4), "") << "over its budget";
+    // A file of the same name in the caches is not the game's own file.
+    paths.writeFile("caches/other.dat", "cached");
+    EXPECT_FALSE(qfn::FileUtils::isFileExists("other.dat"));
+    EXPECT_EQ(qfn::FileUtils::readFromFile("other.dat"), "");
+    EXPECT_TRUE(qfn::FileUtils::removeFile("kept/file.dat"));
+    EXPECT_FALSE(qfn::FileUtils::isFileExists("kept/file.dat"));
+    EXPECT_FALSE(qfn::FileUtils::removeFile("kept/file.dat"));
+    EXPECT_FALSE(qfn::FileUtils::isFileExists(""));
+    EXPECT_EQ(qfn::FileUtils::readFromFile(""), "");
+}
+
 TEST(FileUtils, OpenFileChecksModeAndFolder) {
     support::TempPaths paths;
     EXPECT_EQ(qfn::FileUtils::openFile("", "wb"), nullptr);

@@ -82,8 +82,8 @@ MASTER_ROWS = {
         {"degree_id": 2, "kind": 2, "rarity": 3, "name": "闘技場の星", "comment": "闘技場で10回勝つ"},
     ],
     "effect_master": [
-        {"effect_id": 1, "file_name": "vfx/slash.bmb"},
-        {"effect_id": 2, "file_name": "vfx/nightmare.bmb"},
+        {"effect_id": 1, "file_name": "slash"},
+        {"effect_id": 2, "file_name": "nightmare"},
     ],
     "enemy_master": [
         {"id": 1, "character_id": 3, "equipment_id": 1, "hp_base": 100, "hp_grow": 12, "atk_base": 30, "atk_grow": 3,

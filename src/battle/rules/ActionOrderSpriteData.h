@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "battle/rules/BattleBase.h"
+
+class ActionOrder;
+class CharacterStatus;
 
 // One icon of the turn-order strip: whose portrait, on which side, and whether it is still alive.
 class ActionOrderSpriteData {
@@ -11,6 +17,11 @@ public:
     virtual ~ActionOrderSpriteData() = default;
     ActionOrderSpriteData(const ActionOrderSpriteData&) = default;
     ActionOrderSpriteData& operator=(const ActionOrderSpriteData&) = default;
+
+    using StatusLookup = std::function<const CharacterStatus*(BattleBase::CharaType, int)>;
+    // One icon per order entry, from the status the lookup gives for its combatant; an entry
+    // without one shows as an empty, fallen icon.
+    static std::vector<ActionOrderSpriteData> listOf(const std::vector<ActionOrder*>& order, const StatusLookup& lookup);
 
     virtual int getUniqueId() const { return uniqueId_; }
     virtual int getCharacterId() const { return characterId_; }

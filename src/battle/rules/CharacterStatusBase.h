@@ -55,6 +55,15 @@ public:
     // The skill is present and awakened.
     bool isAwake() const { return skill_ && skill_->getIsAwake(); }
 
+    // The base values as the fight changes them. A commander's attack comes from its esoteric.
+    void setBaseAttack(int attack) { attack_ = attack; }
+    // The stage's element effect: attack, defense or speed (1, 2, 3) and its copy become
+    // percent / 100 of themselves, truncated; any other stat changes nothing.
+    void scaleBaseStat(BattleBase::StageEffect stat, int percent);
+    // A continue: maximum HP, attack, defense and speed become percent / 100 of the copies (the
+    // values the combatant was created with), truncated, so that factors never compound.
+    void setBaseStatsFromCopies(int percent);
+
 protected:
     unsigned characterId_ = 0;
     std::string name_;

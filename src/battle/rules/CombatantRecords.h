@@ -28,6 +28,11 @@ public:
     T* set(BattleBase::CharaType charaType, int uniqueId, const T& record) {
         return records_[charaType].set(uniqueId, record);
     }
+    // Drops the record under that key, if any.
+    void erase(BattleBase::CharaType charaType, int uniqueId) {
+        auto it = records_.find(charaType);
+        if (it != records_.end()) it->second.erase(uniqueId);
+    }
     void clear() { records_.clear(); }
     void clear(BattleBase::CharaType charaType) { records_.erase(charaType); }
 

@@ -19,14 +19,9 @@ OrderData::OrderData(const StatusMap& statuses, const std::vector<ActionOrder*>&
 }
 
 std::vector<ActionOrderSpriteData> OrderData::getActionOrderSpriteData() const {
-    std::vector<ActionOrderSpriteData> sprites;
-    for (const ActionOrder* entry : actionOrder_.view()) {
-        // Every ordered combatant has a snapshot; one that does not shows as an empty, fallen icon.
-        const CharacterStatus* status = getCharacterStatus(entry->getCharaType(), entry->getUniqueId());
-        sprites.emplace_back(entry->getUniqueId(), status ? static_cast<int>(status->getCharacterId()) : 0,
-                             BattleBase::getSideType(entry->getCharaType()), status && status->getIsExist());
-    }
-    return sprites;
+    return ActionOrderSpriteData::listOf(actionOrder_.view(), [this](BattleBase::CharaType charaType, int uniqueId) {
+        return getCharacterStatus(charaType, uniqueId);
+    });
 }
 
 void OrderData::setFriendAction(const FriendActionData* friendAction) {

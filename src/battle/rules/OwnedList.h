@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,16 @@ public:
         }
     }
     void clear() { items_.clear(); }
+    // Drops the record at the index; an index past the end does nothing.
+    void erase(size_t index) {
+        if (index < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    // Orders the records by `less` (a, b as pointers); records that tie keep their order.
+    template <class Less>
+    void sort(Less less) {
+        std::stable_sort(items_.begin(), items_.end(),
+                         [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
+    }
 
     std::vector<T*> view() const {
         std::vector<T*> out;
@@ -38,6 +50,8 @@ public:
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     T* front() const { return items_.empty() ? nullptr : items_.front().get(); }
+    // The record at the index, or null past the end.
+    T* at(size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
 
 private:
     std::vector<std::unique_ptr<T>> items_;

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "ui/SystemUtils.h"
 
 BattleLWFBase::~BattleLWFBase() = default;
 
@@ -60,4 +61,26 @@ void BattleLWFBase::eventEnd() {
 
 void BattleLWFBase::setFrameRate(int rate) {
     if (lwfNode_) lwfNode_->player()->setFrameRate(static_cast<float>(rate));
+}
+
+void BattleLWFBase::addEndEvent(const std::string& eventName) {
+    addEventHandler(eventName, [this](lwf::Movie*, lwf::Button*) { eventEnd(); });
+}
+
+lwf::Movie* BattleLWFBase::searchMovie(const std::string& name) const {
+    return lwfNode_ ? lwfNode_->player()->searchMovieInstance(name) : nullptr;
+}
+
+void BattleLWFBase::stopMovieAt(const std::string& name, int frame) {
+    if (lwf::Movie* movie = searchMovie(name)) movie->gotoAndStop(frame);
+}
+
+void BattleLWFBase::playMovieAt(const std::string& name, int frame) {
+    if (lwf::Movie* movie = searchMovie(name)) movie->gotoAndPlay(frame);
+}
+
+void BattleLWFBase::stopTwoDigits(const std::string& tensMovie, const std::string& onesMovie, unsigned number) {
+    const std::vector<int> digits = SystemUtils::getDecomposeNumber(static_cast<int>(number % 100));
+    stopMovieAt(tensMovie, number >= 10 ? digitFrame(digits.size() > 1 ? digits[1] : 0) : kBlankDigitFrame);
+    stopMovieAt(onesMovie, digitFrame(digits.empty() ? 0 : digits[0]));
 }

@@ -37,6 +37,22 @@ public:
 
     LWFNodeEx* getLWFNode() const { return lwfNode_; }
 
+    // Digit movies show digit d at frame d + 1 and an empty place at kBlankDigitFrame.
+    static constexpr int kBlankDigitFrame = 11;
+    static int digitFrame(int digit) { return digit + 1; }
+    // The first movie instance of that name (the root included); null without a movie or when
+    // the instance is not on stage.
+    lwf::Movie* searchMovie(const std::string& name) const;
+    // Each does nothing when the instance is not on stage.
+    void stopMovieAt(const std::string& name, int frame);
+    void playMovieAt(const std::string& name, int frame);
+    // A number of one or two digits in a tens and a ones movie, the tens place empty below 10.
+    void stopTwoDigits(const std::string& tensMovie, const std::string& onesMovie, unsigned number);
+
+protected:
+    // Binds the event to the end step.
+    void addEndEvent(const std::string& eventName);
+
 private:
     LWFNodeEx* lwfNode_ = nullptr;  // a child
     Callback endCallback_;

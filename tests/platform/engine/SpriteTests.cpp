@@ -69,6 +69,21 @@ TEST_F(SpriteTest, MissingFileShowsAPlaceholderAndEmptyNameFails) {
     EXPECT_EQ(loggedContaining("nothing.png"), 1u);
 }
 
+// The subclass's init of a sprite made from a file: the same whole image, the same placeholder.
+TEST_F(SpriteTest, InitWithFileTakesTheWholeImage) {
+    writeSolidPng("img/box.png", 40, 20, {200, 100, 50, 255});
+    Handle<Sprite> sprite(engine::createObject<Sprite>());
+    ASSERT_TRUE(sprite->initWithFile("img/box.png"));
+    EXPECT_EQ(sprite->texture(), engine::TextureCache::shared().cached("img/box.png"));
+    EXPECT_EQ(sprite->textureRect(), Rect(0, 0, 40, 20));
+    EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+    EXPECT_EQ(sprite->anchor(), Vec2(0.5f, 0.5f));
+    Handle<Sprite> missing(engine::createObject<Sprite>());
+    ASSERT_TRUE(missing->initWithFile("img/none.png"));
+    EXPECT_TRUE(missing->texture()->isPlaceholder());
+    EXPECT_FALSE(engine::createObject<Sprite>()->initWithFile(""));
+}
+
 TEST_F(SpriteTest, TextureRectangleIsInPixelsAndSelectsTexels) {
     Handle<Texture> atlas(indexedTexture());
     Handle<Sprite> sprite(Sprite::createWithTexture(atlas.get(), Rect(2, 0, 2, 2)));

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/rules/ActionResultData.h"
+#include "battle/rules/BattleManagerBase.h"
+#include "battle/rules/CombatantRecords.h"
+#include "battle/rules/EnemySkillData.h"
+#include "battle/rules/EnemyStatus.h"
+#include "battle/rules/OwnedMap.h"
+#include "battle/rules/OwnedRecord.h"
+#include "battle/rules/StageEffectData.h"
+#include "core/PHPDefine.h"
+#include "data/ini/ThemaSkillEffectInitData.h"
+#include "engine/Value.h"
+#include "lib/BaseSingle.h"
+
+// The player-versus-environment rules engine: the battle's waves of enemies and what they drop,
+// the set-up of a battle and of each wave, the gimmick draw, theme statuses, the battle's
+// conversations, falls, revivals, continues and cleared waves, and the suspended-battle file a
+// cut-off battle resumes from. Its own shuffles draw on the stream "battle.own", its rolls on
+// "battle", so that a seed replays a battle. Main thread only.
+class EnemyBattleManager : public BattleManagerBase, public BaseSingle<EnemyBattleManager> {
+public:
+    enum ResurrectionType : int {};
+
+    // enemy unique id -> the wave's enemy
+    using Wave = std::map<int, EnemyStatus*>;
+    using Waves = std::vector<Wave>;
+    // (value, conversation id) pairs by conversation type: 1 wave start and 2 wave won (value the
+    // wave number), 3 boss appearance (0), 4 boss HP under a threshold (1, 2, 3), 5 boss wave won.
+    using Conversations = std::map<PHPDefine::BattleConversationType, std::vector<std::pair<int, int>>>;
+    using ChestTable = std::map<int, BattleBase::ChestType>;
+    using GoldTable = std::map<int, int>;
+    using ResultMap = CombatantRecords<ActionResultData>;
+    using CharaViewTypes = std::map<BattleBase::CharaType, std::map<int, PHPDefine::CharaViewType>>;
+    using SkillPatterns = std::map<PHPDefine::EnemySkillPattern, EnemySkillData*>;
+
+    // The stream of the manager's own generator (every shuffle).
+    static constexpr const char* kOwnRandomStream = "battle.own";
+    // The settings role of the suspended-battle file's AES-128 key.
+    static constexpr const char* kSuspendedDataKeyRole = "suspendedBattle";
+    // The 16-byte key of the suspended-battle file: a setting of the build, read when asked for.
+    static std::string kSuspendedDataKey();
+    // The continue count stops here.
+    static constexpr int kContinueCountMax = 99999;
+    // Down and revival counts stop here.
+    static constexpr int kCountMax = 100;
+    // Gimmick mode in which every slot holds gimmick 5 (the battle tutorial's).
+    static constexpr int kGimmickModeFriendOnly = 2;
+
+    EnemyBattleManager() = default;
+    ~EnemyBattleManager() override;
+    bool initFromCreateInstance() override { return true; }
+
+    // set-up
+    // Back to a fresh manager: no wave, drop, stage effect, theme record or enemy skill; wave 1 of
+    // 0, no continue, gimmick mode 0; then the base reset.
+    void init() override;
+    // One battle: the waves (copies, the stage effect applied), the party and the friend with the
+    // stage effect applied, the skill gauge and its maximum, gimmicks, theme gauges, the battle's
+    // conversations, esoterics, theme ids and limits.
+    void init(const Waves& waves, const StatusMap& statuses, const CharacterStatus* friendStatus,
+              BattleBase::GimmickPattern gimmickPattern, int gimmickCorrectNum,
+              PHPDefine::CharacterElement stageElement, BattleBase::StageEffect buff, BattleBase::StageEffect debuff,
+              const ThemaSkillEffectInitData* themaSkillEffect, const Conversations& conversations,
+              const EsotericStatusMap& esotericStatuses, const std::vector<int>& partyThemaIds,
+              const std::vector<std::vector<int>>& enemyThemaIdsByWave, int questLimit, int speedChallenge,
+              float initialSkillGaugeRatio);
+    // Every combatant at its maximum HP.
+    void setInitStatus();
+    // Starts the current wave: its enemies into the fight, their skills, the order and gimmicks
+    // of its first turn, and its conversations.
+    void setBeginBattleData();
+    // A fresh order of the turn (when there are combatants), without speed bonuses.
+    void createActionOrder(bool includeOwnCommander, bool includeOpposingCommander);
+    // The next turn's gimmicks, one per slot of `count` (party members and enemies).
+    void createGimmickData(int count);
+    // Each living party member's and enemy's theme status from its side's theme skills.
+    void resetThemaSkillStatus();
+    using BattleManagerBase::setConversationScriptId;
+    // Makes the first conversation of the type with that value pending (consuming it); whether a
+    // conversation is pending.
+    bool setConversationScriptId(PHPDefine::BattleConversationType type, int value);
+    // An enemy of the current wave that enters with an encounter kind (a boss).
+    bool isBoss(BattleBase::CharaType charaType, int uniqueId) const;
+    void deleteEnemyStatus();
+    void deleteNowBattleEnemySkill();
+    // The stage's element effect on one combatant's base attack, defense or speed (x1.1 for the
+    // buffed element, x0.9 for the debuffed one, truncated); the stat changed (0 none).
+    BattleBase::StageEffect reflectStageEffect(CharacterStatusBase* status) const;
+
+    // falls, revival, continue and results
+    // Takes the damage; false exactly when it felled the combatant. A fall with the down-trigger
+    // flag takes every other living combatant of its type down with it, each a fall of its own.
+    bool setDamage(CharacterStatus* status, int uniqueId, int damage, BattleBase::SideType side);
+    // Turns a combatant waits after its n-th fall on its side.
+    static int getRevivalTurn(int downCount);
+    // HP a fallen combatant gets up with: less with every revival already on its side.
+    int getRevivalHp(const CharacterStatus* status) const;
+    // One more revival on the side (capped).
+    void addRevivalCount(BattleBase::SideType side);
+    const std::map<BattleBase::SideType, int>& getRevivalCount() const { return revivalCount_; }
+    // What a combatant's fall during an action leaves: its life in the results, no later action
+    // this turn, the esoteric gain of a player-side fall, an enemy's chest and gold credited.
+    void new_resultFunc(ResultMap& results, size_t orderPosition, BattleBase::CharaType charaType, int uniqueId,
+                        bool fell, int& esotericGain);
+    // 0 undecided, 1 won, 2 lost (also when a turn limit ran out), 3 both sides down.
+    BattleBase::ResultType checkBattleResult() const;
+    // After a won turn: the next wave (battle turn 0, the party's ailments gone) or the end.
+    void setBattleEndType();
+    // A paid continue: the party stands again, stronger by the continue factor, gauge full.
+    void continueRessurection();
+    // The continue factor of the current continue count.
+    float getResurrectionValue() const;
+    PHPDefine::BattleEncountKind getBossTypeByNowBattle() const;
+    BattleBase::ChestType getDropChestTypeByBackUp(int uniqueId) const;
+    int getDropGold(int uniqueId) const;
+
+    // the suspended-battle file
+    // "battle/suspended" + build version + last maintenance date + ".dat" under the writable
+    // path; "" when either holds a separator or "..", so that no other file is ever named.
+    static std::string getSuspendedDataPath();
+    static bool existSuspendedDataFile();
+    static bool removeSuspendedDataFile();
+    // The running battle's state, encrypted; an earlier file is replaced. False when it could
+    // not be written (no path, no key).
+    bool writeSuspendedDataFile() const;
+    // The root object; empty when there is no file or it does not decrypt or parse.
+    static engine::ValueMap readSuspendedDataFile();
+    // The root object of the running battle, as the file holds it.
+    engine::ValueMap createSuspendedData() const;
+    // Restores the counters of "battle_data"; an empty map changes nothing.
+    void setSuspendedDataOnlyBase(const engine::ValueMap& battleData);
+    // Restores the saved wave's combatants (already set up) from "character_status"; then the
+    // drops of the enemies fallen so far are credited and the turn's order built.
+    void setSuspendedDataOnlyCharacter(const engine::ValueMap& characterStatus);
+    // The friend from "friend_status", and the turn's gimmicks drawn again.
+    void setSuspendedDataOnlyFriend(const engine::ValueMap& friendStatus);
+
+    // accessors
+    int getNowBattleNum() const { return nowBattleNum_; }
+    int getBattleNumMax() const { return battleNumMax_; }
+    int getGimmickCorrectNum() const { return gimmickCorrectNum_; }
+    int getBattleEndType() const { return battleEndType_; }
+    ResurrectionType getResurrectionType() const { return resurrectionType_; }
+    void setResurrectionType(ResurrectionType type) { resurrectionType_ = type; }
+    int getContinueCount() const { return continueCount_; }
+    void setContinueCount(int count) { continueCount_ = count; }
+    const std::vector<ChestTable>& getDropChestData() const { return dropChestData_; }
+    void setDropChestData(const std::vector<ChestTable>& data) { dropChestData_ = data; }
+    const std::vector<ChestTable>& getDropChestDataBackUp() const { return dropChestDataBackUp_; }
+    const std::vector<GoldTable>& getDropGoldData() const { return dropGoldData_; }
+    void setDropGoldData(const std::vector<GoldTable>& data) { dropGoldData_ = data; }
+    StageEffectData* getStageEffectData() const { return stageEffectData_.get(); }
+    ThemaSkillEffectInitData* getThemaSkillEffect() const { return themaSkillEffect_.get(); }
+    Conversations getBattleConversationDataList() const { return battleConversations_; }
+    CharaViewTypes getEnemyCharaViewTypes() const { return enemyCharaViewTypes_; }
+    std::map<BattleBase::SideType, std::vector<int>> getThemaSkillIds() const { return themaSkillIds_; }
+    const std::vector<std::vector<int>>& getEnemyThemaSkillIds() const { return enemyThemaSkillIds_; }
+    bool getIsSuspended() const { return isSuspended_; }
+    void setIsSuspended(bool suspended) { isSuspended_ = suspended; }
+    PHPDefine::CharacterElement getStageEffectElement() const;
+    // The waves' enemies as set up (owned here).
+    Waves getWaves() const;
+    const std::vector<PHPDefine::BattleEncountKind>& getWaveEncountKinds() const { return waveEncountKinds_; }
+    bool getIsBoss() const { return isBoss_; }
+    int getGimmickMode() const { return gimmickMode_; }
+    void setGimmickMode(int mode) { gimmickMode_ = mode; }
+    const std::map<int, int>& getEnemySkillCount() const { return enemySkillCount_; }
+    void setEnemySkillCount(const std::map<int, int>& counts) { enemySkillCount_ = counts; }
+    // The current wave's skill patterns of an enemy (owned here); empty when it has none.
+    SkillPatterns getNowBattleEnemySkill(int uniqueId) const;
+
+private:
+    // The current wave's entry of a per-wave table, or null out of range.
+    template <class T>
+    static const T* ofNowBattle(const std::vector<T>& tables, int battleNum) {
+        return battleNum >= 1 && static_cast<size_t>(battleNum) <= tables.size() ? &tables[battleNum - 1] : nullptr;
+    }
+    const EnemyStatus* getNowBattleEnemy(int uniqueId) const;
+    // Moves an enemy's chest and gold of one wave's tables into the counters, zeroing the
+    // entries; the chest and gold moved.
+    std::pair<BattleBase::ChestType, int> creditDrops(size_t waveIndex, int uniqueId);
+    // The drops of every enemy fallen before the battle was cut off.
+    void rebuildDropsOnRestore();
+
+    std::vector<OwnedMap<int, EnemyStatus>> waves_;
+    std::map<int, int> enemySkillCount_;
+    std::vector<PHPDefine::BattleEncountKind> waveEncountKinds_;
+    std::map<BattleBase::SideType, int> revivalCount_;
+    int nowBattleNum_ = 1;
+    int battleNumMax_ = 0;
+    int gimmickCorrectNum_ = 0;
+    int battleEndType_ = 0;
+    ResurrectionType resurrectionType_ = static_cast<ResurrectionType>(0);
+    int continueCount_ = 0;
+    std::vector<ChestTable> dropChestData_;
+    std::vector<ChestTable> dropChestDataBackUp_;
+    std::vector<GoldTable> dropGoldData_;
+    OwnedRecord<StageEffectData> stageEffectData_;
+    OwnedRecord<ThemaSkillEffectInitData> themaSkillEffect_;
+    Conversations battleConversations_;
+    CharaViewTypes enemyCharaViewTypes_;
+    std::map<BattleBase::SideType, std::vector<int>> themaSkillIds_;
+    std::vector<std::vector<int>> enemyThemaSkillIds_;
+    int gimmickMode_ = 0;
+    bool isBoss_ = false;
+    std::map<int, OwnedMap<PHPDefine::EnemySkillPattern, EnemySkillData>> enemySkill_;
+    bool isSuspended_ = false;
+};
