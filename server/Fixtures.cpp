@@ -75,14 +75,18 @@ bool Fixtures::validEndpoint(const std::string& path) {
 
 std::optional<std::string> Fixtures::result(const std::string& path, const std::string& paramsJson) const {
     if (!validEndpoint(path)) return std::nullopt;
-    std::string file = dataDir_ + path.substr(0, path.size() - 4) + ".json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = applyTemplate(ss.str(), paramsJson);
+    // A missing or unreadable fixture reads as "", which is no JSON and answers nothing.
+    std::string text = applyTemplate(readFile(dataDir_ + path.substr(0, path.size() - 4) + ".json"), paramsJson);
     if (text.empty()) return std::nullopt;
     return text;
+}
+
+std::string Fixtures::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 std::string Fixtures::applyTemplate(const std::string& json, const std::string& paramsJson) {

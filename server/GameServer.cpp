@@ -18,14 +18,6 @@ namespace {
 
 const char* kCommonKeys[] = {"uuid", "verUp_flg", "os_type", "update_flg", "change_day_flg", "mainte_flg"};
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // A name from outside that must stay inside its folder: relative, no "..", no empty component.
 bool safeRelativeName(const std::string& name) {
     if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
@@ -48,7 +40,12 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::strin
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), fixtures_(options_.dataDir), tables_(options_.dataDir, crypto_), http_(std::make_unique<httplib::Server>()) {}
+    : options_(std::move(options)),
+      fixtures_(options_.dataDir),
+      tables_(options_.dataDir, crypto_),
+      accounts_(options_.dataDir),
+      money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
+      http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
 
@@ -57,6 +54,7 @@ bool GameServer::setup(std::string& error) {
         error = "cannot read the private key named in the settings";
         return false;
     }
+    if (!accounts_.open(options_.accountStorePath, error)) return false;
     auto& s = *http_;
     s.Get("/__control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     s.Post("/__control/script", [this](const httplib::Request& req, httplib::Response& res) {
@@ -73,9 +71,20 @@ bool GameServer::setup(std::string& error) {
         script_.open(req.body);
         res.set_content("ok", "text/plain");
     });
-    s.Post("/__control/reset", [this](const httplib::Request&, httplib::Response& res) {
+    // "records" keeps the accounts, as a restart of the app would find them; anything else also
+    // puts the accounts back as the fixtures have them.
+    s.Post("/__control/reset", [this](const httplib::Request& req, httplib::Response& res) {
         script_.clear();
         log_.clear();
+        if (req.body != "records") {
+            std::string error;
+            if (!accounts_.resetToFixtures(error)) {
+                res.status = 500;
+                res.set_content(error, "text/plain");
+                return;
+            }
+            money_.reset();
+        }
         res.set_content("ok", "text/plain");
     });
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
@@ -191,13 +200,34 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     }
     std::optional<std::string> result;
     const std::string tableKind = TableFixtures::batchKind(req.path);
-    if (scripted && scripted->result) result = Fixtures::applyTemplate(*scripted->result, entry.data);
-    else if (!tableKind.empty())
-        result = tables_.batch(tableKind, entry.data, scripted ? scripted->badTables : std::vector<std::string>(),
+    const std::string uuid = params["uuid"].IsString() ? params["uuid"].GetString() : "";
+    auto userTable = [this, &uuid](const std::string& name) -> std::optional<std::string> {
+        if (!TableFixtures::safeTableName(name)) return std::nullopt;
+        return accounts_.tableJsonFor(uuid, name);
+    };
+    int refusal = 0;
+    if (scripted && scripted->result) {
+        result = Fixtures::applyTemplate(*scripted->result, entry.data);
+    } else if (!tableKind.empty()) {
+        TableFixtures::Lookup fixture = [this, &tableKind](const std::string& name) {
+            return tables_.tableJson(tableKind, name);
+        };
+        result = tables_.batch(entry.data, tableKind == "user" ? TableFixtures::Lookup(userTable) : fixture,
+                               scripted ? scripted->badTables : std::vector<std::string>(),
                                scripted ? scripted->omitTables : std::vector<std::string>(),
                                scripted ? scripted->brokenTables : std::vector<std::string>());
-    else if (TableFixtures::isSingleUserTable(req.path)) result = tables_.singleUserTable(entry.data);
-    else result = fixtures_.result(req.path, entry.data);
+    } else if (TableFixtures::isSingleUserTable(req.path)) {
+        if (params.HasMember("name") && params["name"].IsString()) result = userTable(params["name"].GetString());
+    } else if (auto answered = accountResult(req.path, params, refusal)) {
+        result = std::move(answered);
+    } else if (refusal) {
+        return answer(refusal, "{}", badSignature);
+    } else if (req.path == GameMoney::kUsePath) {
+        result = money_.use(entry.data);
+        if (!result) return answer(kCodeBadRequest, "{\"error\":\"game_money\"}", badSignature);
+    } else {
+        result = fixtures_.result(req.path, entry.data);
+    }
     if (!result || result->empty()) {
         res.status = 404;
         res.set_content("no such endpoint", "text/plain");
@@ -206,6 +236,45 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         return;
     }
     answer(kCodeSuccess, *result, badSignature);
+}
+
+std::optional<std::string> GameServer::accountResult(const std::string& path, const rapidjson::Document& params,
+                                                     int& code) {
+    auto text = [&](const char* key) {
+        return params.HasMember(key) && params[key].IsString() ? std::string(params[key].GetString()) : std::string();
+    };
+    auto reply = [](const std::vector<std::pair<std::string, std::string>>& strings, int ownId) {
+        rapidjson::StringBuffer buf;
+        rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+        w.StartObject();
+        for (const auto& [key, value] : strings) {
+            w.Key(key.c_str());
+            writeString(w, value);
+        }
+        if (ownId > 0) {
+            w.Key("own_id");
+            w.Int(ownId);
+        }
+        w.EndObject();
+        return std::string(buf.GetString(), buf.GetSize());
+    };
+    if (path == kRegistPath) {
+        // No uuid: a new device, which gets a new account. A uuid the store does not know is
+        // refused rather than given someone's account or a fresh one in its place.
+        const std::string uuid = text("uuid");
+        std::optional<AccountStore::Account> account = uuid.empty() ? accounts_.create() : accounts_.find(uuid);
+        if (!account) {
+            code = kCodeUnknownAccount;
+            return std::nullopt;
+        }
+        return reply({{"uuid", account->uuid}}, account->ownId);
+    }
+    if (path == kTakeoverPath) {
+        std::optional<AccountStore::Account> account = accounts_.takeover(text("id"), text("pass"));
+        if (!account) return reply({{"state", "failure"}}, 0);
+        return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
+    }
+    return std::nullopt;
 }
 
 void GameServer::handleManifest(const httplib::Request& req, httplib::Response& res) {
@@ -231,7 +300,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     // files under resources/files with their MD5 digests.
     fs::path root = fs::path(fixtures_.dataDir()) / "resources";
     rapidjson::Document config;
-    config.Parse(readFile(root / "manifest.json").c_str());
+    config.Parse(Fixtures::readFile(root / "manifest.json").c_str());
     if (config.HasParseError() || !config.IsObject()) config.SetObject();
     auto text = [&](const char* key, const char* fallback) {
         return config.HasMember(key) && config[key].IsString() ? std::string(config[key].GetString()) : std::string(fallback);
@@ -270,7 +339,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
         w.Key(name.c_str());
         w.StartObject();
         w.Key("digest");
-        writeString(w, ServerCrypto::md5Hex(readFile(files / name)));
+        writeString(w, ServerCrypto::md5Hex(Fixtures::readFile(files / name)));
         if (std::find(compressed.begin(), compressed.end(), name) != compressed.end()) {
             w.Key("compressed");
             w.Bool(true);
@@ -303,7 +372,7 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
         res.set_content("no such file", "text/plain");
     } else {
         res.status = 200;
-        res.set_content(readFile(file), "application/octet-stream");
+        res.set_content(Fixtures::readFile(file), "application/octet-stream");
     }
     entry.httpStatus = res.status;
     log_.add(entry);

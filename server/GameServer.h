@@ -1,9 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <rapidjson/fwd.h>
+
+#include "AccountStore.h"
 #include "Fixtures.h"
+#include "GameMoney.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -23,17 +28,23 @@ public:
     struct Options {
         std::string dataDir;
         std::string privateKeyPath;
+        std::string accountStorePath;  // the SQLite file of the players' data
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
     static constexpr int kCodeSuccess = 1;
     static constexpr int kCodeBadDigest = 90;
     static constexpr int kCodeBadRequest = 91;
+    // A registration naming a uuid the store does not hold.
+    static constexpr int kCodeUnknownAccount = 92;
+
+    static constexpr const char* kRegistPath = "/user/regist_conf.php";
+    static constexpr const char* kTakeoverPath = "/take_over/conf.php";
 
     explicit GameServer(Options options);
     ~GameServer();
 
-    // False when the private key cannot be read.
+    // False when the private key cannot be read or the account store cannot be opened.
     bool setup(std::string& error);
     // Binds 127.0.0.1 on the port (0: any free one); the bound port, or -1.
     int bind(int port);
@@ -47,6 +58,9 @@ private:
     void handleFile(const httplib::Request& req, httplib::Response& res);
     // Applies a scripted transport fault; true when it answered.
     bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
+    // The answers of the endpoints that read or change accounts: a result JSON, or a refusal's
+    // code in `code`; nothing for other paths.
+    std::optional<std::string> accountResult(const std::string& path, const rapidjson::Document& params, int& code);
     std::string envelope(int code, const std::string& result, bool badSignature) const;
     bool digestMatches(const std::string& digest, const std::string& data) const;
 
@@ -56,5 +70,7 @@ private:
     RequestLog log_;
     Fixtures fixtures_;
     TableFixtures tables_;
+    AccountStore accounts_;
+    GameMoney money_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -19,8 +19,9 @@ std::string compact(const rapidjson::Value& value) {
     return std::string(buf.GetString(), buf.GetSize());
 }
 
-// Letters, digits, "_" and "/" between non-empty parts: a name that cannot leave its folder.
-bool safeTableName(const std::string& name) {
+}  // namespace
+
+bool TableFixtures::safeTableName(const std::string& name) {
     if (name.empty() || name.size() > 128) return false;
     for (char c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
@@ -28,6 +29,8 @@ bool safeTableName(const std::string& name) {
     }
     return name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
 }
+
+namespace {
 
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> names;
@@ -92,7 +95,7 @@ std::string TableFixtures::signedPayload(const std::string& name, const std::str
     return std::string(buf.GetString(), buf.GetSize());
 }
 
-std::string TableFixtures::batch(const std::string& kind, const std::string& paramsJson,
+std::string TableFixtures::batch(const std::string& paramsJson, const Lookup& lookup,
                                  const std::vector<std::string>& badTables,
                                  const std::vector<std::string>& omitTables,
                                  const std::vector<std::string>& brokenTables) const {
@@ -106,20 +109,11 @@ std::string TableFixtures::batch(const std::string& kind, const std::string& par
     auto& alloc = result.GetAllocator();
     for (const std::string& name : splitList(list)) {
         if (contains(omitTables, name)) continue;
-        std::optional<std::string> json = tableJson(kind, name);
+        std::optional<std::string> json = lookup(name);
         if (!json) continue;
         if (contains(brokenTables, name)) json->resize(json->size() / 2);
         std::string payload = signedPayload(name, *json, contains(badTables, name));
         result.AddMember(rapidjson::Value(name.c_str(), alloc), rapidjson::Value(payload.c_str(), alloc), alloc);
     }
     return compact(result);
-}
-
-std::optional<std::string> TableFixtures::singleUserTable(const std::string& paramsJson) const {
-    rapidjson::Document params;
-    params.Parse(paramsJson.c_str());
-    if (params.HasParseError() || !params.IsObject() || !params.HasMember("name") || !params["name"].IsString()) {
-        return std::nullopt;
-    }
-    return tableJson("user", params["name"].GetString());
 }

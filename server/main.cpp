@@ -1,8 +1,10 @@
 // The local game server. Tests start it on a free loopback port; scripts/run starts it for local
 // play on the settings' port.
-//   game_server [--port N] [--data DIR] [--settings FILE] [--realtime-port N] [--local-play]
+//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play]
 // It prints "listening 127.0.0.1:<port>" once it accepts connections, and
-// "realtime 127.0.0.1:<port>" when the socket.io peer runs.
+// "realtime 127.0.0.1:<port>" when the socket.io peer runs. The players' accounts live in
+// accounts.sqlite under the --state folder (kept from run to run, for local play), else in a
+// fresh temporary folder that goes when the server stops (tests); never under the data folder.
 #include <signal.h>
 
 #include <cstdio>
@@ -22,7 +24,8 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: game_server [--port N] [--data DIR] [--settings FILE] [--realtime-port N] [--local-play]\n");
+                 "usage: game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N]"
+                 " [--local-play]\n");
 }
 
 bool readInt(const char* text, int& out) {
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     int realtimePort = -1;
     bool localPlay = false;
     std::string dataDir;
+    std::string stateDir;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
             if (!readInt(argv[++i], realtimePort)) return usage(), 2;
         } else if (arg == "--data" && hasValue) {
             dataDir = argv[++i];
+        } else if (arg == "--state" && hasValue) {
+            stateDir = argv[++i];
         } else if (arg == "--settings" && hasValue) {
             ::setenv("MIVY_SETTINGS", argv[++i], 1);
         } else if (arg == "--local-play") {
@@ -85,7 +91,29 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    GameServer server({dataDir, settings.privateKeyFile()});
+    std::string temporaryState;
+    if (stateDir.empty()) {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "game_server-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "game_server: cannot make a folder for the accounts\n");
+            return 1;
+        }
+        stateDir = temporaryState = pattern;
+    } else {
+        std::error_code ec;
+        fs::create_directories(stateDir, ec);
+    }
+    // Declared before the server, so that it goes after the server has closed the store.
+    struct TemporaryFolder {
+        std::string path;
+        ~TemporaryFolder() {
+            std::error_code ec;
+            if (!path.empty()) fs::remove_all(path, ec);
+        }
+    } removeOnExit{temporaryState};
+
+    GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string()});
     std::string error;
     if (!server.setup(error)) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());

@@ -122,6 +122,29 @@ class Image:
             f.write(png)
 
 
+def write_atlas_plist(rel, frames, texture_file):
+    """Writes the property list of a sprite-frame atlas at `rel` under assets/: `frames` are
+    (name, x, y, w, h) in the atlas image's pixels, none rotated or trimmed."""
+    plist = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+             '<plist version="1.0">', "<dict>", "  <key>frames</key>", "  <dict>"]
+    for name, px, py, w, h in frames:
+        plist += [f"    <key>{name}</key>", "    <dict>",
+                  f"      <key>frame</key><string>{{{{{px},{py}}},{{{w},{h}}}}}</string>",
+                  "      <key>offset</key><string>{0,0}</string>",
+                  "      <key>rotated</key><false/>",
+                  f"      <key>sourceSize</key><string>{{{w},{h}}}</string>",
+                  "    </dict>"]
+    plist += ["  </dict>", "  <key>metadata</key>", "  <dict>",
+              "    <key>format</key><integer>2</integer>",
+              f"    <key>textureFileName</key><string>{texture_file}</string>",
+              "  </dict>", "</dict>", "</plist>", ""]
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write("\n".join(plist))
+
+
 def caption(s, scale, fg, shadow=(60, 40, 20, 255)):
     w = len(s) * 6 * scale + 2 * scale
     img = Image(w, 7 * scale + 2 * scale)
@@ -228,24 +251,11 @@ def main():
         x += img.w + 2
         row_h = max(row_h, img.h)
     sheet = Image(sheet_w, y + row_h)
-    plist = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>", "  <key>frames</key>", "  <dict>"]
     for name, img, px, py in placed:
         sheet.blit(img, px, py)
-        plist += [f"    <key>{name}</key>", "    <dict>",
-                  f"      <key>frame</key><string>{{{{{px},{py}}},{{{img.w},{img.h}}}}}</string>",
-                  "      <key>offset</key><string>{0,0}</string>",
-                  "      <key>rotated</key><false/>",
-                  f"      <key>sourceSize</key><string>{{{img.w},{img.h}}}</string>",
-                  "    </dict>"]
-    plist += ["  </dict>", "  <key>metadata</key>", "  <dict>",
-              "    <key>format</key><integer>2</integer>",
-              "    <key>textureFileName</key><string>sprites.png</string>",
-              "  </dict>", "</dict>", "</plist>", ""]
     sheet.save("image/mivyBird/sprites.png")
-    with open(os.path.join(ROOT, "image/mivyBird/sprites.plist"), "w") as f:
-        f.write("\n".join(plist))
+    write_atlas_plist("image/mivyBird/sprites.plist", [(name, px, py, img.w, img.h) for name, img, px, py in placed],
+                      "sprites.png")
 
     # The maker's logos for the logo screen.
     for i, (name, colour) in enumerate((("MIVY", (240, 120, 60, 255)), ("GAMES", (60, 140, 230, 255))), start=1):

@@ -32,6 +32,10 @@ struct DrawCommand {
     Vec2 pos[4];  // bottom-left, bottom-right, top-right, top-left
     Vec2 uv[4];   // texture coordinates 0..1, v down (row 0 is the image's top)
     Color4F color;  // tint and opacity multiplied into the texture's colour
+    // A second texture that fades the quad across its width: each pixel's colour is multiplied
+    // by this texture's texel at (u, 0.5), u being the pixel's horizontal texture coordinate.
+    // Null for none; ignored by solid quads and stencils.
+    const Texture* columnMask = nullptr;
     BlendMode blend = BlendMode::Normal;
     float globalZ = 0;
     float alphaThreshold = 0;  // BeginStencil: texels with alpha <= threshold leave the mask open

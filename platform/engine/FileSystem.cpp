@@ -250,7 +250,7 @@ std::string FileSystem::writePath(const std::string& name) const {
     return writable_ + name;
 }
 
-bool FileSystem::writeWhole(const std::string& name, const char* data, size_t size) {
+bool FileSystem::writeWhole(const std::string& name, const char* data, size_t size, bool ownerOnly) {
     if (name.empty()) return false;
     static std::atomic<unsigned> counter{0};
     std::string target = writePath(name);
@@ -260,6 +260,18 @@ bool FileSystem::writeWhole(const std::string& name, const char* data, size_t si
         if (!out) {
             logf(LogLevel::Warning, "files", "cannot write {}", target);
             return false;
+        }
+        if (ownerOnly) {
+            // Narrowed while still empty, so the text is never readable by others, not even for
+            // a moment; the rename keeps the mode.
+            std::error_code ec;
+            fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+            if (ec) {
+                out.close();
+                fs::remove(temp, ec);
+                logf(LogLevel::Warning, "files", "cannot make {} private", target);
+                return false;
+            }
         }
         if (size > 0) out.write(data, static_cast<std::streamsize>(size));
         out.flush();
@@ -282,11 +294,15 @@ bool FileSystem::writeWhole(const std::string& name, const char* data, size_t si
 }
 
 bool FileSystem::writeText(const std::string& name, const std::string& text) {
-    return writeWhole(name, text.data(), text.size());
+    return writeWhole(name, text.data(), text.size(), false);
+}
+
+bool FileSystem::writePrivateText(const std::string& name, const std::string& text) {
+    return writeWhole(name, text.data(), text.size(), true);
 }
 
 bool FileSystem::writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
-    return writeWhole(name, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return writeWhole(name, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
 }
 
 bool FileSystem::appendText(const std::string& name, const std::string& text) {

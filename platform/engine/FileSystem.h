@@ -54,6 +54,8 @@ public:
     // so an interrupted write never leaves a truncated file. The parent folder must exist.
     bool writeText(const std::string& name, const std::string& text);
     bool writeBytes(const std::string& name, const std::vector<uint8_t>& bytes);
+    // The same, readable and writable by the owner alone (0600), also while it is written.
+    bool writePrivateText(const std::string& name, const std::string& text);
     bool appendText(const std::string& name, const std::string& text);
     bool createDirectory(const std::string& name);  // with its parents; true when it exists
     bool removeFile(const std::string& name);
@@ -68,7 +70,7 @@ public:
 private:
     FileSystem();
     std::string resolve(const std::string& name, bool wantDirectory, bool wantFile) const;
-    bool writeWhole(const std::string& name, const char* data, size_t size);
+    bool writeWhole(const std::string& name, const char* data, size_t size, bool ownerOnly);
 
     mutable std::mutex mutex_;
     std::string writable_;

@@ -167,6 +167,7 @@ void Sprite::draw(DrawList& list, const Affine& transform) {
     Vec2 uv[4];
     quadTextureCoords(uv);
     list.addQuad(texture_.get(), pos, uv, drawColor(), blend_, globalZ_);
+    if (columnMask_) list.commands().back().columnMask = columnMask_.get();
 }
 
 }  // namespace engine

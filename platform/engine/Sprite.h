@@ -62,6 +62,10 @@ public:
     bool isFlippedY() const { return flippedY_; }
     void setBlendMode(BlendMode mode) { blend_ = mode; }
     BlendMode blendMode() const { return blend_; }
+    // A texture whose middle row multiplies the sprite's colour across its width (a portrait
+    // that fades out towards one side, say); null for none. Kept alive by the sprite.
+    void setColumnMask(Texture* mask) { columnMask_ = mask; }
+    Texture* columnMask() const { return columnMask_.get(); }
 
     // drawing
     void draw(DrawList& list, const Affine& transform) override;
@@ -78,6 +82,7 @@ protected:
     bool flippedX_ = false;
     bool flippedY_ = false;
     BlendMode blend_ = BlendMode::Normal;
+    Handle<Texture> columnMask_;
 };
 
 }  // namespace engine

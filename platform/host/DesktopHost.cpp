@@ -13,10 +13,12 @@
 #include "engine/Director.h"
 #include "engine/TextureCache.h"
 #include "engine/EventDispatcher.h"
+#include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/TouchEvent.h"
+#include "engine/network/HttpClient.h"
 #include "render/FrameRenderer.h"
 #include "host/SceneTreePrinter.h"
 #include "host/Window.h"
@@ -29,6 +31,21 @@ namespace {
 constexpr int kTapTouchId = 1;
 // After a stall (a debugger, a slow load) the clock does not hand the game one huge frame.
 constexpr double kLongestFrame = 0.25;
+// The longest a headless frame waits for a reply on the wire.
+constexpr auto kLongestReplyWait = std::chrono::seconds(10);
+
+// Headless frames run far faster than a server answers: a frame that finds a request on the
+// wire waits until its reply has been handed to the main thread, so that a run with --frames
+// reaches the same point every time.
+void waitForRepliesOnTheWire() {
+    if (!engine::net::HttpClient::hasShared()) return;
+    engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
+    const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
+    while (engine::net::HttpClient::shared().pendingCount() > 0 && queue.pendingCount() == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        queue.waitForPending(std::chrono::milliseconds(1));
+    }
+}
 
 template <class T>
 bool parseNumber(const std::string& text, T& value) {
@@ -100,6 +117,10 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             ScriptedTap tap;
             if (!parseTap(value, tap)) return bad("X,Y@FRAME in design points");
             options.taps.push_back(tap);
+        } else if (name == "--screen" || name == "--account") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a name");
+            (name == "--screen" ? options.screen : options.account) = value;
         } else if (name == "--screenshot") {
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");
@@ -124,7 +145,9 @@ std::string DesktopHost::usage() {
            "  --seed N            seed the random source\n"
            "  --tap X,Y@F         tap at X,Y (design points, y up) once F frames have run; repeatable\n"
            "  --screenshot PATH   write the last frame as a PNG\n"
-           "  --tree              print the final scene tree\n";
+           "  --tree              print the final scene tree\n"
+           "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
+           "  --account NAME      play that fixture account of the server ('new' registers one)\n";
 }
 
 bool DesktopHost::displayAvailable() {
@@ -199,7 +222,10 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         }
         // Headless frames run far faster than the texture worker; letting its loads land first
         // makes a run with --frames and --tap replay the same way every time.
-        if (!window) engine::TextureCache::shared().waitUntilWorkerIdle();
+        if (!window) {
+            engine::TextureCache::shared().waitUntilWorkerIdle();
+            waitForRepliesOnTheWire();
+        }
         director.step(dt);
         ++framesRun_;
 
@@ -237,7 +263,7 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     return code;
 }
 
-int DesktopHost::main(int argc, char** argv, SceneFactory firstScene) {
+int DesktopHost::main(int argc, char** argv, SceneFactory firstScene, LaunchCheck check) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1));
     HostOptions options;
     std::string error;
@@ -248,6 +274,10 @@ int DesktopHost::main(int argc, char** argv, SceneFactory firstScene) {
     if (options.help) {
         std::cout << usage();
         return 0;
+    }
+    if (check) {
+        int code = check(options, std::cout, std::cerr);
+        if (code >= 0) return code;
     }
     DesktopHost host(std::move(options), std::move(firstScene));
     return host.run(std::cout, std::cerr);

@@ -33,6 +33,10 @@ struct HostOptions {
     std::string screenshot;  // PNG of the last frame, when set
     bool tree = false;       // print the final scene tree
     bool help = false;
+    // The game's own options, passed on unread: the screen to open ("NAME[:ARG...]") and the
+    // account to play.
+    std::string screen;
+    std::string account;
 };
 
 // Runs the app on a desktop: a window when a display exists (and --headless is not given), the
@@ -41,6 +45,9 @@ struct HostOptions {
 class DesktopHost {
 public:
     using SceneFactory = std::function<engine::Scene*()>;
+    // Reads the game's own options before the first frame: -1 to go on, or the exit code to end
+    // the run with (its message already written to `out` or `err`).
+    using LaunchCheck = std::function<int(const HostOptions& options, std::ostream& out, std::ostream& err)>;
 
     // The window's title.
     static constexpr const char* kTitle = "game";
@@ -60,8 +67,8 @@ public:
     // afterwards, so that a caller can look at them.
     int run(std::ostream& out, std::ostream& err);
 
-    // parse + run, for main(): exit code 2 for a bad command line.
-    static int main(int argc, char** argv, SceneFactory firstScene);
+    // parse + check + run, for main(): exit code 2 for a bad command line.
+    static int main(int argc, char** argv, SceneFactory firstScene, LaunchCheck check = nullptr);
 
     // state
     const HostOptions& options() const { return options_; }

@@ -46,6 +46,11 @@ struct SpanSource {
     int64_t du = 0, dv = 0;
     uint32_t tr = 256, tg = 256, tb = 256, ta = 256;
     Rgba solid{0, 0, 0, 0};
+    // The column mask: the row it is read along and where it is read (16.16 mask texels,
+    // already shifted by half a texel for filtering), moving with the texture's u.
+    const uint8_t* maskRow = nullptr;
+    int maskWidth = 0;
+    int64_t mu = 0, mdu = 0;
 };
 
 inline int clampIndex(int64_t i, int n) {
@@ -185,6 +190,31 @@ void drawSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
     }
 }
 
+// The column mask's texel under the span's position, filtered along its row.
+inline Rgba maskTexel(const SpanSource& s) {
+    const int64_t x0 = s.mu >> 16;
+    const uint32_t f = static_cast<uint32_t>(s.mu >> 8) & 255;
+    const uint8_t* a = s.maskRow + clampIndex(x0, s.maskWidth) * 4;
+    const uint8_t* b = s.maskRow + clampIndex(x0 + 1, s.maskWidth) * 4;
+    auto mix = [&](int k) { return (a[k] * (256 - f) + b[k] * f) >> 8; };
+    return {mix(0), mix(1), mix(2), mix(3)};
+}
+
+// A row of colour multiplied by the column mask (portraits fading out across their width).
+template <Sampling S, BlendMode B, bool Clamp>
+void maskedSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
+    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv, s.mu += s.mdu) {
+        if (mask && !mask[i]) continue;
+        Rgba c = applyTint(sample<S, Clamp>(s), s);
+        const Rgba m = maskTexel(s);
+        c = {div255(c.r * m.r), div255(c.g * m.g), div255(c.b * m.b), div255(c.a * m.a)};
+        if constexpr (B != BlendMode::Multiply) {
+            if (c.a == 0) continue;
+        }
+        blend<B>(dst, c);
+    }
+}
+
 // The common case of untinted texels drawn over: opaque ones are copied as they are.
 template <bool Clamp>
 void overSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
@@ -291,6 +321,23 @@ SpanFns selectSpan(Sampling sampling, bool tinted, BlendMode blend) {
         default:
             return tinted ? spanFor<Sampling::Bilinear, true>(blend) : spanFor<Sampling::Bilinear, false>(blend);
     }
+}
+
+template <Sampling S>
+SpanFns maskedSpanFor(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return {&maskedSpan<S, BlendMode::Additive, true>, &maskedSpan<S, BlendMode::Additive, false>};
+        case BlendMode::Multiply:
+            return {&maskedSpan<S, BlendMode::Multiply, true>, &maskedSpan<S, BlendMode::Multiply, false>};
+        default:
+            return {&maskedSpan<S, BlendMode::Normal, true>, &maskedSpan<S, BlendMode::Normal, false>};
+    }
+}
+
+SpanFns selectMaskedSpan(Sampling sampling, BlendMode blend) {
+    return sampling == Sampling::Nearest ? maskedSpanFor<Sampling::Nearest>(blend)
+                                         : maskedSpanFor<Sampling::Bilinear>(blend);
 }
 
 // Narrows [first, last) to the pixels i whose f0 + df * i lies in [0, limit). Rounding may cost a
@@ -663,6 +710,7 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     SpanSource source;
     Sampling sampling = Sampling::Solid;
     float u0 = 0, v0 = 0, dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;  // texels at pixel (0, 0)
+    float maskU0 = 0, maskDudx = 0, maskDudy = 0;                    // column-mask texels likewise
 
     const engine::Texture* texture = c.texture;
     if (texture && texture->width() > 0 && texture->height() > 0 &&
@@ -693,6 +741,19 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
         dvdy = (t2y * e1x - t1y * e2x) / det;
         u0 = c.uv[i].x * tw - dudx * px[i] - dudy * py[i];
         v0 = c.uv[i].y * th - dvdx * px[i] - dvdy * py[i];
+        const engine::Texture* columnMask = c.columnMask;
+        if (columnMask && columnMask->width() > 0 && columnMask->height() > 0 &&
+            columnMask->pixels().size() >= static_cast<size_t>(columnMask->width()) * columnMask->height() * 4) {
+            // The mask follows u alone: its texel column is u (0..1) times its width, read along
+            // its middle row (v = 0.5).
+            const float k = static_cast<float>(columnMask->width()) / tw;
+            maskU0 = u0 * k - 0.5f;
+            maskDudx = dudx * k;
+            maskDudy = dudy * k;
+            source.maskWidth = columnMask->width();
+            source.maskRow = columnMask->pixels().data() +
+                             static_cast<size_t>(columnMask->height() / 2) * columnMask->width() * 4;
+        }
 
         sampling = texture->linearFilter() ? Sampling::Bilinear : Sampling::Nearest;
         if (sampling == Sampling::Bilinear) {
@@ -725,12 +786,14 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
             return false;
         source.du = std::llround(static_cast<double>(dudx) * 65536.0);
         source.dv = std::llround(static_cast<double>(dvdx) * 65536.0);
+        source.mdu = std::llround(static_cast<double>(maskDudx) * 65536.0);
     } else {
         // A solid stencil covers its whole quad whatever its opacity.
         source.solid = {unitToByte(c.color.r), unitToByte(c.color.g), unitToByte(c.color.b),
                         building ? 255u : unitToByte(c.color.a)};
     }
     const bool tinted = tr != 256 || tg != 256 || tb != 256 || ta != 256;
+    const bool masked = source.maskRow != nullptr && sampling != Sampling::Solid;
 
     SpanFns span{nullptr, nullptr};
     MaskFn maskFn = nullptr;
@@ -739,10 +802,10 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     } else {
         // Nothing to add: a transparent solid or a fully faded quad (Multiply still darkens).
         if (c.blend != BlendMode::Multiply && ta == 0) return false;
-        span = selectSpan(sampling, tinted, c.blend);
+        span = masked ? selectMaskedSpan(sampling, c.blend) : selectSpan(sampling, tinted, c.blend);
     }
-    const bool unitRow = sampling == Sampling::Nearest && !tinted && !building && c.blend == BlendMode::Normal &&
-                         source.dv == 0 && (source.du == 65536 || source.du == -65536);
+    const bool unitRow = sampling == Sampling::Nearest && !tinted && !masked && !building &&
+                         c.blend == BlendMode::Normal && source.dv == 0 && (source.du == 65536 || source.du == -65536);
 
     // The edges that cross rows, each taken from its top end: two quads sharing an edge then
     // compute the same crossings whatever their winding, so they neither overlap nor leave a gap.
@@ -779,6 +842,7 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
             const double cx = xs + 0.5, cy = yc;
             source.u = std::llround((u0 + dudx * cx + dudy * cy) * 65536.0);
             source.v = std::llround((v0 + dvdx * cx + dvdy * cy) * 65536.0);
+            if (masked) source.mu = std::llround((maskU0 + maskDudx * cx + maskDudy * cy) * 65536.0);
         }
         const size_t offset = static_cast<size_t>(row) * width + xs;
         if (building) {
@@ -803,6 +867,7 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
                 SpanSource part = source;
                 part.u += part.du * from;
                 part.v += part.dv * from;
+                part.mu += part.mdu * from;
                 fn(dst + static_cast<size_t>(from) * 4, spanMask ? spanMask + from : nullptr, to - from, part);
             };
             run(span.clamped, 0, first);

@@ -23,6 +23,8 @@ namespace render {
 //   Multiply destination times the source colour premultiplied by its alpha, so a transparent
 //            texel darkens to black, as a zero / source-colour blend of a premultiplied image
 //            does (masks are drawn white where the scene shows through).
+// A quad with a column mask has its colour (after the tint) multiplied by the mask's middle row,
+// read at the quad's horizontal texture coordinate, before it is blended.
 // Clipping: scissor rectangles and stencil masks nest freely; content is drawn where every
 // enclosing clip lets it through. Quads outside any clip region are ordered by global z
 // (stably, so equal z keeps the visit order); a clip region moves as one block with the global z

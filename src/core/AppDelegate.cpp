@@ -58,6 +58,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!SoundManager::_instance) SoundManager::createInstance();
     SoundManager::_instance->stopBGM();
 
+    if (_firstScene) {
+        if (engine::Scene* first = _firstScene()) director.runWithScene(first);
+        return true;
+    }
     engine::Scene* scene = engine::Scene::create();
     LogoScene* logo = LogoScene::create();
     if (scene && logo) {

@@ -123,13 +123,19 @@ void HttpRequestCover::retry(std::function<void()> callback) {
     updateModal();
 }
 
+void HttpRequestCover::setAskingAbove(bool asking) {
+    askingAbove_ = asking;
+    updateModal();
+}
+
 void HttpRequestCover::updateModal() {
     engine::Node* modal = childByName("cover_modal");
     if (!modal) return;
     // The modal layer hears touches before any popup does, so while a popup asks (a failure's,
     // or the cover's own retry question) it steps aside and the popup blocks the screen itself.
     auto* own = childByName<HttpRequestRetryPopup>("HttpRequestRetryPopup");
-    const bool asking =
-        HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed || (own && own->isOpen());
+    const bool asking = askingAbove_ ||
+                        HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed ||
+                        (own && own->isOpen());
     modal->setVisible(!asking);
 }

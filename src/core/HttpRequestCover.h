@@ -48,6 +48,9 @@ public:
     void retry(std::function<void()> callback);
 
     bool isWaiting() const;
+    // A question of the caller's own, open above the cover: while it asks, the cover lets
+    // touches through to it (the popup then blocks the screen itself).
+    void setAskingAbove(bool asking);
 
 private:
     void startWaiting();
@@ -56,4 +59,5 @@ private:
 
     Continuation continuation_;
     int failuresAtStart_ = 0;
+    bool askingAbove_ = false;
 };

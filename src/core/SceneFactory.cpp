@@ -37,6 +37,24 @@ void put(std::map<std::string, Entry<M>>& entries, const std::string& name, M ma
     registry().reported.erase(name);
 }
 
+engine::Value commandLineValue(const std::string& text) {
+    size_t digits = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    const bool number = digits < text.size() && text.size() - digits <= 9 &&
+                        text.find_first_not_of("0123456789", digits) == std::string::npos;
+    return number ? engine::Value(std::stoi(text)) : engine::Value(text);
+}
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
 void reportMissing(const std::string& name) {
     if (registry().reported.insert(name).second) engine::Log::warning("scene", "no maker for " + name);
 }
@@ -65,6 +83,32 @@ std::vector<std::string> SceneFactory::argumentNames(const std::string& name) {
     if (auto it = registry().screens.find(name); it != registry().screens.end()) return it->second.argumentNames;
     if (auto it = registry().popups.find(name); it != registry().popups.end()) return it->second.argumentNames;
     return {};
+}
+
+bool SceneFactory::parseCommandLine(const std::string& text, std::string& name, SceneArgs& args, std::string& error) {
+    std::vector<std::string> parts = splitAt(text, ':');
+    name = parts.front();
+    args.clear();
+    if (!hasMaker(name)) {
+        error = "no screen is called \"" + name + "\"";
+        return false;
+    }
+    const std::vector<std::string> declared = argumentNames(name);
+    if (parts.size() - 1 > declared.size()) {
+        error = name + " takes " + std::to_string(declared.size()) + " argument(s), not " +
+                std::to_string(parts.size() - 1);
+        return false;
+    }
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].find(',') == std::string::npos) {
+            args[declared[i - 1]] = commandLineValue(parts[i]);
+            continue;
+        }
+        engine::ValueVector list;
+        for (const std::string& item : splitAt(parts[i], ',')) list.push_back(commandLineValue(item));
+        args[declared[i - 1]] = engine::Value(std::move(list));
+    }
+    return true;
 }
 
 void SceneFactory::clear() {

@@ -37,6 +37,11 @@ public:
     static std::vector<std::string> names();
     // The declared arguments of a screen or popup; empty for an unknown name.
     static std::vector<std::string> argumentNames(const std::string& name);
+    // The command line's form of a screen, "NAME[:ARG[:ARG...]]" with a list inside one ARG joined
+    // by ",": the name, and the ARGs under the argument names the maker declared, in order (a
+    // whole number reads as an int, anything else as text). False, with the problem in `error`,
+    // for a name without a maker or more ARGs than it declares.
+    static bool parseCommandLine(const std::string& text, std::string& name, SceneArgs& args, std::string& error);
     // Forgets every maker (tests).
     static void clear();
 

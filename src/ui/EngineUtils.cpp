@@ -88,6 +88,13 @@ bool EngineUtils::writeToFile(const std::vector<uint8_t>& data, const std::strin
     return qfn::FileUtils::writeToFile(data, writablePathOf(name));
 }
 
+bool EngineUtils::writeToPrivateFile(const std::string& data, const std::string& name) {
+    const std::string path = writablePathOf(name);
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.createDirectory(qfn::FileUtils::getDirName(path));
+    return files.writePrivateText(path, data);
+}
+
 bool EngineUtils::removeFile(const std::string& name) {
     if (!isFileExists(name)) return false;
     return engine::FileSystem::shared().removeFile(writablePathOf(name));

@@ -42,6 +42,8 @@ public:
     // The whole content, folders made on the way.
     static bool writeToFile(const std::string& data, const std::string& name);
     static bool writeToFile(const std::vector<uint8_t>& data, const std::string& name);
+    // Readable and writable by the owner alone, through a temporary name and a rename.
+    static bool writeToPrivateFile(const std::string& data, const std::string& name);
     // False when the file does not exist.
     static bool removeFile(const std::string& name);
 

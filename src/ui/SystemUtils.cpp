@@ -1,6 +1,7 @@
 #include "ui/SystemUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -59,13 +60,19 @@ size_t SystemUtils::getUtf8StrLength(const std::string& text) {
 
 engine::ValueMap SystemUtils::inflate(const std::string& base64) {
     const std::vector<uint8_t> compressed = qfn::base64Decode(base64);
-    if (compressed.empty()) return {};
+    std::string out;
+    if (!inflateBytes(compressed.data(), compressed.size(), kMaxInflatedSize, out)) return {};
+    return qfn::JSON::decodeObjectFromString(out);
+}
+
+bool SystemUtils::inflateBytes(const uint8_t* data, size_t size, size_t maxSize, std::string& out) {
+    out.clear();
+    if (!data || size == 0 || size > std::numeric_limits<uInt>::max()) return false;
     z_stream stream{};
     // 15 + 32: the zlib or the gzip wrapper, whichever the data has.
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) return {};
-    stream.next_in = const_cast<Bytef*>(compressed.data());
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    std::string out;
+    if (inflateInit2(&stream, 15 + 32) != Z_OK) return false;
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
     char chunk[16384];
     int status = Z_OK;
     while (status == Z_OK) {
@@ -74,7 +81,7 @@ engine::ValueMap SystemUtils::inflate(const std::string& base64) {
         status = ::inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) break;
         out.append(chunk, sizeof chunk - stream.avail_out);
-        if (out.size() > kMaxInflatedSize) {
+        if (out.size() > maxSize) {
             status = Z_MEM_ERROR;
             break;
         }
@@ -83,8 +90,11 @@ engine::ValueMap SystemUtils::inflate(const std::string& base64) {
         }
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END) return {};
-    return qfn::JSON::decodeObjectFromString(out);
+    if (status != Z_STREAM_END) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 std::string SystemUtils::replaceLineFeed(const std::string& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     static size_t getUtf8StrLength(const std::string& text);
     // Base64, then zlib, then a JSON object; an empty map when any step fails.
     static engine::ValueMap inflate(const std::string& base64);
+    // A zlib (or gzip) stream inflated whole into `out`; false when it is damaged, ends early or
+    // inflates beyond `maxSize` bytes (`out` then holds nothing).
+    static bool inflateBytes(const uint8_t* data, size_t size, size_t maxSize, std::string& out);
     static std::string replaceLineFeed(const std::string& text);
     // Whether the touch is more than kTouchMoveThreshold away from where it started.
     static bool touchMovedCheck(const engine::Touch* touch);

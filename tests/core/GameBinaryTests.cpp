@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/Settings.h"
 #include "lib/JSON.h"
+#include "lib/StrUtils.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
 
@@ -30,23 +34,40 @@ protected:
         writable = paths.root() + "game/";
     }
 
-    // Runs the game; returns its standard output (the tree).
+    // Runs the game; returns its standard output (the tree). Its error output lands in `errors`.
     std::string run(const std::string& arguments) {
+        const std::string errorFile = paths.root() + "errors.txt";
         std::string command = "MIVY_SETTINGS=" + settingsFile + " MIVY_WRITABLE_PATH=" + writable + " " +
-                              MIVY_GAME_BINARY + " --headless " + arguments + " 2>/dev/null";
+                              MIVY_GAME_BINARY + " --headless " + arguments + " 2>" + errorFile;
         std::string out;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return out;
         std::array<char, 4096> buffer{};
         while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-        exitCode = pclose(pipe);
+        const int status = pclose(pipe);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        errors = support::TempPaths::readFile(errorFile);
         return out;
+    }
+    // The lines of the game's error output that carry its own messages ("game: ...").
+    std::vector<std::string> gameErrors() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : qfn::StrUtils::split(errors, "\n")) {
+            if (line.rfind("game: ", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    }
+    std::vector<std::string> apiOrder() {
+        std::vector<std::string> order;
+        for (const auto& received : server.received()) order.push_back(received.path);
+        return order;
     }
 
     support::LocalServer server;
     support::TempPaths paths;
     std::string settingsFile;
     std::string writable;
+    std::string errors;
     int exitCode = -1;
 };
 
@@ -71,6 +92,74 @@ TEST_F(GameBinaryTest, TapsSkipTheLogos) {
     EXPECT_NE(tree.find("LogoScene"), std::string::npos) << "without taps the logos still show: " << tree;
     tree = run("--frames 200 --tree --tap 284,160@30 --tap 284,160@40");
     EXPECT_NE(tree.find("MivyBirdScene"), std::string::npos) << tree;
+}
+
+TEST_F(GameBinaryTest, ScreenListNamesEveryScreenWithItsArgumentsAndSendsNothing) {
+    std::string out = run("--screen list");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("mini-game\n"), std::string::npos) << out;
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST_F(GameBinaryTest, ABadScreenOrAccountEndsTheRunBeforeTheFirstFrameWithOneLine) {
+    struct Case {
+        const char* arguments;
+        const char* names;  // what the line must name
+    };
+    const Case cases[] = {
+        {"--screen no-such-screen", "no-such-screen"},
+        {"--screen mini-game:1", "mini-game"},
+        {"--account Not_A_Name --screen mini-game", "Not_A_Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ASSERT_TRUE(server.reset());
+        std::string tree = run(std::string(c.arguments) + " --frames 30 --tree");
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_TRUE(tree.empty()) << "no frame ran: " << tree;
+        ASSERT_EQ(gameErrors().size(), 1u) << errors;
+        EXPECT_NE(gameErrors()[0].find(c.names), std::string::npos) << gameErrors()[0];
+        EXPECT_TRUE(server.received().empty());
+    }
+}
+
+TEST_F(GameBinaryTest, AScreenOpensAfterTheStartRoadOfTheReturningAccount) {
+    std::string tree = run("--screen mini-game --frames 120 --tree");
+    EXPECT_EQ(exitCode, 0) << errors;
+    EXPECT_NE(tree.find("MivyBirdScene"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("LogoScene"), std::string::npos) << "the launch road is not taken: " << tree;
+    EXPECT_EQ(tree.find("HttpRequestCover"), std::string::npos) << tree;
+    const std::string master = "/master/get_master_data_v2.php";
+    const std::string user = "/user/get_user_data_v2.php";
+    std::vector<std::string> order = apiOrder();
+    std::erase(order, std::string("/resources/get_manifest.php"));
+    EXPECT_EQ(order, (std::vector<std::string>{"/user/regist_conf.php", master, master, master, "/ini/get_ini_data_v2.php",
+                                               "/user/update_check.php", user, user, user, user, user}));
+    auto registration = server.received("/user/regist_conf.php");
+    ASSERT_EQ(registration.size(), 1u);
+    EXPECT_EQ(qfn::JSON::decodeObjectFromString(registration[0].data)["uuid"].asString(), "fixture-returning");
+    EXPECT_EQ(server.received("/resources/get_manifest.php").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(writable + "504db47aa40308c652de412c2c35fad7479.dat"))
+        << "a chosen account is played in memory only";
+}
+
+TEST_F(GameBinaryTest, AccountNewRegistersAFreshAccountWithoutTheUpdateCheck) {
+    std::string tree = run("--account new --screen mini-game --frames 120 --tree");
+    EXPECT_EQ(exitCode, 0) << errors;
+    EXPECT_NE(tree.find("MivyBirdScene"), std::string::npos) << tree;
+    auto registration = server.received("/user/regist_conf.php");
+    ASSERT_EQ(registration.size(), 1u);
+    EXPECT_EQ(qfn::JSON::decodeObjectFromString(registration[0].data)["uuid"].asString(), "");
+    EXPECT_TRUE(server.received("/user/update_check.php").empty());
+    EXPECT_EQ(server.received("/user/get_user_data_v2.php").size(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(writable + "504db47aa40308c652de412c2c35fad7479.dat"));
+}
+
+TEST_F(GameBinaryTest, AnAccountTheServerDoesNotKnowEndsTheRun) {
+    run("--account nobody --screen mini-game --frames 120");
+    EXPECT_EQ(exitCode, 2);
+    ASSERT_EQ(gameErrors().size(), 1u) << errors;
+    EXPECT_TRUE(server.received("/master/get_master_data_v2.php").empty());
 }
 
 }  // namespace

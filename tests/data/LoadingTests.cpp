@@ -65,7 +65,7 @@ protected:
     // A later start of the app: no table object survives, the files stay.
     void restart() {
         dropEverything();
-        ASSERT_TRUE(server->reset());
+        ASSERT_TRUE(server->clearRecords());
     }
     std::string cacheFile(BaseDataTable* table) { return paths->writable() + table->makeCacheFilePath(); }
 };
@@ -107,7 +107,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
     EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
-    EXPECT_EQ(UserTutorial::_instance->getValue()->main_step(), 3);
+    EXPECT_EQ(UserTutorial::_instance->getValue()->main_step(), 7);
     EXPECT_EQ(LockSettingIni::_instance->content().at("land").asInt(), 10);
 
     EXPECT_EQ(filesUnder(paths->writable() + "master"), 37);

@@ -164,3 +164,29 @@ TEST_F(GameServerApi, ScriptsAreChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameServerApi, MoneyUseTakesFromTheAccountUntilAResetPutsItBack) {
+    // The fixture account holds 5000.
+    const std::string use = "/user/game_money_use.php";
+    auto first = client->postJson(use, SignedClient::commonParameters(R"("game_money":100)"));
+    ASSERT_EQ(first.code, 1) << first.body;
+    EXPECT_EQ(json(first.result)["game_money"].GetInt(), 4900);
+    EXPECT_EQ(json(client->postJson(use, SignedClient::commonParameters(R"("game_money":900)")).result)["game_money"]
+                  .GetInt(),
+              4000);
+    // More than is left, nothing, or not a number: refused, and the account keeps its money.
+    for (const char* amount : {R"("game_money":4001)", R"("game_money":0)", R"("game_money":"10")", ""}) {
+        EXPECT_EQ(client->postJson(use, SignedClient::commonParameters(amount)).code, 91) << amount;
+    }
+    EXPECT_EQ(json(client->postJson(use, SignedClient::commonParameters(R"("game_money":4000)")).result)["game_money"]
+                  .GetInt(),
+              0);
+    ASSERT_TRUE(server.reset());
+    EXPECT_EQ(json(client->postJson(use, SignedClient::commonParameters(R"("game_money":1)")).result)["game_money"]
+                  .GetInt(),
+              4999);
+}
+
+}  // namespace

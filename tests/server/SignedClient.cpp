@@ -33,8 +33,10 @@ std::string SignedClient::urlEncode(const std::string& text) {
     return out;
 }
 
-std::string SignedClient::commonParameters(const std::string& extra) {
-    std::string json = R"({"uuid":"","verUp_flg":1,"os_type":2,"update_flg":1,"change_day_flg":1,"mainte_flg":1)";
+std::string SignedClient::commonParameters(const std::string& extra) { return commonParametersOf("", extra); }
+
+std::string SignedClient::commonParametersOf(const std::string& uuid, const std::string& extra) {
+    std::string json = R"({"uuid":")" + uuid + R"(","verUp_flg":1,"os_type":2,"update_flg":1,"change_day_flg":1,"mainte_flg":1)";
     if (!extra.empty()) json += "," + extra;
     return json + "}";
 }

@@ -30,6 +30,7 @@ public:
     static std::string urlEncode(const std::string& text);
     // The game's common parameters with the given uuid, and extra members (JSON text without braces).
     static std::string commonParameters(const std::string& extra = "");
+    static std::string commonParametersOf(const std::string& uuid, const std::string& extra = "");
 
 private:
     int port_;

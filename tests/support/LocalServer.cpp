@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <httplib.h>
 #include <rapidjson/document.h>
@@ -71,13 +72,12 @@ bool LocalServer::start() {
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
-        if (options_.realtime) {
-            ::execl(MIVY_GAME_SERVER, "game_server", "--port", "0", "--data", dataDir.c_str(), "--settings",
-                    settingsPath.c_str(), "--realtime-port", "0", static_cast<char*>(nullptr));
-        } else {
-            ::execl(MIVY_GAME_SERVER, "game_server", "--port", "0", "--data", dataDir.c_str(), "--settings",
-                    settingsPath.c_str(), static_cast<char*>(nullptr));
-        }
+        std::vector<const char*> args = {"game_server", "--port", "0", "--data", dataDir.c_str(), "--settings",
+                                         settingsPath.c_str()};
+        if (options_.realtime) args.insert(args.end(), {"--realtime-port", "0"});
+        if (!options_.stateDir.empty()) args.insert(args.end(), {"--state", options_.stateDir.c_str()});
+        args.push_back(nullptr);
+        ::execv(MIVY_GAME_SERVER, const_cast<char* const*>(args.data()));
         std::_Exit(127);
     }
     ::close(out[1]);
@@ -154,6 +154,13 @@ bool LocalServer::reset() {
     if (!running()) return false;
     httplib::Client client("127.0.0.1", port_);
     auto res = client.Post("/__control/reset", "", "text/plain");
+    return res && res->status == 200;
+}
+
+bool LocalServer::clearRecords() {
+    if (!running()) return false;
+    httplib::Client client("127.0.0.1", port_);
+    auto res = client.Post("/__control/reset", "records", "text/plain");
     return res && res->status == 200;
 }
 

@@ -25,6 +25,7 @@ public:
     struct Options {
         bool realtime = false;   // also run the socket.io peer
         std::string dataDir;     // empty: the repository's server/data
+        std::string stateDir;    // where the accounts are kept; empty: a temporary folder of its own
     };
 
     LocalServer();
@@ -54,8 +55,12 @@ public:
     bool script(const std::string& path, const std::string& repliesJson);
     // Lets the replies scripted with {"holdUntil": gate} go (until the next reset).
     bool openGate(const std::string& gate);
-    // Forgets the scripts, the open gates and the requests received; held replies go.
+    // Forgets the scripts, the open gates and the requests received (held replies go), and puts
+    // the accounts back as the fixtures have them.
     bool reset();
+    // Forgets the scripts, the open gates and the records alone: the accounts stay, as a restart
+    // of the app finds them.
+    bool clearRecords();
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
 

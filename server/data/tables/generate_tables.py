@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Writes the table fixtures of the local server: one JSON file per master, user and rule
-table under this folder, and the update check's stamps of them all. The server signs the
+"""Writes the table fixtures of the local server: one JSON file per master and rule table under
+this folder, the fixture accounts with their user tables under ../accounts/, the tables a new
+account starts with under ../new_account/, and the update check's stamps of them all. The server signs the
 payloads itself when it answers; nothing here is secret. Run it again after changing a list."""
 
 import json
@@ -282,9 +283,95 @@ def endpoint_replies():
         "quest/get_ghost_data": {"data": rows_by_number(ghosts), "message": rows_by_number(GHOST_MESSAGES)},
         # The device has taken the message out already; the reply changes nothing more.
         "quest/del_ghost_message_data": {},
+        # The server mails the one-time password; the reply carries nothing.
+        "take_over/create_pass": {},
         # The character, equipment and avatar endpoints.
         **replies(USER_ROWS),
     }
+
+
+def owned_by(rows, own_id, **record):
+    """The rows as another player holds them: every row's "own_id" is theirs, and the player's
+    record (user_data) takes the given columns."""
+    owned = {}
+    for name, table in rows.items():
+        owned[name] = [dict(row, own_id=own_id) if "own_id" in row else dict(row) for row in table]
+    owned["user_data"] = [dict(row, **record) for row in owned["user_data"]]
+    return owned
+
+
+# The fixture accounts of the local server, each under accounts/NAME/: account.json (its uuid,
+# own id, takeover id and password, main tutorial step) and tables/<user table>.json. The server
+# seeds its account store from them at start. `returning` is past the tutorial and is the account
+# of the start road, the quest road and home; `takeover` is the account a takeover adopts. A state
+# some cases need gets an account of its own here rather than a change to another's rows.
+ACCOUNTS = {
+    "returning": {"own_id": 1001, "takeover_id": "RT1001", "password": "fixture-returning-pass", "main_step": 7,
+                  "rows": USER_ROWS},
+    "takeover": {"own_id": 1002, "takeover_id": "TK1002", "password": "fixture-takeover-pass", "main_step": 7,
+                 "rows": owned_by(USER_ROWS, 1002, name="ヒキツギ", uuid="fixture-takeover",
+                                  uniqid="fixture-takeover-uniqid")},
+}
+
+# What a freshly registered account starts with (the server puts in its own id and uuid); the
+# tables left out start empty.
+NEW_PLAYER_ROWS = {
+    "user_data": [{
+        "own_id": 0, "state": 0, "game_money": 0, "login_cnt": 1, "con_login_cnt": 1, "login_date": PLAYER_DATE,
+        "regist_date": PLAYER_DATE, "cid_unique": "", "cid_ad": "", "ctype": "android", "user_agent": "",
+        "update_flg": 1, "name": "", "ring_num": 0, "character_max": 100, "item_max": 200, "friend_point": 0,
+        "party_id": 1, "now_month_purchase": 0, "first_gosutini_exchange": 0, "word": "",
+        "info_read_date": "", "uuid": "", "uniqid": "", "real_money_point": 0}],
+    "user_status": [{
+        "own_id": 0, "actpt": 10, "actpt_max": 10, "actpt_rec_date": PLAYER_DATE, "actpt_over": 0, "lv": 1,
+        "exp": 0, "magic": 1, "chant": 1, "inte": 1, "status_pt": 0, "use_status_pt": 0, "party_cost": 20,
+        "esoteric_id": 0, "degree_id": 0, "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0,
+        "guest_u_id3": 0}],
+    "user_tutorial": [{"own_id": 0, "main_step": 0, "sub1_flags": 0, "sub2_flags": 0}],
+    "user_setting": [{
+        "own_id": 0, "bgm_volume": 5, "se_volume": 5, "voice_volume": 5, "push_notification_flg": 1,
+        "device_token": "", "push_reg_id": "", "unique_id": "", "pass": "", "review_version": "",
+        "skip_flg": 0, "auto_keep_flg": 0, "auto_skill_flg": 0, "auto_flg": 0}],
+    "user_avatar_equipment": [{"own_id": 0, "weapon_u_id": 0, "head_u_id": 0, "body_u_id": 0, "other_u_id": 0}],
+    "user_equipment_create": [{"own_id": 0, "create_id": 0, "start_date": "", "end_date": ""}],
+    "user_match": [{
+        "own_id": 0, "class_num": 1, "total_point": 0, "max_point": 0, "total_win_cnt": 0, "total_battle_cnt": 0,
+        "latest_win_data": "", "last_date": "", "min_class": 1, "max_class": 1, "promotion_cnt": 0, "penalty": 0,
+        "penalty_room_key": ""}],
+}
+
+
+def user_tables(rows, own_id, main_step, placeholders=True):
+    """Every user table of one player, by name. Tables without rows carry placeholder rows (or
+    none, for a new player)."""
+    tables = {}
+    for name, keys in USERS:
+        table = {"update_time": STAMP}
+        if name in rows:
+            for i, row in enumerate(rows[name], 1):
+                table[str(i)] = row
+        elif name == "user_tutorial":
+            table["1"] = {"own_id": own_id, "main_step": main_step, "sub1_flags": 5, "sub2_flags": 0}
+        elif not placeholders:
+            pass
+        elif not keys:
+            table["1"] = {"own_id": own_id, "value": 1}
+        else:
+            for i in (1, 2):
+                row = {column: i for column in keys}
+                row["num"] = i * 10
+                table[str(i)] = row
+        tables[name] = table
+    return tables
+
+
+def write_account(folder, account):
+    name = os.path.basename(folder)
+    write("%s/account.json" % folder, {
+        "uuid": "fixture-" + name, "own_id": account["own_id"], "takeover_id": account["takeover_id"],
+        "takeover_password": account["password"], "main_step": account["main_step"]})
+    for table, rows in user_tables(account["rows"], account["own_id"], account["main_step"]).items():
+        write("%s/tables/%s.json" % (folder, table), rows)
 
 
 def write(relative, table):
@@ -307,21 +394,10 @@ def main():
                 table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
         write("master/%s.json" % name, table)
         stamps[name] = STAMP
-    for name, keys in USERS:
-        table = {"update_time": STAMP}
-        if name in USER_ROWS:
-            for i, row in enumerate(USER_ROWS[name], 1):
-                table[str(i)] = row
-        elif name == "user_tutorial":
-            table["1"] = {"own_id": 1001, "main_step": 3, "sub1_flags": 5, "sub2_flags": 0}
-        elif not keys:
-            table["1"] = {"own_id": 1001, "value": 1}
-        else:
-            for i in (1, 2):
-                row = {column: i for column in keys}
-                row["num"] = i * 10
-                table[str(i)] = row
-        write("user/%s.json" % name, table)
+    for name, account in ACCOUNTS.items():
+        write_account("../accounts/%s" % name, account)
+    for name, table in user_tables(NEW_PLAYER_ROWS, 0, 0, placeholders=False).items():
+        write("../new_account/tables/%s.json" % name, table)
     for path in INIS:
         table = {"update_time": STAMP}
         if path in INI_TABLES:

@@ -39,7 +39,8 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(DesktopHost::parseArguments({"--headless", "--frames", "30", "--dt=0.05", "--seed", "42", "--tap",
-                                             "100,50.5@7", "--tap=1,2@3", "--screenshot", "out.png", "--tree"},
+                                             "100,50.5@7", "--tap=1,2@3", "--screenshot", "out.png", "--tree",
+                                             "--screen", "gacha:3:1,2", "--account=roster"},
                                             o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -50,6 +51,9 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{{1, 2}, 3}, {{100, 50.5f}, 7}}));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_TRUE(o.tree);
+    // The game's own options pass through as they were written.
+    EXPECT_EQ(o.screen, "gacha:3:1,2");
+    EXPECT_EQ(o.account, "roster");
 
     HostOptions defaults;
     ASSERT_TRUE(DesktopHost::parseArguments({}, defaults, error));
@@ -64,6 +68,7 @@ TEST(DesktopHostArguments, RejectsWhatItDoesNotUnderstand) {
         {"--dt", "0"},         {"--dt", "nan"},         {"--dt", "-1"},          {"--seed", "4294967296"},
         {"--tap", "1,2"},      {"--tap", "1@2,3"},      {"--tap", "a,b@1"},      {"--tap", "inf,1@1"},
         {"--screenshot", ""},  {"--window"},            {"game"},                {"--headless=yes"},
+        {"--screen"},          {"--screen", ""},        {"--account="},
     };
     for (const auto& args : cases) {
         HostOptions o;

@@ -6,6 +6,7 @@
 #include "Golden.h"
 #include "engine/DrawList.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "render/SoftwareRasterizer.h"
 #include "support/EngineFixture.h"
@@ -580,3 +581,55 @@ TEST_F(SoftwareRasterizerTest, OutOfRangeGeometryIsClippedSafely) {
 }
 
 }  // namespace
+
+TEST_F(SoftwareRasterizerTest, ColumnMaskFadesAQuadAcrossItsWidthWhateverItsRows) {
+    // The mask's middle row (row 1 of 2) counts: opaque pink on the left, clear white on the
+    // right. Its top row, all opaque, must not show through.
+    std::vector<uint8_t> maskPx = {255, 255, 255, 255, 255, 255, 255, 255,
+                                   255, 128, 255, 255, 255, 255, 255, 0};
+    Handle<Texture> mask = Texture::createFromPixels(2, 2, maskPx);
+    std::vector<uint8_t> white(16 * 16 * 4, 255);
+    Handle<Texture> tex = Texture::createFromPixels(16, 16, white);
+    auto image = target({0, 0, 0, 255});
+    DrawList list;
+    rect(list, tex.get(), Rect(0, 0, 32, 16));  // 64 x 32 pixels: the mask's two texels widen
+    list.commands().back().columnMask = mask.get();
+    rect(list, tex.get(), Rect(0, 16, 32, 16));  // the same without a mask
+    draw(list, *image);
+
+    // Left quarter: the mask's left texel (green halved); right quarter: nothing drawn.
+    EXPECT_EQ(image->pixelAt(4, 50), (Color4{255, 128, 255, 255}));
+    EXPECT_EQ(image->pixelAt(60, 50), (Color4{0, 0, 0, 255}));
+    // Halfway the two texels mix: half opacity over black.
+    Color4 middle = image->pixelAt(32, 50);
+    EXPECT_NEAR(middle.r, 128, 8);
+    EXPECT_NEAR(middle.b, 128, 8);
+    // Every row of a column reads the same texel.
+    EXPECT_EQ(image->pixelAt(20, 33), image->pixelAt(20, 63));
+    EXPECT_EQ(image->pixelAt(60, 10), (Color4{255, 255, 255, 255}));
+
+    // A mirrored quad reads the mask at its own u: the clear side lands on the left.
+    DrawList mirrored;
+    const Vec2 pos[4] = {{0, 0}, {32, 0}, {32, 16}, {0, 16}};
+    const Vec2 uv[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+    mirrored.addQuad(tex.get(), pos, uv, {}, BlendMode::Normal);
+    mirrored.commands().back().columnMask = mask.get();
+    auto flipped = target({0, 0, 0, 255});
+    draw(mirrored, *flipped);
+    EXPECT_EQ(flipped->pixelAt(4, 50), (Color4{0, 0, 0, 255}));
+    EXPECT_EQ(flipped->pixelAt(60, 50), (Color4{255, 128, 255, 255}));
+}
+
+TEST_F(SoftwareRasterizerTest, ASpriteHandsItsColumnMaskToItsQuad) {
+    Handle<Texture> tex = Texture::createBlank(8, 8, {255, 255, 255, 255});
+    Handle<Texture> mask = Texture::createBlank(4, 1, {255, 255, 255, 255});
+    Handle<engine::Sprite> sprite(engine::Sprite::createWithTexture(tex.get()));
+    DrawList list;
+    sprite->draw(list, Affine::identity());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.commands()[0].columnMask, nullptr);
+    sprite->setColumnMask(mask.get());
+    sprite->draw(list, Affine::identity());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.commands()[1].columnMask, mask.get());
+}

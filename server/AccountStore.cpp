@@ -1,0 +1,319 @@
+#include "AccountStore.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+// Enough to make a stolen store slow to search, few enough that seeding stays quick in tests.
+constexpr int kHashIterations = 20000;
+
+const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS accounts ("
+    " own_id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, takeover_id TEXT UNIQUE,"
+    " takeover_salt BLOB, takeover_hash BLOB);"
+    "CREATE TABLE IF NOT EXISTS user_tables ("
+    " own_id INTEGER NOT NULL, name TEXT NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (own_id, name));"
+    "CREATE TABLE IF NOT EXISTS user_rows ("
+    " own_id INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL, data TEXT NOT NULL,"
+    " PRIMARY KEY (own_id, name, position));";
+
+std::string compact(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    value.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+std::string hex(const unsigned char* bytes, size_t size) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < size; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+bool hashPassword(const std::string& password, const unsigned char* salt, unsigned char* hash) {
+    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltBytes, kHashIterations,
+                             EVP_sha256(), kHashBytes, hash) == 1;
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return ok_; }
+    Statement& bind(int index, const std::string& text) {
+        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, long long number) {
+        sqlite3_bind_int64(stmt_, index, number);
+        return *this;
+    }
+    Statement& bindBlob(int index, const unsigned char* bytes, int size) {
+        sqlite3_bind_blob(stmt_, index, bytes, size, SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bindNull(int index) {
+        sqlite3_bind_null(stmt_, index);
+        return *this;
+    }
+    // Ready to run again with new values.
+    Statement& reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return *this;
+    }
+    bool step() { return ok_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    bool run() { return ok_ && sqlite3_step(stmt_) == SQLITE_DONE; }
+    long long integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string text(int column) const {
+        const auto* bytes = sqlite3_column_text(stmt_, column);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes), sqlite3_column_bytes(stmt_, column)) : "";
+    }
+    std::vector<unsigned char> blob(int column) const {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, column));
+        return bytes ? std::vector<unsigned char>(bytes, bytes + sqlite3_column_bytes(stmt_, column))
+                     : std::vector<unsigned char>();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+AccountStore::AccountStore(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
+AccountStore::~AccountStore() { sqlite3_close(db_); }
+
+bool AccountStore::exec(const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : "the account store refused a statement";
+    sqlite3_free(message);
+    return false;
+}
+
+bool AccountStore::open(const std::string& path, std::string& error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        error = "cannot open the account store " + path;
+        return false;
+    }
+    return exec(kSchema, error) && seedFixtures(false, error);
+}
+
+bool AccountStore::resetToFixtures(std::string& error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return exec("DELETE FROM user_rows; DELETE FROM user_tables; DELETE FROM accounts;", error) &&
+           seedFixtures(true, error);
+}
+
+bool AccountStore::seedFixtures(bool replace, std::string& error) {
+    const fs::path root = fs::path(dataDir_) / "accounts";
+    std::error_code ec;
+    std::vector<fs::path> folders;
+    if (fs::is_directory(root, ec)) {
+        for (const auto& entry : fs::directory_iterator(root, ec)) {
+            if (entry.is_directory(ec)) folders.push_back(entry.path());
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    if (!exec("BEGIN", error)) return false;
+    for (const fs::path& folder : folders) {
+        rapidjson::Document account;
+        account.Parse(Fixtures::readFile(folder / "account.json").c_str());
+        auto text = [&](const char* key) {
+            return account.IsObject() && account.HasMember(key) && account[key].IsString()
+                       ? std::string(account[key].GetString())
+                       : std::string();
+        };
+        auto number = [&](const char* key) {
+            return account.IsObject() && account.HasMember(key) && account[key].IsInt() ? account[key].GetInt() : 0;
+        };
+        const std::string uuid = text("uuid");
+        const int ownId = number("own_id");
+        if (uuid.empty() || ownId <= 0) {
+            std::fprintf(stderr, "game_server: %s/account.json has no uuid or own id; skipped\n", folder.c_str());
+            continue;
+        }
+        if (!replace && findLocked(uuid)) continue;
+        if (!addAccount(uuid, ownId, text("takeover_id"), text("takeover_password"), number("main_step"),
+                        (folder / "tables").string(), error)) {
+            exec("ROLLBACK", error);
+            error = folder.filename().string() + ": " + error;
+            return false;
+        }
+    }
+    return exec("COMMIT", error);
+}
+
+bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::string& takeoverId,
+                              const std::string& password, int mainStep, const std::string& tablesDir,
+                              std::string& error) {
+    Statement insert(db_, "INSERT INTO accounts (own_id, uuid, takeover_id, takeover_salt, takeover_hash)"
+                          " VALUES (?1, ?2, ?3, ?4, ?5)");
+    insert.bind(1, static_cast<long long>(ownId)).bind(2, uuid);
+    if (takeoverId.empty() || password.empty()) {
+        insert.bindNull(3).bindNull(4).bindNull(5);
+    } else {
+        unsigned char salt[kSaltBytes];
+        unsigned char hash[kHashBytes];
+        if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) {
+            error = "cannot hash the takeover password";
+            return false;
+        }
+        insert.bind(3, takeoverId).bindBlob(4, salt, kSaltBytes).bindBlob(5, hash, kHashBytes);
+    }
+    if (!insert.run()) {
+        error = std::string("cannot add the account: ") + sqlite3_errmsg(db_);
+        return false;
+    }
+
+    std::error_code ec;
+    std::vector<fs::path> files;
+    if (fs::is_directory(tablesDir, ec)) {
+        for (const auto& entry : fs::directory_iterator(tablesDir, ec)) {
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    Statement table(db_, "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)");
+    Statement row(db_, "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+    for (const fs::path& file : files) {
+        const std::string name = file.stem().string();
+        rapidjson::Document doc;
+        doc.Parse(Fixtures::readFile(file).c_str());
+        if (doc.HasParseError() || !doc.IsObject()) {
+            error = file.filename().string() + " is not a table";
+            return false;
+        }
+        const long long updateTime =
+            doc.HasMember("update_time") && doc["update_time"].IsInt64() ? doc["update_time"].GetInt64() : 0;
+        if (!table.reset()
+                 .bind(1, static_cast<long long>(ownId))
+                 .bind(2, name)
+                 .bind(3, updateTime)
+                 .run()) {
+            error = std::string("cannot add table ") + name + ": " + sqlite3_errmsg(db_);
+            return false;
+        }
+        for (auto& member : doc.GetObject()) {
+            const std::string key(member.name.GetString(), member.name.GetStringLength());
+            if (key == "update_time" || !member.value.IsObject()) continue;
+            char* end = nullptr;
+            const long position = std::strtol(key.c_str(), &end, 10);
+            if (key.empty() || *end) continue;
+            // The rows are the account's own, whatever the file they came from says.
+            auto& alloc = doc.GetAllocator();
+            auto set = [&](const char* column, rapidjson::Value value) {
+                if (member.value.HasMember(column)) member.value[column] = value;
+            };
+            set("own_id", rapidjson::Value(ownId));
+            if (name == "user_data") set("uuid", rapidjson::Value(uuid.c_str(), alloc));
+            if (name == "user_tutorial") set("main_step", rapidjson::Value(mainStep));
+            if (!row.reset()
+                     .bind(1, static_cast<long long>(ownId))
+                     .bind(2, name)
+                     .bind(3, static_cast<long long>(position))
+                     .bind(4, compact(member.value))
+                     .run()) {
+                error = std::string("cannot add a row of ") + name + ": " + sqlite3_errmsg(db_);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<AccountStore::Account> AccountStore::find(const std::string& uuid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return findLocked(uuid);
+}
+
+std::optional<AccountStore::Account> AccountStore::findLocked(const std::string& uuid) {
+    if (uuid.empty()) return std::nullopt;
+    Statement select(db_, "SELECT own_id, uuid FROM accounts WHERE uuid = ?1");
+    if (!select.bind(1, uuid).step()) return std::nullopt;
+    return Account{static_cast<int>(select.integer(0)), select.text(1)};
+}
+
+std::optional<AccountStore::Account> AccountStore::create() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
+    const std::string uuid = hex(bytes, sizeof bytes);
+    Statement next(db_, "SELECT COALESCE(MAX(own_id), 0) + 1 FROM accounts");
+    if (!next.step()) return std::nullopt;
+    const int ownId = static_cast<int>(next.integer(0));
+    std::string error;
+    if (!exec("BEGIN", error)) return std::nullopt;
+    if (!addAccount(uuid, ownId, "", "", 0, (fs::path(dataDir_) / "new_account" / "tables").string(), error)) {
+        std::fprintf(stderr, "game_server: no new account: %s\n", error.c_str());
+        exec("ROLLBACK", error);
+        return std::nullopt;
+    }
+    if (!exec("COMMIT", error)) return std::nullopt;
+    return Account{ownId, uuid};
+}
+
+std::optional<AccountStore::Account> AccountStore::takeover(const std::string& takeoverId,
+                                                            const std::string& password) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (takeoverId.empty()) return std::nullopt;
+    Statement select(db_, "SELECT own_id, uuid, takeover_salt, takeover_hash FROM accounts WHERE takeover_id = ?1");
+    if (!select.bind(1, takeoverId).step()) return std::nullopt;
+    const std::vector<unsigned char> salt = select.blob(2);
+    const std::vector<unsigned char> stored = select.blob(3);
+    unsigned char hash[kHashBytes];
+    if (salt.size() != kSaltBytes || stored.size() != kHashBytes || !hashPassword(password, salt.data(), hash) ||
+        CRYPTO_memcmp(hash, stored.data(), kHashBytes) != 0) {
+        return std::nullopt;
+    }
+    return Account{static_cast<int>(select.integer(0)), select.text(1)};
+}
+
+std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::string& table) {
+    Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
+    if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return std::nullopt;
+    std::string json = "{\"update_time\":" + std::to_string(stamp.integer(0));
+    Statement rows(db_, "SELECT position, data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
+    rows.bind(1, static_cast<long long>(ownId)).bind(2, table);
+    while (rows.step()) json += ",\"" + std::to_string(rows.integer(0)) + "\":" + rows.text(1);
+    return json + "}";
+}
+
+std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, const std::string& table) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::optional<Account> account = findLocked(uuid);
+    if (!account) account = findLocked(kDefaultAccount);
+    if (!account) return std::nullopt;
+    return tableJsonLocked(account->ownId, table);
+}

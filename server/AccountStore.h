@@ -1,0 +1,55 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+// The players' data: one SQLite file holding every account (uuid, own id, takeover id and the
+// takeover password's salted hash) and each account's user-table rows. It is seeded from the
+// fixture accounts (accounts/NAME/account.json with tables/<user table>.json under the data
+// folder); a registration without a uuid adds an account that starts with the rows under
+// new_account/tables/. Safe to use from the server's request threads.
+class AccountStore {
+public:
+    struct Account {
+        int ownId = 0;
+        std::string uuid;
+    };
+
+    // The account that answers requests whose uuid names none (table loads before any
+    // registration, tools that send no uuid).
+    static constexpr const char* kDefaultAccount = "fixture-returning";
+
+    explicit AccountStore(std::string dataDir);
+    ~AccountStore();
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
+
+    // Opens (or makes) the store file and adds the fixture accounts it does not hold yet.
+    bool open(const std::string& path, std::string& error);
+    // Back to the fixture accounts alone, as they are on disk.
+    bool resetToFixtures(std::string& error);
+
+    std::optional<Account> find(const std::string& uuid);
+    // A new account: a fresh uuid, the next own id, main tutorial step 0.
+    std::optional<Account> create();
+    // The account whose takeover id and password these are.
+    std::optional<Account> takeover(const std::string& takeoverId, const std::string& password);
+    // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
+    // from the default account; nothing for a table the account does not have.
+    std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
+
+private:
+    std::optional<Account> findLocked(const std::string& uuid);
+    std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
+    bool seedFixtures(bool replace, std::string& error);
+    bool addAccount(const std::string& uuid, int ownId, const std::string& takeoverId, const std::string& password,
+                    int mainStep, const std::string& tablesDir, std::string& error);
+    bool exec(const char* sql, std::string& error);
+
+    std::string dataDir_;
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+};
