@@ -49,7 +49,7 @@ TEST_F(RegistrationTest, ANewDeviceSendsNoUuidStoresTheOneItGetsAndLoadsEveryTab
     EXPECT_FALSE(regist()->isNewbieUser());
     const fs::perms mode = fs::status(paths->writable() + RegistManager::kFileNameUniqueData).permissions();
     EXPECT_EQ(mode & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 0) << "the user tables are the new account's";
+    EXPECT_EQ(UserTutorial::_instance->getValue()->main_step(), 0) << "the user tables are the new account's";
 
     // From the first table request on, every request names the new account, in its parameters
     // and in its User-Agent.
@@ -71,7 +71,7 @@ TEST_F(RegistrationTest, AReturningDeviceHasTheUpdateCheckBetweenTheRuleTablesAn
     EXPECT_EQ(accountFile(), "fixture-returning");
     EXPECT_EQ(regist()->getOwnID(), 1001);
     EXPECT_EQ(UserData::_instance->getValue()->getName(), "フィクスチャ");
-    EXPECT_GE(UserTutorial::_instance->getValue()->main_step, 7);
+    EXPECT_GE(UserTutorial::_instance->getValue()->main_step(), 7);
 }
 
 TEST_F(RegistrationTest, ARegistrationLaterInTheProcessIsThatOfAReturningPlayer) {
