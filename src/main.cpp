@@ -10,16 +10,19 @@
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
+#include "debug/DebugScreens.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/network/HttpClient.h"
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
+#include "social/SocialServices.h"
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
 #include "startup/StartupServices.h"
 #include "ui/RegistManager.h"
+#include "ui/popup/UiPopupServices.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installDebugScreens();
 }
 
 // Fixture accounts are named in lowercase words joined by hyphens, as their folders are.
@@ -131,6 +135,8 @@ void finishRequestsInFlight() {
 int main(int argc, char** argv) {
     installScreens();
     StartupServices::install();
+    UiPopupServices::install();
+    SocialServices::install();
     Launch launch;
     AppDelegate app;
     int code = host::DesktopHost::main(

@@ -5,7 +5,7 @@ the thumbnails of the fixture world's characters, avatars, cards, materials, ite
 equipment; the icons' bitmap fonts; the character movies (the roster character, the main
 character, the emotion balloon and the test bust movie) with their pictures; and, through
 ui_frame_art.py, the frame of the role-playing screens (header, menu, footer, status popup) with
-its layouts and movies.
+its layouts and movies, and, through ui_popup_art.py, the shared popups' layouts and pictures.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's and the fonts
 fnt_writer.py's. Run it again after changing a drawing: `python3 tools/make_ui_art.py`.
@@ -19,6 +19,7 @@ import os
 import fnt_writer
 import make_art
 import ui_frame_art
+import ui_popup_art
 from lwf_writer import FPS, write_movie
 
 # Relative to make_art's assets/ folder, which writes the files.
@@ -793,6 +794,7 @@ def main():
     character_movies()
     emotion_movie()
     ui_frame_art.main()
+    ui_popup_art.main()
 
 
 if __name__ == "__main__":

@@ -87,6 +87,11 @@ void Movie::tick() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->tick();
 }
 
+void Movie::reloadTextures() {
+    if (bitmapMade_ && !data_->image.empty()) texture_ = player_->loadTexture(data_->image);
+    for (auto& child : children_) child->reloadTextures();
+}
+
 void Movie::enterFrame() {
     if (!bitmapMade_) {
         bitmapMade_ = true;

@@ -73,6 +73,9 @@ public:
 
     // The texture of the movie's image (null when it has none or its load handler said "").
     engine::Texture* texture() const { return texture_.get(); }
+    // Asks the load handler again for the image of this movie and of those below it that have
+    // made theirs (a replaced image shows from the next draw).
+    void reloadTextures();
 
 private:
     friend class Player;

@@ -99,6 +99,10 @@ public:
     void setTextureLoadHandler(TextureLoadHandler handler) { textureLoadHandler_ = std::move(handler); }
     // Texture name -> the file last chosen for it ("" for none), for the textures loaded so far.
     const std::map<std::string, std::string>& chosenTextures() const { return chosen_; }
+    // The movies take their images from the load handler again (after it changed its answers).
+    void reloadTextures() {
+        if (root_) root_->reloadTextures();
+    }
 
     // drawing: `stageToWorld` maps stage space (y down) into the world
     void draw(engine::DrawList& list, const engine::Affine& stageToWorld, const engine::Color4F& color,

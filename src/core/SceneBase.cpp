@@ -61,6 +61,11 @@ void SceneBase::replaceRootScene(const std::string& screen, const SceneArgs& arg
     if (engine::Scene* scene = SceneFactory::createScene(screen, args)) replaceRootScene(scene, type);
 }
 
+void SceneBase::replaceScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type) {
+    if (!_sceneReplaceScene) return;
+    if (engine::Scene* scene = SceneFactory::createScene(screen, args)) replaceScene(scene, type);
+}
+
 void SceneBase::pushScene(engine::Scene* scene) {
     if (!_sceneReplaceScene || !scene) return;
     engine::FadeTransition* fade = engine::FadeTransition::create(TransitionSwitchScene::kDefaultDuration, scene);

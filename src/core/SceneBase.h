@@ -84,6 +84,7 @@ public:
     // The same for a screen of a library above, by its SceneFactory name: not even asked for
     // while the guard is closed; nothing happens when no maker is installed.
     static void replaceRootScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
+    static void replaceScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
     // True when the screen was made and pushed.
     static bool pushSwitchScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
 

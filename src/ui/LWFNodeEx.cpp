@@ -61,6 +61,8 @@ bool LWFNodeEx::replaceImage(const std::string& oldName, const std::string& newN
     auto it = imageMap_.find(oldName);
     if (it == imageMap_.end()) return false;
     it->second = newName == kOriginImage ? oldName : newName;
+    // Movies already on the stage show the new image from the next frame.
+    if (player()) player()->reloadTextures();
     return true;
 }
 

@@ -116,6 +116,27 @@ TEST_F(LWFNodeExTest, ReplacementActsOnTheFirstFrame) {
     EXPECT_FALSE(arm->texture()->isPlaceholder());
 }
 
+// Replaced while the movie plays (the reward animation's next icon), the picture changes from
+// the next draw; dropped, it goes.
+TEST_F(LWFNodeExTest, ReplacementOfAShownImageActsAtOnce) {
+    writeImage("image/a.png", 8, 8);
+    writeImage("image/b.png", 4, 4);
+    LWFNodeEx* node = make();
+    node->replaceImage("weapon(ID).png", "image/a.png");
+    scene->addChild(node);
+    frames.step();
+    lwf::Movie* arm = node->player()->findMovie("_root.arm");
+    ASSERT_NE(arm, nullptr);
+    ASSERT_NE(arm->texture(), nullptr);
+    EXPECT_EQ(arm->texture()->width(), 8);
+    node->replaceImage("weapon(ID).png", "image/b.png");
+    ASSERT_NE(arm->texture(), nullptr);
+    EXPECT_EQ(arm->texture()->width(), 4);
+    EXPECT_EQ(node->player()->chosenTextures().at("weapon(ID).png"), "image/b.png");
+    node->replaceImage("weapon(ID).png", "");
+    EXPECT_EQ(arm->texture(), nullptr);
+}
+
 TEST_F(LWFNodeExTest, CommandEventsKeepTheirIdsPerName) {
     LWFNodeEx* node = make();
     scene->addChild(node);

@@ -21,6 +21,7 @@
 #include "engine/Value.h"
 #include "lib/DateTime.h"
 #include "lib/Device.h"
+#include "support/ScreenDoubles.h"
 #include "ui/UiFixture.h"
 #include "ui/frame/HomeMenu.h"
 
@@ -42,29 +43,8 @@ T* load(engine::ValueMap table) {
     return T::_instance;
 }
 
-// The screens the frame opens, as a test installs them: each call is recorded with its
-// arguments and answers a plain scene.
-struct ScreenDoubles {
-    struct Call {
-        std::string screen;
-        SceneArgs args;
-    };
-    std::vector<Call> calls;
-
-    void install(const std::vector<std::string>& screens) {
-        for (const std::string& name : screens) {
-            SceneFactory::setMaker(name, [this, name](const SceneArgs& args) -> engine::Scene* {
-                calls.push_back({name, args});
-                return engine::Scene::create();
-            });
-        }
-    }
-    int count(const std::string& screen) const {
-        int n = 0;
-        for (const Call& call : calls) n += call.screen == screen;
-        return n;
-    }
-};
+// The screens the frame opens, as a test installs them.
+using ScreenDoubles = support::ScreenDoubles;
 
 // A running scene, the player's tables as the frame reads them and a fixed clock; nothing of the
 // frame's installed services, makers or tables outlives a test.

@@ -1,0 +1,114 @@
+#include "debug/PopupTestScene.h"
+
+#include <algorithm>
+
+#include "debug/TestPullDown.h"
+#include "debug/TestSortPopUp.h"
+#include "engine/Log.h"
+#include "ui/EngineUtils.h"
+#include "ui/FlashRewardBase.h"
+#include "ui/popup/CharaOverPopup.h"
+#include "ui/popup/ConfirmGameEndPopup.h"
+#include "ui/popup/FriendBattleResultApplyLayer.h"
+#include "ui/popup/HealActPtPopup.h"
+#include "ui/popup/LevelMaxPopup.h"
+#include "ui/popup/PopUpAvatarMax.h"
+#include "ui/popup/PopUpEquipmentMax.h"
+#include "ui/popup/ReceivedListPopup.h"
+#include "ui/popup/StoryResumePopup.h"
+
+const std::vector<std::string>& PopupTestScene::popupNames() {
+    static const std::vector<std::string> names = {
+        "sort",     "pull-down",    "chara-over",    "avatar-max", "equipment-max", "level-max",
+        "game-end", "story-resume", "received-list", "heal-actpt", "reward",        "friend-apply"};
+    return names;
+}
+
+bool PopupTestScene::isPopupName(const std::string& popup) {
+    const std::vector<std::string>& names = popupNames();
+    return std::find(names.begin(), names.end(), popup) != names.end();
+}
+
+engine::Scene* PopupTestScene::createScene(const std::string& popup, int argument) {
+    if (!isPopupName(popup)) return nullptr;
+    PopupTestScene* screen = create(popup, argument);
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
+
+bool PopupTestScene::init(const std::string& popup, int argument) {
+    if (!SceneBase::init()) return false;
+    name_ = popup;
+    argument_ = argument;
+    auto* backdrop = engine::ColorLayer::create({46, 52, 78, 255}, EngineUtils::kVisibleSize.width,
+                                                EngineUtils::kVisibleSize.height);
+    if (backdrop) addChild(backdrop, -1);
+    return true;
+}
+
+void PopupTestScene::onEnter() {
+    SceneBase::onEnter();
+    if (built_) return;
+    built_ = true;
+    popup_ = makePopup();
+    if (!popup_) engine::Log::warning("debug", "the popup \"" + name_ + "\" could not be made");
+}
+
+engine::Node* PopupTestScene::makePopup() {
+    auto openPopup = [this](CSPopup* popup) -> engine::Node* {
+        if (!popup) return nullptr;
+        addChild(popup);
+        popup->open();
+        return popup;
+    };
+    if (name_ == "sort") {
+        TestSortPopUp* popup = TestSortPopUp::create();
+        return openPopup(popup);
+    }
+    if (name_ == "pull-down") {
+        TestPullDown* list = TestPullDown::create({"レア度順", "レベル順", "HP順", "攻撃順", "入手順", "属性順"}, 2);
+        if (!list) return nullptr;
+        list->setPosition(184, 110);
+        list->setBackgroundImage("image/UI/popup/popup_frame.png", {8, 8, 14, 14});
+        list->setStartSize(20);
+        addChild(list);
+        list->createScrollBar(false, 2);
+        list->open();
+        return list;
+    }
+    if (name_ == "chara-over") return openPopup(CharaOverPopup::create());
+    if (name_ == "avatar-max") return openPopup(PopUpAvatarMax::create());
+    if (name_ == "equipment-max") return openPopup(PopUpEquipmentMax::create());
+    if (name_ == "level-max") return openPopup(LevelMaxPopup::create(argument_));
+    if (name_ == "game-end") return openPopup(ConfirmGameEndPopup::create());
+    if (name_ == "story-resume") return openPopup(StoryResumePopup::create());
+    if (name_ == "received-list") {
+        ReceivedListPopup* popup = ReceivedListPopup::create();
+        if (!popup) return nullptr;
+        popup->setMessage("以下のアイテムを受け取りました。#nプレゼントボックスをご確認ください。");
+        popup->setWarningVisible(false);
+        popup->setProducts({"0:1500", "5:3", "8:1:3", "4:300"});
+        return openPopup(popup);
+    }
+    if (name_ == "heal-actpt") {
+        HealActPtPopup* layer = HealActPtPopup::create();
+        if (layer) addChild(layer);
+        return layer;
+    }
+    if (name_ == "reward") {
+        FlashRewardBase* reward = FlashRewardBase::create(0, "ミッション達成報酬", kRewards, nullptr);
+        if (reward) reward->addParent(this);
+        return reward;
+    }
+    if (name_ == "friend-apply") {
+        FriendBattleResultApplyLayer* layer = FriendBattleResultApplyLayer::create();
+        if (!layer) return nullptr;
+        addChild(layer);
+        layer->start(argument_ > 0 ? static_cast<unsigned int>(argument_) : kDefaultFriendOwnId,
+                     [] { engine::Log::info("debug", "the friend-apply layer has ended"); });
+        return layer;
+    }
+    return nullptr;
+}

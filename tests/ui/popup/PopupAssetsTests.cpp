@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PopupTestSupport.h"
+#include "debug/DebugScreens.h"
+#include "debug/PopupTestScene.h"
+#include "debug/TestPullDown.h"
+#include "debug/TestSortPopUp.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "lwf/Player.h"
+#include "ui/CSLoaderEx.h"
+#include "ui/FlashRewardBase.h"
+#include "ui/LWFNodeEx.h"
+#include "ui/popup/CharaOverPopup.h"
+#include "ui/popup/ConfirmGameEndPopup.h"
+#include "ui/popup/FriendBattleResultApplyLayer.h"
+#include "ui/popup/HealActPtPopup.h"
+#include "ui/popup/LevelMaxPopup.h"
+#include "ui/popup/PopUpAvatarMax.h"
+#include "ui/popup/PopUpEquipmentMax.h"
+#include "ui/popup/ReceivedListPopup.h"
+#include "ui/popup/StoryResumePopup.h"
+
+namespace {
+
+// The layouts and movies the popups name carry the nodes and events they bind.
+class PopupAssetsTest : public popuptest::PopupTest {
+protected:
+    engine::Handle<CSLoaderEx> layout(const std::string& file) {
+        engine::Handle<CSLoaderEx> node(CSLoaderEx::createNode(file));
+        EXPECT_NE(node.get(), nullptr) << file;
+        return node;
+    }
+    template <class T>
+    static void expectNodes(CSLoaderEx* node, const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            EXPECT_NE(node->searchChild<T>(path), nullptr) << node->file() << ": " << path;
+        }
+    }
+};
+
+TEST_F(PopupAssetsTest, EveryNoticeLayoutHasItsPanelAndButtons) {
+    const struct {
+        const char* file;
+        const char* panel;
+        std::vector<std::string> buttons;
+    } layouts[] = {
+        {CharaOverPopup::kFile, "PopupFrame", {"ShopButton", "CharaButton", "CloseButton"}},
+        {PopUpAvatarMax::kFile, "background", {"add_button", "close_button"}},
+        {PopUpEquipmentMax::kFile, "background", {"add_button", "close_button"}},
+        {LevelMaxPopup::kFile, "background", {"close_button"}},
+        {ConfirmGameEndPopup::kFile, "Popup", {"YesBtn", "NoBtn"}},
+        {StoryResumePopup::kFile, "background", {"button_resume", "button_withdrawal"}},
+        {ReceivedListPopup::kFile, "Popup", {"CloseBtn"}},
+        {HealActPtPopup::kUselessFile, "Popup", {"CloseBtn"}},
+        {FriendBattleResultApplyLayer::kProfileFile, "Frame", {"ApplyBtn", "CloseBtn"}},
+        {FriendBattleResultApplyLayer::kSuccessFile, "Popup", {"CloseBtn"}},
+        {FriendBattleResultApplyLayer::kOverFile, "Popup", {"CloseBtn"}},
+        {FriendBattleResultApplyLayer::kFailureFile, "Popup", {"CloseBtn"}},
+        {TestSortPopUp::kFile, "background", {"add_button", "reset_button", "cancel_button"}},
+    };
+    for (const auto& l : layouts) {
+        engine::Handle<CSLoaderEx> node = layout(l.file);
+        if (!node) continue;
+        EXPECT_NE(node->searchChild(l.panel), nullptr) << l.file;
+        expectNodes<engine::ui::Button>(node.get(), l.buttons);
+    }
+}
+
+TEST_F(PopupAssetsTest, TheTextsListsAndSlotsThePopupsFillAreThere) {
+    engine::Handle<CSLoaderEx> level = layout(LevelMaxPopup::kFile);
+    expectNodes<engine::ui::Text>(level.get(), {"background.title", "background.detail1", "background.detail2"});
+
+    engine::Handle<CSLoaderEx> received = layout(ReceivedListPopup::kFile);
+    expectNodes<engine::ui::Text>(received.get(), {"Popup.Msg", "Popup.Warning"});
+    auto* list = received->searchChild<engine::ui::ListView>("Popup.List");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->listItems().size(), 1u) << "one row, the template";
+    engine::Node* row = list->listItems()[0];
+    EXPECT_NE(row->childByName<engine::ui::ImageView>("Icon"), nullptr);
+    EXPECT_NE(row->childByName<engine::ui::Text>("Name"), nullptr);
+    EXPECT_NE(row->childByName<engine::ui::Text>("Num"), nullptr);
+
+    engine::Handle<CSLoaderEx> profile = layout(FriendBattleResultApplyLayer::kProfileFile);
+    expectNodes<engine::ui::Text>(profile.get(), {"Frame.Degree.Text", "Frame.Name.Text", "Frame.Level.Num",
+                                                  "Frame.FriendLv.Num", "Frame.Word.Text"});
+    expectNodes<engine::ui::BitmapText>(profile.get(), {"Frame.Mon0.Lv.Num", "Frame.Mon1.Lv.Num", "Frame.Mon2.Lv.Num"});
+    EXPECT_NE(profile->searchChild("Frame.Avatar.Stage"), nullptr);
+
+    engine::Handle<CSLoaderEx> sort = layout(TestSortPopUp::kFile);
+    for (const char* key : {"rarity_button", "level_button", "hp_button"}) {
+        expectNodes<engine::ui::Button>(sort.get(), {std::string("background.") + key, std::string("background.") + key + "_selected"});
+        expectNodes<engine::ui::Text>(sort.get(), {std::string("background.") + key + "_selected.text"});
+    }
+    engine::Handle<CSLoaderEx> cell = layout(TestPullDown::kCellFile);
+    EXPECT_NE(cell->searchChild(TestPullDown::kMarkName), nullptr);
+    expectNodes<engine::ui::Text>(cell.get(), {"Text"});
+}
+
+TEST_F(PopupAssetsTest, TheRewardMovieHasTheLabelsInstancesAndEventsTheAnimationBinds) {
+    engine::Handle<LWFNodeEx> movie(LWFNodeEx::create(FlashRewardBase::kFilePath));
+    ASSERT_NE(movie.get(), nullptr);
+    lwf::Player* player = movie->player();
+    for (const char* label : {"start0", "loop0", "end0", "start1", "loop1", "end1"}) {
+        EXPECT_TRUE(player->rootMovie()->data().labels.count(label)) << label;
+    }
+    for (const char* instance : {"_root.icon", "_root.letter", "_root.next"}) {
+        EXPECT_NE(player->findMovie(instance), nullptr) << instance;
+    }
+    EXPECT_TRUE(player->findMovie("_root.icon")->data().labels.count("icon_reload"));
+    EXPECT_TRUE(player->findMovie("_root.letter")->data().labels.count("next"));
+    EXPECT_TRUE(player->findMovie("_root.next")->data().labels.count("non"));
+    EXPECT_EQ(movie->imageMap().count(FlashRewardBase::kIconTexture), 1u);
+}
+
+TEST_F(PopupAssetsTest, TheTestScreenOpensEveryPopupByNameAndNoOther) {
+    installDebugScreens();
+    EXPECT_EQ(SceneFactory::argumentNames("test-popup"), (std::vector<std::string>{"popup", "argument"}));
+    for (const std::string& name : PopupTestScene::popupNames()) {
+        engine::Handle<engine::Scene> scene(SceneFactory::createScene("test-popup", SceneArgs{{"popup", engine::Value(name)}}));
+        EXPECT_NE(scene.get(), nullptr) << name;
+    }
+    // An unknown name is refused before a frame runs, so the command line can say so.
+    EXPECT_EQ(SceneFactory::createScene("test-popup", SceneArgs{{"popup", engine::Value("no-such-popup")}}), nullptr);
+    EXPECT_EQ(SceneFactory::createScene("test-popup"), nullptr);
+}
+
+}  // namespace
