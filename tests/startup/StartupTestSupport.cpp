@@ -2,11 +2,13 @@
 
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
+#include "engine/Director.h"
 #include "startup/DataManager.h"
 #include "startup/StartupServices.h"
 #include "support/TempPaths.h"
 #include "ui/EngineUtils.h"
 #include "ui/RegistManager.h"
+#include "ui/TouchClock.h"
 
 namespace startuptest {
 
@@ -17,9 +19,13 @@ void StartupTest::SetUp() {
     DataManager::destroyInstance();
     RegistManager::destroyInstance();
     StartupServices::install();
+    // Taps are told apart by their timing (a second within 0.5 s is a double touch); the clock
+    // follows the stepped frames, so that a test's pauses are what the buttons see.
+    TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
 }
 
 void StartupTest::TearDown() {
+    TouchClock::setSource({});
     DataManager::destroyInstance();
     RegistManager::destroyInstance();
     RegistManager::installServices({});
