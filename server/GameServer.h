@@ -7,6 +7,7 @@
 #include <rapidjson/fwd.h>
 
 #include "AccountStore.h"
+#include "ActRecover.h"
 #include "Fixtures.h"
 #include "GameMoney.h"
 #include "ReplyScript.h"
@@ -72,5 +73,6 @@ private:
     TableFixtures tables_;
     AccountStore accounts_;
     GameMoney money_;
+    ActRecover actRecover_;
     std::unique_ptr<httplib::Server> http_;
 };
