@@ -39,7 +39,7 @@ std::string withFields(const std::string& row, const std::map<std::string, int>&
         if (doc.HasMember(key.c_str())) {
             doc[key.c_str()].SetInt(value);
         } else {
-            doc.AddMember(rapidjson::Value(key.c_str(), doc.GetAllocator()), value, doc.GetAllocator());
+            doc.AddMember(rapidjson::Value(key.c_str(), doc.GetAllocator()), rapidjson::Value(value), doc.GetAllocator());
         }
     }
     return textOf(doc);

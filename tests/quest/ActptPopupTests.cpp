@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "QuestTestSupport.h"
+#include "data/user/QuestFlowProvider.h"
+#include "engine/CustomListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "quest/PopUpStoryActpt.h"

@@ -2,8 +2,13 @@
 
 #include "QuestTestSupport.h"
 #include "data/user/UserInvasion.h"
+#include <filesystem>
+#include <fstream>
+
 #include "engine/FileSystem.h"
+#include "quest/StoryCharacterSlots.h"
 #include "engine/RandomSource.h"
+#include "engine/Sprite.h"
 #include "quest/FlashCharacterAwake.h"
 #include "quest/FlashInvasionEscape.h"
 #include "quest/FlashLevelUp.h"
@@ -192,7 +197,7 @@ TEST_F(QuestFlashTest, TheOtherAnimationsPlayTheLabelsOfTheirKind) {
         ASSERT_NE(box, nullptr);
         scene->addChild(box);
         frames.step(2);
-        EXPECT_EQ(box->getCurrentLabel(FlashRewardBox::kTreasureClip), label) << kind;
+        EXPECT_EQ(box->getCurrentLabel("treasure_mc"), label) << kind;
         EXPECT_EQ(box->getItemFormat(), "0:100:0");
         box->removeFromParent();
     }
@@ -265,13 +270,17 @@ TEST_F(QuestFlashTest, TheCaptionRedsLettersOneAndThreeToFiveOnlyWhereTheyExist)
 }
 
 TEST_F(QuestFlashTest, AMemberWhoseMovieIsMissingSkipsItsStepsAndStillEnds) {
-    const std::vector<std::string> paths = engine::FileSystem::shared().searchPaths();
-    engine::FileSystem::shared().setSearchPaths({paths.writable()});
+    // Files in the writable folder come before the package's: these stand in for movies that
+    // do not load.
+    for (const char* file : {StoryCharacterSlots::kFile, FlashStoryClear::kFile, FlashLevelUp::kFile}) {
+        const std::filesystem::path broken = paths.writable() + file;
+        std::filesystem::create_directories(broken.parent_path());
+        std::ofstream(broken) << "{not a movie";
+    }
     int ended = 0;
     FlashQuestLeave* leave = FlashQuestLeave::create({1, 2, 0}, [&ended](engine::RefCounted*) { ++ended; });
     FlashStoryClear* clear = FlashStoryClear::create(FlashStoryClear::kAreaOpen, [&ended](engine::RefCounted*) { ++ended; }, {});
     FlashLevelUp* level = FlashLevelUp::create();
-    engine::FileSystem::shared().setSearchPaths(paths);
     engine::Handle<UIFlashBase> keep[] = {engine::Handle<UIFlashBase>(leave), engine::Handle<UIFlashBase>(clear),
                                           engine::Handle<UIFlashBase>(level)};
     for (UIFlashBase* flash : std::initializer_list<UIFlashBase*>{leave, clear, level}) {

@@ -163,7 +163,7 @@ TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardO
     int rewards = 0;
     for (int guard = 0; guard < 3000 && (captions.size() < 3 || !shown<FlashStoryObi>().empty()); ++guard) {
         for (FlashStoryObi* band : shown<FlashStoryObi>()) {
-            const std::string caption = band->caption()->getString();
+            const std::string caption = band->caption()->text();
             if (captions.empty() || captions.back() != caption) captions.push_back(caption);
         }
         for (FlashGhostReward* reward : shown<FlashGhostReward>()) {
@@ -174,6 +174,7 @@ TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardO
         support::waitForWorkers([] { return true; });
         frames.step();
     }
+    ASSERT_TRUE(waitFor([this] { return server->received(StoryManager::kGhostMessageDeletePath).size() >= 3; }));
     for (const auto& received : server->received(StoryManager::kGhostMessageDeletePath)) {
         engine::ValueMap params = qfn::JSON::decodeObjectFromString(received.data);
         deleted.push_back(params["id"].asInt());
