@@ -140,13 +140,14 @@ def bonus_popups():
 
 
 def clear_reward():
-    inner = [text("title", "", 193, 262, 12, BROWN)]
+    inner = [text("title", "", 193, 258, 12, BROWN)]
     popup("PopUpClearReward", 387, 276, inner, [button("close_button", "閉じる", 284, 22, w=110, h=26)], y=178)
     cell = node("Node", "TableClearReward", size=[360, 167.5], anchor=[0, 0], children=[
         node("Panel", "background", anchor=[0, 0], position=[4, 4], size=[352, 159.5],
              backgroundColor=[250, 240, 220, 255], children=[
                  text("area_name", "", 12, 144, 10, BROWN, anchor=(0, 0.5), align="left"),
-                 holder("icon_node", 60, 70, 80, 80),
+                 # The reward's icon or figure is added at this point, centred on it.
+                 holder("icon_node", 60, 64, 0, 0),
                  node("Node", "detail", anchor=[0, 0], position=[120, 70], children=[
                      text("name", "", 0, 22, 11, DARK, anchor=(0, 0.5), align="left"),
                      text("comment", "", 0, -10, 9, DARK, anchor=(0, 0.5), align="left", area=(220, 40))]),
@@ -158,6 +159,15 @@ def clear_reward():
 # ---- pictures ----
 
 def pictures():
+    # The half-recovery ticket of the fixture's rule table (item 15): half a potion.
+    half = make_art.Image(100, 100)
+    half.round_rect(0, 0, 100, 100, 12, (60, 70, 90, 255))
+    half.ellipse(50, 62, 26, 26, (60, 40, 20, 255))
+    half.ellipse(50, 62, 23, 23, (220, 230, 240, 255))
+    half.rect(27, 62, 74, 86, (90, 170, 230, 255))
+    half.rect(42, 22, 58, 42, (220, 230, 240, 255))
+    half.rect(40, 16, 60, 24, (140, 90, 50, 255))
+    half.save("image/item/15/icon.png")
     clear = make_art.Image(72, 36)
     clear.round_rect(0, 0, 72, 36, 10, (200, 60, 40, 255))
     clear.text_centred("CLEAR", 36, 18, 2, (255, 240, 200, 255))

@@ -1,5 +1,7 @@
 #include "quest/PopUpStoryActpt.h"
 
+#include <algorithm>
+
 #include "core/HttpClientEx.h"
 #include "core/HttpRequestCover.h"
 #include "data/ini/TicketItemIdIni.h"
@@ -58,6 +60,12 @@ void PopUpStoryActpt::showIcon(const std::string& path, engine::Node* icon) {
     engine::Node* place = searchChild(path);
     if (!place || !icon) return;
     place->removeAllChildren();
+    // A plain picture larger than its place (the stones' one) is shrunk to fit it.
+    const engine::Size room = place->contentSize();
+    const engine::Size size = icon->contentSize();
+    if (room.width > 0 && room.height > 0 && (size.width > room.width || size.height > room.height)) {
+        icon->setScale(std::min(room.width / size.width, room.height / size.height));
+    }
     addChildCenter(path, icon);
 }
 
