@@ -19,22 +19,9 @@ The names the code binds:
 import make_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
+from ui_popup_art import BROWN, BUTTONS, DARK, FRAME, H, W, WHITE, text
 
-W, H = 568, 320
-BROWN = [90, 60, 30]
-DARK = [60, 50, 40]
-WHITE = [255, 255, 255]
-FRAME = "image/UI/popup/popup_frame.png"
-BUTTONS = {"gray": "image/UI/popup/button_gray.png", "blue": "image/UI/popup/button_blue.png",
-           "orange": "image/UI/popup/button_orange.png"}
 BELOW = 172 - 85 - 22
-
-
-def text(name, s, x, y, size=10, colour=DARK, anchor=(0.5, 0.5), area=None, align="center"):
-    fields = dict(text=s, fontSize=size, textColor=colour, anchor=list(anchor), position=[x, y])
-    if area:
-        fields.update(areaSize=list(area), hAlign=align, vAlign="center")
-    return node("Text", name, **fields)
 
 
 def holder(name, x, y, w=40, h=40, children=None):

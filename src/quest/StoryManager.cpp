@@ -50,6 +50,35 @@ int intOf(const engine::ValueMap& map, const std::string& key) {
     return value ? value->asInt() : 0;
 }
 
+// A supporter's name, title, levels and costume; the support list and the tutorial's supporter
+// name the two levels differently.
+StoryManager::FriendAndGuestData supporterOf(const engine::ValueMap& map, const char* userLevelKey,
+                                             const char* friendLevelKey) {
+    StoryManager::FriendAndGuestData data;
+    const engine::Value* name = find(map, "name");
+    data.name = name ? name->asString() : "";
+    data.degree_id = intOf(map, "degree_id");
+    data.user_lv = intOf(map, userLevelKey);
+    data.friend_lv = intOf(map, friendLevelKey);
+    data.weapon_avatar_id = intOf(map, "weapon_avatar_id");
+    data.head_avatar_id = intOf(map, "head_avatar_id");
+    data.body_avatar_id = intOf(map, "body_avatar_id");
+    data.acc_avatar_id = intOf(map, "acc_avatar_id");
+    return data;
+}
+
+bool isMap(const engine::Value& value) { return value.type() == engine::Value::Type::Map; }
+
+// The values of "character" k + suffix for k = 1, 2, ... up to the first key the entry lacks.
+void forEachNumbered(const engine::ValueMap& entry, const std::string& suffix,
+                     const std::function<void(const engine::Value&)>& take) {
+    for (int k = 1;; ++k) {
+        const engine::Value* value = find(entry, "character" + std::to_string(k) + suffix);
+        if (!value) return;
+        take(*value);
+    }
+}
+
 std::vector<int> keysOf(const UserGhost& table) {
     std::vector<int> keys;
     for (const auto& [key, row] : table.getValue()) keys.push_back(key);
@@ -270,34 +299,16 @@ void StoryManager::callbackGetFriendAndguestDataRequest(engine::ValueMap& reply)
         }
         const engine::ValueMap& entry = item->asValueMap();
         FriendAndGuestData& data = read[j];
+        data = supporterOf(entry, "user_lv", "friend_lv");
         data.own_id = intOf(entry, "own_id");
-        data.name = find(entry, "name")->asString();
-        data.degree_id = intOf(entry, "degree_id");
-        data.user_lv = intOf(entry, "user_lv");
-        data.friend_lv = intOf(entry, "friend_lv");
-        data.weapon_avatar_id = intOf(entry, "weapon_avatar_id");
-        data.head_avatar_id = intOf(entry, "head_avatar_id");
-        data.body_avatar_id = intOf(entry, "body_avatar_id");
-        data.acc_avatar_id = intOf(entry, "acc_avatar_id");
-        for (int k = 1;; ++k) {
-            const engine::Value* value = find(entry, "character" + std::to_string(k));
-            if (!value) break;
-            data.characters.push_back(value->type() == engine::Value::Type::Map
-                                          ? UserCharacterValueEx(value->asValueMap())
-                                          : UserCharacterValueEx());
-        }
-        for (int k = 1;; ++k) {
-            const engine::Value* value = find(entry, "character" + std::to_string(k) + "_equipment");
-            if (!value) break;
-            data.equipments.push_back(value->type() == engine::Value::Type::Map
-                                          ? UserEquipmentValueEx(value->asValueMap())
-                                          : UserEquipmentValueEx());
-        }
-        for (int k = 1;; ++k) {
-            const engine::Value* value = find(entry, "character" + std::to_string(k) + "_awake");
-            if (!value) break;
-            data.awakes.push_back(value->asInt());
-        }
+        // Each list stops at its own first missing key.
+        forEachNumbered(entry, "", [&data](const engine::Value& value) {
+            data.characters.push_back(isMap(value) ? UserCharacterValueEx(value.asValueMap()) : UserCharacterValueEx());
+        });
+        forEachNumbered(entry, "_equipment", [&data](const engine::Value& value) {
+            data.equipments.push_back(isMap(value) ? UserEquipmentValueEx(value.asValueMap()) : UserEquipmentValueEx());
+        });
+        forEachNumbered(entry, "_awake", [&data](const engine::Value& value) { data.awakes.push_back(value.asInt()); });
     }
     supportList_ = std::move(read);
 }
@@ -310,17 +321,8 @@ bool StoryManager::fetchTutorialSupporter() {
 }
 
 void StoryManager::onReceivedFetchTutorialSupporter(engine::ValueMap& reply) {
-    FriendAndGuestData data;
+    FriendAndGuestData data = supporterOf(reply, "user_level", "friend_level");
     data.own_id = 0;
-    const engine::Value* name = find(reply, "name");
-    data.name = name ? name->asString() : "";
-    data.degree_id = intOf(reply, "degree_id");
-    data.user_lv = intOf(reply, "user_level");
-    data.friend_lv = intOf(reply, "friend_level");
-    data.weapon_avatar_id = intOf(reply, "weapon_avatar_id");
-    data.head_avatar_id = intOf(reply, "head_avatar_id");
-    data.body_avatar_id = intOf(reply, "body_avatar_id");
-    data.acc_avatar_id = intOf(reply, "acc_avatar_id");
     data.characters.reserve(3);
     data.equipments.reserve(3);
     data.awakes.reserve(3);
