@@ -100,8 +100,9 @@ TEST_F(ActptPopupTest, TheFullRecoveryRowShowsTheTicketTheStonesOrTheShop) {
         EXPECT_EQ(visible(popup, "background.item_text1"), c.full > 0);
         EXPECT_EQ(text(popup, "background.have_data1.number"), c.count);
         EXPECT_EQ(red(popup, "background.have_data1.number"), c.countRed);
-        if (c.full == 0 && c.stones > 0) EXPECT_EQ(text(popup, "add_button1.text"), "回復");
-        if (c.full > 0) EXPECT_EQ(text(popup, "add_button1.text"), "使用");
+        if (c.button1) {
+            EXPECT_EQ(text(popup, "add_button1.text"), c.full > 0 ? "使用" : "回復");
+        }
         popup->removeFromParent();
     }
 }

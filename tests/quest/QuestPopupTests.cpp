@@ -66,7 +66,9 @@ TEST_F(QuestPopupTest, TheKeyCharacterShowsTheLineAndItsFirstHighestRarityMember
     engine::Node* stand = popup->searchChild("background.chara_node");
     ASSERT_EQ(count<CharaView>(stand), 1);
     for (engine::Node* child : stand->children()) {
-        if (auto* view = dynamic_cast<CharaView*>(child)) EXPECT_EQ(view->getCharaId(), 12) << "the first of the tie";
+        if (auto* view = dynamic_cast<CharaView*>(child)) {
+            EXPECT_EQ(view->getCharaId(), 12) << "the first of the tie";
+        }
     }
     popup->setData(6);
     EXPECT_EQ(count<CharaView>(stand), 1) << "emptied before it is filled again";

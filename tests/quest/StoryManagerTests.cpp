@@ -157,8 +157,8 @@ TEST_F(StoryManagerTest, TheStoryMapOpensTheAreaMapUnlessASecondNormalContinentI
         story().replaceStoryScene();
         ASSERT_EQ(makers.calls.size(), 1u);
         EXPECT_EQ(makers.calls[0].screen, c.opens);
-        if (std::string(c.opens) == SceneFactory::kAreaSelect) EXPECT_EQ(story().getContinentId(), 1);
-        else EXPECT_EQ(story().getContinentId(), 0) << "the continent stays";
+        const int continent = std::string(c.opens) == SceneFactory::kAreaSelect ? 1 : 0;
+        EXPECT_EQ(story().getContinentId(), continent) << "the area map sets the first continent, the continent map keeps it";
         frames.stepSeconds(1.5f);
     }
     SceneBase::_sceneReplaceScene = false;
