@@ -13,10 +13,6 @@ FlashStoryObi* FlashStoryObi::create(const std::string& text, CommandCallback on
     return engine::createObject<FlashStoryObi>(text, std::move(onStartEnd));
 }
 
-FlashStoryObi::~FlashStoryObi() {
-    if (caption_ && caption_->parent()) caption_->removeFromParent();
-}
-
 bool FlashStoryObi::init(const std::string& text, CommandCallback onStartEnd) {
     if (!LWFNodeEx::init(kFile)) return false;
     setLwfScale(0.5f, 0.5f);

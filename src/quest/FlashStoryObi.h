@@ -18,7 +18,6 @@ public:
     static FlashStoryObi* create(const std::string& text, CommandCallback onStartEnd);
     bool init(const std::string& text, CommandCallback onStartEnd);
     using LWFNodeEx::init;
-    ~FlashStoryObi() override;
 
     // The band, then the caption one above it.
     void addParent(engine::Node* parent);

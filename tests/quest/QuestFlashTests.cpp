@@ -47,6 +47,7 @@ protected:
     }
     // Runs the flash until it has left the screen; false when it never does.
     bool runToEnd(engine::Node* flash, float seconds = 15.0f) {
+        engine::Handle<engine::Node> keep(flash);  // it releases itself when it leaves
         for (float t = 0; t < seconds && flash->parent(); t += 1.0f / 30) frames.step();
         return !flash->parent();
     }
