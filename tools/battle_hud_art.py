@@ -169,9 +169,10 @@ def detail_layouts():
     # The esoteric panel (280 x 110 points), its frame at the node's origin.
     marks = [node("Sprite", n, position=[200 + 16 * i, 92], image="image/UI/icon/00_base/icon06_2.png", scale=0.5)
              for i, n in enumerate(("icon06_63", "icon06_63_0", "icon06_63_1", "icon06_63_2", "icon06_63_3"))]
-    ranks = [node("Sprite", "rank_icon%d" % n, position=[250, 92], image="image/UI/icon/00_base/rank_icon%d.png" % n,
+    ranks = [node("Sprite", "rank_icon%d" % n, position=[256, 74], image="image/UI/icon/00_base/rank_icon%d.png" % n,
                   scale=0.5) for n in range(1, 5)]
-    frame = node("Sprite", "battle_frame03_1", position=[0, 0], image="image/battle/battle_frame03_1.png", children=[
+    frame = node("Sprite", "battle_frame03_1", position=[0, 0], anchor=[0, 0], image="image/battle/battle_frame03_1.png",
+                 children=[
         text("text_0", (14, 92), "name", 12, colour=(255, 240, 160, 255)),
         text("text_1", (14, 78), "kana", 7),
         text("text_2", (14, 62), "kind", 8),
@@ -180,7 +181,8 @@ def detail_layouts():
         text("text_5", (14, 32), "comment", 8)] + marks + ranks)
     write_layout("csb/battle/90215_battle_esoteric_00_node.csb", node("Node", "Node", size=[280, 110], children=[frame]))
     # The skill panel (260 x 75 points).
-    frame = node("Sprite", "battle_frame22_1", position=[0, 0], image="image/battle/battle_frame22_1.png", children=[
+    frame = node("Sprite", "battle_frame22_1", position=[0, 0], anchor=[0, 0], image="image/battle/battle_frame22_1.png",
+                 children=[
         text("text_1", (14, 58), "skill", 12, colour=(160, 220, 255, 255)),
         text("text_2", (14, 34), "comment", 8),
         text("text_4", (150, 12), "COST", 8, colour=(255, 200, 120, 255)),
@@ -205,20 +207,20 @@ def skill_gauge_movie():
 
 # ---- the wave entry banner ---------------------------------------------------------------------
 
-LEVEL_WORDS = ["NORMAL", "HARD", "EXPERT", "MASTER", "LEGEND"]
+LEVEL_WORDS = ["NORMAL", "HARD", "VERY HARD", "MASTER", "LEGEND"]
 
 
 def entry_movie():
+    """The band holds the names above its middle and the stage effect row near its foot (64.5
+    points below the middle); the badge sits in its top-left corner."""
     folder = "battle/entry"
-    stage = (1000, 320)
-    band = make_art.Image(1000, 220)
-    for y in range(220):
-        edge = min(y, 219 - y)
-        a = 200 if edge > 6 else 255
-        colour = DARK if edge < 4 else (20, 30, 60, a)
-        band.rect(0, y, 1000, y + 1, colour)
+    stage = (1000, 340)
+    band = make_art.Image(1000, 300)
+    for y in range(300):
+        edge = min(y, 299 - y)
+        band.rect(0, y, 1000, y + 1, DARK if edge < 4 else (20, 30, 60, 200 if edge > 6 else 255))
     band.rect(0, 10, 1000, 14, (255, 210, 90, 255))
-    band.rect(0, 206, 1000, 210, (255, 210, 90, 255))
+    band.rect(0, 286, 1000, 290, (255, 210, 90, 255))
     band.save("flash/lwf/%s/band.png" % folder)
     level = {"frames": 6, "stop": list(range(1, 7)), "children": []}
     for n, text in enumerate(LEVEL_WORDS):
@@ -231,8 +233,8 @@ def entry_movie():
     t.event(8, "letterin")
     t.event(16, "letterin2")
     t.event(80, "letterout")
-    t.child("band", picture("band.png", (1000, 220)), keys=[[1, -1000, 50], [8, 0, 50], [92, 0, 50], [100, 1000, 50]])
-    t.child("level", level, keys=[[1, 40, 20], [100, 40, 20]])
+    t.child("band", picture("band.png", (1000, 300)), keys=[[1, -1000, 20], [8, 0, 20], [92, 0, 20], [100, 1000, 20]])
+    t.child("level", level, keys=[[1, 30, 40], [100, 30, 40]])
     write_movie("%s/entry.lwf" % folder, doc(stage, t.movie()))
 
 
@@ -270,14 +272,18 @@ def figure_movie(labels, parts):
 
 
 def cut_in_backgrounds(folder):
+    """Full-stage backgrounds: the element's band across the middle, where the figure acts, and a
+    dark panel along the foot for the skill's name and text."""
     for e, colour in enumerate(ELEMENTS, 1):
-        img = make_art.Image(1136, 300)
-        for y in range(300):
-            k = 1 - abs(y - 150) / 150.0
+        img = make_art.Image(1136, 640)
+        for y in range(80, 460):
+            k = 1 - abs(y - 270) / 190.0
             c = tuple(int(v * (0.35 + 0.5 * k)) for v in colour) + (230,)
             img.rect(0, y, 1136, y + 1, c)
         for i in range(0, 1136, 48):
-            img.rect(i, 0, i + 12, 300, (255, 255, 255, 30))
+            img.rect(i, 80, i + 12, 460, (255, 255, 255, 30))
+        img.rect(0, 460, 1136, 640, (16, 14, 24, 220))
+        img.rect(0, 460, 1136, 466, rgba(colour))
         img.save("flash/lwf/%s/bg%d.png" % (folder, e))
         disc(36, rgba(tuple(min(255, v + 40) for v in colour)), rim=(255, 255, 255, 200)).save(
             "flash/lwf/%s/spark%d.png" % (folder, e))
@@ -306,9 +312,9 @@ def skill_invoke_movie():
         t.event(first + 6, "letter_in")
         segments["illust_" + side] = (first, last)
     total = t.frames
-    t.child("bg", element_movie(lambda e: "bg%d.png" % e, (1136, 300)), keys=[[1, 0, 170], [total, 0, 170]])
+    t.child("bg", element_movie(lambda e: "bg%d.png" % e, (1136, 640)), keys=[[1, 0, 0], [total, 0, 0]])
     for n in range(1, 15):
-        x, y = 40 + (n * 157) % 1050, 180 + (n * 61) % 240
+        x, y = 40 + (n * 157) % 1050, 100 + (n * 61) % 320
         t.child("eff%d" % n, element_movie(lambda e: "spark%d.png" % e, (36, 36)), keys=[[1, x, y], [total, x, y]])
     parts = [{"name": "figure", "movie": picture("chara.png", (200, 300))},
              {"name": "weapon", "position": [14, 60], "movie": picture("chara_hime_graphic_weapon(ID).png", (48, 112))}]
@@ -316,14 +322,14 @@ def skill_invoke_movie():
     for side, x in (("friend", 180), ("enemy", 756)):
         first, _ = segments["skill_" + side]
         _, last = segments["skill_%s_end" % side]
-        chara_keys += [[first, x - 400 if side == "friend" else x + 400, 170], [first + 6, x, 170], [last - 8, x, 170],
-                       [last, x, 170]]
+        chara_keys += [[first, x - 400 if side == "friend" else x + 400, 130], [first + 6, x, 130], [last - 8, x, 130],
+                       [last, x, 130]]
     skill_last = segments["skill_enemy_end"][1]
     t.child("chara", figure_movie(ATTACK_LABELS, parts), first=1, last=skill_last, keys=chara_keys)
     illust_keys = []
     for side, x in (("friend", 100), ("enemy", 636)):
         first, last = segments["illust_" + side]
-        illust_keys += [[first, x, 40], [first + 8, x, 40], [last, x, 40]]
+        illust_keys += [[first, x, -100], [first + 8, x, -100], [last, x, -100]]
     t.child("illust", picture("graphic_illust.png", (400, 560)), first=skill_last + 1, keys=illust_keys)
     images = ["graphic_illust.png", "chara.png", "chara_hime_graphic_weapon(ID).png"]
     write_movie("%s/skill_invoke.lwf" % folder, doc((1136, 640), t.movie(), images))
@@ -347,10 +353,13 @@ def hime_skill_invoke_movie():
         dst = os.path.join(make_art.ROOT, "flash/lwf", folder, image)
         os.makedirs(os.path.dirname(dst), exist_ok=True)
         shutil.copyfile(src, dst)
-    band = make_art.Image(1136, 260)
-    for y in range(260):
-        k = 1 - abs(y - 130) / 130.0
+    # The band where the commander acts, and the foot's panel for the esoteric's name and reading.
+    band = make_art.Image(1136, 640)
+    for y in range(130, 470):
+        k = 1 - abs(y - 300) / 170.0
         band.rect(0, y, 1136, y + 1, (int(90 + 120 * k), int(40 + 60 * k), int(140 + 80 * k), 235))
+    band.rect(0, 490, 1136, 640, (16, 14, 24, 220))
+    band.rect(0, 490, 1136, 496, (255, 210, 90, 255))
     band.save("flash/lwf/%s/band.png" % folder)
     t = Timeline()
     ranges = {}
@@ -362,12 +371,12 @@ def hime_skill_invoke_movie():
         _, end_last = t.segment("ougi_%s_end" % side, 14, end="ougi_%s_end_end" % side)
         ranges[side] = (first, end_last)
     total = t.frames
-    t.child("band", picture("band.png", (1136, 260)), keys=[[1, 0, 190], [total, 0, 190]])
+    t.child("band", picture("band.png", (1136, 640)), keys=[[1, 0, 0], [total, 0, 0]])
     parts = [{"name": n, "position": at, "movie": picture(image, size)} for n, image, at, size in HIME_PARTS]
     keys = []
     for side, x in (("friend", 160), ("enemy", 776)):
         first, last = ranges[side]
-        keys += [[first, x, 150], [first + 6, x, 150], [last, x, 150]]
+        keys += [[first, x, 140], [first + 6, x, 140], [last, x, 140]]
     t.child("chara", figure_movie(["attack4"], parts), keys=keys)
     write_movie("%s/hime_skill_invoke.lwf" % folder, doc((1136, 640), t.movie(), [image for _, image, _, _ in HIME_PARTS]))
 

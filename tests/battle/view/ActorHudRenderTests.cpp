@@ -18,6 +18,7 @@
 #include "battle/view/SkillGauge.h"
 #include "battle/view/SkillInvokeLWF.h"
 #include "battle/view/ThemaSkillLWF.h"
+#include "data/master/AvatarMaster.h"
 #include "data/master/ThemaSkillMaster.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Scene.h"
@@ -165,7 +166,9 @@ TEST_F(ActorHudRenderTest, TheCutInsAndTheThemeBanner) {
     EsotericCutInLWF* esoteric = EsotericCutInLWF::create();
     esoteric->setPosition(284, 160);
     screen->addChild(esoteric, 500);
-    esoteric->start(0, BattleBase::kSideTypePlayer, background, "流星撃", "りゅうせいげき", 0, 0, 0, 1);
+    // The commander in the parts of avatar set 1.
+    AvatarMaster::getOrCreate()->setValueData(engine::ValueMap{{"avatar_id", 21}, {"set_id", 1}});
+    esoteric->start(0, BattleBase::kSideTypePlayer, background, "流星撃", "りゅうせいげき", 21, 21, 21, 21);
     frames.step(14);
     shoot(kFolder, "esoteric_cut_in");
     esoteric->removeFromParent();
@@ -191,7 +194,7 @@ TEST_F(ActorHudRenderTest, TheDetailPanels) {
     screen->addChild(esoteric, 500);
     esoteric->open();
     SkillDetailNode* skill = SkillDetailNode::create();
-    skill->setPosition(300, 60);
+    skill->setPosition(290, 40);
     screen->addChild(skill, 500);
     skill->setViewData("ブレイブスラッシュ", "敵単体に#n大ダメージを与える", 3, 30);
     skill->open();
