@@ -14,6 +14,13 @@
 
 namespace {
 
+// Places the node at its start, stops it, and moves it to its slot after the delay.
+void slideIn(engine::Node* node, const engine::Vec2& start, const engine::Vec2& slot, float delay, float move) {
+    node->setPosition(start);
+    node->stopAllActions();
+    node->runAction(engine::Series::create({engine::Wait::create(delay), engine::Move::to(move, slot)}));
+}
+
 bool sameCombatant(const ActionOrderSpriteData& a, const ActionOrderSpriteData& b) {
     return a.getUniqueId() == b.getUniqueId() && a.getCharacterId() == b.getCharacterId() &&
            a.getSideType() == b.getSideType();
@@ -137,10 +144,8 @@ void ActionOrderNode::redrawWithStart(float duration, const std::vector<ActionOr
             sprite->setVisible(false);
         }
         const int slot = static_cast<int>(i);
-        sprite->setPosition(getSpriteStartPosition(slot));
         sprite->setScale(kSpriteReduceScale);
-        sprite->stopAllActions();
-        sprite->runAction(engine::Series::create({engine::Wait::create(delay), engine::Move::to(move, getSpritePosition(slot))}));
+        slideIn(sprite, getSpriteStartPosition(slot), getSpritePosition(slot), delay, move);
         sum += move;
     }
     resetOffsetAndTouch(shown);
@@ -157,9 +162,7 @@ void ActionOrderNode::redrawWithStart(float duration, const std::vector<ActionOr
             icon->setVisible(false);
         }
         const int slot = static_cast<int>(i);
-        icon->setPosition(getGimmickIconStartPosition(slot));
-        icon->stopAllActions();
-        icon->runAction(engine::Series::create({engine::Wait::create(delay), engine::Move::to(move, getGimmickIconPosition(slot))}));
+        slideIn(icon, getGimmickIconStartPosition(slot), getGimmickIconPosition(slot), delay, move);
         iconSum += move;
     }
     clearStandbySprites();

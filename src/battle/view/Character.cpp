@@ -494,28 +494,21 @@ void Character::hideQuestLimitNumber() {
 
 // ---- touch and movie control ----------------------------------------------------------------------
 
+TouchBase* Character::touchView() const {
+    if (CharaViewBase* view = lwfView()) return view;
+    return bossView_;
+}
+
 void Character::setTouchCallbackFunc(TouchBase::TouchResult result, TouchCallback callback) {
-    if (CharaViewBase* view = lwfView()) {
-        view->setTouchCallbackFunc(result, std::move(callback));
-    } else if (bossView_) {
-        bossView_->setTouchCallbackFunc(result, std::move(callback));
-    }
+    if (TouchBase* view = touchView()) view->setTouchCallbackFunc(result, std::move(callback));
 }
 
 void Character::setKeepTouchCallbackFunc(TouchCallback callback, float seconds) {
-    if (CharaViewBase* view = lwfView()) {
-        view->setKeepTouchCallbackFunc(std::move(callback), seconds);
-    } else if (bossView_) {
-        bossView_->setKeepTouchCallbackFunc(std::move(callback), seconds);
-    }
+    if (TouchBase* view = touchView()) view->setKeepTouchCallbackFunc(std::move(callback), seconds);
 }
 
 void Character::removeTouchCallbackFunc() {
-    if (CharaViewBase* view = lwfView()) {
-        view->removeTouchCallbackFunc();
-    } else if (bossView_) {
-        bossView_->removeTouchCallbackFunc();
-    }
+    if (TouchBase* view = touchView()) view->removeTouchCallbackFunc();
 }
 
 void Character::setEventhandlerWithFunc(const std::string& eventName, Callback callback) {

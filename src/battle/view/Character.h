@@ -217,6 +217,8 @@ protected:
 
 private:
     CharaViewBase* lwfView() const;
+    // The touch part of whichever view is present.
+    TouchBase* touchView() const;
     std::string currentLabel() const;
     void removeView();
     void setActionSprite(BattleBase::ActionType type);

@@ -5,15 +5,13 @@
 #include "engine/ProgressBar.h"
 #include "engine/Series.h"
 #include "engine/Wait.h"
-#include "ui/EngineUtils.h"
 
 EsotericButton* EsotericButton::create() { return engine::createObject<EsotericButton>(); }
 
 EsotericButton::~EsotericButton() = default;
 
 bool EsotericButton::init() {
-    if (!TouchSprite::init(kImage, false)) return false;
-    setTouchScale(kSelectScale);
+    if (!CommandButton::init(kImage, false)) return false;
     const engine::Vec2 centre(0.5f * contentSize().width, 0.5f * contentSize().height);
     engine::Sprite* bar = engine::Sprite::create(kGaugeImage);
     gauge_ = bar ? engine::ProgressBar::create(bar) : nullptr;
@@ -56,16 +54,6 @@ void EsotericButton::setGaugePercentage(float percent) {
 }
 
 void EsotericButton::setEnabled(bool enabled) {
-    TouchSprite::setEnabled(enabled, EngineUtils::kGrayScale);
+    CommandButton::setEnabled(enabled);
     if (label_) label_->setVisible(enabled);
-}
-
-void EsotericButton::activate(Callback callback) {
-    setTouchCallbackFunc(ShortTouch, std::move(callback));
-    setEnabled(true);
-}
-
-void EsotericButton::inactivate() {
-    setTouchCallbackFunc(ShortTouch, {});
-    setEnabled(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TouchSprite.h"
+#include "battle/view/CommandButton.h"
 
 namespace engine {
 class ProgressBar;
@@ -10,7 +10,7 @@ class Sprite;
 // The commander's esoteric button: the gauge fills it from the bottom, a slow glow pulses while
 // it is full, and its label shows exactly while the button can be used. A disabled button greys
 // everything on it, the gauge included.
-class EsotericButton : public TouchSprite {
+class EsotericButton : public CommandButton {
 public:
     static constexpr const char* kImage = "image/battle/battle_icon03.png";
     static constexpr const char* kGaugeImage = "image/battle/battle_icon03_1.png";
@@ -23,7 +23,7 @@ public:
     // creation: null when a picture does not load
     static EsotericButton* create();
     bool init() override;
-    using TouchSprite::init;
+    using CommandButton::init;
     EsotericButton() = default;
     ~EsotericButton() override;
 
@@ -31,10 +31,7 @@ public:
     void setGaugePercentage(float percent);
     // Grey while disabled; the label shows while enabled.
     void setEnabled(bool enabled) override;
-    using TouchSprite::setEnabled;
-    // A tap runs the callback; the button is enabled.
-    void activate(Callback callback);
-    void inactivate();
+    using CommandButton::setEnabled;
 
     engine::ProgressBar* getGauge() const { return gauge_; }
     engine::Sprite* getGlow() const { return glow_; }

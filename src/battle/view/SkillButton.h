@@ -1,22 +1,16 @@
 #pragma once
 
-#include "ui/TouchSprite.h"
+#include "battle/view/CommandButton.h"
 
 // The skill command of the input phase; grey while the chosen character cannot use its skill.
-class SkillButton : public TouchSprite {
+class SkillButton : public CommandButton {
 public:
     static constexpr const char* kImage = "image/battle/battle_icon11.png";
 
     // creation: null when the picture does not load
     static SkillButton* create();
     bool init() override;
-    using TouchSprite::init;
+    using CommandButton::init;
     SkillButton() = default;
     ~SkillButton() override;
-
-    // A tap runs the callback; the button is enabled.
-    void activate(Callback callback);
-    void inactivate();
-    void setEnabled(bool enabled) override;
-    using TouchSprite::setEnabled;
 };
