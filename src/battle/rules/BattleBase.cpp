@@ -48,7 +48,7 @@ std::string BattleBase::getElementName(int element) {
     }
 }
 
-engine::Color3 BattleBase::getElementColor(int element) {
+BattleBase::Color BattleBase::getElementColor(int element) {
     switch (element) {
         case 1: return {229, 38, 20};
         case 2: return {0, 113, 254};

@@ -82,7 +82,7 @@ void EntryLWF::buildStageEffectRow(const StageEffectData& stageEffect) {
     };
     auto coloured = [](LabelEx* piece, PHPDefine::CharacterElement element) {
         if (!piece) return;
-        const engine::Color3 c = BattleBase::getElementColor(element);
+        const BattleBase::Color c = BattleBase::getElementColor(element);
         piece->setTextColor({c.r, c.g, c.b, 255});
     };
     auto after = [](LabelEx* piece, LabelEx* before) {

@@ -63,7 +63,8 @@ TEST_F(BannerCutInTest, AFireStageNamesItsWeatherAndTheElementsThatRiseAndFall) 
     EXPECT_FALSE(entry->isVisible());
 
     EXPECT_EQ(BattleBase::getElementName(6), "闇");
-    EXPECT_EQ(BattleBase::getElementColor(7), engine::Color3(0, 0, 0));
+    EXPECT_EQ(BattleBase::getElementColor(7), (BattleBase::Color{0, 0, 0}));
+    EXPECT_EQ(BattleBase::getElementColor(3), (BattleBase::Color{255, 233, 0}));
     EXPECT_EQ(EntryLWF::getStageEffectName(PHPDefine::kCharacterElementLight), "");
     EXPECT_EQ(EntryLWF::getBuffString(BattleBase::kStageEffectSpeed), "の行動力上昇");
 }
