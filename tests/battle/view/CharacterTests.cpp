@@ -208,6 +208,20 @@ TEST_F(CharacterTest, AnAvatarCommanderCarriesTheLimitNumberUntilItsViewChanges)
     node->playWait();
 }
 
+TEST_F(CharacterTest, TheCommandersPossessPoseAnnouncesTheTurnsLeft) {
+    Character* node = place(BattleBase::kCharaTypeOwnCommander, Character::kViewTypeAvatar);
+    LimitNumber* limit = node->getLimitNumber();
+    node->hideQuestLimitNumber();
+    node->viewQuestLimitTurn(4);
+    EXPECT_EQ(log, MotionLog{"possess"});
+    EXPECT_FALSE(limit->isVisible());
+    ASSERT_TRUE(frames.stepUntil([&] { return limit->isVisible(); }, 60)) << "at the movie's possess_number";
+    // Any later motion closes the pose first, and the number goes with it.
+    node->playDamage({});
+    EXPECT_EQ(log.back(), "possess_close");
+    EXPECT_FALSE(limit->isVisible());
+}
+
 // ---- motions -------------------------------------------------------------------------------------
 
 // Makes the next shuffle of two labels on the view stream keep the first (down1) or swap (down2).
