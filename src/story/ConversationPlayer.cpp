@@ -59,6 +59,7 @@ bool ConversationPlayer::init() {
     ConversationPlayerLog::removeLogFile();
     portraitMask_ = engine::TextureCache::shared().load(kPortraitMask);
     registerStageCommands();
+    registerNodeCommands();
 
     stageLayer_ = engine::Layer::create();
     stageLayer_->setName("stageLayer");
