@@ -18,13 +18,26 @@ protected:
     // By this frame the start road, the loading switch and the script request are over and the
     // prologue's first message has typed out (its fade-in takes 1 s).
     static constexpr int kFirstMessageFrame = 260;
-    // A tap on the stage, away from the frame's buttons.
+    // A tap on the stage (design points, y up), away from the frame's buttons.
     static std::string tapStage(int frame) { return " --tap 60,250@" + std::to_string(frame); }
     static bool has(const std::string& tree, const std::string& text) { return tree.find(text) != std::string::npos; }
+    // Where a run's screenshot goes: the build's screenshots/story/ for a person to look at.
+    std::string shotPath(const std::string& name) {
+#ifdef MIVY_SCREENSHOT_DIR
+        std::filesystem::create_directories(std::string(MIVY_SCREENSHOT_DIR) + "/story");
+        return std::string(MIVY_SCREENSHOT_DIR) + "/story/" + name + ".png";
+#else
+        return paths.root() + name + ".png";
+#endif
+    }
+    static bool isPicture(const std::string& path) {
+        engine::Handle<engine::Texture> picture(engine::Texture::createFromPngFile(path));
+        return picture && picture->width() == 1136 && picture->height() == 640;
+    }
 };
 
 TEST_F(ConversationScreenTest, ThePrologueOpensAfterTheStartRoadAndShowsItsFirstMessage) {
-    const std::string shot = paths.root() + "prologue.png";
+    const std::string shot = shotPath("conversation_1");
     const std::string tree = run("--screen conversation:1 --frames " + std::to_string(kFirstMessageFrame) +
                                  " --tree --screenshot " + shot);
     ASSERT_EQ(exitCode, 0) << errors;
@@ -39,27 +52,29 @@ TEST_F(ConversationScreenTest, ThePrologueOpensAfterTheStartRoadAndShowsItsFirst
     EXPECT_FALSE(has(tree, "HttpRequestCover")) << tree;
     EXPECT_FALSE(has(tree, "ConversationPlayerSelect")) << tree;
 
-    engine::Handle<engine::Texture> picture(engine::Texture::createFromPngFile(shot));
-    ASSERT_TRUE(picture) << shot;
-    EXPECT_EQ(picture->width(), 1136);
-    EXPECT_EQ(picture->height(), 640);
+    EXPECT_TRUE(isPicture(shot)) << shot;
 }
 
 TEST_F(ConversationScreenTest, TapsReadTheMessagesUpToTheChoiceAndTheBacklogOpens) {
     // Three messages before the choice; each tap shows the rest of a typing message or moves on.
     std::string taps;
     for (int i = 0; i < 8; ++i) taps += tapStage(kFirstMessageFrame + 40 * i);
-    std::string tree = run("--screen conversation:1 --frames " + std::to_string(kFirstMessageFrame + 360) + " --tree" + taps);
+    std::string shot = shotPath("conversation_1_choice");
+    std::string tree = run("--screen conversation:1 --frames " + std::to_string(kFirstMessageFrame + 360) +
+                           " --tree --screenshot " + shot + taps);
     ASSERT_EQ(exitCode, 0) << errors;
     EXPECT_TRUE(has(tree, "ConversationPlayerSelect")) << tree;
     EXPECT_TRUE(has(tree, "拾っていく")) << tree;
     EXPECT_TRUE(has(tree, "旅人ルカ")) << "the nickname names the speaker: " << tree;
+    EXPECT_TRUE(isPicture(shot)) << shot;
 
     // The backlog button of the frame, after the first message.
-    tree = run("--screen conversation:1 --frames " + std::to_string(kFirstMessageFrame + 30) +
-               " --tree --tap 520,14@" + std::to_string(kFirstMessageFrame + 10));
+    shot = shotPath("conversation_1_backlog");
+    tree = run("--screen conversation:1 --frames " + std::to_string(kFirstMessageFrame + 30) + " --tree --screenshot " +
+               shot + " --tap 470,109@" + std::to_string(kFirstMessageFrame + 10));
     ASSERT_EQ(exitCode, 0) << errors;
     EXPECT_TRUE(has(tree, "ConversationPlayerLog")) << tree;
+    EXPECT_TRUE(isPicture(shot)) << shot;
 }
 
 TEST_F(ConversationScreenTest, AConversationWithoutAGoodNumberEndsTheRunWithOneLine) {
