@@ -28,31 +28,15 @@ constexpr int kReturningOwnId = 1001;
 
 // The conversation screen against the local server: the request under the cover, the seen
 // conversations the reply brings, and the end callback at the script's end.
-class ConversationSceneTest : public storytest::PlayerTest {
+class ConversationSceneTest : public storytest::ServerPlayerTest {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
-        PlayerTest::SetUp();
-        ASSERT_TRUE(server && server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        SystemErrorLayer::createInstance();
+        ServerPlayerTest::SetUp();
         UserConversation::getOrCreate()->delValue();
     }
     void TearDown() override {
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
         UserConversation::getOrCreate()->delValue();
-        PlayerTest::TearDown();
+        ServerPlayerTest::TearDown();
     }
 
     // The conversation's scene running, as a caller switches to it; the screen in `screen`.
@@ -85,12 +69,9 @@ protected:
             3000);
     }
 
-    static support::LocalServer* server;
     ConversationScene* screen = nullptr;
     int ended = 0;
 };
-
-support::LocalServer* ConversationSceneTest::server = nullptr;
 
 TEST_F(ConversationSceneTest, ThePrologueAsksForNumberOneUnderTheCoverAndEndsOnceAtTheScriptsEnd) {
     open(1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/HttpClientEx.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -9,6 +10,7 @@
 #include "story/ConversationPlayer.h"
 #include "story/ConversationPlayerMessage.h"
 #include "story/ConversationScript.h"
+#include "ui/SystemErrorLayer.h"
 #include "ui/TouchClock.h"
 
 namespace storytest {
@@ -107,6 +109,35 @@ std::string wholeText(const ConversationPlayerMessage* box) {
     std::string out;
     forEachLabel(box, [&](engine::Label* label) { out += label->text(); });
     return out;
+}
+
+support::LocalServer* ServerPlayerTest::server = nullptr;
+
+void ServerPlayerTest::SetUpTestSuite() {
+    server = new support::LocalServer();
+    if (!server->start()) FAIL() << server->error();
+}
+
+void ServerPlayerTest::TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+}
+
+void ServerPlayerTest::SetUp() {
+    PlayerTest::SetUp();
+    ASSERT_TRUE(server && server->running());
+    ASSERT_TRUE(server->reset());
+    server->pointSettingsHere();
+    HttpClientEx::destroyInstance();
+    HttpClientEx::getInstance();
+    SystemErrorLayer::createInstance();
+    SystemErrorLayer::_instance->setLayer(scene);
+}
+
+void ServerPlayerTest::TearDown() {
+    HttpClientEx::destroyInstance();
+    SystemErrorLayer::destroyInstance();
+    PlayerTest::TearDown();
 }
 
 std::string PlayerTest::shownText() const { return storytest::shownText(player->getMessage()); }
