@@ -4,7 +4,6 @@
 #include <string>
 
 #include "StoryTestSupport.h"
-#include "core/BishamonVfxEngine.h"
 #include "core/BishamonVfxEx.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
@@ -25,10 +24,6 @@ using storytest::script;
 // The node commands as the packed fixtures drive them, one element a frame.
 class ConversationNodeTest : public storytest::PlayerTest {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
-    }
     using Box = engine::Application::MessageBoxRequest;
     static const std::vector<Box>& boxes() { return engine::Application::shared().messageBoxes(); }
     const ConversationPlayer::CharaData* chara(const std::string& name) const {

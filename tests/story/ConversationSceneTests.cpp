@@ -7,6 +7,7 @@
 #include "core/HttpRequestCover.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "data/user/UserConversation.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/ImageMenuItem.h"
 #include "engine/Label.h"
@@ -108,6 +109,7 @@ TEST_F(ConversationSceneTest, ThePrologueAsksForNumberOneUnderTheCoverAndEndsOnc
     EXPECT_EQ(ended, 1) << "once";
     EXPECT_TRUE(player->hasEnded());
     EXPECT_TRUE(server->received("/user/game_money_use.php").empty()) << "a free choice";
+    EXPECT_TRUE(engine::Application::shared().messageBoxes().empty()) << "every command of the prologue played";
 }
 
 TEST_F(ConversationSceneTest, TheSeenConversationsAreInTheTableBeforeThePlayerStartsAndTheStoreKeepsThem) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BishamonVfxEngine.h"
 #include "core/HttpClientEx.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -38,6 +39,8 @@ std::string script(const std::string& elements) {
 void PlayerTest::SetUp() {
     RunningSceneFixture::SetUp();
     paths = std::make_unique<support::TempPaths>();
+    // Effects play through the kit the app starts at launch.
+    ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
     // Button touches (short or double) count the engine's time, as the frames step it.
     TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
 }

@@ -34,7 +34,7 @@ std::string shownText(const ConversationPlayerMessage* box);
 std::string wholeText(const ConversationPlayerMessage* box);
 
 // A running scene with fresh writable and caches folders (the backlog file lives in the caches
-// folder) and a conversation player on it.
+// folder) and the effect kit started, as the app has them, and a conversation player on it.
 class PlayerTest : public support::RunningSceneFixture {
 protected:
     void SetUp() override;
