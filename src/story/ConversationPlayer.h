@@ -144,7 +144,6 @@ public:
     const std::map<std::string, CharaData>& getCharaDataMap() const { return charaDataMap_; }
     const std::map<std::string, unsigned>& getSoundIds() const { return soundIds_; }
     bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
-    bool hasAction(const std::string& name) const { return actions_.count(name) != 0; }
     const std::map<std::string, engine::Sprite*>& getImageMap() const { return imageMap_; }
     const std::map<std::string, Emotion*>& getEmotionMap() const { return emotionMap_; }
     const std::map<std::string, BishamonVfxEx*>& getVfxMap() const { return vfxMap_; }
