@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "ActRecover.h"
+#include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "GameMoney.h"
 #include "ReplyScript.h"
@@ -30,6 +31,7 @@ public:
         std::string dataDir;
         std::string privateKeyPath;
         std::string accountStorePath;  // the SQLite file of the players' data
+        std::string conversationScriptDir;  // the packed conversation scripts (<no>.txt)
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -74,5 +76,6 @@ private:
     AccountStore accounts_;
     GameMoney money_;
     ActRecover actRecover_;
+    ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -22,6 +22,7 @@
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
 #include "startup/StartupServices.h"
+#include "story/StoryScreens.h"
 #include "ui/RegistManager.h"
 #include "ui/popup/UiPopupServices.h"
 
@@ -47,6 +48,7 @@ void installScreens() {
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
     installQuestScreens();
+    installStoryScreens();
     installDebugScreens();
 }
 

@@ -211,6 +211,7 @@ TEST_F(ActptPopupTest, TheMaximumPopupClosesAndTheHeaderPopupFindsTheRecoveryByN
     installQuestScreens();
     EXPECT_NE(dynamic_cast<PopUpStoryActpt*>(SceneFactory::createPopup(NoticeScreens::kStoryActpt)), nullptr);
     QuestFlowProvider::install(nullptr);
+    StoryManager::setConversationSceneMaker({});
 }
 
 }  // namespace
