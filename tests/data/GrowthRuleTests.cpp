@@ -272,7 +272,8 @@ TEST_F(GrowthFixtureTest, TheRuleTablesLoadInTheirShapes) {
     EXPECT_EQ(CharacterEvolutionIni::_instance->getUseGameMoney(5), 100000);
     EXPECT_EQ(CharacterEventInfoIni::_instance->getEventId(3), 1);
     EXPECT_EQ(FriendExpTableIni::_instance->getMaxLevel(), 20);
-    EXPECT_EQ(FriendLevelRewardIni::_instance->getItemFormat(3, 5), (std::vector<std::string>{"8:11:1", "0:3000,8:12:2"}));
+    EXPECT_EQ(FriendLevelRewardIni::_instance->getItemFormat(3, 5),
+              (std::vector<std::string>{"8:11:1", "0:3000,8:12:2"}));
     EXPECT_EQ(LockSettingIni::_instance->getLand(), 10);
     EXPECT_EQ(LockSettingIni::_instance->getSewing(), 5);
     EXPECT_EQ(SynthesisExpenseConfigIni::_instance->getExpense(10, 2, 1, 0), 225);

@@ -84,7 +84,8 @@ CharacterSkillExpTableIni::~CharacterSkillExpTableIni() {
     CharacterSkillExpTableIni6S::destroyInstance();
 }
 
-ExpTableIniBase* CharacterSkillExpTableIni::table(PHPDefine::CharacterSkillRank rank, PHPDefine::CharacterSkillKind kind) {
+ExpTableIniBase* CharacterSkillExpTableIni::table(PHPDefine::CharacterSkillRank rank,
+                                                 PHPDefine::CharacterSkillKind kind) {
     if (kind < PHPDefine::kCharacterSkillKind1 || kind > PHPDefine::kCharacterSkillKind6) return nullptr;
     if (rank < PHPDefine::kCharacterSkillRankC || rank > PHPDefine::kCharacterSkillRankS) return nullptr;
     return kTables[kind - PHPDefine::kCharacterSkillKind1][rank - PHPDefine::kCharacterSkillRankC]();
@@ -97,7 +98,8 @@ const ExpTableIniBase::LevelMap& CharacterSkillExpTableIni::getExpTable(PHPDefin
 }
 
 const ExpTableIniBase::LevelMap& CharacterSkillExpTableIni::getExpTable(int rank, int kind) const {
-    return getExpTable(static_cast<PHPDefine::CharacterSkillRank>(rank), static_cast<PHPDefine::CharacterSkillKind>(kind));
+    return getExpTable(static_cast<PHPDefine::CharacterSkillRank>(rank),
+                       static_cast<PHPDefine::CharacterSkillKind>(kind));
 }
 
 int CharacterSkillExpTableIni::getExpFromLevel(PHPDefine::CharacterSkillRank rank, PHPDefine::CharacterSkillKind kind,

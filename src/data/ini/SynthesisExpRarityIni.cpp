@@ -52,9 +52,10 @@ int SynthesisExpRarityIni::getSynthesisSkillExp(int baseCharacterId, int materia
     const int fixed = SynthesisExpCharacterIni::getOrCreate()->getSkillExp(materialCharacterId);
     const CharacterMaster* characters = CharacterMaster::getOrCreate();
     const CharacterSkillMaster* skills = CharacterSkillMaster::getOrCreate();
-    const auto* baseSkill = skills->getValueFromPrimaryKey(characters->getValueFromPrimaryKey(baseCharacterId)->skill_id());
-    const auto* materialSkill =
-        skills->getValueFromPrimaryKey(characters->getValueFromPrimaryKey(materialCharacterId)->skill_id());
+    const int baseSkillId = characters->getValueFromPrimaryKey(baseCharacterId)->skill_id();
+    const int materialSkillId = characters->getValueFromPrimaryKey(materialCharacterId)->skill_id();
+    const auto* baseSkill = skills->getValueFromPrimaryKey(baseSkillId);
+    const auto* materialSkill = skills->getValueFromPrimaryKey(materialSkillId);
     const int byRank = baseSkill->kind() == materialSkill->kind() ? IniMaps::find(skillExp_, materialSkill->rank()) : 0;
     return std::max(fixed, byRank);
 }

@@ -90,7 +90,8 @@ GachaMasterValueEx GachaMasterValueEx::setCampaignValue() const {
 }
 
 bool GachaMasterValueEx::applyStepup(const CampaignGachaMasterValueEx& campaign, int stepCount) {
-    const StepupGachaMasterValueEx* plan = StepupGachaMaster::getOrCreate()->getValueFromPrimaryKey(campaign.stepup_id());
+    const StepupGachaMasterValueEx* plan =
+        StepupGachaMaster::getOrCreate()->getValueFromPrimaryKey(campaign.stepup_id());
     // A plan of no steps has nothing to offer (and nothing to divide by).
     if (plan->max() <= 0 || stepCount < 0) return false;
     int step = stepCount;
