@@ -45,6 +45,8 @@ GameServer::GameServer(Options options)
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
       money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
+      actRecover_([this](const std::string& uuid, const std::string& table) { return accounts_.tableJsonFor(uuid, table); },
+                  options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -85,6 +87,7 @@ bool GameServer::setup(std::string& error) {
                 return;
             }
             money_.reset();
+            actRecover_.reset();
         }
         res.set_content("ok", "text/plain");
     });
@@ -229,6 +232,9 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     } else if (req.path == GameMoney::kUsePath) {
         result = money_.use(entry.data);
         if (!result) return answer(kCodeBadRequest, "{\"error\":\"game_money\"}", badSignature);
+    } else if (req.path == ActRecover::kPath) {
+        result = actRecover_.recover(entry.data);
+        if (!result) return answer(kCodeBadRequest, "{\"error\":\"act_recover\"}", badSignature);
     } else {
         result = fixtures_.result(req.path, entry.data);
     }

@@ -7,6 +7,7 @@
 #include <rapidjson/fwd.h>
 
 #include "AccountStore.h"
+#include "ActRecover.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "GameMoney.h"
@@ -74,6 +75,7 @@ private:
     TableFixtures tables_;
     AccountStore accounts_;
     GameMoney money_;
+    ActRecover actRecover_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

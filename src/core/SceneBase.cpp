@@ -70,7 +70,7 @@ void SceneBase::pushScene(engine::Scene* scene) {
     if (!_sceneReplaceScene || !scene) return;
     engine::FadeTransition* fade = engine::FadeTransition::create(TransitionSwitchScene::kDefaultDuration, scene);
     if (!fade) return;
-    director_->pushScene(fade);
+    engine::Director::shared().pushScene(fade);
     _sceneReplaceScene = false;
 }
 

@@ -66,7 +66,8 @@ public:
     // footer) change screens too.
     static void replaceScene(engine::Scene* scene, TransitionAnimationType type);
     static void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
-    void pushScene(engine::Scene* scene);
+    // A push needs no screen of its own either: the quest state pushes the due conversation.
+    static void pushScene(engine::Scene* scene);
     void popScene();
     static void pushSwitchScene(engine::Scene* scene, TransitionAnimationType type);
     void popSwitchScene(TransitionAnimationType type);

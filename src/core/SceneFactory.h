@@ -26,6 +26,10 @@ public:
 
     static constexpr const char* kTitle = "title";
     static constexpr const char* kMiniGame = "mini-game";
+    // The story map's screens, which the quest state opens from below them: the continent map
+    // (ContinentSelectScene) and the first continent's area map (AreaSelectScene).
+    static constexpr const char* kContinentSelect = "continent-select";
+    static constexpr const char* kAreaSelect = "area-select";
 
     // registration: `argumentNames` name the arguments in the order a command line gives them;
     // an empty maker removes the name

@@ -146,7 +146,8 @@ void CSPopup::close(std::function<void()> followUp) {
 }
 
 void CSPopup::callbackButton() {
-    for (engine::ui::Button* button : buttons_) button->setEnabled(true);
+    // A button the popup turned off (greyed by setButtonEnable) stays off when the buttons arrive.
+    for (engine::ui::Button* button : buttons_) button->setEnabled(button->isBright());
 }
 
 void CSPopup::callbackClose() {
