@@ -116,12 +116,11 @@ private:
         if (open.vector) return &open.vector->emplace_back(std::forward<Args>(args)...);
         ValueMap& map = *open.map;
         // Members mostly arrive in key order or close to it: the hint makes those insertions
-        // constant time, and a key past the last one cannot be a repeat.
-        if (map.empty() || map.key_comp()(map.rbegin()->first, open.key)) {
-            return &map.try_emplace(map.end(), std::move(open.key), std::forward<Args>(args)...)->second;
-        }
-        auto [it, inserted] = map.try_emplace(std::move(open.key), std::forward<Args>(args)...);
-        if (inserted) return &it->second;
+        // constant time (any other key is looked up from the root). A repeated key leaves the
+        // map as it was, and its key unmoved.
+        const size_t before = map.size();
+        auto it = map.try_emplace(map.end(), std::move(open.key), std::forward<Args>(args)...);
+        if (map.size() != before) return &it->second;
         open.scratch = Value(std::forward<Args>(args)...);
         return &open.scratch;
     }

@@ -13,6 +13,7 @@
 #include "data/master/RowReader.h"
 #include "data/master/RowShape.h"
 #include "data/master/TableDocument.h"
+#include "data/user/UserCharacterAwake.h"
 #include "data/user/UserQuest.h"
 #include "lib/JSON.h"
 
@@ -179,6 +180,39 @@ TEST_F(DocumentLoadTest, ATableLoadsTheSameFromADocumentAsFromItsValueMap) {
     QuestMaster::destroyInstance();
 }
 
+// A table stored by id takes the rows of a document in its order when their keys are numbers
+// rising through it, and in key order otherwise; either way it holds what its value map gives:
+// of two rows with one id the later key's, of a repeated key the first value, rows only.
+TEST_F(DocumentLoadTest, RowsStoredByIdLoadAsTheirValueMapsInEitherOrder) {
+    const char* texts[] = {
+        R"({"update_time": 7, "x": "not a row", "1": {"quest_id": 1, "name": "one"}, "2": {"quest_id": 2},
+            "10": {"quest_id": 10, "name": "ten"}, "11": [1]})",
+        R"({"2": {"quest_id": 20, "name": "second"}, "10": {"quest_id": 20, "name": "ten"}, "11": {"quest_id": 11}})",
+        R"({"1": 5, "1": {"quest_id": 1, "name": "a repeated key"}, "2": {"quest_id": 2}})",
+        R"({"1": {"quest_id": 1, "name": "first"}, "1": {"quest_id": 1, "name": "second"}})",
+        R"({"01": {"quest_id": 1, "name": "zero one"}, "1": {"quest_id": 1, "name": "one"}})",
+        R"({"1": {"quest_id": 1}, "b": {"quest_id": 2, "name": "b"}, "a": {"quest_id": 2, "name": "a"}})",
+        R"({"3": {"quest_id": 3}, "1": {"quest_id": 1}, "1234567890": {"quest_id": 9, "name": "long key"}})",
+    };
+    auto digest = [](QuestMaster* table) {
+        std::string out = std::to_string(table->getLoadState()) + "/" + std::to_string(table->getUpdateTime()) + ":";
+        for (const auto& [id, row] : table->getValue()) out += std::to_string(id) + "=" + row->name() + ";";
+        return out;
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string viaMap = digest(datatest::fill<QuestMaster>(text));
+        EXPECT_EQ(digest(fillFromDocument<QuestMaster>(text)), viaMap);
+        // Loading again over a full table gives the same.
+        TableDocument doc;
+        static_cast<BaseDataTable*>(QuestMaster::_instance)->initResponse(parsed(doc, text));
+        EXPECT_EQ(digest(QuestMaster::_instance), viaMap);
+    }
+    EXPECT_EQ(digest(fillFromDocument<QuestMaster>(texts[1])), "1/0:11=;20=second;");
+    EXPECT_EQ(digest(fillFromDocument<QuestMaster>(texts[2])), "1/0:2=;");
+    QuestMaster::destroyInstance();
+}
+
 // A row class that reads only value maps, and a user table, load from a document through the
 // rows' value maps, with the same result.
 TEST_F(DocumentLoadTest, TablesOfValueMapRowsLoadFromADocumentToo) {
@@ -194,6 +228,21 @@ TEST_F(DocumentLoadTest, TablesOfValueMapRowsLoadFromADocumentToo) {
     EXPECT_NE(quests->findQuest(8), nullptr);
     EXPECT_EQ(quests->findQuest(9), nullptr);
     UserQuest::destroyInstance();
+
+    // A user table whose rows read a document's row directly holds what its value map gives.
+    const std::string awakened = R"({"3": {"own_id": 9, "character_root_id": 3, "awake_date": "2015-03-07 05:00:00"},
+        "4": {"character_root_id": 4, "own_id": "10"}, "4": {"character_root_id": 4, "own_id": 11}})";
+    auto digest = [](UserCharacterAwake* table) {
+        std::string out;
+        for (const auto& [id, row] : table->getValue()) {
+            out += std::to_string(id) + ":" + std::to_string(row->own_id()) + ":" + std::to_string(row->awake_date()) + ";";
+        }
+        return out;
+    };
+    const std::string viaMap = digest(datatest::fill<UserCharacterAwake>(awakened));
+    EXPECT_EQ(digest(fillFromDocument<UserCharacterAwake>(awakened)), viaMap);
+    EXPECT_EQ(viaMap, "3:9:" + std::to_string(datatest::at("2015-03-07 05:00:00")) + ";4:10:-1;");
+    UserCharacterAwake::destroyInstance();
 }
 
 // Text that is not one JSON object within the reader's limits is refused, and nothing of it

@@ -121,6 +121,14 @@ TEST_F(QuestMasterTest, RowsReadEveryColumn) {
     EXPECT_EQ(row.enemy_data(), "1:1:1");
     EXPECT_EQ(row.intrusion_enemy_drop_data(), "x");
     EXPECT_EQ(row.enemy_drop_rate(), "");
+    EXPECT_EQ(row.intrusion_type(), "");
+    // The texts few quests have, on a copy and on a row without them.
+    const QuestMasterValueEx copy = row;
+    EXPECT_EQ(copy.intrusion_enemy_drop_data(), "x");
+    const QuestMasterValueEx plain = quest(R"("quest_id": 8, "enemy_data_side_story_chara": "", "intrusion_num": 0)");
+    EXPECT_EQ(plain.intrusion_num(), "0") << "a number reads as its text";
+    EXPECT_EQ(plain.enemy_data_side_story_chara(), "");
+    EXPECT_EQ(quest(R"("quest_id": 9)").intrusion_enemy_data(), "");
 }
 
 }  // namespace

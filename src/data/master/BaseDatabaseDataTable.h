@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include "data/master/BaseDataTable.h"
 
 class RowReader;
@@ -22,4 +24,15 @@ public:
     virtual void deleteMember() {}
     // Runs after all rows of a table JSON were added; false refuses the load.
     virtual bool createMember() { return true; }
+
+protected:
+    // For a table whose rows only land in a store by their own id (no row depends on another,
+    // nothing else is built from them): how many rows the store holds. A document's rows may
+    // then be added in the document's order, which fills the store as key order does unless two
+    // rows share an id, as the count shows. -1, the default, keeps key order.
+    virtual int rowsStoredById() const { return -1; }
+
+private:
+    bool addRowsInDocumentOrder(const rapidjson::Value& table);
+    void addRowsInKeyOrder(const rapidjson::Value& table);
 };

@@ -41,10 +41,11 @@ protected:
     // from it, any other from the row's value map.
     void storeRow(const RowReader& row, const char* keyColumn) {
         Key id = static_cast<Key>(row.getInt(keyColumn));
+        // Rows mostly come by rising id: the hint files those without a search.
         if constexpr (std::is_constructible_v<V, const RowReader&>) {
-            this->rows_[id] = std::make_unique<V>(row);
+            this->rows_.insert_or_assign(this->rows_.end(), id, std::make_unique<V>(row));
         } else {
-            this->rows_[id] = std::make_unique<V>(row.toValueMap());
+            this->rows_.insert_or_assign(this->rows_.end(), id, std::make_unique<V>(row.toValueMap()));
         }
     }
 

@@ -15,6 +15,10 @@ public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "character_id"); }
     void setValueData(const RowReader& row) override { this->storeRow(row, "character_id"); }
     std::string getTableName() override { return "character_master"; }
+
+protected:
+    // Rows land by id and nothing else: they may come in any order.
+    int rowsStoredById() const override { return static_cast<int>(this->rows_.size()); }
 };
 
 // Every playable character. The list questions scan the rows and hand out copies.

@@ -11,6 +11,10 @@ public:
     void setValueData(const engine::ValueMap& row) override { this->storeRow(row, "quest_id"); }
     void setValueData(const RowReader& row) override { this->storeRow(row, "quest_id"); }
     std::string getTableName() override { return "quest_master"; }
+
+protected:
+    // Rows land by id and nothing else: they may come in any order.
+    int rowsStoredById() const override { return static_cast<int>(this->rows_.size()); }
 };
 
 // Every quest of every kind. Whether the player may play one is the player's quest table's answer.

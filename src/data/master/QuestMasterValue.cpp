@@ -5,6 +5,7 @@
 QuestMasterValue::QuestMasterValue(const engine::ValueMap& row) : QuestMasterValue(RowReader(row)) {}
 
 QuestMasterValue::QuestMasterValue(const RowReader& read) {
+    RareTexts rare;
     quest_id_ = read.getInt("quest_id");
     name_ = read.getString("name");
     type_ = read.getInt("type");
@@ -13,12 +14,12 @@ QuestMasterValue::QuestMasterValue(const RowReader& read) {
     key_quest_ids_ = read.getString("key_quest_ids");
     continue_flg_ = read.getInt("continue_flg");
     enemy_data_ = read.getString("enemy_data");
-    enemy_data_side_story_chara_ = read.getString("enemy_data_side_story_chara");
-    intrusion_type_ = read.getString("intrusion_type");
-    intrusion_num_ = read.getString("intrusion_num");
-    intrusion_rate_ = read.getString("intrusion_rate");
-    intrusion_continue_flg_ = read.getString("intrusion_continue_flg");
-    intrusion_enemy_data_ = read.getString("intrusion_enemy_data");
+    rare.enemy_data_side_story_chara = read.getString("enemy_data_side_story_chara");
+    rare.intrusion_type = read.getString("intrusion_type");
+    rare.intrusion_num = read.getString("intrusion_num");
+    rare.intrusion_rate = read.getString("intrusion_rate");
+    rare.intrusion_continue_flg = read.getString("intrusion_continue_flg");
+    rare.intrusion_enemy_data = read.getString("intrusion_enemy_data");
     speed_reward_ = read.getString("speed_reward");
     speed_reward_turn_ = read.getInt("speed_reward_turn");
     no_continue_reward_ = read.getString("no_continue_reward");
@@ -32,12 +33,28 @@ QuestMasterValue::QuestMasterValue(const RowReader& read) {
     bg_id_ = read.getInt("bg_id");
     enemy_drop_rate_ = read.getString("enemy_drop_rate");
     enemy_drop_data_ = read.getString("enemy_drop_data");
-    enemy_drop_rate_side_story_chara_ = read.getString("enemy_drop_rate_side_story_chara");
-    enemy_drop_data_side_story_chara_ = read.getString("enemy_drop_data_side_story_chara");
-    intrusion_enemy_drop_rate_ = read.getString("intrusion_enemy_drop_rate");
-    intrusion_enemy_drop_data_ = read.getString("intrusion_enemy_drop_data");
+    rare.enemy_drop_rate_side_story_chara = read.getString("enemy_drop_rate_side_story_chara");
+    rare.enemy_drop_data_side_story_chara = read.getString("enemy_drop_data_side_story_chara");
+    rare.intrusion_enemy_drop_rate = read.getString("intrusion_enemy_drop_rate");
+    rare.intrusion_enemy_drop_data = read.getString("intrusion_enemy_drop_data");
     limit_turn_ = read.getInt("limit_turn");
     situation_type_ = read.getInt("situation_type");
     bg_sky_id_ = read.getInt("bg_sky_id");
     gimmick_correct_num_ = read.getInt("gimmick_correct_num");
+    if (!rare.empty()) rare_ = std::make_shared<const RareTexts>(std::move(rare));
+}
+
+bool QuestMasterValue::RareTexts::empty() const {
+    for (const std::string* text : {&enemy_data_side_story_chara, &intrusion_type, &intrusion_num, &intrusion_rate,
+                                    &intrusion_continue_flg, &intrusion_enemy_data, &enemy_drop_rate_side_story_chara,
+                                    &enemy_drop_data_side_story_chara, &intrusion_enemy_drop_rate,
+                                    &intrusion_enemy_drop_data}) {
+        if (!text->empty()) return false;
+    }
+    return true;
+}
+
+const std::string& QuestMasterValue::none() {
+    static const std::string empty;
+    return empty;
 }

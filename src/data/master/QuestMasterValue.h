@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Value.h"
@@ -31,12 +32,14 @@ public:
     int continue_flg() const { return continue_flg_; }
     // Texts the battle loader and the battle rules read, kept as the server sent them.
     const std::string& enemy_data() const { return enemy_data_; }
-    const std::string& enemy_data_side_story_chara() const { return enemy_data_side_story_chara_; }
-    const std::string& intrusion_type() const { return intrusion_type_; }
-    const std::string& intrusion_num() const { return intrusion_num_; }
-    const std::string& intrusion_rate() const { return intrusion_rate_; }
-    const std::string& intrusion_continue_flg() const { return intrusion_continue_flg_; }
-    const std::string& intrusion_enemy_data() const { return intrusion_enemy_data_; }
+    const std::string& enemy_data_side_story_chara() const {
+        return rare_ ? rare_->enemy_data_side_story_chara : none();
+    }
+    const std::string& intrusion_type() const { return rare_ ? rare_->intrusion_type : none(); }
+    const std::string& intrusion_num() const { return rare_ ? rare_->intrusion_num : none(); }
+    const std::string& intrusion_rate() const { return rare_ ? rare_->intrusion_rate : none(); }
+    const std::string& intrusion_continue_flg() const { return rare_ ? rare_->intrusion_continue_flg : none(); }
+    const std::string& intrusion_enemy_data() const { return rare_ ? rare_->intrusion_enemy_data : none(); }
     // Reward strings.
     const std::string& speed_reward() const { return speed_reward_; }
     int speed_reward_turn() const { return speed_reward_turn_; }
@@ -53,10 +56,14 @@ public:
     int bg_id() const { return bg_id_; }
     const std::string& enemy_drop_rate() const { return enemy_drop_rate_; }
     const std::string& enemy_drop_data() const { return enemy_drop_data_; }
-    const std::string& enemy_drop_rate_side_story_chara() const { return enemy_drop_rate_side_story_chara_; }
-    const std::string& enemy_drop_data_side_story_chara() const { return enemy_drop_data_side_story_chara_; }
-    const std::string& intrusion_enemy_drop_rate() const { return intrusion_enemy_drop_rate_; }
-    const std::string& intrusion_enemy_drop_data() const { return intrusion_enemy_drop_data_; }
+    const std::string& enemy_drop_rate_side_story_chara() const {
+        return rare_ ? rare_->enemy_drop_rate_side_story_chara : none();
+    }
+    const std::string& enemy_drop_data_side_story_chara() const {
+        return rare_ ? rare_->enemy_drop_data_side_story_chara : none();
+    }
+    const std::string& intrusion_enemy_drop_rate() const { return rare_ ? rare_->intrusion_enemy_drop_rate : none(); }
+    const std::string& intrusion_enemy_drop_data() const { return rare_ ? rare_->intrusion_enemy_drop_data : none(); }
     // 0 for no limit.
     int limit_turn() const { return limit_turn_; }
     int situation_type() const { return situation_type_; }
@@ -64,6 +71,26 @@ public:
     int gimmick_correct_num() const { return gimmick_correct_num_; }
 
 private:
+    // The texts of intrusions and of side-story characters, which few quests have: kept apart,
+    // only for a row that has one, so that a table of ordinary quests stays small. Rows never
+    // change them, so copies share them.
+    struct RareTexts {
+        std::string enemy_data_side_story_chara;
+        std::string intrusion_type;
+        std::string intrusion_num;
+        std::string intrusion_rate;
+        std::string intrusion_continue_flg;
+        std::string intrusion_enemy_data;
+        std::string enemy_drop_rate_side_story_chara;
+        std::string enemy_drop_data_side_story_chara;
+        std::string intrusion_enemy_drop_rate;
+        std::string intrusion_enemy_drop_data;
+
+        bool empty() const;
+    };
+    static const std::string& none();
+
+    std::shared_ptr<const RareTexts> rare_;
     int quest_id_ = 0;
     std::string name_;
     int type_ = 0;
@@ -72,12 +99,6 @@ private:
     std::string key_quest_ids_;
     int continue_flg_ = 0;
     std::string enemy_data_;
-    std::string enemy_data_side_story_chara_;
-    std::string intrusion_type_;
-    std::string intrusion_num_;
-    std::string intrusion_rate_;
-    std::string intrusion_continue_flg_;
-    std::string intrusion_enemy_data_;
     std::string speed_reward_;
     int speed_reward_turn_ = 0;
     std::string no_continue_reward_;
@@ -91,10 +112,6 @@ private:
     int bg_id_ = 0;
     std::string enemy_drop_rate_;
     std::string enemy_drop_data_;
-    std::string enemy_drop_rate_side_story_chara_;
-    std::string enemy_drop_data_side_story_chara_;
-    std::string intrusion_enemy_drop_rate_;
-    std::string intrusion_enemy_drop_data_;
     int limit_turn_ = 0;
     int situation_type_ = 0;
     int bg_sky_id_ = 0;

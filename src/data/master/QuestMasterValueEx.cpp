@@ -6,26 +6,38 @@
 #include "data/user/UserQuest.h"
 #include "lib/StrUtils.h"
 
-namespace {
-
-std::set<int> idSet(const std::string& text) {
-    const std::vector<int> ids = RowReader::splitInts(text, ":");
-    return std::set<int>(ids.begin(), ids.end());
-}
-
-}  // namespace
-
 QuestMasterValueEx::QuestMasterValueEx(const engine::ValueMap& row) : QuestMasterValueEx(RowReader(row)) {}
 
-QuestMasterValueEx::QuestMasterValueEx(const RowReader& read) : QuestMasterValue(read) {
-    setNextQuestIds(next_quest_ids());
-    setKeyQuestIds(key_quest_ids());
+QuestMasterValueEx::QuestMasterValueEx(const RowReader& read)
+    : QuestMasterValue(read), nextQuestIdsRead_(false), keyQuestIdsRead_(false) {
     setBattleConversationData(battle_conversation_data());
 }
 
-void QuestMasterValueEx::setNextQuestIds(const std::string& text) { nextQuestIds_ = idSet(text); }
+const std::set<int>& QuestMasterValueEx::nextQuestIds() const {
+    if (!nextQuestIdsRead_) {
+        nextQuestIds_ = RowReader::splitIntSet(next_quest_ids(), ":");
+        nextQuestIdsRead_ = true;
+    }
+    return nextQuestIds_;
+}
 
-void QuestMasterValueEx::setKeyQuestIds(const std::string& text) { keyQuestIds_ = idSet(text); }
+const std::set<int>& QuestMasterValueEx::keyQuestIds() const {
+    if (!keyQuestIdsRead_) {
+        keyQuestIds_ = RowReader::splitIntSet(key_quest_ids(), ":");
+        keyQuestIdsRead_ = true;
+    }
+    return keyQuestIds_;
+}
+
+void QuestMasterValueEx::setNextQuestIds(const std::string& text) {
+    nextQuestIds_ = RowReader::splitIntSet(text, ":");
+    nextQuestIdsRead_ = true;
+}
+
+void QuestMasterValueEx::setKeyQuestIds(const std::string& text) {
+    keyQuestIds_ = RowReader::splitIntSet(text, ":");
+    keyQuestIdsRead_ = true;
+}
 
 void QuestMasterValueEx::setBattleConversationData(const std::string& text) {
     battleConversationData_.clear();

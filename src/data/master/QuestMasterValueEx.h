@@ -21,8 +21,8 @@ public:
     explicit QuestMasterValueEx(const RowReader& read);
 
     // An empty text gives {0}: every piece counts.
-    const std::set<int>& nextQuestIds() const { return nextQuestIds_; }
-    const std::set<int>& keyQuestIds() const { return keyQuestIds_; }
+    const std::set<int>& nextQuestIds() const;
+    const std::set<int>& keyQuestIds() const;
     const BattleConversationData& battleConversationData() const { return battleConversationData_; }
     void setNextQuestIds(const std::string& text);
     void setKeyQuestIds(const std::string& text);
@@ -38,7 +38,11 @@ public:
     bool isClear() const;
 
 private:
-    std::set<int> nextQuestIds_;
-    std::set<int> keyQuestIds_;
+    // The id lists are read from their texts at first use: a start loads thousands of quests and
+    // asks few for their lists. Rows live on the main thread, as every table does.
+    mutable std::set<int> nextQuestIds_;
+    mutable std::set<int> keyQuestIds_;
+    mutable bool nextQuestIdsRead_ = true;
+    mutable bool keyQuestIdsRead_ = true;
     BattleConversationData battleConversationData_;
 };

@@ -86,23 +86,39 @@ long RowReader::getDate(const char* column) const {
     return static_cast<long>(qfn::DateTime::toUnixTime(getString(column)));
 }
 
-std::vector<int> RowReader::splitInts(const std::string& text, const std::string& separators) {
-    // The pieces StrUtils::split makes, each read in one reused buffer: rows carry many short
-    // lists, and a text per piece would cost more than the numbers.
-    std::vector<int> out;
+namespace {
+
+// Hands `add` every piece of a list text as a decimal number, as splitInts describes. The pieces
+// StrUtils::split makes are read in one reused buffer: rows carry many short lists, and a text
+// per piece would cost more than the numbers.
+template <class Add>
+void eachInt(const std::string& text, const std::string& separators, Add add) {
     if (separators.empty()) {
-        out.push_back(engine::parseLeadingInt32(text));
-        return out;
+        add(engine::parseLeadingInt32(text));
+        return;
     }
     std::string piece;
     size_t start = 0;
     while (true) {
         const size_t at = text.find_first_of(separators, start);
         piece.assign(text, start, at == std::string::npos ? std::string::npos : at - start);
-        out.push_back(engine::parseLeadingInt32(piece));
+        add(engine::parseLeadingInt32(piece));
         if (at == std::string::npos) break;
         start = at + 1;
     }
+}
+
+}  // namespace
+
+std::vector<int> RowReader::splitInts(const std::string& text, const std::string& separators) {
+    std::vector<int> out;
+    eachInt(text, separators, [&out](int n) { out.push_back(n); });
+    return out;
+}
+
+std::set<int> RowReader::splitIntSet(const std::string& text, const std::string& separators) {
+    std::set<int> out;
+    eachInt(text, separators, [&out](int n) { out.insert(out.end(), n); });
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     // Every piece of a list text as a decimal number, an empty or non-numeric piece counting 0, so
     // that "" gives {0}.
     static std::vector<int> splitInts(const std::string& text, const std::string& separators);
+    // The same numbers as a set.
+    static std::set<int> splitIntSet(const std::string& text, const std::string& separators);
     // The piece as a decimal number when it is one whole (a sign and leading blanks allowed);
     // nothing for an empty or non-numeric piece.
     static std::optional<int> toDecimal(const std::string& piece);

@@ -37,8 +37,7 @@ bool RowShape::fits(const rapidjson::Value& row) {
     return true;
 }
 
-int RowShape::position(size_t read, const char* column) {
-    if (read < reads_.size() && reads_[read].first == column) return reads_[read].second;
+int RowShape::learn(size_t read, const char* column) {
     const std::string_view wanted(column);
     int found = -1;
     for (size_t i = 0; i < names_.size(); ++i) {

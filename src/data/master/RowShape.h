@@ -18,9 +18,14 @@ public:
     bool fits(const rapidjson::Value& row);
     // The position of the column the reader's `read`-th read asks for, or -1 when the row has no
     // such column; only for rows that fit.
-    int position(size_t read, const char* column);
+    int position(size_t read, const char* column) {
+        // Every row of a load asks in the same order: after the first row, a look-up.
+        if (read < reads_.size() && reads_[read].first == column) return reads_[read].second;
+        return learn(read, column);
+    }
 
 private:
+    int learn(size_t read, const char* column);
     bool same(const rapidjson::Value& row) const;
     static bool unique(const rapidjson::Value& row);
 

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "data/master/RowReader.h"
 #include "data/user/BaseUserData.h"
 
 // A user table of rows keyed by one integer column, with an empty record for absent keys.
@@ -75,14 +77,27 @@ protected:
     void fileRow(const engine::ValueMap& row, const char* keyColumn) {
         auto column = row.find(keyColumn);
         Key key = column == row.end() ? Key() : static_cast<Key>(column->second.asInt());
-        auto made = std::make_unique<V>(row);
+        file(key, std::make_unique<V>(row));
+    }
+    // The same from a document's row: a row class that reads a RowReader is filled straight
+    // from it, any other from the row's value map.
+    void fileRow(const RowReader& row, const char* keyColumn) {
+        const Key key = static_cast<Key>(row.getInt(keyColumn));
+        if constexpr (std::is_constructible_v<V, const RowReader&>) {
+            file(key, std::make_unique<V>(row));
+        } else {
+            file(key, std::make_unique<V>(row.toValueMap()));
+        }
+    }
+
+private:
+    void file(Key key, std::unique_ptr<V> made) {
         auto [it, inserted] = rows_.try_emplace(key);
         if (!inserted && refreshing_) deleteMemberFromValue(*it->second);
         it->second = std::move(made);
         if (refreshing_) createMemberFromValue(*it->second);
     }
 
-private:
     RowMap rows_;
     const V empty_{};
     bool refreshing_ = false;

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserAvatarEquipmentValue::UserAvatarEquipmentValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserAvatarEquipmentValue::UserAvatarEquipmentValue(const engine::ValueMap& row) : UserAvatarEquipmentValue(RowReader(row)) {}
+
+UserAvatarEquipmentValue::UserAvatarEquipmentValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     weapon_u_id_ = read.getInt("weapon_u_id");
     head_u_id_ = read.getInt("head_u_id");

@@ -2,12 +2,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The avatars worn, one row of "user_avatar_equipment": the user-avatar u_id in each of the four
 // slots, 0 for an empty slot.
 class UserAvatarEquipmentValue {
 public:
     UserAvatarEquipmentValue() = default;
     explicit UserAvatarEquipmentValue(const engine::ValueMap& row);
+    explicit UserAvatarEquipmentValue(const RowReader& read);
     virtual ~UserAvatarEquipmentValue() = default;
     UserAvatarEquipmentValue(const UserAvatarEquipmentValue&) = default;
     UserAvatarEquipmentValue& operator=(const UserAvatarEquipmentValue&) = default;

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserAvatarValue::UserAvatarValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserAvatarValue::UserAvatarValue(const engine::ValueMap& row) : UserAvatarValue(RowReader(row)) {}
+
+UserAvatarValue::UserAvatarValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     u_id_ = read.getInt("u_id");
     avatar_id_ = read.getInt("avatar_id");

@@ -2,6 +2,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One avatar the player owns, one row of "user_avatar": the avatar it is (its pictures) and the
 // avatar whose master row gives its bonuses, skill and place in the sorted list; sewing makes
 // them differ.
@@ -9,6 +11,7 @@ class UserAvatarValue {
 public:
     UserAvatarValue() = default;
     explicit UserAvatarValue(const engine::ValueMap& row);
+    explicit UserAvatarValue(const RowReader& read);
     virtual ~UserAvatarValue() = default;
     UserAvatarValue(const UserAvatarValue&) = default;
     UserAvatarValue& operator=(const UserAvatarValue&) = default;

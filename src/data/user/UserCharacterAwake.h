@@ -9,6 +9,7 @@ template <class V>
 class UserCharacterAwakeBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "character_root_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "character_root_id"); }
     std::string getTableName() override { return "user_character_awake"; }
 };
 

@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A character line whose awakening the player has achieved, one row of "user_character_awake".
 class UserCharacterAwakeValue {
 public:
     UserCharacterAwakeValue() = default;
     explicit UserCharacterAwakeValue(const engine::ValueMap& row);
+    explicit UserCharacterAwakeValue(const RowReader& read);
     virtual ~UserCharacterAwakeValue() = default;
     UserCharacterAwakeValue(const UserCharacterAwakeValue&) = default;
     UserCharacterAwakeValue& operator=(const UserCharacterAwakeValue&) = default;

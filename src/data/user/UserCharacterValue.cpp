@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserCharacterValue::UserCharacterValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserCharacterValue::UserCharacterValue(const engine::ValueMap& row) : UserCharacterValue(RowReader(row)) {}
+
+UserCharacterValue::UserCharacterValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     u_id_ = read.getInt("u_id");
     character_id_ = read.getInt("character_id");

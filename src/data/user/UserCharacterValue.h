@@ -2,6 +2,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One character the player owns, one row of "user_character": its levels, status values, the
 // piece it wears and the evolution it is in. The same shape carries other players' characters
 // (friends, supports) and placeholders of characters the player does not own.
@@ -9,6 +11,7 @@ class UserCharacterValue {
 public:
     UserCharacterValue() = default;
     explicit UserCharacterValue(const engine::ValueMap& row);
+    explicit UserCharacterValue(const RowReader& read);
     virtual ~UserCharacterValue() = default;
     UserCharacterValue(const UserCharacterValue&) = default;
     UserCharacterValue& operator=(const UserCharacterValue&) = default;

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserDataValue::UserDataValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserDataValue::UserDataValue(const engine::ValueMap& row) : UserDataValue(RowReader(row)) {}
+
+UserDataValue::UserDataValue(const RowReader& read) {
     ownId_ = read.getInt("own_id");
     state_ = read.getInt("state");
     gameMoney_ = read.getInt("game_money");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The player's account record, one row of "user_data". The identifier strings ("cid_unique",
 // "cid_ad", "uuid", "uniqid") are the account's own: stored, sent back where asked, never logged.
 class UserDataValue {
 public:
     UserDataValue() = default;
     explicit UserDataValue(const engine::ValueMap& row);
+    explicit UserDataValue(const RowReader& read);
     virtual ~UserDataValue() = default;
     UserDataValue(const UserDataValue&) = default;
     UserDataValue& operator=(const UserDataValue&) = default;

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserDocumentValue::UserDocumentValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserDocumentValue::UserDocumentValue(const engine::ValueMap& row) : UserDocumentValue(RowReader(row)) {}
+
+UserDocumentValue::UserDocumentValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     login_cnt_ = read.getInt("login_cnt");
     total_login_cnt_ = read.getInt("total_login_cnt");

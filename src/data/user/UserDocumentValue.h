@@ -2,12 +2,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The player's lifetime counters for the records screen, the one row of "user_document"; a
 // counter the row lacks reads 0.
 class UserDocumentValue {
 public:
     UserDocumentValue() = default;
     explicit UserDocumentValue(const engine::ValueMap& row);
+    explicit UserDocumentValue(const RowReader& read);
     virtual ~UserDocumentValue() = default;
     UserDocumentValue(const UserDocumentValue&) = default;
     UserDocumentValue& operator=(const UserDocumentValue&) = default;

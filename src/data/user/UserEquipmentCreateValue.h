@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The blacksmith's making in progress, one row of "user_equipment_create".
 class UserEquipmentCreateValue {
 public:
     UserEquipmentCreateValue() = default;
     explicit UserEquipmentCreateValue(const engine::ValueMap& row);
+    explicit UserEquipmentCreateValue(const RowReader& read);
     virtual ~UserEquipmentCreateValue() = default;
     UserEquipmentCreateValue(const UserEquipmentCreateValue&) = default;
     UserEquipmentCreateValue& operator=(const UserEquipmentCreateValue&) = default;

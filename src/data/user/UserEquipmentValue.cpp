@@ -11,8 +11,9 @@ int firstOf(const std::string& list) { return RowReader::splitInts(list, ":").fr
 
 }  // namespace
 
-UserEquipmentValue::UserEquipmentValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserEquipmentValue::UserEquipmentValue(const engine::ValueMap& row) : UserEquipmentValue(RowReader(row)) {}
+
+UserEquipmentValue::UserEquipmentValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     u_id_ = read.getInt("u_id");
     equipment_id_ = read.getInt("equipment_id");

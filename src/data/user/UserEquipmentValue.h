@@ -2,6 +2,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 class EquipmentMasterValue;
 
 // One piece of equipment the player owns, one row of "user_equipment": its level, status values,
@@ -11,6 +13,7 @@ class UserEquipmentValue {
 public:
     UserEquipmentValue() = default;
     explicit UserEquipmentValue(const engine::ValueMap& row);
+    explicit UserEquipmentValue(const RowReader& read);
     virtual ~UserEquipmentValue() = default;
     UserEquipmentValue(const UserEquipmentValue&) = default;
     UserEquipmentValue& operator=(const UserEquipmentValue&) = default;

@@ -13,6 +13,7 @@ template <class V>
 class UserEsotericBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "esoteric_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "esoteric_id"); }
     std::string getTableName() override { return "user_esoteric"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserEsotericValue::UserEsotericValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserEsotericValue::UserEsotericValue(const engine::ValueMap& row) : UserEsotericValue(RowReader(row)) {}
+
+UserEsotericValue::UserEsotericValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     esoteric_id_ = read.getInt("esoteric_id");
     insert_date_ = read.getDate("insert_date");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One esoteric skill the main character owns, a row of "user_esoteric".
 class UserEsotericValue {
 public:
     UserEsotericValue() = default;
     explicit UserEsotericValue(const engine::ValueMap& row);
+    explicit UserEsotericValue(const RowReader& read);
     virtual ~UserEsotericValue() = default;
     UserEsotericValue(const UserEsotericValue&) = default;
     UserEsotericValue& operator=(const UserEsotericValue&) = default;

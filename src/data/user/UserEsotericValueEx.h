@@ -11,6 +11,7 @@ class UserEsotericValueEx : public UserEsotericValue {
 public:
     UserEsotericValueEx() = default;
     explicit UserEsotericValueEx(const engine::ValueMap& row) : UserEsotericValue(row) {}
+    explicit UserEsotericValueEx(const RowReader& read) : UserEsotericValue(read) {}
 
     // Shows the level with the layout's three stars prefix + "1" .. "3", each with its silver cover
     // prefix + "1.silver" .. "3.silver": levels 1 to 3 show that many silver stars, 4 to 6 that many

@@ -9,6 +9,7 @@ template <class V>
 class UserEventBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "event_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "event_id"); }
     std::string getTableName() override { return "user_event"; }
 };
 

@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserEventValue::UserEventValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserEventValue::UserEventValue(const engine::ValueMap& row) : UserEventValue(RowReader(row)) {}
+
+UserEventValue::UserEventValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     event_id_ = read.getInt("event_id");
     point_ = read.getInt("point");

@@ -4,11 +4,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The player's standing in one limited-time event, a row of "user_event".
 class UserEventValue {
 public:
     UserEventValue() = default;
     explicit UserEventValue(const engine::ValueMap& row);
+    explicit UserEventValue(const RowReader& read);
     virtual ~UserEventValue() = default;
     UserEventValue(const UserEventValue&) = default;
     UserEventValue& operator=(const UserEventValue&) = default;

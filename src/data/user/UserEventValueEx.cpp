@@ -5,7 +5,9 @@
 #include "data/master/RowReader.h"
 #include "lib/StrUtils.h"
 
-UserEventValueEx::UserEventValueEx(const engine::ValueMap& row) : UserEventValue(row) {
+UserEventValueEx::UserEventValueEx(const engine::ValueMap& row) : UserEventValueEx(RowReader(row)) {}
+
+UserEventValueEx::UserEventValueEx(const RowReader& read) : UserEventValue(read) {
     if (change_item_cnt().empty()) return;
     for (const std::string& pair : qfn::StrUtils::split(change_item_cnt(), ",")) {
         const std::vector<std::string> parts = qfn::StrUtils::split(pair, ":");

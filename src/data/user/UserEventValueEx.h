@@ -4,6 +4,8 @@
 
 #include "data/user/UserEventValue.h"
 
+class RowReader;
+
 // An event standing with its exchange record as counts by reward index.
 class UserEventValueEx : public UserEventValue {
 public:
@@ -11,6 +13,7 @@ public:
     // A later pair of the same index replaces an earlier one; a pair whose index is not a number
     // counts for nothing.
     explicit UserEventValueEx(const engine::ValueMap& row);
+    explicit UserEventValueEx(const RowReader& read);
 
     // How often the reward was taken; 0 when the record does not list it.
     int getChangeItemCount(int index) const;

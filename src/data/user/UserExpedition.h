@@ -12,6 +12,7 @@ template <class V>
 class UserExpeditionBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "u_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "u_id"); }
     std::string getTableName() override { return "user_expedition"; }
 };
 

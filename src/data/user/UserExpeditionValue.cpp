@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserExpeditionValue::UserExpeditionValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserExpeditionValue::UserExpeditionValue(const engine::ValueMap& row) : UserExpeditionValue(RowReader(row)) {}
+
+UserExpeditionValue::UserExpeditionValue(const RowReader& read) {
     ownId_ = read.getInt("own_id");
     uId_ = read.getInt("u_id");
     expeditionId_ = read.getInt("expedition_id");

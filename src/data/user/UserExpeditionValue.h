@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One expedition of the player's, a row of "user_expedition"; a missing column reads 0.
 class UserExpeditionValue {
 public:
     UserExpeditionValue() = default;
     explicit UserExpeditionValue(const engine::ValueMap& row);
+    explicit UserExpeditionValue(const RowReader& read);
     virtual ~UserExpeditionValue() = default;
     UserExpeditionValue(const UserExpeditionValue&) = default;
     UserExpeditionValue& operator=(const UserExpeditionValue&) = default;

@@ -14,6 +14,7 @@ template <class V>
 class UserInvasionBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "stage_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "stage_id"); }
     std::string getTableName() override { return "user_invasion"; }
 };
 

@@ -4,8 +4,9 @@
 
 #include "data/master/RowReader.h"
 
-UserInvasionValue::UserInvasionValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserInvasionValue::UserInvasionValue(const engine::ValueMap& row) : UserInvasionValue(RowReader(row)) {}
+
+UserInvasionValue::UserInvasionValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     stage_id_ = read.getInt("stage_id");
     progress_ = read.getInt("progress");

@@ -2,6 +2,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A stage of the quest map the player holds with up to five characters, a row of
 // "user_invasion".
 class UserInvasionValue {
@@ -10,6 +12,7 @@ public:
 
     UserInvasionValue() = default;
     explicit UserInvasionValue(const engine::ValueMap& row);
+    explicit UserInvasionValue(const RowReader& read);
     virtual ~UserInvasionValue() = default;
     UserInvasionValue(const UserInvasionValue&) = default;
     UserInvasionValue& operator=(const UserInvasionValue&) = default;

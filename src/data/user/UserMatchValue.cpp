@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserMatchValue::UserMatchValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserMatchValue::UserMatchValue(const engine::ValueMap& row) : UserMatchValue(RowReader(row)) {}
+
+UserMatchValue::UserMatchValue(const RowReader& read) {
     ownId_ = read.getInt("own_id");
     classNum_ = read.getInt("class_num");
     totalPoint_ = read.getInt("total_point");

@@ -4,12 +4,15 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The player's arena standing, the one row of "user_match"; a missing column reads 0 or "", a
 // missing or unreadable date -1.
 class UserMatchValue {
 public:
     UserMatchValue() = default;
     explicit UserMatchValue(const engine::ValueMap& row);
+    explicit UserMatchValue(const RowReader& read);
     virtual ~UserMatchValue() = default;
     UserMatchValue(const UserMatchValue&) = default;
     UserMatchValue& operator=(const UserMatchValue&) = default;

@@ -15,6 +15,7 @@ template <class V>
 class UserPartyBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "party_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "party_id"); }
     std::string getTableName() override { return "user_party"; }
 };
 

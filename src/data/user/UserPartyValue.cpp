@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserPartyValue::UserPartyValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserPartyValue::UserPartyValue(const engine::ValueMap& row) : UserPartyValue(RowReader(row)) {}
+
+UserPartyValue::UserPartyValue(const RowReader& read) {
     own_id_ = read.getInt("own_id");
     party_id_ = read.getInt("party_id");
     ids_[0] = read.getInt("id1");

@@ -2,6 +2,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // One of the player's parties, one row of "user_party": five member slots holding the u_ids of
 // the player's characters and three theme skill slots holding theme skill ids, 0 for empty.
 class UserPartyValue {
@@ -11,6 +13,7 @@ public:
 
     UserPartyValue() = default;
     explicit UserPartyValue(const engine::ValueMap& row);
+    explicit UserPartyValue(const RowReader& read);
     virtual ~UserPartyValue() = default;
     UserPartyValue(const UserPartyValue&) = default;
     UserPartyValue& operator=(const UserPartyValue&) = default;

@@ -6,6 +6,7 @@
 #include "data/ini/QuestOriginalDeckBonusIni.h"
 #include "data/ini/ThemaUtils.h"
 #include "data/master/CharacterMaster.h"
+#include "data/master/RowReader.h"
 #include "data/master/ThemaSkillMaster.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserParty.h"
@@ -30,7 +31,9 @@ bool inRange(int slot, const std::vector<int>& slots) {
 
 }  // namespace
 
-UserPartyValueEx::UserPartyValueEx(const engine::ValueMap& row) : UserPartyValue(row) {
+UserPartyValueEx::UserPartyValueEx(const engine::ValueMap& row) : UserPartyValueEx(RowReader(row)) {}
+
+UserPartyValueEx::UserPartyValueEx(const RowReader& read) : UserPartyValue(read) {
     for (int slot = 1; slot <= kMemberSlots; ++slot) idList_.push_back(memberSlot(slot));
     for (int slot = 1; slot <= kThemaSkillSlots; ++slot) themaSkillList_.push_back(themaSkillSlot(slot));
     computePartyCost();

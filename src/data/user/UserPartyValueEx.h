@@ -4,6 +4,8 @@
 
 #include "data/user/UserPartyValue.h"
 
+class RowReader;
+
 class ThemaSkillMasterValueEx;
 
 // A party row with its member and theme skill slots as lists and its cost, and the party editor's
@@ -31,6 +33,7 @@ public:
     // The empty record: no slots at all.
     UserPartyValueEx() = default;
     explicit UserPartyValueEx(const engine::ValueMap& row);
+    explicit UserPartyValueEx(const RowReader& read);
 
     // The master "cost" of every member, as of the last member change.
     int getPartyCost() const { return partyCost_; }

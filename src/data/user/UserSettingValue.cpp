@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserSettingValue::UserSettingValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserSettingValue::UserSettingValue(const engine::ValueMap& row) : UserSettingValue(RowReader(row)) {}
+
+UserSettingValue::UserSettingValue(const RowReader& read) {
     ownId_ = read.getInt("own_id");
     bgmVolume_ = read.getInt("bgm_volume");
     seVolume_ = read.getInt("se_volume");

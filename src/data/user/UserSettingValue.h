@@ -4,6 +4,8 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The player's settings as the server keeps them, the one row of "user_setting"; a missing
 // column reads 0 or "". The option screen and the battle edit a copy through the setters and
 // hand it to UserSetting::sendSetSettingRequest. The push registration, the device token, the
@@ -12,6 +14,7 @@ class UserSettingValue {
 public:
     UserSettingValue() = default;
     explicit UserSettingValue(const engine::ValueMap& row);
+    explicit UserSettingValue(const RowReader& read);
     virtual ~UserSettingValue() = default;
     UserSettingValue(const UserSettingValue&) = default;
     UserSettingValue& operator=(const UserSettingValue&) = default;

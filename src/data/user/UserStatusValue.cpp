@@ -2,8 +2,9 @@
 
 #include "data/master/RowReader.h"
 
-UserStatusValue::UserStatusValue(const engine::ValueMap& row) {
-    const RowReader read(row);
+UserStatusValue::UserStatusValue(const engine::ValueMap& row) : UserStatusValue(RowReader(row)) {}
+
+UserStatusValue::UserStatusValue(const RowReader& read) {
     ownId_ = read.getInt("own_id");
     actpt_ = read.getInt("actpt");
     actptMax_ = read.getInt("actpt_max");

@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The main character's status, one row of "user_status".
 class UserStatusValue {
 public:
     UserStatusValue() = default;
     explicit UserStatusValue(const engine::ValueMap& row);
+    explicit UserStatusValue(const RowReader& read);
     virtual ~UserStatusValue() = default;
     UserStatusValue(const UserStatusValue&) = default;
     UserStatusValue& operator=(const UserStatusValue&) = default;

@@ -9,6 +9,7 @@ template <class V>
 class UserThemaSkillBase : public BaseUserData2<V, int> {
 public:
     void setValueData(const engine::ValueMap& row) override { this->fileRow(row, "skill_id"); }
+    void setValueData(const RowReader& row) override { this->fileRow(row, "skill_id"); }
     std::string getTableName() override { return "user_thema_skill"; }
 };
 

@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // A theme skill the player has unlocked, one row of "user_thema_skill".
 class UserThemaSkillValue {
 public:
     UserThemaSkillValue() = default;
     explicit UserThemaSkillValue(const engine::ValueMap& row);
+    explicit UserThemaSkillValue(const RowReader& read);
     virtual ~UserThemaSkillValue() = default;
     UserThemaSkillValue(const UserThemaSkillValue&) = default;
     UserThemaSkillValue& operator=(const UserThemaSkillValue&) = default;

@@ -2,11 +2,14 @@
 
 #include "engine/Value.h"
 
+class RowReader;
+
 // The player's tutorial progress; a missing column reads 0.
 class UserTutorialValue {
 public:
     UserTutorialValue() = default;
     explicit UserTutorialValue(const engine::ValueMap& row);
+    explicit UserTutorialValue(const RowReader& read);
     virtual ~UserTutorialValue() = default;
     UserTutorialValue(const UserTutorialValue&) = default;
     UserTutorialValue& operator=(const UserTutorialValue&) = default;
