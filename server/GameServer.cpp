@@ -45,6 +45,7 @@ GameServer::GameServer(Options options)
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
       money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
+      friends_(options_.dataDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
@@ -274,7 +275,7 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
         if (!account) return reply({{"state", "failure"}}, 0);
         return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
     }
-    return std::nullopt;
+    return friends_.answer(path, params, text("uuid"));
 }
 
 void GameServer::handleManifest(const httplib::Request& req, httplib::Response& res) {

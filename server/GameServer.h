@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "Fixtures.h"
+#include "FriendEndpoints.h"
 #include "GameMoney.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -72,5 +73,6 @@ private:
     TableFixtures tables_;
     AccountStore accounts_;
     GameMoney money_;
+    FriendEndpoints friends_;
     std::unique_ptr<httplib::Server> http_;
 };

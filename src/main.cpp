@@ -17,6 +17,7 @@
 #include "engine/network/HttpClient.h"
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
+#include "social/SocialScreens.h"
 #include "social/SocialServices.h"
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
@@ -45,6 +46,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installSocialScreens();
     installDebugScreens();
 }
 

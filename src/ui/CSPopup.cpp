@@ -1,5 +1,7 @@
 #include "ui/CSPopup.h"
 
+#include <algorithm>
+
 #include "engine/Director.h"
 #include "engine/Eased.h"
 #include "engine/Fade.h"
@@ -146,7 +148,20 @@ void CSPopup::close(std::function<void()> followUp) {
 }
 
 void CSPopup::callbackButton() {
-    for (engine::ui::Button* button : buttons_) button->setEnabled(true);
+    for (engine::ui::Button* button : buttons_) {
+        button->setEnabled(std::find(unusable_.begin(), unusable_.end(), button) == unusable_.end());
+    }
+}
+
+void CSPopup::setButtonUsable(const std::string& path, bool usable) {
+    auto* button = searchChild<engine::ui::Button>(path);
+    if (!button) return;
+    std::erase(unusable_, button);
+    if (!usable) unusable_.push_back(button);
+    // The look at once; the touch only once the buttons have arrived.
+    const bool enabled = button->isEnabled();
+    setButtonEnable(path, usable);
+    button->setEnabled(usable && enabled);
 }
 
 void CSPopup::callbackClose() {

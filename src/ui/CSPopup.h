@@ -50,6 +50,9 @@ public:
     void setCloseButtonCallback(const std::string& path);
     // The button and the back key close the popup and then remove it from its parent.
     void setButtonAsRemoveAfterClose(const std::string& path);
+    // A button kept unusable stays greyed and disabled when the buttons arrive (an action the
+    // player cannot take now); usable again, it arrives like the others.
+    void setButtonUsable(const std::string& path, bool usable);
     // The button's short touch switches the whole screen to the stone shop.
     void setStoneBuyButtonCallback(const std::string& path);
     // Screen changes belong to the screen layer above this library; it installs the switch to
@@ -83,6 +86,7 @@ private:
 
     engine::Node* panel_ = nullptr;
     std::vector<engine::ui::Button*> buttons_;
+    std::vector<engine::ui::Button*> unusable_;
     Layout panelLayout_;
     engine::Size visibleSize_;
     engine::TouchListener* touchListener_ = nullptr;  // held by the dispatcher
