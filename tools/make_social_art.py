@@ -123,7 +123,7 @@ def profile_screen(rel, name, buttons):
 
 def list_screens():
     write_layout("csb/home/friend/list/FriendListScene.csb", layer("FriendListScene", [
-        backdrop([info(), text("Title", "フレンド一覧", 20, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")]),
+        backdrop([info(), text("Title", "フレンド一覧", 150, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")]),
         list_frame("フレンドがいません"),
         button("ReturnBtn", "戻る", 510, 22, w=90, h=28)]))
     profile_screen("csb/home/friend/list/FriendListProfileScene.csb", "FriendListProfileScene", [
@@ -137,7 +137,7 @@ def list_screens():
 
 def pending_screens():
     write_layout("csb/home/friend/pending/FriendPendingScene.csb", layer("FriendPendingScene", [
-        backdrop([info(), text("Title", "申請・承認", 20, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")]),
+        backdrop([info(), text("Title", "申請・承認", 150, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")]),
         list_frame("申請はありません"),
         node("Node", "Buttons", anchor=[0, 0], position=[0, 0], size=[568, 320], children=[
             text_button("Change", "申請中一覧へ", 80, 22, "blue", w=110, h=30),
@@ -149,7 +149,7 @@ def pending_screens():
             ("csb/home/friend/pending/FriendPendingOfferProfilePopup.csb", "FriendPendingOfferProfilePopup",
              [button("ApproveBtn", "承認する", 284 - 130, 30, "orange"), button("RejectBtn", "拒否する", 284, 30, "blue"),
               button("CloseBtn", "閉じる", 284 + 130, 30)])):
-        write_layout(rel, layer(name, [ui_popup_art.profile_frame((284, 180))] + buttons))
+        write_layout(rel, layer(name, [ui_popup_art.profile_frame((284, 168))] + buttons))
     notice("csb/home/friend/pending/FriendPendingFailurePopup.csb", "Popup", "フレンド承認",
            "フレンド数が上限に達しているか、\n相手のフレンド数が上限のため承認できませんでした。",
            [button("CloseBtn", "閉じる", 284, 65)], h=150)
@@ -167,7 +167,7 @@ def find_screens():
                              node("Panel", "Edit", anchor=[0, 0], position=[6, 2], size=[248, 30])]),
                     text("Note", "IDはプロフィールで確認できます", 200, 30, 8, [110, 100, 90])])
     write_layout("csb/home/friend/find/FriendFindScene.csb", layer("FriendFindScene", [
-        backdrop([info(), text("Title", "フレンド検索", 20, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")]),
+        backdrop([info(), text("Title", "フレンド検索", 150, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")]),
         form,
         button("FindBtn", "検索する", 284, 56, "orange"),
         button("ReturnBtn", "戻る", 510, 22, w=90, h=28)]))
