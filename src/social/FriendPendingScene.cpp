@@ -148,13 +148,18 @@ void FriendPendingScene::createScoutProfilePopup(size_t index) {
     const engine::ValueMap params = ownerParams((*list)[index]);
     // The buttons borrow the screen and the popup they sit on; the requests hold them.
     popup->setCommonButtonCallbackShort("CancelBtn", [this, popup, list, index, params](engine::Node*) {
-        if (!popup->isOpen()) return;
-        engine::Handle<FriendPendingScene> self(this);
-        engine::Handle<CSPopup> held(popup);
-        postAction(UserFriend::kCancelConfPath, params, [self, held, list, index](engine::ValueMap&) {
-            self->removeEntry(list, index);
-            closeAndRemove(held.get());
-        });
+        cancelEntry(popup, list, index, params);
+    });
+}
+
+void FriendPendingScene::cancelEntry(CSPopup* popup, std::vector<FriendSceneData>* list, size_t index,
+                                     const engine::ValueMap& params) {
+    if (!popup->isOpen()) return;
+    engine::Handle<FriendPendingScene> self(this);
+    engine::Handle<CSPopup> held(popup);
+    postAction(UserFriend::kCancelConfPath, params, [self, held, list, index](engine::ValueMap&) {
+        self->removeEntry(list, index);
+        closeAndRemove(held.get());
     });
 }
 
@@ -180,13 +185,7 @@ void FriendPendingScene::createOfferProfilePopup(size_t index) {
         });
     });
     popup->setCommonButtonCallbackShort("RejectBtn", [this, popup, list, index, params](engine::Node*) {
-        if (!popup->isOpen()) return;
-        engine::Handle<FriendPendingScene> self(this);
-        engine::Handle<CSPopup> held(popup);
-        postAction(UserFriend::kCancelConfPath, params, [self, held, list, index](engine::ValueMap&) {
-            self->removeEntry(list, index);
-            closeAndRemove(held.get());
-        });
+        cancelEntry(popup, list, index, params);
     });
 }
 

@@ -72,6 +72,9 @@ private:
     // Posts an action for a player behind a cover; `done` runs with the reply once the friend
     // table is refreshed from it.
     void postAction(const char* path, const engine::ValueMap& params, std::function<void(engine::ValueMap&)> done);
+    // Rejects an offer or withdraws a sent request (both "cancel_conf.php"): the entry leaves
+    // its list and the popup closes.
+    void cancelEntry(CSPopup* popup, std::vector<FriendSceneData>* list, size_t index, const engine::ValueMap& params);
     // Takes entry `index` out of the current list and shows the list without it.
     void removeEntry(std::vector<FriendSceneData>* list, size_t index);
     static void closeAndRemove(CSPopup* popup);

@@ -93,7 +93,7 @@ TEST_F(FriendEndpointApi, TheSearchFindsOtherPlayersByTheTypedId) {
     EXPECT_STREQ(found["friend"]["name"].GetString(), "レオ");
     EXPECT_EQ(call("find.php", R"("find_own_id":"2003")")["friend"]["owner_id"].GetInt(), 2003)
         << "the after-battle layer's key";
-    for (const char* typed : {"", "99999", "20x1", "1003", " 2010"}) {
+    for (const char* typed : {"", "99999", "20x1", "1000", " 2010"}) {
         EXPECT_FALSE(call("find.php", std::string(R"("find_id":")") + typed + "\"")["friend"].IsObject()) << typed;
     }
 }
@@ -103,7 +103,7 @@ TEST_F(FriendEndpointApi, ARequestAddsASentEntryOnceAndOnlyToAKnownPlayer) {
     EXPECT_EQ(made["apply_flg"].GetInt(), 1);
     EXPECT_EQ(rows(made).back(), (std::vector<int>{2010, 0, 0}));
     EXPECT_EQ(pending().back(), 2010);
-    for (int again : {2010, 2001, 2005, 99999, 1003}) {
+    for (int again : {2010, 2001, 2005, 99999, 1000}) {
         rapidjson::Document refused = action("apply_conf.php", again);
         EXPECT_EQ(refused["apply_flg"].GetInt(), 0) << again;
         EXPECT_EQ(rows(refused).size(), 10u) << again;

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(FriendFindTest, AFullFriendListMakesNoEditBoxAndDisablesTheSearch) {
-    loadJson<UserStatus>(R"({"1": {"own_id": 1003, "friend_max": 4}})");
+    loadJson<UserStatus>(R"({"1": {"own_id": 1000, "friend_max": 4}})");
     FriendFindScene* find = openFind();
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(find->editBox(), nullptr);

@@ -117,7 +117,7 @@ TEST_F(FriendPendingTest, ApprovingMakesAFriendAndWithdrawingTakesTheRequestBack
 }
 
 TEST_F(FriendPendingTest, AtTheFriendMaximumApprovingIsDisabledAndRejectingStillWorks) {
-    loadJson<UserStatus>(R"({"1": {"own_id": 1003, "friend_max": 4}})");
+    loadJson<UserStatus>(R"({"1": {"own_id": 1000, "friend_max": 4}})");
     FriendPendingScene* pending = openPending();
     ASSERT_NE(pending, nullptr);
     for (size_t i = 0; i < 3; ++i) {

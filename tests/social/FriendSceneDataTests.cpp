@@ -247,7 +247,7 @@ TEST_F(FriendSceneDataTest, TheCountLabelKeepsEveryDigitOfAnyCountAndMaximum) {
         "3": {"friend_own_id": 3, "accept_flg": 1}, "4": {"friend_own_id": 4, "accept_flg": 1},
         "5": {"friend_own_id": 5, "accept_flg": 3}, "6": {"friend_own_id": 6, "accept_flg": 0, "apply_kind": 1},
         "7": {"friend_own_id": 7, "accept_flg": 2}})");
-    load<UserStatus>(R"({"1": {"own_id": 1003, "friend_max": 30}})");
+    load<UserStatus>(R"({"1": {"own_id": 1000, "friend_max": 30}})");
     engine::Handle<CSLoaderEx> layout(CSLoaderEx::createNode("csb/home/friend/list/FriendListScene.csb"));
     ASSERT_NE(layout.get(), nullptr);
     FriendSceneUtils::updateInfo(layout.get(), "BG.Info.Num");
