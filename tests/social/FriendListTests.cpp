@@ -176,4 +176,27 @@ TEST_F(FriendListTest, AFailedDeletionKeepsTheEntryAndTheProfile) {
     EXPECT_EQ(friendIds(), (std::vector<int>{2001, 2002, 2003, 2004}));
 }
 
+TEST_F(FriendListTest, AMalformedEntryIsLeftOutAndTheOthersShow) {
+    engine::ValueMap players = fixture("friend/players.json");
+    auto entry = [&](const char* id, const std::string& ownerId) {
+        engine::ValueMap map = players.at(id).asValueMap();
+        map["owner_id"] = engine::Value(ownerId);
+        map["friend_lv"] = engine::Value(1);
+        map["is_lock"] = engine::Value(0);
+        return map;
+    };
+    engine::ValueMap noAvatars = entry("2002", "2002");
+    noAvatars.erase("avatars");
+    engine::ValueMap shortAvatars = entry("2003", "2003");
+    shortAvatars["avatars"] = engine::Value(engine::ValueVector{engine::Value(1), engine::Value(2)});
+    const engine::ValueVector list{engine::Value(entry("2001", "2001")), engine::Value(noAvatars),
+                                   engine::Value(shortAvatars), engine::Value(entry("2004", "20O4"))};
+    ASSERT_TRUE(server->script(FriendListScene::kFriendsPath,
+                               "[{\"result\": " + qfn::JSON::encode(engine::ValueMap{{"friends", engine::Value(list)}}) + "}]"));
+    FriendListScene* shown = openList();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(owners(shown), (std::vector<uint32_t>{2001}));
+    EXPECT_EQ(shown->numberOfCellsInTableView(shown->tableView()), 1u);
+}
+
 }  // namespace
