@@ -53,6 +53,10 @@ public:
     // at positions 1.. in order and the table's update time moves on. False when the account
     // has no such table or `edit` declined.
     bool editRows(int ownId, const std::string& table, const std::function<bool(std::vector<std::string>&)>& edit);
+    // Adds a row (a JSON object; its "own_id" becomes the account's) under `position` of the
+    // user table of the same account, unless the table has a row there already; a new row moves
+    // the table's update time on. False when there is no such account or the row is no object.
+    bool addRow(const std::string& uuid, const std::string& table, long long position, const std::string& rowJson);
 
 private:
     std::optional<Account> findLocked(const std::string& uuid);

@@ -7,6 +7,7 @@
 #include <rapidjson/fwd.h>
 
 #include "AccountStore.h"
+#include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "GameMoney.h"
@@ -30,6 +31,7 @@ public:
         std::string dataDir;
         std::string privateKeyPath;
         std::string accountStorePath;  // the SQLite file of the players' data
+        std::string conversationScriptDir;  // the packed conversation scripts (<no>.txt)
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -74,5 +76,6 @@ private:
     AccountStore accounts_;
     GameMoney money_;
     FriendEndpoints friends_;
+    ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };
