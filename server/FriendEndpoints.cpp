@@ -141,7 +141,8 @@ std::optional<std::string> FriendEndpoints::answer(const std::string& path, cons
             const std::optional<long long> other = member(row, "friend_own_id");
             // A relation with someone the fixture has no profile of has nothing to show.
             if (!wanted || !other || !player(*other)) continue;
-            list += (list.empty() ? "" : ",") + playerMap(*other, &row);
+            if (!list.empty()) list += ',';
+            list += playerMap(*other, &row);
         }
         return "{\"friends\":[" + list + "]}";
     }
