@@ -319,6 +319,55 @@ std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, c
     return tableJsonLocked(account->ownId, table);
 }
 
+std::optional<AccountStore::Account> AccountStore::accountFor(const std::string& uuid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::optional<Account> account = findLocked(uuid);
+    return account ? account : findLocked(kDefaultAccount);
+}
+
+std::vector<std::string> AccountStore::rowsLocked(int ownId, const std::string& table) {
+    std::vector<std::string> out;
+    Statement select(db_, "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
+    select.bind(1, static_cast<long long>(ownId)).bind(2, table);
+    while (select.step()) out.push_back(select.text(0));
+    return out;
+}
+
+std::vector<std::string> AccountStore::rows(int ownId, const std::string& table) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rowsLocked(ownId, table);
+}
+
+bool AccountStore::editRows(int ownId, const std::string& table,
+                            const std::function<bool(std::vector<std::string>&)>& edit) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
+    if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return false;
+    std::vector<std::string> data = rowsLocked(ownId, table);
+    if (!edit(data)) return false;
+    std::string error;
+    if (!exec("BEGIN", error)) return false;
+    Statement clear(db_, "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
+    Statement insert(db_, "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+    Statement touch(db_, "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+    bool ok = clear.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
+    for (size_t i = 0; ok && i < data.size(); ++i) {
+        ok = insert.reset()
+                 .bind(1, static_cast<long long>(ownId))
+                 .bind(2, table)
+                 .bind(3, static_cast<long long>(i + 1))
+                 .bind(4, data[i])
+                 .run();
+    }
+    ok = ok && touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
+    if (!ok) {
+        std::fprintf(stderr, "game_server: cannot change %s: %s\n", table.c_str(), sqlite3_errmsg(db_));
+        exec("ROLLBACK", error);
+        return false;
+    }
+    return exec("COMMIT", error);
+}
+
 bool AccountStore::addRow(const std::string& uuid, const std::string& table, long long position,
                           const std::string& rowJson) {
     rapidjson::Document row;

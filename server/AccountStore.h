@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,6 +42,17 @@ public:
     // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
     // from the default account; nothing for a table the account does not have.
     std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
+    // The account of the uuid, else the default account.
+    std::optional<Account> accountFor(const std::string& uuid);
+
+    // One table's rows of an account as JSON texts, in position order; empty for a table it
+    // does not have.
+    std::vector<std::string> rows(int ownId, const std::string& table);
+    // Changes one table's rows of an account in one transaction: `edit` gets the rows (JSON
+    // texts, in order) and answers whether to keep what it made of them; kept rows are stored
+    // at positions 1.. in order and the table's update time moves on. False when the account
+    // has no such table or `edit` declined.
+    bool editRows(int ownId, const std::string& table, const std::function<bool(std::vector<std::string>&)>& edit);
     // Adds a row (a JSON object; its "own_id" becomes the account's) under `position` of the
     // user table of the same account, unless the table has a row there already; a new row moves
     // the table's update time on. False when there is no such account or the row is no object.
@@ -48,6 +61,7 @@ public:
 private:
     std::optional<Account> findLocked(const std::string& uuid);
     std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
+    std::vector<std::string> rowsLocked(int ownId, const std::string& table);
     bool seedFixtures(bool replace, std::string& error);
     bool addAccount(const std::string& uuid, int ownId, const std::string& takeoverId, const std::string& password,
                     int mainStep, const std::string& tablesDir, std::string& error);

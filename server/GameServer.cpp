@@ -47,6 +47,7 @@ GameServer::GameServer(Options options)
       money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
       actRecover_([this](const std::string& uuid, const std::string& table) { return accounts_.tableJsonFor(uuid, table); },
                   options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
+      friends_(options_.dataDir, accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -284,7 +285,7 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
         if (!account) return reply({{"state", "failure"}}, 0);
         return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
     }
-    return std::nullopt;
+    return friends_.answer(path, params, text("uuid"));
 }
 
 void GameServer::handleManifest(const httplib::Request& req, httplib::Response& res) {

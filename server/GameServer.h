@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
+#include "FriendEndpoints.h"
 #include "GameMoney.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -76,6 +77,7 @@ private:
     AccountStore accounts_;
     GameMoney money_;
     ActRecover actRecover_;
+    FriendEndpoints friends_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -18,6 +18,7 @@
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
+#include "social/SocialScreens.h"
 #include "social/SocialServices.h"
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
@@ -49,6 +50,7 @@ void installScreens() {
     installStartupScreens();
     installQuestScreens();
     installStoryScreens();
+    installSocialScreens();
     installDebugScreens();
 }
 

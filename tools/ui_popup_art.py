@@ -118,14 +118,16 @@ def received_list():
                  layer("ReceivedListPopup", [panel("Popup", 340, 226, inner, y=180), button("CloseBtn", "閉じる", 284, 44)]))
 
 
-def friend_profile():
+def profile_frame(position, monster_slots=3):
+    """The panel "Frame" of a player's profile, as FriendSceneData's profile fill binds it: "Degree.Text",
+    "Name.Text", "Level.Num", "FriendLv.Num", "Word.Text", "Mon0".. (each with "Lv.Num"), "Avatar.Stage"."""
     def labelled(name, caption, x, y, value_name, w=80):
         return node("Node", name, position=[x, y], anchor=[0, 0], children=[
             text("Caption", caption, 0, 0, 8, BROWN, anchor=(0, 0.5), align="left"),
             text(value_name, "", w, 0, 10, DARK, anchor=(1, 0.5), align="right")])
 
     monsters = []
-    for i in range(3):
+    for i in range(monster_slots):
         monsters.append(node("Node", "Mon%d" % i, size=[48, 48], anchor=[0.5, 0.5], position=[186 + i * 74, 92],
                              children=[node("Node", "Lv", visible=False, position=[24, 4], anchor=[0.5, 0.5], children=[
                                  node("BitmapText", "Num", text="", fontFile="fonts/icon_number02.fnt",
@@ -143,9 +145,13 @@ def friend_profile():
              backgroundColor=[235, 225, 200, 255], children=[
                  node("Node", "Stage", anchor=[0, 0], position=[0, 0], size=[120, 160])]),
     ] + monsters
+    return node("Panel", "Frame", backgroundImage=FRAME, scale9=True, capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5],
+                position=list(position), size=[380, 220], children=inner)
+
+
+def friend_profile():
     root = layer("FriendResultProfilePopup", [
-        node("Panel", "Frame", backgroundImage=FRAME, scale9=True, capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5],
-             position=[284, 176], size=[380, 220], children=inner),
+        profile_frame((284, 176)),
         button("ApplyBtn", "フレンド申請", 284 - 70, 44, "orange"),
         button("CloseBtn", "閉じる", 284 + 70, 44)])
     write_layout("csb/home/friend/result/FriendResultProfilePopup.csb", root)

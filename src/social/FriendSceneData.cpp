@@ -5,6 +5,7 @@
 #include "core/SceneBase.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "data/master/AvatarMaster.h"
 #include "data/master/RowReader.h"
 #include "ui/AvatarCharaView.h"
@@ -107,6 +108,48 @@ std::string FriendSceneData::avatarImagePath(int avatarId, const std::string& fi
     const AvatarMasterValueEx* row = AvatarMaster::getOrCreate()->getValueFromPrimaryKey(avatarId);
     if (!row || row->set_id() <= 0) return "";
     return "image/avatar/" + std::to_string(row->set_id()) + file;
+}
+
+void FriendSceneData::attachCell(CSLoaderEx* cell) const {
+    if (!cell) return;
+    cell->setLabelString("Frame.Name.Text", name_);
+    cell->setLabelString("Frame.Degree.Text", degree_);
+    cell->setLabelString("Frame.Login.Text", login_);
+    cell->setLabelString("Frame.FriendLv.Text", "絆Lv" + std::to_string(friendLv_));
+    cell->setTextBMFontString("Frame.Lv.Num", lv_);
+    if (engine::Node* lock = cell->searchChild("Frame.Lock")) lock->setVisible(lock_);
+
+    for (size_t i = 0;; ++i) {
+        const std::string slot = "Frame.Mon" + std::to_string(i);
+        engine::Node* sprite = cell->searchChild(slot);
+        if (!sprite) break;
+        const bool used = i < characters_.size();
+        sprite->setVisible(used);
+        if (engine::Node* lv = cell->searchChild(slot + ".Lv")) lv->setVisible(used);
+        if (!used) continue;
+        cell->replaceSprite(slot, CharaIconSprite::create(characters_[i].character_id(), false, 0));
+        cell->setTextBMFontString(slot + ".Lv.Num", characters_[i].lv());
+    }
+
+    engine::Node* icon = cell->searchChild("Frame.Icon");
+    if (!icon) return;
+    icon->removeAllChildren();
+    const int head = getAvatarId(PHPDefine::kAvatarKindHead);
+    const int accessory = getAvatarId(PHPDefine::kAvatarKindOther);
+    const std::string layers[] = {avatarImagePath(accessory, "/_parts_thum_acc_d.png"),
+                                  avatarImagePath(accessory, "/_parts_thum_acc_u.png"),
+                                  avatarImagePath(accessory, "/_parts_thum_acc.png"),
+                                  avatarImagePath(head, "/_parts_thum_hair.png"),
+                                  avatarImagePath(getAvatarId(PHPDefine::kAvatarKindBody), "/_parts_thum_body.png"),
+                                  avatarImagePath(head, "/_parts_thum_head.png"),
+                                  kIconFrameImage};
+    for (const std::string& path : layers) {
+        // A bare slot keeps its place in the stack with an empty sprite.
+        engine::Sprite* sprite = path.empty() ? engine::Sprite::create() : engine::Sprite::create(path);
+        if (!sprite) continue;
+        sprite->setNormalizedPosition({0.5f, 0.5f});
+        icon->addChild(sprite);
+    }
 }
 
 void FriendSceneData::attachProfile(CSLoaderEx* layout) const {

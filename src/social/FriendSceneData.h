@@ -34,11 +34,15 @@ public:
     // False, changing nothing, when a required key is missing, the owner id is not an unsigned
     // decimal, "characters" is not a list of row maps or "avatars" not a list of four.
     bool assign(const engine::Value& player) override;
+    // Fills a cell of "csb/home/friend/list/FriendListTableCell.csb"; slots beyond the
+    // characters are hidden, so that a reused cell shows nothing of its last player.
+    void attachCell(CSLoaderEx* cell) const;
     void attachProfile(CSLoaderEx* layout) const;
     void attachProfileAsync(CSLoaderEx* layout) override;
 
     // The avatar pictures of a worn avatar id: "image/avatar/" + set id + file; "" for none.
     static std::string avatarImagePath(int avatarId, const std::string& file);
+    static constexpr const char* kIconFrameImage = "image/icon/frame.png";
 
     // state
     uint32_t getOwnerId() const { return ownerId_; }
@@ -48,6 +52,8 @@ public:
     int getFriendLv() const { return friendLv_; }
     int getLv() const { return lv_; }
     bool isLock() const { return lock_; }
+    // The favourite mark as the player just changed it.
+    void setLock(bool lock) { lock_ = lock; }
     const std::string& getWord() const { return word_; }
     const std::vector<UserCharacterValueEx>& getCharacters() const { return characters_; }
     // The avatar id worn in a slot (PHPDefine::AvatarKind); 0 for a bare slot.

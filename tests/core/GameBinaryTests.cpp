@@ -100,6 +100,38 @@ TEST_F(GameBinaryTest, AnAccountTheServerDoesNotKnowEndsTheRun) {
     EXPECT_TRUE(server.received("/master/get_master_data_v2.php").empty());
 }
 
+// The friend screens for the account "friends" (four friends, three offers, two sent requests);
+// the last frame of each goes to <screenshots>/friends/binary-<screen>.png.
+TEST_F(GameBinaryTest, EachFriendScreenOpensForTheFriendsAccount) {
+    const struct {
+        const char* screen;
+        const char* screenClass;
+        std::vector<std::string> shows;
+        const char* request;  // the screen's own request, or null
+    } cases[] = {
+        {"friend", "FriendScene", {"PendingBtn", "フレンド一覧"}, nullptr},
+        {"friend-list", "FriendListScene", {"リリア", "ガルド", "ミナ", "ソウ", "  4/ 30"}, "/friend/get_friends_data.php"},
+        {"friend-pending", "FriendPendingScene", {"エマ", "クロ", "ハル", "申請中一覧へ"}, "/friend/get_pending_data.php"},
+        {"friend-find", "FriendFindScene", {"検索する", "  4/ 30"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(server.reset());
+        const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/friends/binary-" + c.screen + ".png";
+        std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+        const std::string tree =
+            run(std::string("--account friends --screen ") + c.screen + " --frames 150 --tree --screenshot " + shot);
+        EXPECT_EQ(exitCode, 0) << errors;
+        EXPECT_NE(tree.find(c.screenClass), std::string::npos) << tree;
+        for (const std::string& text : c.shows) EXPECT_NE(tree.find(text), std::string::npos) << text;
+        if (c.request) {
+            auto received = server.received(c.request);
+            ASSERT_EQ(received.size(), 1u);
+            EXPECT_EQ(qfn::JSON::decodeObjectFromString(received[0].data)["uuid"].asString(), "fixture-friends");
+        }
+    }
+}
+
 }  // namespace
 
 #endif

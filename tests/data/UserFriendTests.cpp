@@ -6,6 +6,7 @@
 #include "DataTestSupport.h"
 #include "data/user/UserFriend.h"
 #include "data/user/UserQuestEntry.h"
+#include "ui/RegistManager.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ protected:
     UserFriend* friends = nullptr;
 };
 
-TEST_F(FriendRequestTest, EachRequestReloadsTheTable) {
+TEST_F(FriendRequestTest, EachRequestReloadsTheTableAsTheServerNowHoldsIt) {
+    // The account "friends": friends 2001 to 2004, offers from 2005 to 2007, requests to 2008, 2009.
+    RegistManager::getOrCreate()->useAccountInMemory("fixture-friends");
+    ASSERT_TRUE(loadUserTable(friends));
     struct Case {
         const char* path;
         bool (*request)(UserFriend*, int);
@@ -100,11 +104,16 @@ TEST_F(FriendRequestTest, EachRequestReloadsTheTable) {
         std::vector<int> pendingIds;
     };
     const Case cases[] = {
-        {UserFriend::kApplyConfPath, [](UserFriend* f, int id) { return f->applyRequest(id); }, 2010, {2001}, {2002, 2010}},
-        {UserFriend::kAcceptConfPath, [](UserFriend* f, int id) { return f->acceptRequest(id); }, 2002, {2001, 2002}, {}},
-        {UserFriend::kCancelConfPath, [](UserFriend* f, int id) { return f->cancelRequest(id); }, 2002, {2001}, {}},
-        {UserFriend::kFavoriteConfPath, [](UserFriend* f, int id) { return f->favoriteRequest(id); }, 2001, {2001}, {2002}},
-        {UserFriend::kFavoriteCancelConfPath, [](UserFriend* f, int id) { return f->favoriteCancelRequest(id); }, 2001, {2001}, {2002}},
+        {UserFriend::kApplyConfPath, [](UserFriend* f, int id) { return f->applyRequest(id); }, 2010,
+         {2001, 2002, 2003, 2004}, {2005, 2006, 2007, 2008, 2009, 2010}},
+        {UserFriend::kAcceptConfPath, [](UserFriend* f, int id) { return f->acceptRequest(id); }, 2005,
+         {2001, 2002, 2003, 2004, 2005}, {2006, 2007, 2008, 2009, 2010}},
+        {UserFriend::kCancelConfPath, [](UserFriend* f, int id) { return f->cancelRequest(id); }, 2006,
+         {2001, 2002, 2003, 2004, 2005}, {2007, 2008, 2009, 2010}},
+        {UserFriend::kFavoriteConfPath, [](UserFriend* f, int id) { return f->favoriteRequest(id); }, 2001,
+         {2001, 2002, 2003, 2004, 2005}, {2007, 2008, 2009, 2010}},
+        {UserFriend::kFavoriteCancelConfPath, [](UserFriend* f, int id) { return f->favoriteCancelRequest(id); }, 2001,
+         {2001, 2002, 2003, 2004, 2005}, {2007, 2008, 2009, 2010}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.request(friends, c.id)) << c.path;
@@ -113,7 +122,7 @@ TEST_F(FriendRequestTest, EachRequestReloadsTheTable) {
         EXPECT_EQ(keys(friends->getFriendIndex()), c.friendIds) << c.path;
         EXPECT_EQ(keys(friends->getPendingIndex()), c.pendingIds) << c.path;
     }
-    EXPECT_TRUE(friends->isFriend(2001));
+    EXPECT_TRUE(friends->isFriend(2005));
 }
 
 TEST_F(FriendRequestTest, AReplyWithoutTheTableOrAFailureChangesNothing) {

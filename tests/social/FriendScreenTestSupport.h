@@ -1,0 +1,227 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/HttpClientEx.h"
+#include "core/UnexpectedErrorPopup.h"
+#include "core/SceneBase.h"
+#include "core/SceneFactory.h"
+#include "data/master/AvatarMaster.h"
+#include "data/master/CharacterMaster.h"
+#include "data/user/UiDataTables.h"
+#include "data/user/UserFriend.h"
+#include "data/user/UserStatus.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableCell.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "lib/JSON.h"
+#include "social/SocialScreens.h"
+#include "support/LocalServer.h"
+#include "support/RenderShots.h"
+#include "support/SceneQuery.h"
+#include "support/ScreenDoubles.h"
+#include "support/Workers.h"
+#include "ui/CSLoaderEx.h"
+#include "ui/CSPopup.h"
+#include "ui/RegistManager.h"
+#include "ui/SystemErrorLayer.h"
+#include "ui/UiFixture.h"
+#include "ui/UiDataProvider.h"
+
+namespace socialtest {
+
+// The friend screens as a player of a fixture account meets them, against the local server: the
+// player's friend and status tables as the server holds them, the masters the profiles read, and
+// the screens opened through SceneFactory as the home menu and --screen open them.
+class FriendScreenTest : public uitest::UiFixture {
+protected:
+    static void SetUpTestSuite() {
+        server = new support::LocalServer();
+        if (!server->start()) FAIL() << server->error();
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(server && server->running());
+        ASSERT_TRUE(server->reset());
+        server->pointSettingsHere();
+        SceneBase::_sceneReplaceScene = true;
+        SceneFactory::clear();
+        installSocialScreens();
+        // The home screen and the character detail stand above this library: doubles record them.
+        makers.install({"home", "chara-detail"}, false);
+        SystemErrorLayer::createInstance();
+        SystemErrorLayer::_instance->setLayer(scene);
+        HttpClientEx::destroyInstance();
+        HttpClientEx::getInstance();
+        UiDataTables::install();
+        load<AvatarMaster>(fixture("tables/master/avatar_master.json"));
+        load<CharacterMaster>(fixture("tables/master/character_master.json"));
+        play("friends");
+    }
+    void TearDown() override {
+        SceneFactory::clear();
+        UiDataProvider::install(nullptr);
+        for (auto destroy : {&AvatarMaster::destroyInstance, &CharacterMaster::destroyInstance}) destroy();
+        UserFriend::destroyInstance();
+        UserStatus::destroyInstance();
+        RegistManager::destroyInstance();
+        HttpClientEx::destroyInstance();
+        SystemErrorLayer::destroyInstance();
+        UiFixture::TearDown();
+    }
+
+    // Plays the fixture account: its friend and status tables as the server answers them.
+    void play(const std::string& account) {
+        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
+        ASSERT_TRUE(UserFriend::getOrCreate()->initRequest());
+        ASSERT_TRUE(waitForIdle());
+        ASSERT_TRUE(UserStatus::getInstance()->initRequest());
+        ASSERT_TRUE(waitForIdle());
+    }
+    // A server fixture file's JSON (relative to server/data).
+    static engine::ValueMap fixture(const std::string& relative) {
+        std::ifstream in(std::string(MIVY_SOURCE_DIR) + "/server/data/" + relative);
+        std::stringstream text;
+        text << in.rdbuf();
+        return qfn::JSON::decodeObjectFromString(text.str());
+    }
+    template <class T>
+    static void load(engine::ValueMap table) {
+        T::destroyInstance();
+        T::createInstance();
+        T::_instance->initResponse(table);
+    }
+    template <class T>
+    static void loadJson(const std::string& json) {
+        load<T>(qfn::JSON::decodeObjectFromString(json));
+    }
+
+    // time and the network
+    bool waitForIdle() {
+        return support::waitForWorkers(
+            [] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
+    }
+    // Steps frames, letting every reply in as it comes, until `done` holds.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            if (!waitForIdle()) return false;
+            if (done()) return true;
+            frames.step();
+        }
+        return done();
+    }
+    // Lets the running slides, moves and popup animations end.
+    void settle(float seconds = 0.8f) {
+        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
+    }
+    bool waitForImages() {
+        const bool loaded =
+            support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
+        settle(0.1f);
+        return loaded;
+    }
+
+    // screens
+    template <class T>
+    static T* running() {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene ? dynamic_cast<T*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
+    }
+    // Opens a screen by name the way the home menu and --screen do, and waits until it shows.
+    template <class T>
+    T* open(const std::string& name) {
+        engine::Scene* next = SceneFactory::createScene(name);
+        EXPECT_NE(next, nullptr) << name;
+        if (!next) return nullptr;
+        engine::Handle<engine::Scene> held(next);
+        SceneBase::replaceScene(next, kTransitionAnimationLoading);
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return engine::Director::shared().runningScene() == next && screen && screen->layout();
+        })) << name;
+        settle();
+        return screen;
+    }
+
+    // what the player sees
+    static std::string text(CSLoaderEx* layout, const std::string& path) {
+        auto* label = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
+        return label ? label->string() : "<none>";
+    }
+    static std::string number(CSLoaderEx* layout, const std::string& path) {
+        auto* label = layout ? layout->searchChild<engine::ui::BitmapText>(path) : nullptr;
+        return label ? label->string() : "<none>";
+    }
+    static bool shown(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        return node && node->isVisible();
+    }
+    static bool enabled(CSLoaderEx* layout, const std::string& path) {
+        auto* button = layout ? layout->searchChild<engine::ui::Button>(path) : nullptr;
+        return button && button->isEnabled();
+    }
+    // The popups open on a screen whose layout file is `file`.
+    static CSPopup* popupOf(engine::Node* screen, const std::string& file) {
+        if (!screen) return nullptr;
+        for (engine::Node* child : screen->children()) {
+            auto* popup = dynamic_cast<CSPopup*>(child);
+            if (popup && popup->file() == file && popup->isOpen()) return popup;
+        }
+        return nullptr;
+    }
+    // Taps the middle of a table cell's layout, scrolled into sight first as a player drags it.
+    void tapCell(engine::ui::TableView* table, size_t index) {
+        ASSERT_NE(table, nullptr);
+        const float bottom = table->offsetFromIndex(index).y;
+        table->setContentOffset({0, std::clamp(-bottom, table->minContainerOffset().y, 0.0f)});
+        frames.step();
+        engine::ui::TableCell* cell = table->cellAtIndex(index);
+        auto* layout = cell ? dynamic_cast<CSLoaderEx*>(cell->childByName("layer")) : nullptr;
+        ASSERT_NE(layout, nullptr) << "no cell " << index << " in sight";
+        touches.tapNode(layout->root());
+    }
+    static bool unexpectedErrorShown() {
+        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
+                    .empty();
+    }
+    void tap(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        ASSERT_NE(node, nullptr) << path;
+        touches.tapNode(node);
+    }
+    // The parameters the server received on a path (the index-th request).
+    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
+        auto received = server->received(path);
+        if (received.size() <= index) return {};
+        return qfn::JSON::decodeObjectFromString(received[index].data);
+    }
+    std::vector<int> friendIds() const {
+        std::vector<int> ids;
+        for (const auto& [id, row] : UserFriend::getOrCreate()->getFriendIndex()) ids.push_back(id);
+        return ids;
+    }
+    std::string shoot(const std::string& name) { return shots.shoot(frames, "friends", name); }
+
+    support::ScreenDoubles makers;
+    support::RenderShots shots;
+    static inline support::LocalServer* server = nullptr;
+};
+
+}  // namespace socialtest
