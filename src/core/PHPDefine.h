@@ -126,6 +126,10 @@ public:
         kSubEffectTypeBind = 4,
         kSubEffectTypePoison = 5,
         kSubEffectTypeSkillSeal = 6,
+        kSubEffectTypeStatusBySkill = 7,  // a raise by a skill of kind 5
+        kSubEffectTypeStatusUp = 8,
+        kSubEffectTypeStatusDown = 9,
+        kSubEffectTypeHeal = 10,  // a heal or a revival
     };
 
     // A stage gimmick of the battle; the server numbers the others.
@@ -191,5 +195,6 @@ public:
 
     // Numbered by the server; the battle records carry them unchanged.
     enum EnemySkillPattern : int {};
+    enum CharacterSkillKind : int {};
     enum BattleEncountKind : int {};
 };
