@@ -123,6 +123,7 @@ TEST_F(ArithmeticBoundaryTest, ProductsBeforeTheirDivision) {
     EXPECT_EQ(amount, 107374182);
     EXPECT_EQ(BattleArithmetic::perMilleFloor(kMax, amount), kMax);
     EXPECT_EQ(BattleArithmetic::perMilleFloor(207000, 10350), 2142450);
+    EXPECT_EQ(BattleArithmetic::perMilleFloor(10000, 50), 500) << "a poison of value 50 on 10,000 HP ticks 500";
     // The overkill threshold, max x 50.
     EXPECT_TRUE(EnemyBattleManager::isOverKill(kMax, {kMax, 1}));
     EXPECT_FALSE(EnemyBattleManager::isOverKill(kMax / 2, {kMax, 1}));

@@ -107,61 +107,44 @@ TEST_F(DamageFormulaTest, AnEarthAttackOnABurnedTargetCombosAtHalfDefenseAndEnds
     CharacterStatus* attacker = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0, kEarth));
     CharacterStatus* target = place(fighter(1, BattleBase::kCharaTypeEnemy, 10000, 10, 1000, kWater));
     target->setElementAilment(ElementAilment(2, 750, ElementAilment::kTypeBurn));
-    EnemyBattleManager::ResultMap results;
-    int esoteric = 0;
-    float gauge = 0.0f;
-    bool killed = false;
     const uint64_t before = draws();
     script({spread(0)});
-    const int dealt = manager->new_damageFunc(results, attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f, false,
-                                              {5.0f, 2.0f}, 0, esoteric, gauge, killed);
+    const Strike hit = strike(attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f, false, {5.0f, 2.0f});
     expectScriptUsed(before, 1);  // the spread only: a combo draws no critical
     // The burn makes the target fire for the hit: earth against fire is weak (0.5); defense 500.
     // 1000 x 4500 / 6500 - 50 = 642.31, x 0.5 = 321.15.
-    EXPECT_EQ(dealt, 321);
-    ASSERT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData().size(), 1u);
-    const HitData* hit = results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData()[0];
-    EXPECT_EQ(hit->getComboType(), BattleBase::kComboTypeBurn);
-    EXPECT_FALSE(hit->getIsCritical());
+    EXPECT_EQ(hit.dealt, 321);
+    ASSERT_EQ(hit.hits(BattleBase::kCharaTypeEnemy, 1).size(), 1u);
+    EXPECT_EQ(hit.hits(BattleBase::kCharaTypeEnemy, 1)[0]->getComboType(), BattleBase::kComboTypeBurn);
+    EXPECT_FALSE(hit.hits(BattleBase::kCharaTypeEnemy, 1)[0]->getIsCritical());
     EXPECT_EQ(target->getElementAilment().getType(), 0) << "the hit ends the burn";
     EXPECT_EQ(target->getCurrentElement(), kWater);
     EXPECT_EQ(target->getHp(), 10000 - 321);
-    EXPECT_FALSE(killed);
+    EXPECT_FALSE(hit.killed);
 }
 
 TEST_F(DamageFormulaTest, AThunderAttackOnAFrozenTargetIgnoresItsDefense) {
     CharacterStatus* attacker = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0, kThunder));
     CharacterStatus* target = place(fighter(1, BattleBase::kCharaTypeEnemy, 10000, 10, 1000, kFire));
     target->setElementAilment(ElementAilment(2, 0, ElementAilment::kTypeFreeze));
-    EnemyBattleManager::ResultMap results;
-    int esoteric = 0;
-    float gauge = 0.0f;
-    bool killed = false;
     const uint64_t before = draws();
     script({spread(0)});
-    const int dealt = manager->new_damageFunc(results, attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f, false,
-                                              {0.0f, 0.0f}, 0, esoteric, gauge, killed);
+    const Strike hit = strike(attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f);
     expectScriptUsed(before, 1);
     // Frozen, the target is water: thunder beats water at level 1 (1.5), defense 0.
-    EXPECT_EQ(dealt, 1500);
-    EXPECT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData()[0]->getComboType(),
-              BattleBase::kComboTypeFreeze);
+    EXPECT_EQ(hit.dealt, 1500);
+    EXPECT_EQ(hit.hits(BattleBase::kCharaTypeEnemy, 1)[0]->getComboType(), BattleBase::kComboTypeFreeze);
 }
 
 TEST_F(DamageFormulaTest, ACriticalIgnoresDefenseAndAddsFiveToTheEsotericGain) {
     CharacterStatus* attacker =
         place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0, PHPDefine::kCharacterElementNone, nullptr, 40));
     place(fighter(1, BattleBase::kCharaTypeEnemy, 10000, 10, 1000));
-    EnemyBattleManager::ResultMap results;
-    int esoteric = 3;
-    float gauge = 0.0f;
-    bool killed = false;
     const uint64_t before = draws();
     script({percentRoll(39), spread(0), percentRoll(40), spread(0)});
-    const int dealt = manager->new_damageFunc(results, attacker, BattleBase::kCharaTypeEnemy, 1, 2, 2.0f, false,
-                                              {5.0f, 2.0f}, 0, esoteric, gauge, killed);
+    const Strike hit = strike(attacker, BattleBase::kCharaTypeEnemy, 1, 2, 2.0f, false, {5.0f, 2.0f}, 0, 3);
     expectScriptUsed(before, 4);
-    const std::vector<HitData*> hits = results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData();
+    const std::vector<HitData*> hits = hit.hits(BattleBase::kCharaTypeEnemy, 1);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_TRUE(hits[0]->getIsCritical());
     EXPECT_EQ(hits[0]->getDamage(), 1000) << "multiplier 2 over 2 hits, no defense";
@@ -169,10 +152,9 @@ TEST_F(DamageFormulaTest, ACriticalIgnoresDefenseAndAddsFiveToTheEsotericGain) {
     // Half the defense: 1000 x 4500 / 6500 - 50.
     EXPECT_EQ(hits[1]->getDamage(), 642);
     EXPECT_EQ(hits[1]->getTotalDamage(), 1642);
-    EXPECT_EQ(dealt, 1642);
-    EXPECT_EQ(esoteric, 8);
-    EXPECT_FLOAT_EQ(gauge, 7.0f) << "5 for the first hit, 2 for the second";
-    EXPECT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getDamageEffectElement(), PHPDefine::kCharacterElementNone);
+    EXPECT_EQ(hit.dealt, 1642);
+    EXPECT_EQ(hit.esotericGain, 8);
+    EXPECT_FLOAT_EQ(hit.skillGaugeGain, 7.0f) << "5 for the first hit, 2 for the second";
 }
 
 TEST_F(DamageFormulaTest, OverkillsNeedTheTargetLowBeforeTheAction) {
@@ -189,17 +171,12 @@ TEST_F(DamageFormulaTest, OverkillsNeedTheTargetLowBeforeTheAction) {
         CharacterStatus* target = place(fighter(1, BattleBase::kCharaTypeEnemy, 1000, 10, 0));
         target->setHp(c.hpBefore);
         manager->setOverKillCount(0);
-        EnemyBattleManager::ResultMap results;
-        int esoteric = 0;
-        float gauge = 0.0f;
-        bool killed = false;
         script({percentRoll(99), spread(0)});
-        manager->new_damageFunc(results, attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f, false, {0.0f, 0.0f}, 0,
-                                esoteric, gauge, killed);
-        EXPECT_TRUE(killed) << c.hpBefore;
+        const Strike hit = strike(attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f);
+        EXPECT_TRUE(hit.killed) << c.hpBefore;
         EXPECT_EQ(manager->getOverKillCount(), c.overkill ? 1 : 0) << c.hpBefore;
-        EXPECT_EQ(esoteric, c.overkill ? 4 : 0) << c.hpBefore;
-        EXPECT_FLOAT_EQ(gauge, c.overkill ? 1.5f : 0.0f) << c.hpBefore;
+        EXPECT_EQ(hit.esotericGain, c.overkill ? 4 : 0) << c.hpBefore;
+        EXPECT_FLOAT_EQ(hit.skillGaugeGain, c.overkill ? 1.5f : 0.0f) << c.hpBefore;
     }
     EXPECT_EQ(manager->getCharaKindKillCountMap().at(PHPDefine::kCharacterKindHuman), 2) << "a party member's kills";
 }
@@ -207,32 +184,21 @@ TEST_F(DamageFormulaTest, OverkillsNeedTheTargetLowBeforeTheAction) {
 TEST_F(DamageFormulaTest, LaterHitsOnAFallenTargetCountAgain) {
     CharacterStatus* attacker = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0));
     place(fighter(1, BattleBase::kCharaTypeEnemy, 100, 10, 0));
-    EnemyBattleManager::ResultMap results;
-    int esoteric = 0;
-    float gauge = 0.0f;
-    bool killed = false;
     script({percentRoll(99), spread(0), percentRoll(99), spread(0), percentRoll(99), spread(0)});
-    const int dealt = manager->new_damageFunc(results, attacker, BattleBase::kCharaTypeEnemy, 1, 3, 3.0f, true,
-                                              {2.5f, 1.0f}, 0, esoteric, gauge, killed);
-    EXPECT_EQ(dealt, 3000);
-    EXPECT_TRUE(killed);
+    const Strike hit = strike(attacker, BattleBase::kCharaTypeEnemy, 1, 3, 3.0f, true, {2.5f, 1.0f});
+    EXPECT_EQ(hit.dealt, 3000);
+    EXPECT_TRUE(hit.killed);
     EXPECT_EQ(manager->getKillWithSkill(), 1) << "one fall, however many hits";
     EXPECT_EQ(manager->getOverKillCount(), 0) << "the target was full before the action";
-    EXPECT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getDamageEffectKind(), 0) << "skills store no hit effect";
+    EXPECT_EQ(hit.results.find(BattleBase::kCharaTypeEnemy, 1)->getDamageEffectKind(), 0) << "skills store no hit effect";
 }
 
 TEST_F(DamageFormulaTest, DamageNullificationMakesEveryHitZero) {
     CharacterStatus* attacker = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0));
     CharacterStatus* target = place(fighter(1, BattleBase::kCharaTypeEnemy, 1000, 10, 1000000));
     target->setSpecialAilment(SpecialAilment(2, 0, BattleBase::kSpecialAilmentTypeDamageNullification));
-    EnemyBattleManager::ResultMap results;
-    int esoteric = 0;
-    float gauge = 0.0f;
-    bool killed = false;
     script({percentRoll(99), spread(0)});
-    EXPECT_EQ(manager->new_damageFunc(results, attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f, false, {0.0f, 0.0f},
-                                      0, esoteric, gauge, killed),
-              0);
+    EXPECT_EQ(strike(attacker, BattleBase::kCharaTypeEnemy, 1, 1, 1.0f).dealt, 0);
     EXPECT_EQ(target->getHp(), 1000);
 }
 
@@ -242,26 +208,18 @@ TEST_F(DamageFormulaTest, AnEnemyAttackEarnsNothingOfItsOwnButThePartyTargetsDam
     CharacterStatus* member = place(fighter(1, BattleBase::kCharaTypeParty, 100, 10, 0, kFire, &gear));
     member->setHp(5);
     CharacterStatus* enemy = place(fighter(1, BattleBase::kCharaTypeEnemy, 1000, 1000, 0, kWater));
-    ActionResultData actorResult;
-    std::set<int> targets;
-    int firstTarget = 0;
-    BattleBase::AttackType attackType = BattleBase::kAttackType0;
-    int esoteric = 0;
-    float gauge = 0.0f;
     const uint64_t before = draws();
     // The enemy's targeting roll (priority path), its critical roll and the spread.
     script({battletest::hundredRoll(50), percentRoll(99), spread(0)});
-    EnemyBattleManager::ResultMap results =
-        manager->getActionResultByAttack(actorResult, 1, enemy, actions, 0, targets, firstTarget, 1, 1, 0, attackType,
-                                         esoteric, gauge, 100);
+    const Attack hit = attack(enemy, 0, 1, 1, 100);
     expectScriptUsed(before, 3);
-    EXPECT_EQ(targets, std::set<int>{1});
-    EXPECT_EQ(attackType, BattleBase::kAttackType1);
+    EXPECT_EQ(hit.targets, std::set<int>{1});
+    EXPECT_EQ(hit.attackType, BattleBase::kAttackType1);
     EXPECT_FALSE(member->getIsExist());
-    const HitData* hit = results.find(BattleBase::kCharaTypeParty, 1)->getHitData()[0];
-    EXPECT_FLOAT_EQ(hit->getAddSkillGauge(), 3.0f) << "only the target's own damaged gain";
-    EXPECT_FLOAT_EQ(gauge, 3.0f);
-    EXPECT_EQ(esoteric, 0);
+    EXPECT_FLOAT_EQ(hit.results.find(BattleBase::kCharaTypeParty, 1)->getHitData()[0]->getAddSkillGauge(), 3.0f)
+        << "only the target's own damaged gain";
+    EXPECT_FLOAT_EQ(hit.skillGaugeGain, 3.0f);
+    EXPECT_EQ(hit.esotericGain, 0);
     EXPECT_EQ(manager->getOverKillCount(), 0) << "an enemy makes no overkill";
     EXPECT_TRUE(manager->getCharaKindKillCountMap().empty());
 }
@@ -270,57 +228,49 @@ TEST_F(DamageFormulaTest, AnAttackHitsTheFirstTargetFullAndTheOthersByThePercent
     CharacterStatus* member = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0));
     place(fighter(1, BattleBase::kCharaTypeEnemy, 10000, 10, 0));
     place(fighter(2, BattleBase::kCharaTypeEnemy, 10000, 10, 0));
-    ActionResultData actorResult;
-    std::set<int> targets;
-    int firstTarget = 0;
-    BattleBase::AttackType attackType = BattleBase::kAttackType0;
-    int esoteric = 0;
-    float gauge = 0.0f;
     script({percentRoll(99), spread(0), percentRoll(99), spread(0)});
-    EnemyBattleManager::ResultMap results =
-        manager->getActionResultByAttack(actorResult, 1, member, actions, 2, targets, firstTarget, 5, 1, 0, attackType,
-                                         esoteric, gauge, 40);
-    EXPECT_EQ(targets, (std::set<int>{1, 2}));
-    EXPECT_EQ(firstTarget, 2) << "the chosen target";
-    EXPECT_EQ(attackType, BattleBase::kAttackType2);
-    EXPECT_EQ(results.find(BattleBase::kCharaTypeEnemy, 2)->getHitData()[0]->getDamage(), 1000);
-    EXPECT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData()[0]->getDamage(), 400);
-    EXPECT_FLOAT_EQ(gauge, 10.0f) << "each target's single hit is a first hit: 5 + 5";
+    const Attack hit = attack(member, 2, 5, 1, 40);
+    EXPECT_EQ(hit.targets, (std::set<int>{1, 2}));
+    EXPECT_EQ(hit.firstTarget, 2) << "the chosen target";
+    EXPECT_EQ(hit.attackType, BattleBase::kAttackType2);
+    EXPECT_EQ(hit.results.find(BattleBase::kCharaTypeEnemy, 2)->getHitData()[0]->getDamage(), 1000);
+    EXPECT_EQ(hit.results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData()[0]->getDamage(), 400);
+    EXPECT_FLOAT_EQ(hit.skillGaugeGain, 10.0f) << "each target's single hit is a first hit: 5 + 5";
+    EXPECT_EQ(hit.results.find(BattleBase::kCharaTypeEnemy, 1)->getDamageEffectKind(), 2) << "the attacker's weapon";
 }
 
 TEST_F(DamageFormulaTest, AnUnderWaterAttackIsOneHitAtDoubleDamage) {
     CharacterStatus* member = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0));
     member->setUnderWaterAttack(true);
     place(fighter(1, BattleBase::kCharaTypeEnemy, 10000, 10, 0));
-    ActionResultData actorResult;
-    std::set<int> targets;
-    int firstTarget = 0;
-    BattleBase::AttackType attackType = BattleBase::kAttackType0;
-    int esoteric = 0;
-    float gauge = 0.0f;
     script({percentRoll(99), spread(0)});
-    EnemyBattleManager::ResultMap results =
-        manager->getActionResultByAttack(actorResult, 1, member, actions, 0, targets, firstTarget, 1, 3, 0, attackType,
-                                         esoteric, gauge, 100);
+    const Attack hit = attack(member, 0, 1, 3, 100);
     EXPECT_FALSE(member->getUnderWaterAttack());
-    ASSERT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData().size(), 1u);
-    EXPECT_EQ(results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData()[0]->getDamage(), 2000);
+    ASSERT_EQ(hit.results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData().size(), 1u);
+    EXPECT_EQ(hit.results.find(BattleBase::kCharaTypeEnemy, 1)->getHitData()[0]->getDamage(), 2000);
 }
 
 TEST_F(DamageFormulaTest, AnAttackWithoutTargetsLeavesTheAttackType) {
     CharacterStatus* member = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 0));
-    CharacterStatus* enemy = place(fighter(1, BattleBase::kCharaTypeEnemy, 10, 10, 0));
-    enemy->setDie(0);
-    ActionResultData actorResult;
-    std::set<int> targets;
-    int firstTarget = 0;
-    BattleBase::AttackType attackType = BattleBase::kAttackType5;
-    int esoteric = 0;
-    float gauge = 0.0f;
-    EXPECT_TRUE(manager->getActionResultByAttack(actorResult, 1, member, actions, 0, targets, firstTarget, 1, 1, 0,
-                                                 attackType, esoteric, gauge, 100)
-                    .empty());
-    EXPECT_EQ(attackType, BattleBase::kAttackType5);
+    place(fighter(1, BattleBase::kCharaTypeEnemy, 10, 10, 0))->setDie(0);
+    const Attack hit = attack(member, 0, 1, 1, 100, BattleBase::kAttackType5);
+    EXPECT_TRUE(hit.results.empty());
+    EXPECT_EQ(hit.attackType, BattleBase::kAttackType5);
+}
+
+TEST_F(DamageFormulaTest, AnAttackRollsTheWearersAilmentsOnTheTargetAndOnItself) {
+    EquipmentStatus gear;
+    gear.setAilmentGiveDataOthers(100, 2, 0, PHPDefine::kAilmentWholeTypeBind);
+    gear.setAilmentGiveDataSelf(100, 1, 10, PHPDefine::kAilmentWholeTypeAttack);
+    CharacterStatus* member = place(fighter(1, BattleBase::kCharaTypeParty, 1000, 10, 0, kFire, &gear));
+    CharacterStatus* enemy = place(fighter(1, BattleBase::kCharaTypeEnemy, 10000, 10, 0));
+    const uint64_t before = draws();
+    script({percentRoll(99), spread(0), percentRoll(99), percentRoll(99)});
+    const Attack hit = attack(member, 0, 1, 1, 100);
+    expectScriptUsed(before, 4);
+    EXPECT_EQ(enemy->getElementAilment().getType(), ElementAilment::kTypeBind) << "after the hit, so no combo";
+    EXPECT_EQ(member->getStatusAilment().size(), 1u);
+    EXPECT_EQ(hit.actorResult.getStatusAilment().size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,48 @@ protected:
     CharacterStatus* place(const CharacterStatus& status) {
         manager->setCharacterStatus(status.getPositionId(), &status);
         return manager->getCharacterStatus(status.getCharaType(), status.getPositionId());
+    }
+
+    // One hit loop and what it left.
+    struct Strike {
+        EnemyBattleManager::ResultMap results;
+        int dealt = 0;
+        int esotericGain = 0;
+        float skillGaugeGain = 0.0f;
+        bool killed = false;
+        std::vector<HitData*> hits(BattleBase::CharaType charaType, int uniqueId) const {
+            const ActionResultData* result = results.find(charaType, uniqueId);
+            return result ? result->getHitData() : std::vector<HitData*>();
+        }
+    };
+    Strike strike(CharacterStatus* attacker, BattleBase::CharaType targetType, int targetId, int hitCount,
+                  float multiplier, bool isSkill = false, EnemyBattleManager::GaugeGains gains = {0.0f, 0.0f},
+                  int extraDefense = 0, int esotericGain = 0) {
+        Strike out;
+        out.esotericGain = esotericGain;
+        out.dealt = manager->new_damageFunc(out.results, attacker, targetType, targetId, hitCount, multiplier, isSkill,
+                                            gains, extraDefense, out.esotericGain, out.skillGaugeGain, out.killed);
+        return out;
+    }
+    // One ordinary attack of a target count and damage percent, and what it left.
+    struct Attack {
+        EnemyBattleManager::ResultMap results;
+        ActionResultData actorResult;
+        std::set<int> targets;
+        int firstTarget = 0;
+        BattleBase::AttackType attackType = BattleBase::kAttackType0;
+        int esotericGain = 0;
+        float skillGaugeGain = 0.0f;
+    };
+    Attack attack(CharacterStatus* actor, int preferredTarget, int targetCount, int hitCount, int damagePercent,
+                  BattleBase::AttackType attackType = BattleBase::kAttackType0) {
+        Attack out;
+        out.attackType = attackType;
+        out.results = manager->getActionResultByAttack(out.actorResult, actor->getPositionId(), actor, actions,
+                                                       preferredTarget, out.targets, out.firstTarget, targetCount,
+                                                       hitCount, 0, out.attackType, out.esotericGain,
+                                                       out.skillGaugeGain, damagePercent);
+        return out;
     }
 
     EnemyBattleManager* manager = nullptr;
