@@ -248,6 +248,20 @@ TEST_F(ArithmeticBoundaryTest, HitCountsAndRollCountsAreBounded) {
     EXPECT_EQ(draws() - before, static_cast<uint64_t>(EnemyBattleManager::kRollCountMax));
 }
 
+// As the Part has it: light and dark have no opposite element, so the debuff falls on element 0.
+TEST_F(ArithmeticBoundaryTest, UnderALightStageTheDebuffFallsOnElementZero) {
+    CharacterStatus none = fighter(1, BattleBase::kCharaTypeParty, 1000, 1000, 999);
+    CharacterStatus light = fighter(2, BattleBase::kCharaTypeParty, 1000, 1000, 999, PHPDefine::kCharacterElementLight);
+    CharacterStatus dark = fighter(3, BattleBase::kCharaTypeParty, 1000, 1000, 999, PHPDefine::kCharacterElementDark);
+    BattleManagerBase::StatusMap statuses;
+    for (CharacterStatus* member : {&none, &light, &dark}) statuses[BattleBase::kCharaTypeParty][member->getPositionId()] = member;
+    manager->init({}, statuses, nullptr, static_cast<BattleBase::GimmickPattern>(0), 0, PHPDefine::kCharacterElementLight,
+                  BattleBase::kStageEffectAttack, BattleBase::kStageEffectDefense, nullptr, {}, {}, {}, {}, 0, 0, 0.0f);
+    EXPECT_EQ(manager->getCharacterStatus(BattleBase::kCharaTypeParty, 1)->getBaseDefense(), 899) << "999 x 0.9, truncated";
+    EXPECT_EQ(manager->getCharacterStatus(BattleBase::kCharaTypeParty, 2)->getBaseAttack(), 1100);
+    EXPECT_EQ(manager->getCharacterStatus(BattleBase::kCharaTypeParty, 3)->getBaseDefense(), 999);
+}
+
 TEST_F(ArithmeticBoundaryTest, TheGimmickSlotsAndTheContinueLimitAtTheTop) {
     EnemyStatus enemy = battletest::waveEnemy(1);
     CharacterStatus member = battletest::combatant(1, BattleBase::kCharaTypeParty, 50);
