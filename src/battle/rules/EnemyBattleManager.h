@@ -27,8 +27,10 @@
 // The player-versus-environment rules engine: the battle's waves of enemies and what they drop,
 // the set-up of a battle and of each wave, the gimmick draw, theme statuses, the battle's
 // conversations, falls, revivals, continues and cleared waves, and the suspended-battle file a
-// cut-off battle resumes from. Its own shuffles draw on the stream "battle.own", its rolls on
-// "battle", so that a seed replays a battle. Main thread only.
+// cut-off battle resumes from; and the numbers of the fight: every hit, the enemies' skill choice
+// and targeting, skills, ailments, heals and the equipment's specials. Its own shuffles draw on
+// the stream "battle.own", its rolls on "battle", so that a seed replays a battle. Main thread
+// only.
 class EnemyBattleManager : public BattleManagerBase, public BaseSingle<EnemyBattleManager> {
 public:
     enum ResurrectionType : int {};
@@ -110,7 +112,7 @@ public:
     // these would only make a turn endless.
     static constexpr int kHitCountMax = 100;
     static constexpr int kRollCountMax = 100;
-    // The boss wave's encounter kind, and its skill chance by battle turn (none from turn 6).
+    // The encounter kind of a boss wave: its enemies draw from their pattern 0 only.
     static constexpr int kEncountKindBoss = 4;
     // Gains of the player's side per hit: attacks (first, later) and skills (first, later).
     static constexpr float kAttackGaugeGainFirst = 5.0f;
