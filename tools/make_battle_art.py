@@ -11,7 +11,9 @@
   boss's picture beside its movie, and the same picture for the boss characters 901 to 903;
 - the stage effects' weather under vfx/bmsln/: "sparks", "rain" and "snow2";
 - through battle_effect_art.py, the battle's one-shot movies (banners, counters, words, the
-  timed prompt), the HUD's pictures and fonts and the hit, ailment and support effects.
+  timed prompt), the HUD's pictures and fonts and the hit, ailment and support effects;
+- through battle_hud_art.py, the actors' overlays, the turn-order strip, the esoteric and skill
+  HUD with its two detail layouts, the wave entry banner, the cut-ins and the theme-skill banner.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's. Run it
 again after changing a drawing: `python3 tools/make_battle_art.py`.
@@ -21,6 +23,7 @@ import math
 import os
 
 import battle_effect_art
+import battle_hud_art
 import make_art
 from lwf_writer import FPS, write_movie
 
@@ -237,6 +240,7 @@ def main():
     bosses()
     stage_effects()
     battle_effect_art.main()
+    battle_hud_art.main()
 
 
 if __name__ == "__main__":

@@ -560,11 +560,16 @@ ATTACK_HITS = dict(
     [(l, 2) for l in ("attack11", "complex_attack1", "complex_attack4", "LR_attack2", "LR_attack5", "LR_attack8")] +
     [(l, 3) for l in ("attack12", "complex_attack2", "complex_attack3", "complex_attack5", "complex_attack6",
                       "LR_attack3", "LR_attack6", "LR_attack9")])
-LOOPING = {"wait", "wait2", "walk1", "walk2", "sleep", "blacksmith", "possess", "think", "panic", "frightened",
+LOOPING = {"wait", "wait2", "walk1", "walk2", "sleep", "blacksmith", "think", "panic", "frightened",
            "charge1", "charge2", "charge3", "guard", "guard2", "ghost", "dolphin", "flowed"}
 LOOPING_PREFIXES = ("run", "umbrella", "attack_wait")
 # Motions that end lying down keep lying in a repeat of their own.
-REPEATS = {"down1": "down1_repeat", "down2": "down2_repeat"}
+REPEATS = {"down1": "down1_repeat", "down2": "down2_repeat", "possess": "possess_loop"}
+# Motions that raise an event of their own halfway: a skill's attack its effect, the possess pose
+# the moment the quest limit shows, the magic move its arrival.
+MIDWAY_EVENTS = dict([(l, l + "_effect_1") for l in ("attack_wait1", "attack4", "attack5", "attack7", "attack8",
+                                                       "attack9")] +
+                     [("possess", "possess_number"), ("magic_move", "magic_move")])
 
 
 def motion_keys(label, start, length):
@@ -622,6 +627,8 @@ def family_movie(labels, body, body_at):
                 if 0 < i:
                     movie["events"].setdefault(str(at - 2), []).append("move_front")
             movie["events"].setdefault(str(last - 2), []).append("move_back")
+        if label in MIDWAY_EVENTS:
+            movie["events"].setdefault(str(start + length // 2), []).append(MIDWAY_EVENTS[label])
         events.append(label + "_end")
         movie["events"].setdefault(str(last), []).extend(events)
         if label in LOOPING or label.startswith(LOOPING_PREFIXES):
@@ -630,7 +637,9 @@ def family_movie(labels, body, body_at):
             repeat = REPEATS[label]
             movie["jumps"][str(last)] = repeat
             movie["labels"][repeat] = last + 1
-            keys += [[last + 1, 24, 60], [last + 12, 24, 58]]
+            # A fall keeps lying; a pose keeps standing.
+            rest = (24, 60) if label.startswith("down") else (0, 0)
+            keys += [[last + 1, rest[0], rest[1]], [last + 12, rest[0], rest[1] - 2]]
             movie["jumps"][str(last + 12)] = repeat
             last += 12
         else:

@@ -35,3 +35,27 @@ bool BattleBase::getLotteryPercent(int percent, int tries) {
     }
     return false;
 }
+
+std::string BattleBase::getElementName(int element) {
+    switch (element) {
+        case 1: return "火";
+        case 2: return "水";
+        case 3: return "雷";
+        case 4: return "地";
+        case 5: return "光";
+        case 6: return "闇";
+        default: return "";
+    }
+}
+
+BattleBase::Color BattleBase::getElementColor(int element) {
+    switch (element) {
+        case 1: return {229, 38, 20};
+        case 2: return {0, 113, 254};
+        case 3: return {255, 233, 0};
+        case 4: return {113, 219, 0};
+        case 5: return {230, 230, 230};
+        case 6: return {184, 61, 255};
+        default: return {0, 0, 0};
+    }
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 // The battle's vocabulary: the numbers every battle record, manager, view and phase speaks, the
 // battle-wide constants, and two small rules (element affinity, the percentage lottery). It holds
 // no state. All of these are plain integers on the wire, in the suspended-battle file and in the
@@ -158,4 +161,14 @@ public:
     // A chance roll of `percent` in 100, tried up to `tries` times; true at the first success.
     // Nothing is drawn when the percent or the tries are below 1.
     static bool getLotteryPercent(int percent, int tries);
+
+    // A text colour of three bytes; the views turn it into their own colour type.
+    struct Color {
+        uint8_t r = 0, g = 0, b = 0;
+        bool operator==(const Color& other) const = default;
+    };
+    // An element's one-letter name ("火" for fire) and its text colour; "" and black for a value
+    // that is no element.
+    static std::string getElementName(int element);
+    static Color getElementColor(int element);
 };
