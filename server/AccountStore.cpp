@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -316,4 +317,34 @@ std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, c
     if (!account) account = findLocked(kDefaultAccount);
     if (!account) return std::nullopt;
     return tableJsonLocked(account->ownId, table);
+}
+
+bool AccountStore::addRow(const std::string& uuid, const std::string& table, long long position,
+                          const std::string& rowJson) {
+    rapidjson::Document row;
+    row.Parse(rowJson.c_str());
+    if (row.HasParseError() || !row.IsObject()) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::optional<Account> account = findLocked(uuid);
+    if (!account) account = findLocked(kDefaultAccount);
+    if (!account) return false;
+    const long long ownId = account->ownId;
+    if (row.HasMember("own_id")) row["own_id"] = rapidjson::Value(account->ownId);
+    else row.AddMember("own_id", rapidjson::Value(account->ownId), row.GetAllocator());
+
+    std::string error;
+    if (!exec("BEGIN", error)) return false;
+    Statement insert(db_, "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+    const bool inserted = insert.bind(1, ownId).bind(2, table).bind(3, position).bind(4, compact(row)).run() &&
+                          sqlite3_changes(db_) > 0;
+    if (inserted) {
+        const long long now = static_cast<long long>(std::time(nullptr));
+        Statement stamp(db_, "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
+                             " ON CONFLICT (own_id, name) DO UPDATE SET update_time = MAX(update_time + 1, ?3)");
+        if (!stamp.bind(1, ownId).bind(2, table).bind(3, now).run()) {
+            exec("ROLLBACK", error);
+            return false;
+        }
+    }
+    return exec("COMMIT", error);
 }

@@ -40,6 +40,10 @@ public:
     // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
     // from the default account; nothing for a table the account does not have.
     std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
+    // Adds a row (a JSON object; its "own_id" becomes the account's) under `position` of the
+    // user table of the same account, unless the table has a row there already; a new row moves
+    // the table's update time on. False when there is no such account or the row is no object.
+    bool addRow(const std::string& uuid, const std::string& table, long long position, const std::string& rowJson);
 
 private:
     std::optional<Account> findLocked(const std::string& uuid);

@@ -45,6 +45,7 @@ GameServer::GameServer(Options options)
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
       money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
+      conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() = default;
@@ -222,6 +223,9 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         result = std::move(answered);
     } else if (refusal) {
         return answer(refusal, "{}", badSignature);
+    } else if (req.path == ConversationScripts::kPath) {
+        result = conversations_.answer(params, refusal);
+        if (!result) return answer(refusal, "{}", badSignature);
     } else if (req.path == GameMoney::kUsePath) {
         result = money_.use(entry.data);
         if (!result) return answer(kCodeBadRequest, "{\"error\":\"game_money\"}", badSignature);

@@ -7,6 +7,7 @@
 #include <rapidjson/fwd.h>
 
 #include "AccountStore.h"
+#include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "GameMoney.h"
 #include "ReplyScript.h"
@@ -29,6 +30,7 @@ public:
         std::string dataDir;
         std::string privateKeyPath;
         std::string accountStorePath;  // the SQLite file of the players' data
+        std::string conversationScriptDir;  // the packed conversation scripts (<no>.txt)
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -72,5 +74,6 @@ private:
     TableFixtures tables_;
     AccountStore accounts_;
     GameMoney money_;
+    ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
         }
     } removeOnExit{temporaryState};
 
-    GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string()});
+    GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string(),
+                       MIVY_CONVERSATION_SCRIPT_DIR});
     std::string error;
     if (!server.setup(error)) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());

@@ -21,6 +21,7 @@
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
 #include "startup/StartupServices.h"
+#include "story/StoryScreens.h"
 #include "ui/RegistManager.h"
 #include "ui/popup/UiPopupServices.h"
 
@@ -45,6 +46,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installStoryScreens();
     installDebugScreens();
 }
 

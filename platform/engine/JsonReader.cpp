@@ -13,10 +13,15 @@ void JsonReader::describe(const rapidjson::ParseResult& result, const std::strin
 }
 
 bool JsonReader::parse(std::string_view text, rapidjson::Document& doc, std::string* error) {
+    return parse(text, doc, error, nullptr);
+}
+
+bool JsonReader::parse(std::string_view text, rapidjson::Document& doc, std::string* error,
+                       rapidjson::ParseErrorCode* code) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     bool ok = false;
     auto generate = [&](rapidjson::Document& target) {
-        ok = run<rapidjson::kParseDefaultFlags>(stream, text.size(), target, error);
+        ok = run<rapidjson::kParseDefaultFlags>(stream, text.size(), target, error, code);
         return ok;
     };
     doc.SetNull();

@@ -28,6 +28,10 @@ public:
     // True when `text` is one JSON document within the limits; otherwise false, `doc` holds
     // null and `error` (when given) says what is wrong and at which byte.
     static bool parse(std::string_view text, rapidjson::Document& doc, std::string* error = nullptr);
+    // The same, also giving RapidJSON's code of the error (text after the document counts as a
+    // root that is not single; a refused level or number as a termination by the handler).
+    static bool parse(std::string_view text, rapidjson::Document& doc, std::string* error,
+                      rapidjson::ParseErrorCode* code);
     // The same over a buffer the document may keep pointing into: its strings are decoded in
     // place, so `buffer` must hold `size` bytes and a NUL after them, and outlive `doc`.
     static bool parseInPlace(char* buffer, size_t size, rapidjson::Document& doc, std::string* error = nullptr);
@@ -106,24 +110,27 @@ public:
 private:
     // The parse of `stream` (whose text is `size` bytes) into `handler` under the limits.
     template <unsigned Flags, class Stream, class Handler>
-    static bool run(Stream& stream, size_t size, Handler& handler, std::string* error);
+    static bool run(Stream& stream, size_t size, Handler& handler, std::string* error,
+                    rapidjson::ParseErrorCode* code = nullptr);
     static void describe(const rapidjson::ParseResult& result, const std::string& refused, bool bracket,
                          std::string* error);
 };
 
 template <unsigned Flags, class Stream, class Handler>
-bool JsonReader::run(Stream& stream, size_t size, Handler& handler, std::string* error) {
+bool JsonReader::run(Stream& stream, size_t size, Handler& handler, std::string* error, rapidjson::ParseErrorCode* code) {
     Limits<Handler> limit(handler);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<Flags>(stream, limit);
     if (result.IsError()) {
         describe(result, limit.problem(), limit.refusedBracket(), error);
+        if (code) *code = result.Code();
         return false;
     }
     // Both streams read a NUL byte inside the text as its end: where the parse stopped tells
     // the two apart.
     if (stream.Tell() != size) {
         if (error) *error = "a NUL byte at byte " + std::to_string(stream.Tell());
+        if (code) *code = rapidjson::kParseErrorDocumentRootNotSingular;
         return false;
     }
     return true;

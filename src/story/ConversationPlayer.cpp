@@ -47,6 +47,9 @@ ConversationPlayer* ConversationPlayer::create() { return engine::createObject<C
 ConversationPlayer::ConversationPlayer() : document_(true, tinyxml2::PRESERVE_WHITESPACE) {}
 
 ConversationPlayer::~ConversationPlayer() {
+    // The actions on the stage call back into the player (the walk's waits, "RemoveSelf", the
+    // effects' ends): none may outlive it, even when it goes without a cleanup.
+    cleanup();
     ConversationPlayerLog::removeLogFile();
     // Portraits still on the root layer keep the mask alive until they go with it.
     portraitMask_.reset();
@@ -59,6 +62,7 @@ bool ConversationPlayer::init() {
     ConversationPlayerLog::removeLogFile();
     portraitMask_ = engine::TextureCache::shared().load(kPortraitMask);
     registerStageCommands();
+    registerNodeCommands();
 
     stageLayer_ = engine::Layer::create();
     stageLayer_->setName("stageLayer");

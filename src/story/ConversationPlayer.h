@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/fwd.h>
 #include <tinyxml2.h>
 
 #include "engine/Geometry.h"
@@ -60,6 +61,9 @@ public:
     };
     // A command: run for the element the walk stands on.
     using Command = void (ConversationPlayer::*)(tinyxml2::XMLElement* element);
+    // An entry of a node's JSON "actions": the engine action for the node, or null for none
+    // (while skipping, the entry applies its end state at once and gives none).
+    using ActionMaker = engine::Action* (ConversationPlayer::*)(engine::Node* node, const rapidjson::Value& entry);
 
     static constexpr const char* kControlLayout = "csb/conversation/01300_conversation_control_00_layer.csb";
     static constexpr const char* kSkipPopupLayout = "csb/conversation/91200_conversation_skip_popup_00_layer.csb";
@@ -140,11 +144,15 @@ public:
     const std::map<std::string, CharaData>& getCharaDataMap() const { return charaDataMap_; }
     const std::map<std::string, unsigned>& getSoundIds() const { return soundIds_; }
     bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
+    const std::map<std::string, engine::Sprite*>& getImageMap() const { return imageMap_; }
+    const std::map<std::string, Emotion*>& getEmotionMap() const { return emotionMap_; }
+    const std::map<std::string, BishamonVfxEx*>& getVfxMap() const { return vfxMap_; }
 
 protected:
     // The command table. Each group of commands registers itself from init.
     void registerCommand(const std::string& name, Command command);
     void registerStageCommands();
+    void registerNodeCommands();
 
     // The command is done: the walk goes on at the next frame.
     void finish();
@@ -153,6 +161,10 @@ protected:
     void runThenFinish(engine::Node* target, engine::TimedAction* action, int tag, tinyxml2::XMLElement* element);
     void finishElement(tinyxml2::XMLElement* element);
     static void showError(const std::string& text, const std::string& title);
+    // The stage's shake: `second` per cycle (a quarter each way and back), the cycles that fit
+    // the duration, or for ever for a duration of 0 or less; null for a cycle of no time or no
+    // whole cycle.
+    static engine::Action* shakeAction(float duration, float second, float rangeX, float rangeY);
 
     // the stage, sound and message commands
     void onCmd_ctrlFadeIn(tinyxml2::XMLElement* element);
@@ -174,6 +186,36 @@ protected:
     void onCmd_audioStop(tinyxml2::XMLElement* element);
     void onCmd_musicStop(tinyxml2::XMLElement* element);
     void onCmd_message(tinyxml2::XMLElement* element);
+
+    // the node commands: characters, free emotion balloons, pictures and effects on the stage,
+    // each named by its "name" attribute and set by the JSON object of its text
+    void onCmd_chara(tinyxml2::XMLElement* element);
+    void onCmd_emotion(tinyxml2::XMLElement* element);
+    void onCmd_image(tinyxml2::XMLElement* element);
+    void onCmd_vfx(tinyxml2::XMLElement* element);
+    // The element's JSON object; false, with the parser's error code shown, when it is none.
+    bool parseElementJson(tinyxml2::XMLElement* element, rapidjson::Document& document);
+    // The properties shared by the node commands, each applied when its key holds a value of
+    // its kind; "actions" last.
+    void parseNodeProperties(engine::Node* node, const rapidjson::Value& object);
+    // Runs the known entries of an array of actions on the node: one alone, several in order.
+    void parseActions(engine::Node* node, const rapidjson::Value& value);
+    engine::Action* parseAction_FadeIn(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_FadeOut(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_Hide(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_Show(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_MoveTo(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_RotateTo(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_ScaleTo(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_RemoveSelf(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_JumpBy(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_Shake(engine::Node* node, const rapidjson::Value& entry);
+    engine::Action* parseAction_DelayTime(engine::Node* node, const rapidjson::Value& entry);
+    // Drops the node of that name from every registry (a character's balloon and portrait
+    // leave the stage with it).
+    void forgetNode(const std::string& name);
+    // A position of the script in grid cells.
+    engine::Vec2 gridPosition(float x, float y) const;
 
     // The fades: the layer goes from covering to clear (uncover) or from clear to covering
     // (cover) in the element's colour over its duration.
@@ -215,6 +257,7 @@ protected:
     std::map<std::string, BishamonVfxEx*> vfxMap_;
 
     std::map<std::string, Command> commands_;
+    std::map<std::string, ActionMaker> actions_;
 
     bool skipping_ = false;
     bool typing_ = false;

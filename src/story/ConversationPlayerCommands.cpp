@@ -1,6 +1,7 @@
 // The stage, sound and message commands of the conversation player.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <fmt/printf.h>
 
@@ -185,24 +186,32 @@ void ConversationPlayer::onCmd_clear(tinyxml2::XMLElement*) {
     finish();
 }
 
+engine::Action* ConversationPlayer::shakeAction(float duration, float second, float rangeX, float rangeY) {
+    // A cycle of no time cannot shake (nor be divided by).
+    const int cycles = second > 0 ? (duration <= 0 ? -1 : shakeCycles(duration, second)) : 0;
+    if (cycles == 0) return nullptr;
+    const engine::Vec2 half(rangeX / 2, rangeY / 2);
+    const float quarter = second / 4;
+    engine::TimedAction* cycle = engine::Series::create({engine::Move::by(quarter, half), engine::Move::by(quarter, -half),
+                                                         engine::Move::by(quarter, -half), engine::Move::by(quarter, half)});
+    if (cycles < 0) return engine::LoopForever::create(cycle);
+    return engine::Loop::create(cycle, cycles);
+}
+
 void ConversationPlayer::onCmd_shake(tinyxml2::XMLElement* element) {
     const float duration = number(element, "duration");
     const float second = number(element, "second");
-    // A cycle of no time cannot shake (nor be divided by); neither does a skip.
-    const int cycles = second > 0 ? (duration <= 0 ? -1 : shakeCycles(duration, second)) : 0;
-    if (!skipping_ && cycles != 0) {
-        const engine::Vec2 half(number(element, "rangeX") / 2, number(element, "rangeY") / 2);
-        const float quarter = second / 4;
-        auto shake = [&]() -> engine::Action* {
-            engine::TimedAction* cycle = engine::Series::create({engine::Move::by(quarter, half), engine::Move::by(quarter, -half),
-                                                                 engine::Move::by(quarter, -half), engine::Move::by(quarter, half)});
-            engine::Action* action = cycles < 0 ? static_cast<engine::Action*>(engine::LoopForever::create(cycle))
-                                                : engine::Loop::create(cycle, cycles);
+    const float rangeX = number(element, "rangeX"), rangeY = number(element, "rangeY");
+    // A skip does not shake.
+    if (!skipping_) {
+        auto shake = [&](engine::Node* target) {
+            engine::Action* action = shakeAction(duration, second, rangeX, rangeY);
+            if (!action) return;
             action->setTag(kShakeActionTag);
-            return action;
+            target->runAction(action);
         };
-        stageLayer_->runAction(shake());
-        for (ScrollSprite* strip : strips()) strip->runAction(shake());
+        shake(stageLayer_);
+        for (ScrollSprite* strip : strips()) shake(strip);
     }
     finish();
 }

@@ -22,32 +22,12 @@ namespace {
 
 using storytest::script;
 
-class ConversationSelectTest : public storytest::PlayerTest {
+class ConversationSelectTest : public storytest::ServerPlayerTest {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
-        PlayerTest::SetUp();
-        ASSERT_TRUE(server && server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(scene);
+        ServerPlayerTest::SetUp();
         ASSERT_EQ(document.Parse(storytest::fixtureSource("choice").c_str()), tinyxml2::XML_SUCCESS);
         element = document.RootElement()->FirstChildElement("select");
-    }
-    void TearDown() override {
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
-        PlayerTest::TearDown();
     }
 
     static void setMoney(int money) {
@@ -79,13 +59,10 @@ protected:
         return true;
     }
 
-    static support::LocalServer* server;
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* element = nullptr;
     std::vector<std::string> chosen;
 };
-
-support::LocalServer* ConversationSelectTest::server = nullptr;
 
 TEST_F(ConversationSelectTest, CaptionsPairWithTagsAndAPriceHidesWhatCannotBePaid) {
     setMoney(100);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BishamonVfxEngine.h"
+#include "core/HttpClientEx.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -9,6 +11,7 @@
 #include "story/ConversationPlayer.h"
 #include "story/ConversationPlayerMessage.h"
 #include "story/ConversationScript.h"
+#include "ui/SystemErrorLayer.h"
 #include "ui/TouchClock.h"
 
 namespace storytest {
@@ -36,6 +39,8 @@ std::string script(const std::string& elements) {
 void PlayerTest::SetUp() {
     RunningSceneFixture::SetUp();
     paths = std::make_unique<support::TempPaths>();
+    // Effects play through the kit the app starts at launch.
+    ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
     // Button touches (short or double) count the engine's time, as the frames step it.
     TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
 }
@@ -107,6 +112,35 @@ std::string wholeText(const ConversationPlayerMessage* box) {
     std::string out;
     forEachLabel(box, [&](engine::Label* label) { out += label->text(); });
     return out;
+}
+
+support::LocalServer* ServerPlayerTest::server = nullptr;
+
+void ServerPlayerTest::SetUpTestSuite() {
+    server = new support::LocalServer();
+    if (!server->start()) FAIL() << server->error();
+}
+
+void ServerPlayerTest::TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+}
+
+void ServerPlayerTest::SetUp() {
+    PlayerTest::SetUp();
+    ASSERT_TRUE(server && server->running());
+    ASSERT_TRUE(server->reset());
+    server->pointSettingsHere();
+    HttpClientEx::destroyInstance();
+    HttpClientEx::getInstance();
+    SystemErrorLayer::createInstance();
+    SystemErrorLayer::_instance->setLayer(scene);
+}
+
+void ServerPlayerTest::TearDown() {
+    HttpClientEx::destroyInstance();
+    SystemErrorLayer::destroyInstance();
+    PlayerTest::TearDown();
 }
 
 std::string PlayerTest::shownText() const { return storytest::shownText(player->getMessage()); }

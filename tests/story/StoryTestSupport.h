@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LocalServer.h"
 #include "support/RunningSceneFixture.h"
 #include "support/TempPaths.h"
 #include "support/TouchInjector.h"
@@ -33,7 +34,7 @@ std::string shownText(const ConversationPlayerMessage* box);
 std::string wholeText(const ConversationPlayerMessage* box);
 
 // A running scene with fresh writable and caches folders (the backlog file lives in the caches
-// folder) and a conversation player on it.
+// folder) and the effect kit started, as the app has them, and a conversation player on it.
 class PlayerTest : public support::RunningSceneFixture {
 protected:
     void SetUp() override;
@@ -58,6 +59,19 @@ protected:
     support::TouchInjector touches;
     ConversationPlayer* player = nullptr;
     int ends = 0;
+};
+
+// A PlayerTest against the local game server: one server for the suite, reset for every test,
+// with the settings and a fresh API client pointed at it and the system error layer (where the
+// client's popups open) on the running scene.
+class ServerPlayerTest : public PlayerTest {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static support::LocalServer* server;
 };
 
 }  // namespace storytest

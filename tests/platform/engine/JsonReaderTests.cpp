@@ -73,6 +73,31 @@ TEST(JsonReader, TheTextMustBeExactlyOneDocument) {
     }
 }
 
+TEST(JsonReader, AFailedParseGivesRapidJsonsCodeForTheFault) {
+    struct Case {
+        std::string text;
+        rapidjson::ParseErrorCode code;
+    };
+    const Case cases[] = {
+        {"{}", rapidjson::kParseErrorNone},
+        {"", rapidjson::kParseErrorDocumentEmpty},
+        {"{\"a\": 1,", rapidjson::kParseErrorObjectMissName},
+        {"{} {}", rapidjson::kParseErrorDocumentRootNotSingular},
+        // Text after a NUL byte is text after the document too.
+        {std::string("{}\0{}", 5), rapidjson::kParseErrorDocumentRootNotSingular},
+        // What the limits refuse stops the parse from the handler.
+        {nestedArrays(JsonReader::kMaxDepth + 1), rapidjson::kParseErrorTermination},
+        {"[-922346744173704407370184461e300]", rapidjson::kParseErrorTermination},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        rapidjson::Document doc;
+        rapidjson::ParseErrorCode code = rapidjson::kParseErrorNone;
+        EXPECT_EQ(JsonReader::parse(c.text, doc, nullptr, &code), c.code == rapidjson::kParseErrorNone);
+        EXPECT_EQ(code, c.code);
+    }
+}
+
 TEST(JsonReader, AFailedParseLeavesNullWhereAnEarlierDocumentWas) {
     rapidjson::Document doc;
     ASSERT_TRUE(JsonReader::parse(R"({"kept": true})", doc));

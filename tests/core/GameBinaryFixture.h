@@ -1,0 +1,77 @@
+#pragma once
+
+// The fixture of the tests that run the game binary itself.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Settings.h"
+#include "lib/JSON.h"
+#include "lib/StrUtils.h"
+#include "support/LocalServer.h"
+#include "support/TempPaths.h"
+
+#ifdef MIVY_GAME_BINARY
+
+// The game binary, headless, against a local server: a settings file of its own points it there
+// and a writable folder of its own keeps its user defaults from one run to the next.
+class GameBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start()) << server.error();
+        engine::Settings& settings = engine::Settings::shared();
+        engine::ValueMap file = qfn::JSON::decodeObjectFromFile(settings.path());
+        ASSERT_FALSE(file.empty()) << settings.path();
+        file["api"].asValueMap()["host"] = engine::Value(server.host());
+        file["download"].asValueMap()["host"] = engine::Value(server.host());
+        // The copy lives elsewhere: its key files are named by their full paths.
+        file["keys"].asValueMap()["publicKey"] = engine::Value(settings.publicKeyFile());
+        file["keys"].asValueMap()["privateKey"] = engine::Value(settings.privateKeyFile());
+        settingsFile = paths.writeFile("settings.json", qfn::JSON::encode(file));
+        writable = paths.root() + "game/";
+    }
+
+    // Runs the game; returns its standard output (the tree). Its error output lands in `errors`.
+    std::string run(const std::string& arguments) {
+        const std::string errorFile = paths.root() + "errors.txt";
+        std::string command = "MIVY_SETTINGS=" + settingsFile + " MIVY_WRITABLE_PATH=" + writable + " " +
+                              MIVY_GAME_BINARY + " --headless " + arguments + " 2>" + errorFile;
+        std::string out;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return out;
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        errors = support::TempPaths::readFile(errorFile);
+        return out;
+    }
+    // The lines of the game's error output that carry its own messages ("game: ...").
+    std::vector<std::string> gameErrors() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : qfn::StrUtils::split(errors, "\n")) {
+            if (line.rfind("game: ", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    }
+    std::vector<std::string> apiOrder() {
+        std::vector<std::string> order;
+        for (const auto& received : server.received()) order.push_back(received.path);
+        return order;
+    }
+
+    support::LocalServer server;
+    support::TempPaths paths;
+    std::string settingsFile;
+    std::string writable;
+    std::string errors;
+    int exitCode = -1;
+};
+
+#endif
