@@ -46,6 +46,24 @@ public:
         kCharacterRarityLR = 5,
     };
 
+    // A character skill's kind and rank, as its master row numbers them; each pair has its own
+    // skill experience curve.
+    enum CharacterSkillKind : int {
+        kCharacterSkillKind1 = 1,
+        kCharacterSkillKind2 = 2,
+        kCharacterSkillKind3 = 3,
+        kCharacterSkillKind4 = 4,
+        kCharacterSkillKind5 = 5,
+        kCharacterSkillKind6 = 6,
+    };
+
+    enum CharacterSkillRank : int {
+        kCharacterSkillRankC = 1,
+        kCharacterSkillRankB = 2,
+        kCharacterSkillRankA = 3,
+        kCharacterSkillRankS = 4,
+    };
+
     // What a quest's key character brings to the whole party: the drawn value added to attack,
     // defense or speed, or the drawn value in percent as the battle's key bonus rate.
     enum KeyCharacterBonusKind : int {

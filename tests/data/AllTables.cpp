@@ -62,6 +62,7 @@
 #include "data/user/UserQuestEntry.h"
 #include "data/user/UserEquipmentCreate.h"
 #include "data/user/UserGacha.h"
+#include "data/user/UserPresent.h"
 #include "data/user/UserStatus.h"
 #include "data/user/UserBook.h"
 #include "data/user/UserBookComp.h"
@@ -136,6 +137,9 @@
 #include "data/ini/RefiningUseMoneyIni.h"
 #include "data/ini/SlotEnchantUseMoneyIni.h"
 #include "data/ini/LockSettingIni.h"
+#include "data/ini/BuildExpTableIni.h"
+#include "data/ini/CharacterExpTableIni.h"
+#include "data/ini/CharacterSkillExpTableIni.h"
 
 namespace datatest {
 
@@ -313,6 +317,10 @@ void destroyAllTables() {
     }
     FieldMaster::destroyInstance();
     UserGhostMessage::destroyInstance();
+    UserPresent::destroyInstance();
+    BuildExpTableIni::destroyInstance();
+    CharacterExpTableIni::destroyInstance();
+    CharacterSkillExpTableIni::destroyInstance();
 }
 
 }  // namespace datatest

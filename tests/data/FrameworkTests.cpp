@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "DataTestSupport.h"
 #include "data/ini/EquipmentKindUtils.h"
+#include "data/ini/FriendLevelRewardIni.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/GameUtils.h"
 #include "data/master/CharacterMaster.h"
-#include "data/master/GenericRowValue.h"
+#include "GenericRowValue.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/SkillUtils.h"
 #include "data/master/TableCacheFile.h"
@@ -113,24 +116,24 @@ TEST(CacheFileTest, PayloadsThatCannotVerifyAreRefused) {
 }
 
 TEST(RuleTableTest, TableObjectCases) {
-    LockSettingIni::destroyInstance();
-    LockSettingIni::createInstance();
-    LockSettingIni* lock = LockSettingIni::_instance;
-    engine::ValueMap loaded = json(R"({"update_time": 3, "land": 10})");
-    EXPECT_TRUE(lock->initResponse(loaded));
-    EXPECT_EQ(lock->content().at("land").asInt(), 10);
+    FriendLevelRewardIni::destroyInstance();
+    FriendLevelRewardIni::createInstance();
+    FriendLevelRewardIni* rewards = FriendLevelRewardIni::_instance;
+    engine::ValueMap loaded = json(R"({"update_time": 3, "1": "0:10"})");
+    EXPECT_TRUE(rewards->initResponse(loaded));
+    EXPECT_EQ(rewards->getItemFormat(1, 1), (std::vector<std::string>{"0:10"}));
 
     engine::ValueMap empty = json(R"({"update_time": 5, "data_empty": 1})");
-    EXPECT_TRUE(lock->initResponse(empty));
-    EXPECT_EQ(lock->getLoadState(), BaseDataTable::kStateLoaded);
-    EXPECT_EQ(lock->getUpdateTime(), 5);
-    EXPECT_TRUE(lock->content().empty()) << "setValue is not called";
+    EXPECT_TRUE(rewards->initResponse(empty));
+    EXPECT_EQ(rewards->getLoadState(), BaseDataTable::kStateLoaded);
+    EXPECT_EQ(rewards->getUpdateTime(), 5);
+    EXPECT_TRUE(rewards->getItemFormat(0, 99).empty()) << "emptied, and setValue is not called";
 
     engine::ValueMap none;
-    EXPECT_FALSE(lock->initResponse(none));
-    EXPECT_EQ(lock->getLoadState(), BaseDataTable::kStateEmpty);
-    EXPECT_EQ(lock->getUpdateTime(), 5);
-    LockSettingIni::destroyInstance();
+    EXPECT_FALSE(rewards->initResponse(none));
+    EXPECT_EQ(rewards->getLoadState(), BaseDataTable::kStateEmpty);
+    EXPECT_EQ(rewards->getUpdateTime(), 5);
+    FriendLevelRewardIni::destroyInstance();
 }
 
 TEST(UserTableTest, RefreshFromAReply) {

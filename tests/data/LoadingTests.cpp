@@ -108,7 +108,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     EXPECT_EQ(UserStage::_instance->getValueFromPrimaryKey(1, 1)->user_lv(), 12);
     ASSERT_NE(UserTutorial::_instance->getValue(), nullptr);
     EXPECT_EQ(UserTutorial::_instance->getValue()->main_step, 7);
-    EXPECT_EQ(LockSettingIni::_instance->content().at("land").asInt(), 10);
+    EXPECT_EQ(LockSettingIni::_instance->getLand(), 10);
 
     EXPECT_EQ(filesUnder(paths->writable() + "master"), 37);
     EXPECT_EQ(filesUnder(paths->writable() + "ini"), 57);

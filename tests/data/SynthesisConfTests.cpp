@@ -5,7 +5,7 @@
 
 #include "DataTestSupport.h"
 #include "core/HttpClientEx.h"
-#include "data/master/GenericRowValue.h"
+#include "GenericRowValue.h"
 #include "data/master/RowReader.h"
 #include "data/user/BaseElementSynthesisConf.h"
 #include "data/user/BaseSynthesisConf.h"

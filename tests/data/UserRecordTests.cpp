@@ -10,7 +10,6 @@
 #include "data/ini/UserExpTableIni.h"
 #include "data/ini/UserStatusPointTableIni.h"
 #include "data/ini/UserVipRankIni.h"
-#include "data/master/GenericRowValue.h"
 #include "data/user/UserAvatar.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"

@@ -6,7 +6,7 @@
 #include "DataTestSupport.h"
 #include "core/HttpClientEx.h"
 #include "core/HttpRequestCover.h"
-#include "data/master/GenericRowValue.h"
+#include "GenericRowValue.h"
 #include "data/user/BaseSellConf.h"
 #include "data/user/UserCard.h"
 #include "data/user/UserCardBook.h"

@@ -7,8 +7,11 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_growth
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+
+MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -96,6 +99,8 @@ USERS = [
     ("user_document", []),
     ("user_thema_skill", ['skill_id']),
     ("user_ghost", ['continent_id']),
+    # Not in the start-up load: the present box asks for it alone.
+    ("user_present", ['u_id']),
 ]
 # rule-table paths; the request name is the path + ".ini"
 INIS = [
@@ -161,7 +166,7 @@ INIS = [
 # Rows of the player's record, status and stock, as the returning fixture player holds them; the
 # player's progress through the story comes from fixture_rows.
 PLAYER_DATE = "2024-04-01 10:00:00"
-USER_ROWS = {**PROGRESS_ROWS,
+USER_ROWS = {**PROGRESS_ROWS, **fixture_growth.USER_ROWS,
     "user_data": [{
         "own_id": 1001, "state": 0, "game_money": 5000, "login_cnt": 12, "con_login_cnt": 3,
         "login_date": PLAYER_DATE, "regist_date": "2024-01-15 09:30:00",
@@ -236,6 +241,7 @@ INI_TABLES = {
         "4": {"name": "プラチナ", "total": 30000, "exp_bonus": 0.04},
         "5": {"name": "ダイヤモンド", "total": 50000, "exp_bonus": 0.05}},
     **INI_ROWS,
+    **fixture_growth.INI_TABLES,
 }
 
 
@@ -287,6 +293,7 @@ def endpoint_replies():
         "take_over/create_pass": {},
         # The character, equipment and avatar endpoints.
         **replies(USER_ROWS),
+        **fixture_growth.replies(USER_ROWS),
     }
 
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/BuildExpTableBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/build/exp_table/arena".
-class BuildExpTableArena : public GenericIniTable, public BaseSingle<BuildExpTableArena> {
+class BuildExpTableArena : public BuildExpTableBase, public BaseSingle<BuildExpTableArena> {
 public:
     std::string getIniFilePathName() override { return "/build/exp_table/arena"; }
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/BuildExpTableBase.h"
 #include "lib/BaseSingle.h"
 
-// The rule table "/build/exp_table/castle".
-class BuildExpTableCastle : public GenericIniTable, public BaseSingle<BuildExpTableCastle> {
+// The rule table "/build/exp_table/castle": its value column names the building that opens at
+// each castle level.
+class BuildExpTableCastle : public BuildExpTableBase, public BaseSingle<BuildExpTableCastle> {
 public:
     std::string getIniFilePathName() override { return "/build/exp_table/castle"; }
 };

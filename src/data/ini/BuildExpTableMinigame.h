@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/BuildExpTableBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/build/exp_table/minigame".
-class BuildExpTableMinigame : public GenericIniTable, public BaseSingle<BuildExpTableMinigame> {
+class BuildExpTableMinigame : public BuildExpTableBase, public BaseSingle<BuildExpTableMinigame> {
 public:
     std::string getIniFilePathName() override { return "/build/exp_table/minigame"; }
 };

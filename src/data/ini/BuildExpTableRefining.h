@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/BuildExpTableBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/build/exp_table/refining".
-class BuildExpTableRefining : public GenericIniTable, public BaseSingle<BuildExpTableRefining> {
+class BuildExpTableRefining : public BuildExpTableBase, public BaseSingle<BuildExpTableRefining> {
 public:
     std::string getIniFilePathName() override { return "/build/exp_table/refining"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/BuildExpTableBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/build/exp_table/shortening".
-class BuildExpTableShortening : public GenericIniTable, public BaseSingle<BuildExpTableShortening> {
+class BuildExpTableShortening : public BuildExpTableBase, public BaseSingle<BuildExpTableShortening> {
 public:
     std::string getIniFilePathName() override { return "/build/exp_table/shortening"; }
 };

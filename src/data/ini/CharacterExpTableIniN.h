@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/exp_table/N".
-class CharacterExpTableIniN : public GenericIniTable, public BaseSingle<CharacterExpTableIniN> {
+class CharacterExpTableIniN : public ExpTableIniBase, public BaseSingle<CharacterExpTableIniN> {
 public:
     std::string getIniFilePathName() override { return "/character/exp_table/N"; }
 };

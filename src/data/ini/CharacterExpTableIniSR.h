@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/exp_table/SR".
-class CharacterExpTableIniSR : public GenericIniTable, public BaseSingle<CharacterExpTableIniSR> {
+class CharacterExpTableIniSR : public ExpTableIniBase, public BaseSingle<CharacterExpTableIniSR> {
 public:
     std::string getIniFilePathName() override { return "/character/exp_table/SR"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/exp_table/UR".
-class CharacterExpTableIniUR : public GenericIniTable, public BaseSingle<CharacterExpTableIniUR> {
+class CharacterExpTableIniUR : public ExpTableIniBase, public BaseSingle<CharacterExpTableIniUR> {
 public:
     std::string getIniFilePathName() override { return "/character/exp_table/UR"; }
 };

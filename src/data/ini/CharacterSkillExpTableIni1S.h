@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/skill_exp_table/1_S".
-class CharacterSkillExpTableIni1S : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni1S> {
+class CharacterSkillExpTableIni1S : public ExpTableIniBase, public BaseSingle<CharacterSkillExpTableIni1S> {
 public:
     std::string getIniFilePathName() override { return "/character/skill_exp_table/1_S"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/skill_exp_table/2_B".
-class CharacterSkillExpTableIni2B : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni2B> {
+class CharacterSkillExpTableIni2B : public ExpTableIniBase, public BaseSingle<CharacterSkillExpTableIni2B> {
 public:
     std::string getIniFilePathName() override { return "/character/skill_exp_table/2_B"; }
 };

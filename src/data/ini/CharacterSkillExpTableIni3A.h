@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/skill_exp_table/3_A".
-class CharacterSkillExpTableIni3A : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni3A> {
+class CharacterSkillExpTableIni3A : public ExpTableIniBase, public BaseSingle<CharacterSkillExpTableIni3A> {
 public:
     std::string getIniFilePathName() override { return "/character/skill_exp_table/3_A"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/skill_exp_table/3_C".
-class CharacterSkillExpTableIni3C : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni3C> {
+class CharacterSkillExpTableIni3C : public ExpTableIniBase, public BaseSingle<CharacterSkillExpTableIni3C> {
 public:
     std::string getIniFilePathName() override { return "/character/skill_exp_table/3_C"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/skill_exp_table/5_B".
-class CharacterSkillExpTableIni5B : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni5B> {
+class CharacterSkillExpTableIni5B : public ExpTableIniBase, public BaseSingle<CharacterSkillExpTableIni5B> {
 public:
     std::string getIniFilePathName() override { return "/character/skill_exp_table/5_B"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ini/GenericIniTable.h"
+#include "data/ini/ExpTableIniBase.h"
 #include "lib/BaseSingle.h"
 
 // The rule table "/character/skill_exp_table/5_C".
-class CharacterSkillExpTableIni5C : public GenericIniTable, public BaseSingle<CharacterSkillExpTableIni5C> {
+class CharacterSkillExpTableIni5C : public ExpTableIniBase, public BaseSingle<CharacterSkillExpTableIni5C> {
 public:
     std::string getIniFilePathName() override { return "/character/skill_exp_table/5_C"; }
 };

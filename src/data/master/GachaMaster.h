@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/GachaMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "gacha_master", rows by "gacha_id". Loaded in master batch 3 and reloaded by the update check.
@@ -13,4 +13,4 @@ public:
     std::string getTableName() override { return "gacha_master"; }
 };
 
-class GachaMaster : public GachaMasterBase<GenericRowValue>, public BaseSingle<GachaMaster> {};
+class GachaMaster : public GachaMasterBase<GachaMasterValueEx>, public BaseSingle<GachaMaster> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/BaseMasterData1.h"
-#include "data/master/GenericRowValue.h"
+#include "data/master/StepupGachaMasterValueEx.h"
 #include "lib/BaseSingle.h"
 
 // The master table "stepup_gacha_master", rows by "stepup_id". Loaded in master batch 3 and reloaded by the update check.
@@ -13,4 +13,4 @@ public:
     std::string getTableName() override { return "stepup_gacha_master"; }
 };
 
-class StepupGachaMaster : public StepupGachaMasterBase<GenericRowValue>, public BaseSingle<StepupGachaMaster> {};
+class StepupGachaMaster : public StepupGachaMasterBase<StepupGachaMasterValueEx>, public BaseSingle<StepupGachaMaster> {};

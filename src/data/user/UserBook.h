@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserBookValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_book", rows by "book_id"; loaded in user batch 3, never cached.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "user_book"; }
 };
 
-class UserBook : public UserBookBase<GenericRowValue>, public BaseSingle<UserBook> {};
+class UserBook : public UserBookBase<UserBookValue>, public BaseSingle<UserBook> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData2.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserBookCompValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_book_comp", rows by "book_comp_id"; loaded in user batch 3, never cached.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "user_book_comp"; }
 };
 
-class UserBookComp : public UserBookCompBase<GenericRowValue>, public BaseSingle<UserBookComp> {};
+class UserBookComp : public UserBookCompBase<UserBookCompValue>, public BaseSingle<UserBookComp> {};

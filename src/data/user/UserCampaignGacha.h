@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/BaseUserData3.h"
-#include "data/master/GenericRowValue.h"
+#include "data/user/UserCampaignGachaValue.h"
 #include "lib/BaseSingle.h"
 
 // The user table "user_campaign_gacha", rows by "gacha_id" and "campaign_id"; loaded in user batch 4, never cached.
@@ -12,4 +12,4 @@ public:
     std::string getTableName() override { return "user_campaign_gacha"; }
 };
 
-class UserCampaignGacha : public UserCampaignGachaBase<GenericRowValue>, public BaseSingle<UserCampaignGacha> {};
+class UserCampaignGacha : public UserCampaignGachaBase<UserCampaignGachaValue>, public BaseSingle<UserCampaignGacha> {};

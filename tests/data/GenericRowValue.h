@@ -4,8 +4,8 @@
 
 #include "engine/Value.h"
 
-// One row of a table whose columns are not parsed yet: the row's value map as the server sent
-// it, read leniently (a missing column gives 0 or ""). A default row holds nothing.
+// A row for the framework's own tests, which need no particular table: the row's value map as
+// sent, read leniently (a missing column gives 0 or ""). A default row holds nothing.
 class GenericRowValue {
 public:
     GenericRowValue() = default;

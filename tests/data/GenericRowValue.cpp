@@ -1,4 +1,4 @@
-#include "data/master/GenericRowValue.h"
+#include "GenericRowValue.h"
 
 int GenericRowValue::getInt(const std::string& column) const {
     auto it = columns_.find(column);

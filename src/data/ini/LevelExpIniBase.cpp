@@ -1,6 +1,7 @@
-#include "data/ini/UserExpTableIni.h"
+#include "data/ini/LevelExpIniBase.h"
 
 #include <cctype>
+#include <string>
 
 #include "lib/StrUtils.h"
 
@@ -15,7 +16,7 @@ bool isLevelKey(const std::string& key) {
 }
 }  // namespace
 
-void UserExpTableIni::setValue(const engine::ValueMap& table) {
+void LevelExpIniBase::setValue(const engine::ValueMap& table) {
     for (const auto& [key, value] : table) {
         if (!isLevelKey(key)) continue;
         engine::ValueVector values = qfn::StrUtils::splitToValues(value.asString(), ",");
@@ -25,9 +26,9 @@ void UserExpTableIni::setValue(const engine::ValueMap& table) {
     }
 }
 
-const UserExpTableIni::ExpData* UserExpTableIni::getExpData(int level) const {
+const LevelExpIniBase::ExpData* LevelExpIniBase::getExpData(int level) const {
     auto it = levels_.find(level);
     return it == levels_.end() ? nullptr : &it->second;
 }
 
-int UserExpTableIni::getMaxLevel() const { return levels_.empty() ? 0 : levels_.rbegin()->first; }
+int LevelExpIniBase::getMaxLevel() const { return levels_.empty() ? 0 : levels_.rbegin()->first; }
