@@ -213,6 +213,5 @@ public:
 
     // Numbered by the server; the battle records carry them unchanged.
     enum EnemySkillPattern : int {};
-    enum CharacterSkillKind : int {};
     enum BattleEncountKind : int {};
 };

@@ -75,9 +75,10 @@ int drawInt(int low, int high) {
     return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, BattleBase::kRandomStream));
 }
 
-constexpr PHPDefine::CharacterSkillKind kSkillKindNormal = static_cast<PHPDefine::CharacterSkillKind>(1);
-constexpr PHPDefine::CharacterSkillKind kSkillKindStatus = static_cast<PHPDefine::CharacterSkillKind>(5);
-constexpr PHPDefine::CharacterSkillKind kSkillKindEsoteric = static_cast<PHPDefine::CharacterSkillKind>(6);
+// The kinds the ailment rolls tell apart: ordinary hits, a status skill's raises, the esoteric.
+constexpr PHPDefine::CharacterSkillKind kSkillKindNormal = PHPDefine::kCharacterSkillKind1;
+constexpr PHPDefine::CharacterSkillKind kSkillKindStatus = PHPDefine::kCharacterSkillKind5;
+constexpr PHPDefine::CharacterSkillKind kSkillKindEsoteric = PHPDefine::kCharacterSkillKind6;
 
 }  // namespace
 
