@@ -144,6 +144,10 @@ public:
         kSubEffectTypeBind = 4,
         kSubEffectTypePoison = 5,
         kSubEffectTypeSkillSeal = 6,
+        kSubEffectTypeStatusBySkill = 7,  // a raise by a skill of kind 5
+        kSubEffectTypeStatusUp = 8,
+        kSubEffectTypeStatusDown = 9,
+        kSubEffectTypeHeal = 10,  // a heal or a revival
     };
 
     // A stage gimmick of the battle; the server numbers the others.

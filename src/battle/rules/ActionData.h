@@ -13,6 +13,8 @@ public:
     ActionData& operator=(const ActionData&) = default;
 
     BattleBase::ActionType getActionType() const { return actionType_; }
+    // An element ailment on a charging combatant takes its action of the turn away.
+    void setActionType(BattleBase::ActionType actionType) { actionType_ = actionType; }
     int getTargetUniqueId() const { return targetUniqueId_; }
 
 private:

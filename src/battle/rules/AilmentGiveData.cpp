@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/ValueText.h"
 
 AilmentGiveData::AilmentGiveData(const std::string& text) {
@@ -11,14 +12,23 @@ AilmentGiveData::AilmentGiveData(const std::string& text) {
 }
 
 void AilmentGiveData::set(int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType) {
-    rate_ += rate;
+    rate_ = BattleArithmetic::add(rate_, rate);
     int merged = value;
     if (wholeType >= PHPDefine::kAilmentWholeTypeAttack && wholeType <= PHPDefine::kAilmentWholeTypeCritical) {
-        merged = getValue() + value;
+        merged = BattleArithmetic::add(getValue(), value);
     } else if (wholeType == PHPDefine::kAilmentWholeTypePoison) {
         merged = std::max(getValue(), value);
     }
     setBase(std::max(getTurn(), turn), merged, wholeType);
+}
+
+void AilmentGiveData::mergeInto(OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData>& into, int rate, int turn,
+                                int value, PHPDefine::AilmentWholeType wholeType) {
+    if (AilmentGiveData* held = into.find(wholeType)) {
+        held->set(rate, turn, value, wholeType);
+    } else {
+        into.set(wholeType, AilmentGiveData(rate, turn, value, wholeType));
+    }
 }
 
 void AilmentGiveData::set(const AilmentGiveData& other) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/AilmentBase.h"
+#include "battle/rules/OwnedMap.h"
 
 // An ailment that may be inflicted (by equipment on the target or on the wearer, by enemies),
 // with its chance in percent. Several sources of one ailment merge into one record.
@@ -22,6 +23,11 @@ public:
     void set(const AilmentGiveData& other);
 
     int getRate() const { return rate_; }
+
+    // One more source of an ailment into a table of them: merged into the record of its whole
+    // type, or stored as a new record.
+    static void mergeInto(OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData>& into, int rate, int turn, int value,
+                          PHPDefine::AilmentWholeType wholeType);
 
 private:
     int rate_ = 0;

@@ -1,6 +1,9 @@
 #include "battle/rules/BattleManagerBase.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "battle/rules/BattleArithmetic.h"
 
 void BattleManagerBase::init() {
     statuses_.clear();
@@ -144,10 +147,13 @@ void BattleManagerBase::subSkillGauge(BattleBase::SideType side, float value) {
 }
 
 void BattleManagerBase::addEsotericGauge(int value) {
-    esotericGauge_ = std::min(esotericGauge_ + value, BattleBase::kEsotericGaugeMax);
+    esotericGauge_ = std::min(BattleArithmetic::add(esotericGauge_, value), BattleBase::kEsotericGaugeMax);
 }
 
-void BattleManagerBase::subEsotericGauge(int value) { esotericGauge_ = std::max(esotericGauge_ - value, 0); }
+void BattleManagerBase::subEsotericGauge(int value) {
+    esotericGauge_ = std::clamp(BattleArithmetic::clampToInt(static_cast<int64_t>(esotericGauge_) - value), 0,
+                                BattleBase::kEsotericGaugeMax);
+}
 
 void BattleManagerBase::setEsotericStatus(const EsotericStatus* own, const EsotericStatus* opponent) {
     esotericStatus_.clear();

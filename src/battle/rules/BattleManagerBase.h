@@ -121,7 +121,7 @@ public:
     void subSkillGauge(BattleBase::SideType side, float value);
     int getEsotericGauge() const { return esotericGauge_; }
     void setEsotericGauge(int gauge) { esotericGauge_ = gauge; }
-    // Within 0..kEsotericGaugeMax.
+    // Both stay within 0..kEsotericGaugeMax, whatever the value.
     void addEsotericGauge(int value);
     void subEsotericGauge(int value);
     int getTurnGainEsotericGauge() const { return turnGainEsotericGauge_; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "battle/rules/BattleArithmetic.h"
 
 CharacterStatus::CharacterStatus(unsigned characterId, const std::string& name, BattleBase::CharaType charaType,
                                  unsigned equipmentId, PHPDefine::EquipmentKindContent equipmentKind, int hp,
@@ -30,29 +33,35 @@ void CharacterStatus::startFight(int critical) {
     hp_ = getHpMax();
 }
 
-int CharacterStatus::getHpMax() const {
-    return hpMax_ + equipment_.getHp(kind_, currentElement_) + thema_.getHpAdd();
+namespace {
+
+// Stacked bonuses on a large base stop at the int range instead of wrapping.
+int sumOf(int base, int equipment, int thema) {
+    return BattleArithmetic::clampToInt(static_cast<int64_t>(base) + equipment + thema);
 }
 
-float CharacterStatus::getHpPercent() const {
-    const int hpMax = getHpMax();
-    return hpMax < 1 ? 0.0f : static_cast<float>(hp_) / static_cast<float>(hpMax) * 100.0f;
+}  // namespace
+
+int CharacterStatus::getHpMax() const {
+    return sumOf(hpMax_, equipment_.getHp(kind_, currentElement_), thema_.getHpAdd());
 }
+
+double CharacterStatus::getHpPercent() const { return BattleArithmetic::percent(hp_, getHpMax()); }
 
 int CharacterStatus::getAttackValue() const {
-    return attackValue_ + equipment_.getAttack(kind_, currentElement_, getHpPercent()) + thema_.getAttackAdd();
+    return sumOf(attackValue_, equipment_.getAttack(kind_, currentElement_, getHpPercent()), thema_.getAttackAdd());
 }
 
 int CharacterStatus::getDefenseValue() const {
-    return defenseValue_ + equipment_.getDefense(kind_, currentElement_, getHpPercent()) + thema_.getDefenseAdd();
+    return sumOf(defenseValue_, equipment_.getDefense(kind_, currentElement_, getHpPercent()), thema_.getDefenseAdd());
 }
 
 int CharacterStatus::getCriticalValue() const {
-    return criticalValue_ + equipment_.getCritical(kind_, currentElement_, getHpPercent());
+    return sumOf(criticalValue_, equipment_.getCritical(kind_, currentElement_, getHpPercent()), 0);
 }
 
 int CharacterStatus::getSpeedValue() const {
-    return speedValue_ + equipment_.getSpeed(kind_, currentElement_, getHpPercent()) + thema_.getSpeedAdd();
+    return sumOf(speedValue_, equipment_.getSpeed(kind_, currentElement_, getHpPercent()), thema_.getSpeedAdd());
 }
 
 int CharacterStatus::getDamage(int damage, int targetKind, int targetElement,
@@ -160,13 +169,13 @@ int CharacterStatus::checkNewAilmentData(int wholeType) const {
 }
 
 int CharacterStatus::subHp(int damage) {
-    hp_ -= damage;
+    hp_ = BattleArithmetic::clampToInt(static_cast<int64_t>(hp_) - damage);
     if (hp_ < 1) hp_ = 0;
     return hp_;
 }
 
 int CharacterStatus::addHp(int heal) {
-    hp_ = std::min(hp_ + heal, getHpMax());
+    hp_ = std::min(BattleArithmetic::add(hp_, heal), getHpMax());
     return hp_;
 }
 
@@ -177,19 +186,21 @@ void CharacterStatus::setAttackValue(int value) {
 }
 
 int CharacterStatus::addAttackValue(int delta) {
-    attackValue_ = std::clamp(attackValue_ + delta, 0, kStatusValueMax);
+    attackValue_ = std::clamp(BattleArithmetic::add(attackValue_, delta), 0, kStatusValueMax);
     return attackValue_;
 }
 
 int CharacterStatus::addDefenseValue(int delta) {
-    defenseValue_ = std::clamp(defenseValue_ + delta, 0, kStatusValueMax);
+    defenseValue_ = std::clamp(BattleArithmetic::add(defenseValue_, delta), 0, kStatusValueMax);
     return defenseValue_;
 }
 
-int CharacterStatus::addSpeedValue(int delta) const { return std::clamp(getSpeedValue() + delta, 0, kStatusValueMax); }
+int CharacterStatus::addSpeedValue(int delta) const {
+    return std::clamp(BattleArithmetic::add(getSpeedValue(), delta), 0, kStatusValueMax);
+}
 
 int CharacterStatus::addCriticalValue(int delta) {
-    criticalValue_ = std::max(criticalValue_ + delta, 0);
+    criticalValue_ = std::max(BattleArithmetic::add(criticalValue_, delta), 0);
     return criticalValue_;
 }
 

@@ -50,8 +50,9 @@ public:
     virtual int getDefenseValue() const;
     virtual int getCriticalValue() const;
     virtual int getSpeedValue() const;
-    // HP as a percent of getHpMax; 0 when that is below 1.
-    float getHpPercent() const;
+    // HP as a percent of getHpMax (hp x 100 / max in double, so 59 of 200 is exactly 29.5); 0
+    // when that is below 1.
+    double getHpPercent() const;
     int getDamage(int damage, int targetKind, int targetElement,
                   const std::vector<PHPDefine::AilmentWholeType>& targetAilmentWholeTypes) const;
     // The skill gauge gained by the first hit and by each later hit of an attack.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/SuspendedBattleFile.h"
 #include "data/ini/ThemaUtils.h"
 #include "data/master/EnemyMaster.h"
@@ -40,6 +41,44 @@ std::vector<GimmickWeight> gimmickWeights(int pattern, bool withFriend) {
 
 // Whole percents keep the factors exact (a float 1.15 x 1000 truncates to 1149).
 int continuePercent(int continueCount) { return continueCount <= 6 ? 100 + 5 * continueCount : 130; }
+
+// The target's result of an action, made when it has none yet.
+ActionResultData* resultOf(EnemyBattleManager::ResultMap& results, BattleBase::CharaType charaType, int uniqueId) {
+    ActionResultData* result = results.find(charaType, uniqueId);
+    return result ? result : results.set(charaType, uniqueId, ActionResultData());
+}
+
+// The group an actor of that type attacks.
+BattleBase::CharaType opponentOf(BattleBase::CharaType charaType) {
+    switch (charaType) {
+        case BattleBase::kCharaTypeOwnCommander:
+        case BattleBase::kCharaTypeParty:
+        case BattleBase::kCharaTypeFriend: return BattleBase::kCharaTypeEnemy;
+        case BattleBase::kCharaTypeOpposingCommander:
+        case BattleBase::kCharaTypeEnemy: return BattleBase::kCharaTypeParty;
+        default: return BattleBase::kCharaTypeNone;
+    }
+}
+
+// The element an attacker of that element prefers to strike; none for any other element.
+PHPDefine::CharacterElement favouredElementOf(PHPDefine::CharacterElement element) {
+    static const int kFavoured[] = {0, 4, 1, 2, 3, 6, 5};
+    return element >= 1 && element <= 6 ? static_cast<PHPDefine::CharacterElement>(kFavoured[element])
+                                        : PHPDefine::kCharacterElementNone;
+}
+
+bool isPlayerSide(BattleBase::CharaType charaType) {
+    return BattleBase::getSideType(charaType) == BattleBase::kSideTypePlayer;
+}
+
+int drawInt(int low, int high) {
+    return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, BattleBase::kRandomStream));
+}
+
+// The kinds the ailment rolls tell apart: ordinary hits, a status skill's raises, the esoteric.
+constexpr PHPDefine::CharacterSkillKind kSkillKindNormal = PHPDefine::kCharacterSkillKind1;
+constexpr PHPDefine::CharacterSkillKind kSkillKindStatus = PHPDefine::kCharacterSkillKind5;
+constexpr PHPDefine::CharacterSkillKind kSkillKindEsoteric = PHPDefine::kCharacterSkillKind6;
 
 }  // namespace
 
@@ -205,6 +244,8 @@ void EnemyBattleManager::setBeginBattleData() {
         commander->setAttackValue(opposing->second->getAttack());
     }
 
+    setEnemySkillWithCheck();
+
     enemySkillCount_.clear();
     if (const std::vector<int>* themaIds = ofNowBattle(enemyThemaSkillIds_, nowBattleNum_)) {
         themaSkillIds_[BattleBase::kSideTypeEnemy] = *themaIds;
@@ -236,8 +277,9 @@ void EnemyBattleManager::createGimmickData(int count) {
 
     count = std::max(count, 0);
     auto& random = engine::RandomSource::shared();
-    const int lower = std::min(count, std::max(1, gimmickCorrectNum_ + count / 4));
-    const int upper = std::min(count, std::max(1, gimmickCorrectNum_ + count / 2));
+    // The correct number comes from the quest's row: its sum with the count may not wrap.
+    const int lower = std::min(count, std::max(1, BattleArithmetic::add(gimmickCorrectNum_, count / 4)));
+    const int upper = std::min(count, std::max(1, BattleArithmetic::add(gimmickCorrectNum_, count / 2)));
     const int slots = static_cast<int>(random.uniformInt(lower, upper, BattleBase::kRandomStream));
     std::vector<int> shuffled(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) shuffled[static_cast<size_t>(i)] = i;
@@ -366,7 +408,7 @@ int EnemyBattleManager::getRevivalHp(const CharacterStatus* status) const {
     const int revivals = it == revivalCount_.end() ? 0 : it->second;
     static const int kPercents[] = {90, 80, 75, 50};
     const int percent = kPercents[std::clamp(revivals, 0, 3)];
-    return static_cast<int>(percent * status->getHpMax() / 100.0);
+    return BattleArithmetic::percentOf(status->getHpMax(), percent);
 }
 
 void EnemyBattleManager::addRevivalCount(BattleBase::SideType side) {
@@ -378,8 +420,7 @@ void EnemyBattleManager::new_resultFunc(ResultMap& results, size_t orderPosition
                                         int uniqueId, bool fell, int& esotericGain) {
     const CharacterStatus* status = getCharacterStatus(charaType, uniqueId);
     if (!status) return;
-    ActionResultData* result = results.find(charaType, uniqueId);
-    if (!result) result = results.set(charaType, uniqueId, ActionResultData());
+    ActionResultData* result = resultOf(results, charaType, uniqueId);
     result->setExistData(status->getIsExist(), status->getRevivalTurn());
     if (!fell) return;
 
@@ -445,7 +486,7 @@ void EnemyBattleManager::continueRessurection() {
     }
     editSkillGauge().current = getSkillGauge().max;
     editTotalDownCount().clear();
-    setLimitTurn(static_cast<int>(std::round(getLimitTurnMax() * 0.5f)));
+    setLimitTurn(BattleArithmetic::roundToInt(getLimitTurnMax() * 0.5));
 }
 
 float EnemyBattleManager::getResurrectionValue() const { return continuePercent(continueCount_) / 100.0f; }
@@ -632,4 +673,822 @@ void EnemyBattleManager::setSuspendedDataOnlyFriend(const engine::ValueMap& frie
         setFriendCharacterStatus(support.get());
     }
     createGimmickData(getCharacterNumByCharaBaseType(BattleBase::kCharaBaseTypeCharacter));
+}
+
+// damage and hits
+
+int EnemyBattleManager::calculateDamage(int attack, int defense, float multiplier, float elementCorrect,
+                                        int extraDefense) {
+    if (attack < 0 || multiplier < 0.0f || elementCorrect < 0.0f) return 0;
+    // A negative defense counts as none: at -800 in all the curve would divide by 0, and below
+    // it a weaker guard would make the hit weaker.
+    const double g = static_cast<double>(std::max(defense, 0)) + std::max(extraDefense, 0);
+    const double base = attack * static_cast<double>(multiplier) * (g + 4000.0) / (5.0 * g + 4000.0) - g / 10.0;
+    double damage = base * static_cast<double>(elementCorrect);
+    const int spread = drawInt(-5, 5);
+    // An infinite hit (a multiplier text beyond reason) stays infinite rather than NaN.
+    if (std::isfinite(damage)) damage += damage * spread / 100.0;
+    // Also an infinite multiplier against no attack (NaN) deals the least.
+    if (!(damage >= 1.0)) damage = 1.0;
+    return BattleArithmetic::roundToInt(damage);
+}
+
+float EnemyBattleManager::getElementCorrect(PHPDefine::CharacterElement attacker, int elementLevel,
+                                            PHPDefine::CharacterElement target) {
+    const int affinity = BattleBase::getElementAffinity(attacker, target);
+    if (affinity < 0) return 0.5f;
+    if (affinity > 0) {
+        switch (elementLevel) {
+            case 1: return 1.5f;
+            case 2: return 1.65f;
+            case 3: return 1.8f;
+            case 4: return 2.0f;
+            default: break;
+        }
+    }
+    return 1.0f;
+}
+
+BattleBase::ComboType EnemyBattleManager::getComboType(PHPDefine::CharacterElement attacker,
+                                                       const ElementAilment* targetAilment) {
+    if (attacker == PHPDefine::kCharacterElementNone || !targetAilment) return BattleBase::kComboTypeNone;
+    switch (targetAilment->getType()) {
+        case ElementAilment::kTypeBurn:
+            return attacker == PHPDefine::kCharacterElementEarth ? BattleBase::kComboTypeBurn : BattleBase::kComboTypeNone;
+        case ElementAilment::kTypeFreeze:
+            return attacker == PHPDefine::kCharacterElementThunder ? BattleBase::kComboTypeFreeze
+                                                                   : BattleBase::kComboTypeNone;
+        case ElementAilment::kTypeParalysis:
+            return attacker == PHPDefine::kCharacterElementWater ? BattleBase::kComboTypeParalysis
+                                                                 : BattleBase::kComboTypeNone;
+        case ElementAilment::kTypeBind:
+            return attacker == PHPDefine::kCharacterElementFire ? BattleBase::kComboTypeBind : BattleBase::kComboTypeNone;
+        default: return BattleBase::kComboTypeNone;
+    }
+}
+
+bool EnemyBattleManager::getCritical(int criticalValue, BattleBase::ComboType combo) {
+    if (combo != BattleBase::kComboTypeNone) return false;
+    return drawInt(0, 99) < criticalValue;
+}
+
+bool EnemyBattleManager::isOverKill(int damage, const BattleValue<int>& hp) {
+    if (hp.max >= 1 && BattleArithmetic::percent(hp.current, hp.max) > 10.0) return false;
+    return BattleArithmetic::percentOf(hp.max, 50) < damage;
+}
+
+int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* attacker, BattleBase::CharaType targetType,
+                                       int targetId, int hitCount, float multiplier, bool isSkill, GaugeGains gains,
+                                       int extraDefense, int& esotericGain, float& skillGaugeGain, bool& killed) {
+    CharacterStatus* target = getCharacterStatus(targetType, targetId);
+    if (!attacker || !target) return 0;
+    ActionResultData* result = resultOf(results, targetType, targetId);
+    const BattleValue<int> before(target->getHpMax(), target->getHp());
+    const BattleBase::SideType side = BattleBase::getSideType(targetType);
+    hitCount = std::min(hitCount, kHitCountMax);
+    int64_t cumulative = 0;
+    OwnedList<HitData> hits;
+    for (int i = 0; i < hitCount; ++i) {
+        const int defense = target->getDefenseValue();
+        const float elementCorrect = getElementCorrect(attacker->getCurrentElement(), attacker->getCurrentElementLevel(),
+                                                       target->getCurrentElement());
+        const BattleBase::ComboType combo =
+            isSkill ? BattleBase::kComboTypeNone
+                    : getComboType(attacker->getCurrentElement(), target->getAilmentManager()->getElement());
+        const bool critical = getCritical(attacker->getCriticalValue(), combo);
+        const bool ignoresDefense =
+            combo == BattleBase::kComboTypeFreeze || combo == BattleBase::kComboTypeBind || critical;
+        const int defenseUsed = ignoresDefense ? 0 : BattleArithmetic::roundToInt(defense * 0.5);
+        int damage = calculateDamage(attacker->getAttackValue(), defenseUsed, multiplier / static_cast<float>(hitCount),
+                                     elementCorrect, extraDefense);
+        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(), target->getAilmentWholeTypes());
+        if (target->checkSpecialAilment(BattleBase::kSpecialAilmentTypeDamageNullification)) damage = 0;
+        // The combo has been read: the hit ends the element ailment.
+        target->resetElementAilment();
+        float gain = (i == 0 ? gains.first : gains.second) + target->getAddSkillGaugeByDamage();
+        const bool fell = !setDamage(target, targetId, damage, side);
+        cumulative += damage;
+        const int total = BattleArithmetic::clampToInt(cumulative);
+        if (fell) {
+            if (isPlayerSide(attacker->getCharaType()) && isOverKill(total, before)) {
+                setOverKillCount(BattleArithmetic::add(getOverKillCount(), 1));
+                gain += attacker->getAddSkillGaugeByOverKill();
+                esotericGain = BattleArithmetic::add(esotericGain, attacker->getAddEsotericGaugeByOverKill());
+            }
+            killed = true;
+            if (attacker->getCharaType() == BattleBase::kCharaTypeParty) {
+                std::map<PHPDefine::CharacterKind, int> kills = getCharaKindKillCountMap();
+                int& kill = kills[attacker->getKind()];
+                kill = BattleArithmetic::add(kill, 1);
+                setCharaKindKillCountMap(kills);
+                if (isSkill) setKillWithSkill(BattleArithmetic::add(getKillWithSkill(), 1));
+            }
+        }
+        if (critical) esotericGain = BattleArithmetic::add(esotericGain, BattleBase::kEsotericGaugeGainDown);
+        hits.push(HitData(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp())));
+        skillGaugeGain += gain;
+    }
+    result->addHitData(hits.view());
+    if (!isSkill) result->setDamageEffectData(attacker->getCurrentElement(), attacker->getEquipmentKind());
+    return BattleArithmetic::clampToInt(cumulative);
+}
+
+EnemyBattleManager::GaugeGains EnemyBattleManager::gaugeGainsOf(const CharacterStatus* actor, float firstBonus,
+                                                                float laterBonus) {
+    if (!actor || !isPlayerSide(actor->getCharaType())) return {0.0f, 0.0f};
+    const GaugeGains own = actor->getSkillGaugeGainValue();
+    return {std::max(own.first + firstBonus, 0.0f), std::max(own.second + laterBonus, 0.0f)};
+}
+
+EnemyBattleManager::ResultMap EnemyBattleManager::getActionResultByAttack(
+    ActionResultData& actorResult, int actorId, CharacterStatus* actor, ActionMap& actions, int preferredTarget,
+    std::set<int>& targets, int& firstTarget, int targetCount, int hitCount, int extraDefense,
+    BattleBase::AttackType& attackType, int& esotericGain, float& skillGaugeGain, int damagePercent) {
+    ResultMap results;
+    if (!actor) return results;
+    const BattleBase::CharaType actorType = actor->getCharaType();
+    const BattleBase::CharaType targetType = opponentOf(actorType);
+    double baseMultiplier = 1.0;
+    if (actor->getUnderWaterAttack()) {
+        actor->setUnderWaterAttack(false);
+        hitCount = 1;
+        baseMultiplier = 2.0;
+    }
+    targets = getTargetUniqueId(targetCount, actor->getCurrentElement(), targetType, preferredTarget, firstTarget,
+                                actorId, actorType);
+    if (targets.empty()) return results;
+    attackType = targets.size() == 1 ? BattleBase::kAttackType1 : BattleBase::kAttackType2;
+    const GaugeGains gains = gaugeGainsOf(actor, kAttackGaugeGainFirst, kAttackGaugeGainLater);
+    // The actor's own table may change under the hits (a reflected hit ends nothing of it, but
+    // the walk must not lean on that): the rolls read a copy.
+    OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> others;
+    others.assign(actor->getEquipment().getAilmentGiveDataOthers());
+    for (int targetId : targets) {
+        const bool full = targetId == firstTarget || firstTarget == 0;
+        const float multiplier = static_cast<float>(full ? baseMultiplier : baseMultiplier * damagePercent / 100.0);
+        bool killed = false;
+        const int damage = new_damageFunc(results, actor, targetType, targetId, hitCount, multiplier, false, gains,
+                                          extraDefense, esotericGain, skillGaugeGain, killed);
+        new_ailmentFunc(resultOf(results, targetType, targetId), actions, targetType, targetId, hitCount, others.view(),
+                        kSkillKindNormal);
+        actionResultSpecial(actorResult, actorId, actor, getCharacterStatus(targetType, targetId), damage, hitCount,
+                            killed);
+    }
+    OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> self;
+    self.assign(actor->getEquipment().getAilmentGiveDataSelf());
+    if (!self.empty()) new_ailmentFunc(&actorResult, actions, actorType, actorId, 1, self.view(), kSkillKindNormal);
+    return results;
+}
+
+// enemy skills and targets
+
+bool EnemyBattleManager::drawWeighted(const EnemySkillData::Skills& skills, int draw, unsigned& skillId) {
+    // The walk stops at "0 or below", so the first entry covers weight + 1 of the draws.
+    int64_t left = draw;
+    for (const auto& [id, weight] : skills) {
+        left -= weight;
+        if (left <= 0) {
+            skillId = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EnemyBattleManager::isEnemySkillPatternEnabled(PHPDefine::EnemySkillPattern pattern, double hpPercent) const {
+    switch (static_cast<int>(pattern)) {
+        case 1: return hpPercent > 75.0 && hpPercent <= 100.0;
+        case 2: return hpPercent > 50.0 && hpPercent <= 75.0;
+        case 3: return hpPercent > 25.0 && hpPercent <= 50.0;
+        case 4: return hpPercent > 10.0 && hpPercent <= 25.0;
+        case 5: return hpPercent > 0.0 && hpPercent <= 10.0;
+        case 6: return getTurnCount() == 3;
+        case 7: return getTurnCount() == 7;
+        default: return false;
+    }
+}
+
+void EnemyBattleManager::setEnemySkillWithCheck() {
+    static const int kBossChance[] = {0, 25, 35, 50, 50, 50};
+    constexpr int kBossSkillsPerTurn = 2;
+    const auto kBossPattern = static_cast<PHPDefine::EnemySkillPattern>(0);
+    const bool bossWave = static_cast<int>(getBossTypeByNowBattle()) == kEncountKindBoss;
+    int count = 0;
+    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
+        if (!status->getIsExist()) continue;
+        status->setSkillData(nullptr);
+        auto entry = enemySkill_.find(uniqueId);
+        if (entry == enemySkill_.end() || entry->second.empty()) continue;
+        const SkillUtils::SkillCorrectMap correct = SkillUtils::getInitSkillCorrectMap();
+
+        if (bossWave) {
+            const int turn = getBattleTurn();
+            if (count >= kBossSkillsPerTurn || turn < 0 || turn >= static_cast<int>(std::size(kBossChance))) continue;
+            if (drawInt(1, 100) > kBossChance[turn]) continue;
+            const EnemySkillData* first = entry->second.find(kBossPattern);
+            if (!first || first->getData().empty()) continue;
+            status->setSkillData(SkillData(first->getData().front().first, 1, false, correct));
+            // A boss uses one skill in a wave.
+            enemySkill_.erase(entry);
+            ++count;
+            continue;
+        }
+
+        const double hpPercent = status->getHpPercent();
+        OwnedMap<PHPDefine::EnemySkillPattern, EnemySkillData>& patterns = entry->second;
+        for (const auto& [pattern, data] : patterns.view()) {
+            if (!isEnemySkillPatternEnabled(pattern, hpPercent)) continue;
+            if (drawInt(0, 999) >= data->getRate()) continue;
+            const EnemySkillData::Skills skills = data->getData();
+            unsigned skillId = 0;
+            if (!drawWeighted(skills, drawInt(0, 999), skillId)) continue;
+            // A pattern of one skill fires once a wave.
+            if (skills.size() == 1) patterns.erase(pattern);
+            if (skillId != 0) status->setSkillData(SkillData(skillId, 1, false, correct));
+            ++count;
+            break;
+        }
+    }
+}
+
+OwnedMap<int, ActionData> EnemyBattleManager::createEnemyActionData() const {
+    OwnedMap<int, ActionData> actions;
+    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
+        BattleBase::ActionType type = BattleBase::kActionTypeAttack;
+        if (!status->getIsExist() || status->isDisabledActionAilment()) {
+            type = BattleBase::kActionTypeDisabled;
+        } else if (status->getSkill() && status->getSkill()->getSkillId() != 0) {
+            type = BattleBase::kActionTypeSkill;
+        }
+        actions.set(uniqueId, ActionData(type, 0));
+    }
+    return actions;
+}
+
+std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int count, PHPDefine::CharacterElement element,
+                                                        BattleBase::CharaType targetType, int preferredTarget,
+                                                        int& firstTarget, const std::set<int>& exclude, int actorId,
+                                                        BattleBase::CharaType actorType, bool support, bool atRandom) {
+    std::set<int> targets;
+    auto take = [&targets, &firstTarget, count](int uniqueId) {
+        targets.insert(uniqueId);
+        if (firstTarget == 0) firstTarget = uniqueId;
+        // Tested after the take: a count of 0 or less still takes one.
+        return static_cast<int>(targets.size()) >= count;
+    };
+    const bool ownSide = BattleBase::getSideType(targetType) == BattleBase::getSideType(actorType);
+    if (support || (count == 0 && actorId >= 1 && ownSide)) {
+        if (count < 1) return {actorId};
+        for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+            if (status->getIsExist() == deadTargets) continue;
+            if (take(uniqueId)) break;
+        }
+        return targets;
+    }
+
+    const bool random = BattleBase::getSideType(actorType) == BattleBase::kSideTypeEnemy ? drawInt(1, 100) > 50 : atRandom;
+    if (random) {
+        std::vector<int> candidates;
+        for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+            if (status->getEnabledTarget()) candidates.push_back(uniqueId);
+        }
+        engine::RandomSource::shared().shuffle(candidates, kOwnRandomStream);
+        for (int uniqueId : candidates) {
+            if (exclude.count(uniqueId) != 0) continue;
+            if (take(uniqueId)) break;
+        }
+        return targets;
+    }
+
+    if (preferredTarget != 0 && getEnabledTarget(targetType, preferredTarget)) {
+        targets.insert(preferredTarget);
+        firstTarget = preferredTarget;
+        if (static_cast<int>(targets.size()) >= count) return targets;
+    }
+    const PHPDefine::CharacterElement favoured = favouredElementOf(element);
+    std::vector<AttackPriority> favouredList;
+    std::vector<AttackPriority> normalList;
+    for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+        if (!status->getEnabledTarget()) continue;
+        const AttackPriority candidate(uniqueId, status->getAttackPriority(), status->getHp());
+        const bool isFavoured = favoured != PHPDefine::kCharacterElementNone && status->getElement() == favoured;
+        (isFavoured ? favouredList : normalList).push_back(candidate);
+    }
+    std::stable_sort(favouredList.begin(), favouredList.end(), &AttackPriority::sort);
+    std::stable_sort(normalList.begin(), normalList.end(), &AttackPriority::sort);
+    favouredList.insert(favouredList.end(), normalList.begin(), normalList.end());
+    for (const AttackPriority& candidate : favouredList) {
+        if (targets.count(candidate.getUniqueId()) != 0) continue;
+        if (take(candidate.getUniqueId())) break;
+    }
+    return targets;
+}
+
+std::set<int> EnemyBattleManager::getTargetUniqueId(int count, PHPDefine::CharacterElement element,
+                                                    BattleBase::CharaType targetType, int preferredTarget,
+                                                    int& firstTarget, int actorId, BattleBase::CharaType actorType) {
+    return getTargetUniqueIdBase(false, count, element, targetType, preferredTarget, firstTarget, {}, actorId, actorType,
+                                 false, false);
+}
+
+std::set<int> EnemyBattleManager::getTargetUniqueIdAtRandom(int count, BattleBase::CharaType targetType,
+                                                            int preferredTarget, int& firstTarget,
+                                                            const std::set<int>& exclude, int actorId,
+                                                            BattleBase::CharaType actorType) {
+    return getTargetUniqueIdBase(false, count, PHPDefine::kCharacterElementNone, targetType, preferredTarget,
+                                 firstTarget, exclude, actorId, actorType, false, true);
+}
+
+std::set<int> EnemyBattleManager::getTargetUniqueIdSupport(bool deadTargets, int count, BattleBase::CharaType actorType,
+                                                           int actorId, BattleBase::CharaType targetType,
+                                                           int& firstTarget) {
+    return getTargetUniqueIdBase(deadTargets, count, PHPDefine::kCharacterElementNone, targetType, 0, firstTarget, {},
+                                 actorId, actorType, true, false);
+}
+
+bool EnemyBattleManager::getEnabledTarget(BattleBase::CharaType charaType, int uniqueId) const {
+    const CharacterStatus* status = getCharacterStatus(charaType, uniqueId);
+    return status && status->getEnabledTarget();
+}
+
+// skills, ailments, support and specials
+
+void EnemyBattleManager::AilmentFuncData::setGiveData(int rate, int turns, int value,
+                                                      PHPDefine::AilmentWholeType wholeType) {
+    AilmentGiveData::mergeInto(giveData_, rate, turns, value, wholeType);
+}
+
+EnemyBattleManager::ResultMap EnemyBattleManager::getActionResultBySkill(ActionResultData& actorResult, int actorId,
+                                                                         CharacterStatus* actor, ActionMap& actions,
+                                                                         size_t orderPosition, int preferredTarget,
+                                                                         int& firstTarget, int extraDefense,
+                                                                         int& esotericGain, float& skillGaugeGain) {
+    if (!actor || !actor->getSkill()) return ResultMap();
+    const SkillData skill = *actor->getSkill();
+    const GaugeGains gains = gaugeGainsOf(actor, kSkillGaugeGainFirst, kSkillGaugeGainLater);
+    DamageTable damage;
+    AilmentTable ailment;
+    SupportTable support;
+    buildSkillTables(damage, ailment, support, actorId, actor, orderPosition, skill.getValues(), preferredTarget,
+                     firstTarget);
+    actor->setSkillCoolTime(skill.getCoolTime());
+    return applySkillTables(damage, ailment, support, &actorResult, actorId, actor, actions,
+                            static_cast<PHPDefine::CharacterSkillKind>(skill.getKind()), extraDefense, gains,
+                            esotericGain, skillGaugeGain);
+}
+
+EnemyBattleManager::ResultMap EnemyBattleManager::getActionResultByEsoteric(int actorId, CharacterStatus* actor,
+                                                                            ActionMap& actions, size_t orderPosition,
+                                                                            int preferredTarget, int& firstTarget) {
+    if (!actor) return ResultMap();
+    const EsotericStatusMap esoterics = getEsotericStatus();
+    auto esoteric = esoterics.find(BattleBase::getSideType(actor->getCharaType()));
+    if (esoteric == esoterics.end() || !esoteric->second) return ResultMap();
+    const std::vector<SkillDataValue> values = esoteric->second->getValues();
+    DamageTable damage;
+    AilmentTable ailment;
+    SupportTable support;
+    buildSkillTables(damage, ailment, support, actorId, actor, orderPosition, values, preferredTarget, firstTarget);
+    if (const SkillData* skill = actor->getSkill()) actor->setSkillCoolTime(skill->getCoolTime());
+    // The esoteric's hits earn the gauges nothing.
+    int esotericGain = 0;
+    float skillGaugeGain = 0.0f;
+    return applySkillTables(damage, ailment, support, nullptr, actorId, actor, actions, kSkillKindEsoteric, 0,
+                            {0.0f, 0.0f}, esotericGain, skillGaugeGain);
+}
+
+void EnemyBattleManager::buildSkillTables(DamageTable& damage, AilmentTable& ailment, SupportTable& support,
+                                          int actorId, CharacterStatus* actor, size_t orderPosition,
+                                          const std::vector<SkillDataValue>& values, int preferredTarget,
+                                          int& firstTarget) {
+    bool reorder = false;
+    for (const SkillDataValue& value : values) {
+        createSkillValueResultData(damage, ailment, support, actorId, actor, orderPosition, &value, reorder,
+                                   preferredTarget, firstTarget);
+    }
+    if (reorder) editActionOrder().sortFrom(orderPosition + 1, &ActionOrder::sortSpeedAsc);
+}
+
+EnemyBattleManager::ResultMap EnemyBattleManager::applySkillTables(
+    const DamageTable& damage, const AilmentTable& ailment, const SupportTable& support, ActionResultData* actorResult,
+    int actorId, CharacterStatus* actor, ActionMap& actions, PHPDefine::CharacterSkillKind kind, int extraDefense,
+    GaugeGains gains, int& esotericGain, float& skillGaugeGain) {
+    const bool isEsoteric = actorResult == nullptr;
+    ResultMap results;
+    for (const auto& [charaType, byId] : damage.view()) {
+        for (const auto& [uniqueId, hits] : byId) {
+            if (!getCharacterStatus(charaType, uniqueId)) continue;
+            resultOf(results, charaType, uniqueId);
+            bool killed = false;
+            const int dealt = new_damageFunc(results, actor, charaType, uniqueId, hits->getHitCount(),
+                                             hits->getMultiplier(), !isEsoteric, gains, extraDefense, esotericGain,
+                                             skillGaugeGain, killed);
+            if (!isEsoteric) {
+                actionResultSpecial(*actorResult, actorId, actor, getCharacterStatus(charaType, uniqueId), dealt,
+                                    hits->getHitCount(), killed);
+            }
+        }
+    }
+    for (const auto& [charaType, byId] : ailment.view()) {
+        for (const auto& [uniqueId, entry] : byId) {
+            if (!getCharacterStatus(charaType, uniqueId)) continue;
+            AilmentFuncData gives = *entry;
+            if (!isEsoteric && charaType != actor->getCharaType()) {
+                for (const auto& [wholeType, give] : actor->getEquipment().getAilmentGiveDataOthers()) {
+                    gives.setGiveData(give->getRate(), give->getTurn(), give->getValue(), give->getWholeType());
+                }
+            }
+            new_ailmentFunc(resultOf(results, charaType, uniqueId), actions, charaType, uniqueId, gives.getRollCount(),
+                            gives.getGiveData(), kind);
+        }
+    }
+    for (const auto& [charaType, byId] : support.view()) {
+        for (const auto& [uniqueId, heal] : byId) {
+            if (!getCharacterStatus(charaType, uniqueId)) continue;
+            new_supportFunc(resultOf(results, charaType, uniqueId), charaType, uniqueId, heal->getValue(),
+                            heal->getRevive());
+        }
+    }
+    if (!isEsoteric) {
+        OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> self;
+        self.assign(actor->getEquipment().getAilmentGiveDataSelf());
+        if (!self.empty()) {
+            new_ailmentFunc(actorResult, actions, actor->getCharaType(), actorId, 1, self.view(), kSkillKindNormal);
+        }
+    }
+    return results;
+}
+
+int EnemyBattleManager::statusListAmount(int kind, int stat, int x, const CharacterStatus* actor,
+                                         const CharacterStatus* target, BattleBase::CharaType targetType,
+                                         const ValueText& condition) const {
+    auto statOf = [stat](const CharacterStatus* status) {
+        return stat == 0 ? status->getAttackValue() : stat == 1 ? status->getDefenseValue() : status->getSpeedValue();
+    };
+    switch (kind) {
+        case 200:
+        case 201: return x;
+        case 202: {
+            const int64_t missing = 100 - static_cast<int64_t>(BattleArithmetic::truncToInt(target->getHpPercent()));
+            return BattleArithmetic::clampToInt(missing * x);
+        }
+        case 203: {
+            bool any = false;
+            int highest = 0;
+            for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+                highest = any ? std::max(highest, statOf(status)) : statOf(status);
+                any = true;
+            }
+            return BattleArithmetic::percentOf(x, highest);
+        }
+        case 204: return statOf(target) >= condition.getInt(static_cast<size_t>(stat) + 1) ? x : 0;
+        case 205: {
+            const BattleBase::CharaType own = actor->getCharaType();
+            const int64_t members = static_cast<int64_t>(getCharacterStatus(own).size()) + getDownCharacterNumByCharaType(own);
+            return BattleArithmetic::clampToInt(members * x);
+        }
+        case 206: {
+            const bool weakened = getDownCharacterNumByCharaType(actor->getCharaType()) >= condition.getInt(0);
+            const int reduction = weakened ? BattleArithmetic::roundToInt(x * static_cast<double>(condition.getInt(1)) / 100.0) : 0;
+            return std::max(0, BattleArithmetic::clampToInt(static_cast<int64_t>(x) - reduction));
+        }
+        default: return 0;
+    }
+}
+
+void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, AilmentTable& ailment, SupportTable& support,
+                                                    int actorId, CharacterStatus* actor, size_t orderPosition,
+                                                    const SkillDataValue* value, bool& reorder, int preferredTarget,
+                                                    int& firstTarget) {
+    if (!actor || !value) return;
+    const BattleBase::CharaType actorType = actor->getCharaType();
+    const BattleBase::CharaType targetType = value->getTarget(actorType);
+    const int count = value->getTargetCount();
+    const int number = value->getCount();
+    const ValueText text(value->getValue(), ":");
+    const ValueText condition(value->getSubValue(), ":");
+    const BattleBase::SideType targetSide = BattleBase::getSideType(targetType);
+    auto targets = [&]() {
+        return getTargetUniqueId(count, actor->getCurrentElement(), targetType, preferredTarget, firstTarget, actorId,
+                                 actorType);
+    };
+    auto supportTargets = [&](bool dead) {
+        return getTargetUniqueIdSupport(dead, count, actorType, actorId, targetType, firstTarget);
+    };
+    auto ailmentOf = [&ailment, targetType](int uniqueId) -> AilmentFuncData& {
+        AilmentFuncData* entry = ailment.find(targetType, uniqueId);
+        return entry ? *entry : *ailment.set(targetType, uniqueId, AilmentFuncData());
+    };
+    auto defeat = [this, targetType, targetSide](int uniqueId) {
+        if (CharacterStatus* target = getCharacterStatus(targetType, uniqueId)) {
+            setDamage(target, uniqueId, target->getHpMax(), targetSide);
+        }
+    };
+    // A charge reset: the combatant's speed bonus leaves its later entries of the order.
+    auto resetCharge = [&](int uniqueId) {
+        CharacterStatus* target = getCharacterStatus(targetType, uniqueId);
+        if (!target) return;
+        const float speed = target->getOrderSpeed();
+        target->resetSkillValueWithStatus();
+        if (speed != 0.0f) {
+            const std::vector<ActionOrder*> order = getActionOrderData();
+            for (size_t index = orderPosition + 1; index < order.size(); ++index) {
+                if (order[index]->getCharaType() != targetType || order[index]->getUniqueId() != uniqueId) continue;
+                order[index]->addSpeed(-speed);
+                reorder = true;
+            }
+        }
+        ailmentOf(uniqueId);
+    };
+
+    const int kind = value->getEffectKind();
+    switch (kind) {
+        case 100: {
+            const float multiplier = ValueText::toFloat(value->getValue()) * actor->getSkillDamageCorrect();
+            for (int uniqueId : targets()) {
+                DamageFuncData* entry = damage.find(targetType, uniqueId);
+                if (!entry) entry = damage.set(targetType, uniqueId, DamageFuncData());
+                entry->add(number, multiplier);
+            }
+            break;
+        }
+        case 200:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
+        case 206: {
+            static const PHPDefine::AilmentWholeType kStats[] = {PHPDefine::kAilmentWholeTypeAttack,
+                                                                 PHPDefine::kAilmentWholeTypeDefense,
+                                                                 PHPDefine::kAilmentWholeTypeSpeed};
+            for (int uniqueId : targets()) {
+                const CharacterStatus* target = getCharacterStatus(targetType, uniqueId);
+                if (!target) continue;
+                if (kind == 201) {
+                    const std::vector<std::string>& kinds = condition.parts();
+                    const bool listed = std::any_of(kinds.begin(), kinds.end(), [target](const std::string& part) {
+                        return !part.empty() && ValueText::toInt(part) == static_cast<int>(target->getKind());
+                    });
+                    if (!listed) continue;
+                }
+                AilmentFuncData& entry = ailmentOf(uniqueId);
+                entry.setRollCount(number);
+                for (int stat = 0; stat < 3; ++stat) {
+                    const int x = text.getInt(static_cast<size_t>(stat) + 3);
+                    const int amount = statusListAmount(kind, stat, x, actor, target, targetType, condition);
+                    if (amount != 0) entry.setGiveData(text.getInt(1), text.getInt(0), amount, kStats[stat]);
+                }
+            }
+            break;
+        }
+        case 300:
+            for (int uniqueId : supportTargets(false)) {
+                if (uniqueId == 0) break;
+                const CharacterStatus* target = getCharacterStatus(targetType, uniqueId);
+                if (!target) continue;
+                // As the Part computes it: 29 % of 100 HP heals 28.
+                const int heal = BattleArithmetic::truncToInt(text.getInt(0) / 100.0 * target->getHpMax());
+                support.set(targetType, uniqueId, SupportFuncData(heal, false));
+            }
+            break;
+        case 400:
+            for (int uniqueId : targets()) defeat(uniqueId);
+            break;
+        case 401:
+        case 402: {
+            std::set<int> exclude;
+            if (kind == 401 && targetType == actorType) exclude.insert(actorId);
+            const std::set<int> chosen =
+                getTargetUniqueIdBase(false, count, PHPDefine::kCharacterElementNone, targetType, 0, firstTarget,
+                                      exclude, actorId, actorType, false, true);
+            if (chosen.size() >= 2) {
+                for (int uniqueId : chosen) defeat(uniqueId);
+            }
+            break;
+        }
+        case 403: actor->setSkillEndDown(true); break;
+        case 404: actor->setDownTriggerAllDown(true); break;
+        case 500:
+            for (int uniqueId : supportTargets(true)) {
+                const CharacterStatus* target = getCharacterStatus(targetType, uniqueId);
+                if (!target) continue;
+                support.set(targetType, uniqueId,
+                            SupportFuncData(BattleArithmetic::percentOf(target->getHpMax(), text.getInt(0)), true));
+            }
+            break;
+        case 600: {
+            const int wholeType = text.getInt(0);
+            for (int uniqueId : targets()) {
+                const CharacterStatus* target = getCharacterStatus(targetType, uniqueId);
+                if (!target) continue;
+                const auto type = static_cast<PHPDefine::AilmentWholeType>(wholeType);
+                const int amount = getAilmentValue(type, text.getInt(3), target);
+                AilmentFuncData& entry = ailmentOf(uniqueId);
+                entry.setRollCount(number);
+                // Only the ailments there are: an unknown whole type gives nothing.
+                if (wholeType >= PHPDefine::kAilmentWholeTypeBurn &&
+                    wholeType <= PHPDefine::kAilmentWholeTypeDamageNullification) {
+                    entry.setGiveData(text.getInt(2), text.getInt(1), amount, type);
+                }
+            }
+            break;
+        }
+        case 700: {
+            const std::set<int> chosen = targets();
+            const std::vector<ActionOrder*> order = getActionOrderData();
+            if (orderPosition + 1 >= order.size()) break;
+            const float shift = ValueText::toFloat(value->getValue());
+            for (size_t index = orderPosition + 1; index < order.size(); ++index) {
+                ActionOrder* entry = order[index];
+                if (entry->getCharaType() != targetType || chosen.count(entry->getUniqueId()) == 0) continue;
+                if (CharacterStatus* target = getCharacterStatus(targetType, entry->getUniqueId())) {
+                    target->addOrderSpeed(shift);
+                }
+                entry->addSpeed(shift);
+                reorder = true;
+                ailmentOf(entry->getUniqueId());
+            }
+            break;
+        }
+        case 800:
+            for (int uniqueId : supportTargets(false)) resetCharge(uniqueId);
+            break;
+        case 801: {
+            int chosen = 0;
+            bool found = false;
+            for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+                if (!status->getIsExist() || status->getAttackValue() <= 0) continue;
+                chosen = uniqueId;
+                found = true;
+            }
+            if (found) resetCharge(chosen);
+            break;
+        }
+        case 900:
+            for (int uniqueId : supportTargets(false)) {
+                if (CharacterStatus* target = getCharacterStatus(targetType, uniqueId)) {
+                    target->resetElementAndOthersAilment();
+                }
+                ailmentOf(uniqueId).setRollCount(1);
+            }
+            break;
+        case 1000:
+        case 1100: {
+            const auto type = kind == 1000 ? PHPDefine::kAilmentWholeTypeAilmentGuard
+                                           : PHPDefine::kAilmentWholeTypeDamageNullification;
+            for (int uniqueId : supportTargets(false)) {
+                AilmentFuncData& entry = ailmentOf(uniqueId);
+                entry.setRollCount(1);
+                entry.setGiveData(100, text.getInt(0), 0, type);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void EnemyBattleManager::new_ailmentFunc(ActionResultData* result, ActionMap& actions, BattleBase::CharaType charaType,
+                                         int uniqueId, int rollCount, const AilmentGiveMap& giveData,
+                                         PHPDefine::CharacterSkillKind kind) {
+    CharacterStatus* target = getCharacterStatus(charaType, uniqueId);
+    if (!result || !target || !target->getIsExist()) return;
+    const EquipmentStatus::AilmentValueMap& resistances = target->getEquipment().getAilmentRegistData();
+    std::map<PHPDefine::AilmentWholeType, std::pair<int, int>> chosen;
+    rollCount = std::min(rollCount, kRollCountMax);
+    for (int roll = 0; roll < rollCount; ++roll) {
+        for (const auto& [wholeType, give] : giveData) {
+            if (!give || chosen.count(wholeType) != 0) continue;
+            auto resistance = resistances.find(wholeType);
+            const int64_t chance =
+                static_cast<int64_t>(give->getRate()) - (resistance == resistances.end() ? 0 : resistance->second);
+            // The extra turn is eaten by the next turn start.
+            if (drawInt(0, 99) < std::max<int64_t>(chance, 0)) {
+                chosen[wholeType] = {BattleArithmetic::add(give->getTurn(), 1), give->getValue()};
+            }
+        }
+    }
+
+    AilmentManager given;
+    bool elementGiven = false;
+    for (const auto& [wholeType, turnsAndValue] : chosen) {
+        if (target->checkNewAilmentData(wholeType) == -1) continue;
+        const auto [turns, amount] = turnsAndValue;
+        switch (wholeType) {
+            case PHPDefine::kAilmentWholeTypeSkillSeal:
+            case PHPDefine::kAilmentWholeTypePoison: {
+                const OthersAilment ailment(turns, amount, wholeType - PHPDefine::kAilmentWholeTypeSkillSeal + 1);
+                target->setOthersAilment(ailment);
+                given.setOthersAilment(ailment);
+                result->setSubEffect(wholeType == PHPDefine::kAilmentWholeTypeSkillSeal ? PHPDefine::kSubEffectTypeSkillSeal
+                                                                                        : PHPDefine::kSubEffectTypePoison);
+                break;
+            }
+            case PHPDefine::kAilmentWholeTypeAttack:
+            case PHPDefine::kAilmentWholeTypeDefense:
+            case PHPDefine::kAilmentWholeTypeSpeed:
+            case PHPDefine::kAilmentWholeTypeCritical: {
+                const StatusAilment ailment(turns, amount, wholeType - PHPDefine::kAilmentWholeTypeAttack + 1);
+                target->setStatusAilment(ailment);
+                given.setStatusAilment(ailment);
+                result->setSubEffect(amount < 0            ? PHPDefine::kSubEffectTypeStatusDown
+                                     : kind == kSkillKindStatus ? PHPDefine::kSubEffectTypeStatusBySkill
+                                                            : PHPDefine::kSubEffectTypeStatusUp);
+                break;
+            }
+            case PHPDefine::kAilmentWholeTypeAilmentGuard:
+            case PHPDefine::kAilmentWholeTypeDamageNullification: {
+                const SpecialAilment ailment(turns, amount, wholeType - PHPDefine::kAilmentWholeTypeAilmentGuard + 1);
+                target->setSpecialAilment(ailment);
+                given.setSpecialAilment(ailment);
+                break;
+            }
+            case PHPDefine::kAilmentWholeTypeBurn:
+            case PHPDefine::kAilmentWholeTypeFreeze:
+            case PHPDefine::kAilmentWholeTypeParalysis:
+            case PHPDefine::kAilmentWholeTypeBind: {
+                const int state = target->getSkillState();
+                if (state == CharacterStatus::kSkillStateChargeBegin || state == CharacterStatus::kSkillStateCharging) {
+                    // The charge is broken: the action of this turn is gone.
+                    if (ActionData* action = actions.find(charaType, uniqueId)) {
+                        action->setActionType(BattleBase::kActionTypeDisabled);
+                    } else {
+                        actions.set(charaType, uniqueId, ActionData(BattleBase::kActionTypeDisabled, 0));
+                    }
+                }
+                const ElementAilment ailment(turns, getAilmentValue(wholeType, amount, target), wholeType);
+                target->setElementAilment(ailment);
+                given.setElementAilment(ailment);
+                elementGiven = true;
+                result->setSubEffect(static_cast<PHPDefine::SubEffectType>(wholeType));
+                break;
+            }
+            default: break;
+        }
+    }
+    if (elementGiven) result->setElementAilmentData(given.getElement());
+    result->setOthersAilmentData(given.getOthers());
+    if (given.statusCount() != 0) result->setStatusAilmentData(given.getStatus());
+    result->setSpecialAilmentData(given.getSpecial());
+}
+
+void EnemyBattleManager::new_supportFunc(ActionResultData* result, BattleBase::CharaType charaType, int uniqueId,
+                                         int value, bool revive) {
+    CharacterStatus* target = getCharacterStatus(charaType, uniqueId);
+    if (!result || !target) return;
+    if (revive) {
+        if (target->getIsExist()) return;
+        target->revival(value);
+    } else {
+        if (!target->getIsExist()) return;
+        target->addHp(value);
+    }
+    result->setHealData(value, BattleValue<int>(target->getHpMax(), target->getHp()), revive);
+    result->setSubEffect(PHPDefine::kSubEffectTypeHeal);
+}
+
+void EnemyBattleManager::takeSpecialDamage(ActionResultData& actorResult, int actorId, CharacterStatus* actor,
+                                           int damage) {
+    setDamage(actor, actorId, damage, BattleBase::getSideType(actor->getCharaType()));
+    actorResult.mergeHitData(HitData(damage, damage, false, BattleBase::kComboTypeNone, 0.0f,
+                                     BattleValue<int>(actor->getHpMax(), actor->getHp())));
+}
+
+void EnemyBattleManager::actionResultSpecial(ActionResultData& actorResult, int actorId, CharacterStatus* actor,
+                                             const CharacterStatus* target, int damage, int hitCount, bool killed) {
+    if (!actor || !target) return;
+    const EquipmentStatus& guard = target->getEquipment();
+    if (guard.getReflectionValue() > 0 && actor->getIsExist() &&
+        BattleBase::getLotteryPercent(guard.getReflectionRate(), hitCount)) {
+        takeSpecialDamage(actorResult, actorId, actor, BattleArithmetic::percentOf(damage, guard.getReflectionValue()));
+        actor->resetElementAilment();
+    }
+    const EquipmentStatus& own = actor->getEquipment();
+    if (own.getSelfDamageRate() > 0 && actor->getIsExist() &&
+        BattleBase::getLotteryPercent(own.getSelfDamageRate(), hitCount)) {
+        takeSpecialDamage(actorResult, actorId, actor, BattleArithmetic::percentOf(damage, own.getSelfDamageValue()));
+    }
+    if (!actor->getIsExist()) return;
+    int heal = 0;
+    if (own.getHealByDamageValue() > 0 && BattleBase::getLotteryPercent(own.getHealByDamageRate(), hitCount)) {
+        heal = BattleArithmetic::percentOf(damage, own.getHealByDamageValue());
+    }
+    if (killed && own.getHealByDefeat() > 0) {
+        heal = BattleArithmetic::add(heal, BattleArithmetic::percentOf(actor->getHpMax(), own.getHealByDefeat()));
+    }
+    if (heal > 0) new_supportFunc(&actorResult, actor->getCharaType(), actorId, heal, false);
+}
+
+int EnemyBattleManager::getAilmentValue(PHPDefine::AilmentWholeType wholeType, int value, const CharacterStatus* status) {
+    constexpr int kBurnAmount = 750;
+    switch (wholeType) {
+        case PHPDefine::kAilmentWholeTypeAttack:
+        case PHPDefine::kAilmentWholeTypeDefense:
+        case PHPDefine::kAilmentWholeTypeSpeed:
+        case PHPDefine::kAilmentWholeTypeCritical: return value;
+        // A percent of the maximum HP; the turn start reads it per mille of the maximum again.
+        case PHPDefine::kAilmentWholeTypePoison: return status ? BattleArithmetic::percentOf(status->getHpMax(), value) : 0;
+        case PHPDefine::kAilmentWholeTypeBurn: return kBurnAmount;
+        default: return 0;
+    }
 }

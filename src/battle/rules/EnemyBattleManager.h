@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/rules/ActionData.h"
 #include "battle/rules/ActionResultData.h"
+#include "battle/rules/AilmentGiveData.h"
+#include "battle/rules/AttackPriority.h"
 #include "battle/rules/BattleManagerBase.h"
 #include "battle/rules/CombatantRecords.h"
 #include "battle/rules/EnemySkillData.h"
@@ -13,6 +18,7 @@
 #include "battle/rules/OwnedMap.h"
 #include "battle/rules/OwnedRecord.h"
 #include "battle/rules/StageEffectData.h"
+#include "battle/rules/ValueText.h"
 #include "core/PHPDefine.h"
 #include "data/ini/ThemaSkillEffectInitData.h"
 #include "engine/Value.h"
@@ -21,8 +27,10 @@
 // The player-versus-environment rules engine: the battle's waves of enemies and what they drop,
 // the set-up of a battle and of each wave, the gimmick draw, theme statuses, the battle's
 // conversations, falls, revivals, continues and cleared waves, and the suspended-battle file a
-// cut-off battle resumes from. Its own shuffles draw on the stream "battle.own", its rolls on
-// "battle", so that a seed replays a battle. Main thread only.
+// cut-off battle resumes from; and the numbers of the fight: every hit, the enemies' skill choice
+// and targeting, skills, ailments, heals and the equipment's specials. Its own shuffles draw on
+// the stream "battle.own", its rolls on "battle", so that a seed replays a battle. Main thread
+// only.
 class EnemyBattleManager : public BattleManagerBase, public BaseSingle<EnemyBattleManager> {
 public:
     enum ResurrectionType : int {};
@@ -38,6 +46,55 @@ public:
     using ResultMap = CombatantRecords<ActionResultData>;
     using CharaViewTypes = std::map<BattleBase::CharaType, std::map<int, PHPDefine::CharaViewType>>;
     using SkillPatterns = std::map<PHPDefine::EnemySkillPattern, EnemySkillData*>;
+    // The turn's chosen actions, by chara type and unique id (the working copies of a turn).
+    using ActionMap = CombatantRecords<ActionData>;
+    using AilmentGiveMap = std::map<PHPDefine::AilmentWholeType, AilmentGiveData*>;
+    // Gauge gains of one hit: (first hit, later hits).
+    using GaugeGains = std::pair<float, float>;
+
+    // The damage a skill deals to one target: its hits and the product of its damage values.
+    class DamageFuncData {
+    public:
+        // One more damage value: its multiplier multiplies in, the larger hit count stays.
+        void add(int hitCount, float multiplier) {
+            hitCount_ = std::max(hitCount_, hitCount);
+            multiplier_ *= multiplier;
+        }
+        int getHitCount() const { return hitCount_; }
+        float getMultiplier() const { return multiplier_; }
+
+    private:
+        int hitCount_ = 0;
+        float multiplier_ = 1.0f;
+    };
+    // The ailments a skill may give one target, merged by whole type, and how often they roll.
+    class AilmentFuncData {
+    public:
+        // Merges another source of the whole type into its record, or stores a new one.
+        void setGiveData(int rate, int turns, int value, PHPDefine::AilmentWholeType wholeType);
+        AilmentGiveMap getGiveData() const { return giveData_.view(); }
+        int getRollCount() const { return rollCount_; }
+        void setRollCount(int count) { rollCount_ = count; }
+
+    private:
+        int rollCount_ = 0;
+        OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> giveData_;
+    };
+    // A heal (HP to restore) or a revival of one target.
+    class SupportFuncData {
+    public:
+        SupportFuncData() = default;
+        SupportFuncData(int value, bool revive) : value_(value), revive_(revive) {}
+        int getValue() const { return value_; }
+        bool getRevive() const { return revive_; }
+
+    private:
+        int value_ = 0;
+        bool revive_ = false;
+    };
+    using DamageTable = CombatantRecords<DamageFuncData>;
+    using AilmentTable = CombatantRecords<AilmentFuncData>;
+    using SupportTable = CombatantRecords<SupportFuncData>;
 
     // The stream of the manager's own generator (every shuffle).
     static constexpr const char* kOwnRandomStream = "battle.own";
@@ -51,6 +108,17 @@ public:
     static constexpr int kCountMax = 100;
     // Gimmick mode in which every slot holds gimmick 5 (the battle tutorial's).
     static constexpr int kGimmickModeFriendOnly = 2;
+    // Hits of one action on one target, and rolls of one ailment table: a master's count beyond
+    // these would only make a turn endless.
+    static constexpr int kHitCountMax = 100;
+    static constexpr int kRollCountMax = 100;
+    // The encounter kind of a boss wave: its enemies draw from their pattern 0 only.
+    static constexpr int kEncountKindBoss = 4;
+    // Gains of the player's side per hit: attacks (first, later) and skills (first, later).
+    static constexpr float kAttackGaugeGainFirst = 5.0f;
+    static constexpr float kAttackGaugeGainLater = 2.0f;
+    static constexpr float kSkillGaugeGainFirst = 2.5f;
+    static constexpr float kSkillGaugeGainLater = 1.0f;
 
     EnemyBattleManager() = default;
     ~EnemyBattleManager() override;
@@ -92,6 +160,75 @@ public:
     // The stage's element effect on one combatant's base attack, defense or speed (x1.1 for the
     // buffed element, x0.9 for the debuffed one, truncated); the stat changed (0 none).
     BattleBase::StageEffect reflectStageEffect(CharacterStatusBase* status) const;
+
+    // damage and hits
+    // One hit's damage from the defense curve, element correction and a spread of -5..5 %
+    // (one draw); at least 1. Negative attack, multiplier or correction deal 0; a negative
+    // defense or extra defense counts as 0.
+    static int calculateDamage(int attack, int defense, float multiplier, float elementCorrect, int extraDefense);
+    // 0.5 against a stronger element; 1.5, 1.65, 1.8, 2.0 for levels 1 to 4 against a weaker one;
+    // else 1.0.
+    static float getElementCorrect(PHPDefine::CharacterElement attacker, int elementLevel,
+                                   PHPDefine::CharacterElement target);
+    // The combo an attacker's element makes with the target's element ailment (none without one).
+    static BattleBase::ComboType getComboType(PHPDefine::CharacterElement attacker, const ElementAilment* targetAilment);
+    // A combo never criticals and draws nothing; otherwise one draw in 0..99 below the value.
+    static bool getCritical(int criticalValue, BattleBase::ComboType combo);
+    // hp holds (maximum, current before the action).
+    static bool isOverKill(int damage, const BattleValue<int>& hp);
+    // The hit loop on one target, shared by attacks, skills and the esoteric; its total damage.
+    int new_damageFunc(ResultMap& results, CharacterStatus* attacker, BattleBase::CharaType targetType, int targetId,
+                       int hitCount, float multiplier, bool isSkill, GaugeGains gains, int extraDefense,
+                       int& esotericGain, float& skillGaugeGain, bool& killed);
+    // An ordinary attack: its targets, hits, ailments and the equipment's specials.
+    ResultMap getActionResultByAttack(ActionResultData& actorResult, int actorId, CharacterStatus* actor,
+                                      ActionMap& actions, int preferredTarget, std::set<int>& targets,
+                                      int& firstTarget, int targetCount, int hitCount, int extraDefense,
+                                      BattleBase::AttackType& attackType, int& esotericGain, float& skillGaugeGain,
+                                      int damagePercent);
+
+    // enemy skills and targets
+    // Sets or clears the skill of every living enemy for this turn (draws on "battle").
+    void setEnemySkillWithCheck();
+    // One new action per enemy: 4 when it cannot act, 2 with a skill set, else 1; target 0.
+    OwnedMap<int, ActionData> createEnemyActionData() const;
+    // The targets of an action, in ascending unique id; firstTarget is set when it was 0.
+    std::set<int> getTargetUniqueIdBase(bool deadTargets, int count, PHPDefine::CharacterElement element,
+                                        BattleBase::CharaType targetType, int preferredTarget, int& firstTarget,
+                                        const std::set<int>& exclude, int actorId, BattleBase::CharaType actorType,
+                                        bool support, bool atRandom);
+    std::set<int> getTargetUniqueId(int count, PHPDefine::CharacterElement element, BattleBase::CharaType targetType,
+                                    int preferredTarget, int& firstTarget, int actorId, BattleBase::CharaType actorType);
+    std::set<int> getTargetUniqueIdAtRandom(int count, BattleBase::CharaType targetType, int preferredTarget,
+                                            int& firstTarget, const std::set<int>& exclude, int actorId,
+                                            BattleBase::CharaType actorType);
+    std::set<int> getTargetUniqueIdSupport(bool deadTargets, int count, BattleBase::CharaType actorType, int actorId,
+                                           BattleBase::CharaType targetType, int& firstTarget);
+    // Present, alive and not under water.
+    bool getEnabledTarget(BattleBase::CharaType charaType, int uniqueId) const;
+
+    // skills, ailments, support and specials
+    ResultMap getActionResultBySkill(ActionResultData& actorResult, int actorId, CharacterStatus* actor,
+                                     ActionMap& actions, size_t orderPosition, int preferredTarget, int& firstTarget,
+                                     int extraDefense, int& esotericGain, float& skillGaugeGain);
+    ResultMap getActionResultByEsoteric(int actorId, CharacterStatus* actor, ActionMap& actions, size_t orderPosition,
+                                        int preferredTarget, int& firstTarget);
+    // What one skill value adds to the working tables (or does at once: defeats, flags, speeds).
+    void createSkillValueResultData(DamageTable& damage, AilmentTable& ailment, SupportTable& support, int actorId,
+                                    CharacterStatus* actor, size_t orderPosition, const SkillDataValue* value,
+                                    bool& reorder, int preferredTarget, int& firstTarget);
+    // Rolls the table's ailments on a living target and gives those that land.
+    void new_ailmentFunc(ActionResultData* result, ActionMap& actions, BattleBase::CharaType charaType, int uniqueId,
+                         int rollCount, const AilmentGiveMap& giveData, PHPDefine::CharacterSkillKind kind);
+    // A heal of a living target or a revival of a fallen one, recorded on its result.
+    void new_supportFunc(ActionResultData* result, BattleBase::CharaType charaType, int uniqueId, int value,
+                         bool revive);
+    // The equipment's specials after a target took `damage`: reflection, self damage, heals.
+    void actionResultSpecial(ActionResultData& actorResult, int actorId, CharacterStatus* actor,
+                             const CharacterStatus* target, int damage, int hitCount, bool killed);
+    // The amount an ailment stores: a stat change as given, poison a percent of the maximum HP,
+    // a burn always 750, anything else 0.
+    static int getAilmentValue(PHPDefine::AilmentWholeType wholeType, int value, const CharacterStatus* status);
 
     // falls, revival, continue and results
     // Takes the damage; false exactly when it felled the combatant. A fall with the down-trigger
@@ -176,6 +313,29 @@ public:
     SkillPatterns getNowBattleEnemySkill(int uniqueId) const;
 
 private:
+    // The side's gains per hit: the player's side gets its equipment and theme gains plus the
+    // bonus, enemies none; never below 0.
+    static GaugeGains gaugeGainsOf(const CharacterStatus* actor, float firstBonus, float laterBonus);
+    // Draws a skill of one pattern's weights; false when the walk finds none.
+    static bool drawWeighted(const EnemySkillData::Skills& skills, int draw, unsigned& skillId);
+    // Whether the pattern's condition holds for an enemy at that HP percent.
+    bool isEnemySkillPatternEnabled(PHPDefine::EnemySkillPattern pattern, double hpPercent) const;
+    // Every value of a skill or esoteric into one set of working tables; the later entries of
+    // the order sorted again when a value moved their speeds.
+    void buildSkillTables(DamageTable& damage, AilmentTable& ailment, SupportTable& support, int actorId,
+                          CharacterStatus* actor, size_t orderPosition, const std::vector<SkillDataValue>& values,
+                          int preferredTarget, int& firstTarget);
+    // The working tables applied: damage, ailments, heals. An esoteric (no actor result) deals
+    // plain damage and has no specials, equipment ailments or self ailments.
+    ResultMap applySkillTables(const DamageTable& damage, const AilmentTable& ailment, const SupportTable& support,
+                               ActionResultData* actorResult, int actorId, CharacterStatus* actor, ActionMap& actions,
+                               PHPDefine::CharacterSkillKind kind, int extraDefense, GaugeGains gains,
+                               int& esotericGain, float& skillGaugeGain);
+    // A status list's amount of one stat (0 attack, 1 defense, 2 speed) for a target.
+    int statusListAmount(int kind, int stat, int x, const CharacterStatus* actor, const CharacterStatus* target,
+                         BattleBase::CharaType targetType, const ValueText& condition) const;
+    // A hit of reflected or self damage taken by the actor, folded into its result.
+    void takeSpecialDamage(ActionResultData& actorResult, int actorId, CharacterStatus* actor, int damage);
     // The current wave's entry of a per-wave table, or null out of range.
     template <class T>
     static const T* ofNowBattle(const std::vector<T>& tables, int battleNum) {

@@ -1,7 +1,9 @@
 #include "battle/rules/EquipmentStatus.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/ValueText.h"
 #include "data/master/CardMaster.h"
@@ -19,6 +21,9 @@ V valueOf(const std::map<K, V>& map, K key) {
     return it == map.end() ? V() : it->second;
 }
 
+// Every card may add to the same value: the sum stops at the int range.
+void addTo(int& into, int value) { into = BattleArithmetic::add(into, value); }
+
 }  // namespace
 
 EquipmentStatus::Status EquipmentStatus::Status::fromText(const std::string& text) {
@@ -27,11 +32,11 @@ EquipmentStatus::Status EquipmentStatus::Status::fromText(const std::string& tex
 }
 
 void EquipmentStatus::Status::add(const Status& other) {
-    hp += other.hp;
-    attack += other.attack;
-    defense += other.defense;
-    speed += other.speed;
-    critical += other.critical;
+    hp = BattleArithmetic::add(hp, other.hp);
+    attack = BattleArithmetic::add(attack, other.attack);
+    defense = BattleArithmetic::add(defense, other.defense);
+    speed = BattleArithmetic::add(speed, other.speed);
+    critical = BattleArithmetic::add(critical, other.critical);
 }
 
 void EquipmentStatus::setUserEquipment(const UserEquipmentValueEx& userEquipment) {
@@ -87,31 +92,31 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
             }
             break;
         }
-        case Kind::kValueKindAilmentRegist: ailmentRegistData_[wholeType(0)] += parts.getInt(1); break;
+        case Kind::kValueKindAilmentRegist: addTo(ailmentRegistData_[wholeType(0)], parts.getInt(1)); break;
         case Kind::kValueKindCharaKindDamage:
-            charaKindDamage_[static_cast<PHPDefine::CharacterKind>(parts.getInt(0))] += parts.getInt(1);
+            addTo(charaKindDamage_[static_cast<PHPDefine::CharacterKind>(parts.getInt(0))], parts.getInt(1));
             break;
         case Kind::kValueKindCharacterElementDamage:
-            characterElementDamage_[static_cast<PHPDefine::CharacterElement>(parts.getInt(0))] += parts.getInt(1);
+            addTo(characterElementDamage_[static_cast<PHPDefine::CharacterElement>(parts.getInt(0))], parts.getInt(1));
             break;
         case Kind::kValueKindAilmentDamage:
             // Only element ailments, skill seal and poison raise the damage against their bearer.
             if (wholeType(0) >= PHPDefine::kAilmentWholeTypeBurn && wholeType(0) <= PHPDefine::kAilmentWholeTypePoison) {
-                ailmentDamage_[wholeType(0)] += parts.getInt(1);
+                addTo(ailmentDamage_[wholeType(0)], parts.getInt(1));
             }
             break;
         case Kind::kValueKindAddDamage:
-            addDamageRate_ += parts.getInt(0);
-            addDamageValue_ += parts.getInt(1);
+            addTo(addDamageRate_, parts.getInt(0));
+            addTo(addDamageValue_, parts.getInt(1));
             break;
         case Kind::kValueKindHealByDamage:
-            healByDamageRate_ += parts.getInt(0);
-            healByDamageValue_ += parts.getInt(1);
+            addTo(healByDamageRate_, parts.getInt(0));
+            addTo(healByDamageValue_, parts.getInt(1));
             break;
-        case Kind::kValueKindHealByDefeat: healByDefeat_ += parts.getInt(0); break;
+        case Kind::kValueKindHealByDefeat: addTo(healByDefeat_, parts.getInt(0)); break;
         case Kind::kValueKindSelfDamage:
-            selfDamageRate_ += parts.getInt(0);
-            selfDamageValue_ += parts.getInt(1);
+            addTo(selfDamageRate_, parts.getInt(0));
+            addTo(selfDamageValue_, parts.getInt(1));
             break;
         case Kind::kValueKindStatusValue: status_.add(Status::fromText(value)); break;
         case Kind::kValueKindStatusValueByElement:
@@ -135,9 +140,9 @@ void EquipmentStatus::setEquipmentSkillValue(int valueKind, const std::string& v
             addSkillGaugeByAttackFirst_ = parts.getFloat(0);
             addSkillGaugeByAttackSecond_ = parts.getFloat(1);
             break;
-        case Kind::kValueKindAddSkillGaugeByDamage: addSkillGaugeByDamage_ += parts.getInt(0); break;
+        case Kind::kValueKindAddSkillGaugeByDamage: addTo(addSkillGaugeByDamage_, parts.getInt(0)); break;
         case Kind::kValueKindAddSkillGaugeByOverKill: addSkillGaugeByOverKill_ += parts.getFloat(0); break;
-        case Kind::kValueKindAddEsotericGaugeByOverKill: addEsotericGaugeByOverKill_ += parts.getInt(0); break;
+        case Kind::kValueKindAddEsotericGaugeByOverKill: addTo(addEsotericGaugeByOverKill_, parts.getInt(0)); break;
         case Kind::kValueKindAllOverDamage:
             allOverDamageRate_ = parts.getInt(0);
             allOverDamageCorrect_ = parts.getInt(1);
@@ -175,24 +180,15 @@ void EquipmentStatus::setFriendData(int attack, int defense, int speed, int crit
     allOverDamageCorrect_ = allOverDamageCorrect;
 }
 
-void EquipmentStatus::mergeAilmentGive(AilmentGives& into, int rate, int turn, int value,
-                                       PHPDefine::AilmentWholeType wholeType) {
-    if (AilmentGiveData* held = into.find(wholeType)) {
-        held->set(rate, turn, value, wholeType);
-    } else {
-        into.set(wholeType, AilmentGiveData(rate, turn, value, wholeType));
-    }
-}
-
 void EquipmentStatus::replaceAilmentGives(AilmentGives& into, const AilmentGiveMap& data) {
     into.clear();
     for (const auto& [wholeType, give] : data) {
-        if (give) mergeAilmentGive(into, give->getRate(), give->getTurn(), give->getValue(), give->getWholeType());
+        if (give) AilmentGiveData::mergeInto(into, give->getRate(), give->getTurn(), give->getValue(), give->getWholeType());
     }
 }
 
 void EquipmentStatus::setAilmentGiveDataOthers(int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType) {
-    mergeAilmentGive(ailmentGiveDataOthers_, rate, turn, value, wholeType);
+    AilmentGiveData::mergeInto(ailmentGiveDataOthers_, rate, turn, value, wholeType);
 }
 
 void EquipmentStatus::setAilmentGiveDataOthers(const AilmentGiveData& data) {
@@ -204,7 +200,7 @@ void EquipmentStatus::setAilmentGiveDataOthers(const AilmentGiveMap& data) {
 }
 
 void EquipmentStatus::setAilmentGiveDataSelf(int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType) {
-    mergeAilmentGive(ailmentGiveDataSelf_, rate, turn, value, wholeType);
+    AilmentGiveData::mergeInto(ailmentGiveDataSelf_, rate, turn, value, wholeType);
 }
 
 void EquipmentStatus::setAilmentGiveDataSelf(const AilmentGiveData& data) {
@@ -217,15 +213,15 @@ int EquipmentStatus::flatOf(int Status::*stat, int kind, int element) const {
     auto byKind = statusByCharaKind_.find(static_cast<PHPDefine::CharacterKind>(kind));
     auto byElement = statusByElement_.find(static_cast<PHPDefine::CharacterElement>(element));
     int total = status_.*stat;
-    if (byKind != statusByCharaKind_.end()) total += byKind->second.*stat;
-    if (byElement != statusByElement_.end()) total += byElement->second.*stat;
+    if (byKind != statusByCharaKind_.end()) total = BattleArithmetic::add(total, byKind->second.*stat);
+    if (byElement != statusByElement_.end()) total = BattleArithmetic::add(total, byElement->second.*stat);
     return total;
 }
 
-int EquipmentStatus::statOf(int Status::*stat, int kind, int element, float hpPercent) const {
+int EquipmentStatus::statOf(int Status::*stat, int kind, int element, double hpPercent) const {
     int total = flatOf(stat, kind, element);
-    if (hpLessThreshold_ != 0 && std::roundf(hpPercent) < static_cast<float>(hpLessThreshold_)) {
-        total += hpLessStatus_.*stat;
+    if (hpLessThreshold_ != 0 && std::round(hpPercent) < static_cast<double>(hpLessThreshold_)) {
+        total = BattleArithmetic::add(total, hpLessStatus_.*stat);
     }
     return total;
 }
@@ -233,19 +229,19 @@ int EquipmentStatus::statOf(int Status::*stat, int kind, int element, float hpPe
 // The low-HP block never adds HP: HP is what its threshold is measured against.
 int EquipmentStatus::getHp(int kind, int element) const { return flatOf(&Status::hp, kind, element); }
 
-int EquipmentStatus::getAttack(int kind, int element, float hpPercent) const {
+int EquipmentStatus::getAttack(int kind, int element, double hpPercent) const {
     return statOf(&Status::attack, kind, element, hpPercent);
 }
 
-int EquipmentStatus::getDefense(int kind, int element, float hpPercent) const {
+int EquipmentStatus::getDefense(int kind, int element, double hpPercent) const {
     return statOf(&Status::defense, kind, element, hpPercent);
 }
 
-int EquipmentStatus::getSpeed(int kind, int element, float hpPercent) const {
+int EquipmentStatus::getSpeed(int kind, int element, double hpPercent) const {
     return statOf(&Status::speed, kind, element, hpPercent);
 }
 
-int EquipmentStatus::getCritical(int kind, int element, float hpPercent) const {
+int EquipmentStatus::getCritical(int kind, int element, double hpPercent) const {
     return statOf(&Status::critical, kind, element, hpPercent);
 }
 
@@ -253,10 +249,12 @@ int EquipmentStatus::getDamage(int damage, int targetKind, int targetElement,
                                const std::vector<PHPDefine::AilmentWholeType>& targetAilmentWholeTypes) const {
     const auto kind = [](int value) { return static_cast<PHPDefine::CharacterKind>(value); };
     const auto element = [](int value) { return static_cast<PHPDefine::CharacterElement>(value); };
-    int extra = valueOf(charaKindDamage_, kind(0)) + valueOf(charaKindDamage_, kind(targetKind)) +
-                valueOf(characterElementDamage_, element(0)) + valueOf(characterElementDamage_, element(targetElement));
+    // Summed in 64 bits and applied in double: stacked percents on a large hit stay in range.
+    int64_t extra = static_cast<int64_t>(valueOf(charaKindDamage_, kind(0))) + valueOf(charaKindDamage_, kind(targetKind)) +
+                    valueOf(characterElementDamage_, element(0)) +
+                    valueOf(characterElementDamage_, element(targetElement));
     for (PHPDefine::AilmentWholeType wholeType : targetAilmentWholeTypes) extra += valueOf(ailmentDamage_, wholeType);
     if (BattleBase::getLotteryPercent(addDamageRate_, 1)) extra += addDamageValue_;
-    const float base = static_cast<float>(damage);
-    return static_cast<int>(std::roundf(base + base * static_cast<float>(extra) / 100.0f));
+    const double base = damage;
+    return BattleArithmetic::roundToInt(base + base * static_cast<double>(extra) / 100.0);
 }

@@ -78,10 +78,10 @@ public:
 
     // The stats for a wearer of that kind and current element, at that HP percent.
     int getHp(int kind, int element) const;
-    int getAttack(int kind, int element, float hpPercent) const;
-    int getDefense(int kind, int element, float hpPercent) const;
-    int getSpeed(int kind, int element, float hpPercent) const;
-    int getCritical(int kind, int element, float hpPercent) const;
+    int getAttack(int kind, int element, double hpPercent) const;
+    int getDefense(int kind, int element, double hpPercent) const;
+    int getSpeed(int kind, int element, double hpPercent) const;
+    int getCritical(int kind, int element, double hpPercent) const;
     // An outgoing damage with the bonuses against the target's kind, element and ailments (one
     // term per entry of the list); the extra damage is rolled on the battle stream.
     int getDamage(int damage, int targetKind, int targetElement,
@@ -120,9 +120,8 @@ private:
     // The bonus of one stat: flat, by kind and by element; statOf adds the low-HP block below its
     // threshold.
     int flatOf(int Status::*stat, int kind, int element) const;
-    int statOf(int Status::*stat, int kind, int element, float hpPercent) const;
+    int statOf(int Status::*stat, int kind, int element, double hpPercent) const;
     using AilmentGives = OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData>;
-    static void mergeAilmentGive(AilmentGives& into, int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType);
     static void replaceAilmentGives(AilmentGives& into, const AilmentGiveMap& data);
 
     Status status_;

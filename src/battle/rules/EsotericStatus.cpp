@@ -1,9 +1,8 @@
 #include "battle/rules/EsotericStatus.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/SkillData.h"
 #include "battle/rules/ValueText.h"
 #include "data/master/EsotericMaster.h"
@@ -31,7 +30,8 @@ EsotericStatus::EsotericStatus(unsigned esotericId, int magic, int chant, int in
     effectId_ = row->effect_id();
     effectPos_ = row->effect_pos();
 
-    addGauge_ = static_cast<int>(std::roundf(static_cast<float>(chant) * static_cast<float>(chantRate_) / 10.0f / 5.0f));
+    // In double and clamped: a large chant times the master's rate leaves the int range.
+    addGauge_ = BattleArithmetic::roundToInt(static_cast<double>(chant) * chantRate_ / 10.0 / 5.0);
     maxCount_ = SkillData::maxCountOf(values_);
     // The damage effect's power is the commander's attack (getAttack); the effect itself then
     // deals that attack at the neutral rate.
@@ -50,6 +50,5 @@ int EsotericStatus::getAttack() const {
     const double f = (i > 100 ? i * 0.2 + 100 : i) * 0.0025 + 0.5;
     const double g = m > 100 ? power * 2 * (m * 0.1 + 100) : 2 * power * m;
     // Truncated toward zero; a master power beyond reason stops at the int range.
-    return static_cast<int>(std::clamp(f * g, double(std::numeric_limits<int>::min()),
-                                       double(std::numeric_limits<int>::max())));
+    return BattleArithmetic::truncToInt(f * g);
 }

@@ -41,6 +41,13 @@ public:
                          [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
     }
 
+    // The same for the records from index `first` on; those before it keep their places.
+    template <class Less>
+    void sortFrom(size_t first, Less less) {
+        if (first >= items_.size()) return;
+        std::stable_sort(items_.begin() + static_cast<std::ptrdiff_t>(first), items_.end(),
+                         [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
+    }
     std::vector<T*> view() const {
         std::vector<T*> out;
         out.reserve(items_.size());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BattleTestCombatants.h"
-#include "DataTestSupport.h"
+#include "FormulaTestFixture.h"
 #include "battle/rules/EnemyBattleManager.h"
 #include "data/master/EnemyMaster.h"
 #include "data/user/UserConversation.h"
@@ -18,25 +18,8 @@ using battletest::combatant;
 using battletest::waveEnemy;
 using Gimmicks = std::vector<PHPDefine::BattleGimmickType>;
 
-class EnemyBattleManagerTest : public datatest::TableTest {
+class EnemyBattleManagerTest : public battletest::FormulaTest {
 protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        EnemyBattleManager::createInstance();
-        manager = EnemyBattleManager::_instance;
-    }
-    void TearDown() override {
-        EnemyBattleManager::destroyInstance();
-        TableTest::TearDown();
-    }
-
-    static engine::RandomSource& random() { return engine::RandomSource::shared(); }
-    // Scripts draws on the rules' stream by their results.
-    static void script(const std::vector<std::vector<int64_t>>& draws) {
-        std::vector<uint32_t> outputs;
-        for (const auto& draw : draws) outputs.push_back(engine::RandomSource::outputFor(draw[0], draw[1], draw[2]));
-        random().script(outputs, BattleBase::kRandomStream);
-    }
 
     struct Battle {
         std::vector<CharacterStatus> party;
@@ -79,8 +62,6 @@ protected:
 
     CharacterStatus* party(int id) const { return manager->getCharacterStatus(BattleBase::kCharaTypeParty, id); }
     CharacterStatus* enemy(int id) const { return manager->getCharacterStatus(BattleBase::kCharaTypeEnemy, id); }
-
-    EnemyBattleManager* manager = nullptr;
 };
 
 TEST_F(EnemyBattleManagerTest, TheNumberOfGimmickSlotsFollowsTheCorrection) {
