@@ -14,6 +14,7 @@
 #include "lib/DateTime.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
+#include "support/SuiteServer.h"
 #include "support/TouchInjector.h"
 #include "support/Workers.h"
 #include "ui/CSPopup.h"
@@ -51,21 +52,13 @@ void TableTest::TearDown() {
     EngineFixture::TearDown();
 }
 
-void ServerTest::SetUpTestSuite() {
-    server = new support::LocalServer();
-    if (!server->start()) FAIL() << server->error();
-}
+void ServerTest::SetUpTestSuite() { support::SuiteServer::start(server); }
 
-void ServerTest::TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-}
+void ServerTest::TearDownTestSuite() { support::SuiteServer::stop(server); }
 
 void ServerTest::SetUp() {
     EngineFixture::SetUp();
-    ASSERT_TRUE(server->running());
-    ASSERT_TRUE(server->reset());
-    server->pointSettingsHere();
+    ASSERT_TRUE(support::SuiteServer::prepare(server));
     oldBuildVersion = engine::Settings::shared().buildVersion();
     engine::Settings::shared().setString("product.buildVersion", "10");
     paths = new support::TempPaths();

@@ -28,6 +28,7 @@
 #include "lib/JSON.h"
 #include "social/SocialScreens.h"
 #include "support/LocalServer.h"
+#include "support/SuiteServer.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
 #include "support/ScreenDoubles.h"
@@ -47,18 +48,12 @@ namespace socialtest {
 class FriendScreenTest : public uitest::UiFixture {
 protected:
     static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
+        support::SuiteServer::start(server);
     }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
         UiFixture::SetUp();
-        ASSERT_TRUE(server && server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
         SceneBase::_sceneReplaceScene = true;
         SceneFactory::clear();
         installSocialScreens();

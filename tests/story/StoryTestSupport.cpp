@@ -14,6 +14,8 @@
 #include "ui/SystemErrorLayer.h"
 #include "ui/TouchClock.h"
 
+#include "support/SuiteServer.h"
+
 namespace storytest {
 
 std::string fixtureScript(const std::string& name) {
@@ -116,21 +118,13 @@ std::string wholeText(const ConversationPlayerMessage* box) {
 
 support::LocalServer* ServerPlayerTest::server = nullptr;
 
-void ServerPlayerTest::SetUpTestSuite() {
-    server = new support::LocalServer();
-    if (!server->start()) FAIL() << server->error();
-}
+void ServerPlayerTest::SetUpTestSuite() { support::SuiteServer::start(server); }
 
-void ServerPlayerTest::TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-}
+void ServerPlayerTest::TearDownTestSuite() { support::SuiteServer::stop(server); }
 
 void ServerPlayerTest::SetUp() {
     PlayerTest::SetUp();
-    ASSERT_TRUE(server && server->running());
-    ASSERT_TRUE(server->reset());
-    server->pointSettingsHere();
+    ASSERT_TRUE(support::SuiteServer::prepare(server));
     HttpClientEx::destroyInstance();
     HttpClientEx::getInstance();
     SystemErrorLayer::createInstance();

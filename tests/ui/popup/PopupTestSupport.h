@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "lib/JSON.h"
 #include "support/LocalServer.h"
+#include "support/SuiteServer.h"
 #include "support/ScreenDoubles.h"
 #include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
@@ -71,18 +72,12 @@ protected:
 class PopupServerTest : public PopupTest {
 protected:
     static void SetUpTestSuite() {
-        server = new support::LocalServer();
-        if (!server->start()) FAIL() << server->error();
+        support::SuiteServer::start(server);
     }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
         PopupTest::SetUp();
-        ASSERT_TRUE(server && server->running());
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
         HttpClientEx::destroyInstance();
         HttpClientEx::getInstance();
     }
