@@ -15,6 +15,7 @@
 #include "battle/rules/CombatantRecords.h"
 #include "battle/rules/EnemySkillData.h"
 #include "battle/rules/EnemyStatus.h"
+#include "battle/rules/FriendActionData.h"
 #include "battle/rules/OwnedMap.h"
 #include "battle/rules/OwnedRecord.h"
 #include "battle/rules/StageEffectData.h"
@@ -229,6 +230,28 @@ public:
     // The amount an ailment stores: a stat change as given, poison a percent of the maximum HP,
     // a burn always 750, anything else 0.
     static int getAilmentValue(PHPDefine::AilmentWholeType wholeType, int value, const CharacterStatus* status);
+
+    // turn resolution
+    // One whole turn against the enemies: the chosen actions of the commander (type 1) and the
+    // party (type 3) are read, the enemies' and the opposing commander's are decided here. It
+    // leaves one playback record per resolved action, one turn-start record per combatant, the
+    // battle result after the turn start, and the next turn's order, gimmicks and gauges.
+    void executeAction(const ActionMap::View& actions);
+    // The friend's part of a record: its action type, where it stands and how it faces. A guard
+    // stands by the lowest of the actor's targets; any other action by its own first target.
+    FriendActionData createFriendActionData(FriendActionData::FriendActionType friendActionType,
+                                            BattleBase::AttackType friendAttackType, const ResultMap& friendResults,
+                                            int friendFirstTarget, const std::set<int>& actorTargets,
+                                            BattleBase::AttackType actorAttackType, int overKill,
+                                            FriendActionData::AttackPattern attackPattern) const;
+    // What the friend does for an actor under a gimmick: attack (5) or skill (6) for the player's
+    // side, a guard for an enemy's attack of type other than 0 and 5, else nothing.
+    static FriendActionData::FriendActionType getFriendActionType(BattleBase::CharaType actorType,
+                                                                  BattleBase::AttackType attackType,
+                                                                  PHPDefine::BattleGimmickType gimmick);
+    // The battle turn at which an opposing commander of that esoteric rank uses its esoteric (0
+    // for a rank without one).
+    static int getOpposingEsotericTurn(int rank);
 
     // falls, revival, continue and results
     // Takes the damage; false exactly when it felled the combatant. A fall with the down-trigger
