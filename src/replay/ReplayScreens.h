@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the replay's screens with SceneFactory: "recollection" (the menu),
+// "recollection-event", "recollection-brave", "recollection-stage" (arguments "area" and "side":
+// the area to list, and 1 for its side stories; without them the quest state's area in the
+// current mode) and "recollection-chara" (argument "id": the character whose quest
+// conversations are listed).
+void installReplayScreens();
