@@ -125,7 +125,8 @@ def screen_layout(rel, name, side_buttons):
                                    position=[110, 13], areaSize=[210, 24], hAlign="center", vAlign="center")])])
     children = [node("Panel", "bg", anchor=[0, 0], position=[0, 0], size=[W, H], backgroundColor=[198, 176, 138, 255]),
                 frame,
-                node("Button", "return_button", normal=RETURN, anchor=[0.5, 0.5], position=[530, 32], size=[50, 50])]
+                node("Button", "return_button", normal=RETURN, anchor=[0.5, 0.5], position=[530, 32], size=[50, 50],
+                     title="戻る", titleFontSize=12, titleColor=[255, 255, 255])]
     if side_buttons:
         children += [node("Button", "back_button", normal=ARROWS["back_button"], anchor=[0.5, 0.5], position=[90, 131],
                           size=[32, 40]),

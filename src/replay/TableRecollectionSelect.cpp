@@ -1,6 +1,7 @@
 #include "replay/TableRecollectionSelect.h"
 
 #include "story/RecollectionManager.h"
+#include "story/TableRecollectionConversationBase.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/EngineUtils.h"
 
@@ -16,12 +17,11 @@ void TableRecollectionSelect::csbDataConvert(CSLoaderEx* layout, size_t index) {
     layout->replaceImage("background", kBackgroundImage);
     layout->setVisibleFromNameList({"background.text2", "background.text3", "background.text4"}, false, false);
     layout->setLabelColor("background.text1", engine::Color4{0, 0, 0, 255});
-    engine::Node* background = layout->searchChild("background");
     if (rows_[index].locked()) {
         layout->setLabelString("background.text1", kLockedText);
-        if (background) background->setColor(EngineUtils::kGrayScale);
+        TableRecollectionConversationBase::tintBackground(layout, EngineUtils::kGrayScale);
     } else {
         layout->setLabelString("background.text1", rows_[index].text());
-        if (background) background->setColor(engine::Color3{255, 255, 255});
+        TableRecollectionConversationBase::tintBackground(layout, engine::Color3{255, 255, 255});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/master/ConversationMaster.h"
 #include "story/RecollectionManager.h"
+#include "story/TableRecollectionConversationBase.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/EngineUtils.h"
 
@@ -22,13 +23,12 @@ int TableRecollectionBraveConversation::getConversationId(size_t row) const {
 void TableRecollectionBraveConversation::csbDataConvert(CSLoaderEx* layout, size_t index) {
     if (!layout || index >= conversationIds_.size()) return;
     layout->setVisibleFromNameList({"background.text2", "background.text3", "background.text4"}, false, false);
-    engine::Node* background = layout->searchChild("background");
     if (getConversationId(index) != 0) {
         layout->setLabelString("background.text1",
                                ConversationMaster::getOrCreate()->getValueFromPrimaryKey(conversationIds_[index])->title());
-        if (background) background->setColor(engine::Color3{255, 255, 255});
+        TableRecollectionConversationBase::tintBackground(layout, engine::Color3{255, 255, 255});
     } else {
         layout->setLabelString("background.text1", kUnseenTitle);
-        if (background) background->setColor(EngineUtils::kGrayScale);
+        TableRecollectionConversationBase::tintBackground(layout, EngineUtils::kGrayScale);
     }
 }

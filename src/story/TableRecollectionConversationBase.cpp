@@ -42,3 +42,11 @@ void TableRecollectionConversationBase::csbDataConvert(CSLoaderEx* layout, size_
                            ConversationMaster::getOrCreate()->getValueFromPrimaryKey(conversationIds_[index])->title());
     layout->replaceImage("background", backgroundImage());
 }
+
+void TableRecollectionConversationBase::tintBackground(CSLoaderEx* layout, const engine::Color3& color) {
+    engine::Node* background = layout ? layout->searchChild("background") : nullptr;
+    if (!background) return;
+    // The image widget draws through a child of its own, which takes the colour only this way.
+    background->setCascadeColor(true);
+    background->setColor(color);
+}

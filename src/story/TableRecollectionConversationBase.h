@@ -22,6 +22,8 @@ public:
     // Pushes the conversation's screen, which pops itself at the end; false when it cannot be
     // made (nothing happens then).
     static bool pushConversation(int conversationId);
+    // Tints a row's "background" and what it holds (grey for a row that cannot be chosen).
+    static void tintBackground(CSLoaderEx* layout, const engine::Color3& color);
 
     engine::Size cellSizeForTable(engine::ui::TableView* table) override { return kCellSize; }
     size_t numberOfCellsInTableView(engine::ui::TableView* table) override { return conversationIds_.size(); }

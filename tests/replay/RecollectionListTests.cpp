@@ -25,8 +25,8 @@ TEST_F(RecollectionListTest, TheBraveEpisodesShowTheSeenOnesAndHideTheRest) {
     TableRecollectionBraveConversation* list = brave->getTable();
     EXPECT_EQ(list->getConversationIds(), (std::vector<int>{1, 2, 501})) << "the type 1 conversations, by id";
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"旅立ちの朝", "小鬼との出会い", "？？？？？？？？？？？"}));
-    EXPECT_EQ(row(list, 2)->searchChild("background")->color(), EngineUtils::kGrayScale);
-    EXPECT_EQ(row(list, 0)->searchChild("background")->color(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(drawnBackground(row(list, 2)), EngineUtils::kGrayScale);
+    EXPECT_EQ(drawnBackground(row(list, 0)), (engine::Color3{255, 255, 255}));
     shoot("brave");
 
     tapRow(list, 2);

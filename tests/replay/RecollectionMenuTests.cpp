@@ -14,7 +14,6 @@ using replaytest::ReplayScreenTest;
 class RecollectionMenuTest : public ReplayScreenTest {
 protected:
     RecollectionScene* openMenu() { return open<RecollectionScene>("recollection"); }
-    static engine::Node* background(CSLoaderEx* row) { return row ? row->searchChild("background") : nullptr; }
     static const std::pair<int, int> kTapSound;
 };
 
@@ -25,10 +24,10 @@ TEST_F(RecollectionMenuTest, TheMenuWaitsForTheUpdateCheckAndListsItsFiveWays) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(server->received(kUpdateCheck).size(), 1u) << "the refresh of changed tables";
     EXPECT_EQ(text(menu->getLayer(), "frame.title.text"), "掛け合い一覧");
+    shoot("menu");
     EXPECT_EQ(rowTexts(menu->getTable()), (std::vector<std::string>{"ストーリー", "イベント", "キャラクエ", "外伝", "勇者"}))
         << "the brave episodes are open: area 2 is released";
-    EXPECT_EQ(background(row(menu->getTable(), 4))->color(), (engine::Color3{255, 255, 255}));
-    shoot("menu");
+    EXPECT_EQ(drawnBackground(row(menu->getTable(), 4)), (engine::Color3{255, 255, 255}));
 }
 
 TEST_F(RecollectionMenuTest, WithoutTheBraveReleaseItsRowIsHiddenOnGreyAndATapDoesNothingSilently) {
@@ -37,8 +36,8 @@ TEST_F(RecollectionMenuTest, WithoutTheBraveReleaseItsRowIsHiddenOnGreyAndATapDo
     ASSERT_NE(menu, nullptr);
     CSLoaderEx* brave = row(menu->getTable(), TableRecollectionSelect::kRowBrave);
     EXPECT_EQ(text(brave, "background.text1"), "？？？？？？？");
-    EXPECT_EQ(background(brave)->color(), EngineUtils::kGrayScale);
-    EXPECT_EQ(background(row(menu->getTable(), 0))->color(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(drawnBackground(brave), EngineUtils::kGrayScale);
+    EXPECT_EQ(drawnBackground(row(menu->getTable(), 0)), (engine::Color3{255, 255, 255}));
     tapRow(menu->getTable(), TableRecollectionSelect::kRowBrave);
     settle();
     EXPECT_TRUE(sounds.empty());

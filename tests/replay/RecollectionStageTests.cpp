@@ -113,9 +113,9 @@ TEST_F(RecollectionStageTest, AReplayPlaysOverTheListAndComesBackToItTakingTouch
     TableRecollectionStoryConversation* list = stages->getConversationTable();
     ASSERT_NE(list, nullptr);
     sounds.clear();
-    tapRow(list, 1);
+    tapRow(list, 2);
     ASSERT_TRUE(playConversationBackTo(stages));
-    EXPECT_EQ(conversationsAsked(), (std::vector<int>{1}));
+    EXPECT_EQ(conversationsAsked(), (std::vector<int>{300}));
     EXPECT_EQ(sounds.size(), 1u) << "the row's tap sound";
     EXPECT_EQ(stages->getState(), Scene::kStateConversation) << "back at the same place";
     EXPECT_EQ(stages->getConversationTable(), list);
@@ -125,7 +125,7 @@ TEST_F(RecollectionStageTest, AReplayPlaysOverTheListAndComesBackToItTakingTouch
     // At once: no frame passes before the next tap.
     tapRow(list, 0);
     ASSERT_TRUE(playConversationBackTo(stages));
-    EXPECT_EQ(conversationsAsked(), (std::vector<int>{1, 101}));
+    EXPECT_EQ(conversationsAsked(), (std::vector<int>{300, 101}));
 }
 
 }  // namespace

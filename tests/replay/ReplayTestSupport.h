@@ -10,13 +10,18 @@
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
 #include "data/ini/DataIniFileManager.h"
 #include "data/user/DataBaseManager.h"
 #include "data/user/UiDataTables.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
+#include "engine/Transition.h"
+#include "engine/NineSliceSprite.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -116,6 +121,14 @@ protected:
         stepUntil([] { return false; }, static_cast<int>(seconds * 30));
     }
 
+    // Steps until no screen switch is under way, so that the scene running is the one switched to.
+    bool waitForSwitch() {
+        return stepUntil([] {
+            return SwitchScene::_sceneInstance == nullptr &&
+                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
+        });
+    }
+
     // screens
     static SceneBase* runningScreen() {
         engine::Scene* scene = engine::Director::shared().runningScene();
@@ -132,6 +145,9 @@ protected:
         EXPECT_NE(next, nullptr) << name;
         if (!next) return nullptr;
         engine::Handle<engine::Scene> held(next);
+        // The doubles are no screens: after a switch to one nothing reopens the guard.
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
         SceneBase::replaceScene(next, kTransitionAnimationLoading);
         T* screen = nullptr;
         EXPECT_TRUE(stepUntil([&] {
@@ -154,6 +170,14 @@ protected:
     static bool enabled(CSLoaderEx* layout, const std::string& path) {
         auto* button = layout ? layout->searchChild<engine::ui::Button>(path) : nullptr;
         return button && button->isEnabled();
+    }
+    // The colour a row's background is drawn in (its picture's, as the renderer takes it).
+    static engine::Color3 drawnBackground(CSLoaderEx* row) {
+        auto* image = row ? row->searchChild<engine::ui::ImageView>("background") : nullptr;
+        if (!image) return {0, 0, 0};
+        engine::Node* picture = image->renderer()->slicedSprite();
+        if (!picture || !picture->isVisible()) picture = image->sprite();
+        return picture ? picture->displayedColor() : engine::Color3{0, 0, 0};
     }
     // The layout of a list's row, scrolled into sight first as a player drags it.
     CSLoaderEx* row(engine::ui::TableView* table, size_t index) {
