@@ -30,7 +30,13 @@ void RecollectionEventScene::turnPage(int step) {
     changeNextBackButton();
     closeNextBackButton();
     openNextBackButton();
-    moveTableBg([this] { selectTable_->reloadData(); }, kStateSelect);
+    moveTableBg(
+        [this] {
+            selectTable_->reloadData();
+            // A new page shows its first banners, wherever the last page was scrolled to.
+            selectTable_->setContentOffset({0, selectTable_->minContainerOffset().y});
+        },
+        kStateSelect);
 }
 
 void RecollectionEventScene::callbackNextButton() { turnPage(+1); }

@@ -31,6 +31,7 @@ void TableRecollectionStageSelect::csbDataConvert(CSLoaderEx* layout, size_t ind
     if (!layout || index >= stageIds_.size()) return;
     const StageMasterValueEx* stage = StageMaster::getOrCreate()->getValueFromPrimaryKey(stageIds_[index]);
     layout->setVisibleFromNameList({"background.text1", "background.text2", "background.text3"}, false, false);
+    layout->setVisibleFromNameList({"background.text4"}, true, false);
     layout->setLabelString("background.text4", stage->name());
     engine::Node* place = layout->searchChild("background.stage_icon_node");
     if (!place) return;

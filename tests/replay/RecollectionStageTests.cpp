@@ -33,6 +33,7 @@ TEST_F(RecollectionStageTest, AStagesConversationsSlideInAndTheSideButtonsStepTh
     CSLoaderEx* layer = stages->getLayer();
     EXPECT_EQ(rowTexts(stages->getSelectTable(), "background.text4"), (std::vector<std::string>{"草原の入口", "草原の丘"}));
     EXPECT_FALSE(shown(row(stages->getSelectTable(), 0), "background.text1"));
+    EXPECT_TRUE(shown(row(stages->getSelectTable(), 0), "background.text4"));
     EXPECT_EQ(row(stages->getSelectTable(), 0)->searchChild("background.stage_icon_node")->children().size(), 1u)
         << "the stage's icon";
     for (const char* button : {"back_button", "next_button"}) {

@@ -182,8 +182,9 @@ protected:
     // The layout of a list's row, scrolled into sight first as a player drags it.
     CSLoaderEx* row(engine::ui::TableView* table, size_t index) {
         if (!table) return nullptr;
-        const float bottom = table->offsetFromIndex(index).y;
-        table->setContentOffset({0, std::clamp(-bottom, table->minContainerOffset().y, 0.0f)});
+        // Content that fits the view stays where the table put it.
+        const float low = table->minContainerOffset().y;
+        if (low < 0) table->setContentOffset({0, std::clamp(-table->offsetFromIndex(index).y, low, 0.0f)});
         frames.step();
         return CSTableView::layoutOf(table->cellAtIndex(index));
     }
