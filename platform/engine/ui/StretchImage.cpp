@@ -16,10 +16,8 @@ StretchImage* StretchImage::create() { return createObject<StretchImage>(); }
 bool StretchImage::init() {
     if (!Node::init()) return false;
     setAnchor({0.5f, 0.5f});
-    // The picture is the widget's own face: a widget that passes its colour and opacity down
-    // reaches the picture through this part (which is never tinted itself).
+    // The image is drawn by the sprite inside: the widget's tint is the sprite's.
     setCascadeColor(true);
-    setCascadeOpacity(true);
     return true;
 }
 

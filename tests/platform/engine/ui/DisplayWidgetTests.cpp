@@ -187,9 +187,6 @@ TEST_F(DisplayWidgetTest, AnImageViewsTintReachesItsPictureWhenTheViewPassesItsC
     EXPECT_EQ(view->sprite()->displayedColor(), (engine::Color3{102, 102, 102}));
     view->setScale9Enabled(true);
     EXPECT_EQ(view->renderer()->slicedSprite()->displayedColor(), (engine::Color3{102, 102, 102})) << "sliced too";
-    view->setOpacity(128);
-    view->setCascadeOpacity(true);
-    EXPECT_EQ(view->renderer()->slicedSprite()->displayedOpacity(), 128);
 }
 
 TEST_F(DisplayWidgetTest, LoadingBarShowsItsPercentFromEitherEnd) {
