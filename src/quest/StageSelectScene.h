@@ -40,6 +40,8 @@ public:
     // The screens it leads to, by their SceneFactory names (they stand above or beside it).
     static constexpr const char* kFriendSelectScreen = "friend-select";
     static constexpr const char* kEventEntranceScreen = "event-entrance";
+    // The invasion popup of an invasion stage (argument "stage").
+    static constexpr const char* kInvasionPopup = "invasion";
     static constexpr const char* kEndImage = "image/storyV2/end.png";
     static constexpr int kZOrderStep = 4;
     static constexpr int kAvatarZLift = 2;
