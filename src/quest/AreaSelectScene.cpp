@@ -33,7 +33,13 @@ constexpr const char* kReleaseStartKey = "area release start";
 
 }  // namespace
 
-engine::Scene* AreaSelectScene::createScene() { return SceneBase::makeScene<AreaSelectScene>(); }
+engine::Scene* AreaSelectScene::createScene() {
+    AreaSelectScene* screen = create();
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
 
 AreaSelectScene::AreaSelectScene() = default;
 

@@ -6,7 +6,13 @@
 #include "startup/DataManager.h"
 #include "ui/frame/HeaderEx.h"
 
-engine::Scene* ContinentSelectScene::createScene() { return SceneBase::makeScene<ContinentSelectScene>(); }
+engine::Scene* ContinentSelectScene::createScene() {
+    ContinentSelectScene* screen = create();
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
 
 bool ContinentSelectScene::init() {
     if (!SceneBase::init()) return false;

@@ -43,7 +43,13 @@ constexpr int kWarpScrollTag = 4801;
 
 }  // namespace
 
-engine::Scene* StageSelectScene::createScene() { return SceneBase::makeScene<StageSelectScene>(); }
+engine::Scene* StageSelectScene::createScene() {
+    StageSelectScene* screen = create();
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
 
 StageSelectScene::StageSelectScene() = default;
 
