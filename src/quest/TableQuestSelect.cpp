@@ -42,7 +42,7 @@ void TableQuestSelect::csbDataConvert(CSLoaderEx* layout, size_t index) {
         if (engine::Node* name = layout->searchChild(path)) name->setPosition(*namePlace);
     }
     const int questId = questIds_[index];
-    layout->setTag(questId);
+    // The cell carries the quest id (the layout's own tag finds it in the cell).
     if (engine::Node* cell = layout->parent()) cell->setTag(questId);
     const QuestMasterValueEx* quest = QuestMaster::getOrCreate()->getValueFromPrimaryKey(questId);
     const int stageId = StageMaster::getOrCreate()->getStageIdFromQuestId(questId);

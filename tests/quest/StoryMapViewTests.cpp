@@ -401,9 +401,11 @@ TEST_F(StoryMapViewTest, AQuestCellShowsCostRankOrRewardAndNeverTwoIcons) {
     quests({{1001, 3}, {1002, 1}});
     TableQuestSelect* table = held(TableQuestSelect::create(1));
     ASSERT_EQ(table->questIds(), (std::vector<int>{1002, 1001}));
-    CSLoaderEx* cell = held(CSLoaderEx::createNode(TableQuestSelect::kCellFile));
+    engine::Node* holder = held(engine::Node::create());
+    CSLoaderEx* cell = CSLoaderEx::createNode(TableQuestSelect::kCellFile);
+    holder->addChild(cell, 0, CSLoaderEx::kRootTag);
     table->csbDataConvert(cell, 1);
-    EXPECT_EQ(cell->tag(), 1001);
+    EXPECT_EQ(holder->tag(), 1001);
     EXPECT_EQ(cell->searchChild<engine::ui::Text>("normal_button.quest_name")->string(),
               QuestMaster::getOrCreate()->getValueFromPrimaryKey(1001)->name());
     EXPECT_EQ(cell->searchChild<engine::ui::Text>("normal_button.use_actpt")->string(), "9");
@@ -411,7 +413,7 @@ TEST_F(StoryMapViewTest, AQuestCellShowsCostRankOrRewardAndNeverTwoIcons) {
     EXPECT_NE(cell->searchChild("normal_button.rank_icon")->childByTag(TableQuestSelect::kRankIconTag), nullptr);
     // The same cell refilled for the open quest: its reward mark, no rank, one quest icon.
     table->csbDataConvert(cell, 0);
-    EXPECT_EQ(cell->tag(), 1002);
+    EXPECT_EQ(holder->tag(), 1002);
     EXPECT_TRUE(shown(cell, "normal_button.clear_reward"));
     EXPECT_EQ(cell->searchChild("normal_button.rank_icon")->childByTag(TableQuestSelect::kRankIconTag), nullptr);
     int icons = 0;
