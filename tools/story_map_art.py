@@ -99,7 +99,7 @@ def area_screen():
 
 
 def stage_screen():
-    campaign = plate("campaign_frame", W - 92, 236, 170, 34, [150, 40, 40, 230], [
+    campaign = plate("campaign_frame", 161, 222, 170, 30, [150, 40, 40, 230], [
         text("title", "キャンペーン", 40, 24, 8, WHITE)] + [
         text("id%d" % i, label, 40, 10, 8, [255, 230, 120])
         for i, label in enumerate(("経験値2倍", "ゴールド2倍", "ドロップ2倍", "AP半分", "友情2倍"), 1)] + [
@@ -114,13 +114,13 @@ def stage_screen():
     root = node("Node", "StageSelectScene", size=[W, H], anchor=[0, 0], children=[
         node("Scroll", "scroll_view", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H],
              direction="both", bounce=False),
+        campaign,
         plate("mask", 0, 0, W, H, [0, 0, 0, 255], anchor=(0, 0)),
         left,
         table_bg,
-        campaign,
-        button("area_select_button", "エリア選択", 60, 24, "blue"),
-        button("stage_select_button", "ステージ選択", 60, 24, "blue"),
-        button("key_character_button", "キーキャラ", 200, 24, "orange"),
+        button("area_select_button", "エリア選択", 200, 24, "blue"),
+        button("stage_select_button", "ステージ選択", 200, 24, "blue"),
+        button("key_character_button", "キーキャラ", 310, 24, "orange"),
         button("event_button", "イベント", W - 60, 24, "orange"),
     ] + vip_marks(130, 290))
     write_layout("csb/story/StageSelectScene.csb", root)
@@ -336,8 +336,8 @@ def stage_icon():
             "children": [dict(icon, to=34, keys=[[1, 10, 30], [8, 10, 10]]),
                          clip("state_icon", state_icon, (20, -14)),
                          clip("fight", states(["non", "active", "end"],
-                                              {"active": [picture("mark", "fight.png", (0, 0), (70, 24))]}), (15, 76)),
-                         clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (15, 76))]}
+                                              {"active": [picture("mark", "fight.png", (0, 0), (70, 24))]}), (50, -6)),
+                         clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (-20, -6))]}
     write_movie("stage_icon/stage_icon.lwf",
                 {"version": 1, "stage": [100, 100], "fps": 30,
                  "images": ["story_icon_01.png", "next.png", "complete.png", "invasion.png", "fight.png", "ghost.png"],

@@ -16,6 +16,8 @@ float StageRoad::rotationOf(const engine::Vec2& from, const engine::Vec2& to) {
 bool StageRoad::init(const engine::Vec2& from, const engine::Vec2& to) {
     if (!engine::ui::ImageView::init()) return false;
     loadTexture(kImage);
+    // The map's fades reach the picture inside.
+    setCascadeOpacity(true);
     const float width = contentSize().width;
     if (width <= 0) return false;
     const float d = std::hypot(to.x - from.x, to.y - from.y);

@@ -18,6 +18,7 @@
 #include "quest/FlashStoryRelease.h"
 #include "quest/PopUpStoryActpt.h"
 #include "quest/QuestScreens.h"
+#include "quest/StageRoad.h"
 #include "quest/StageSelectScene.h"
 #include "quest/StageSelectSceneLayer.h"
 #include "quest/StageSelectSceneMap.h"
@@ -174,7 +175,6 @@ TEST_F(StoryMapScreenTest, TheAvatarStandsBesideTheNextStageAndItsListOpensAtOnc
     engine::Node* holder = screen->layer()->searchChild("quest_table_bg");
     EXPECT_EQ(screen->questTable(2)->parent(), holder);
     EXPECT_EQ(screen->questTable(2)->questIds(), (std::vector<int>{1003}));
-    shoot("stage-map-list");
 
     // The stage button closes the list; the map is the player's again.
     touches.tapNode(screen->layer()->searchChild("stage_select_button"));
@@ -224,6 +224,9 @@ TEST_F(StoryMapScreenTest, AHeldStageReopensItsListWithoutAWalk) {
     EXPECT_EQ(screen->currentStageId(), 1);
     EXPECT_TRUE(screen->isQuestTableOpen());
     EXPECT_EQ(screen->avatar()->position(), besideStage(screen, 1, -1));
+    settle(0.5f);
+    for (const auto& [id, road] : screen->stageRoads().at(2)) EXPECT_EQ(road->opacity(), 0) << "the map dims under the list";
+    shoot("stage-map-list");
 }
 
 TEST_F(StoryMapScreenTest, ReenteringAfterAPushedSceneBuildsNothing) {
