@@ -11,6 +11,9 @@
 
 namespace {
 
+// The stage list's name as the area map (AreaSelectScene) asks for it.
+constexpr const char* kAreaMapStageSelectName = "recollection-stage-select";
+
 // A named argument that must be a whole number when given: false for any other kind.
 bool readInt(const SceneArgs& args, const char* name, int& value, bool& given) {
     auto it = args.find(name);
@@ -27,25 +30,25 @@ void installReplayScreens() {
     SceneFactory::setMaker(SceneFactory::kRecollection, [](const SceneArgs&) { return SceneBase::makeScene<RecollectionScene>(); });
     SceneFactory::setMaker("recollection-event", [](const SceneArgs&) { return SceneBase::makeScene<RecollectionEventScene>(); });
     SceneFactory::setMaker("recollection-brave", [](const SceneArgs&) { return SceneBase::makeScene<RecollectionBraveScene>(); });
-    SceneFactory::setMaker(
-        SceneFactory::kRecollectionStageSelect,
-        [](const SceneArgs& args) -> engine::Scene* {
-            int area = 0;
-            int side = 0;
-            bool hasArea = false;
-            bool hasSide = false;
-            if (!readInt(args, "area", area, hasArea) || !readInt(args, "side", side, hasSide)) return nullptr;
-            if (hasArea && area <= 0) return nullptr;
-            // Given an area, the screen stands where the area map in recollection mode leaves it.
-            if (hasArea) {
-                StoryManager* story = StoryManager::getOrCreate();
-                story->setAreaId(area);
-                story->_recollectionMode = true;
-            }
-            if (hasSide) RecollectionManager::getOrCreate()->setSideStoryFlg(side != 0);
-            return SceneBase::makeScene<RecollectionStageSelectScene>();
-        },
-        {"area", "side"});
+    auto stageSelect = [](const SceneArgs& args) -> engine::Scene* {
+        int area = 0;
+        int side = 0;
+        bool hasArea = false;
+        bool hasSide = false;
+        if (!readInt(args, "area", area, hasArea) || !readInt(args, "side", side, hasSide)) return nullptr;
+        if (hasArea && area <= 0) return nullptr;
+        // Given an area, the screen stands where the area map in recollection mode leaves it.
+        if (hasArea) {
+            StoryManager* story = StoryManager::getOrCreate();
+            story->setAreaId(area);
+            story->_recollectionMode = true;
+        }
+        if (hasSide) RecollectionManager::getOrCreate()->setSideStoryFlg(side != 0);
+        return SceneBase::makeScene<RecollectionStageSelectScene>();
+    };
+    SceneFactory::setMaker(SceneFactory::kRecollectionStageSelect, stageSelect, {"area", "side"});
+    // The area map in recollection mode names the screen so (after setting the quest state's area).
+    SceneFactory::setMaker(kAreaMapStageSelectName, stageSelect, {"area", "side"});
     SceneFactory::setMaker(
         "recollection-chara",
         [](const SceneArgs& args) -> engine::Scene* {
