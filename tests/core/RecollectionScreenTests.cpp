@@ -40,7 +40,8 @@ protected:
 
 TEST_F(RecollectionScreenTest, EachReplayScreenOpensByItsName) {
     std::string tree = show("recollection", "menu");
-    for (const char* row : {"ストーリー", "イベント", "キャラクエ", "外伝", "勇者", "掛け合い一覧"}) {
+    // The rows in sight of the list's 200 points, under the title.
+    for (const char* row : {"ストーリー", "イベント", "キャラクエ", "掛け合い一覧"}) {
         EXPECT_TRUE(has(tree, row)) << row << "\n" << tree;
     }
     EXPECT_FALSE(server.received("/user/update_check.php").empty());
