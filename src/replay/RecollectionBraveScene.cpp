@@ -18,18 +18,13 @@ void RecollectionBraveScene::createLayout() {
     layer_ = RecollectionBraveSceneLayer::create(kTitle);
     if (!layer_) return;
     addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    _escapeKeyCallback = [this] { callbackReturnButton(); };
+    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
     engine::Node* frame = layer_->searchChild("frame");
     table_ = TableRecollectionBraveConversation::create();
-    if (frame && table_) {
-        table_->setPosition(kTablePosition);
-        table_->setTouchCallbackFuncForTableCell(
-            TouchBase::ShortTouch,
-            [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
-        frame->addChild(table_);
-        scrollBar_ = RecollectionSceneUtils::addScrollBar(frame, table_, kScrollBarOffset);
-    }
+    scrollBar_ = RecollectionSceneUtils::addList(
+        frame, table_, kTablePosition, kScrollBarOffset,
+        [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
+    table_ = RecollectionSceneUtils::placed(table_);
     RecollectionSceneUtils::addHeader(this);
     if (!table_ || table_->getConversationIds().empty()) RecollectionSceneUtils::addEmptyNotice(frame);
 }

@@ -31,16 +31,11 @@ void RecollectionCharacterQuestScene::createLayout() {
     layer_ = RecollectionCharacterQuestSceneLayer::create(character->name());
     if (!layer_) return;
     addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    _escapeKeyCallback = [this] { callbackReturnButton(); };
+    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
     const int stageId = CharacterQuestMaster::getOrCreate()->getValueFromPrimaryKey(character->character_root_id())->stage_id();
-    engine::Node* frame = layer_->searchChild("frame");
     table_ = TableRecollectionCharacterQuestConversation::create(replay->getConversationData(stageId, 0));
-    if (frame && table_) {
-        table_->setPosition(kTablePosition);
-        frame->addChild(table_);
-        scrollBar_ = RecollectionSceneUtils::addScrollBar(frame, table_, kScrollBarOffset);
-    }
+    scrollBar_ = RecollectionSceneUtils::addList(layer_->searchChild("frame"), table_, kTablePosition, kScrollBarOffset);
+    table_ = RecollectionSceneUtils::placed(table_);
     RecollectionSceneUtils::addHeader(this);
 }
 

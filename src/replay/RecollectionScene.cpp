@@ -27,18 +27,12 @@ void RecollectionScene::onEnter() {
     layer_ = RecollectionSceneLayer::create();
     if (!layer_) return;
     addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    _escapeKeyCallback = [this] { callbackReturnButton(); };
-    engine::Node* frame = layer_->searchChild("frame");
+    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
     table_ = TableRecollectionSelect::create();
-    if (frame && table_) {
-        table_->setPosition(kTablePosition);
-        table_->setTouchCallbackFuncForTableCell(
-            TouchBase::ShortTouch,
-            [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
-        frame->addChild(table_);
-        scrollBar_ = RecollectionSceneUtils::addScrollBar(frame, table_, kScrollBarOffset);
-    }
+    scrollBar_ = RecollectionSceneUtils::addList(
+        layer_->searchChild("frame"), table_, kTablePosition, kScrollBarOffset,
+        [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
+    table_ = RecollectionSceneUtils::placed(table_);
     RecollectionSceneUtils::addHeader(this);
 }
 

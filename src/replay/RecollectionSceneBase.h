@@ -63,21 +63,16 @@ public:
         layer_ = LayerT::create();
         if (!layer_) return false;
         addChild(layer_);
-        layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
+        RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
         layer_->setCommonButtonCallbackShort(kNextButton, [this](engine::Node*) { callbackNextButton(); });
         layer_->setCommonButtonCallbackShort(kBackButton, [this](engine::Node*) { callbackBackButton(); });
-        _escapeKeyCallback = [this] { callbackReturnButton(); };
         frameNode_ = layer_->searchChild("frame");
         if (frameNode_) frameHome_ = frameNode_->position();
         selectTable_ = SelectTableT::create();
-        if (frameNode_ && selectTable_) {
-            selectTable_->setPosition(kSelectTablePosition);
-            selectTable_->setTouchCallbackFuncForTableCell(
-                TouchBase::ShortTouch,
-                [this](TableViewEx*, engine::ui::TableCell* cell, engine::Touch*) { callbackTableCell(cell); });
-            frameNode_->addChild(selectTable_);
-            selectScrollBar_ = RecollectionSceneUtils::addScrollBar(frameNode_, selectTable_, kScrollBarOffset);
-        }
+        selectScrollBar_ = RecollectionSceneUtils::addList(
+            frameNode_, selectTable_, kSelectTablePosition, kScrollBarOffset,
+            [this](TableViewEx*, engine::ui::TableCell* cell, engine::Touch*) { callbackTableCell(cell); });
+        selectTable_ = RecollectionSceneUtils::placed(selectTable_);
         titleText_ = layer_->template searchChild<engine::ui::Text>("frame.title.text");
         RecollectionSceneUtils::addHeader(this);
         for (const char* name : {kBackButton, kNextButton}) {
@@ -175,10 +170,9 @@ protected:
     // The conversation list of the ids with its bar, in the frame.
     void addConversationTable(const std::vector<int>& conversationIds) {
         conversationTable_ = ConversationTableT::create(conversationIds);
-        if (!conversationTable_ || !frameNode_) return;
-        conversationTable_->setPosition(kConversationTablePosition);
-        frameNode_->addChild(conversationTable_);
-        conversationScrollBar_ = RecollectionSceneUtils::addScrollBar(frameNode_, conversationTable_, kScrollBarOffset);
+        conversationScrollBar_ =
+            RecollectionSceneUtils::addList(frameNode_, conversationTable_, kConversationTablePosition, kScrollBarOffset);
+        conversationTable_ = RecollectionSceneUtils::placed(conversationTable_);
     }
     void removeConversationTable() {
         if (conversationScrollBar_) conversationScrollBar_->removeFromParent(true);

@@ -3,6 +3,7 @@
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "engine/Sprite.h"
+#include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -16,12 +17,21 @@ void RecollectionSceneUtils::addHeader(SceneBase* screen) {
     }
 }
 
-ScrollBar* RecollectionSceneUtils::addScrollBar(engine::Node* parent, engine::ui::TableView* table,
-                                                const engine::Vec2& offset) {
+void RecollectionSceneUtils::bindReturn(SceneBase* screen, CSLoaderEx* layer, const std::function<void()>& back) {
+    layer->setCommonButtonCallbackShort("return_button", [back](engine::Node*) { back(); });
+    screen->_escapeKeyCallback = back;
+}
+
+ScrollBar* RecollectionSceneUtils::addList(engine::Node* frame, TableViewEx* table, const engine::Vec2& position,
+                                           const engine::Vec2& barOffset, TableViewEx::CellCallback onTap) {
+    if (!frame || !table) return nullptr;
+    table->setPosition(position);
+    if (onTap) table->setTouchCallbackFuncForTableCell(TouchBase::ShortTouch, std::move(onTap));
+    frame->addChild(table);
     ScrollBar* bar = ScrollBar::create(table, ScrollBar::kImagePathDefault, false, 0);
     if (!bar) return nullptr;
-    bar->setPosition(bar->position() + offset);
-    parent->addChild(bar);
+    bar->setPosition(bar->position() + barOffset);
+    frame->addChild(bar);
     return bar;
 }
 
