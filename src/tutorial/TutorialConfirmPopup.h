@@ -8,8 +8,8 @@
 // A tutorial question of two buttons, "SkipBtn" and "CloseBtn", that do what their callers bind.
 class TutorialConfirmPopup : public CSPopup {
 public:
-    static constexpr const char* kSkipButton = "Popup.SkipBtn";
-    static constexpr const char* kCloseButton = "Popup.CloseBtn";
+    static constexpr const char* kSkipButton = "SkipBtn";
+    static constexpr const char* kCloseButton = "CloseBtn";
 
     bool init(const std::string& layoutFile);
     TutorialConfirmPopup() = default;

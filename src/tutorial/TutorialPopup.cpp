@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kPanel = "Popup.Panel";
-constexpr const char* kCloseButton = "Popup.CloseBtn";
+constexpr const char* kCloseButton = "CloseBtn";
 
 engine::Label* textLabel(const std::string& text) {
     engine::Label* label = engine::Label::createTrueType(text, TutorialPopup::kFont, TutorialPopup::kFontSize);

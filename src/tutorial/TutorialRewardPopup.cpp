@@ -1,7 +1,7 @@
 #include "tutorial/TutorialRewardPopup.h"
 
 namespace {
-constexpr const char* kCloseButton = "Popup.CloseBtn";
+constexpr const char* kCloseButton = "CloseBtn";
 }
 
 TutorialRewardPopup* TutorialRewardPopup::create() { return engine::createObject<TutorialRewardPopup>(); }
