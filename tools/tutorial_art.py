@@ -45,11 +45,12 @@ def arrow_image():
 
 
 def balloon(rel, fill, rim):
-    """A rounded balloon of 70 x 70 pixels, sliced by the service at 22.5 / 25 points."""
-    img = image(70, 70)
-    img.round_rect(0, 0, 70, 70, 20, rim)
-    img.round_rect(3, 3, 67, 67, 17, fill)
-    img.round_rect(8, 6, 62, 22, 8, (255, 255, 255, 90))
+    """A rounded balloon of 70 x 70 points (140 pixels), sliced by the service 22.5 points in from
+    each side."""
+    img = image(140, 140)
+    img.round_rect(0, 0, 140, 140, 40, rim)
+    img.round_rect(6, 6, 134, 134, 35, fill)
+    img.round_rect(20, 14, 120, 40, 12, (255, 255, 255, 110))
     img.save(rel)
 
 
@@ -179,7 +180,7 @@ def esc(t):
     return t.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
-def msg(t, mivo=True, x=None, y=None, skip=False):
+def msg(t, mivo=True, x=568, y=170, skip=False):
     attrs = (' mivo="yes"' if mivo else "") + (' skip="yes"' if skip else "")
     pos = f'<position x="{x}" y="{y}"/>' if x is not None else ""
     body = esc(t).replace("\n", "\n    ")
@@ -227,9 +228,9 @@ def popup(entries):
     return "<popup>" + "".join(parts) + "</popup>"
 
 
-GUIDE = '<chara name="mivo" id="1"><position x="150" y="470"/><motion name="wait"/><direction name="right"/></chara>'
+GUIDE = '<chara name="mivo" id="1"><position x="150" y="380"/><motion name="wait"/><direction name="right"/></chara>'
 GUIDE_HAPPY = '<chara name="mivo"><emotion id="1" loop="2"/></chara>'
-SKIP = '<skip visible="yes"><position x="1070" y="600"/></skip>'
+SKIP = '<skip visible="yes"><position x="1070" y="160"/></skip>'
 
 
 def script(commands):
@@ -283,7 +284,7 @@ def main_scripts():
         [msg("おつかれさま！\nこれで戦い方はばっちりだね。", skip=True), '<wait second="1"/>', "<finish/>"],
         # 22: the home screen, to the summoning
         [SKIP, GUIDE, msg("ここがホーム。\nいろんな場所へ行けるよ。"),
-         msg("仲間をふやしに、召喚へ行ってみよう。"), *point_at(820, 560, 140, 80, "down"), "<finish/>"],
+         msg("仲間をふやしに、召喚へ行ってみよう。"), *point_at(816, 524, 154, 112, "down"), "<finish/>"],
         # 23: the gacha screen
         [SKIP, msg("召喚ボタンをタップしてね。"), *point_at(420, 470, 300, 100), "<finish/>"],
         # 24: the home screen after the summoning

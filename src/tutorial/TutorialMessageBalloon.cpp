@@ -1,5 +1,6 @@
 #include "tutorial/TutorialMessageBalloon.h"
 
+#include "engine/Director.h"
 #include "engine/Jump.h"
 #include "engine/Label.h"
 #include "engine/LoopForever.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-// The part of a balloon image that is sliced (pixels) and its fixed borders (points).
+// The part of a balloon image that is sliced and its fixed borders, both in points (the image is
+// drawn at the content scale).
 const engine::Rect kImageRect{0, 0, 70, 70};
 const engine::Rect kCapInsets{22.5f, 22.5f, 25, 25};
 // The room around the text: the borders and the tail under the balloon.
@@ -17,7 +19,11 @@ const engine::Size kTextMargin{40, 90};
 
 engine::SpriteFrame* frameOf(const char* image) {
     engine::Texture* texture = engine::TextureCache::shared().load(image);
-    return texture ? engine::SpriteFrame::create(texture, kImageRect) : nullptr;
+    if (!texture) return nullptr;
+    const float s = engine::Director::shared().contentScaleFactor();
+    const engine::Rect pixels{kImageRect.origin.x * s, kImageRect.origin.y * s, kImageRect.size.width * s,
+                              kImageRect.size.height * s};
+    return engine::SpriteFrame::create(texture, pixels);
 }
 
 }  // namespace

@@ -174,7 +174,8 @@ void TutorialService::mountLayer(engine::Node* node) {
         engine::Handle<engine::Node> mask(mask_);
         tutorialLayer_->stopAllActions();
         tutorialLayer_->removeAllChildren();
-        tutorialLayer_->removeFromParent();
+        // Without cleanup: the layer keeps the listeners it was made with.
+        tutorialLayer_->removeFromParent(false);
         if (mask) {
             tutorialLayer_->addChild(mask.get());
             mask_->reset();
@@ -320,7 +321,8 @@ void TutorialService::skip(CSPopup* popup) {
 // ---- endings ----
 
 void TutorialService::removeLayerFromParent() {
-    if (tutorialLayer_) tutorialLayer_->removeFromParent();
+    // Without cleanup, so that the next script finds the layer's listeners in place.
+    if (tutorialLayer_) tutorialLayer_->removeFromParent(false);
 }
 
 void TutorialService::endSub1(const std::string& name, PHPDefine::Sub1Tutorial bit) {
@@ -481,7 +483,7 @@ bool TutorialService::parse_Finish(tinyxml2::XMLElement*) {
             // Its screen may have gone meanwhile: then nothing follows.
             engine::Handle<engine::Node> parent(tutorialLayer_->parent());
             if (!parent) return;
-            tutorialLayer_->removeFromParent();
+            removeLayerFromParent();
             attachTutorialLayer(parent.get());
         });
         return false;
