@@ -79,7 +79,8 @@ void TutorialTest::SetUp() {
     RegistManager::getOrCreate()->useAccountInMemory("fixture-tutorial");
     TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
     SceneBase::_sceneReplaceScene = true;
-    screens.install({"home", "gacha"});
+    // They make no scene, so that the test screen stays where a switch would replace it.
+    screens.install({"home", "gacha"}, false);
     setRecord(3, (1 << 24) - 2, 2);
     screen = TestScreen::create();
     scene->addChild(screen);
