@@ -502,8 +502,9 @@ bool TutorialService::parse_Popup(tinyxml2::XMLElement* element) {
     for (const tinyxml2::XMLElement* entry = element->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
         const char* name = entry->Name();
         if (startsWith(name, "img")) {
+            // A script names pictures of the package; a path leaving it is passed over.
             const char* src = entry->Attribute("src");
-            if (src) popup->enqueueImg(src);
+            if (src && engine::FileSystem::isSafeRelativePath(src)) popup->enqueueImg(src);
         } else if (startsWith(name, "p")) {
             popup->enqueueP(TutorialScriptText::clean(entry->GetText() ? entry->GetText() : ""));
         } else if (startsWith(name, "h")) {
