@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kUuid = "fixture-tutorial";
 
-rapidjson::Document json(const std::string& text) {
-    rapidjson::Document d;
-    d.Parse(text.c_str());
-    return d;
-}
-
 // The tutorial endpoints as the account "tutorial" (main step 3, every first-set bit but 1,
 // second-set bit 2) and the account "returning" (step 7, first-set bits 1 and 4) see them.
 class TutorialEndpointApi : public ::testing::Test {
@@ -34,13 +28,13 @@ protected:
     rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
         auto reply = post(path, extra, uuid);
         EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
-        return json(reply.result);
+        return SignedClient::json(reply.result);
     }
     // The account's stored record.
     rapidjson::Document record(const std::string& uuid = kUuid) {
         auto reply = post("/user/get_user_data.php", R"("name":"user_tutorial")", uuid);
         EXPECT_EQ(reply.code, 1);
-        rapidjson::Document table = json(reply.result);
+        rapidjson::Document table = SignedClient::json(reply.result);
         rapidjson::Document row;
         row.CopyFrom(table["1"], row.GetAllocator());
         return row;
