@@ -10,6 +10,7 @@
 #include "replay/TableRecollectionSelect.h"
 #include "startup/DataManager.h"
 #include "story/RecollectionManager.h"
+#include "tutorial/TutorialService.h"
 #include "ui/UISound.h"
 
 bool RecollectionScene::init() {
@@ -34,6 +35,8 @@ void RecollectionScene::onEnter() {
         [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
     table_ = RecollectionSceneUtils::placed(table_);
     RecollectionSceneUtils::addHeader(this);
+    TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameLand,
+                                                        PHPDefine::kSub1TutorialRecollection);
 }
 
 void RecollectionScene::callbackReturnButton() { replaceScene(kLandScreen, {}, kTransitionAnimationLoading); }

@@ -4,7 +4,9 @@
 #include "replay/RecollectionScene.h"
 #include "replay/RecollectionSceneLayer.h"
 #include "replay/TableRecollectionSelect.h"
+#include "data/user/UserTutorial.h"
 #include "story/RecollectionManager.h"
+#include "tutorial/TutorialService.h"
 #include "ui/EngineUtils.h"
 
 namespace {
@@ -22,6 +24,8 @@ const std::pair<int, int> RecollectionMenuTest::kTapSound{UISound::kCommonSheet,
 TEST_F(RecollectionMenuTest, TheMenuWaitsForTheUpdateCheckAndListsItsFiveWays) {
     RecollectionScene* menu = openMenu();
     ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(TutorialService::hasInstance() && TutorialService::getInstance()->isActive())
+        << "the replay player has seen the replay tutorial";
     EXPECT_EQ(server->received(kUpdateCheck).size(), 1u) << "the refresh of changed tables";
     EXPECT_EQ(text(menu->getLayer(), "frame.title.text"), "掛け合い一覧");
     shoot("menu");
@@ -30,8 +34,21 @@ TEST_F(RecollectionMenuTest, TheMenuWaitsForTheUpdateCheckAndListsItsFiveWays) {
     EXPECT_EQ(drawnBackground(row(menu->getTable(), 4)), (engine::Color3{255, 255, 255}));
 }
 
+TEST_F(RecollectionMenuTest, APlayerWhoHasNotSeenTheReplayTutorialMeetsItOnTheMenu) {
+    play("returning");
+    RecollectionScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(TutorialService::hasInstance());
+    EXPECT_TRUE(TutorialService::getInstance()->isActive());
+    ASSERT_NE(TutorialService::getInstance()->tutorialLayer(), nullptr);
+    EXPECT_EQ(TutorialService::getInstance()->tutorialLayer()->parent(), menu) << "over the menu";
+    shoot("menu-tutorial");
+}
+
 TEST_F(RecollectionMenuTest, WithoutTheBraveReleaseItsRowIsHiddenOnGreyAndATapDoesNothingSilently) {
     play("returning");
+    // The replay tutorial seen, so that nothing covers the rows.
+    loadJson<UserTutorial>(R"({"update_time": 100, "1": {"own_id": 1001, "main_step": 7, "sub1_flags": 32773}})");
     RecollectionScene* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     CSLoaderEx* brave = row(menu->getTable(), TableRecollectionSelect::kRowBrave);

@@ -1,4 +1,5 @@
 #include "ReplayTestSupport.h"
+#include "data/user/UserTutorial.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/FlashAreaIcon.h"
 #include "quest/QuestScreens.h"
@@ -23,6 +24,8 @@ protected:
         installReplayScreens();
         makers.install({"land", "chara-list", "home"});
         play("returning");
+        // The replay tutorial seen, so that nothing covers the menu's rows.
+        loadJson<UserTutorial>(R"({"update_time": 100, "1": {"own_id": 1001, "main_step": 7, "sub1_flags": 32773}})");
     }
 };
 

@@ -322,6 +322,8 @@ REPLAY_ROWS = {
     "user_conversation": [
         {"own_id": 1003, "conversation_id": conversation_id, "date": "2015-03-07 05:30:00"}
         for conversation_id in REPLAY_SEEN],
+    # The land's replay tutorial (0x8000) is behind the player as well.
+    "user_tutorial": [{"own_id": 1003, "main_step": 7, "sub1_flags": 5 | 0x8000, "sub2_flags": 0}],
 }
 
 
