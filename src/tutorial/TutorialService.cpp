@@ -187,6 +187,7 @@ void TutorialService::mountLayer(engine::Node* node) {
     } else {
         createLayer();
     }
+    ++attachments_;
     active_ = true;
     touchWait_ = false;
     timedWait_ = false;
@@ -327,8 +328,9 @@ void TutorialService::removeLayerFromParent() {
 
 void TutorialService::endSub1(const std::string& name, PHPDefine::Sub1Tutorial bit) {
     std::weak_ptr<bool> alive = alive_;
-    UserTutorial::getOrCreate()->sendClearSub1Request(bit, [this, alive, name](bool allCleared) {
-        if (alive.expired()) return;
+    const int attachment = attachments_;
+    UserTutorial::getOrCreate()->sendClearSub1Request(bit, [this, alive, attachment, name](bool allCleared) {
+        if (alive.expired() || attachment != attachments_) return;
         if (!allCleared || !tutorialLayer_) {
             removeLayerFromParent();
             return;

@@ -103,7 +103,7 @@ void TutorialTest::writeScript(const std::string& relative, const std::string& c
 
 void TutorialTest::setRecord(int mainStep, int sub1Flags, int sub2Flags) {
     UserTutorial* table = UserTutorial::getOrCreate();
-    engine::ValueMap row{{"own_id", engine::Value(1045)},
+    engine::ValueMap row{{"own_id", engine::Value(999)},
                          {"main_step", engine::Value(mainStep)},
                          {"sub1_flags", engine::Value(sub1Flags)},
                          {"sub2_flags", engine::Value(sub2Flags)}};
