@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -83,8 +85,9 @@ public:
     bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, length)); }
+    // The parse is in place: a key's text stays where it lies until its member is made.
     bool Key(const char* s, rapidjson::SizeType length, bool) {
-        open_.back().key.assign(s, length);
+        open_.back().key = std::string_view(s, length);
         return true;
     }
     bool StartObject() { return enter<ValueMap>(); }
@@ -100,7 +103,7 @@ private:
     struct Open {
         ValueMap* map = nullptr;
         ValueVector* vector = nullptr;
-        std::string key;
+        std::string_view key;
         Value scratch;
     };
 
@@ -117,10 +120,13 @@ private:
         ValueMap& map = *open.map;
         // Members mostly arrive in key order or close to it: the hint makes those insertions
         // constant time (any other key is looked up from the root). A repeated key leaves the
-        // map as it was, and its key unmoved.
+        // map as it was.
         const size_t before = map.size();
-        auto it = map.try_emplace(map.end(), std::move(open.key), std::forward<Args>(args)...);
+        auto it = map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(open.key),
+                                   std::forward_as_tuple(std::forward<Args>(args)...));
         if (map.size() != before) return &it->second;
+        // Whatever `args` still hold, the value is dropped: only a container needs a place to
+        // take its members while they are parsed.
         open.scratch = Value(std::forward<Args>(args)...);
         return &open.scratch;
     }
