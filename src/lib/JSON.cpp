@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -85,9 +84,8 @@ public:
     bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, length)); }
-    // The parse is in place: a key's text stays where it lies until its member is made.
     bool Key(const char* s, rapidjson::SizeType length, bool) {
-        open_.back().key = std::string_view(s, length);
+        open_.back().key.assign(s, length);
         return true;
     }
     bool StartObject() { return enter<ValueMap>(); }
@@ -103,7 +101,7 @@ private:
     struct Open {
         ValueMap* map = nullptr;
         ValueVector* vector = nullptr;
-        std::string_view key;
+        std::string key;
         Value scratch;
     };
 
@@ -122,7 +120,7 @@ private:
         // constant time (any other key is looked up from the root). A repeated key leaves the
         // map as it was.
         const size_t before = map.size();
-        auto it = map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(open.key),
+        auto it = map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(std::move(open.key)),
                                    std::forward_as_tuple(std::forward<Args>(args)...));
         if (map.size() != before) return &it->second;
         // Whatever `args` still hold, the value is dropped: only a container needs a place to
@@ -161,10 +159,10 @@ private:
 // The value of one JSON document within the reader's limits; false when the text is not one.
 bool build(const std::string& text, Value& out) {
     ValueBuilder builder;
-    // Decoding the strings in a copy of the text, in place, is cheaper than through the
-    // parser's own buffer: each is then copied once, into its value.
-    std::string scratch(text);
-    if (!engine::JsonReader::parseEventsInPlace(scratch.data(), scratch.size(), builder)) return false;
+    // Straight from the text: each string is decoded into the parser's small buffer, warm in the
+    // cache, and copied once from there into its value. Decoding in place would first copy the
+    // whole text, and a reply's nodes, text and copy together outgrow a core's cache.
+    if (!engine::JsonReader::parseEvents(text, builder)) return false;
     out = std::move(builder.root());
     return true;
 }
