@@ -39,14 +39,17 @@ double seconds(std::chrono::steady_clock::time_point since) {
 
 void BM_DecodeReply(benchmark::State& state) {
     const std::string& text = tableJson();
-    // The heap of one decode, the first of the program (before any pool holds blocks).
-    heap::start();
-    {
-        engine::ValueMap map = qfn::JSON::decodeObjectFromString(text);
-        benchmark::DoNotOptimize(map);
-    }
-    heap::stop();
-    const double peak = static_cast<double>(heap::peak());
+    // The heap of one decode, the first of the program (before any pool holds blocks): the
+    // library runs this function more than once, and later runs find the pool's blocks.
+    static const double peak = [&text] {
+        heap::start();
+        {
+            engine::ValueMap map = qfn::JSON::decodeObjectFromString(text);
+            benchmark::DoNotOptimize(map);
+        }
+        heap::stop();
+        return static_cast<double>(heap::peak());
+    }();
     double ours = 0;
     double raw = 0;
     for (auto _ : state) {

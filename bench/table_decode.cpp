@@ -107,17 +107,27 @@ void tableFromSignedPayload(benchmark::State& state, const char* name) {
     const std::string& text = tableJson(name);
     const std::string base64 = base64Of(name);
     std::vector<unsigned char> bytes;
-    // The heap of one load into the empty table: at its peak, and what the table keeps.
-    table->delValue();
-    heap::start();
-    const bool loaded = load(table, name, payload);
-    heap::stop();
-    if (!loaded) {
+    // The heap of one load into the empty table, the program's first (the library runs this
+    // function more than once, and later runs find the node pool's blocks): at its peak, and
+    // what the table keeps.
+    struct Heap {
+        bool loaded;
+        double peak;
+        double kept;
+    };
+    static const Heap measured = [&] {
+        table->delValue();
+        heap::start();
+        const bool loaded = load(table, name, payload);
+        heap::stop();
+        return Heap{loaded, static_cast<double>(heap::peak()), static_cast<double>(heap::live())};
+    }();
+    if (!measured.loaded) {
         state.SkipWithError("the payload does not verify (no development key pair?)");
         return;
     }
-    const double peak = static_cast<double>(heap::peak());
-    const double kept = static_cast<double>(heap::live());
+    const double peak = measured.peak;
+    const double kept = measured.kept;
     double ours = 0;
     double reference = 0;
     for (auto _ : state) {

@@ -1,5 +1,8 @@
 #include "engine/Base64.h"
 
+#include <bit>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -22,16 +25,42 @@ struct DigitTable {
         for (int c = 0; c < 256; ++c) {
             const int v = valueOf(static_cast<char>(c));
             digit[c] = static_cast<uint8_t>(v < 0 ? 64 : v);
+            // The digit's bits where it lands in the group's three bytes, read as a little-endian
+            // word, for each of a group's four places; a byte outside the alphabet sets bit 24,
+            // which no digit reaches.
+            const auto u = static_cast<uint32_t>(v);
+            place[0][c] = v < 0 ? kBad : u << 2;
+            place[1][c] = v < 0 ? kBad : (u >> 4) | (u & 0x0F) << 12;
+            place[2][c] = v < 0 ? kBad : (u >> 2) << 8 | (u & 0x03) << 22;
+            place[3][c] = v < 0 ? kBad : u << 16;
         }
     }
+    static constexpr uint32_t kBad = 1u << 24;
     uint8_t digit[256];
+    uint32_t place[4][256];
 };
 
 const DigitTable kDigits;
 
-// Whole groups of four alphabet characters, padding only at the end: decoded four characters at a
-// time. False, with `out` unspecified, for any other text (whitespace, a stray '='), which the
-// general decoder then judges.
+// The three bytes of the group at `in` into `to`, and one byte more (which the next group
+// overwrites); false for a character outside the alphabet.
+inline bool decodeGroup(const unsigned char* in, unsigned char* to) {
+    const auto& place = kDigits.place;
+    const uint32_t word = place[0][in[0]] | place[1][in[1]] | place[2][in[2]] | place[3][in[3]];
+    if (word & DigitTable::kBad) return false;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &word, 4);
+    } else {
+        to[0] = static_cast<unsigned char>(word);
+        to[1] = static_cast<unsigned char>(word >> 8);
+        to[2] = static_cast<unsigned char>(word >> 16);
+    }
+    return true;
+}
+
+// Whole groups of four alphabet characters, padding only at the end: decoded a group at a time,
+// through word tables (the table payloads are megabytes of it). False, with `out` unspecified,
+// for any other text (whitespace, a stray '='), which the general decoder then judges.
 bool decodeUnbroken(std::string_view text, std::string& out) {
     const size_t n = text.size();
     if (n % 4 != 0) return false;
@@ -41,16 +70,12 @@ bool decodeUnbroken(std::string_view text, std::string& out) {
     if (n == 0) return true;
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     auto* to = reinterpret_cast<unsigned char*>(out.data());
-    const uint8_t* digit = kDigits.digit;
+    // Every group but the last writes a byte past its three, into the next group's place.
     const size_t groups = n / 4 - 1;
     for (size_t g = 0; g < groups; ++g, in += 4, to += 3) {
-        const uint32_t a = digit[in[0]], b = digit[in[1]], c = digit[in[2]], d = digit[in[3]];
-        if ((a | b | c | d) & 64) return false;
-        const uint32_t v = a << 18 | b << 12 | c << 6 | d;
-        to[0] = static_cast<unsigned char>(v >> 16);
-        to[1] = static_cast<unsigned char>(v >> 8);
-        to[2] = static_cast<unsigned char>(v);
+        if (!decodeGroup(in, to)) return false;
     }
+    const uint8_t* digit = kDigits.digit;
     const uint32_t a = digit[in[0]], b = digit[in[1]];
     const uint32_t c = padding >= 2 ? 0 : digit[in[2]];
     const uint32_t d = padding >= 1 ? 0 : digit[in[3]];

@@ -37,13 +37,22 @@ private:
     std::vector<void*> all_;
 };
 
-struct FreeBlock {
-    FreeBlock* next;
+// A class's free blocks: a list of batches, each a free block that holds the addresses of
+// more. Handing out a block then reads the batch at the head, which the last allocation read
+// too, never the block itself: a plain list would read every freed block on its way out, and
+// the blocks of a document freed a while ago are out of the cache, one miss per node.
+struct FreeBatch {
+    FreeBatch* next;
+    size_t count;
 };
+
+void** blocksOf(FreeBatch* batch) { return reinterpret_cast<void**>(batch + 1); }
+
+constexpr size_t capacityOf(size_t c) { return ((c + 1) * NodePool::kAlignment - sizeof(FreeBatch)) / sizeof(void*); }
 
 // One thread's free lists, and the rest of its current slab.
 struct Lists {
-    FreeBlock* free[kClasses] = {};
+    FreeBatch* free[kClasses] = {};
     char* next = nullptr;
     char* end = nullptr;
 };
@@ -58,9 +67,10 @@ void* NodePool::allocate(size_t size) {
 #else
     if (size == 0 || size > kMaxBlock) return ::operator new(size);
     const size_t c = classOf(size);
-    if (FreeBlock* block = lists.free[c]) {
-        lists.free[c] = block->next;
-        return block;
+    if (FreeBatch* head = lists.free[c]) {
+        if (head->count > 0) return blocksOf(head)[--head->count];
+        lists.free[c] = head->next;
+        return head;
     }
     const size_t bytes = (c + 1) * kAlignment;
     if (static_cast<size_t>(lists.end - lists.next) < bytes) {
@@ -85,9 +95,16 @@ void NodePool::deallocate(void* block, size_t size) noexcept {
         return;
     }
     const size_t c = classOf(size);
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = lists.free[c];
-    lists.free[c] = freed;
+    FreeBatch* head = lists.free[c];
+    if (head && head->count < capacityOf(c)) {
+        blocksOf(head)[head->count++] = block;
+        return;
+    }
+    // A full batch (or none): the block starts the next one.
+    auto* batch = static_cast<FreeBatch*>(block);
+    batch->next = head;
+    batch->count = 0;
+    lists.free[c] = batch;
 #endif
 }
 

@@ -43,8 +43,15 @@ std::string HTTPHelper::genRequestData(const std::string& text, const std::strin
 }
 
 bool HTTPHelper::verifyResponse(const std::string& signature, const std::string& payload) const {
+    return verifyDigest(signature, digestHex(payload));
+}
+
+std::string HTTPHelper::payloadDigest(std::initializer_list<std::string_view> parts) const {
+    return hashGenerator_ ? hashGenerator_->hexDigest(parts) : std::string();
+}
+
+bool HTTPHelper::verifyDigest(const std::string& signature, const std::string& hex) const {
     if (!cryptRSA_ || !hashGenerator_) return false;
-    const std::string hex = digestHex(payload);
     const std::vector<uint8_t> sig = base64Decode(signature);
     if (sig.empty()) return false;
     return cryptRSA_->rawVerify(reinterpret_cast<const uint8_t*>(hex.data()), hex.size(), sig.data(), sig.size());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "lib/CryptRSA.h"
 #include "lib/HashGenerator.h"
@@ -31,6 +33,12 @@ public:
     std::string genRequestData(const std::string& text, const std::string& name1, const std::string& name2) const;
     // Whether the Base64 signature holds for the payload's digest.
     bool verifyResponse(const std::string& signature, const std::string& payload) const;
+    // The same in two steps, so that the digest of a long payload (thread-safe, as the helper
+    // does not change) may be taken apart from the check: the hex digest of the parts of the
+    // payload, one after the other ("" without a hash generator), and whether the signature
+    // holds for such a digest.
+    std::string payloadDigest(std::initializer_list<std::string_view> parts) const;
+    bool verifyDigest(const std::string& signature, const std::string& hexDigest) const;
 
     // User-Agent: "<product>_ver<build>:<AES uuid>:<AES virtual id>:<client id>", completed by
     // the Java helper.

@@ -39,6 +39,21 @@ std::string HashGenerator::hexDigest(const uint8_t* bytes, size_t length) const 
     if (!EVP_Digest(bytes ? bytes : &kEmpty, bytes ? length : 0, digest, &size, algorithm(type_), nullptr)) {
         return {};
     }
+    return hexOf(digest, size);
+}
+
+std::string HashGenerator::hexDigest(std::initializer_list<std::string_view> parts) const {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    bool ok = context && EVP_DigestInit_ex(context, algorithm(type_), nullptr);
+    for (std::string_view part : parts) ok = ok && EVP_DigestUpdate(context, part.data(), part.size());
+    ok = ok && EVP_DigestFinal_ex(context, digest, &size);
+    EVP_MD_CTX_free(context);
+    return ok ? hexOf(digest, size) : std::string();
+}
+
+std::string HashGenerator::hexOf(const unsigned char* digest, unsigned int size) {
     static const char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(size * 2);

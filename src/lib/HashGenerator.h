@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace qfn {
 
@@ -29,9 +31,12 @@ public:
 
     std::string hexDigest(const std::string& text) const;
     std::string hexDigest(const uint8_t* bytes, size_t length) const;
+    // The digest of the parts one after the other, as of their joined text, without joining them.
+    std::string hexDigest(std::initializer_list<std::string_view> parts) const;
 
 private:
     explicit HashGenerator(HL_Wrappertype type) : type_(type) {}
+    static std::string hexOf(const unsigned char* digest, unsigned int size);
 
     HL_Wrappertype type_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -117,10 +118,13 @@ private:
         ValueMap& map = *open.map;
         // Members mostly arrive in key order or close to it: the hint makes those insertions
         // constant time (any other key is looked up from the root). A repeated key leaves the
-        // map as it was, and its key unmoved.
+        // map as it was.
         const size_t before = map.size();
-        auto it = map.try_emplace(map.end(), std::move(open.key), std::forward<Args>(args)...);
+        auto it = map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(std::move(open.key)),
+                                   std::forward_as_tuple(std::forward<Args>(args)...));
         if (map.size() != before) return &it->second;
+        // Whatever `args` still hold, the value is dropped: only a container needs a place to
+        // take its members while they are parsed.
         open.scratch = Value(std::forward<Args>(args)...);
         return &open.scratch;
     }
@@ -155,10 +159,10 @@ private:
 // The value of one JSON document within the reader's limits; false when the text is not one.
 bool build(const std::string& text, Value& out) {
     ValueBuilder builder;
-    // Decoding the strings in a copy of the text, in place, is cheaper than through the
-    // parser's own buffer: each is then copied once, into its value.
-    std::string scratch(text);
-    if (!engine::JsonReader::parseEventsInPlace(scratch.data(), scratch.size(), builder)) return false;
+    // Straight from the text: each string is decoded into the parser's small buffer, warm in the
+    // cache, and copied once from there into its value. Decoding in place would first copy the
+    // whole text, and a reply's nodes, text and copy together outgrow a core's cache.
+    if (!engine::JsonReader::parseEvents(text, builder)) return false;
     out = std::move(builder.root());
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -7,10 +8,17 @@
 
 #include "data/master/BaseMasterData.h"
 #include "data/master/RowReader.h"
+#include "engine/NodePool.h"
+
+// The rows of a master table by id. Its nodes come from the node pool: a table of thousands of
+// rows is emptied and filled again whenever its payload is loaded.
+template <class V, class Key = int>
+using MasterRowMap =
+    std::map<Key, std::unique_ptr<V>, std::less<Key>, engine::PooledAllocator<std::pair<const Key, std::unique_ptr<V>>>>;
 
 // A master table keyed by an integer id, with a default row for ids it lacks.
 template <class V, class Key = int>
-class BaseMasterData1 : public BaseMasterData<std::map<Key, std::unique_ptr<V>>, V> {
+class BaseMasterData1 : public BaseMasterData<MasterRowMap<V, Key>, V> {
 public:
     void delValue() override {
         this->rows_.clear();

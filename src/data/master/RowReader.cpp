@@ -17,11 +17,7 @@ const engine::Value* RowReader::find(const char* column) const {
     return it == map_->end() ? nullptr : &it->second;
 }
 
-const rapidjson::Value* RowReader::findJson(const char* column) const {
-    if (shape_) {
-        const int at = shape_->position(reads_++, column);
-        return at < 0 ? nullptr : &json_->MemberBegin()[at].value;
-    }
+const rapidjson::Value* RowReader::findByName(const char* column) const {
     // By name: the first of repeated columns, as a value map keeps it.
     const size_t length = std::strlen(column);
     for (auto it = json_->MemberBegin(); it != json_->MemberEnd(); ++it) {
@@ -32,15 +28,14 @@ const rapidjson::Value* RowReader::findJson(const char* column) const {
     return nullptr;
 }
 
-int RowReader::getInt(const char* column) const {
-    if (!map_) {
-        const rapidjson::Value* json = findJson(column);
-        if (!json) return 0;
-        return json->IsInt() ? json->GetInt() : TableDocument::valueOf(*json).asInt();
-    }
+int RowReader::mapInt(const char* column) const {
     const engine::Value* value = find(column);
     return value ? value->asInt() : 0;
 }
+
+int RowReader::intOf(const rapidjson::Value& json) { return TableDocument::valueOf(json).asInt(); }
+
+std::string RowReader::stringOf(const rapidjson::Value& json) { return TableDocument::valueOf(json).asString(); }
 
 float RowReader::getFloat(const char* column) const {
     if (!map_) {
@@ -64,13 +59,7 @@ const engine::ValueMap* RowReader::getMap(const char* column) const {
 
 bool RowReader::getBool(const char* column) const { return getInt(column) != 0; }
 
-std::string RowReader::getString(const char* column) const {
-    if (!map_) {
-        const rapidjson::Value* json = findJson(column);
-        if (!json) return {};
-        if (json->IsString()) return std::string(json->GetString(), json->GetStringLength());
-        return TableDocument::valueOf(*json).asString();
-    }
+std::string RowReader::mapString(const char* column) const {
     const engine::Value* value = find(column);
     return value ? value->asString() : std::string();
 }

@@ -8,9 +8,8 @@
 
 #include <rapidjson/document.h>
 
+#include "data/master/RowShape.h"
 #include "engine/Value.h"
-
-class RowShape;
 
 // Reads the columns of one server row by name, leniently: a missing column reads 0, false or "",
 // numbers accept numeric text and texts accept numbers (their decimal text). Every row class reads
@@ -23,11 +22,21 @@ public:
     // `shape` is the table load's, shared by its rows; both must outlive the reader.
     RowReader(const rapidjson::Value& row, RowShape& shape);
 
-    int getInt(const char* column) const;
+    int getInt(const char* column) const {
+        if (map_) return mapInt(column);
+        const rapidjson::Value* json = findJson(column);
+        if (!json) return 0;
+        return json->IsInt() ? json->GetInt() : intOf(*json);
+    }
     float getFloat(const char* column) const;
     // True when non-zero.
     bool getBool(const char* column) const;
-    std::string getString(const char* column) const;
+    std::string getString(const char* column) const {
+        if (map_) return mapString(column);
+        const rapidjson::Value* json = findJson(column);
+        if (!json) return {};
+        return json->IsString() ? std::string(json->GetString(), json->GetStringLength()) : stringOf(*json);
+    }
     // A date text as Unix seconds in local time; -1 when missing or unreadable.
     long getDate(const char* column) const;
     bool has(const char* column) const;
@@ -48,7 +57,18 @@ public:
 
 private:
     const engine::Value* find(const char* column) const;
-    const rapidjson::Value* findJson(const char* column) const;
+    // A row's column: by position for a row of the load's shape (a few instructions, and rows
+    // are read column after column), else by name.
+    const rapidjson::Value* findJson(const char* column) const {
+        if (!shape_) return findByName(column);
+        const int at = shape_->position(reads_++, column);
+        return at < 0 ? nullptr : &json_->MemberBegin()[at].value;
+    }
+    const rapidjson::Value* findByName(const char* column) const;
+    int mapInt(const char* column) const;
+    std::string mapString(const char* column) const;
+    static int intOf(const rapidjson::Value& json);
+    static std::string stringOf(const rapidjson::Value& json);
 
     const engine::ValueMap* map_ = nullptr;
     const rapidjson::Value* json_ = nullptr;

@@ -114,7 +114,9 @@ bool TableCacheFile::verifiedText(const std::string& name, const std::string& pa
     // The signer lives with the API client.
     HttpClientEx::getInstance();
     if (!HTTPHelperEx::_instance) HTTPHelperEx::createInstance();
-    return !signature.empty() && HTTPHelperEx::_instance->verifyResponse(signature, signedText(name, tableJson));
+    // The text signed is signedText's, digested without joining a copy of it.
+    const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
+    return !signature.empty() && signer.verifyDigest(signature, signer.payloadDigest({name, "\n", tableJson}));
 }
 
 bool TableCacheFile::openPayload(const std::string& name, const std::string& payload, engine::ValueMap& table) {

@@ -133,9 +133,19 @@ TEST(Base64, EncodesAndDecodes) {
 // as the general decoder does and give the same bytes.
 TEST(Base64, TheTextDecodeAgreesWithTheGeneralOne) {
     std::string bytes;
-    for (int i = 0; i < 40; ++i) bytes += static_cast<char>((i * 89 + 7) & 0xFF);
+    // Every byte value, so that every digit stands at each of a group's four places.
+    for (int i = 0; i < 256; ++i) bytes += static_cast<char>((i * 89 + 7) & 0xFF);
     std::vector<std::string> texts;
     for (size_t n = 0; n <= bytes.size(); ++n) texts.push_back(Base64::encode(bytes.substr(0, n)));
+    // A character outside the alphabet at each place of the first, middle and last groups.
+    const std::string whole = Base64::encode(bytes.substr(0, 200));
+    for (size_t at : {0, 1, 2, 3, 132, 133, 134, 135, 264, 265, 266, 267}) {
+        for (char bad : {'*', '=', '\x80', '-'}) {
+            std::string broken = whole;
+            broken[at] = bad;
+            texts.push_back(broken);
+        }
+    }
     for (const char* odd : {"Zm9v\nYmFy", "Zm8", "Zm9vYg", "Zm8==", "Zm8=\n", "Z", "Zm=v", "Zm9v*", "Zg===", "====",
                             "Zg==Zg==", "QUJD====", "Zg=\n=", " Zm9v", "Zm9v ", "Zm 9v", "=Zm9", "Zm9\x80", "Zm\0v"}) {
         texts.push_back(odd);
