@@ -37,6 +37,9 @@
 #include "lib/StrUtils.h"
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
+#include "tutorial/TutorialBattleSkipPopup.h"
+#include "tutorial/TutorialRewardPopup.h"
+#include "tutorial/TutorialService.h"
 #include "ui/Banner.h"
 #include "ui/CSPopup.h"
 #include "ui/CharaIconSprite.h"
@@ -126,11 +129,6 @@ bool route(const RouteTable& routes, int tag) {
     SceneBase::replaceScene(it->second.screen, it->second.args, kTransitionAnimationCurtain);
     return true;
 }
-
-// The screen tutorials the store view's popups start, by their cleared-flag bits.
-constexpr int kStoreTutorialHealBit = 1 << 21;
-constexpr int kStoreTutorialExpansionBit = 1 << 22;
-constexpr const char* kStoreTutorialName = "store";
 
 }  // namespace
 
@@ -289,54 +287,41 @@ void HomeScene::onEnter() {
 }
 
 void HomeScene::enterTutorial() {
-    const HomeSceneServices::Services& services = HomeSceneServices::get();
     const int step = mainStep();
     if (step > kLastTutorialStep) {
         // The clear request of initWith has ended the tutorial: its reward, then the hub again.
-        CSPopup* popup = services.createRewardPopup ? services.createRewardPopup([] {
-            SceneBase::replaceScene(createScene(kViewMain), kTransitionAnimationLoading);
-        })
-                                                    : nullptr;
+        TutorialRewardPopup* popup = TutorialRewardPopup::create();
         if (!popup) return;
         addChild(popup, kPopupZ);
+        popup->prepare(TutorialService::readRewardName(TutorialService::kNameMain), [] {
+            SceneBase::replaceScene(createScene(kViewMain), kTransitionAnimationLoading);
+        });
         popup->open();
     } else if (step >= 5) {
-        if (services.attachMainTutorial) services.attachMainTutorial(this);
+        TutorialService::getInstance()->attachTutorialLayer(this);
     } else if (step <= 2) {
         openBattleSkipPopup();
     }
 }
 
 void HomeScene::openBattleSkipPopup() {
-    const HomeSceneServices::Services& services = HomeSceneServices::get();
-    if (!services.createBattleSkipPopup) return;
+    TutorialBattleSkipPopup* popup = TutorialBattleSkipPopup::create();
+    if (!popup) return;
     events().pauseEventListenersForTarget(this, true);
-    // The close button's handler names the popup, which exists only once it is made.
-    auto made = std::make_shared<CSPopup*>(nullptr);
-    CSPopup* popup = services.createBattleSkipPopup(
-        [this](engine::Node*) {
-            if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kCoverZ);
-            UserTutorial::getOrCreate()->sendSkipBattleRequest([] {
-                const auto& skip = HomeSceneServices::get().skipToHomeTutorial;
-                if (skip) skip();
-                SceneBase::replaceScene(createScene(kViewMain), kTransitionAnimationLoading);
-            });
-        },
-        [this, made](engine::Node*) {
-            CSPopup* closing = *made;
-            if (!closing) return;
-            closing->close([this, closing] {
-                closing->removeFromParent();
-                const auto& attach = HomeSceneServices::get().attachMainTutorial;
-                if (attach) attach(this);
-                events().resumeEventListenersForTarget(this, true);
-            });
+    popup->setOnPushedSkipButton([this](engine::Node*) {
+        if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kCoverZ);
+        UserTutorial::getOrCreate()->sendSkipBattleRequest([] {
+            TutorialService::getInstance()->skipToHomeTutorial();
+            SceneBase::replaceScene(createScene(kViewMain), kTransitionAnimationLoading);
         });
-    if (!popup) {
-        events().resumeEventListenersForTarget(this, true);
-        return;
-    }
-    *made = popup;
+    });
+    popup->setOnPushedCloseButton([this, popup](engine::Node*) {
+        popup->close([this, popup] {
+            popup->removeFromParent();
+            TutorialService::getInstance()->attachTutorialLayer(this);
+            events().resumeEventListenersForTarget(this, true);
+        });
+    });
     addChild(popup, kPopupZ);
     popup->open();
 }
@@ -570,18 +555,18 @@ void HomeScene::onPushedEquipmentViewButton(engine::Node* button) {
 }
 
 void HomeScene::onPushedStoreViewButton(engine::Node* button) {
-    const auto& subTutorial = HomeSceneServices::get().attachSubTutorial;
+    TutorialService* tutorial = TutorialService::getInstance();
     switch (button->tag()) {
         case 52:
             if (HealActPtPopup* popup = HealActPtPopup::create()) addChild(popup, kPopupZ);
-            if (subTutorial) subTutorial(this, kStoreTutorialName, kStoreTutorialHealBit);
+            tutorial->attachTutorialLayer(this, TutorialService::kNameStore, PHPDefine::kSub1TutorialHomeShop1);
             return;
         case 55:
             if (engine::Node* popup = SceneFactory::createPopup("chara-limit-expansion")) {
                 addChild(popup, kPopupZ);
                 if (auto* opened = dynamic_cast<CSPopup*>(popup)) opened->open();
             }
-            if (subTutorial) subTutorial(this, kStoreTutorialName, kStoreTutorialExpansionBit);
+            tutorial->attachTutorialLayer(this, TutorialService::kNameStore, PHPDefine::kSub1TutorialHomeShop2);
             return;
         default:
             if (!route(storeRoutes(), button->tag())) unknownTag();

@@ -5,6 +5,8 @@
 #include "engine/Node.h"
 #include "data/user/UserSetting.h"
 #include "ui/frame/HomeMenu.h"
+#include "tutorial/TutorialBattleSkipPopup.h"
+#include "tutorial/TutorialRewardPopup.h"
 #include "ui/popup/ConfirmGameEndPopup.h"
 
 namespace {
@@ -83,20 +85,23 @@ TEST_F(HomeTest, TheHelperBonusIsAskedOncePerLocalDate) {
 }
 
 TEST_F(HomeTest, TheLastTutorialStepClearsTheTutorialAndTheRewardLeadsBackToTheHub) {
+    play("home-tutorial");
     setMainStep(6);
     HomeScene* home = open(HomeScene::kViewMain);
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(paths(), (Paths{kClearMain, kBanner, kViewConfig}));
     EXPECT_EQ(home->step(), HomeScene::kStepTutorial);
-    // The fixture's clear raised the step to 7: the "main" reward is open.
-    ASSERT_EQ(serviceCalls, (std::vector<std::string>{"reward"}));
-    ASSERT_NE(rewardPopup, nullptr);
-    EXPECT_TRUE(rewardPopup->isOpen());
-    EXPECT_EQ(rewardPopup->parent(), home);
+    // The clear raised the step to 7: the "main" reward is open, and no script.
+    auto* reward = childOf<TutorialRewardPopup>(home);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->isOpen());
+    EXPECT_EQ(text(reward, "Popup.Name"), TutorialService::readRewardName("main"));
+    EXPECT_FALSE(tutorialOn(home));
+    shoot("tutorial_reward");
 
     ASSERT_TRUE(server->clearRecords());
     settle(0.6f);
-    tap(rewardPopup, "CloseBtn");
+    tap(reward, "CloseBtn");
     // Held, so that the next hub cannot take the old one's address.
     engine::Handle<HomeScene> old(home);
     ASSERT_TRUE(stepWhileBusy([home] { return running() && running() != home && running()->view(); }, 900));
@@ -111,14 +116,14 @@ TEST_F(HomeTest, TheLastTutorialStepClearsTheTutorialAndTheRewardLeadsBackToTheH
 TEST_F(HomeTest, TutorialStepsThreeAndFourLeaveTheHubAloneWithoutItsBackKey) {
     for (int step : {3, 4}) {
         SCOPED_TRACE(step);
-        serviceCalls.clear();
         ASSERT_TRUE(server->clearRecords());
         setMainStep(step);
         HomeScene* home = open(HomeScene::kViewRoom);
         ASSERT_NE(home, nullptr);
         EXPECT_EQ(paths(), (Paths{kBanner, kViewConfig}));
         settle(0.5f);
-        EXPECT_TRUE(serviceCalls.empty());
+        EXPECT_FALSE(tutorialOn(home));
+        EXPECT_EQ(childOf<CSPopup>(home), nullptr) << "no tutorial popup";
         EXPECT_EQ(home->step(), HomeScene::kStepTutorial);
         EXPECT_FALSE(home->_escapeKeyCallback);
         touches.back();
@@ -129,24 +134,36 @@ TEST_F(HomeTest, TutorialStepsThreeAndFourLeaveTheHubAloneWithoutItsBackKey) {
 }
 
 TEST_F(HomeTest, TutorialStepsFiveAndSixAttachTheMainScript) {
+    play("home-tutorial");
     for (int step : {5, 6}) {
         SCOPED_TRACE(step);
-        serviceCalls.clear();
+        TutorialService::destroyInstance();
+        // The start road's route for these steps moves the script count to the home's.
+        tutorial().skipToHomeTutorial();
         setMainStep(step);
         // Step 6's clear would end the tutorial; here the server keeps the player at 6.
         if (step == 6) ASSERT_TRUE(server->script(kClearMain, R"([{"result": {"main_step": 6}}])"));
-        ASSERT_NE(open(HomeScene::kViewMain), nullptr);
-        EXPECT_EQ(serviceCalls, (std::vector<std::string>{"main"}));
+        HomeScene* home = open(HomeScene::kViewMain);
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(tutorialOn(home));
+        EXPECT_EQ(tutorial().mainCount(), TutorialService::kHandOverCount + 1) << "the home's own script";
+        EXPECT_TRUE(tutorial().isActive());
+        if (step == 5) {
+            settle(1.0f);
+            shoot("tutorial_step5");
+        }
     }
 }
 
 TEST_F(HomeTest, BeforeTheBattleTheSkipQuestionHoldsTheHub) {
-    setMainStep(2);
+    play("home-battle");
     HomeScene* home = open(HomeScene::kViewMain);
     ASSERT_NE(home, nullptr);
-    ASSERT_NE(skipPopup, nullptr);
-    EXPECT_TRUE(skipPopup->isOpen());
-    EXPECT_EQ(serviceCalls, (std::vector<std::string>{"skip-popup"}));
+    auto* question = childOf<TutorialBattleSkipPopup>(home);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->isOpen());
+    EXPECT_FALSE(tutorialOn(home));
+    shoot("battle_skip");
     // The hub's own buttons hear nothing meanwhile.
     tap(view(home), "btn_mission");
     settle(0.3f);
@@ -154,32 +171,38 @@ TEST_F(HomeTest, BeforeTheBattleTheSkipQuestionHoldsTheHub) {
 
     // Closing it attaches the main script and gives the hub its buttons back.
     settle(0.6f);
-    tap(skipPopup, "NoBtn");
+    engine::Handle<TutorialBattleSkipPopup> held(question);
+    tap(question, TutorialConfirmPopup::kCloseButton);
     settle(1.0f);
-    EXPECT_EQ(serviceCalls, (std::vector<std::string>{"skip-popup", "main"}));
-    EXPECT_EQ(skipPopup->parent(), nullptr);
+    EXPECT_EQ(question->parent(), nullptr);
+    EXPECT_TRUE(tutorialOn(home));
+    EXPECT_EQ(tutorial().mainCount(), 1);
+    TutorialService::destroyInstance();
     tap(view(home), "btn_mission");
     settle(0.3f);
     EXPECT_EQ(makers.count("mission"), 1);
 }
 
 TEST_F(HomeTest, SkippingTheBattleSendsTheSkipUnderACoverAndOpensTheHubAgain) {
-    setMainStep(1);
+    play("home-battle");
     HomeScene* home = open(HomeScene::kViewRoom);
     ASSERT_NE(home, nullptr);
-    ASSERT_NE(skipPopup, nullptr);
+    auto* question = childOf<TutorialBattleSkipPopup>(home);
+    ASSERT_NE(question, nullptr);
     ASSERT_TRUE(server->script(kSkipBattle, R"([{"holdUntil": "skip"}])"));
     settle(0.6f);
-    tap(skipPopup, "YesBtn");
-    ASSERT_TRUE(stepUntil([this] { return childOf<HttpRequestCover>(running()) != nullptr; }));
-    EXPECT_NE(childOf<HttpRequestCover>(home), nullptr);
+    tap(question, TutorialConfirmPopup::kSkipButton);
+    ASSERT_TRUE(stepWhileBusy([home] { return childOf<HttpRequestCover>(home) != nullptr; }));
     engine::Handle<HomeScene> old(home);
     ASSERT_TRUE(server->openGate("skip"));
-    ASSERT_TRUE(stepUntil([home] { return running() && running() != home && running()->view(); }));
+    ASSERT_TRUE(stepWhileBusy([home] { return running() && running() != home && running()->view(); }, 900));
     EXPECT_EQ(server->received(kSkipBattle).size(), 1u);
-    EXPECT_EQ(serviceCalls, (std::vector<std::string>{"skip-popup", "skip-to-home", "main"}))
-        << "the skip moves the script count on; the new hub, at step 5, attaches the next script";
-    EXPECT_EQ(running()->viewType(), HomeScene::kViewMain);
+    HomeScene* again = running();
+    EXPECT_EQ(again->viewType(), HomeScene::kViewMain);
+    // The skip moved the count to 21; the new hub, now at step 5, shows the home's script.
+    EXPECT_EQ(UserTutorial::getOrCreate()->getValue()->main_step, 5);
+    EXPECT_TRUE(tutorialOn(again));
+    EXPECT_EQ(tutorial().mainCount(), TutorialService::kHandOverCount + 1);
 }
 
 TEST_F(HomeTest, TheStartSequenceShowsTheHelperBonusAndThenArmsTheBackKey) {

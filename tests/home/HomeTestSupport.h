@@ -35,6 +35,7 @@
 #include "lib/Notifications.h"
 #include "startup/DataManager.h"
 #include "support/LocalServer.h"
+#include "tutorial/TutorialService.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
 #include "support/ScreenDoubles.h"
@@ -85,12 +86,14 @@ protected:
         UiDataTables::install();
         HomeScene::resetHelperBonusCheck();
         GameUtils::setFixedNow(datatestAt(2026, 12, 1, 12));
+        TutorialService::destroyInstance();
         installServiceDoubles();
         play("returning");
     }
     void TearDown() override {
         engine::Director::shared().eventDispatcher().setEnabled(true);
         HomeSceneServices::install({});
+        TutorialService::destroyInstance();
         GameUtils::setFixedNow(0);
         SceneFactory::clear();
         UiDataProvider::install(nullptr);
@@ -114,46 +117,22 @@ protected:
         return static_cast<long>(std::mktime(&tm));
     }
 
-    // What the borrowed services were asked, in order ("main", "store:2097152", "reward",
-    // "skip-popup", "skip-to-home", "penalty", "login-bonus").
+    // What the borrowed services were asked, in order ("penalty").
     std::vector<std::string> serviceCalls;
-    CSPopup* rewardPopup = nullptr;
-    CSPopup* skipPopup = nullptr;
-    std::function<void()> rewardClosed;
 
     void installServiceDoubles() {
         HomeSceneServices::Services services;
-        services.attachMainTutorial = [this](engine::Node*) { serviceCalls.push_back("main"); };
-        services.attachSubTutorial = [this](engine::Node*, const std::string& name, int bit) {
-            serviceCalls.push_back(name + ":" + std::to_string(bit));
-        };
-        services.skipToHomeTutorial = [this] { serviceCalls.push_back("skip-to-home"); };
-        services.createRewardPopup = [this](std::function<void()> closed) {
-            serviceCalls.push_back("reward");
-            rewardPopup = CSPopup::create(HomeScene::kFriendBonusPopupFile, "Popup", {"CloseBtn"});
-            if (rewardPopup) {
-                rewardPopup->setCommonButtonCallbackShort("CloseBtn", [this, closed](engine::Node*) {
-                    rewardPopup->close(closed);
-                });
-            }
-            return rewardPopup;
-        };
-        services.createBattleSkipPopup = [this](std::function<void(engine::Node*)> skip,
-                                                std::function<void(engine::Node*)> close) {
-            serviceCalls.push_back("skip-popup");
-            // The tutorial's own question is not here yet; a popup with its two buttons stands in.
-            skipPopup = CSPopup::create("csb/basic/ConfirmGameEndPopup.csb", "Popup", {"YesBtn", "NoBtn"});
-            if (skipPopup) {
-                if (skip) skipPopup->setCommonButtonCallbackShort("YesBtn", skip);
-                if (close) skipPopup->setCommonButtonCallbackShort("NoBtn", close);
-            }
-            return skipPopup;
-        };
         services.arenaPenalty = [this](engine::Node*) {
             serviceCalls.push_back("penalty");
             return false;
         };
         HomeSceneServices::install(services);
+    }
+    static TutorialService& tutorial() { return *TutorialService::getInstance(); }
+    // Whether a main or screen tutorial script is shown on the node.
+    static bool tutorialOn(engine::Node* node) {
+        return TutorialService::hasInstance() && tutorial().tutorialLayer() &&
+               tutorial().tutorialLayer()->parent() == node;
     }
 
     // Plays the fixture account: every table as the server answers it for that account.

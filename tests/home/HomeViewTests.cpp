@@ -262,15 +262,21 @@ TEST_F(HomeTest, TheStoreOpensItsPopupsWithTheirScreenTutorials) {
     tap(view(home), "recover_atcpt_btn");
     settle(0.3f);
     EXPECT_NE(childOf<HealActPtPopup>(home), nullptr);
-    EXPECT_EQ(serviceCalls.back(), "store:2097152");
-    SceneFactory::setPopupMaker("chara-limit-expansion", [this](const SceneArgs&) -> engine::Node* {
-        serviceCalls.push_back("expansion");
+    // The account has not seen the store's first tutorial: it is shown over the hub.
+    EXPECT_TRUE(tutorialOn(home));
+    EXPECT_TRUE(tutorial().isActive());
+    TutorialService::destroyInstance();
+
+    int made = 0;
+    SceneFactory::setPopupMaker("chara-limit-expansion", [&made](const SceneArgs&) -> engine::Node* {
+        ++made;
         return CSPopup::create(HomeScene::kFriendBonusPopupFile, "Popup", {"CloseBtn"});
     });
-    engine::Node* extension = view(home)->searchChild("extension_btn");
-    home->onPushedStoreViewButton(extension);
-    EXPECT_EQ(serviceCalls[serviceCalls.size() - 2], "expansion");
-    EXPECT_EQ(serviceCalls.back(), "store:4194304");
+    // The recovery popup still covers the view: the button's handler is run as its tap would.
+    home->onPushedStoreViewButton(view(home)->searchChild("extension_btn"));
+    settle(0.3f);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(tutorialOn(home)) << "the store's second tutorial";
 }
 
 TEST_F(HomeTest, AnUnlistedTagShowsTheDevMessageAndNothingElse) {
