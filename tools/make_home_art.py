@@ -53,7 +53,7 @@ def tag_button(name, tag, label, x, y, colour="gray", w=130, h=32, children=(), 
 def badge(x, y):
     """The red count badge in a button's top right corner, its number "count"."""
     return node("Sprite", "count_frame", image=BADGE, anchor=[0.5, 0.5], position=[x, y], scale=0.6, children=[
-        node("BitmapText", "count", text="0", fontFile=NUMBER_FONT, anchor=[0.5, 0.5], position=[20, 20])])
+        node("BitmapText", "count", text="0", fontFile=NUMBER_FONT, anchor=[0.5, 0.5], position=[10, 10], scale=1.4)])
 
 
 SIDE_X, SIDE_Y, SIDE_W, SIDE_H = W - 160, 62, 156, 212
@@ -80,9 +80,7 @@ def base():
     root = layer("HomeBase", [
         node("Panel", "Sky", anchor=[0, 0], position=[0, 0], size=[W, H], backgroundColor=SKY),
         node("Panel", "Wall", anchor=[0, 0], position=[0, 130], size=[W, 160], backgroundColor=WALL, children=[
-            node("Panel", "Window", anchor=[0.5, 0.5], position=[150, 95], size=[90, 70],
-                 backgroundColor=[150, 200, 235, 255]),
-            node("Panel", "Shelf", anchor=[0.5, 0.5], position=[300, 70], size=[120, 14],
+            node("Panel", "Shelf", anchor=[0.5, 0.5], position=[284, 40], size=[140, 10],
                  backgroundColor=[150, 110, 70, 255])]),
         # The floor: the characters walk on the band the home screen lays over it.
         node("Panel", "bese_specification_bg01_4_0", anchor=[0, 0], position=[0, 40], size=[W, 200],
@@ -140,7 +138,7 @@ def friend_bonus_popup():
     for n in range(1, 4):
         monsters.append(node("Sprite", "Mon%d" % n, image=SLOT, anchor=[0.5, 0.5], position=[80 + (n - 1) * 90, 92],
                              scale=0.4, children=[
-                                 text("Text", "%s回", 68, -24, 24, DARK)]))
+                                 text("Text", "%s回", 34, -24, 24, DARK)]))
     inner = [
         text("Title", "助っ人ボーナス", 170, 178, 13, BROWN),
         node("Node", "Info", anchor=[0, 0], position=[170, 150], children=[
@@ -169,7 +167,10 @@ def pictures():
     mark.save(MISSION_MARK)
     frame = make_art.Image(500, 168)
     frame.round_rect(0, 0, 500, 168, 12, (90, 60, 30, 255))
-    frame.round_rect(6, 6, 494, 162, 8, (60, 40, 20, 255))
+    # Only the rim: the banner's pictures show through the middle.
+    for y in range(6, 162):
+        for x in range(6, 494):
+            frame.px[y * frame.w + x] = [0, 0, 0, 0]
     frame.save(BANNER_FRAME)
 
 
