@@ -34,6 +34,7 @@
 #include "lib/JSON.h"
 #include "lib/Notifications.h"
 #include "startup/DataManager.h"
+#include "support/LayoutReading.h"
 #include "support/LocalServer.h"
 #include "tutorial/TutorialService.h"
 #include "support/RenderShots.h"
@@ -68,7 +69,7 @@ inline const std::vector<std::string> kTargetScreens = {
 // The home hub as a player of a fixture account meets it, against the local server: every
 // table loaded from the account as the start road loads them, the hub opened through SceneFactory
 // as the other screens and --screen open it, and the services it borrows recorded by doubles.
-class HomeTest : public uitest::UiFixture {
+class HomeTest : public uitest::UiFixture, protected support::LayoutReading {
 protected:
     static void SetUpTestSuite() { support::SuiteServer::start(server); }
     static void TearDownTestSuite() { support::SuiteServer::stop(server); }
@@ -242,36 +243,11 @@ protected:
 
     // what the player sees
     static CSLoaderEx* view(HomeScene* home) { return home ? dynamic_cast<CSLoaderEx*>(home->view()) : nullptr; }
-    static std::string text(CSLoaderEx* layout, const std::string& path) {
-        auto* label = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
-        return label ? label->string() : "<none>";
-    }
-    static std::string number(CSLoaderEx* layout, const std::string& path) {
-        auto* label = layout ? layout->searchChild<engine::ui::BitmapText>(path) : nullptr;
-        return label ? label->string() : "<none>";
-    }
-    static bool shown(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        return node && node->isVisible();
-    }
-    static bool enabled(CSLoaderEx* layout, const std::string& path) {
-        auto* button = layout ? layout->searchChild<engine::ui::Button>(path) : nullptr;
-        return button && button->isEnabled();
-    }
     template <class T>
     static T* childOf(engine::Node* parent) {
         if (!parent) return nullptr;
         for (engine::Node* child : parent->children()) {
             if (auto* found = dynamic_cast<T*>(child)) return found;
-        }
-        return nullptr;
-    }
-    // The popup open on the screen with that layout file, or null.
-    static CSPopup* popupOf(engine::Node* screen, const std::string& file) {
-        if (!screen) return nullptr;
-        for (engine::Node* child : screen->children()) {
-            auto* popup = dynamic_cast<CSPopup*>(child);
-            if (popup && popup->file() == file && popup->isOpen()) return popup;
         }
         return nullptr;
     }
