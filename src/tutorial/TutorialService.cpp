@@ -363,6 +363,12 @@ engine::Vec2 TutorialService::scriptPoint(const tinyxml2::XMLElement* position, 
     return point;
 }
 
+void TutorialService::placeFromScript(engine::Node* node, const tinyxml2::XMLElement* command) const {
+    if (const tinyxml2::XMLElement* position = command->FirstChildElement("position")) {
+        node->setPosition(scriptPoint(position, node->position()));
+    }
+}
+
 bool TutorialService::parse_Mask(tinyxml2::XMLElement* element) {
     if (!mask_) return true;
     const float s = engine::Director::shared().contentScaleFactor();
@@ -382,9 +388,7 @@ bool TutorialService::parse_Msg(tinyxml2::XMLElement* element) {
         if (!balloon_) return true;
         tutorialLayer_->addChild(balloon_);
     }
-    if (const tinyxml2::XMLElement* position = element->FirstChildElement("position")) {
-        balloon_->setPosition(scriptPoint(position, balloon_->position()));
-    }
+    placeFromScript(balloon_, element);
     const tinyxml2::XMLElement* textElement = element->FirstChildElement("text");
     const std::string text = TutorialScriptText::clean(textElement && textElement->GetText() ? textElement->GetText() : "");
     const char* mivo = element->Attribute("mivo");
@@ -407,9 +411,7 @@ bool TutorialService::parse_Chara(tinyxml2::XMLElement* element) {
         if (!chara) return true;
         tutorialLayer_->addChild(chara, 0, name);
     }
-    if (const tinyxml2::XMLElement* position = element->FirstChildElement("position")) {
-        chara->setPosition(scriptPoint(position, chara->position()));
-    }
+    placeFromScript(chara, element);
     if (const tinyxml2::XMLElement* motion = element->FirstChildElement("motion")) {
         if (const char* label = motion->Attribute("name")) chara->playMotion(label);
     }
@@ -502,8 +504,9 @@ bool TutorialService::parse_Popup(tinyxml2::XMLElement* element) {
     for (const tinyxml2::XMLElement* entry = element->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
         const char* name = entry->Name();
         if (startsWith(name, "img")) {
+            // A script names pictures of the package; a path leaving it is passed over.
             const char* src = entry->Attribute("src");
-            if (src) popup->enqueueImg(src);
+            if (src && engine::FileSystem::isSafeRelativePath(src)) popup->enqueueImg(src);
         } else if (startsWith(name, "p")) {
             popup->enqueueP(TutorialScriptText::clean(entry->GetText() ? entry->GetText() : ""));
         } else if (startsWith(name, "h")) {
@@ -536,9 +539,7 @@ bool TutorialService::parse_Finger(tinyxml2::XMLElement* element) {
         if (!finger_) return true;
         tutorialLayer_->addChild(finger_);
     }
-    if (const tinyxml2::XMLElement* position = element->FirstChildElement("position")) {
-        finger_->setPosition(scriptPoint(position, finger_->position()));
-    }
+    placeFromScript(finger_, element);
     const char* direction = element->Attribute("direction");
     if (startsWith(direction, "down")) {
         finger_->changeToDown();
@@ -564,9 +565,7 @@ bool TutorialService::parse_Arrow(tinyxml2::XMLElement* element) {
         tutorialLayer_->addChild(arrow_);
         arrow_->runAction(engine::Scale::to(kPopDuration, 1));
     }
-    if (const tinyxml2::XMLElement* position = element->FirstChildElement("position")) {
-        arrow_->setPosition(scriptPoint(position, arrow_->position()));
-    }
+    placeFromScript(arrow_, element);
     const char* direction = element->Attribute("direction");
     if (startsWith(direction, "left")) {
         arrow_->changeToLeft();

@@ -138,6 +138,8 @@ private:
     // A script's position child as a point on the design area (y up); an absent "x" or "y" keeps
     // that coordinate of `current`.
     engine::Vec2 scriptPoint(const tinyxml2::XMLElement* position, const engine::Vec2& current) const;
+    // Moves the node to the command's position child, when it has one.
+    void placeFromScript(engine::Node* node, const tinyxml2::XMLElement* command) const;
 
     // the commands; true: go on at once, false: stop and wait
     bool parse_Mask(tinyxml2::XMLElement* element);

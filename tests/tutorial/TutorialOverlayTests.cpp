@@ -191,13 +191,13 @@ TEST_F(TutorialOverlayTest, APopupListsItsEntriesTopToBottomInOrder) {
 }
 
 TEST_F(TutorialOverlayTest, APopupOfTheScriptWaitsForItsClose) {
-    writeScript("main/1.xml", "<popup><h>  見出し</h><p>\n  一行目\n  二行目\n</p><img src=\"image/tutorial/picture_home.png\"/></popup>"
+    writeScript("main/1.xml", "<popup><h>  見出し</h><p>\n  一行目\n  二行目\n</p><img src=\"../../secret.png\"/><img src=\"image/tutorial/picture_home.png\"/></popup>"
                               "<msg><text>after</text></msg>");
     service()->attachTutorialLayer(screen);
     CSPopup* popup = openPopup("TutorialPopup");
     ASSERT_NE(popup, nullptr);
     auto* tutorialPopup = dynamic_cast<TutorialPopup*>(popup);
-    ASSERT_EQ(tutorialPopup->entries().size(), 3u);
+    ASSERT_EQ(tutorialPopup->entries().size(), 3u) << "the picture outside the package is passed over";
     EXPECT_EQ(tutorialPopup->entries()[0].text, "見出し");
     EXPECT_EQ(tutorialPopup->entries()[1].text, "一行目\n二行目") << "cleaned of its script's indentation";
     EXPECT_EQ(tutorialPopup->entries()[2].kind, TutorialPopup::Entity::kImage);

@@ -32,12 +32,24 @@ using tutorialtest::TutorialTest;
 // A message that waits for its tap, with a text to tell scripts apart.
 std::string message(const std::string& text) { return "<msg><text>" + text + "</text></msg>"; }
 
+// The skip button in the lower right corner, without a goto.
+const std::string kSkip = "<skip visible=\"yes\"><position x=\"1070\" y=\"600\"/></skip>";
+
 class TutorialServiceTest : public TutorialTest {
 protected:
     std::string balloonText() const {
         return service()->balloon() ? service()->balloon()->label()->text() : std::string();
     }
     bool layerOnScreen() const { return service()->tutorialLayer() && service()->tutorialLayer()->parent() == screen; }
+    // Taps the skip button as the player would and answers its question with "SkipBtn".
+    bool skipFromTheButton() {
+        if (!service()->skipButton()) return false;
+        touches.tapNode(service()->skipButton());
+        CSPopup* popup = openPopup("TutorialSkipPopup");
+        if (!popup) return false;
+        tapButton(popup, "SkipBtn");
+        return true;
+    }
     engine::ValueMap sentParams(const std::string& path) {
         std::vector<support::LocalServer::Received> received = server->received(path);
         return received.empty() ? engine::ValueMap() : qfn::JSON::decodeObjectFromString(received.back().data);
@@ -228,10 +240,7 @@ TEST_F(TutorialServiceTest, TheSkipButtonWithAGotoJumpsPastTheMarker) {
     service()->attachTutorialLayer(screen);
     ASSERT_NE(service()->skipButton(), nullptr);
     EXPECT_TRUE(service()->skipButton()->isVisible());
-    service()->onPushedSkipButton();
-    CSPopup* popup = openPopup("TutorialSkipPopup");
-    ASSERT_NE(popup, nullptr);
-    tapButton(popup, "SkipBtn");
+    ASSERT_TRUE(skipFromTheButton());
     EXPECT_EQ(balloonText(), "after the lesson");
     frames.stepSeconds(1);
     EXPECT_EQ(support::SceneQuery::find("TutorialSkipPopup"), nullptr);
@@ -239,7 +248,7 @@ TEST_F(TutorialServiceTest, TheSkipButtonWithAGotoJumpsPastTheMarker) {
 }
 
 TEST_F(TutorialServiceTest, TheSkipButtonWithoutAGotoGoesByTheMainStep) {
-    writeScript("main/1.xml", "<skip visible=\"yes\"/>" + message("lesson"));
+    writeScript("main/1.xml", kSkip + message("lesson"));
     struct Case {
         int step;
         const char* screen;  // "" when nothing follows
@@ -253,10 +262,7 @@ TEST_F(TutorialServiceTest, TheSkipButtonWithoutAGotoGoesByTheMainStep) {
         SceneBase::_sceneReplaceScene = true;
         setRecord(c.step, 0, 0);
         service()->attachTutorialLayer(screen);
-        service()->onPushedSkipButton();
-        CSPopup* popup = openPopup("TutorialSkipPopup");
-        ASSERT_NE(popup, nullptr);
-        tapButton(popup, "SkipBtn");
+        ASSERT_TRUE(skipFromTheButton());
         EXPECT_FALSE(service()->isActive());
         if (*c.screen) {
             ASSERT_EQ(screens.calls.size(), 1u);
@@ -278,13 +284,12 @@ TEST_F(TutorialServiceTest, SkippingTheBattlesAsksTheServerUnderACoverThenGoesHo
     ASSERT_FALSE(suspended.empty());
     ASSERT_TRUE(engine::FileSystem::shared().writeText(suspended, "x"));
     EnemyBattleManager::destroyInstance();
-    writeScript("main/1.xml", "<skip visible=\"yes\"/>" + message("lesson"));
+    writeScript("main/1.xml", kSkip + message("lesson"));
     service()->attachTutorialLayer(screen);
-    service()->onPushedSkipButton();
-    CSPopup* popup = openPopup("TutorialSkipPopup");
-    ASSERT_NE(popup, nullptr);
-    tapButton(popup, "SkipBtn");
-    EXPECT_NE(support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<HttpRequestCover*>(n) != nullptr; }, service()->tutorialLayer()).size(), 0u);
+    ASSERT_TRUE(skipFromTheButton());
+    const auto covers = support::SceneQuery::findAll(
+        [](engine::Node* n) { return dynamic_cast<HttpRequestCover*>(n) != nullptr; }, service()->tutorialLayer());
+    EXPECT_EQ(covers.size(), 1u);
     ASSERT_TRUE(waitForRequests());
     frames.step();
     EXPECT_EQ(server->received(UserTutorial::kSkipBattlePath).size(), 1u);
@@ -298,12 +303,9 @@ TEST_F(TutorialServiceTest, SkippingTheBattlesAsksTheServerUnderACoverThenGoesHo
 TEST_F(TutorialServiceTest, AGivenUpSkipLeavesThePlayerInTheTutorial) {
     // A reply without the step it answers with is given up (the unexpected-error popup).
     ASSERT_TRUE(server->script(UserTutorial::kSkipBattlePath, R"([{"result": {"game_money": 1}}])"));
-    writeScript("main/1.xml", "<skip visible=\"yes\"/>" + message("lesson"));
+    writeScript("main/1.xml", kSkip + message("lesson"));
     service()->attachTutorialLayer(screen);
-    service()->onPushedSkipButton();
-    CSPopup* popup = openPopup("TutorialSkipPopup");
-    ASSERT_NE(popup, nullptr);
-    tapButton(popup, "SkipBtn");
+    ASSERT_TRUE(skipFromTheButton());
     ASSERT_TRUE(support::waitForWorkers(
         [] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; }));
     frames.stepSeconds(1);
