@@ -34,6 +34,7 @@
 #include "lib/JSON.h"
 #include "lib/Notifications.h"
 #include "startup/DataManager.h"
+#include "support/ApiSteps.h"
 #include "support/LayoutReading.h"
 #include "support/LocalServer.h"
 #include "tutorial/TutorialService.h"
@@ -170,18 +171,9 @@ protected:
     }
 
     // time and the network
-    bool waitForIdle() {
-        return support::waitForWorkers(
-            [] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
-    }
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     // Steps frames with the network's replies let in as they come, without waiting for the API
     // client to go idle (a held reply keeps it busy).

@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "lib/JSON.h"
 #include "social/SocialScreens.h"
+#include "support/ApiSteps.h"
 #include "support/LayoutReading.h"
 #include "support/LocalServer.h"
 #include "support/SuiteServer.h"
@@ -108,19 +109,10 @@ protected:
     }
 
     // time and the network
-    bool waitForIdle() {
-        return support::waitForWorkers(
-            [] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
-    }
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
     // Steps frames, letting every reply in as it comes, until `done` holds.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     // Lets the running slides, moves and popup animations end.
     void settle(float seconds = 0.8f) {

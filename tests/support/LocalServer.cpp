@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,3 +206,20 @@ std::vector<LocalServer::Received> LocalServer::received(const std::string& path
 }
 
 }  // namespace support
+
+int support::LocalServer::nextNewOwnId() {
+    namespace fs = std::filesystem;
+    int highest = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(MIVY_SERVER_DATA_DIR) / "accounts", ec)) {
+        std::ifstream in(entry.path() / "account.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document account;
+        account.Parse(text.str().c_str());
+        if (!account.HasParseError() && account.IsObject() && account.HasMember("own_id") && account["own_id"].IsInt()) {
+            highest = std::max(highest, account["own_id"].GetInt());
+        }
+    }
+    return highest + 1;
+}

@@ -47,6 +47,10 @@ public:
     int realtimePort() const { return realtimePort_; }
     const std::string& error() const { return error_; }
 
+    // The own id the server gives the next new account: one past the highest of the fixture
+    // accounts under the repository's server/data (each issue may add its own account).
+    static int nextNewOwnId();
+
     // Points the shared settings' API, download and (when running) real-time hosts at this server.
     void pointSettingsHere() const;
 
