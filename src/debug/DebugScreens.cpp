@@ -4,6 +4,7 @@
 
 #include "core/SceneFactory.h"
 #include "debug/PopupTestScene.h"
+#include "debug/TutorialTestScene.h"
 
 void installDebugScreens() {
     SceneFactory::setMaker(
@@ -15,4 +16,13 @@ void installDebugScreens() {
                                                argument == args.end() ? 0 : argument->second.asInt());
         },
         {"popup", "argument"});
+    SceneFactory::setMaker(
+        "test-tutorial",
+        [](const SceneArgs& args) -> engine::Scene* {
+            auto kind = args.find("script");
+            auto number = args.find("number");
+            return TutorialTestScene::createScene(kind == args.end() ? std::string() : kind->second.asString(),
+                                                  number == args.end() ? 0 : number->second.asInt());
+        },
+        {"script", "number"});
 }

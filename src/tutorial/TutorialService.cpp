@@ -187,6 +187,7 @@ void TutorialService::mountLayer(engine::Node* node) {
     } else {
         createLayer();
     }
+    ++attachments_;
     active_ = true;
     touchWait_ = false;
     timedWait_ = false;
@@ -285,7 +286,7 @@ void TutorialService::skip(CSPopup* popup) {
         touchWait_ = false;
         timedWait_ = false;
         if (tutorialLayer_) tutorialLayer_->stopAllActions();
-        active_ = parse();
+        parse();
         return;
     }
     active_ = false;
@@ -327,8 +328,9 @@ void TutorialService::removeLayerFromParent() {
 
 void TutorialService::endSub1(const std::string& name, PHPDefine::Sub1Tutorial bit) {
     std::weak_ptr<bool> alive = alive_;
-    UserTutorial::getOrCreate()->sendClearSub1Request(bit, [this, alive, name](bool allCleared) {
-        if (alive.expired()) return;
+    const int attachment = attachments_;
+    UserTutorial::getOrCreate()->sendClearSub1Request(bit, [this, alive, attachment, name](bool allCleared) {
+        if (alive.expired() || attachment != attachments_) return;
         if (!allCleared || !tutorialLayer_) {
             removeLayerFromParent();
             return;
@@ -444,11 +446,12 @@ bool TutorialService::parse_Wait(tinyxml2::XMLElement* element) {
     if (!(seconds >= 0)) seconds = 0;
     timedWait_ = true;
     std::weak_ptr<bool> alive = alive_;
-    tutorialLayer_->runAction(engine::Series::create({engine::Wait::create(seconds), engine::Invoke::create([this, alive] {
-                                                          if (alive.expired()) return;
-                                                          timedWait_ = false;
-                                                          active_ = parse();
-                                                      })}));
+    auto resume = [this, alive] {
+        if (alive.expired()) return;
+        timedWait_ = false;
+        parse();
+    };
+    tutorialLayer_->runAction(engine::Series::create({engine::Wait::create(seconds), engine::Invoke::create(resume)}));
     return false;
 }
 
@@ -499,7 +502,7 @@ bool TutorialService::parse_Popup(tinyxml2::XMLElement* element) {
     if (!popup) return true;
     std::weak_ptr<bool> alive = alive_;
     popup->_closedCallback = [this, alive](CSPopup*) {
-        if (!alive.expired()) active_ = parse();
+        if (!alive.expired()) parse();
     };
     for (const tinyxml2::XMLElement* entry = element->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
         const char* name = entry->Name();

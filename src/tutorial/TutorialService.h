@@ -173,6 +173,9 @@ private:
     engine::Rect touchRect_;
     bool skipHasGoto_ = false;
     std::function<void()> endFunction_;
-    // Tells a posted hand-over that the service it was posted by is gone.
+    // Tells a posted hand-over or a late reply that the service it was posted by is gone.
     std::shared_ptr<bool> alive_;
+    // Scripts attached so far: a reply for a script that another has replaced since leaves the
+    // layer to the newer one.
+    int attachments_ = 0;
 };

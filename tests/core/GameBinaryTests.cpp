@@ -132,6 +132,20 @@ TEST_F(GameBinaryTest, EachFriendScreenOpensForTheFriendsAccount) {
     }
 }
 
+TEST_F(GameBinaryTest, ATutorialScriptShowsOverTheScreenFrame) {
+    const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/tutorial/binary-test-tutorial-main-22.png";
+    std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+    // The home screen's script: its greeting and the way to the summoning read by taps, then the mask.
+    const std::string tree = run("--account tutorial --screen test-tutorial:main:22 --frames 150 "
+                                 "--tap 284,160@60 --tap 284,160@90 --tree --screenshot " + shot);
+    EXPECT_EQ(exitCode, 0) << errors;
+    for (const char* shown : {"TutorialTestScene", "TutorialLayer", "TutorialMaskLayer", "TutorialArrow",
+                              "TutorialSkipButton", "召喚へ行ってみよう"}) {
+        EXPECT_NE(tree.find(shown), std::string::npos) << shown << "\n" << tree;
+    }
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 }  // namespace
 
 #endif

@@ -234,6 +234,19 @@ TEST_F(TutorialServiceTest, ClearingAScreenTutorialWithOthersLeftOnlyRemovesTheL
     EXPECT_EQ(UserTutorial::getOrCreate()->getValue()->sub2_flags, 2 | 8);
 }
 
+TEST_F(TutorialServiceTest, AClearReplyForAReplacedScriptLeavesTheNewOneAlone) {
+    writeScript("sub1/1.xml", message("status") + "<finish/>");
+    writeScript("main/1.xml", message("main"));
+    ASSERT_TRUE(service()->attachTutorialLayer(screen, TutorialService::kNameRoom, PHPDefine::kSub1TutorialMainStatus));
+    tap(5, 5);  // finished: the clear request is on its way
+    ASSERT_TRUE(service()->attachTutorialLayer(screen));
+    ASSERT_TRUE(waitForRequests());
+    frames.step(30);
+    EXPECT_TRUE(layerOnScreen());
+    EXPECT_EQ(balloonText(), "main");
+    EXPECT_EQ(support::SceneQuery::find("TutorialRewardPopup"), nullptr);
+}
+
 TEST_F(TutorialServiceTest, TheSkipButtonWithAGotoJumpsPastTheMarker) {
     writeScript("main/1.xml", "<skip visible=\"yes\"><goto/><position x=\"1070\" y=\"600\"/></skip>" + message("lesson") +
                                   "<wait/>" + message("more lesson") + "<goto/>" + message("after the lesson"));
