@@ -205,21 +205,20 @@ std::vector<LocalServer::Received> LocalServer::received(const std::string& path
     return out;
 }
 
-}  // namespace support
-
-int support::LocalServer::nextNewOwnId() {
-    namespace fs = std::filesystem;
+int LocalServer::nextNewAccountOwnId() {
     int highest = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(MIVY_SERVER_DATA_DIR) / "accounts", ec)) {
+    const std::filesystem::path accounts = std::filesystem::path(MIVY_SERVER_DATA_DIR) / "accounts";
+    for (const auto& entry : std::filesystem::directory_iterator(accounts)) {
         std::ifstream in(entry.path() / "account.json");
         std::stringstream text;
         text << in.rdbuf();
         rapidjson::Document account;
         account.Parse(text.str().c_str());
-        if (!account.HasParseError() && account.IsObject() && account.HasMember("own_id") && account["own_id"].IsInt()) {
+        if (account.IsObject() && account.HasMember("own_id") && account["own_id"].IsInt()) {
             highest = std::max(highest, account["own_id"].GetInt());
         }
     }
     return highest + 1;
 }
+
+}  // namespace support
