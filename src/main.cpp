@@ -15,6 +15,7 @@
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/network/HttpClient.h"
+#include "home/HomeScreens.h"
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
@@ -49,6 +50,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installHomeScreens();
     installQuestScreens();
     installStoryScreens();
     installReplayScreens();

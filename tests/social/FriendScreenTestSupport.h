@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "lib/JSON.h"
 #include "social/SocialScreens.h"
+#include "support/ApiSteps.h"
+#include "support/LayoutReading.h"
 #include "support/LocalServer.h"
 #include "support/SuiteServer.h"
 #include "support/RenderShots.h"
@@ -45,7 +47,7 @@ namespace socialtest {
 // The friend screens as a player of a fixture account meets them, against the local server: the
 // player's friend and status tables as the server holds them, the masters the profiles read, and
 // the screens opened through SceneFactory as the home menu and --screen open them.
-class FriendScreenTest : public uitest::UiFixture {
+class FriendScreenTest : public uitest::UiFixture, protected support::LayoutReading {
 protected:
     static void SetUpTestSuite() {
         support::SuiteServer::start(server);
@@ -107,19 +109,10 @@ protected:
     }
 
     // time and the network
-    bool waitForIdle() {
-        return support::waitForWorkers(
-            [] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
-    }
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
     // Steps frames, letting every reply in as it comes, until `done` holds.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     // Lets the running slides, moves and popup animations end.
     void settle(float seconds = 0.8f) {
@@ -156,31 +149,6 @@ protected:
     }
 
     // what the player sees
-    static std::string text(CSLoaderEx* layout, const std::string& path) {
-        auto* label = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
-        return label ? label->string() : "<none>";
-    }
-    static std::string number(CSLoaderEx* layout, const std::string& path) {
-        auto* label = layout ? layout->searchChild<engine::ui::BitmapText>(path) : nullptr;
-        return label ? label->string() : "<none>";
-    }
-    static bool shown(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        return node && node->isVisible();
-    }
-    static bool enabled(CSLoaderEx* layout, const std::string& path) {
-        auto* button = layout ? layout->searchChild<engine::ui::Button>(path) : nullptr;
-        return button && button->isEnabled();
-    }
-    // The popups open on a screen whose layout file is `file`.
-    static CSPopup* popupOf(engine::Node* screen, const std::string& file) {
-        if (!screen) return nullptr;
-        for (engine::Node* child : screen->children()) {
-            auto* popup = dynamic_cast<CSPopup*>(child);
-            if (popup && popup->file() == file && popup->isOpen()) return popup;
-        }
-        return nullptr;
-    }
     // Taps the middle of a table cell's layout, scrolled into sight first as a player drags it.
     void tapCell(engine::ui::TableView* table, size_t index) {
         ASSERT_NE(table, nullptr);

@@ -1,0 +1,58 @@
+#include "home/HomeSceneView.h"
+
+#include "data/user/UserStatus.h"
+#include "home/HomeCampaignBalloon.h"
+#include "ui/LockPanel.h"
+
+namespace {
+// The names the view gives the nodes it adds for a button, so that they can be found again.
+std::string balloonName(const std::string& button) { return "balloon:" + button; }
+std::string lockName(const std::string& button) { return "lock:" + button; }
+}  // namespace
+
+bool HomeSceneView::initLayout(const std::string& file, const std::vector<std::string>& buttons,
+                               ButtonCallback callback) {
+    if (!init(file, nullptr)) return false;
+    for (const std::string& button : buttons) setCommonButtonCallbackShort(button, callback);
+    return true;
+}
+
+void HomeSceneView::showBalloon(const std::string& button, const std::string& message) {
+    engine::Node* target = searchChild(button);
+    engine::Node* parent = target ? target->parent() : nullptr;
+    if (!parent) return;
+    HomeCampaignBalloon* balloon = HomeCampaignBalloon::create();
+    if (!balloon) return;
+    const engine::Size& size = target->contentSize();
+    balloon->setPosition(target->positionX() + size.width * kBalloonOffsetX,
+                         target->positionY() + size.height * kBalloonOffsetY);
+    balloon->setAnchor(engine::Vec2(0.5f, 0.0f));
+    balloon->setMessage(message);
+    balloon->setName(balloonName(button));
+    parent->addChild(balloon);
+}
+
+void HomeSceneView::lockBelow(const std::string& button, int unlockLevel) {
+    if (playerLevel() >= unlockLevel) return;
+    setButtonEnable(button, false);
+    engine::Node* target = searchChild(button);
+    LockPanel* panel = LockPanel::createWithUnlock(unlockLevel);
+    if (!target || !panel) return;
+    panel->setName(lockName(button));
+    addChild(panel);
+    // The panel is the view's child, the button the layout's: the same point in both spaces.
+    panel->setPosition(toNodeSpace(target->parent()->toWorldSpace(target->position())));
+}
+
+int HomeSceneView::playerLevel() {
+    const UserStatus* status = UserStatus::getInstance();
+    return status && status->getValue() ? status->getValue()->getLv() : 0;
+}
+
+HomeCampaignBalloon* HomeSceneView::balloonOn(const std::string& button) const {
+    engine::Node* target = searchChild(button);
+    engine::Node* parent = target ? target->parent() : nullptr;
+    return parent ? parent->childByName<HomeCampaignBalloon>(balloonName(button)) : nullptr;
+}
+
+engine::Node* HomeSceneView::lockPanelOn(const std::string& button) const { return childByName(lockName(button)); }
