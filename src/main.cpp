@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "battle/scene/BattleSceneScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -49,6 +50,7 @@ void installScreens() {
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
     installQuestScreens();
+    installBattleSceneScreens();
     installStoryScreens();
     installSocialScreens();
     installDebugScreens();

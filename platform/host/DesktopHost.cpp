@@ -121,6 +121,11 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             if (!takeValue()) return false;
             if (value.empty()) return bad("a name");
             (name == "--screen" ? options.screen : options.account) = value;
+        } else if (name == "--battle") {
+            // The development start of a quest battle, an alias of --screen battle:QUEST.
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a quest id");
+            options.screen = "battle:" + value;
         } else if (name == "--screenshot") {
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");

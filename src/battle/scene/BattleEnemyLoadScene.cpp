@@ -83,6 +83,18 @@ std::set<int> themaSetOf(const CharacterMasterValueEx& row) {
 
 engine::ValueMap decodeMap(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
 
+// The entries of a ghost's list, which the server sends as an object of entries or as an array.
+std::vector<engine::ValueMap> entriesOf(const std::string& text) {
+    std::vector<engine::ValueMap> out;
+    const engine::Value decoded = qfn::JSON::decodeFromString(text);
+    if (decoded.getType() == engine::Value::Type::Vector) {
+        for (const engine::Value& item : decoded.asValueVector()) out.push_back(item.asValueMap());
+    } else if (decoded.getType() == engine::Value::Type::Map) {
+        for (const auto& [key, item] : decoded.asValueMap()) out.push_back(item.asValueMap());
+    }
+    return out;
+}
+
 }  // namespace
 
 engine::Scene* BattleEnemyLoadScene::createScene() { return makeScene<BattleEnemyLoadScene>(); }
@@ -273,9 +285,9 @@ void BattleEnemyLoadScene::buildEvilWave(int continentId, const std::vector<int>
                                          OwnedMap<int, EnemyStatus>& out, std::vector<int>& themaIds,
                                          std::unique_ptr<EsotericStatus>& esoteric) {
     const UserGhostValueEx& ghost = *UserGhost::getOrCreate()->getValueFromPrimaryKey(continentId);
-    const engine::ValueMap characters = decodeMap(ghost.getCharacterData());
+    std::vector<engine::ValueMap> members = entriesOf(ghost.getCharacterData());
     const engine::ValueMap avatars = decodeMap(ghost.getAvatarData());
-    const engine::ValueMap equipment = decodeMap(ghost.getEquipmentData());
+    const std::vector<engine::ValueMap> equipment = entriesOf(ghost.getEquipmentData());
     const engine::ValueMap party = decodeMap(ghost.getPartyData());
     const engine::ValueMap status = decodeMap(ghost.getStatusData());
     auto intOf = [](const engine::ValueMap& map, const std::string& key) {
@@ -287,8 +299,6 @@ void BattleEnemyLoadScene::buildEvilWave(int continentId, const std::vector<int>
     for (int n = 1; party.count("id" + std::to_string(n)) != 0; ++n) order.push_back(intOf(party, "id" + std::to_string(n)));
 
     // The decoded map defines no order of its own: members are built in "u_id" order.
-    std::vector<engine::ValueMap> members;
-    for (const auto& [key, value] : characters) members.push_back(value.asValueMap());
     std::stable_sort(members.begin(), members.end(),
                      [&](const engine::ValueMap& a, const engine::ValueMap& b) { return intOf(a, "u_id") < intOf(b, "u_id"); });
     int uniqueId = 0;
@@ -304,8 +314,7 @@ void BattleEnemyLoadScene::buildEvilWave(int continentId, const std::vector<int>
         const int positionId = 1 + static_cast<int>(place - order.begin());
         int equipmentId = 0;
         if (const int owned = intOf(member, "equipment_id"); owned != 0) {
-            for (const auto& [key, value] : equipment) {
-                const engine::ValueMap item = value.asValueMap();
+            for (const engine::ValueMap& item : equipment) {
                 if (intOf(item, "u_id") == owned) equipmentId = intOf(item, "equipment_id");
             }
         }
