@@ -87,9 +87,9 @@ engine::ValueMap decodeMap(const std::string& text) { return qfn::JSON::decodeOb
 std::vector<engine::ValueMap> entriesOf(const std::string& text) {
     std::vector<engine::ValueMap> out;
     const engine::Value decoded = qfn::JSON::decodeFromString(text);
-    if (decoded.getType() == engine::Value::Type::Vector) {
+    if (decoded.type() == engine::Value::Type::Vector) {
         for (const engine::Value& item : decoded.asValueVector()) out.push_back(item.asValueMap());
-    } else if (decoded.getType() == engine::Value::Type::Map) {
+    } else if (decoded.type() == engine::Value::Type::Map) {
         for (const auto& [key, item] : decoded.asValueMap()) out.push_back(item.asValueMap());
     }
     return out;

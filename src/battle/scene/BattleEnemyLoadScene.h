@@ -14,7 +14,7 @@
 #include "core/PHPDefine.h"
 #include "core/SceneBase.h"
 
-class UserQuestEntryValueEx;
+#include "data/user/UserQuestEntryValue.h"
 class UserCharacterValueEx;
 
 // The first step of every battle against enemies: a screen with nothing of its own to show that

@@ -69,6 +69,7 @@
 #include "ui/FieldScaffold.h"
 #include "ui/FieldSituation.h"
 #include "ui/FieldStageEffect.h"
+#include "ui/EngineUtils.h"
 #include "ui/TouchLayer.h"
 #include "ui/frame/HeaderDeviceInfo.h"
 
@@ -212,7 +213,7 @@ void BattleMainScene::buildCombatants() {
             node->setVisible(false);
             field->addChild(node);
             characters_[type][uniqueId] = node;
-            if (characterSize_.width == 0) characterSize_ = node->getContentSize();
+            if (characterSize_.width == 0) characterSize_ = node->contentSize();
             if (const CharacterStatus* status = manager->getCharacterStatus(type, uniqueId)) {
                 const auto& views = manager->getCharaViewTypes();
                 int viewType = 0;
@@ -222,7 +223,7 @@ void BattleMainScene::buildCombatants() {
                 node->setCharacterStatus(*status, viewType, createFrameRate(),
                                          type == BattleBase::kCharaTypeOpposingCommander ? opposingParts
                                                                                          : std::vector<int>{0, 0, 0, 0});
-                node->setLocalZOrder(getCharacterZOrder(type, status->getPositionId()));
+                node->setLocalZ(getCharacterZOrder(type, status->getPositionId()));
                 node->setPosition(getCharacterInitPosition(type, status->getPositionId()));
                 const int id = uniqueId;
                 const BattleBase::CharaType t = type;
@@ -245,11 +246,11 @@ void BattleMainScene::buildCombatants() {
         ItemDropLWF* chest = ItemDropLWF::create();
         ItemDropLWF* gold = ItemDropLWF::create();
         if (chest) {
-            field->addChild(chest, node->getLocalZOrder());
+            field->addChild(chest, node->localZ());
             chestDrops_[uniqueId] = chest;
         }
         if (gold) {
-            field->addChild(gold, node->getLocalZOrder());
+            field->addChild(gold, node->localZ());
             goldDrops_[uniqueId] = gold;
         }
     }
@@ -262,8 +263,8 @@ void BattleMainScene::buildTopLayer(int step) {
     addChild(layerTop_, 5);
     layerTop_->hide(0);
     if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line02.png")) {
-        line->setAnchorPoint({0.5f, 0.0f});
-        line->setPosition({line->getContentSize().width / 2, size.height - 34.5f});
+        line->setAnchor({0.5f, 0.0f});
+        line->setPosition({line->contentSize().width / 2, size.height - 34.5f});
         layerTop_->addChild(line);
     }
     if (isEnemyBattle_) {
@@ -291,7 +292,7 @@ void BattleMainScene::buildTopLayer(int step) {
         autoButton_->setPosition({335.5f, 308.5f});
         layerTop_->addChild(autoButton_);
         if (step < kTutorialStepFree) {
-            autoButton_->setEnabled(false, kGrayScale);
+            autoButton_->setEnabled(false, EngineUtils::kGrayScale);
         } else {
             autoButton_->setIsOn(BattleManager::getOrCreate()->getIsAuto());
             autoButton_->setTouchCallbackFunc(TouchBase::ShortTouch,
@@ -300,7 +301,7 @@ void BattleMainScene::buildTopLayer(int step) {
     }
     deviceInfo_ = HeaderDeviceInfo::create();
     if (deviceInfo_) {
-        deviceInfo_->setPosition({size.width - 120, deviceInfo_->getPositionY() + 4});
+        deviceInfo_->setPosition({size.width - 120, deviceInfo_->positionY() + 4});
         layerTop_->addChild(deviceInfo_);
     }
     if (isEnemyBattle_) {
@@ -322,8 +323,8 @@ void BattleMainScene::buildBottomLayer() {
     addChild(layerBottom_, 5);
     layerBottom_->hide(0);
     if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line01.png")) {
-        line->setAnchorPoint({0.5f, 1.0f});
-        line->setPosition({line->getContentSize().width / 2, 84.0f});
+        line->setAnchor({0.5f, 1.0f});
+        line->setPosition({line->contentSize().width / 2, 84.0f});
         layerBottom_->addChild(line);
     }
     attackButton_ = AttackButton::create();
@@ -351,7 +352,7 @@ void BattleMainScene::buildBottomLayer() {
     }
     actionOrder_ = ActionOrderNode::create();
     if (actionOrder_) {
-        actionOrder_->setPosition({0.0f, skillGauge_ ? skillGauge_->getContentSize().height : 0.0f});
+        actionOrder_->setPosition({0.0f, skillGauge_ ? skillGauge_->contentSize().height : 0.0f});
         actionOrder_->setVisible(false);
         layerBottom_->addChild(actionOrder_);
     }
@@ -369,7 +370,7 @@ void BattleMainScene::buildEffects() {
     place(mainEffect_, this, 8);
     BattleManager* manager = BattleManager::getOrCreate();
     if (esotericButton_) {
-        esotericTouch_ = TouchLayer::create(esotericButton_->getContentSize());
+        esotericTouch_ = TouchLayer::create(esotericButton_->contentSize());
         if (esotericTouch_) {
             esotericTouch_->setEnabled(manager->isEsoteric());
             esotericButton_->addChild(esotericTouch_);
@@ -384,7 +385,7 @@ void BattleMainScene::buildEffects() {
         place(esotericDetail_, this, 12);
     }
     if (skillButton_) {
-        skillTouch_ = TouchLayer::create(skillButton_->getContentSize());
+        skillTouch_ = TouchLayer::create(skillButton_->contentSize());
         if (skillTouch_) {
             skillTouch_->setEnabled(false);
             skillButton_->addChild(skillTouch_);
@@ -591,7 +592,7 @@ void BattleMainScene::beginSuspended() {
             } else {
                 node->playDeath(nullptr);
                 if (type == BattleBase::kCharaTypeEnemy) {
-                    startChestDrop(node->getPosition(), node->getLocalZOrder(), uniqueId,
+                    startChestDrop(node->position(), node->localZ(), uniqueId,
                                    rules->getDropChestTypeByBackUp(uniqueId));
                 }
             }
@@ -696,7 +697,7 @@ void BattleMainScene::startBattleBeginScroll() {
     } else if (situationType_ == 1) {
         scaffold_->start(5.0f);
         if (situation_) {
-            situation_->setPositionX(situation_->getPositionX() -
+            situation_->setPositionX(situation_->positionX() -
                                      0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width));
         }
     }

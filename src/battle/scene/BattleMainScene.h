@@ -60,7 +60,7 @@ class Situation;
 class StageEffect;
 }  // namespace Field
 namespace engine {
-class LayerColor;
+class ColorLayer;
 }
 
 // The battle screen. It builds every node of the battle once from the state the battle managers
@@ -204,7 +204,7 @@ public:
     SkillInvokeLWF* getSkillInvokeLWF() const { return skillInvokeLWF_; }
     ComboLWF* getComboLWF() const { return comboLWF_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
-    engine::LayerColor* getFlashLayer() const { return flash_; }
+    engine::ColorLayer* getFlashLayer() const { return flash_; }
 
 private:
     void buildStage();
@@ -237,7 +237,7 @@ private:
     engine::Size characterSize_;
 
     // children of the scene graph, borrowed
-    engine::LayerColor* flash_ = nullptr;
+    engine::ColorLayer* flash_ = nullptr;
     Field::Background* background_ = nullptr;
     Field::Scaffold* scaffold_ = nullptr;
     Field::Situation* situation_ = nullptr;

@@ -16,6 +16,7 @@
 #include "battle/view/GimmickLWF.h"
 #include "battle/view/ItemDropLWF.h"
 #include "battle/view/LimitLabel.h"
+#include "battle/view/MenuButton.h"
 #include "battle/view/OverKillLWF.h"
 #include "battle/view/SituationEffectNode.h"
 #include "battle/view/SkillGauge.h"
@@ -155,10 +156,10 @@ void BattleMainScene::charaDamageResult(BattleBase::CharaType type, int uniqueId
     BattleManager* manager = BattleManager::getOrCreate();
     if (enemy) {
         manager->clearSkillTargetUniqueId(uniqueId);
-        startChestDrop(node->getPosition(), node->getLocalZOrder(), uniqueId, chest);
+        startChestDrop(node->position(), node->localZ(), uniqueId, chest);
         if (auto it = goldDrops_.find(uniqueId); it != goldDrops_.end()) {
-            it->second->setPosition(node->getPosition());
-            it->second->setLocalZOrder(node->getLocalZOrder() + 1);
+            it->second->setPosition(node->position());
+            it->second->setLocalZ(node->localZ() + 1);
             it->second->startGoldDrop(nullptr);
         }
     } else if (manager->getActionType(type, uniqueId) == BattleBase::kActionTypeSkill && !charging) {
@@ -175,8 +176,8 @@ void BattleMainScene::charaDamageResult(BattleBase::CharaType type, int uniqueId
 void BattleMainScene::startChestDrop(const engine::Vec2& position, int zOrder, int uniqueId, int chestType) {
     ItemDropLWF* chest = getChestDrop(uniqueId);
     if (!chest) return;
-    chest->setPosition({position.x, position.y + chest->getContentSize().height / 2});
-    chest->setLocalZOrder(zOrder + 1);
+    chest->setPosition({position.x, position.y + chest->contentSize().height / 2});
+    chest->setLocalZ(zOrder + 1);
     chest->startChest(chestType);
 }
 
