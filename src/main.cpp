@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "battle/view/BattleViewScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -48,6 +49,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installBattleViewScreens();
     installQuestScreens();
     installStoryScreens();
     installSocialScreens();
