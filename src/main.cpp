@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "battle/scene/BattleSceneScreens.h"
+#include "battle/view/BattleViewScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -49,6 +50,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();
     installStoryScreens();
