@@ -29,6 +29,10 @@
 #include "battle/view/MainEffectNode.h"
 #include "battle/view/MenuButton.h"
 #include "battle/view/OverKillLWF.h"
+#include "battle/view/PopupBattleMenu.h"
+#include "battle/view/PopupBattleMenuOption.h"
+#include "battle/view/PopupBattleMenuRetire.h"
+#include "battle/view/PopupBattleStatus.h"
 #include "battle/view/ResurrectionLWF.h"
 #include "battle/view/SituationBackLWF.h"
 #include "battle/view/SituationEffectNode.h"
@@ -229,6 +233,8 @@ void BattleMainScene::buildCombatants() {
                 const BattleBase::CharaType t = type;
                 node->setTouchCallbackFunc(TouchBase::ShortTouch,
                                            [this, t, id](engine::Node* touched) { touchCharaViewCallback(touched, t, id); });
+                node->setKeepTouchCallbackFunc(
+                    [this, t, id](engine::Node* touched) { touchCharaViewKeepCallback(touched, t, id); }, kKeepTouchSeconds);
             }
         }
     }
@@ -396,6 +402,10 @@ void BattleMainScene::buildEffects() {
         skillDetail_->setPosition({0.5f * size.width, 0.3f * size.height});
         addChild(skillDetail_, 12);
     }
+    statusPopup_ = PopupBattleStatus::create(
+        size, [this](TouchBase::FlickResult flick, BattleBase::CharaType type, int id) { flickPopupBattleStatus(flick, type, id); },
+        characterSize_, [this](BattleBase::CharaType type, int id) { touchPopupBattleStatus(type, id); });
+    if (statusPopup_) addChild(statusPopup_, 12);
     if (isEnemyBattle_) {
         entryLWF_ = EntryLWF::create(stage_.name(), quest_.name(), waveCount_,
                                      StageMaster::getOrCreate()->getEventDifficultyByQuestId(quest_.quest_id()),
@@ -424,14 +434,7 @@ void BattleMainScene::buildEffects() {
         place(resurrectionLWF_ = ResurrectionLWF::create(), this, 9);
         place(stageClearLWF_ = StageClearLWF::create(), this, 9);
         place(challengeFailedLWF_ = ChallengeFailedLWF::create(), this, 9);
-        // The menu's popups belong to the battle presentation's popup library, reached by name.
-        for (auto [name, slot] : {std::pair<const char*, engine::Node**>{"battle-menu", &menuPopup_},
-                                  {"battle-menu-retire", &retirePopup_},
-                                  {"battle-menu-option", &optionPopup_},
-                                  {"party-detail", &partyPopup_}}) {
-            if (!SceneFactory::hasPopupMaker(name)) continue;
-            if ((*slot = SceneFactory::createPopup(name))) addChild(*slot, 12);
-        }
+        buildMenuPopups();
         if (situationType_ != 0 && scaffold_) {
             if (situationType_ == 1) place(situationBack_ = SituationBackLWF::create(), scaffold_, 1);
             place(situationFront_ = SituationFrontLWF::create(situationType_), scaffold_, 3);
@@ -444,6 +447,58 @@ void BattleMainScene::buildEffects() {
             }
             schedule([this](float dt) { situationEffect(dt); }, kSituationEffectInterval, "situation effect");
         }
+    }
+}
+
+void BattleMainScene::buildMenuPopups() {
+    const auto esoterics = BattleManager::getOrCreate()->getEsotericStatus();
+    int esotericId = 0;
+    if (auto it = esoterics.find(BattleBase::kSideTypePlayer); it != esoterics.end() && it->second) {
+        esotericId = static_cast<int>(it->second->getEsotericId());
+    }
+    const int supportId = static_cast<int>(StoryManager::getOrCreate()->getSelectedCharacterData().character_id());
+    menuPopup_ = PopupBattleMenu::create(stage_.name(), quest_.name(), waveCount_, esotericId, supportId);
+    if (menuPopup_) {
+        addChild(menuPopup_, 12);
+        menuPopup_->_buttonCallbackMap[PopupBattleMenu::kOptionButton] = [this] {
+            if (optionPopup_) {
+                optionPopup_->open(setting_.getBgmVolume(), setting_.getSeVolume(), setting_.getVoiceVolume(),
+                                   BattleManager::getOrCreate()->getIsAuto(), setting_.getAutoKeepFlg() != 0,
+                                   setting_.getAutoSkillFlg() != 0);
+            }
+        };
+        menuPopup_->_buttonCallbackMap[PopupBattleMenu::kStatusButton] = [this] {
+            // The party popup belongs to the character screens above the battle, reached by name.
+            if (!partyPopup_) return touchMenuButtonCallback(menuButton_);
+            partyPopup_->setVisible(true);
+        };
+        menuPopup_->_buttonCallbackMap[PopupBattleMenu::kRetireButton] = [this] {
+            if (retirePopup_) retirePopup_->open();
+        };
+        menuPopup_->_buttonCallbackMap[PopupBattleMenu::kCloseButton] = [this] { closeMenuButtonCallback(); };
+    }
+    retirePopup_ = PopupBattleMenuRetire::create([this](engine::RefCounted*) { touchRetireCallback(); });
+    if (retirePopup_) {
+        retirePopup_->setCloseFunc([this](engine::RefCounted*) { touchMenuButtonCallback(menuButton_); });
+        addChild(retirePopup_, 12);
+    }
+    optionPopup_ = PopupBattleMenuOption::create(BattleManager::getOrCreate()->getIsAuto(),
+                                                 setting_.getAutoKeepFlg() != 0, setting_.getAutoSkillFlg() != 0,
+                                                 [this](bool on) { setAutoButton(on); });
+    if (optionPopup_) {
+        optionPopup_->setCloseFunc([this] {
+            setting_.setBgmVolume(optionPopup_->getBGM());
+            setting_.setSeVolume(optionPopup_->getSE());
+            setting_.setVoiceVolume(optionPopup_->getVoice());
+            setting_.setAutoKeepFlg(optionPopup_->getIsAutoKeep() ? 1 : 0);
+            setting_.setAutoSkillFlg(optionPopup_->getIsAutoSkill() ? 1 : 0);
+            touchMenuButtonCallback(menuButton_);
+        });
+        addChild(optionPopup_, 12);
+    }
+    if (SceneFactory::hasPopupMaker(kPartyDetailPopup)) {
+        partyPopup_ = SceneFactory::createPopup(kPartyDetailPopup, {{"party_id", engine::Value(0)}});
+        if (partyPopup_) addChild(partyPopup_, 12);
     }
 }
 

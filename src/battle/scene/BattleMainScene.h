@@ -38,6 +38,10 @@ class LimitLabel;
 class MainEffectNode;
 class MenuButton;
 class OverKillLWF;
+class PopupBattleMenu;
+class PopupBattleMenuOption;
+class PopupBattleMenuRetire;
+class PopupBattleStatus;
 class ResurrectionLWF;
 class SituationBackLWF;
 class SituationEffectNode;
@@ -79,6 +83,10 @@ public:
     static constexpr const char* kOnselfPositionFile = "plist/CharacterPosition/onself.plist";
     static constexpr const char* kOthersPositionFile = "plist/CharacterPosition/others.plist";
     static constexpr int kSituationRateDefault = 20;
+    // A long press on a combatant opens its status.
+    static constexpr float kKeepTouchSeconds = 0.5f;
+    // The character screens' party popup, above the battle in the library order.
+    static constexpr const char* kPartyDetailPopup = "party-detail";
     static constexpr float kSituationEffectInterval = 20.0f;
     // The scene's own rolls (the situation chance).
     static constexpr const char* kRandomStream = "engine";
@@ -132,6 +140,9 @@ public:
 
     // HUD wiring and input callbacks
     void touchCharaViewCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
+    void touchCharaViewKeepCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
+    void touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId);
+    void flickPopupBattleStatus(int flick, BattleBase::CharaType type, int uniqueId);
     void touchMenuButtonCallback(engine::Node* node);
     void closeMenuButtonCallback();
     void setOnEscapeKeyReleasedByType(BackKeyType kind);
@@ -203,6 +214,10 @@ public:
     ThemaSkillLWF* getThemaSkillLWF() const { return themaSkillLWF_; }
     SkillInvokeLWF* getSkillInvokeLWF() const { return skillInvokeLWF_; }
     ComboLWF* getComboLWF() const { return comboLWF_; }
+    PopupBattleMenu* getMenuPopup() const { return menuPopup_; }
+    PopupBattleMenuRetire* getRetirePopup() const { return retirePopup_; }
+    PopupBattleMenuOption* getOptionPopup() const { return optionPopup_; }
+    PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
     engine::ColorLayer* getFlashLayer() const { return flash_; }
 
@@ -212,6 +227,7 @@ private:
     void buildTopLayer(int tutorialStep);
     void buildBottomLayer();
     void buildEffects();
+    void buildMenuPopups();
     void readPositions(const std::string& file, BattleBase::SideType side);
 
     Phase phase_ = nullptr;
@@ -283,8 +299,9 @@ private:
     ResurrectionLWF* resurrectionLWF_ = nullptr;
     StageClearLWF* stageClearLWF_ = nullptr;
     ChallengeFailedLWF* challengeFailedLWF_ = nullptr;
-    engine::Node* menuPopup_ = nullptr;
-    engine::Node* retirePopup_ = nullptr;
-    engine::Node* optionPopup_ = nullptr;
-    engine::Node* partyPopup_ = nullptr;
+    PopupBattleMenu* menuPopup_ = nullptr;
+    PopupBattleMenuRetire* retirePopup_ = nullptr;
+    PopupBattleMenuOption* optionPopup_ = nullptr;
+    PopupBattleStatus* statusPopup_ = nullptr;
+    engine::Node* partyPopup_ = nullptr;  // the character screens' party popup, made by name
 };

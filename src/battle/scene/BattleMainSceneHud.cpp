@@ -18,6 +18,8 @@
 #include "battle/view/LimitLabel.h"
 #include "battle/view/MenuButton.h"
 #include "battle/view/OverKillLWF.h"
+#include "battle/view/PopupBattleMenu.h"
+#include "battle/view/PopupBattleStatus.h"
 #include "battle/view/SituationEffectNode.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/TurnCountLWF.h"
@@ -69,6 +71,53 @@ void BattleMainScene::setTargetUniqueId(int enemyUniqueId) {
         node->targetShow(BattleBase::getElementAffinity(ownElement, enemyElement));
     }
     tutorial_.enqueueEvent(BattleTutorialProcessor::kEventTarget);
+}
+
+void BattleMainScene::touchCharaViewKeepCallback(engine::Node*, BattleBase::CharaType type, int uniqueId) {
+    const CharacterStatus* status = BattleManager::getOrCreate()->getCharacterStatus(type, uniqueId);
+    if (!statusPopup_ || !status) return;
+    statusPopup_->setCloseFunc([this] {
+        setOnEscapeKeyReleasedByType(menuButton_ && menuButton_->getEnabled() ? kBackKeyOpenMenu : kBackKeyNone);
+    });
+    statusPopup_->open(status, uniqueId);
+}
+
+void BattleMainScene::touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId) {
+    if (statusPopup_) statusPopup_->setView(BattleManager::getOrCreate()->getCharacterStatus(type, uniqueId), uniqueId);
+}
+
+void BattleMainScene::flickPopupBattleStatus(int flick, BattleBase::CharaType type, int uniqueId) {
+    auto visible = [this](BattleBase::CharaType t, int id) {
+        Character* node = getCharacter(t, id);
+        return node && node->isVisible();
+    };
+    const BattleBase::CharaType other =
+        type == BattleBase::kCharaTypeParty ? BattleBase::kCharaTypeEnemy : BattleBase::kCharaTypeParty;
+    BattleBase::CharaType chosenType = type;
+    int chosen = uniqueId;
+    if (flick == TouchBase::FlickRight) {
+        if (visible(type, uniqueId - 1)) {
+            chosen = uniqueId - 1;
+        } else {
+            chosenType = other;
+            for (const auto& [id, node] : characters_[other]) {
+                if (node->isVisible()) chosen = id;  // the highest visible
+            }
+        }
+    } else if (flick == TouchBase::FlickLeft) {
+        if (visible(type, uniqueId + 1)) {
+            chosen = uniqueId + 1;
+        } else {
+            chosenType = other;
+            for (const auto& [id, node] : characters_[other]) {
+                if (node->isVisible()) {
+                    chosen = id;
+                    break;
+                }
+            }
+        }
+    }
+    touchPopupBattleStatus(chosenType, chosen);
 }
 
 int BattleMainScene::hideNowInputCharacterTarget() {
@@ -247,6 +296,21 @@ void BattleMainScene::startThemaSkillEffect(int themaSkillId) {
 
 void BattleMainScene::touchMenuButtonCallback(engine::Node*) {
     playSeMain(1);
+    int wave = 0;
+    int gold = 0;
+    std::vector<int> chests = {0, 0, 0};
+    if (isEnemyBattle_) {
+        wave = EnemyBattleManager::getOrCreate()->getNowBattleNum();
+        BattleManager* manager = BattleManager::getOrCreate();
+        gold = manager->getTotalDropGold();
+        const auto& counts = manager->getChestDropCount();
+        auto countOf = [&counts](int type) {
+            auto it = counts.find(static_cast<BattleBase::ChestType>(type));
+            return it == counts.end() ? 0 : it->second;
+        };
+        chests = {countOf(3), countOf(2), countOf(1)};
+    }
+    if (menuPopup_) menuPopup_->open(wave, gold, chests);
     menuOpen_ = true;
     setOnEscapeKeyReleasedByType(kBackKeyCloseMenu);
 }
@@ -268,7 +332,13 @@ void BattleMainScene::setOnEscapeKeyReleasedByType(BackKeyType kind) {
             break;
         case kBackKeyCloseMenu:
             if (menuButton_) {
-                _escapeKeyCallback = [this] { closeMenuButtonCallback(); };
+                // The open menu hears the back key itself and closes through its close button,
+                // which runs closeMenuButtonCallback; the scene then adds nothing, so the close
+                // runs once.
+                _escapeKeyCallback = [this] {
+                    if (menuPopup_ && menuPopup_->isVisible()) return;
+                    closeMenuButtonCallback();
+                };
                 return;
             }
             break;

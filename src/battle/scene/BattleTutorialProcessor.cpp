@@ -6,36 +6,29 @@
 #include "battle/scene/BattleMainScene.h"
 #include "battle/view/EsotericButton.h"
 #include "data/user/UserTutorial.h"
+#include "tutorial/TutorialService.h"
 
-namespace {
-BattleTutorialProcessor::Services& installed() {
-    static BattleTutorialProcessor::Services services;
-    return services;
-}
-int mainStep() {
-    const UserTutorialValue* row = UserTutorial::getOrCreate()->getValue();
-    return row ? row->main_step : 0;
-}
-}  // namespace
-
-void BattleTutorialProcessor::install(Services services) { installed() = std::move(services); }
-
-const BattleTutorialProcessor::Services& BattleTutorialProcessor::services() { return installed(); }
+BattleTutorialProcessor::BattleTutorialProcessor()
+    : tutorial_(UserTutorial::getOrCreate()), service_(TutorialService::getInstance()) {}
 
 void BattleTutorialProcessor::attach(BattleMainScene* scene) {
-    if (services().attachTutorialLayer) services().attachTutorialLayer(scene);
+    if (scene) service_->attachTutorialLayer(scene);
 }
 
 void BattleTutorialProcessor::proceed() {
-    if (services().updateTutorialLayer) services().updateTutorialLayer();
+    service_->updateTutorialLayer();
 }
 
 void BattleTutorialProcessor::update(BattleMainScene* scene) {
-    const int step = mainStep();
+    const UserTutorialValue* row = tutorial_->getValue();
+    const int step = row ? row->main_step : 0;
     const bool first = step < 4;
     if (!first && step != 4) return;  // outside the lessons the events wait in the queue
-    const auto& skip = first ? services().skipToBattle1 : services().skipToBattle2;
-    if (skip) skip();
+    if (first) {
+        service_->skipToBattle1();
+    } else {
+        service_->skipToBattle2();
+    }
     while (!events_.empty()) {
         const Event event = events_.front();
         events_.pop_front();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
-#include <functional>
 
 class BattleMainScene;
 class EsotericButton;
+class TutorialService;
+class UserTutorial;
 namespace engine {
 class Node;
 }
@@ -26,20 +28,11 @@ public:
         kEventEsoteric = 7,
         kEventEsotericPlayed = 8,
     };
-    // The tutorial script service, reached through the library that installs it at start; without
-    // one the lessons still count their steps and grant their gauges.
-    struct Services {
-        std::function<void(engine::Node*)> attachTutorialLayer;
-        std::function<void()> updateTutorialLayer;
-        std::function<void()> skipToBattle1;
-        std::function<void()> skipToBattle2;
-    };
-    static void install(Services services);
-    static const Services& services();
 
     static constexpr int kGaugeGrant = 100;
 
-    BattleTutorialProcessor() = default;
+    // Binds the player's tutorial record and the tutorial script service.
+    BattleTutorialProcessor();
 
     void enqueueEvent(Event event) { events_.push_back(event); }
     void setEsotericButton(EsotericButton* button) { esotericButton_ = button; }
@@ -55,6 +48,8 @@ private:
     void attach(BattleMainScene* scene);
     void proceed();
 
+    UserTutorial* tutorial_;        // singletons, borrowed
+    TutorialService* service_;
     std::deque<Event> events_;
     int step_ = 0;
     EsotericButton* esotericButton_ = nullptr;  // the scene's, borrowed
