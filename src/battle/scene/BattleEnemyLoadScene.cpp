@@ -97,7 +97,13 @@ std::vector<engine::ValueMap> entriesOf(const std::string& text) {
 
 }  // namespace
 
-engine::Scene* BattleEnemyLoadScene::createScene() { return makeScene<BattleEnemyLoadScene>(); }
+engine::Scene* BattleEnemyLoadScene::createScene() {
+    BattleEnemyLoadScene* screen = create();
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
 
 BattleEnemyLoadScene* BattleEnemyLoadScene::create() { return engine::createObject<BattleEnemyLoadScene>(); }
 
@@ -188,15 +194,16 @@ BattleEnemyLoadScene::KeyBonus BattleEnemyLoadScene::drawKeyBonus(int questId, c
         const CharacterMasterValueEx* root = CharacterMaster::getOrCreate()->getValueFromPrimaryKey(data.characterId);
         const int low = 100 + root->cost();
         const int high = root->cost() * keyBonusRange(root->rarity());
-        if (keyBonusRange(root->rarity()) == 0 || high < low) {
-            engine::Log::info(kLogCategory, "key character " + std::to_string(data.characterId) +
-                                                " has no bonus range; no key bonus");
+        if (keyBonusRange(root->rarity()) == 0) {
+            engine::Log::info(kLogCategory, "key character " + std::to_string(data.characterId) + " of rarity " +
+                                                std::to_string(root->rarity()) + ": no key bonus");
             return bonus;
         }
         engine::RandomSource& random = engine::RandomSource::shared();
         const auto pick = random.uniformInt(0, static_cast<int64_t>(data.bonusList.size()) - 1, kRandomStream);
         bonus.kind = data.bonusList[static_cast<size_t>(pick)];
-        bonus.value = static_cast<int>(random.uniformInt(low, high, kRandomStream));
+        // A cheap character's range is empty (cost x range below 100 + cost): it gets the floor.
+        bonus.value = high < low ? low : static_cast<int>(random.uniformInt(low, high, kRandomStream));
         bonus.keyCharacterId = characterId;
         return bonus;
     }

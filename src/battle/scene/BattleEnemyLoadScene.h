@@ -75,7 +75,7 @@ public:
     static StageEffect parseStageEffect(const std::string& text);
     static CampaignMap campaignMapOf(int campaignId);
     // The draw for the party's members (u_ids in slot order, 0 empty): none without a match, a
-    // bonus list, or a key character of rarity 1 to 5 whose range holds a value.
+    // bonus list, or a key character of rarity 1 to 5; an empty value range gives its floor.
     static KeyBonus drawKeyBonus(int questId, const std::vector<int>& memberIds);
     // The bound of the key-bonus value for a rarity (cost times this); 0 outside 1 to 5.
     static int keyBonusRange(int rarity);

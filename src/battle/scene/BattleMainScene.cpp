@@ -112,7 +112,13 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
 
 }  // namespace
 
-engine::Scene* BattleMainScene::createScene() { return makeScene<BattleMainScene>(); }
+engine::Scene* BattleMainScene::createScene() {
+    BattleMainScene* screen = create();
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
 
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 

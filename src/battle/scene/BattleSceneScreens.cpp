@@ -1,5 +1,7 @@
 #include "battle/scene/BattleSceneScreens.h"
 
+#include <memory>
+
 #include "battle/scene/BattleEnemyLoadScene.h"
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
@@ -23,14 +25,20 @@ engine::Scene* enterQuest(int questId) {
     StoryManager* story = StoryManager::getOrCreate();
     story->setQuestId(questId);
     story->setStageId(StageMaster::getOrCreate()->getStageIdFromQuestId(questId));
-    UserQuestEntry::getOrCreate()->battleEntryRequest(questId, 0, 0, [] {
+    // The reply may come while the switch onto this scene still runs: the load scene follows
+    // once both are done.
+    auto replied = std::make_shared<bool>(false);
+    UserQuestEntry::getOrCreate()->battleEntryRequest(questId, 0, 0, [replied] { *replied = true; });
+    layer->schedule([scene, layer, replied](float) {
+        if (!*replied || engine::Director::shared().runningScene() != scene) return;
+        layer->unschedule("enter battle");
         engine::Scene* load = BattleEnemyLoadScene::createScene();
         engine::Scene* switching = load ? SwitchScene::createScene(load, kTransitionAnimationLoading) : nullptr;
         if (TransitionSwitchScene* transition = switching ? TransitionSwitchScene::create(switching, false) : nullptr) {
             transition->setAnimationType(kTransitionAnimationLoading);
             engine::Director::shared().replaceScene(transition);
         }
-    });
+    }, 0, "enter battle");
     return scene;
 }
 
