@@ -365,6 +365,11 @@ private:
         return battleNum >= 1 && static_cast<size_t>(battleNum) <= tables.size() ? &tables[battleNum - 1] : nullptr;
     }
     const EnemyStatus* getNowBattleEnemy(int uniqueId) const;
+    // One combatant's turn start: revival countdown, stats back to default, burn and poison
+    // ticks, ailments running out, skill charge and cool time, a boss's words; into its record.
+    void applyTurnStart(BattleBase::CharaType charaType, int uniqueId, CharacterStatus* status, TurnStartData& record);
+    // A fall at the turn start: the record marked dead, an enemy's chest and gold credited in it.
+    void creditTurnStartFall(BattleBase::CharaType charaType, int uniqueId, TurnStartData& record);
     // Moves an enemy's chest and gold of one wave's tables into the counters, zeroing the
     // entries; the chest and gold moved.
     std::pair<BattleBase::ChestType, int> creditDrops(size_t waveIndex, int uniqueId);
