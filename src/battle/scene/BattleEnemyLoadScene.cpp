@@ -97,13 +97,7 @@ std::vector<engine::ValueMap> entriesOf(const std::string& text) {
 
 }  // namespace
 
-engine::Scene* BattleEnemyLoadScene::createScene() {
-    BattleEnemyLoadScene* screen = create();
-    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
-    if (!scene) return nullptr;
-    scene->addChild(screen, 0, kSceneTag);
-    return scene;
-}
+engine::Scene* BattleEnemyLoadScene::createScene() { return inPlainScene(create()); }
 
 BattleEnemyLoadScene* BattleEnemyLoadScene::create() { return engine::createObject<BattleEnemyLoadScene>(); }
 

@@ -112,13 +112,7 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
 
 }  // namespace
 
-engine::Scene* BattleMainScene::createScene() {
-    BattleMainScene* screen = create();
-    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
-    if (!scene) return nullptr;
-    scene->addChild(screen, 0, kSceneTag);
-    return scene;
-}
+engine::Scene* BattleMainScene::createScene() { return inPlainScene(create()); }
 
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 

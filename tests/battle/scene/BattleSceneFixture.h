@@ -42,11 +42,16 @@ public:
 };
 
 // The returning player's world with the battle's own tables, a fixed maintenance date and a
-// quest entry record; tests call the load scene's setData and then make the battle screen.
-class BattleSceneTest : public questtest::QuestTest {
+// quest entry record; tests call the load scene's setData and then make the battle screen. Base
+// is the quest tests' fixture, with the local server or without.
+template <class Base>
+class BattleSceneTestOf : public Base {
 protected:
+    using Base::paths;
+    using Base::scene;
+    using Base::story;
     void SetUp() override {
-        QuestTest::SetUp();
+        Base::SetUp();
         std::filesystem::create_directories(paths.writable() + "fonts");
         std::error_code ec;
         std::filesystem::create_symlink("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
@@ -76,7 +81,7 @@ protected:
                              &UserQuestEntry::destroyInstance, &TutorialService::destroyInstance}) {
             destroy();
         }
-        QuestTest::TearDown();
+        Base::TearDown();
         BishamonVfxEngine::destroyInstance();
     }
 
@@ -125,5 +130,8 @@ protected:
 
     FixedMainteDate* mainte = nullptr;
 };
+
+using BattleSceneTest = BattleSceneTestOf<questtest::QuestTest>;
+using BattleSceneServerTest = BattleSceneTestOf<questtest::QuestServerTest>;
 
 }  // namespace battlescenetest
