@@ -41,6 +41,7 @@ protected:
         engine::UserDefaults::shared().setFilePath(paths.writable() + "defaults.plist");
         engine::Settings::shared().setString(Sound::kBankKeySetting, "");
         Sound::createInstance();
+        Sound::getOrCreate()->loadAcbFile(Sound::kSeMain, nullptr);
         engine::ValueMap table{{"1", engine::Value(engine::ValueMap{
                                          {"esoteric_id", engine::Value(1)}, {"name", engine::Value("紅蓮の焔")},
                                          {"name_kana", engine::Value("ぐれんのほのお")}, {"rank", engine::Value(2)},
