@@ -329,6 +329,11 @@ TEST_F(BattlePopupTest, OnlyTheAutoSwitchCallsTheSceneAndOpeningReportsItOnce) {
         show(PopupBattleMenuOption::create(true, true, true, [&](bool isAuto) { reported.push_back(isAuto); }));
     ASSERT_NE(option, nullptr);
     EXPECT_TRUE(reported.empty()) << "the initial flags call nothing";
+    // Volumes above the switches, each slot 16 points taller than its section, the top shown.
+    engine::ui::ScrollLayer* column = option->getScrollView();
+    EXPECT_FLOAT_EQ(column->containerSize().height, (268.0f + 426.0f) / 2 + 2 * PopupBattleMenuOption::kSectionMargin);
+    EXPECT_FLOAT_EQ(column->contentOffset().y, PopupBattleMenu::kColumnHeight - column->containerSize().height);
+    EXPECT_GT(option->getVolumeNode()->position().y, option->getButtonNode()->position().y);
     int closed = 0;
     option->setCloseFunc([&] { ++closed; });
 
