@@ -517,6 +517,15 @@ TEST_F(BattleStatusTest, FlicksReportTheShownCombatantAndClosingStopsThem) {
     flicks.clear();
     flick(400, 200);
     EXPECT_TRUE(flicks.empty());
+
+    // The close button under the screen-wide flick layer still takes its tap.
+    popup->open(&member, 2);
+    settle();
+    touches.tapNode(button(popup, PopupBattleStatus::kCloseButton));
+    frames.stepSeconds(0.6f);
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(popup->getFlickLayer()->getEnabled());
 }
 
 // ---- layouts, names and screenshots ------------------------------------------------------------
