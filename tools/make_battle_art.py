@@ -14,7 +14,9 @@
 - through battle_effect_art.py, the battle's one-shot movies (banners, counters, words, the
   timed prompt), the HUD's pictures and fonts and the hit, ailment and support effects;
 - through battle_hud_art.py, the actors' overlays, the turn-order strip, the esoteric and skill
-  HUD with its two detail layouts, the wave entry banner, the cut-ins and the theme-skill banner.
+  HUD with its two detail layouts, the wave entry banner, the cut-ins and the theme-skill banner;
+- through battle_popup_art.py, the in-battle popups: the battle menu, the retire question, the
+  options and the combatant status.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's. Run it
 again after changing a drawing: `python3 tools/make_battle_art.py`.
@@ -25,6 +27,7 @@ import os
 
 import battle_effect_art
 import battle_hud_art
+import battle_popup_art
 import make_art
 from lwf_writer import FPS, write_movie
 
@@ -258,6 +261,7 @@ def main():
     stage_effects()
     battle_effect_art.main()
     battle_hud_art.main()
+    battle_popup_art.main()
 
 
 if __name__ == "__main__":

@@ -16,12 +16,6 @@ constexpr const char* kTakeover = "/take_over/conf.php";
 constexpr const char* kUserBatch = "/user/get_user_data_v2.php";
 constexpr const char* kUserTable = "/user/get_user_data.php";
 
-rapidjson::Document json(const std::string& text) {
-    rapidjson::Document d;
-    d.Parse(text.c_str());
-    return d;
-}
-
 class AccountStoreApi : public ::testing::Test {
 protected:
     void SetUp() override { start(); }
@@ -36,17 +30,17 @@ protected:
     rapidjson::Document registration(const std::string& uuid) {
         auto reply = client->postJson(kRegist, SignedClient::commonParametersOf(uuid));
         EXPECT_EQ(reply.code, 1) << reply.body;
-        return json(reply.result);
+        return SignedClient::json(reply.result);
     }
 
     // One user table as a batch answers it to the uuid: its JSON, or null when it is not there.
     rapidjson::Document batchTable(const std::string& uuid, const std::string& name) {
         auto reply = client->postJson(kUserBatch, SignedClient::commonParametersOf(uuid, R"("list":")" + name + "\""));
         EXPECT_EQ(reply.code, 1);
-        rapidjson::Document result = json(reply.result);
+        rapidjson::Document result = SignedClient::json(reply.result);
         rapidjson::Document table;
         if (!result.IsObject() || !result.HasMember(name.c_str())) return table;
-        rapidjson::Document payload = json(result[name.c_str()].GetString());
+        rapidjson::Document payload = SignedClient::json(result[name.c_str()].GetString());
         java::Bytes bytes = java::Crypto::base64Decode(payload["r"].GetString());
         table.Parse(std::string(bytes.begin(), bytes.end()).c_str());
         return table;
@@ -102,7 +96,7 @@ TEST_F(AccountStoreApi, UserTablesAnswerEachAccountsOwnRows) {
 
     auto single = client->postJson(kUserTable, SignedClient::commonParametersOf("fixture-takeover", R"("name":"user_data")"));
     ASSERT_EQ(single.code, 1);
-    EXPECT_EQ(json(single.result)["1"]["own_id"].GetInt(), 1002);
+    EXPECT_EQ(SignedClient::json(single.result)["1"]["own_id"].GetInt(), 1002);
     // Names that are no table, or that try to leave, find nothing.
     EXPECT_TRUE(batchTable("fixture-returning", "user_nothing").IsNull());
     EXPECT_TRUE(batchTable("fixture-returning", "../user_data").IsNull());
@@ -127,7 +121,7 @@ TEST_F(AccountStoreApi, TakeoverAnswersTheAccountOnlyForItsIdAndPassword) {
         auto reply = client->postJson(
             kTakeover, SignedClient::commonParameters(std::string(R"("id":")") + c.id + R"(","pass":")" + c.pass + "\""));
         ASSERT_EQ(reply.code, 1);
-        rapidjson::Document result = json(reply.result);
+        rapidjson::Document result = SignedClient::json(reply.result);
         if (c.adopted) {
             EXPECT_STREQ(result["state"].GetString(), "success");
             EXPECT_STREQ(result["uuid"].GetString(), "fixture-takeover");

@@ -16,12 +16,6 @@ protected:
         client = std::make_unique<SignedClient>(server.port());
     }
 
-    static rapidjson::Document json(const std::string& text) {
-        rapidjson::Document d;
-        d.Parse(text.c_str());
-        return d;
-    }
-
     support::LocalServer server;
     std::unique_ptr<SignedClient> client;
 };
@@ -31,7 +25,7 @@ TEST_F(GameServerApi, ASignedRequestIsAcceptedAndItsReplyVerifies) {
     ASSERT_EQ(reply.status, 200);
     ASSERT_TRUE(reply.parsed) << reply.body;
     EXPECT_EQ(reply.code, 1);
-    auto result = json(reply.result);
+    auto result = SignedClient::json(reply.result);
     ASSERT_TRUE(result.IsObject()) << reply.result;
     EXPECT_TRUE(result["updated"].GetBool());
     EXPECT_STREQ(result["push_id"].GetString(), "tok-1") << "the fixture is filled from the request";
@@ -42,13 +36,13 @@ TEST_F(GameServerApi, ASignedRequestIsAcceptedAndItsReplyVerifies) {
     EXPECT_TRUE(got[0].digestOk);
     EXPECT_EQ(got[0].method, "POST");
     EXPECT_EQ(got[0].userAgent, "test-agent");
-    EXPECT_EQ(json(got[0].data)["push_id"].GetString(), std::string("tok-1"));
+    EXPECT_EQ(SignedClient::json(got[0].data)["push_id"].GetString(), std::string("tok-1"));
 }
 
 TEST_F(GameServerApi, AOneByteChangeInTheResultFailsVerification) {
     auto reply = client->postJson("/mainte/get_mainte_last_date.php", SignedClient::commonParameters());
     ASSERT_EQ(reply.code, 1);
-    EXPECT_TRUE(json(reply.result).HasMember("last_date"));
+    EXPECT_TRUE(SignedClient::json(reply.result).HasMember("last_date"));
     ASSERT_TRUE(client->verify(reply.signature, reply.result));
     for (size_t at : {size_t(0), reply.result.size() / 2, reply.result.size() - 1}) {
         std::string changed = reply.result;
@@ -120,7 +114,7 @@ TEST_F(GameServerApi, ScriptedRepliesAnswerInOrderThenTheFixtureAgain) {
 
     auto delayed = client->postJson(path, params);
     EXPECT_EQ(delayed.code, 1);
-    EXPECT_EQ(json(delayed.result)["last_date"].GetString(), std::string("later"));
+    EXPECT_EQ(SignedClient::json(delayed.result)["last_date"].GetString(), std::string("later"));
     EXPECT_TRUE(client->verify(delayed.signature, delayed.result));
 
     auto raw = client->postJson(path, params);
@@ -172,19 +166,19 @@ TEST_F(GameServerApi, MoneyUseTakesFromTheAccountUntilAResetPutsItBack) {
     const std::string use = "/user/game_money_use.php";
     auto first = client->postJson(use, SignedClient::commonParameters(R"("game_money":100)"));
     ASSERT_EQ(first.code, 1) << first.body;
-    EXPECT_EQ(json(first.result)["game_money"].GetInt(), 4900);
-    EXPECT_EQ(json(client->postJson(use, SignedClient::commonParameters(R"("game_money":900)")).result)["game_money"]
+    EXPECT_EQ(SignedClient::json(first.result)["game_money"].GetInt(), 4900);
+    EXPECT_EQ(SignedClient::json(client->postJson(use, SignedClient::commonParameters(R"("game_money":900)")).result)["game_money"]
                   .GetInt(),
               4000);
     // More than is left, nothing, or not a number: refused, and the account keeps its money.
     for (const char* amount : {R"("game_money":4001)", R"("game_money":0)", R"("game_money":"10")", ""}) {
         EXPECT_EQ(client->postJson(use, SignedClient::commonParameters(amount)).code, 91) << amount;
     }
-    EXPECT_EQ(json(client->postJson(use, SignedClient::commonParameters(R"("game_money":4000)")).result)["game_money"]
+    EXPECT_EQ(SignedClient::json(client->postJson(use, SignedClient::commonParameters(R"("game_money":4000)")).result)["game_money"]
                   .GetInt(),
               0);
     ASSERT_TRUE(server.reset());
-    EXPECT_EQ(json(client->postJson(use, SignedClient::commonParameters(R"("game_money":1)")).result)["game_money"]
+    EXPECT_EQ(SignedClient::json(client->postJson(use, SignedClient::commonParameters(R"("game_money":1)")).result)["game_money"]
                   .GetInt(),
               4999);
 }

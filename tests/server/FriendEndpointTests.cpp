@@ -15,12 +15,6 @@ namespace {
 
 constexpr const char* kUuid = "fixture-friends";
 
-rapidjson::Document json(const std::string& text) {
-    rapidjson::Document d;
-    d.Parse(text.c_str());
-    return d;
-}
-
 // The friend endpoints as the account "friends" (four friends, 2002 a favourite, offers from
 // 2005 to 2007, requests sent to 2008 and 2009) sees them.
 class FriendEndpointApi : public ::testing::Test {
@@ -36,7 +30,7 @@ protected:
     rapidjson::Document call(const std::string& path, const std::string& extra = "", const std::string& uuid = kUuid) {
         auto reply = client->postJson("/friend/" + path, SignedClient::commonParametersOf(uuid, extra));
         EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
-        return json(reply.result);
+        return SignedClient::json(reply.result);
     }
     rapidjson::Document action(const std::string& path, int friendOwnId) {
         return call(path, R"("friend_own_id":")" + std::to_string(friendOwnId) + "\"");

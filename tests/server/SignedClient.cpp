@@ -73,3 +73,9 @@ bool SignedClient::verify(const std::string& signature, const std::string& paylo
     return callStaticBool(classes::kQfnCryptoRSA, "verify", "(Ljava/security/PublicKey;[B[B)Z",
                           {Value(key_), Value(toBytes(Crypto::md5Hex(payload))), Value(Crypto::base64Decode(signature))});
 }
+
+rapidjson::Document SignedClient::json(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    return document;
+}

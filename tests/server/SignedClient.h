@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <rapidjson/document.h>
+
 #include "java/Object.h"
 
 // Signs requests and checks replies the way the game does, with the client's RSA stand-in and
@@ -26,6 +28,9 @@ public:
     Reply postJson(const std::string& path, const std::string& json) const { return post(path, formBody(json)); }
     // Verifies a signature over a payload as the game's reply check does.
     bool verify(const std::string& signature, const std::string& payload) const;
+
+    // A reply's result (or any JSON text) as a document; a parse error shows as HasParseError().
+    static rapidjson::Document json(const std::string& text);
 
     static std::string urlEncode(const std::string& text);
     // The game's common parameters with the given uuid, and extra members (JSON text without braces).

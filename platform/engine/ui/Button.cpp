@@ -26,6 +26,9 @@ bool Button::init() {
     addPart(normal_, kImageZ);
     addPart(pressed_, kImageZ);
     addPart(disabled_, kImageZ);
+    // A colour set on the button (the grey of a button turned off) tints its images, title and
+    // the children a layout hangs on it, as the layouts expect.
+    setCascadeColor(true);
     setTouchEnabled(true);
     onPressStateChanged();
     return true;

@@ -51,8 +51,10 @@ bool PopupBattleMenu::init(const std::string& stageName, const std::string& ques
     if (!notice) return false;
     sections_.push_back(notice);
 
-    layoutColumn();
-    return true;
+    std::vector<std::pair<engine::Node*, float>> column;
+    for (PopupBattleMenuNode* section : sections_) column.emplace_back(section, section->getSectionHeight());
+    scrollView_ = createColumn(panel(), column, kSectionMargin);
+    return scrollView_ != nullptr;
 }
 
 void PopupBattleMenu::addSupportIcons(PopupBattleMenuNode* section, int supportCharacterId) {
@@ -73,32 +75,35 @@ void PopupBattleMenu::addSupportIcons(PopupBattleMenuNode* section, int supportC
     }
 }
 
-void PopupBattleMenu::layoutColumn() {
+engine::ui::ScrollLayer* PopupBattleMenu::createColumn(engine::Node* panel,
+                                                        const std::vector<std::pair<engine::Node*, float>>& sections,
+                                                        float margin) {
     engine::Layer* container = engine::Layer::create();
-    scrollView_ = engine::ui::ScrollLayer::create(engine::Size(kColumnWidth, kColumnHeight), container);
-    if (!scrollView_) return;
-    scrollView_->setDirection(engine::ui::ScrollLayerDirection::Vertical);
-    scrollView_->setTouchEnabled(true);
-    scrollView_->setSwallowTouches(false);
-    scrollView_->setPosition(kColumnX, kColumnY);
-    panel()->addChild(scrollView_);
+    auto* view = engine::ui::ScrollLayer::create(engine::Size(kColumnWidth, kColumnHeight), container);
+    if (!view) return nullptr;
+    view->setDirection(engine::ui::ScrollLayerDirection::Vertical);
+    view->setTouchEnabled(true);
+    view->setSwallowTouches(false);
+    view->setPosition(kColumnX, kColumnY);
+    panel->addChild(view);
 
     float total = 0;
-    for (PopupBattleMenuNode* section : sections_) total += section->getSectionHeight() + kSectionMargin;
-    scrollView_->setContainerSize(engine::Size(kColumnWidth, total));
+    for (const auto& [node, height] : sections) total += height + margin;
+    view->setContainerSize(engine::Size(kColumnWidth, total));
     float top = total;
-    for (PopupBattleMenuNode* section : sections_) {
-        const float slot = section->getSectionHeight() + kSectionMargin;
-        section->setPosition(kColumnWidth / 2, top - slot / 2);
-        scrollView_->container()->addChild(section);
+    for (const auto& [node, height] : sections) {
+        const float slot = height + margin;
+        node->setPosition(kColumnWidth / 2, top - slot / 2);
+        view->container()->addChild(node);
         top -= slot;
     }
-    scrollView_->setContentOffset(engine::Vec2(0, kColumnHeight - total));
+    view->setContentOffset(engine::Vec2(0, kColumnHeight - total));
 
-    if (ScrollBar* bar = ScrollBar::create(scrollView_, ScrollBar::kImagePathDefault, false, kScrollBarMargin)) {
+    if (ScrollBar* bar = ScrollBar::create(view, ScrollBar::kImagePathDefault, false, kScrollBarMargin)) {
         bar->setPositionX(bar->position().x + kScrollBarShift);
-        panel()->addChild(bar);
+        panel->addChild(bar);
     }
+    return view;
 }
 
 void PopupBattleMenu::open(int wave, int totalDropGold, const std::vector<int>& chestCounts) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/CSPopup.h"
@@ -61,6 +62,13 @@ public:
     // with an empty one, only closes the menu.
     std::map<std::string, std::function<void()>> _buttonCallbackMap;
 
+    // The scrolling column of the menu and of its options, in `panel`: the sections stacked from
+    // the top, each in a slot of its height + `margin` with its node at the slot's centre, the top
+    // shown, and a bar beside it. Null when the view cannot be made.
+    static engine::ui::ScrollLayer* createColumn(engine::Node* panel,
+                                                 const std::vector<std::pair<engine::Node*, float>>& sections,
+                                                 float margin);
+
     // state
     engine::ui::ScrollLayer* getScrollView() const { return scrollView_; }
     PopupBattleMenuNode* getInfoNode() const { return infoNode_; }
@@ -70,7 +78,6 @@ public:
 private:
     void callbackMenuButton(const std::string& name);
     void addSupportIcons(PopupBattleMenuNode* section, int supportCharacterId);
-    void layoutColumn();
 
     engine::ui::ScrollLayer* scrollView_ = nullptr;  // in the panel
     PopupBattleMenuNode* infoNode_ = nullptr;  // in the column

@@ -18,13 +18,8 @@ public:
     static constexpr const char* kLayout = "csb/battle/90213_battle_menu_popup_01_layer.csb";
     static constexpr const char* kPanel = "popup_frame01_2";
     static constexpr const char* kCloseButton = "button_2";
-    static constexpr float kColumnWidth = 363;
-    static constexpr float kColumnHeight = 240;
-    static constexpr float kColumnX = 16;
-    static constexpr float kColumnY = 7;
+    // The column is the battle menu's (PopupBattleMenu::createColumn), with wider gaps.
     static constexpr float kSectionMargin = 16;
-    static constexpr float kScrollBarMargin = 5;
-    static constexpr float kScrollBarShift = 11;
     using AutoCallback = PopupBattleMenuOptionButtonNode::AutoCallback;
 
     // creation: null when a layout does not load

@@ -4,6 +4,7 @@
 
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Panel.h"
@@ -53,6 +54,20 @@ TEST_F(ButtonTest, PressAndReleaseInsideEndsTheTouchAndClicks) {
     EXPECT_EQ(static_cast<int>(TouchEventType::Ended), 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(button->normalRenderer()->isVisible());
+}
+
+TEST_F(ButtonTest, AColourOnTheButtonTintsItsImagesAndChildren) {
+    auto* onlyNormal = Button::create(image("plain.png", 60, 20));
+    auto* badge = engine::Label::create();
+    onlyNormal->addChild(badge);
+    scene->addChild(onlyNormal);
+    onlyNormal->setBright(false);
+    onlyNormal->setColor({128, 128, 128});
+    // Without a disabled image the normal one stays shown, drawn grey.
+    ASSERT_TRUE(onlyNormal->normalRenderer()->isVisible());
+    ASSERT_NE(onlyNormal->normalRenderer()->sprite(), nullptr);
+    EXPECT_EQ(onlyNormal->normalRenderer()->sprite()->displayedColor(), engine::Color3(128, 128, 128));
+    EXPECT_EQ(badge->displayedColor(), engine::Color3(128, 128, 128));
 }
 
 TEST_F(ButtonTest, AReleaseOutsideCancelsAndDoesNotClick) {
