@@ -336,7 +336,7 @@ void BattleMainScene::setOnEscapeKeyReleasedByType(BackKeyType kind) {
                 // which runs closeMenuButtonCallback; the scene then adds nothing, so the close
                 // runs once.
                 _escapeKeyCallback = [this] {
-                    if (menuPopup_ && menuPopup_->isVisible()) return;
+                    if (menuPopup_ && menuPopup_->isOpen()) return;
                     closeMenuButtonCallback();
                 };
                 return;
