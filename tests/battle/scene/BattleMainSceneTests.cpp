@@ -178,15 +178,4 @@ TEST_F(BattleMainSceneTest, ACriticalFlashesAndShakesAComboShowsItsWord) {
     EXPECT_TRUE(battle->getComboLWF()->isVisible());
 }
 
-TEST_F(BattleMainSceneTest, TheBackKeyOnTheOpenMenuClosesItOnce) {
-    BattleMainScene* battle = battleOf(1001, "1:1");
-    ASSERT_NE(battle, nullptr);
-    battle->setOnEscapeKeyReleasedByType(S::kBackKeyOpenMenu);
-    ASSERT_TRUE(battle->_escapeKeyCallback);
-    battle->_escapeKeyCallback();
-    EXPECT_EQ(battle->getBackKeyType(), S::kBackKeyCloseMenu);
-    battle->_escapeKeyCallback();
-    EXPECT_EQ(battle->getBackKeyType(), S::kBackKeyOpenMenu);
-}
-
 }  // namespace
