@@ -43,8 +43,11 @@ std::vector<BattleAutoInput::Choice> BattleAutoInput::choose(const std::vector<s
 
 std::vector<BattleAutoInput::Choice> BattleAutoInput::choose(const BattleManager& manager, bool autoSkill) {
     std::set<int> chosen;
-    for (const auto& [uniqueId, action] : manager.getActionData()[BattleBase::kCharaTypeParty]) {
-        if (action) chosen.insert(uniqueId);
+    const auto actions = manager.getActionData();
+    if (auto party = actions.find(BattleBase::kCharaTypeParty); party != actions.end()) {
+        for (const auto& [uniqueId, action] : party->second) {
+            if (action) chosen.insert(uniqueId);
+        }
     }
     return choose(manager.getPartyOrderIndex(), manager.getCharacterStatus(BattleBase::kCharaTypeParty), chosen,
                   manager.getTargetUniqueId(), autoSkill, manager.getSkillGaugeExcludeReserveData());
