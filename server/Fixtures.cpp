@@ -76,9 +76,33 @@ bool Fixtures::validEndpoint(const std::string& path) {
 std::optional<std::string> Fixtures::result(const std::string& path, const std::string& paramsJson) const {
     if (!validEndpoint(path)) return std::nullopt;
     // A missing or unreadable fixture reads as "", which is no JSON and answers nothing.
-    std::string text = applyTemplate(readFile(dataDir_ + path.substr(0, path.size() - 4) + ".json"), paramsJson);
+    const std::string base = dataDir_ + path.substr(0, path.size() - 4);
+    std::string fixture;
+    // An endpoint may keep one fixture per value of a request key ("quest/entry_1101.json" for
+    // the quest entry of quest 1101); the plain fixture answers every other value.
+    if (const std::string variant = variantOf(path, paramsJson); !variant.empty()) fixture = readFile(base + "_" + variant + ".json");
+    if (fixture.empty()) fixture = readFile(base + ".json");
+    std::string text = applyTemplate(fixture, paramsJson);
     if (text.empty()) return std::nullopt;
     return text;
+}
+
+std::string Fixtures::variantOf(const std::string& path, const std::string& paramsJson) {
+    static const std::pair<const char*, const char*> kVariantKeys[] = {{"/quest/entry.php", "quest_id"}};
+    for (const auto& [endpoint, key] : kVariantKeys) {
+        if (path != endpoint) continue;
+        rapidjson::Document params;
+        params.Parse(paramsJson.c_str());
+        if (params.HasParseError() || !params.IsObject() || !params.HasMember(key)) return {};
+        const rapidjson::Value& value = params[key];
+        std::string text;
+        if (value.IsInt64()) text = std::to_string(value.GetInt64());
+        if (value.IsString()) text = value.GetString();
+        // Only a plain number names a file, so that no request can reach another path.
+        if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) return {};
+        return text;
+    }
+    return {};
 }
 
 std::string Fixtures::readFile(const std::string& path) {

@@ -19,6 +19,9 @@ public:
     std::optional<std::string> result(const std::string& path, const std::string& paramsJson) const;
     // Fills the placeholders of a JSON text.
     static std::string applyTemplate(const std::string& json, const std::string& paramsJson);
+    // The value of the request key that chooses a variant fixture of the endpoint ("" for none or
+    // for a value that is not a plain number).
+    static std::string variantOf(const std::string& path, const std::string& paramsJson);
     // The bytes of a data file, "" when it cannot be read.
     static std::string readFile(const std::string& path);
 

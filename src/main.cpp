@@ -6,6 +6,8 @@
 #include <iostream>
 #include <thread>
 
+#include "battle/scene/BattleSceneScreens.h"
+#include "battle/view/BattleViewScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -51,7 +53,9 @@ void installScreens() {
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
     installHomeScreens();
+    installBattleViewScreens();
     installQuestScreens();
+    installBattleSceneScreens();
     installStoryScreens();
     installReplayScreens();
     installSocialScreens();

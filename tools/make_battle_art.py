@@ -10,10 +10,13 @@
   "attack1_hit1" and the skills "skill1_effect_1", "skill1_effect" and "skill2_effect_1"; each
   boss's picture beside its movie, and the same picture for the boss characters 901 to 903;
 - the stage effects' weather under vfx/bmsln/: "sparks", "rain" and "snow2";
+- the two HUD bands of the battle screen, image/battle/battle_line01 and battle_line02;
 - through battle_effect_art.py, the battle's one-shot movies (banners, counters, words, the
   timed prompt), the HUD's pictures and fonts and the hit, ailment and support effects;
 - through battle_hud_art.py, the actors' overlays, the turn-order strip, the esoteric and skill
-  HUD with its two detail layouts, the wave entry banner, the cut-ins and the theme-skill banner.
+  HUD with its two detail layouts, the wave entry banner, the cut-ins and the theme-skill banner;
+- through battle_popup_art.py, the in-battle popups: the battle menu, the retire question, the
+  options and the combatant status.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's. Run it
 again after changing a drawing: `python3 tools/make_battle_art.py`.
@@ -24,6 +27,7 @@ import os
 
 import battle_effect_art
 import battle_hud_art
+import battle_popup_art
 import make_art
 from lwf_writer import FPS, write_movie
 
@@ -234,13 +238,30 @@ def stage_effects():
          "color": [1, 1, 1, 0.95]}]})
 
 
+def hud_lines():
+    """The bands under the top HUD and above the bottom one (image/battle/battle_line01/02):
+    a translucent dark strip across the design width with a gold edge toward the field."""
+    for name, height, edge_at_top in (("battle_line01", 168, True), ("battle_line02", 69, False)):
+        img = make_art.Image(W, height)
+        for y in range(height):
+            fade = y / max(1, height - 1) if edge_at_top else 1 - y / max(1, height - 1)
+            alpha = int(60 + 110 * fade)
+            img.px[y * W:(y + 1) * W] = [[24, 22, 40, alpha] for _ in range(W)]
+        edge = range(0, 4) if edge_at_top else range(height - 4, height)
+        for y in edge:
+            img.px[y * W:(y + 1) * W] = [[240, 200, 90, 255] for _ in range(W)]
+        img.save("image/battle/%s.png" % name)
+
+
 def main():
+    hud_lines()
     field_backgrounds()
     situation_pictures()
     bosses()
     stage_effects()
     battle_effect_art.main()
     battle_hud_art.main()
+    battle_popup_art.main()
 
 
 if __name__ == "__main__":

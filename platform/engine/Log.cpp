@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ LogLevel initialThreshold() {
 struct LogState {
     LogLevel threshold = initialThreshold();
     Log::Sink sink;
+    std::set<std::string> areas;  // every message of these passes, whatever the threshold
 };
 
 LogState& state() {
@@ -40,7 +42,8 @@ void Log::write(LogLevel level, const std::string& area, const std::string& text
     Sink sink;
     {
         std::lock_guard<std::mutex> lock(logMutex());
-        if (level < state().threshold || level == LogLevel::Silent) return;
+        if (level == LogLevel::Silent) return;
+        if (level < state().threshold && state().areas.count(area) == 0) return;
         sink = state().sink;
     }
     if (sink) {
@@ -49,6 +52,16 @@ void Log::write(LogLevel level, const std::string& area, const std::string& text
     }
     std::lock_guard<std::mutex> lock(logMutex());
     std::fprintf(stderr, "[%s] %s: %s\n", levelName(level), area.c_str(), text.c_str());
+}
+
+void Log::enableArea(const std::string& area) {
+    std::lock_guard<std::mutex> lock(logMutex());
+    state().areas.insert(area);
+}
+
+void Log::disableAreas() {
+    std::lock_guard<std::mutex> lock(logMutex());
+    state().areas.clear();
 }
 
 void Log::setThreshold(LogLevel level) {

@@ -24,6 +24,10 @@ public:
     // Messages below the threshold are dropped (the default is Info, or MIVY_LOG_LEVEL =
     // debug/info/warning/error/silent).
     static void setThreshold(LogLevel level);
+    // Every message of an area passes, debug ones too, whatever the threshold (a development
+    // switch such as the host's --log AREA); disableAreas forgets them all.
+    static void enableArea(const std::string& area);
+    static void disableAreas();
     static LogLevel threshold();
     // Receives every message that passes the threshold, instead of stderr; an empty sink
     // restores stderr.

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/Log.h"
+
 #include "audio/WavOutput.h"
 #include "engine/Director.h"
 #include "engine/TextureCache.h"
@@ -121,6 +123,16 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             if (!takeValue()) return false;
             if (value.empty()) return bad("a name");
             (name == "--screen" ? options.screen : options.account) = value;
+        } else if (name == "--log") {
+            // One area's messages, debug ones too (the area is the caller's opaque name).
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a log area");
+            engine::Log::enableArea(value);
+        } else if (name == "--battle") {
+            // The development start of a quest battle, an alias of --screen battle:QUEST.
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a quest id");
+            options.screen = "battle:" + value;
         } else if (name == "--screenshot") {
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");
@@ -147,7 +159,9 @@ std::string DesktopHost::usage() {
            "  --screenshot PATH   write the last frame as a PNG\n"
            "  --tree              print the final scene tree\n"
            "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
-           "  --account NAME      play that fixture account of the server ('new' registers one)\n";
+           "  --account NAME      play that fixture account of the server ('new' registers one)\n"
+           "  --battle QUEST      the development start of a quest battle (--screen battle:QUEST)\n"
+           "  --log AREA          print every message of that log area, debug ones too; repeatable\n";
 }
 
 bool DesktopHost::displayAvailable() {

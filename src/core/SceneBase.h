@@ -42,7 +42,11 @@ public:
         if constexpr (requires { T::createScene(); }) {
             return T::createScene();
         }
-        T* screen = T::create();
+        return inPlainScene(T::create());
+    }
+    // A new plain scene holding the screen as child tag 1; null for a null screen (a screen's
+    // own createScene builds on it).
+    static engine::Scene* inPlainScene(SceneBase* screen) {
         if (!screen) return nullptr;
         engine::Scene* scene = engine::Scene::create();
         if (!scene) return nullptr;

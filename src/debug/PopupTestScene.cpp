@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+#include "battle/rules/CharacterStatus.h"
+#include "battle/view/BattleViewScreens.h"
+#include "battle/view/PopupBattleMenu.h"
+#include "battle/view/PopupBattleMenuOption.h"
+#include "battle/view/PopupBattleMenuRetire.h"
+#include "battle/view/PopupBattleStatus.h"
+#include "core/SceneFactory.h"
+
 #include "debug/TestPullDown.h"
 #include "debug/TestSortPopUp.h"
 #include "engine/Log.h"
@@ -20,7 +28,9 @@
 const std::vector<std::string>& PopupTestScene::popupNames() {
     static const std::vector<std::string> names = {
         "sort",     "pull-down",    "chara-over",    "avatar-max", "equipment-max", "level-max",
-        "game-end", "story-resume", "received-list", "heal-actpt", "reward",        "friend-apply"};
+        "game-end", "story-resume", "received-list", "heal-actpt", "reward",        "friend-apply",
+        BattleViewScreens::kBattleMenu, BattleViewScreens::kBattleMenuRetire, BattleViewScreens::kBattleMenuOption,
+        BattleViewScreens::kBattleStatus};
     return names;
 }
 
@@ -63,6 +73,7 @@ engine::Node* PopupTestScene::makePopup() {
         popup->open();
         return popup;
     };
+    if (name_.rfind("battle-", 0) == 0) return makeBattlePopup();
     if (name_ == "sort") {
         TestSortPopUp* popup = TestSortPopUp::create();
         return openPopup(popup);
@@ -111,4 +122,53 @@ engine::Node* PopupTestScene::makePopup() {
         return layer;
     }
     return nullptr;
+}
+
+engine::Node* PopupTestScene::makeBattlePopup() {
+    if (name_ == BattleViewScreens::kBattleMenu) {
+        // The second of three waves, with an esoteric and a support character, so that every
+        // section of the column shows.
+        auto* menu = dynamic_cast<PopupBattleMenu*>(SceneFactory::createPopup(
+            name_, {{"stage_name", engine::Value("はじまりの草原")}, {"quest_name", engine::Value("スライム退治")},
+                    {"wave_count", engine::Value(3)}, {"esoteric_id", engine::Value(1)}, {"support_id", engine::Value(1)}}));
+        if (!menu) return nullptr;
+        addChild(menu);
+        menu->open(2, 1234, {1, 2, 0});
+        return menu;
+    }
+    if (name_ == BattleViewScreens::kBattleMenuRetire) {
+        auto* retire = dynamic_cast<PopupBattleMenuRetire*>(SceneFactory::createPopup(name_));
+        if (!retire) return nullptr;
+        addChild(retire);
+        retire->open();
+        return retire;
+    }
+    if (name_ == BattleViewScreens::kBattleMenuOption) {
+        auto* option = dynamic_cast<PopupBattleMenuOption*>(SceneFactory::createPopup(name_));
+        if (!option) return nullptr;
+        addChild(option);
+        option->open(7, 5, 10, true, false, true);
+        return option;
+    }
+    auto* status = dynamic_cast<PopupBattleStatus*>(SceneFactory::createPopup(name_));
+    if (!status) return nullptr;
+    // The party on the left, three enemies on the right, as the battle field stands them.
+    PopupBattleStatus::PositionMap positions;
+    const engine::Vec2 party[] = {{70, 210}, {120, 170}, {70, 130}, {120, 90}, {170, 130}};
+    for (int place = 1; place <= 5; ++place) positions[BattleBase::kCharaTypeParty][place] = party[place - 1];
+    const engine::Vec2 enemies[] = {{400, 200}, {470, 150}, {400, 100}};
+    for (int place = 1; place <= 3; ++place) positions[BattleBase::kCharaTypeEnemy][place] = enemies[place - 1];
+    status->setCharacterTouchPosition(positions);
+    addChild(status);
+    const bool enemy = argument_ == BattleBase::kCharaTypeEnemy;
+    CharacterStatus sample(1, enemy ? "スライム" : "アリシア", enemy ? BattleBase::kCharaTypeEnemy : BattleBase::kCharaTypeParty, 0,
+                           PHPDefine::kEquipmentKindContentLongSword, 1200, 300, 200, 10, 100, 1, nullptr,
+                           PHPDefine::kCharacterElementFire, 1, {}, 0, PHPDefine::kCharacterKindHuman, 1, 2, nullptr);
+    sample.setStatusAilment(StatusAilment(3, 20, BattleBase::kStatusAilmentTypeAttack));
+    sample.setStatusAilment(StatusAilment(2, 10, BattleBase::kStatusAilmentTypeSpeed));
+    sample.setStatusAilment(StatusAilment(2, -15, BattleBase::kStatusAilmentTypeDefense));
+    sample.setOthersAilment(OthersAilment(3, 10, BattleBase::kOthersAilmentTypePoison));
+    sample.setElementAilment(ElementAilment(2, 10, ElementAilment::kTypeBurn));
+    status->open(&sample, 2);
+    return status;
 }

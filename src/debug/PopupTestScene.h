@@ -6,11 +6,12 @@
 #include "core/SceneBase.h"
 
 // One of the shared popups alone on a plain screen, opened as the screen enters: the sort popup,
-// the pull-down, each notice popup, the reward animation and the friend-apply layer.
+// the pull-down, each notice popup, the reward animation, the friend-apply layer and the
+// in-battle popups (made by their SceneFactory names, filled with a sample battle).
 class PopupTestScene : public SceneBase {
 public:
-    // The popups by the name --screen gives them; `argument` is the level kind of "level-max" and
-    // the player id of "friend-apply".
+    // The popups by the name --screen gives them; `argument` is the level kind of "level-max",
+    // the player id of "friend-apply" and the combatant type of "battle-status" (0: the party).
     static const std::vector<std::string>& popupNames();
     static constexpr int kDefaultFriendOwnId = 2003;
     static constexpr const char* kRewards = "0:1500,5:3";
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::Node* makePopup();
+    engine::Node* makeBattlePopup();
 
     std::string name_;
     int argument_ = 0;

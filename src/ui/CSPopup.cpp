@@ -145,6 +145,11 @@ void CSPopup::close(std::function<void()> followUp) {
     }
 }
 
+void CSPopup::setPanelHomeX(float x) {
+    panelLayout_.position.x = x;
+    if (panel_) panel_->setPositionX(x);
+}
+
 void CSPopup::callbackButton() {
     // A button the popup turned off (greyed by setButtonEnable) stays off when the buttons arrive.
     for (engine::ui::Button* button : buttons_) button->setEnabled(button->isBright());

@@ -70,6 +70,10 @@ public:
     // Runs with the popup after every close.
     std::function<void(CSPopup*)> _closedCallback;
 
+protected:
+    // Moves the panel and the home its open and close animations start from and return to.
+    void setPanelHomeX(float x);
+
 private:
     struct Layout {
         engine::Vec2 position;

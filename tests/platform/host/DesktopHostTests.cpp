@@ -17,6 +17,7 @@
 #include "host/DesktopHost.h"
 #include "host/SceneTreePrinter.h"
 #include "support/ColourScene.h"
+#include "engine/Log.h"
 #include "support/EngineFixture.h"
 #include "support/TempPaths.h"
 
@@ -62,13 +63,30 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     EXPECT_FALSE(defaults.seed);
 }
 
+TEST(DesktopHostArguments, TheBattleStartIsAScreenAndLogAreasOpen) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopHost::parseArguments({"--battle", "1101", "--log", "area.one"}, o, error)) << error;
+    EXPECT_EQ(o.screen, "battle:1101");
+    std::vector<std::string> heard;
+    engine::Log::setSink([&heard](engine::LogLevel, const std::string& area, const std::string& text) {
+        heard.push_back(area + " " + text);
+    });
+    engine::Log::debug("area.one", "shown");
+    engine::Log::debug("area.two", "dropped");
+    engine::Log::setSink({});
+    engine::Log::disableAreas();
+    EXPECT_EQ(heard, (std::vector<std::string>{"area.one shown"}));
+}
+
 TEST(DesktopHostArguments, RejectsWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"},          {"--frames", "0"},       {"--frames", "-3"},     {"--frames", "3x"},
         {"--dt", "0"},         {"--dt", "nan"},         {"--dt", "-1"},          {"--seed", "4294967296"},
         {"--tap", "1,2"},      {"--tap", "1@2,3"},      {"--tap", "a,b@1"},      {"--tap", "inf,1@1"},
         {"--screenshot", ""},  {"--window"},            {"game"},                {"--headless=yes"},
-        {"--screen"},          {"--screen", ""},        {"--account="},
+        {"--screen"},          {"--screen", ""},        {"--account="},          {"--battle"},
+        {"--battle", ""},      {"--log"},
     };
     for (const auto& args : cases) {
         HostOptions o;

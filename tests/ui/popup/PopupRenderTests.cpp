@@ -3,6 +3,13 @@
 #include <string>
 
 #include "PopupTestSupport.h"
+#include "battle/view/BattleViewScreens.h"
+#include "battle/view/PopupBattleMenu.h"
+#include "battle/view/PopupBattleMenuNode.h"
+#include "battle/view/PopupBattleStatus.h"
+#include "data/master/EsotericMaster.h"
+#include "engine/ui/ScrollLayer.h"
+#include "engine/ui/Text.h"
 #include "data/master/AvatarMaster.h"
 #include "data/master/CharacterMaster.h"
 #include "data/user/UiDataTables.h"
@@ -98,6 +105,34 @@ TEST_F(PopupRenderTest, TheNoticePopups) {
         EXPECT_TRUE(popup->isOpen()) << s.popup;
         shoot(s.shot);
     }
+}
+
+TEST_F(PopupRenderTest, TheBattlePopupsOnTheirSampleBattle) {
+    installBattleViewScreens();
+    popuptest::load<EsotericMaster>(popuptest::fixtureTable("master/esoteric_master.json"));
+    for (const char* name : {BattleViewScreens::kBattleMenu, BattleViewScreens::kBattleMenuRetire,
+                             BattleViewScreens::kBattleMenuOption, BattleViewScreens::kBattleStatus}) {
+        PopupTestScene* screen = open(name);
+        ASSERT_NE(screen, nullptr) << name;
+        auto* popup = dynamic_cast<CSPopup*>(screen->popup());
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_TRUE(popup->isOpen()) << name;
+        if (auto* menu = dynamic_cast<PopupBattleMenu*>(popup)) {
+            ASSERT_EQ(menu->getSections().size(), 4u);
+            auto* esoteric = menu->getSections()[1]->searchChild<engine::ui::Text>("Image_8.text_1_0_0_0");
+            ASSERT_NE(esoteric, nullptr);
+            EXPECT_EQ(esoteric->string(), "紅蓮の焔");
+            const engine::ui::ScrollLayer* column = menu->getScrollView();
+            EXPECT_FLOAT_EQ(column->contentOffset().y, PopupBattleMenu::kColumnHeight - column->containerSize().height);
+        }
+        if (auto* status = dynamic_cast<PopupBattleStatus*>(popup)) {
+            EXPECT_EQ(status->getShownType(), BattleBase::kCharaTypeParty);
+            EXPECT_EQ(status->getRaisedView()->container()->children().size(), 2u);
+            EXPECT_EQ(status->getLoweredView()->container()->children().size(), 3u);
+        }
+        shoot(name);
+    }
+    EsotericMaster::destroyInstance();
 }
 
 TEST_F(PopupRenderTest, TheActionPointNoticeAgainstTheServer) {

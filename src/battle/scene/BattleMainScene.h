@@ -1,0 +1,307 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/rules/BattleBase.h"
+#include "battle/rules/BattleValue.h"
+#include "battle/scene/BattleTutorialProcessor.h"
+#include "core/SceneBase.h"
+#include "data/master/QuestMasterValueEx.h"
+#include "data/master/StageMasterValueEx.h"
+#include "data/user/UserSettingValue.h"
+
+class ActionOrderNode;
+class AttackButton;
+class AutoButton;
+class BaseLayerBottom;
+class BaseLayerTop;
+class BattleCount;
+class BattleCountLWF;
+class ChallengeFailedLWF;
+class Character;
+class ComboLWF;
+class DropCount;
+class EntryLWF;
+class EsotericButton;
+class EsotericCutInBgLWF;
+class EsotericCutInLWF;
+class EsotericDetailNode;
+class GameOverLWF;
+class GimmickLWF;
+class ItemDropLWF;
+class LimitLabel;
+class MainEffectNode;
+class MenuButton;
+class OverKillLWF;
+class PopupBattleMenu;
+class PopupBattleMenuOption;
+class PopupBattleMenuRetire;
+class PopupBattleStatus;
+class ResurrectionLWF;
+class SituationBackLWF;
+class SituationEffectNode;
+class SituationFrontLWF;
+class SkillButton;
+class SkillDetailNode;
+class SkillGauge;
+class SkillInvokeLWF;
+class StageClearLWF;
+class ThemaSkillLWF;
+class TimeLimitLWF;
+class TouchLayer;
+class TurnCountLWF;
+class WinLWF;
+class HeaderDeviceInfo;
+namespace Field {
+class Background;
+class Scaffold;
+class Situation;
+class StageEffect;
+}  // namespace Field
+namespace engine {
+class ColorLayer;
+}
+
+// The battle screen. It builds every node of the battle once from the state the battle managers
+// already hold and plays the battle through a phase machine: one member function is the current
+// phase and runs once a frame; a phase installs its successor, or installs none and leaves the
+// next step to an animation's, a delay's or a popup's callback.
+class BattleMainScene : public SceneBase {
+public:
+    using Phase = void (BattleMainScene::*)();
+    using Callback = std::function<void()>;
+    enum BackKeyType : int { kBackKeyNone = 0, kBackKeyOpenMenu = 1, kBackKeyCloseMenu = 2 };
+    enum InputState : int { kInputStateNone = 0, kInputStateWait = 2, kInputStateAction = 3 };
+
+    // Log category of the phases as they are installed (a development switch).
+    static constexpr const char* kPhaseLogCategory = "battle.phase";
+    static constexpr const char* kOnselfPositionFile = "plist/CharacterPosition/onself.plist";
+    static constexpr const char* kOthersPositionFile = "plist/CharacterPosition/others.plist";
+    static constexpr int kSituationRateDefault = 20;
+    // A long press on a combatant opens its status.
+    static constexpr float kKeepTouchSeconds = 0.5f;
+    // The character screens' party popup, above the battle in the library order.
+    static constexpr const char* kPartyDetailPopup = "party-detail";
+    static constexpr float kSituationEffectInterval = 20.0f;
+    // The scene's own rolls (the situation chance).
+    static constexpr const char* kRandomStream = "engine";
+
+    static engine::Scene* createScene();
+    static BattleMainScene* create();
+    ~BattleMainScene() override;
+
+    // life cycle
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onEnterTransitionDidFinishFirst() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override { return true; }
+    bool sceneLoadStateInit() { return true; }
+
+    // phase machine
+    void setSceneState(Phase phase);
+    Phase getSceneState() const { return phase_; }
+    void runDelayTimeCallbackAction(float delay, Callback callback);
+    // The name of an installed phase, "" for none (the development log and tests).
+    static std::string phaseName(Phase phase);
+
+    // begin phases
+    void beginInit();
+    void beginSuspended();
+    void beginInitEnemyBattle();
+    void beginEntryEnemyBattle();
+    void beginInitPlayerBattle();
+    void beginEntryPlayerBattle();
+    void beginLayout();
+    void beginThemaSkill();
+    void beginKeyCharacterCutIn();
+    // Where the begin phase hands over: the turn start and the interval between waves, whose
+    // steps the turn and interval phases play (they wait here until those are installed).
+    void turnStartInit();
+    void intervalInit();
+
+    // stage services
+    std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
+    engine::Vec2 getCharacterPosition(BattleBase::CharaType type, int positionId) const;
+    int getCharacterZOrder(BattleBase::CharaType type, int positionId) const;
+    engine::Vec2 getCharacterInitPosition(BattleBase::CharaType type, int positionId) const;
+    engine::Vec2 getCharacterPositionCenter() const;
+    Character* getCharacter(BattleBase::CharaType type, int uniqueId) const;
+    void enterCharacter(float duration, const std::vector<BattleBase::CharaType>& types);
+    void startBattleBeginScroll();
+    void startIntervalScroll(float duration, float factor);
+
+    // HUD wiring and input callbacks
+    void touchCharaViewCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
+    void touchCharaViewKeepCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
+    void touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId);
+    void flickPopupBattleStatus(int flick, BattleBase::CharaType type, int uniqueId);
+    void touchMenuButtonCallback(engine::Node* node);
+    void closeMenuButtonCallback();
+    void setOnEscapeKeyReleasedByType(BackKeyType kind);
+    BackKeyType getBackKeyType() const { return backKeyType_; }
+    void touchRetireCallback();
+    void setTargetUniqueId(int enemyUniqueId);
+    int hideNowInputCharacterTarget();
+    void addSkillGauge(float x);
+    void subSkillGauge(float x);
+    void refleshSkillGauge();
+    void charaDamage(BattleBase::CharaType type, int uniqueId, int unused, int shown, const BattleValue<int>& hp,
+                     float gaugeGain, BattleBase::ComboType combo, bool critical, bool friendDefends, bool charge);
+    void setCharacterHpGauge(Character* node, const BattleValue<int>& hp);
+    void runShakeAction(float duration, const engine::Vec2& offset, int count);
+    void charaDamageResult(BattleBase::CharaType type, int uniqueId, bool alive, int revivalTurns, bool charging,
+                           BattleBase::ChestType chest);
+    void startChestDrop(const engine::Vec2& position, int zOrder, int uniqueId, int chestType);
+    void collectDropChestWithSetDropCount();
+    bool showConversation(Callback callback);
+    void viewQuestLimitTurn(int turns);
+    void viewSpeedChallengeTurn(int turns);
+    bool checkSituationAction();
+    void situationEffect(float dt);
+    void startThemaSkillEffect(int themaSkillId);
+
+    // play speed, auto and sound
+    int createFrameRate() const;
+    float getDuration(float t) const { return t / playSpeed_; }
+    void setFrameRate(int frameRate);
+    void setAutoButton(bool on);
+    void touchAutoButtonCallback(engine::Node* node);
+    void setFrameRateSpeed();
+    void setFrameRateDefault();
+    void playBGM(int n);
+    void playBGMDefault() { playBGM(bgmNumber_); }
+    void playBGMLose() { playBGM(-1); }
+    void stopBGM();
+    void playSeMain(int cue);
+    void playSeMainButton() { playSeMain(1); }
+
+    // what the phases and tests read
+    float getPlaySpeed() const { return playSpeed_; }
+    int getBgmNumber() const { return bgmNumber_; }
+    int getInputState() const { return inputState_; }
+    void setInputState(int state) { inputState_ = state; }
+    bool getRetireSent() const { return retireSent_; }
+    const UserSettingValue& getSetting() const { return setting_; }
+    BattleTutorialProcessor& getTutorialProcessor() { return tutorial_; }
+    int getSituationType() const { return situationType_; }
+    int getSituationRate() const { return situationRate_; }
+    void setSituationRate(int rate) { situationRate_ = rate; }
+    bool getIsSituationActionEnableTurn() const { return situationAllowed_; }
+    void setIsSituationActionEnableTurn(bool allowed) { situationAllowed_ = allowed; }
+    Callback getCloseFunc() const { return closeFunc_; }
+    void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
+    // Installed when the scene leaves for the story maps (the game-over and retire road).
+    void resultToStoryScene();
+    // What the auto input phase does; installed by the input phase's library.
+    void inputAuto();
+
+    // nodes, for the phases and tests
+    BaseLayerTop* getBaseLayerTop() const { return layerTop_; }
+    BaseLayerBottom* getBaseLayerBottom() const { return layerBottom_; }
+    AutoButton* getAutoButton() const { return autoButton_; }
+    MenuButton* getMenuButton() const { return menuButton_; }
+    EsotericButton* getEsotericButton() const { return esotericButton_; }
+    SkillGauge* getSkillGauge() const { return skillGauge_; }
+    EntryLWF* getEntryLWF() const { return entryLWF_; }
+    ThemaSkillLWF* getThemaSkillLWF() const { return themaSkillLWF_; }
+    SkillInvokeLWF* getSkillInvokeLWF() const { return skillInvokeLWF_; }
+    ComboLWF* getComboLWF() const { return comboLWF_; }
+    PopupBattleMenu* getMenuPopup() const { return menuPopup_; }
+    PopupBattleMenuRetire* getRetirePopup() const { return retirePopup_; }
+    PopupBattleMenuOption* getOptionPopup() const { return optionPopup_; }
+    PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
+    ItemDropLWF* getChestDrop(int uniqueId) const;
+    engine::ColorLayer* getFlashLayer() const { return flash_; }
+
+private:
+    void buildStage();
+    void buildCombatants();
+    void buildTopLayer(int tutorialStep);
+    void buildBottomLayer();
+    void buildEffects();
+    void buildMenuPopups();
+    void readPositions(const std::string& file, BattleBase::SideType side);
+
+    Phase phase_ = nullptr;
+    float playSpeed_ = BattleBase::kPlaySpeedDefault;
+    UserSettingValue setting_;
+    int bgmNumber_ = 0;
+    bool isEnemyBattle_ = false;
+    int inputState_ = kInputStateNone;
+    bool retireSent_ = false;
+    int waveCount_ = 0;
+    StageMasterValueEx stage_;
+    QuestMasterValueEx quest_;
+    std::map<int, std::map<int, engine::Vec2>> sidePositions_;
+    std::map<int, std::map<int, int>> sideZOrders_;
+    BackKeyType backKeyType_ = kBackKeyNone;
+    bool menuOpen_ = false;
+    int situationType_ = 0;
+    int situationRate_ = 0;
+    bool situationAllowed_ = false;
+    std::map<int, int> partyThemaCounts_;
+    Callback closeFunc_;
+    BattleTutorialProcessor tutorial_;
+    engine::Size characterSize_;
+
+    // children of the scene graph, borrowed
+    engine::ColorLayer* flash_ = nullptr;
+    Field::Background* background_ = nullptr;
+    Field::Scaffold* scaffold_ = nullptr;
+    Field::Situation* situation_ = nullptr;
+    Field::StageEffect* stageEffect_ = nullptr;
+    SituationBackLWF* situationBack_ = nullptr;
+    SituationFrontLWF* situationFront_ = nullptr;
+    SituationEffectNode* situationEffectNode_ = nullptr;
+    std::map<int, std::map<int, Character*>> characters_;
+    Character* friend_ = nullptr;
+    std::map<int, ItemDropLWF*> chestDrops_;
+    std::map<int, ItemDropLWF*> goldDrops_;
+    BaseLayerTop* layerTop_ = nullptr;
+    BaseLayerBottom* layerBottom_ = nullptr;
+    AttackButton* attackButton_ = nullptr;
+    SkillButton* skillButton_ = nullptr;
+    EsotericButton* esotericButton_ = nullptr;
+    AutoButton* autoButton_ = nullptr;
+    MenuButton* menuButton_ = nullptr;
+    SkillGauge* skillGauge_ = nullptr;
+    ActionOrderNode* actionOrder_ = nullptr;
+    BattleCount* battleCount_ = nullptr;
+    DropCount* dropCount_ = nullptr;
+    LimitLabel* limitLabel_ = nullptr;
+    HeaderDeviceInfo* deviceInfo_ = nullptr;
+    MainEffectNode* mainEffect_ = nullptr;
+    TouchLayer* esotericTouch_ = nullptr;
+    TouchLayer* skillTouch_ = nullptr;
+    EsotericDetailNode* esotericDetail_ = nullptr;
+    SkillDetailNode* skillDetail_ = nullptr;
+    EntryLWF* entryLWF_ = nullptr;
+    BattleCountLWF* battleCountLWF_ = nullptr;
+    SkillInvokeLWF* skillInvokeLWF_ = nullptr;
+    ComboLWF* comboLWF_ = nullptr;
+    OverKillLWF* overKillLWF_ = nullptr;
+    EsotericCutInBgLWF* esotericCutInBgLWF_ = nullptr;
+    EsotericCutInLWF* esotericCutInLWF_ = nullptr;
+    WinLWF* winLWF_ = nullptr;
+    TurnCountLWF* turnCountLWF_ = nullptr;
+    TimeLimitLWF* timeLimitLWF_ = nullptr;
+    GimmickLWF* gimmickLWF_ = nullptr;
+    ThemaSkillLWF* themaSkillLWF_ = nullptr;
+    GameOverLWF* gameOverLWF_ = nullptr;
+    ResurrectionLWF* resurrectionLWF_ = nullptr;
+    StageClearLWF* stageClearLWF_ = nullptr;
+    ChallengeFailedLWF* challengeFailedLWF_ = nullptr;
+    PopupBattleMenu* menuPopup_ = nullptr;
+    PopupBattleMenuRetire* retirePopup_ = nullptr;
+    PopupBattleMenuOption* optionPopup_ = nullptr;
+    PopupBattleStatus* statusPopup_ = nullptr;
+    engine::Node* partyPopup_ = nullptr;  // the character screens' party popup, made by name
+};

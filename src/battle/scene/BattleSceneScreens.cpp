@@ -1,0 +1,56 @@
+#include "battle/scene/BattleSceneScreens.h"
+
+#include <memory>
+
+#include "battle/scene/BattleEnemyLoadScene.h"
+#include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
+#include "core/TransitionSwitchScene.h"
+#include "data/master/StageMaster.h"
+#include "data/user/UserQuestEntry.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "quest/StoryManager.h"
+
+namespace {
+
+// The quest entry goes out first; its reply fills the record the load scene builds from. The
+// screen change was already spent on this scene, so the load scene comes through the switch here.
+engine::Scene* enterQuest(int questId) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Layer* layer = engine::Layer::create();
+    if (!scene || !layer) return nullptr;
+    layer->setName("BattleEntry");
+    scene->addChild(layer, 0, SceneBase::kSceneTag);
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setQuestId(questId);
+    story->setStageId(StageMaster::getOrCreate()->getStageIdFromQuestId(questId));
+    // The reply may come while the switch onto this scene still runs: the load scene follows
+    // once both are done.
+    auto replied = std::make_shared<bool>(false);
+    UserQuestEntry::getOrCreate()->battleEntryRequest(questId, 0, 0, [replied] { *replied = true; });
+    layer->schedule([scene, layer, replied](float) {
+        if (!*replied || engine::Director::shared().runningScene() != scene) return;
+        layer->unschedule("enter battle");
+        engine::Scene* load = BattleEnemyLoadScene::createScene();
+        engine::Scene* switching = load ? SwitchScene::createScene(load, kTransitionAnimationLoading) : nullptr;
+        if (TransitionSwitchScene* transition = switching ? TransitionSwitchScene::create(switching, false) : nullptr) {
+            transition->setAnimationType(kTransitionAnimationLoading);
+            engine::Director::shared().replaceScene(transition);
+        }
+    }, 0, "enter battle");
+    return scene;
+}
+
+}  // namespace
+
+void installBattleSceneScreens() {
+    SceneFactory::setMaker(
+        "battle",
+        [](const SceneArgs& args) -> engine::Scene* {
+            auto it = args.find("quest");
+            const int questId = it == args.end() ? 0 : it->second.asInt();
+            return questId > 0 ? enterQuest(questId) : nullptr;
+        },
+        {"quest"});
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "BattleSceneFixture.h"
+#include "core/UnexpectedErrorPopup.h"
+
+namespace {
+
+using namespace battlescenetest;
+
+class BattleSceneRequestTest : public BattleSceneServerTest {
+protected:
+    template <class T>
+    T* childOf(engine::Node* parent) {
+        for (engine::Node* child : parent->children()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(BattleSceneRequestTest, EachFixtureQuestAnswersItsOwnEntry) {
+    // Quest 1001 ends in a boss wave, 1002 has the key character, 1003 an evil-spirit wave.
+    const std::pair<int, const char*> cases[] = {{1001, "1:1,1:2_1:3,1:3,1:3_2:5"}, {1002, "1:2,1:2_2:4"},
+                                                 {1003, "1:2_evil_2:6"}};
+    for (const auto& [questId, enemies] : cases) {
+        bool done = false;
+        ASSERT_TRUE(UserQuestEntry::getOrCreate()->battleEntryRequest(questId, 0, 0, [&done] { done = true; }));
+        ASSERT_TRUE(waitFor([&done] { return done; })) << questId;
+        EXPECT_EQ(UserQuestEntry::getOrCreate()->getValue()->quest_id(), questId);
+        EXPECT_EQ(UserQuestEntry::getOrCreate()->getValue()->enemy_data(), enemies);
+    }
+}
+
+TEST_F(BattleSceneRequestTest, AFailedRequestLeavesTheErrorPopupAndNoBattle) {
+    entry(1001, "1:1");
+    story().setQuestId(1001);
+    ASSERT_TRUE(server->script("/mainte/get_mainte_last_date.php", R"([{"http": 500}])"));
+    BattleEnemyLoadScene* load = BattleEnemyLoadScene::create();
+    ASSERT_NE(load, nullptr);
+    scene->addChild(load);
+    ASSERT_TRUE(waitFor([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; }));
+    frames.step();
+    frames.step();
+    UnexpectedErrorPopup* popup = childOf<UnexpectedErrorPopup>(load);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    frames.stepSeconds(1.0f);
+    EXPECT_EQ(engine::Director::shared().runningScene(), scene) << "no battle";
+}
+
+TEST_F(BattleSceneRequestTest, ASecondRetireConfirmationSendsNothing) {
+    loadBattle(1001, "1:1");
+    BattleMainScene* battle = openBattle();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(server->script(UserQuestEntry::kRetirePath, R"([{"delayMs": 300}])"));
+    battle->touchRetireCallback();
+    battle->touchRetireCallback();
+    EXPECT_TRUE(battle->getRetireSent());
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(server->received(UserQuestEntry::kRetirePath).size(), 1u);
+}
+
+}  // namespace
