@@ -19,6 +19,7 @@
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
+#include "replay/ReplayScreens.h"
 #include "social/SocialScreens.h"
 #include "social/SocialServices.h"
 #include "startup/DataManager.h"
@@ -52,6 +53,7 @@ void installScreens() {
     installBattleViewScreens();
     installQuestScreens();
     installStoryScreens();
+    installReplayScreens();
     installSocialScreens();
     installDebugScreens();
 }

@@ -17,6 +17,7 @@ The names the code binds:
 - The movies' labels, events and clips: see each function below.
 """
 import make_art
+import story_map_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
 from ui_popup_art import BROWN, BUTTONS, DARK, FRAME, H, W, WHITE, text
@@ -300,6 +301,7 @@ def main():
     reward_box()
     simple_level_up()
     obi()
+    story_map_art.main()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,470 @@
+#include "quest/StageSelectScene.h"
+
+#include <memory>
+
+#include "core/HttpClientEx.h"
+#include "data/master/AreaMaster.h"
+#include "data/master/QuestMaster.h"
+#include "data/master/StageMaster.h"
+#include "data/user/UserQuest.h"
+#include "engine/Fade.h"
+#include "engine/Invoke.h"
+#include "engine/Move.h"
+#include "engine/Series.h"
+#include "engine/Sprite.h"
+#include "engine/Wait.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableCell.h"
+#include "quest/FlashStageIcon.h"
+#include "quest/PopUpSideStoryKeyCharacter.h"
+#include "quest/StageRoad.h"
+#include "quest/StageSelectSceneLayer.h"
+#include "quest/StageSelectSceneMap.h"
+#include "quest/StoryManager.h"
+#include "quest/TableQuestSelect.h"
+#include "startup/DataManager.h"
+#include "ui/AvatarCharaView.h"
+#include "ui/CharaUtil.h"
+#include "ui/EngineUtils.h"
+#include "ui/ScrollBar.h"
+#include "ui/TouchUtils.h"
+#include "ui/UISound.h"
+#include "ui/frame/Header.h"
+#include "ui/frame/HeaderEx.h"
+#include "ui/frame/HomeMenu.h"
+
+namespace {
+
+constexpr const char* kScrollView = "scroll_view";
+constexpr const char* kQuestTableHolder = "quest_table_bg";
+constexpr const char* kStageName = "left_bg.stage_name";
+// The warp's camera move runs under this action tag on the map's container.
+constexpr int kWarpScrollTag = 4801;
+
+}  // namespace
+
+engine::Scene* StageSelectScene::createScene() {
+    StageSelectScene* screen = create();
+    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
+
+StageSelectScene::StageSelectScene() = default;
+
+StageSelectScene::~StageSelectScene() = default;
+
+bool StageSelectScene::init() {
+    if (!SceneBase::init()) return false;
+    setSceneLoadState(&StageSelectScene::sceneLoadStateStart);
+    setBGM(1, kBgmCue);
+    _escapeKeyCallback = [this] {
+        if (questTableOpen_) {
+            callbackStageSelectButton(nullptr);
+        } else {
+            callbackAreaSelectButton(nullptr);
+        }
+    };
+    DataManager::getOrCreate()->updateCheckRequest();
+    return true;
+}
+
+bool StageSelectScene::sceneLoadStateStart() {
+    return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy;
+}
+
+TableQuestSelect* StageSelectScene::questTable(int stageId) const {
+    auto it = questTables_.find(stageId);
+    return it == questTables_.end() ? nullptr : it->second.get();
+}
+
+void StageSelectScene::onEnter() {
+    SceneBase::onEnter();
+    if (layer_) return;
+    layer_ = StageSelectSceneLayer::create();
+    if (!layer_) return;
+    addChild(layer_);
+    layer_->setCommonButtonCallbackShortFromNameList({
+        {"area_select_button", [this](engine::Node* sender) { callbackAreaSelectButton(sender); }},
+        {"stage_select_button", [this](engine::Node* sender) { callbackStageSelectButton(sender); }},
+        {"key_character_button", [this](engine::Node* sender) { callbackKeyCharacterButton(sender); }},
+        {"event_button", [this](engine::Node* sender) { callbackEventButton(sender); }},
+    });
+    map_ = StageSelectSceneMap::create();
+    auto* scroll = layer_->searchChild<engine::ui::ScrollView>(kScrollView);
+    if (map_ && scroll) {
+        scroll->setInnerContainerSize(map_->contentSize());
+        scroll->addChild(map_);
+    }
+    createStageIcon();
+    createStageRoad();
+    avatar_ = AvatarCharaView::createOwn();
+    if (avatar_ && map_) {
+        map_->addChild(avatar_, avatar_->localZ() + kAvatarZLift);
+        avatar_->setLwfAnchorPoint({0.5f, 0.0f});
+        avatar_->setLwfScale(kAvatarScale, kAvatarScale);
+        avatar_->GotoAndPlayMovie("wait");
+    }
+    StoryManager* story = StoryManager::getOrCreate();
+    int stageId = story->getStageId();
+    if (stageId == 0) {
+        const std::set<int> questIds =
+            AreaMaster::getOrCreate()->getValueFromPrimaryKey(story->getAreaId())->getStoryQuestIds();
+        StageMaster* stages = StageMaster::getOrCreate();
+        for (int questId : questIds) {
+            if (QuestMaster::getOrCreate()->getValueFromPrimaryKey(questId)->isNext()) {
+                stageId = stages->getStageIdFromQuestId(questId);
+                break;
+            }
+        }
+        if (stageId == 0) {
+            for (int questId : questIds) {
+                if (!UserQuest::getOrCreate()->hasQuest(questId)) break;
+                stageId = stages->getStageIdFromQuestId(questId);
+            }
+        }
+    }
+    setCharaView(stageId, true, {});
+    headerFrame_ = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true);
+    if (headerFrame_) {
+        addChild(headerFrame_, headerFrame_->localZ() + kZOrderStep);
+        header_ = headerFrame_->getHeader();
+        homeMenu_ = headerFrame_->getHomeMenu();
+    }
+    setHomeMenuEnabled(false);
+    keyCharacterPopup_ = PopUpSideStoryKeyCharacter::create();
+    if (keyCharacterPopup_) addChild(keyCharacterPopup_, keyCharacterPopup_->localZ() + kZOrderStep);
+}
+
+void StageSelectScene::onEnterTransitionDidFinish() {
+    SceneBase::onEnterTransitionDidFinish();
+    StoryManager* story = StoryManager::getOrCreate();
+    if (story->isStageRelease()) {
+        // The show of what a clear opened comes with the release show; until then the map
+        // stands as the tables have it.
+        story->resetReleaseData();
+        start();
+    } else if (story->getReleaseKind() == StoryManager::kReleaseContinentClear) {
+        story->setReleaseKind(StoryManager::kReleaseNone);
+        showEndImage();
+    } else {
+        start();
+    }
+}
+
+void StageSelectScene::showEndImage() {
+    if (endImage_) endImage_->removeFromParent();
+    endImage_ = engine::Sprite::create(kEndImage);
+    if (!endImage_) return;
+    endImage_->setPosition({EngineUtils::kVisibleSize.width / 2, EngineUtils::kVisibleSize.height / 2});
+    addChild(endImage_, endImage_->localZ() + kEndImageZLift);
+    endImage_->setOpacity(0);
+    endImage_->runAction(engine::Fade::in(kEndFadeTime));
+    std::shared_ptr<TouchUtils> touch = TouchUtils::setTouchEventNode(endImage_, true);
+    if (touch) {
+        touch->setTouchCallbackFunc(TouchBase::ShortTouch, [touch](engine::Node*) {
+            SceneBase::replaceScene<StageSelectScene>(kTransitionAnimationLoading);
+        });
+    }
+}
+
+void StageSelectScene::update(float dt) { SceneBase::update(dt); }
+
+bool StageSelectScene::onTouchBegan(engine::Touch*, engine::Event*) { return false; }
+
+void StageSelectScene::start() {
+    setHomeMenuEnabled(true);
+    setMapTouchEnabled(true);
+    StoryManager* story = StoryManager::getOrCreate();
+    if (story->getStageId() != 0) openQuestTable(story->getStageId());
+    story->ghostUpdate(this, [this](std::vector<int> appeared, std::vector<int> left) {
+        callbackGhostUpdate(std::move(appeared), std::move(left));
+    });
+}
+
+// ---- building ----
+
+void StageSelectScene::createStageIcon() {
+    if (!map_) return;
+    StoryManager* story = StoryManager::getOrCreate();
+    const AreaMasterValueEx* area = AreaMaster::getOrCreate()->getValueFromPrimaryKey(story->getAreaId());
+    for (int stageId : area->stage_id_list()) {
+        if (stageIcons_.count(stageId) || !StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId)->isRelease()) {
+            continue;
+        }
+        FlashStageIcon* icon = FlashStageIcon::create(stageId, map_, FlashStageIcon::kEffectStay);
+        if (!icon) continue;
+        icon->setTag(stageId);
+        icon->_touchCallback = [this, icon] { callbackStageIcon(icon); };
+        if (story->isStageRelease() && story->isReleaseMasterId(stageId)) icon->setVisible(false);
+        stageIcons_[stageId] = icon;
+        icon->setLocalZ(icon->localZ() + 1);
+        if (TableQuestSelect* table = TableQuestSelect::create(stageId)) {
+            table->setTouchCallbackFuncForTableCell(
+                TouchBase::ShortTouch, [this](TableViewEx* list, engine::ui::TableCell* cell, engine::Touch* touch) {
+                    callbackQuestTableCell(list, cell, touch);
+                });
+            questTables_[stageId] = engine::Handle<TableQuestSelect>(table);
+        }
+    }
+}
+
+void StageSelectScene::createStageRoad() {
+    if (!map_) return;
+    StoryManager* story = StoryManager::getOrCreate();
+    for (const auto& [a, iconA] : stageIcons_) {
+        for (int b : StageMaster::getOrCreate()->getValueFromPrimaryKey(a)->nextStageIds()) {
+            if (stageRoads_[b].count(a)) continue;
+            auto iconB = stageIcons_.find(b);
+            if (iconB == stageIcons_.end()) continue;
+            StageRoad* road = StageRoad::create(iconA->position(), iconB->second->position());
+            if (!road) continue;
+            map_->addChild(road, iconB->second->localZ());
+            stageRoads_[b][a] = road;
+            if (story->isStageRelease() && story->isReleaseMasterId(b)) road->setVisible(false);
+        }
+        if (!iconA->parent()) iconA->addParent(map_);
+    }
+    for (auto it = stageRoads_.begin(); it != stageRoads_.end();) {
+        it = it->second.empty() ? stageRoads_.erase(it) : std::next(it);
+    }
+}
+
+void StageSelectScene::setIconVisible(bool visible) {
+    for (const auto& [id, icon] : stageIcons_) {
+        if (visible) {
+            icon->fadeIn(kFadeTime);
+        } else {
+            icon->fadeOut(kFadeTime);
+        }
+    }
+}
+
+void StageSelectScene::setRoadVisible(bool visible) {
+    for (const auto& [b, roads] : stageRoads_) {
+        for (const auto& [a, road] : roads) road->runAction(visible ? engine::Fade::in(kFadeTime) : engine::Fade::out(kFadeTime));
+    }
+}
+
+void StageSelectScene::setStageIconTouchEnabled(bool enabled) {
+    for (const auto& [id, icon] : stageIcons_) icon->setTouchEnabled(enabled);
+}
+
+void StageSelectScene::createSelectedIcon(int stageId) {
+    if (selectedIcon_) {
+        selectedIcon_->removeFromParent();
+        selectedIcon_ = nullptr;
+    }
+    selectedIcon_ = FlashStageIcon::create(stageId, map_, FlashStageIcon::kEffectAppear);
+    if (!selectedIcon_) return;
+    selectedIcon_->setTouchEnabled(false);
+    selectedIcon_->setPosition({kSelectedIconX, kSelectedIconY});
+    selectedIcon_->addParent(this);
+}
+
+void StageSelectScene::removeSelectedIcon() {
+    if (selectedIcon_) selectedIcon_->play(FlashStageIcon::kEffectDisappear);
+}
+
+// ---- the avatar ----
+
+void StageSelectScene::setAvatarDirection(int direction) {
+    avatarDirection_ = direction;
+    if (avatar_) avatar_->setDirection(CharaUtil::convertDirectionNum(direction));
+}
+
+void StageSelectScene::setHomeMenuEnabled(bool enabled) {
+    if (homeMenu_) homeMenu_->setButtonEnable(enabled);
+}
+
+void StageSelectScene::setMapTouchEnabled(bool enabled) {
+    if (layer_) layer_->setScrollViewTouchEnabled(kScrollView, enabled);
+}
+
+engine::Vec2 StageSelectScene::avatarTarget(int stageId, int* direction) const {
+    engine::Vec2 target = map_ ? map_->getStagePos(stageId) : engine::Vec2();
+    target.y += kAvatarRaise;
+    const float currentX = avatar_ ? avatar_->position().x : 0.0f;
+    if (target.x < currentX) {
+        target.x += kAvatarBeside;
+        *direction = kFaceLeft;
+    } else {
+        target.x -= kAvatarBeside;
+        *direction = kFaceRight;
+    }
+    return target;
+}
+
+void StageSelectScene::setCharaView(int stageId, bool openTable, std::function<void()> onArrive) {
+    openTableAfterWalk_ = openTable;
+    onArrive_ = std::move(onArrive);
+    int direction = 0;
+    const engine::Vec2 target = avatarTarget(stageId, &direction);
+    const int from = currentStageId_;
+    currentStageId_ = stageId;
+    if (!avatar_ || !layer_) return;
+    if (from == 0) {
+        avatar_->setPosition(target);
+        layer_->setLabelString(kStageName, StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId)->name());
+        layer_->scrollToPosition(0, target, 1);
+        setAvatarDirection(direction);
+        if (onArrive_) onArrive_();
+        return;
+    }
+    setMapTouchEnabled(false);
+    setStageIconTouchEnabled(false);
+    if (StageMaster::isNextTo(stageId, from)) {
+        avatar_->GotoAndPlayMovie("run2");
+        setAvatarDirection(direction);
+        layer_->scrollToPosition(kWalkTime + kFadeTime, target, 1);
+        avatar_->runAction(engine::Series::create({engine::Move::to(kWalkTime, target), engine::Invoke::create([this] {
+                                                       avatar_->GotoAndPlayMovie("wait");
+                                                       arrive();
+                                                   })}));
+        return;
+    }
+    avatar_->GotoAndPlayMovie("magic_move");
+    auto* scroll = layer_->searchChild<engine::ui::ScrollView>(kScrollView);
+    bool visible = false;
+    if (scroll) {
+        const engine::Vec2 origin = -scroll->innerContainerPosition();
+        const engine::Size& size = scroll->contentSize();
+        const engine::Vec2& p = avatar_->position();
+        visible = p.x >= origin.x && p.x <= origin.x + size.width && p.y >= origin.y && p.y <= origin.y + size.height;
+    }
+    auto land = [this, target, direction] {
+        avatar_->setPosition(target);
+        setAvatarDirection(direction);
+        characterWarpEnd(0);
+        avatar_->player()->stopMovie(LWFNodeEx::kRoot);
+    };
+    if (visible) {
+        avatar_->setEventhandlerWithFunc("magic_move", [this, target, land] {
+            layer_->scrollToPosition(kFadeTime, target, kEaseRate);
+            runAction(engine::Series::create({engine::Wait::create(kFadeTime), engine::Invoke::create(land)}));
+        });
+    } else {
+        layer_->scrollToPosition(kFadeTime, target, kEaseRate);
+        avatar_->setEventhandlerWithFunc("magic_move", land);
+    }
+}
+
+void StageSelectScene::characterWarpEnd(float) {
+    if (!avatar_) return;
+    avatar_->setVisible(true);
+    // The arrival waits for the end of the "magic_move_end" motion: the event of that name is the
+    // end of the warp's first motion, which the landing has already cut short.
+    avatar_->GotoAndPlayMovieWithEndFunc("magic_move_end", [this] { arrive(); });
+}
+
+void StageSelectScene::arrive() {
+    setStageIconTouchEnabled(true);
+    if (openTableAfterWalk_) openQuestTable(currentStageId_);
+    if (onArrive_) {
+        std::function<void()> onArrive = onArrive_;
+        onArrive();
+    }
+}
+
+// ---- the quest list ----
+
+void StageSelectScene::openQuestTable(int stageId) {
+    if (!layer_) return;
+    questTableOpen_ = true;
+    StoryManager::getOrCreate()->setStageId(stageId);
+    setMapTouchEnabled(false);
+    if (engine::Node* holder = layer_->searchChild(kQuestTableHolder)) {
+        holder->removeAllChildren();
+        if (TableQuestSelect* table = questTable(stageId)) {
+            holder->addChild(table);
+            table->reloadData();
+            if (ScrollBar* bar = ScrollBar::create(table, ScrollBar::kImagePathDefault, false, 0)) holder->addChild(bar);
+        }
+    }
+    layer_->questSelectStart();
+    setIconVisible(false);
+    setRoadVisible(false);
+    createSelectedIcon(stageId);
+    if (avatar_) avatar_->runAction(engine::Fade::out(kFadeTime));
+    layer_->setLabelString(kStageName, StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId)->name());
+    setHomeMenuEnabled(false);
+}
+
+void StageSelectScene::callbackStageSelectButton(engine::Node*) {
+    if (!layer_) return;
+    questTableOpen_ = false;
+    StoryManager::getOrCreate()->setStageId(0);
+    layer_->questSelectCancel();
+    setIconVisible(true);
+    setRoadVisible(true);
+    removeSelectedIcon();
+    if (avatar_) avatar_->runAction(engine::Fade::in(kFadeTime));
+    setHomeMenuEnabled(true);
+}
+
+void StageSelectScene::callbackQuestTableCell(engine::ui::TableView*, engine::ui::TableCell* cell, engine::Touch*) {
+    if (!questTableOpen_ || !cell) return;
+    UISound::play(UISound::kCommonSheet, UISound::kCommonCue);
+    const int questId = cell->tag();
+    StoryManager* story = StoryManager::getOrCreate();
+    if (!story->checkQuestEntry(this, questId)) return;
+    story->setQuestId(questId);
+    unscheduleAll();
+    HttpClientEx::destroyInstance();
+    SceneBase::replaceScene(kFriendSelectScreen, {}, kTransitionAnimationLoading);
+}
+
+// ---- the other touches ----
+
+void StageSelectScene::callbackStageIcon(engine::Node* sender) {
+    if (!sender) return;
+    UISound::play(UISound::kCommonSheet, UISound::kCommonCue);
+    const int stageId = sender->tag();
+    if (StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId)->isInvasion()) {
+        // The invasion popups are reached by name; without them the stage opens as any other.
+        if (engine::Node* popup = SceneFactory::createPopup(kInvasionPopup, {{"stage", engine::Value(stageId)}})) {
+            addChild(popup, popup->localZ() + kZOrderStep);
+            return;
+        }
+    }
+    if (stageId == currentStageId_) {
+        if (layer_ && map_) layer_->scrollToPosition(kFadeTime, map_->getStagePos(stageId), 1);
+        openQuestTable(stageId);
+        return;
+    }
+    setCharaView(stageId, true, {});
+}
+
+void StageSelectScene::callbackAreaSelectButton(engine::Node*) {
+    unscheduleAll();
+    HttpClientEx::destroyInstance();
+    StoryManager::getOrCreate()->setAreaId(0);
+    SceneBase::replaceScene(SceneFactory::kAreaSelect, {}, kTransitionAnimationLoading);
+}
+
+void StageSelectScene::callbackEventButton(engine::Node*) {
+    SceneBase::replaceScene(kEventEntranceScreen, {{"return", engine::Value(1)}}, kTransitionAnimationLoading);
+}
+
+void StageSelectScene::callbackKeyCharacterButton(engine::Node*) {
+    if (!keyCharacterPopup_) return;
+    keyCharacterPopup_->setData(StoryManager::getOrCreate()->getStageId());
+    keyCharacterPopup_->open();
+}
+
+void StageSelectScene::callbackGhostUpdate(std::vector<int> appeared, std::vector<int> left) {
+    const bool selectedToo = questTableOpen_ && selectedIcon_;
+    for (int stageId : appeared) {
+        auto it = stageIcons_.find(stageId);
+        if (it == stageIcons_.end()) continue;
+        it->second->setGhostEffect(FlashStageIcon::kEffectAppear);
+        if (selectedToo && currentStageId_ == stageId) selectedIcon_->setGhostEffect(FlashStageIcon::kEffectAppear);
+    }
+    for (int stageId : left) {
+        auto it = stageIcons_.find(stageId);
+        if (it == stageIcons_.end()) continue;
+        it->second->setGhostEffectEnd();
+        if (selectedToo && currentStageId_ == stageId) selectedIcon_->setGhostEffectEnd();
+    }
+}
