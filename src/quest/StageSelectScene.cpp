@@ -6,6 +6,7 @@
 #include "data/master/AreaMaster.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/StageMaster.h"
+#include "data/user/UserInvasion.h"
 #include "data/user/UserQuest.h"
 #include "engine/Fade.h"
 #include "engine/Invoke.h"
@@ -175,6 +176,21 @@ bool StageSelectScene::onTouchBegan(engine::Touch*, engine::Event*) { return fal
 
 void StageSelectScene::start() {
     setHomeMenuEnabled(true);
+    UserInvasion* invasions = UserInvasion::getOrCreate();
+    const std::vector<int> finished = invasions->getClearStageIds();
+    if (!finished.empty()) {
+        const UserInvasionValue* row = invasions->getValueFromPrimaryKey(finished.front());
+        for (int id : {row->id1(), row->id2(), row->id3(), row->id4(), row->id5()}) invasionClearCharacters_.push_back(id);
+    }
+    // A finished invasion is collected first; its reply may open stages, shown as any release.
+    if (invasions->successRequest([this] {
+            createStageIcon();
+            createStageRoad();
+            onEnterTransitionDidFinish();
+            for (const auto& [id, icon] : stageIcons_) icon->play(FlashStageIcon::kEffectStay);
+        })) {
+        return;
+    }
     setMapTouchEnabled(true);
     StoryManager* story = StoryManager::getOrCreate();
     if (story->getStageId() != 0) openQuestTable(story->getStageId());

@@ -115,6 +115,7 @@ public:
     int currentStageId() const { return currentStageId_; }
     bool isQuestTableOpen() const { return questTableOpen_; }
     int avatarDirection() const { return avatarDirection_; }
+    const std::vector<int>& invasionClearCharacters() const { return invasionClearCharacters_; }
 
 private:
     void setAvatarDirection(int direction);
@@ -138,6 +139,8 @@ private:
     bool openTableAfterWalk_ = false;
     std::function<void()> onArrive_;
     bool questTableOpen_ = false;
+    // The characters of the invasion being collected, for the clear show.
+    std::vector<int> invasionClearCharacters_;
     PopUpSideStoryKeyCharacter* keyCharacterPopup_ = nullptr;  // a child
     HeaderEx* headerFrame_ = nullptr;                         // a child
     Header* header_ = nullptr;                                // of the frame
