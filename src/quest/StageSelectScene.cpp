@@ -162,9 +162,9 @@ void StageSelectScene::showEndImage() {
     addChild(endImage_, endImage_->localZ() + kEndImageZLift);
     endImage_->setOpacity(0);
     endImage_->runAction(engine::Fade::in(kEndFadeTime));
-    std::shared_ptr<TouchUtils> touch = TouchUtils::setTouchEventNode(endImage_, true);
-    if (touch) {
-        touch->setTouchCallbackFunc(TouchBase::ShortTouch, [touch](engine::Node*) {
+    endTouch_ = TouchUtils::setTouchEventNode(endImage_, true);
+    if (endTouch_) {
+        endTouch_->setTouchCallbackFunc(TouchBase::ShortTouch, [](engine::Node*) {
             SceneBase::replaceScene<StageSelectScene>(kTransitionAnimationLoading);
         });
     }

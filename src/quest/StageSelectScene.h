@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class StageRoad;
 class StageSelectSceneLayer;
 class StageSelectSceneMap;
 class TableQuestSelect;
+class TouchUtils;
 
 // The stage map of one area: the area's released stages as icons joined by roads, the player's
 // avatar on the stage where the player stands, and the quest list of the stage the avatar walks
@@ -134,6 +136,7 @@ private:
     FlashStageIcon* selectedIcon_ = nullptr;  // a child while a list is open
     AvatarCharaView* avatar_ = nullptr;       // on the map
     engine::Sprite* endImage_ = nullptr;      // a child while the ending picture shows
+    std::shared_ptr<TouchUtils> endTouch_;    // the ending picture's tap
     int currentStageId_ = 0;
     int avatarDirection_ = 0;
     bool openTableAfterWalk_ = false;
