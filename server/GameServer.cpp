@@ -48,6 +48,7 @@ GameServer::GameServer(Options options)
       actRecover_([this](const std::string& uuid, const std::string& table) { return accounts_.tableJsonFor(uuid, table); },
                   options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       friends_(options_.dataDir, accounts_),
+      tutorials_(accounts_, fixtures_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -285,6 +286,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
         if (!account) return reply({{"state", "failure"}}, 0);
         return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
     }
+    if (std::optional<std::string> tutorial = tutorials_.answer(path, params, text("uuid"), code)) return tutorial;
+    if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }
 

@@ -16,6 +16,7 @@
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "TableFixtures.h"
+#include "TutorialEndpoints.h"
 
 namespace httplib {
 class Server;
@@ -78,6 +79,7 @@ private:
     GameMoney money_;
     ActRecover actRecover_;
     FriendEndpoints friends_;
+    TutorialEndpoints tutorials_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

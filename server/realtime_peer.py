@@ -9,6 +9,15 @@ On every namespace it serves:
   - "relay" (payload text): sends "relay" to every other client of the namespace as a relayed frame
     {"data": Base64, "h": signature};
   - "whoami": answers "whoami" with a server frame of {"userAgent": ...} as the handshake carried it.
+On "/versus", the arena room of two players (client frames {"data": Base64, "h": digest} are read,
+the answers are server frames):
+  - "join" {"key", "socket_id"}: the sender joins the room of that key and is answered "join_end"
+    {"room_data": {"competition_flg", "room_key", "first_socket_id"}}; the first player is the room's
+    first member, or the one data/versus/rooms.json names for that key;
+  - "preparation" {"key"}: "preparation" {} to every member of the room;
+  - "battle" {"key", "action_data"}: the fixture turn data/versus/battle.json, with the action_data
+    received under "action_data", to the sender;
+  - a member's disconnection: "disconnect" {} to the others of its room.
 Signatures come from the game server (--sign-url), which alone holds the private key.
 """
 
@@ -16,6 +25,7 @@ import argparse
 import asyncio
 import base64
 import json
+import os
 import sys
 import urllib.request
 
@@ -51,6 +61,69 @@ def main():
         return json.dumps({"c": 1, "r": encoded, "h": signature}, separators=(",", ":"))
 
     agents = {}
+    versus_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "versus")
+
+    def fixture(name):
+        try:
+            with open(os.path.join(versus_dir, name), encoding="utf-8") as source:
+                value = json.load(source)
+            return value if isinstance(value, dict) else {}
+        except (OSError, ValueError):
+            return {}
+
+    def client_payload(data):
+        # A client frame {"data": Base64 of the JSON payload, "h": digest}; {} for anything else.
+        try:
+            outer = json.loads(data[0]) if data and isinstance(data[0], str) else {}
+            decoded = json.loads(base64.b64decode(outer.get("data", "")).decode("utf-8"))
+            return decoded if isinstance(decoded, dict) else {}
+        except (ValueError, TypeError, AttributeError):
+            return {}
+
+    rooms = {}
+    room_of = {}
+
+    async def send_signed(event, payload, sid):
+        loop = asyncio.get_running_loop()
+        text = json.dumps(payload, separators=(",", ":"), ensure_ascii=False)
+        signed = await loop.run_in_executor(None, frame, text, False)
+        await sio.emit(event, signed, to=sid, namespace="/versus")
+
+    async def on_versus(event, sid, data):
+        payload = client_payload(data)
+        key = str(payload.get("key", ""))
+        if event == "join":
+            members = rooms.setdefault(key, [])
+            if sid not in members:
+                members.append(sid)
+            room_of[sid] = key
+            named = fixture("rooms.json").get(key, {})
+            first = named.get("first_socket_id", members[0]) if isinstance(named, dict) else members[0]
+            room = {"competition_flg": int(named.get("competition_flg", 0)) if isinstance(named, dict) else 0,
+                    "room_key": key, "first_socket_id": first}
+            await send_signed("join_end", {"room_data": room}, sid)
+        elif event == "preparation":
+            for member in list(rooms.get(key, [sid])):
+                await send_signed("preparation", {}, member)
+        elif event == "battle":
+            turn = fixture("battle.json")
+            turn["action_data"] = payload.get("action_data", {})
+            await send_signed("battle", turn, sid)
+        else:
+            return False
+        return True
+
+    async def leave_versus(sid):
+        key = room_of.pop(sid, None)
+        if key is None:
+            return
+        members = rooms.get(key, [])
+        if sid in members:
+            members.remove(sid)
+        for member in list(members):
+            await send_signed("disconnect", {}, member)
+        if not members:
+            rooms.pop(key, None)
 
     for ns in NAMESPACES:
         def handlers(namespace):
@@ -62,10 +135,14 @@ def main():
             @sio.on("disconnect", namespace=namespace)
             async def on_disconnect(sid, *reason):
                 agents.pop((namespace, sid), None)
+                if namespace == "/versus":
+                    await leave_versus(sid)
 
             @sio.on("*", namespace=namespace)
             async def on_any(event, sid, *data):
                 loop = asyncio.get_running_loop()
+                if namespace == "/versus" and await on_versus(event, sid, data):
+                    return
                 if event == "disconnect_me":
                     await sio.disconnect(sid, namespace=namespace)
                 elif event == "sign":

@@ -18,6 +18,7 @@
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
+#include "replay/ReplayScreens.h"
 #include "social/SocialScreens.h"
 #include "social/SocialServices.h"
 #include "startup/DataManager.h"
@@ -50,6 +51,7 @@ void installScreens() {
     installStartupScreens();
     installQuestScreens();
     installStoryScreens();
+    installReplayScreens();
     installSocialScreens();
     installDebugScreens();
 }

@@ -2,7 +2,9 @@
 """Draws the art of the story conversations under assets/: the conversation's control layout
 (message frame, name plate, backlog and skip buttons) and its skip popup, the message frame's
 pictures and end marker, the portraits of the fixture world's characters with the mask that fades
-them across their width, the backlog's frame and return button, and the choice buttons' atlas.
+them across their width, the backlog's frame and return button, and the choice buttons' atlas;
+through tutorial_art.py, the tutorials' overlays, popups and reward names; and through
+replay_art.py, the replay's layouts and pictures.
 
 Pure Python; the PNG writing is make_art.py's, the layouts csb_writer.py's, and the character
 looks and heads make_ui_art.py's. Run it again after changing a drawing:
@@ -10,6 +12,8 @@ looks and heads make_ui_art.py's. Run it again after changing a drawing:
 """
 import make_art
 import make_ui_art
+import replay_art
+import tutorial_art
 import ui_frame_art
 from csb_writer import node, write_layout
 
@@ -178,6 +182,8 @@ def main():
     choice_atlas()
     control_layout()
     skip_popup_layout()
+    tutorial_art.main()
+    replay_art.main()
 
 
 if __name__ == "__main__":

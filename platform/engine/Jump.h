@@ -29,7 +29,8 @@ public:
     float height() const { return height_; }
     int jumps() const { return jumps_; }
 
-private:
+protected:
+    // Open to jumps along another axis.
     Vec2 value_;
     float height_ = 0;
     int jumps_ = 1;

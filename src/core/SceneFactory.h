@@ -30,6 +30,11 @@ public:
     // (ContinentSelectScene) and the first continent's area map (AreaSelectScene).
     static constexpr const char* kContinentSelect = "continent-select";
     static constexpr const char* kAreaSelect = "area-select";
+    // The replay of seen conversations, which the area map opens in its recollection mode: the
+    // replay menu (RecollectionScene, its way back) and an area's stage list
+    // (RecollectionStageSelectScene, argument "area"; without it the quest state's area).
+    static constexpr const char* kRecollection = "recollection";
+    static constexpr const char* kRecollectionStageSelect = "recollection-stage";
 
     // registration: `argumentNames` name the arguments in the order a command line gives them;
     // an empty maker removes the name

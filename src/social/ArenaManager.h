@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/rules/PlayerBattleManager.h"
 #include "engine/Value.h"
 #include "lib/BaseSingle.h"
 
 // The state of one arena match, from the choice of its kind to the result screen. Built so far
-// as far as the quest flow reads it: the play kind and the match's records, all zero until a
-// match starts.
-class ArenaManager : public BaseSingle<ArenaManager> {
+// as far as the quest flow and the arena turn relay use it: the play kind, the match's records,
+// the start of a match (a fresh relay manager connected to "/versus") and the room events it
+// hears, all zero until a match starts.
+class ArenaManager : public BaseSingle<ArenaManager>, public PlayerBattleManager::Listener {
 public:
     enum PlayKind : int { kPlayKindNone = 0, kPlayKindWorld = 1, kPlayKindFriendHost = 2, kPlayKindFriendJoin = 3 };
 
@@ -24,6 +27,27 @@ public:
         int avatar_head_id = 0;
         int avatar_acc_id = 0;
     };
+
+    // The screens a match ends on.
+    static constexpr const char* kArenaEntranceScreen = "arena-entrance";
+    static constexpr const char* kArenaResultScreen = "arena-result";
+
+    ArenaManager();
+    ~ArenaManager() override;
+
+    // Starts a match of the kind: the match's own records cleared, a new relay manager connected
+    // (onConnected runs once it is), and for a world match whether a promotion series runs.
+    void init(PlayKind kind, std::function<void()> onConnected);
+    // The join answer: a room was found when it carries "room_data".
+    void callbackSocketIOJoin(const engine::ValueMap& data) override;
+    // "preparation" and "disconnect": the first only arms, the second ends the match.
+    void callbackSocketIOPreparation(const engine::ValueMap& data) override;
+    // Ends a match the other side left: a friend match returns to the entrance unscored, any
+    // other is won with the alive bonus alone.
+    void replaceSceneBattleEnd();
+    bool getCompetition() const { return competition_; }
+    bool getPromotionBattle() const { return promotionBattle_; }
+    bool getPreparation() const { return preparation_; }
 
     virtual std::vector<RankingData> getRankingData() const { return rankingData_; }
     virtual int getOwnRanking() const { return ownRanking_; }

@@ -5,8 +5,10 @@
 #include "quest/StoryManager.h"
 #include "social/ArenaManager.h"
 #include "social/FriendSceneData.h"
+#include "social/SocketIOBattleRelay.h"
 
 void SocialServices::install() {
     FriendProfile::setMaker([] { return std::make_unique<FriendSceneData>(); });
+    PlayerBattleManager::setRelayMaker([] { return std::make_unique<SocketIOBattleRelay>(); });
     StoryManager::setArenaKindAnswer([] { return static_cast<int>(ArenaManager::getOrCreate()->getKind()); });
 }

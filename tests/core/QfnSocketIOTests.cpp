@@ -334,7 +334,8 @@ TEST_F(QfnSocketIOTest, OnlyAConnectedClientRegistersAndSends) {
 
 TEST_F(QfnSocketIOTest, AnEventTravelsAsASignedFrameOfTheCommonParameters) {
     paths.writeFile(std::string("writable/") + RegistManager::kFileNameUniqueData, "u-common");
-    QfnSocketIOClient* client = connected("/versus");
+    // "/versus" answers "join" as the arena room does; "/test" echoes every event.
+    QfnSocketIOClient* client = connected("/test");
     ASSERT_NE(client, nullptr);
 
     // The peer echoes the frame; the engine connection hears it as it went out.

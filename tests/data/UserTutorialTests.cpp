@@ -72,7 +72,7 @@ TEST_F(TutorialTest, ASkippedBattleAppliesItsResult) {
     int done = 0;
     tutorial->sendSkipBattleRequest([&done] { ++done; });
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().main_step, 5);
+    EXPECT_EQ(record().main_step, 7) << "the account is past step 5, which the server raises it to, never lowers";
     EXPECT_EQ(gold(), 5300) << "the result's balances";
     EXPECT_EQ(UserQuest::_instance->getValueMax(), 3);
     EXPECT_EQ(flow->log, std::vector<std::string>{"no ranking"}) << "handed to the quest result";
@@ -93,7 +93,7 @@ TEST_F(TutorialTest, ScreenTutorialsStoreTheirGroupsFlags) {
     tutorial->sendClearSub1Request(PHPDefine::kSub1TutorialEsoteric, [&heard](bool all) { heard.push_back(all); });
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(sent(UserTutorial::kClearSub1Path).at("f").asInt(), 8);
-    EXPECT_EQ(record().sub1_flags, 8);
+    EXPECT_EQ(record().sub1_flags, 1 | 4 | 8) << "the account's word with the new bit";
     EXPECT_EQ(heard, std::vector<bool>{false});
 
     ASSERT_TRUE(server->script(UserTutorial::kClearSub1Path, R"([{"result": {"sub1_flags": 13, "is_all_cleared": 1}}])"));

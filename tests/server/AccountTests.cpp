@@ -61,15 +61,16 @@ TEST_F(AccountStoreApi, AnEmptyUuidRegistersANewAccountAndAKnownOneAnswersItsOwn
     const std::string uuid = fresh["uuid"].GetString();
     EXPECT_EQ(uuid.size(), 32u);
     EXPECT_EQ(uuid.find("fixture-"), std::string::npos);
-    EXPECT_EQ(fresh["own_id"].GetInt(), 1003) << "the next own id after the fixture accounts'";
+    EXPECT_EQ(fresh["own_id"].GetInt(), support::LocalServer::nextNewAccountOwnId())
+        << "the next own id after the fixture accounts'";
     EXPECT_EQ(mainStep(uuid), 0);
     rapidjson::Document record = batchTable(uuid, "user_data");
-    EXPECT_EQ(record["1"]["own_id"].GetInt(), 1003);
+    EXPECT_EQ(record["1"]["own_id"].GetInt(), support::LocalServer::nextNewAccountOwnId());
     EXPECT_EQ(record["1"]["uuid"].GetString(), uuid);
 
     rapidjson::Document again = registration(uuid);
     EXPECT_EQ(again["uuid"].GetString(), uuid);
-    EXPECT_EQ(again["own_id"].GetInt(), 1003);
+    EXPECT_EQ(again["own_id"].GetInt(), support::LocalServer::nextNewAccountOwnId());
     EXPECT_NE(registration("")["uuid"].GetString(), uuid) << "every new device gets an account of its own";
 
     rapidjson::Document returning = registration("fixture-returning");
@@ -139,10 +140,11 @@ TEST_F(AccountStoreApi, TakeoverAnswersTheAccountOnlyForItsIdAndPassword) {
 TEST_F(AccountStoreApi, AResetPutsTheFixtureAccountsBackAndKeepingTheRecordsKeepsTheAccounts) {
     const std::string made = registration("")["uuid"].GetString();
     ASSERT_TRUE(server->clearRecords());
-    EXPECT_EQ(registration(made)["own_id"].GetInt(), 1003) << "an app restart finds its account";
+    EXPECT_EQ(registration(made)["own_id"].GetInt(), support::LocalServer::nextNewAccountOwnId())
+        << "an app restart finds its account";
     ASSERT_TRUE(server->reset());
     EXPECT_EQ(client->postJson(kRegist, SignedClient::commonParametersOf(made)).code, 92);
-    EXPECT_EQ(registration("")["own_id"].GetInt(), 1003);
+    EXPECT_EQ(registration("")["own_id"].GetInt(), support::LocalServer::nextNewAccountOwnId());
     EXPECT_EQ(registration("fixture-takeover")["own_id"].GetInt(), 1002);
 }
 
@@ -154,7 +156,7 @@ TEST_F(AccountStoreApi, AStateFolderKeepsTheAccountsFromOneRunToTheNext) {
     EXPECT_TRUE(std::filesystem::exists(state + "/accounts.sqlite"));
     server->stop();
     start({.stateDir = state});
-    EXPECT_EQ(registration(made)["own_id"].GetInt(), 1003);
+    EXPECT_EQ(registration(made)["own_id"].GetInt(), support::LocalServer::nextNewAccountOwnId());
     EXPECT_EQ(registration("fixture-returning")["own_id"].GetInt(), 1001);
     // The data folder never holds a store.
     EXPECT_FALSE(std::filesystem::exists(std::string(MIVY_SERVER_DATA_DIR) + "/accounts.sqlite"));

@@ -44,8 +44,9 @@ TEST_F(RegistrationTest, ANewDeviceSendsNoUuidStoresTheOneItGetsAndLoadsEveryTab
     const std::string uuid = accountFile();
     EXPECT_EQ(uuid.size(), 32u) << "the file holds the uuid and nothing else: \"" << uuid << "\"";
     EXPECT_EQ(regist()->getUUID(), uuid);
-    EXPECT_EQ(regist()->getOwnID(), 1003);
-    EXPECT_EQ(sdk::OfferWall::shared().userId(), "1003") << "the SDKs know the player by the own id";
+    EXPECT_EQ(regist()->getOwnID(), support::LocalServer::nextNewAccountOwnId());
+    EXPECT_EQ(sdk::OfferWall::shared().userId(), std::to_string(support::LocalServer::nextNewAccountOwnId()))
+        << "the SDKs know the player by the own id";
     EXPECT_FALSE(regist()->isNewbieUser());
     const fs::perms mode = fs::status(paths->writable() + RegistManager::kFileNameUniqueData).permissions();
     EXPECT_EQ(mode & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);

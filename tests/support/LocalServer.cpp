@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +203,22 @@ std::vector<LocalServer::Received> LocalServer::received(const std::string& path
         if (r.path == path) out.push_back(std::move(r));
     }
     return out;
+}
+
+int LocalServer::nextNewAccountOwnId() {
+    int highest = 0;
+    const std::filesystem::path accounts = std::filesystem::path(MIVY_SERVER_DATA_DIR) / "accounts";
+    for (const auto& entry : std::filesystem::directory_iterator(accounts)) {
+        std::ifstream in(entry.path() / "account.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document account;
+        account.Parse(text.str().c_str());
+        if (account.IsObject() && account.HasMember("own_id") && account["own_id"].IsInt()) {
+            highest = std::max(highest, account["own_id"].GetInt());
+        }
+    }
+    return highest + 1;
 }
 
 }  // namespace support

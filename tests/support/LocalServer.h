@@ -47,6 +47,10 @@ public:
     int realtimePort() const { return realtimePort_; }
     const std::string& error() const { return error_; }
 
+    // The own id the server gives the first account it registers: one past the highest of the
+    // fixture accounts (server/data/accounts/*/account.json), which issues add as they need them.
+    static int nextNewAccountOwnId();
+
     // Points the shared settings' API, download and (when running) real-time hosts at this server.
     void pointSettingsHere() const;
 

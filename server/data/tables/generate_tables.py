@@ -307,6 +307,26 @@ def owned_by(rows, own_id, **record):
     return owned
 
 
+# The replay player's progress: the story's two areas cleared (the witch's side story too), the
+# harvest festival and Alto's trial cleared, the sand dune open; the conversations seen across
+# them, with the goblins' second battle talk (301), the festival's ending (12) and the brave
+# episode 501 still unseen.
+REPLAY_CLEARED = [1001, 1002, 1003, 1004, 1005, 2001, 3001, 3002, 3003, 4001, 4002, 4003]
+REPLAY_SEEN = [1, 2, 11, 101, 102, 201, 300, 302, 303, 310]
+REPLAY_ROWS = {
+    "user_quest": [
+        {"own_id": 1003, "quest_id": quest_id, "state": 3, "rank": 1, "clear_cnt": 1,
+         "release_date": "2015-03-07 05:00:00", "ghost_own_id": 0, "ghost_level": 0} for quest_id in REPLAY_CLEARED
+    ] + [{"own_id": 1003, "quest_id": 1006, "state": 1, "rank": 0, "clear_cnt": 0,
+          "release_date": "2015-03-09 05:00:00", "ghost_own_id": 0, "ghost_level": 0}],
+    "user_conversation": [
+        {"own_id": 1003, "conversation_id": conversation_id, "date": "2015-03-07 05:30:00"}
+        for conversation_id in REPLAY_SEEN],
+    # The land's replay tutorial (0x8000) is behind the player as well.
+    "user_tutorial": [{"own_id": 1003, "main_step": 7, "sub1_flags": 5 | 0x8000, "sub2_flags": 0}],
+}
+
+
 # The fixture accounts of the local server, each under accounts/NAME/: account.json (its uuid,
 # own id, takeover id and password, main tutorial step) and tables/<user table>.json. The server
 # seeds its account store from them at start. `returning` is past the tutorial and is the account
@@ -318,6 +338,9 @@ ACCOUNTS = {
     "takeover": {"own_id": 1002, "takeover_id": "TK1002", "password": "fixture-takeover-pass", "main_step": 7,
                  "rows": owned_by(USER_ROWS, 1002, name="ヒキツギ", uuid="fixture-takeover",
                                   uniqid="fixture-takeover-uniqid")},
+    "replay": {"own_id": 1003, "takeover_id": "RP1003", "password": "fixture-replay-pass", "main_step": 7,
+               "rows": dict(owned_by(USER_ROWS, 1003, name="カイソウ", uuid="fixture-replay",
+                                     uniqid="fixture-replay-uniqid"), **REPLAY_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the

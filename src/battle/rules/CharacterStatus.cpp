@@ -199,6 +199,11 @@ int CharacterStatus::addSpeedValue(int delta) const {
     return std::clamp(BattleArithmetic::add(getSpeedValue(), delta), 0, kStatusValueMax);
 }
 
+int CharacterStatus::changeSpeedValue(int delta) {
+    speedValue_ = std::clamp(BattleArithmetic::add(speedValue_, delta), 0, kStatusValueMax);
+    return speedValue_;
+}
+
 int CharacterStatus::addCriticalValue(int delta) {
     criticalValue_ = std::max(BattleArithmetic::add(criticalValue_, delta), 0);
     return criticalValue_;

@@ -109,6 +109,8 @@ public:
     // getSpeedValue + delta within 0..5000, without storing it.
     int addSpeedValue(int delta) const;
     int addCriticalValue(int delta);
+    // The current speed + delta within 0..5000, stored (a speed up or down at the turn start).
+    int changeSpeedValue(int delta);
     void setAttackValueDefault() { attackValue_ = attack_; }
     void setDefenseValueDefault() { defenseValue_ = defense_; }
     void setSpeedValueDefault() { speedValue_ = speed_; }

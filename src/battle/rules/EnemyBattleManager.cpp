@@ -1492,3 +1492,524 @@ int EnemyBattleManager::getAilmentValue(PHPDefine::AilmentWholeType wholeType, i
         default: return 0;
     }
 }
+
+// turn resolution
+
+namespace {
+
+// The alive flag of every party member and enemy, taken before an action.
+using AliveSnapshot = std::map<std::pair<BattleBase::CharaType, int>, bool>;
+
+AliveSnapshot aliveSnapshotOf(const EnemyBattleManager& manager) {
+    AliveSnapshot snapshot;
+    for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
+        for (const auto& [uniqueId, status] : manager.getCharacterStatus(charaType)) {
+            snapshot.emplace(std::make_pair(charaType, uniqueId), status->getIsExist());
+        }
+    }
+    return snapshot;
+}
+
+constexpr int kGimmickAttackBonus = 500;
+constexpr int kGimmickHealPercent = 30;
+constexpr int kGimmickCriticalBonus = 100;
+constexpr float kGimmickSkillGauge = 30.0f;
+constexpr int kGimmickAllOverCount = 5;
+constexpr int kGimmickPartyHealDivisor = 5;
+constexpr int kAllOverTargetCount = 5;
+constexpr int kFullDamagePercent = 100;
+
+// The boss's HP thresholds of its conversations, tried in this order.
+struct BossThreshold {
+    int key;
+    double percent;
+};
+constexpr BossThreshold kBossThresholds[] = {{1, 75.0}, {2, 50.0}, {3, 10.0}};
+
+}  // namespace
+
+int EnemyBattleManager::getOpposingEsotericTurn(int rank) {
+    switch (rank) {
+        case 1: return 3;
+        case 2: return 4;
+        case 3:
+        case 4: return 5;
+        default: return 0;
+    }
+}
+
+FriendActionData::FriendActionType EnemyBattleManager::getFriendActionType(BattleBase::CharaType actorType,
+                                                                           BattleBase::AttackType attackType,
+                                                                           PHPDefine::BattleGimmickType gimmick) {
+    if (gimmick != PHPDefine::kBattleGimmickTypeFriend1 && gimmick != PHPDefine::kBattleGimmickTypeFriend2) {
+        return FriendActionData::kFriendActionTypeNone;
+    }
+    if (isPlayerSide(actorType)) {
+        return gimmick == PHPDefine::kBattleGimmickTypeFriend1 ? FriendActionData::kFriendActionTypeGimmick1
+                                                               : FriendActionData::kFriendActionTypeGimmick2;
+    }
+    if (BattleBase::getSideType(actorType) != BattleBase::kSideTypeEnemy) return FriendActionData::kFriendActionTypeNone;
+    if (attackType == BattleBase::kAttackType0 || attackType == BattleBase::kAttackType5) {
+        return FriendActionData::kFriendActionTypeNone;
+    }
+    return FriendActionData::kFriendActionTypeDefense;
+}
+
+FriendActionData EnemyBattleManager::createFriendActionData(FriendActionData::FriendActionType friendActionType,
+                                                            BattleBase::AttackType friendAttackType,
+                                                            const ResultMap& friendResults, int friendFirstTarget,
+                                                            const std::set<int>& actorTargets,
+                                                            BattleBase::AttackType actorAttackType, int overKill,
+                                                            FriendActionData::AttackPattern attackPattern) const {
+    int target = friendFirstTarget;
+    auto position = FriendActionData::kPositionTypeOwn;
+    int direction = 0;
+    BattleBase::AttackType attackType = friendAttackType;
+    if (friendActionType == FriendActionData::kFriendActionTypeDefense) {
+        target = actorTargets.empty() ? 0 : *actorTargets.begin();
+        position = FriendActionData::kPositionTypeBeside2;
+        direction = 2;
+        attackType = actorAttackType;
+    } else if (friendAttackType == BattleBase::kAttackType3 || friendAttackType == BattleBase::kAttackType4 ||
+               friendAttackType == BattleBase::kAttackType5) {
+        direction = 2;
+    } else if (friendAttackType == BattleBase::kAttackType1 || friendAttackType == BattleBase::kAttackType2) {
+        position = FriendActionData::kPositionTypeBeside2;
+        direction = 1;
+    }
+    const auto stored = target == 0 ? FriendActionData::kFriendActionTypeNone : friendActionType;
+    return FriendActionData(stored, position, direction, attackPattern, getCharacterStatus(), friendResults.view(),
+                            target, attackType, BattleBase::kActionTypeNone, overKill);
+}
+
+void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
+    // 1. preparation
+    deleteOrderData();
+    std::map<BattleBase::SideType, int> invoked;
+    setEnemySkillWithCheck();
+    ActionMap working;
+    if (auto own = actions.find(BattleBase::kCharaTypeOwnCommander); own != actions.end() && !own->second.empty()) {
+        working.assign(BattleBase::kCharaTypeOwnCommander, own->second);
+        invoked[BattleBase::kSideTypePlayer] = 1;
+    }
+    if (auto party = actions.find(BattleBase::kCharaTypeParty); party != actions.end()) {
+        working.assign(BattleBase::kCharaTypeParty, party->second);
+    }
+    if (isSetCharacterStatus(BattleBase::kCharaTypeOpposingCommander, BattleBase::kCommanderUniqueId)) {
+        const EsotericStatusMap esoterics = getEsotericStatus();
+        auto opposing = esoterics.find(BattleBase::kSideTypeEnemy);
+        // Only a real esoteric is used: the load scene leaves an empty one for a ghost without.
+        if (opposing != esoterics.end() && opposing->second && opposing->second->getEsotericId() != 0 &&
+            getBattleTurn() == getOpposingEsotericTurn(opposing->second->getRank())) {
+            working.set(BattleBase::kCharaTypeOpposingCommander, BattleBase::kCommanderUniqueId,
+                        ActionData(BattleBase::kActionTypeEsoteric, 0));
+            invoked[BattleBase::kSideTypeEnemy] = 1;
+        }
+    }
+    working.assign(BattleBase::kCharaTypeEnemy, createEnemyActionData().view());
+    setIsEsotericInvoke(invoked);
+    const bool ownInvoked = invoked[BattleBase::kSideTypePlayer] == 1;
+    const bool opposingInvoked = invoked[BattleBase::kSideTypeEnemy] == 1;
+    createActionOrder(ownInvoked, opposingInvoked);
+
+    // 2. the actions
+    BattleBase::ResultType result = BattleBase::kResultTypeNone;
+    OwnedList<ActionOrder>& order = editActionOrder();
+    for (size_t position = 0; position < order.size(); ++position) {
+        const BattleBase::CharaType actorType = order.at(position)->getCharaType();
+        const int actorId = order.at(position)->getUniqueId();
+        const AliveSnapshot aliveBefore = aliveSnapshotOf(*this);
+        CharacterStatus* actor = getCharacterStatus(actorType, actorId);
+        if (!actor) continue;
+        ActionData* chosen = working.find(actorType, actorId);
+        const BattleBase::ActionType chosenType = chosen ? chosen->getActionType() : BattleBase::kActionTypeDisabled;
+        const int chosenTarget = chosen ? chosen->getTargetUniqueId() : 0;
+        BattleBase::ActionType actionType = chosenType;
+        if (actor->isDisabledActionAilment()) {
+            actionType = BattleBase::kActionTypeDisabled;
+        } else if (!actor->getIsExist() && chosenType != BattleBase::kActionTypeRevival) {
+            actionType = BattleBase::kActionTypeDisabled;
+        }
+        resetThemaSkillStatus();
+
+        // the gimmick before the action
+        PHPDefine::BattleGimmickType gimmick = PHPDefine::kBattleGimmickTypeNone;
+        int extraDefense = 0;
+        int targetCount = 1;
+        if (actor->getIsExist() && !getGimmickTypes().empty()) gimmick = getGimmickTypes().front();
+        switch (static_cast<int>(gimmick)) {
+            case 1: actor->addAttackValue(kGimmickAttackBonus); break;
+            case 2: actor->addHp(BattleArithmetic::percentOf(actor->getHpMax(), kGimmickHealPercent)); break;
+            case 3: actor->addCriticalValue(kGimmickCriticalBonus); break;
+            case 4: addSkillGauge(BattleBase::getSideType(actorType), kGimmickSkillGauge); break;
+            case 5:
+            case 6:
+                if (!isPlayerSide(actorType)) {
+                    if (const CharacterStatus* support = getFriendCharacterStatus()) {
+                        extraDefense = support->getDefenseValue();
+                    }
+                }
+                break;
+            case 7: targetCount = kGimmickAllOverCount; break;
+            case 8:
+                for (const auto& [uniqueId, status] : getCharacterStatus(actorType)) {
+                    status->addHp(status->getHpMax() / kGimmickPartyHealDivisor);
+                }
+                break;
+            default: break;
+        }
+
+        // the action
+        ActionResultData actorResult;
+        ResultMap results;
+        std::set<int> targets;
+        int firstTarget = 0;
+        BattleBase::AttackType attackType = BattleBase::kAttackType0;
+        int esotericGain = 0;
+        float skillGaugeGain = 0.0f;
+        float skillGaugeUsed = 0.0f;
+        int damagePercent = kFullDamagePercent;
+        const int overKillBefore = getOverKillCount();
+        switch (actionType) {
+            case BattleBase::kActionTypeAttack: {
+                const EquipmentStatus& equipment = actor->getEquipment();
+                if (targetCount == 1 && equipment.getAllOverDamageCorrect() > 0 &&
+                    BattleBase::getLotteryPercent(equipment.getAllOverDamageRate(), 1)) {
+                    targetCount = kAllOverTargetCount;
+                    damagePercent = equipment.getAllOverDamageCorrect();
+                }
+                results = getActionResultByAttack(actorResult, actorId, actor, working, chosenTarget, targets,
+                                                  firstTarget, targetCount, actor->getAttackCount(), extraDefense,
+                                                  attackType, esotericGain, skillGaugeGain, damagePercent);
+                break;
+            }
+            case BattleBase::kActionTypeSkill: {
+                const SkillData* skill = actor->getSkill();
+                const int state = actor->getSkillState();
+                if (state == CharacterStatus::kSkillStateChargeBegin) {
+                    actor->setSkillState(CharacterStatus::kSkillStateCharging);
+                } else if (state == CharacterStatus::kSkillStateIdle && skill) {
+                    const float need = actor->getNeedSkillGauge();
+                    if (need > 0.0f) subSkillGauge(BattleBase::getSideType(actorType), need);
+                    skillGaugeUsed = isPlayerSide(actorType) ? need : 0.0f;
+                    const int charge = skill->getChargeSpeed();
+                    if (charge > 0) {
+                        actor->setSkillState(CharacterStatus::kSkillStateChargeBegin);
+                        actor->getSkill()->setChargeCounter(charge);
+                    } else if (charge < 0) {
+                        actor->setSkillState(CharacterStatus::kSkillStateChargeBegin);
+                        const float speed = static_cast<float>(actor->addSpeedValue(charge));
+                        // The fallen later in the order stay last; the actor comes again among
+                        // the living at its slower speed.
+                        std::vector<ActionOrder> fallen;
+                        for (size_t index = position + 1; index < order.size();) {
+                            const ActionOrder* entry = order.at(index);
+                            if (!isCharacterExist(entry->getCharaType(), entry->getUniqueId())) {
+                                fallen.push_back(*entry);
+                                order.erase(index);
+                            } else {
+                                ++index;
+                            }
+                        }
+                        order.push(ActionOrder(actorId, actorType, speed, isPlayerSide(actorType)));
+                        order.sortFrom(position + 1, &ActionOrder::sortSpeedAsc);
+                        for (const ActionOrder& entry : fallen) order.push(entry);
+                    }
+                }
+                if (actor->isSkillStateInvoke()) {
+                    actor->setSkillState(CharacterStatus::kSkillStateInvoke);
+                    results = getActionResultBySkill(actorResult, actorId, actor, working, position, chosenTarget,
+                                                     firstTarget, extraDefense, esotericGain, skillGaugeGain);
+                    if (isPlayerSide(actorType)) {
+                        std::map<int, int> uses = getSkillUseCnt();
+                        uses[actorId] = BattleArithmetic::add(uses[actorId], 1);
+                        setSkillUseCnt(uses);
+                    }
+                }
+                break;
+            }
+            case BattleBase::kActionTypeRevival: {
+                const int hp = getRevivalHp(actor);
+                actor->revival(hp);
+                addRevivalCount(BattleBase::getSideType(actorType));
+                break;
+            }
+            case BattleBase::kActionTypeEsoteric:
+                // The gauge and its state are the player's: the opposing commander's esoteric
+                // spends neither.
+                if (isPlayerSide(actorType)) {
+                    setEsotericState(BattleBase::kEsotericStateUsed);
+                    setEsotericGauge(0);
+                    setEsotericUseCnt(BattleArithmetic::add(getEsotericUseCnt(), 1));
+                }
+                results = getActionResultByEsoteric(actorId, actor, working, position, chosenTarget, firstTarget);
+                break;
+            default: break;
+        }
+        if (targets.empty()) {
+            const BattleBase::CharaType targetType = opponentOf(actorType);
+            for (const auto& [charaType, byId] : results.view()) {
+                if (charaType != targetType) continue;
+                for (const auto& [uniqueId, record] : byId) targets.insert(uniqueId);
+            }
+        }
+
+        // falls of the action
+        auto creditFalls = [&](ResultMap& into) {
+            for (const auto& [key, wasAlive] : aliveBefore) {
+                if (wasAlive && !isCharacterExist(key.first, key.second)) {
+                    new_resultFunc(into, position, key.first, key.second, true, esotericGain);
+                }
+            }
+        };
+        creditFalls(results);
+        const int overKill = getOverKillCount() != overKillBefore ? getOverKillCount() : 0;
+
+        // the support character's part
+        OwnedRecord<FriendActionData> friendAction;
+        if (gimmick == PHPDefine::kBattleGimmickTypeFriend1 || gimmick == PHPDefine::kBattleGimmickTypeFriend2) {
+            const auto friendType = getFriendActionType(actorType, attackType, gimmick);
+            CharacterStatus* support = getFriendCharacterStatus();
+            ResultMap friendResults;
+            int friendFirstTarget = 0;
+            BattleBase::AttackType friendAttackType = BattleBase::kAttackType0;
+            int pattern = 0;
+            const int friendOverKillBefore = getOverKillCount();
+            if (support && friendType == FriendActionData::kFriendActionTypeGimmick2) {
+                ActionResultData supportResult;
+                friendFirstTarget = firstTarget;
+                friendResults = getActionResultBySkill(supportResult, 0, support, working, position, firstTarget,
+                                                       friendFirstTarget, 0, esotericGain, skillGaugeGain);
+                if (support->getSkill()) friendAttackType = support->getSkill()->getAttackType();
+                if (friendFirstTarget == 0) friendFirstTarget = firstTarget;
+            } else if (support && friendType == FriendActionData::kFriendActionTypeGimmick1) {
+                ActionResultData supportResult;
+                pattern = drawInt(1, 2);
+                const int hits = pattern == 1 ? 1 : support->getAttackCount();
+                std::set<int> friendTargets;
+                friendResults = getActionResultByAttack(supportResult, 0, support, working, firstTarget, friendTargets,
+                                                        friendFirstTarget, 1, hits, 0, friendAttackType, esotericGain,
+                                                        skillGaugeGain, damagePercent);
+            }
+            if (support && (friendType == FriendActionData::kFriendActionTypeGimmick1 ||
+                            friendType == FriendActionData::kFriendActionTypeGimmick2)) {
+                creditFalls(friendResults);
+            }
+            if (friendType != FriendActionData::kFriendActionTypeNone) {
+                const int friendOverKill = getOverKillCount() != friendOverKillBefore ? getOverKillCount() : 0;
+                const FriendActionData data = createFriendActionData(
+                    friendType, friendAttackType, friendResults, friendFirstTarget, targets, attackType,
+                    friendOverKill, static_cast<FriendActionData::AttackPattern>(pattern));
+                friendAction.reset(&data);
+            }
+        }
+
+        // the gimmick after the action
+        if (!getGimmickTypes().empty()) {
+            if (actor->getIsExist()) {
+                if (gimmick == 1) actor->addAttackValue(-kGimmickAttackBonus);
+                if (gimmick == 3) actor->addCriticalValue(-kGimmickCriticalBonus);
+            }
+            GimmickTypes left = getGimmickTypes();
+            left.erase(left.begin());
+            setGimmickTypes(left);
+        }
+
+        std::vector<ActionOrder*> remaining;
+        const std::vector<ActionOrder*> all = order.view();
+        if (position + 1 < all.size()) remaining.assign(all.begin() + static_cast<std::ptrdiff_t>(position + 1), all.end());
+
+        if (!getCharacterStatus(BattleBase::kCharaTypeOwnCommander).empty() && esotericGain > 0) {
+            addEsotericGauge(esotericGain);
+        }
+        addSkillGauge(BattleBase::kSideTypePlayer, skillGaugeGain);
+        result = checkBattleResult();
+        editOrderData().push(OrderData(getCharacterStatus(), remaining, gimmick, getGimmickTypes(), results.view(),
+                                       firstTarget, attackType, BattleBase::kCharaTypeNone, actorType, actorId,
+                                       actionType, &actorResult, skillGaugeUsed, friendAction.get(), result, overKill,
+                                       getEsotericGauge()));
+        if (result != BattleBase::kResultTypeNone) break;
+    }
+
+    // 3. the end of the action phase
+    setTurnCount(std::min(BattleBase::kTurnMax, getTurnCount() + 1));
+    setBattleTurn(std::min(BattleBase::kTurnMax, getBattleTurn() + 1));
+    setIsTimeLimit(false);
+    setIsChallengeFailed(false);
+    if (result == BattleBase::kResultTypeNone) {
+        if (getLimitTurn() >= 1) {
+            setLimitTurn(getLimitTurn() - 1);
+            if (getLimitTurn() == 2) setIsTimeLimit(true);
+        }
+        if (getSpeedChallengeTurnMax() >= 1 && getIsBoss()) {
+            if (getSpeedChallengeTurnMax() - getBattleTurn() == 2) {
+                setIsTimeLimit(true);
+            } else if (getBattleTurn() == getSpeedChallengeTurnMax()) {
+                setIsChallengeFailed(true);
+            }
+        }
+    }
+    deleteTurnStartData();
+
+    // 4. the turn start of every combatant
+    const AliveSnapshot aliveBeforeTurnStart = aliveSnapshotOf(*this);
+    for (const auto& [charaType, byId] : getCharacterStatus()) {
+        for (const auto& [uniqueId, status] : byId) {
+            TurnStartData record;
+            applyTurnStart(charaType, uniqueId, status, record);
+            setTurnStartData(charaType, uniqueId, record);
+        }
+    }
+    // Falls the turn start caused in others (a combatant taking its whole side down with it)
+    // are credited in the fallen one's own record, as its own falls are.
+    for (const auto& [key, wasAlive] : aliveBeforeTurnStart) {
+        if (!wasAlive || isCharacterExist(key.first, key.second)) continue;
+        TurnStartData* record = getTurnStartData()[key.first][key.second];
+        if (record && !record->getIsDeath()) creditTurnStartFall(key.first, key.second, *record);
+    }
+
+    // 5. the next turn
+    setTurnStartResultType(checkBattleResult());
+    createActionOrder(ownInvoked, opposingInvoked);
+    createGimmickData(getCharacterNumByCharaBaseType(BattleBase::kCharaBaseTypeCharacter));
+    addSkillGauge(BattleBase::kSideTypePlayer, BattleBase::kAddSkillGaugeByTurn);
+    if (getEsotericState() == BattleBase::kEsotericStateCharge) {
+        addEsotericGauge(getTurnGainEsotericGauge());
+        if (getEsotericGauge() == BattleBase::kEsotericGaugeMax) setEsotericState(BattleBase::kEsotericStateReady);
+    }
+    if (getTurnStartResultType() == BattleBase::kResultTypeWin) {
+        setConversationScriptId(static_cast<PHPDefine::BattleConversationType>(2), nowBattleNum_);
+        if (getIsBoss()) setConversationScriptId(static_cast<PHPDefine::BattleConversationType>(5), nowBattleNum_);
+        setBattleEndType();
+    }
+}
+
+void EnemyBattleManager::creditTurnStartFall(BattleBase::CharaType charaType, int uniqueId, TurnStartData& record) {
+    record.setIsDeath(true);
+    if (BattleBase::getSideType(charaType) != BattleBase::kSideTypeEnemy) return;
+    const auto [chest, gold] = creditDrops(static_cast<size_t>(std::max(nowBattleNum_, 1) - 1), uniqueId);
+    record.setDropChest(chest);
+    record.setDropGold(gold);
+}
+
+void EnemyBattleManager::applyTurnStart(BattleBase::CharaType charaType, int uniqueId, CharacterStatus* status,
+                                        TurnStartData& record) {
+    const BattleBase::SideType side = BattleBase::getSideType(charaType);
+    if (!status->getIsExist() && status->getRevivalTurn() >= 1) status->setRevivalTurn(status->getRevivalTurn() - 1);
+    status->setAttackValueDefault();
+    status->setDefenseValueDefault();
+    status->setSpeedValueDefault();
+    status->setCriticalValueDefault();
+
+    // a burn
+    ElementAilment* element = status->getAilmentManager()->getElement();
+    if (element->getType() != 0) {
+        element->setTurn(element->getTurn() - 1);
+        if (element->getTurn() <= 0) status->resetElementAilment();
+        if (element->getType() == PHPDefine::kCharacterElementFire) {
+            const int damage = element->getValue();
+            if (!setDamage(status, uniqueId, damage, side)) creditTurnStartFall(charaType, uniqueId, record);
+            record.addHpValue(-damage);
+        }
+    }
+
+    // poison and the seal
+    AilmentManager::OthersMap others = status->getAilmentManager()->getOthers();
+    std::map<BattleBase::OthersAilmentType, OthersAilment> keptOthers;
+    bool poisonKilled = false;
+    for (const auto& [type, ailment] : others) {
+        const int left = ailment->getTurn();
+        if (left <= 1) continue;
+        OthersAilment kept = *ailment;
+        kept.setTurn(left - 1);
+        keptOthers.emplace(type, kept);
+        if (type != BattleBase::kOthersAilmentTypePoison) continue;
+        const int damage = BattleArithmetic::perMilleFloor(status->getHpMax(), ailment->getValue());
+        const bool survived = setDamage(status, uniqueId, damage, side);
+        record.addHpValue(-damage);
+        if (!survived) {
+            creditTurnStartFall(charaType, uniqueId, record);
+            keptOthers.clear();
+            poisonKilled = true;
+            break;
+        }
+    }
+    if (poisonKilled) {
+        status->deleteOthersAilment();
+    } else {
+        AilmentManager::OthersMap view;
+        for (auto& [type, ailment] : keptOthers) view.emplace(type, &ailment);
+        status->deleteOthersAilment();
+        status->setOthersAilment(view);
+    }
+
+    // ups and downs
+    std::vector<StatusAilment> keptStatus;
+    for (const StatusAilment* ailment : status->getAilmentManager()->getStatus()) {
+        if (ailment->getTurn() <= 1) continue;
+        StatusAilment kept = *ailment;
+        kept.setTurn(ailment->getTurn() - 1);
+        switch (kept.getType()) {
+            case BattleBase::kStatusAilmentTypeAttack: status->addAttackValue(kept.getValue()); break;
+            case BattleBase::kStatusAilmentTypeDefense: status->addDefenseValue(kept.getValue()); break;
+            case BattleBase::kStatusAilmentTypeSpeed: status->changeSpeedValue(kept.getValue()); break;
+            case BattleBase::kStatusAilmentTypeCritical: status->addCriticalValue(kept.getValue()); break;
+            default: break;
+        }
+        keptStatus.push_back(kept);
+    }
+    AilmentManager::StatusList statusView;
+    for (StatusAilment& ailment : keptStatus) statusView.push_back(&ailment);
+    status->deleteStatusAilment();
+    status->setStatusAilment(statusView);
+
+    // guards and nullification
+    std::map<BattleBase::SpecialAilmentType, SpecialAilment> keptSpecial;
+    for (const auto& [type, ailment] : status->getAilmentManager()->getSpecial()) {
+        if (type == BattleBase::kSpecialAilmentTypeNone || ailment->getTurn() <= 1) continue;
+        SpecialAilment kept = *ailment;
+        kept.setTurn(ailment->getTurn() - 1);
+        keptSpecial.emplace(type, kept);
+    }
+    AilmentManager::SpecialMap specialView;
+    for (auto& [type, ailment] : keptSpecial) specialView.emplace(type, &ailment);
+    status->deleteSpecialAilment();
+    status->setSpecialAilment(specialView);
+
+    status->setOrderSpeed(0.0f);
+
+    // the skill's charge and cool time
+    if (SkillData* skill = status->getSkill()) {
+        if (skill->getChargeCounter() >= 1) {
+            if (status->getSkillState() == CharacterStatus::kSkillStateChargeBegin) {
+                status->setSkillState(CharacterStatus::kSkillStateCharging);
+            }
+            skill->setChargeCounter(std::max(skill->getChargeCounter() - 1, 0));
+        }
+        if (status->getSkillState() == CharacterStatus::kSkillStateInvoke) {
+            status->setSkillState(CharacterStatus::kSkillStateIdle);
+        }
+        if (skill->getCoolTimeLeft() >= 1) {
+            skill->setCoolTimeLeft(std::max(skill->getCoolTimeLeft() - 1, 0));
+            if (skill->getCoolTimeLeft() == 0) {
+                if (status->getSkillEndDown()) {
+                    if (!setDamage(status, uniqueId, status->getHpMax(), side)) {
+                        creditTurnStartFall(charaType, uniqueId, record);
+                    }
+                }
+                if (status->getDownTriggerAllDown()) status->setDownTriggerAllDown(false);
+            }
+        }
+    }
+
+    // the boss's words as its HP falls
+    if (isBoss(charaType, uniqueId)) {
+        const double hpPercent = BattleArithmetic::percent(status->getHp(), status->getHpMax());
+        for (const BossThreshold& threshold : kBossThresholds) {
+            if (hpPercent < threshold.percent &&
+                setConversationScriptId(static_cast<PHPDefine::BattleConversationType>(4), threshold.key)) {
+                break;
+            }
+        }
+    }
+}

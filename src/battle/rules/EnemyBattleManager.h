@@ -15,6 +15,7 @@
 #include "battle/rules/CombatantRecords.h"
 #include "battle/rules/EnemySkillData.h"
 #include "battle/rules/EnemyStatus.h"
+#include "battle/rules/FriendActionData.h"
 #include "battle/rules/OwnedMap.h"
 #include "battle/rules/OwnedRecord.h"
 #include "battle/rules/StageEffectData.h"
@@ -230,6 +231,28 @@ public:
     // a burn always 750, anything else 0.
     static int getAilmentValue(PHPDefine::AilmentWholeType wholeType, int value, const CharacterStatus* status);
 
+    // turn resolution
+    // One whole turn against the enemies: the chosen actions of the commander (type 1) and the
+    // party (type 3) are read, the enemies' and the opposing commander's are decided here. It
+    // leaves one playback record per resolved action, one turn-start record per combatant, the
+    // battle result after the turn start, and the next turn's order, gimmicks and gauges.
+    void executeAction(const ActionMap::View& actions);
+    // The friend's part of a record: its action type, where it stands and how it faces. A guard
+    // stands by the lowest of the actor's targets; any other action by its own first target.
+    FriendActionData createFriendActionData(FriendActionData::FriendActionType friendActionType,
+                                            BattleBase::AttackType friendAttackType, const ResultMap& friendResults,
+                                            int friendFirstTarget, const std::set<int>& actorTargets,
+                                            BattleBase::AttackType actorAttackType, int overKill,
+                                            FriendActionData::AttackPattern attackPattern) const;
+    // What the friend does for an actor under a gimmick: attack (5) or skill (6) for the player's
+    // side, a guard for an enemy's attack of type other than 0 and 5, else nothing.
+    static FriendActionData::FriendActionType getFriendActionType(BattleBase::CharaType actorType,
+                                                                  BattleBase::AttackType attackType,
+                                                                  PHPDefine::BattleGimmickType gimmick);
+    // The battle turn at which an opposing commander of that esoteric rank uses its esoteric (0
+    // for a rank without one).
+    static int getOpposingEsotericTurn(int rank);
+
     // falls, revival, continue and results
     // Takes the damage; false exactly when it felled the combatant. A fall with the down-trigger
     // flag takes every other living combatant of its type down with it, each a fall of its own.
@@ -342,6 +365,11 @@ private:
         return battleNum >= 1 && static_cast<size_t>(battleNum) <= tables.size() ? &tables[battleNum - 1] : nullptr;
     }
     const EnemyStatus* getNowBattleEnemy(int uniqueId) const;
+    // One combatant's turn start: revival countdown, stats back to default, burn and poison
+    // ticks, ailments running out, skill charge and cool time, a boss's words; into its record.
+    void applyTurnStart(BattleBase::CharaType charaType, int uniqueId, CharacterStatus* status, TurnStartData& record);
+    // A fall at the turn start: the record marked dead, an enemy's chest and gold credited in it.
+    void creditTurnStartFall(BattleBase::CharaType charaType, int uniqueId, TurnStartData& record);
     // Moves an enemy's chest and gold of one wave's tables into the counters, zeroing the
     // entries; the chest and gold moved.
     std::pair<BattleBase::ChestType, int> creditDrops(size_t waveIndex, int uniqueId);

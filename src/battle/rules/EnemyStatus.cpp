@@ -1,6 +1,12 @@
 #include "battle/rules/EnemyStatus.h"
 
+#include <cstdint>
+
+#include "battle/rules/BattleArithmetic.h"
+
 #include "battle/rules/ValueText.h"
+#include "data/master/EnemyMasterValue.h"
+#include "data/master/EquipmentMaster.h"
 
 EnemyStatus::EnemyStatus(unsigned characterId, const std::string& name, BattleBase::CharaType charaType,
                          unsigned equipmentId, PHPDefine::EquipmentKindContent equipmentKind, int hp, int attack,
@@ -38,4 +44,32 @@ std::map<PHPDefine::EnemySkillPattern, EnemySkillData> EnemyStatus::parseSkillPa
         patterns[static_cast<PHPDefine::EnemySkillPattern>(parts.getInt(0))] = EnemySkillData(parts.getInt(1), skills);
     }
     return patterns;
+}
+
+EnemyStatus EnemyStatus::fromMaster(const EnemyMasterValue& row, int level, int uniqueId, int enemyCount,
+                                    BattleBase::ChestType chestType, int gold) {
+    // A master's growth times a level can pass the int range: the stat stops at its end.
+    auto grown = [level](int base, int grow) {
+        return BattleArithmetic::clampToInt(static_cast<int64_t>(base) + static_cast<int64_t>(level - 1) * grow);
+    };
+    const int equipmentKind = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id())->kind();
+    const SkillData noSkill;
+    return EnemyStatus(static_cast<unsigned>(row.character_id()), row.name(), BattleBase::kCharaTypeEnemy,
+                       static_cast<unsigned>(row.equipment_id()),
+                       static_cast<PHPDefine::EquipmentKindContent>(equipmentKind), grown(row.hp_base(), row.hp_grow()),
+                       grown(row.atk_base(), row.atk_grow()), grown(row.def_base(), row.def_grow()),
+                       grown(row.speed_base(), row.speed_grow()), row.attack_cnt(), &noSkill,
+                       static_cast<PHPDefine::CharacterElement>(row.element_type()), row.element_lv(), 0,
+                       static_cast<PHPDefine::CharacterKind>(row.kind()),
+                       static_cast<PHPDefine::BattleEncountKind>(row.encount_kind()), chestType, gold,
+                       static_cast<PHPDefine::CharaViewType>(row.chara_view_type()), row.skill_data(), row.gender(),
+                       getEnemyPositionId(enemyCount, uniqueId));
+}
+
+int EnemyStatus::getEnemyPositionId(int count, int index) {
+    static const int kPositions[5][5] = {
+        {3, 0, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 2, 3, 0, 0}, {1, 2, 4, 5, 0}, {1, 2, 3, 4, 5},
+    };
+    if (count < 1 || count > 5 || index < 1 || index > count) return 0;
+    return kPositions[count - 1][index - 1];
 }

@@ -9,6 +9,8 @@
 #include "battle/rules/OwnedMap.h"
 #include "core/PHPDefine.h"
 
+class EnemyMasterValue;
+
 // An enemy of a wave as the load scene builds it from its master row: its profile, how it enters
 // and is drawn, what it drops, and which skills it chooses in which situation. The fight itself
 // uses a CharacterStatus made from the profile. It owns its patterns; copies are deep.
@@ -39,6 +41,15 @@ public:
     BattleBase::ChestType getChestType() const { return chestType_; }
     int getDropValue() const { return dropValue_; }
     PHPDefine::CharaViewType getViewType() const { return viewType_; }
+
+    // An enemy of an ordinary wave from its master row at level lv (base + (lv - 1) x grow for
+    // HP, attack, defense and speed), the index-th (1-based) of a wave of enemyCount, with the
+    // chest and gold it drops; its weapon's kind from the equipment master (0 when absent).
+    static EnemyStatus fromMaster(const EnemyMasterValue& row, int level, int uniqueId, int enemyCount,
+                                  BattleBase::ChestType chestType, int gold);
+    // The screen slot of the index-th (1-based) enemy of a wave of count enemies (1 to 5); 0
+    // outside the table.
+    static int getEnemyPositionId(int count, int index);
 
     // The patterns of a text; empty items and empty skill entries are skipped.
     static std::map<PHPDefine::EnemySkillPattern, EnemySkillData> parseSkillPatterns(const std::string& text);

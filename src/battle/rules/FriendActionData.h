@@ -30,6 +30,8 @@ public:
     ~FriendActionData() override = default;
     FriendActionData(const FriendActionData&) = default;
     FriendActionData& operator=(const FriendActionData&) = default;
+    FriendActionData(FriendActionData&&) noexcept = default;
+    FriendActionData& operator=(FriendActionData&&) noexcept = default;
 
     FriendActionType getFriendActionType() const { return friendActionType_; }
     PositionType getPositionType() const { return positionType_; }

@@ -27,6 +27,8 @@ public:
     ~OrderData() override = default;
     OrderData(const OrderData&) = default;
     OrderData& operator=(const OrderData&) = default;
+    OrderData(OrderData&&) noexcept = default;
+    OrderData& operator=(OrderData&&) noexcept = default;
 
     std::vector<ActionOrder*> getActionOrder() const { return actionOrder_.view(); }
     // Appends copies of the entries.

@@ -22,6 +22,8 @@ public:
     virtual ~OrderDataBase() = default;
     OrderDataBase(const OrderDataBase&) = default;
     OrderDataBase& operator=(const OrderDataBase&) = default;
+    OrderDataBase(OrderDataBase&&) noexcept = default;
+    OrderDataBase& operator=(OrderDataBase&&) noexcept = default;
 
     StatusMap getCharacterStatus() const { return statuses_.view(); }
     CharacterStatus* getCharacterStatus(BattleBase::CharaType charaType, int uniqueId) const {

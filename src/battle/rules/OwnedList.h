@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A list of records that its holder owns: copying the holder copies every record, so a copy
@@ -23,6 +24,8 @@ public:
     OwnedList& operator=(OwnedList&&) noexcept = default;
 
     void push(const T& item) { items_.push_back(std::make_unique<T>(item)); }
+    // A record built for the list moves in: its deep copies are not made twice.
+    void push(T&& item) { items_.push_back(std::make_unique<T>(std::move(item))); }
     // Appends a copy of each record, skipping null ones.
     void append(const std::vector<T*>& items) {
         for (const T* item : items) {

@@ -178,6 +178,17 @@ TEST_F(DisplayWidgetTest, ImageViewFromAFileOrAFrameWithItsSpriteInside) {
     EXPECT_TRUE(view->sprite()->isFlippedX());
 }
 
+TEST_F(DisplayWidgetTest, AnImageViewsTintReachesItsPictureWhenTheViewPassesItsColourOn) {
+    ui::ImageView* view = ui::ImageView::create(image("tint.png", 40, 20));
+    ASSERT_NE(view->sprite(), nullptr);
+    view->setColor({102, 102, 102});
+    EXPECT_EQ(view->sprite()->displayedColor(), (engine::Color3{255, 255, 255})) << "a node's colour stays its own";
+    view->setCascadeColor(true);
+    EXPECT_EQ(view->sprite()->displayedColor(), (engine::Color3{102, 102, 102}));
+    view->setScale9Enabled(true);
+    EXPECT_EQ(view->renderer()->slicedSprite()->displayedColor(), (engine::Color3{102, 102, 102})) << "sliced too";
+}
+
 TEST_F(DisplayWidgetTest, LoadingBarShowsItsPercentFromEitherEnd) {
     ui::LoadingBar* bar = ui::LoadingBar::create(image("gauge.png", 100, 10), 40);
     EXPECT_EQ(bar->contentSize(), Size(100, 10));

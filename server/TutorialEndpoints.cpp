@@ -1,0 +1,100 @@
+#include "TutorialEndpoints.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "AccountStore.h"
+#include "Fixtures.h"
+
+namespace {
+
+constexpr const char* kTable = "user_tutorial";
+constexpr int kCodeBadRequest = 91;
+
+std::string compact(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    value.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+long long numberOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    const rapidjson::Value& value = object[key];
+    if (value.IsInt64()) return value.GetInt64();
+    if (value.IsString()) return std::atoll(value.GetString());
+    return 0;
+}
+
+void setNumber(rapidjson::Document& row, const char* key, long long value) {
+    if (row.HasMember(key)) {
+        row[key].SetInt64(value);
+    } else {
+        row.AddMember(rapidjson::StringRef(key), rapidjson::Value(static_cast<int64_t>(value)), row.GetAllocator());
+    }
+}
+
+bool isSingleBit(long long value) { return value > 0 && value <= (1LL << 30) && (value & (value - 1)) == 0; }
+
+}  // namespace
+
+TutorialEndpoints::TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures)
+    : accounts_(accounts), fixtures_(fixtures) {}
+
+std::optional<std::string> TutorialEndpoints::answer(const std::string& path, const rapidjson::Document& params,
+                                                     const std::string& uuid, int& code) {
+    const bool sub1 = path == kClearSub1Path;
+    const bool sub2 = path == kClearSub2Path;
+    const bool skipBattle = path == kSkipBattlePath;
+    if (!sub1 && !sub2 && !skipBattle) return std::nullopt;
+    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
+    if (!account) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    const long long bit = numberOf(params, "f");
+    if (!skipBattle && !isSingleBit(bit)) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+
+    const char* flagsKey = sub1 ? "sub1_flags" : "sub2_flags";
+    long long answered = 0;
+    const bool changed = accounts_.editRows(account->ownId, kTable, [&](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rapidjson::Document row;
+        row.Parse(rows.front().c_str());
+        if (row.HasParseError() || !row.IsObject()) return false;
+        if (skipBattle) {
+            answered = std::max<long long>(numberOf(row, "main_step"), kSkipBattleStep);
+            setNumber(row, "main_step", answered);
+        } else {
+            answered = numberOf(row, flagsKey) | bit;
+            setNumber(row, flagsKey, answered);
+        }
+        rows.front() = compact(row);
+        return true;
+    });
+    if (!changed) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+
+    rapidjson::Document reply;
+    if (skipBattle) {
+        // The skipped battle's result as the fixture has it, with the account's step.
+        std::optional<std::string> fixture = fixtures_.result(path, compact(params));
+        if (fixture) reply.Parse(fixture->c_str());
+        if (!reply.IsObject()) reply.SetObject();
+        setNumber(reply, "main_step", answered);
+    } else {
+        reply.SetObject();
+        setNumber(reply, flagsKey, answered);
+        if (sub1) reply.AddMember("is_all_cleared", (answered & kAllSub1Flags) == kAllSub1Flags, reply.GetAllocator());
+    }
+    return compact(reply);
+}

@@ -1,0 +1,41 @@
+#include "replay/RecollectionBraveScene.h"
+
+#include "engine/ui/TableCell.h"
+#include "replay/RecollectionBraveSceneLayer.h"
+#include "replay/RecollectionScene.h"
+#include "replay/RecollectionSceneUtils.h"
+#include "story/TableRecollectionBraveConversation.h"
+#include "story/TableRecollectionConversationBase.h"
+
+void RecollectionBraveScene::onEnter() {
+    SceneBase::onEnter();
+    if (!layer_) createLayout();
+    // A touch begun before a conversation was pushed must not stay active after the pop.
+    if (table_) table_->clearActiveTouches();
+}
+
+void RecollectionBraveScene::createLayout() {
+    layer_ = RecollectionBraveSceneLayer::create(kTitle);
+    if (!layer_) return;
+    addChild(layer_);
+    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
+    engine::Node* frame = layer_->searchChild("frame");
+    table_ = TableRecollectionBraveConversation::create();
+    scrollBar_ = RecollectionSceneUtils::addList(
+        frame, table_, kTablePosition, kScrollBarOffset,
+        [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
+    table_ = RecollectionSceneUtils::placed(table_);
+    RecollectionSceneUtils::addHeader(this);
+    if (!table_ || table_->getConversationIds().empty()) RecollectionSceneUtils::addEmptyNotice(frame);
+}
+
+void RecollectionBraveScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* cell, engine::Touch*) {
+    if (!cell || cell->idx() < 0 || !table_) return;
+    // An episode not seen yet stays hidden: its row does nothing.
+    const int conversationId = table_->getConversationId(static_cast<size_t>(cell->idx()));
+    if (conversationId != 0) TableRecollectionConversationBase::pushConversation(conversationId);
+}
+
+void RecollectionBraveScene::callbackReturnButton() {
+    replaceScene<RecollectionScene>(kTransitionAnimationLoading);
+}

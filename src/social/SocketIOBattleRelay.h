@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "battle/rules/PlayerBattleManager.h"
+#include "core/QfnSocketIOClient.h"
+#include "engine/RefCounted.h"
+
+// The arena turn relay over the game's real-time client: one socket.io namespace of the
+// real-time host through `QfnSocketIO`, its frames signed both ways. Installed as the relay of
+// every `PlayerBattleManager` by the social services.
+class SocketIOBattleRelay : public PlayerBattleManager::Relay {
+public:
+    SocketIOBattleRelay() = default;
+    ~SocketIOBattleRelay() override;
+
+    void connect(const std::string& path, ConnectCallback callback) override;
+    bool on(const std::string& event, EventHandler handler) override;
+    bool emit(const std::string& event, const engine::ValueMap& params) override;
+    std::string getSocketId() const override;
+    void close() override;
+
+private:
+    std::string path_;
+    // Borrowed from QfnSocketIO, which owns the connection; null once closed.
+    QfnSocketIOClient* client_ = nullptr;
+};

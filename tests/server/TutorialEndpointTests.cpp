@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "SignedClient.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+constexpr const char* kUuid = "fixture-tutorial";
+
+// The tutorial endpoints as the account "tutorial" (main step 3, every first-set bit but 1,
+// second-set bit 2) and the account "returning" (step 7, first-set bits 1 and 4) see them.
+class TutorialEndpointApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<support::LocalServer>();
+        ASSERT_TRUE(server->start()) << server->error();
+        client = std::make_unique<SignedClient>(server->port());
+    }
+
+    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+        return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
+    }
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+        auto reply = post(path, extra, uuid);
+        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
+        return SignedClient::json(reply.result);
+    }
+    // The account's stored record.
+    rapidjson::Document record(const std::string& uuid = kUuid) {
+        auto reply = post("/user/get_user_data.php", R"("name":"user_tutorial")", uuid);
+        EXPECT_EQ(reply.code, 1);
+        rapidjson::Document table = SignedClient::json(reply.result);
+        rapidjson::Document row;
+        row.CopyFrom(table["1"], row.GetAllocator());
+        return row;
+    }
+
+    std::unique_ptr<support::LocalServer> server;
+    std::unique_ptr<SignedClient> client;
+};
+
+TEST_F(TutorialEndpointApi, ClearingAFirstSetTutorialSetsItsBitAndSaysWhenAllAre) {
+    rapidjson::Document again = call("/tutorial/clear_sub1.php", R"("f":4096)");
+    EXPECT_EQ(again["sub1_flags"].GetInt(), (1 << 24) - 2) << "a bit already set stays set";
+    EXPECT_FALSE(again["is_all_cleared"].GetBool());
+
+    rapidjson::Document last = call("/tutorial/clear_sub1.php", R"("f":1)");
+    EXPECT_EQ(last["sub1_flags"].GetInt(), (1 << 24) - 1);
+    EXPECT_TRUE(last["is_all_cleared"].GetBool());
+    EXPECT_EQ(record()["sub1_flags"].GetInt(), (1 << 24) - 1);
+
+    // Another account's word is its own.
+    rapidjson::Document other = call("/tutorial/clear_sub1.php", R"("f":"8")", "fixture-returning");
+    EXPECT_EQ(other["sub1_flags"].GetInt(), 1 | 4 | 8);
+    EXPECT_FALSE(other["is_all_cleared"].GetBool());
+}
+
+TEST_F(TutorialEndpointApi, ClearingASecondSetTutorialSetsItsBit) {
+    rapidjson::Document reply = call("/tutorial/clear_sub2.php", R"("f":8)");
+    EXPECT_EQ(reply["sub2_flags"].GetInt(), 2 | 8);
+    EXPECT_FALSE(reply.HasMember("is_all_cleared"));
+    EXPECT_EQ(record()["sub2_flags"].GetInt(), 10);
+    EXPECT_EQ(record()["sub1_flags"].GetInt(), (1 << 24) - 2);
+}
+
+TEST_F(TutorialEndpointApi, AFlagThatIsNotOneBitIsRefusedAndChangesNothing) {
+    for (const char* extra : {R"("f":3)", R"("f":0)", R"("f":-4)", R"("f":"x")", R"("g":1)"}) {
+        SCOPED_TRACE(extra);
+        EXPECT_EQ(post("/tutorial/clear_sub1.php", extra).code, 91);
+        EXPECT_EQ(post("/tutorial/clear_sub2.php", extra).code, 91);
+    }
+    EXPECT_EQ(record()["sub1_flags"].GetInt(), (1 << 24) - 2);
+    EXPECT_EQ(record()["sub2_flags"].GetInt(), 2);
+}
+
+TEST_F(TutorialEndpointApi, SkippingTheBattlesRaisesTheStepToFiveNeverLowersIt) {
+    rapidjson::Document reply = call("/tutorial/skip_battle.php", "");
+    EXPECT_EQ(reply["main_step"].GetInt(), 5);
+    EXPECT_TRUE(reply["result"].IsObject()) << "the skipped battle's result as before";
+    EXPECT_EQ(record()["main_step"].GetInt(), 5);
+
+    rapidjson::Document past = call("/tutorial/skip_battle.php", "", "fixture-returning");
+    EXPECT_EQ(past["main_step"].GetInt(), 7);
+    EXPECT_EQ(record("fixture-returning")["main_step"].GetInt(), 7);
+}
+
+}  // namespace
