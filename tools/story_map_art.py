@@ -302,15 +302,16 @@ def area_selection():
     centre = (960, 560)  # the stage's centre in stage units (the map at half scale)
     places = AREA_MAPS[1][1]
     clouds = []
-    for i, area in enumerate((2,), 1):
-        x, y = places[area]
+    # Clouds 2 and 3 stand over places a longer continent would have; unplayed, a cloud shows
+    # nothing (its first frame is "end").
+    for i, (x, y) in enumerate((places[2], (820, 420), (840, 150)), 1):
         # The map's centre plus (-30, 0) points is the stage's centre; stage y points down.
         sx = centre[0] + (x - 480 + 30) * 2
         sy = centre[1] - (y - 280) * 2
-        cloud = {"frames": 60, "labels": {"loop": 1, "end": 21, "open": 22}, "stop": [21, 60],
-                 "jumps": {"20": "loop"},
-                 "children": [picture("puff", "cloud.png", (0, 0), (340, 220), to=20,
-                                      keys=[[1, 0, 0], [10, 8, 0], [20, 0, 0]]),
+        cloud = {"frames": 60, "labels": {"end": 1, "loop": 2, "open": 22}, "stop": [1, 60],
+                 "jumps": {"21": "loop"},
+                 "children": [picture("puff", "cloud.png", (0, 0), (340, 220), to=21, **{"from": 2},
+                                      keys=[[2, 0, 0], [11, 8, 0], [21, 0, 0]]),
                               picture("blow", "cloud.png", (0, 0), (340, 220), **{"from": 22, "to": 50},
                                       keys=[[22, 0, 0], [50, 300, -80]])]}
         clouds.append(clip("cloud%d" % i, cloud, (sx - 170, sy - 110)))

@@ -6,6 +6,7 @@
 #include "data/master/AreaMaster.h"
 #include "data/master/QuestMaster.h"
 #include "data/master/StageMaster.h"
+#include "data/user/UserInvasion.h"
 #include "data/user/UserQuest.h"
 #include "engine/Fade.h"
 #include "engine/Invoke.h"
@@ -161,9 +162,9 @@ void StageSelectScene::showEndImage() {
     addChild(endImage_, endImage_->localZ() + kEndImageZLift);
     endImage_->setOpacity(0);
     endImage_->runAction(engine::Fade::in(kEndFadeTime));
-    std::shared_ptr<TouchUtils> touch = TouchUtils::setTouchEventNode(endImage_, true);
-    if (touch) {
-        touch->setTouchCallbackFunc(TouchBase::ShortTouch, [touch](engine::Node*) {
+    endTouch_ = TouchUtils::setTouchEventNode(endImage_, true);
+    if (endTouch_) {
+        endTouch_->setTouchCallbackFunc(TouchBase::ShortTouch, [](engine::Node*) {
             SceneBase::replaceScene<StageSelectScene>(kTransitionAnimationLoading);
         });
     }
@@ -175,6 +176,21 @@ bool StageSelectScene::onTouchBegan(engine::Touch*, engine::Event*) { return fal
 
 void StageSelectScene::start() {
     setHomeMenuEnabled(true);
+    UserInvasion* invasions = UserInvasion::getOrCreate();
+    const std::vector<int> finished = invasions->getClearStageIds();
+    if (!finished.empty()) {
+        const UserInvasionValue* row = invasions->getValueFromPrimaryKey(finished.front());
+        for (int id : {row->id1(), row->id2(), row->id3(), row->id4(), row->id5()}) invasionClearCharacters_.push_back(id);
+    }
+    // A finished invasion is collected first; its reply may open stages, shown as any release.
+    if (invasions->successRequest([this] {
+            createStageIcon();
+            createStageRoad();
+            onEnterTransitionDidFinish();
+            for (const auto& [id, icon] : stageIcons_) icon->play(FlashStageIcon::kEffectStay);
+        })) {
+        return;
+    }
     setMapTouchEnabled(true);
     StoryManager* story = StoryManager::getOrCreate();
     if (story->getStageId() != 0) openQuestTable(story->getStageId());

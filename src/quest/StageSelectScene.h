@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class StageRoad;
 class StageSelectSceneLayer;
 class StageSelectSceneMap;
 class TableQuestSelect;
+class TouchUtils;
 
 // The stage map of one area: the area's released stages as icons joined by roads, the player's
 // avatar on the stage where the player stands, and the quest list of the stage the avatar walks
@@ -115,6 +117,7 @@ public:
     int currentStageId() const { return currentStageId_; }
     bool isQuestTableOpen() const { return questTableOpen_; }
     int avatarDirection() const { return avatarDirection_; }
+    const std::vector<int>& invasionClearCharacters() const { return invasionClearCharacters_; }
 
 private:
     void setAvatarDirection(int direction);
@@ -133,11 +136,14 @@ private:
     FlashStageIcon* selectedIcon_ = nullptr;  // a child while a list is open
     AvatarCharaView* avatar_ = nullptr;       // on the map
     engine::Sprite* endImage_ = nullptr;      // a child while the ending picture shows
+    std::shared_ptr<TouchUtils> endTouch_;    // the ending picture's tap
     int currentStageId_ = 0;
     int avatarDirection_ = 0;
     bool openTableAfterWalk_ = false;
     std::function<void()> onArrive_;
     bool questTableOpen_ = false;
+    // The characters of the invasion being collected, for the clear show.
+    std::vector<int> invasionClearCharacters_;
     PopUpSideStoryKeyCharacter* keyCharacterPopup_ = nullptr;  // a child
     HeaderEx* headerFrame_ = nullptr;                         // a child
     Header* header_ = nullptr;                                // of the frame

@@ -309,6 +309,22 @@ TEST_F(StoryMapScreenTest, TheAreaButtonAndTheBackKeyLeaveForTheAreaMap) {
     EXPECT_EQ(StoryManager::getOrCreate()->getAreaId(), 0);
 }
 
+TEST_F(StoryMapScreenTest, AFinishedInvasionIsCollectedOnEntryBeforeTheMapIsThePlayers) {
+    // Stage 2 needs two wins; this invasion has them.
+    popuptest::load<UserInvasion>(ValueMap{{"1", Value(row({{"stage_id", Value(2)}, {"progress", Value(2)},
+                                                             {"id1", Value(11)}, {"id3", Value(13)}}))}});
+    quietGhosts(2);
+    StageSelectScene* screen = openStageMap(1);
+    ASSERT_NE(screen, nullptr);
+    auto sent = server->received(UserInvasion::kSuccessConfPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(qfn::JSON::decodeObjectFromString(sent[0].data)["stage_id"].asInt(), 2);
+    EXPECT_EQ(screen->invasionClearCharacters(), (std::vector<int>{11, 0, 13, 0, 0}));
+    // The reply emptied the invasions: the map is the player's again.
+    EXPECT_TRUE(UserInvasion::getOrCreate()->getValue().empty());
+    EXPECT_TRUE(screen->stageIcons().at(1)->getTouchEnabled());
+}
+
 // ---- the area map ----
 
 TEST_F(StoryMapScreenTest, TheAreaMapShowsReleasedAreasUnderTheirCloudsAndItsButtons) {

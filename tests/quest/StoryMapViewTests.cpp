@@ -307,16 +307,20 @@ TEST_F(StoryMapViewTest, CloudsClearUpToTheLastOpenedArea) {
     story().setContinentId(1);
     FlashAreaSelection* clouds = held(FlashAreaSelection::create());
     ASSERT_NE(clouds, nullptr);
-    // The movie has one cloud; the others are asked for and not there, which the player ignores.
     clouds->play();
     EXPECT_EQ(clouds->openIndex(), 2);
     EXPECT_EQ(label(clouds, "_root.cloud1"), "end");
+    EXPECT_EQ(label(clouds, "_root.cloud2"), "end");
+    EXPECT_EQ(label(clouds, "_root.cloud3"), "loop");
+    // Right after area 3 opened its cloud still loops, until the show opens it.
     story().setReleaseKind(StoryManager::kReleaseArea);
     clouds->play();
     EXPECT_EQ(clouds->openIndex(), 1);
     EXPECT_EQ(label(clouds, "_root.cloud1"), "end");
+    EXPECT_EQ(label(clouds, "_root.cloud2"), "loop");
+    EXPECT_EQ(label(clouds, "_root.cloud3"), "loop");
     clouds->playRelease();
-    EXPECT_EQ(FlashAreaSelection::makeInstanceName(clouds->openIndex() + 1), "_root.cloud2");
+    EXPECT_EQ(label(clouds, "_root.cloud2"), "open");
     EXPECT_EQ(FlashAreaSelection::makePosition(), engine::Vec2(-30, 0));
     // Continent 2 has no clouds; the hard form of the first has them.
     story().setContinentId(2);
