@@ -30,6 +30,8 @@
 #include "story/ConversationPlayer.h"
 #include "story/ConversationPlayerMessage.h"
 #include "story/ConversationScene.h"
+#include "support/ApiSteps.h"
+#include "support/LayoutReading.h"
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
@@ -49,7 +51,7 @@ namespace replaytest {
 // every table loaded for the account as the start road loads them, the screens opened through
 // SceneFactory as the land map and --screen open them, and the screens above the replay (the land
 // map, the story map, the character list) recorded by doubles.
-class ReplayScreenTest : public uitest::UiFixture {
+class ReplayScreenTest : public uitest::UiFixture, protected support::LayoutReading {
 protected:
     static constexpr const char* kUpdateCheck = "/user/update_check.php";
 
@@ -102,19 +104,10 @@ protected:
     }
 
     // time and the network
-    bool waitForIdle() {
-        return support::waitForWorkers(
-            [] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
-    }
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
     // Steps frames, letting every reply in as it comes, until `done` holds.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     // Lets the running slides and button moves end.
     void settle(float seconds = 0.6f) {
@@ -158,19 +151,7 @@ protected:
         return screen;
     }
 
-    // what the player sees
-    static std::string text(CSLoaderEx* layout, const std::string& path) {
-        auto* label = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
-        return label ? label->string() : "<none>";
-    }
-    static bool shown(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        return node && node->isVisible();
-    }
-    static bool enabled(CSLoaderEx* layout, const std::string& path) {
-        auto* button = layout ? layout->searchChild<engine::ui::Button>(path) : nullptr;
-        return button && button->isEnabled();
-    }
+    // what the player sees (text, shown, enabled come with LayoutReading)
     // The colour a row's background is drawn in (its picture's, as the renderer takes it).
     static engine::Color3 drawnBackground(CSLoaderEx* row) {
         auto* image = row ? row->searchChild<engine::ui::ImageView>("background") : nullptr;
