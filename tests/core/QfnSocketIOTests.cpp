@@ -28,6 +28,7 @@
 #include "lib/StrUtils.h"
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
+#include "support/RealtimeFixture.h"
 #include "support/TempPaths.h"
 #include "support/Workers.h"
 #include "ui/RegistManager.h"
@@ -89,41 +90,12 @@ public:
     bool connected = false;
 };
 
-class QfnSocketIOTest : public support::EngineFixture {
+class QfnSocketIOTest : public support::RealtimeFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer(support::LocalServer::Options{true, ""});
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(server && server->running() && server->realtimePort() > 0);
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
-        // The overlay the app installs at launch; connection timeouts run on it.
-        engine::Layer* overlay = engine::Layer::create();
-        engine::Director::shared().setNotificationNode(overlay);
-        overlay->onEnter();
-        RegistManager::destroyInstance();
-        QfnSocketIO::destroyInstance();
-        QfnSocketIO::createInstance();
+        RealtimeFixture::SetUp();
+        if (HasFatalFailure()) return;
         manager = QfnSocketIO::_instance;
-    }
-
-    void TearDown() override {
-        QfnSocketIO::destroyInstance();
-        engine::net::SocketIOClient::disconnectAll();
-        engine::MainThreadQueue::shared().runPending();
-        if (engine::net::HttpClient::hasShared()) engine::net::HttpClient::destroyShared();
-        HTTPHelperEx::destroyInstance();
-        RegistManager::destroyInstance();
-        engine::Log::setSink(nullptr);
-        EngineFixture::TearDown();
     }
 
     // Connects the path and waits for the connection.
@@ -155,12 +127,8 @@ protected:
     // The server's signature of a payload, made with the key only the server holds.
     static std::string sign(const std::string& payload) { return post("/__control/sign", payload); }
 
-    static support::LocalServer* server;
-    support::TempPaths paths;
     QfnSocketIO* manager = nullptr;
 };
-
-support::LocalServer* QfnSocketIOTest::server = nullptr;
 
 TEST_F(QfnSocketIOTest, ConnectsOnceAndHandsTheConnectedClientToLaterConnects) {
     int calls = 0;

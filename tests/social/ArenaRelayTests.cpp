@@ -22,6 +22,7 @@
 #include "social/SocketIOBattleRelay.h"
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
+#include "support/RealtimeFixture.h"
 #include "support/TempPaths.h"
 #include "support/Workers.h"
 #include "ui/RegistManager.h"
@@ -67,28 +68,11 @@ public:
     engine::Handle<engine::net::SocketIOClient> socket;
 };
 
-class ArenaRelayTest : public support::EngineFixture {
+class ArenaRelayTest : public support::RealtimeFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new support::LocalServer(support::LocalServer::Options{true, ""});
-        if (!server->start()) FAIL() << server->error();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(server && server->running() && server->realtimePort() > 0);
-        ASSERT_TRUE(server->reset());
-        server->pointSettingsHere();
-        engine::Layer* overlay = engine::Layer::create();
-        engine::Director::shared().setNotificationNode(overlay);
-        overlay->onEnter();
-        RegistManager::destroyInstance();
-        QfnSocketIO::destroyInstance();
-        QfnSocketIO::createInstance();
+        RealtimeFixture::SetUp();
+        if (HasFatalFailure()) return;
         PlayerBattleManager::setRelayMaker([this] { return std::make_unique<RecordingRelay>(&heard); });
         ArenaManager::destroyInstance();
     }
@@ -96,13 +80,7 @@ protected:
     void TearDown() override {
         ArenaManager::destroyInstance();
         PlayerBattleManager::setRelayMaker(nullptr);
-        QfnSocketIO::destroyInstance();
-        engine::net::SocketIOClient::disconnectAll();
-        engine::MainThreadQueue::shared().runPending();
-        if (engine::net::HttpClient::hasShared()) engine::net::HttpClient::destroyShared();
-        HTTPHelperEx::destroyInstance();
-        RegistManager::destroyInstance();
-        EngineFixture::TearDown();
+        RealtimeFixture::TearDown();
     }
 
     // A world match started and joined to the room of that key.
@@ -137,12 +115,8 @@ protected:
         return nullptr;
     }
 
-    static support::LocalServer* server;
-    support::TempPaths paths;
     std::vector<std::pair<std::string, ValueMap>> heard;
 };
-
-support::LocalServer* ArenaRelayTest::server = nullptr;
 
 TEST_F(ArenaRelayTest, TheFirstPlayersTurnTravelsAndItsReplyReplacesTheState) {
     PlayerBattleManager* relay = joined("room-a");
