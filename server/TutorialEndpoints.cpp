@@ -55,6 +55,8 @@ std::optional<std::string> TutorialEndpoints::answer(const std::string& path, co
     const bool name = path == kSetNamePath;
     if (!sub1 && !sub2 && !skipBattle && !prologue && !inputName && !name) return std::nullopt;
     std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
+    // The main road's steps and the name answer a device without an account from their fixtures.
+    if (!account && (prologue || inputName || name)) return std::nullopt;
     if (!account) {
         code = kCodeBadRequest;
         return std::nullopt;

@@ -15,9 +15,11 @@
 
 namespace {
 
+// The screen the restart popup joins: the running scene's screen layer, else the scene itself.
 engine::Node* runningScreen() {
     engine::Scene* running = engine::Director::shared().runningScene();
-    return running ? running->childByTag(SceneBase::kSceneTag) : nullptr;
+    engine::Node* screen = running ? running->childByTag(SceneBase::kSceneTag) : nullptr;
+    return screen ? screen : running;
 }
 
 void showHome(TransitionAnimationType type) {

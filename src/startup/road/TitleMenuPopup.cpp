@@ -16,7 +16,7 @@ bool TitleMenuPopup::init() {
     setCommonButtonCallbackShort("background.button_redownload", [this](engine::Node*) { close(); });
     setCommonButtonCallbackShort("background.button_takeover", [this](engine::Node*) {
         close();
-        if (auto* title = dynamic_cast<TitleScene*>(getParent())) title->showPopup(TitleScene::kPopupTakeover);
+        if (auto* title = dynamic_cast<TitleScene*>(parent())) title->showPopup(TitleScene::kPopupTakeover);
     });
     return true;
 }

@@ -116,7 +116,7 @@ void TitleScene::onStartEnd() {
     if (logo) {
         logo->setName("TitleLogo");
         logo->setScale(kLogoScale);
-        logo->setAnchorPoint({0, 1});
+        logo->setAnchor({0, 1});
         logo->setPosition({10, visible.height - 10});
         logoWidth = logo->contentSize().width;
         addChild(logo);
@@ -124,7 +124,7 @@ void TitleScene::onStartEnd() {
     }
     if (engine::Label* version = engine::Label::createSystem("Version " + qfn::AppInfo::getDisplayVersion(), "", kFontSize)) {
         version->setName("TitleVersion");
-        version->setAnchorPoint({0, 1});
+        version->setAnchor({0, 1});
         version->setPosition({logoWidth * kLogoScale + 15, visible.height - 10});
         version->setTextColor({255, 255, 255, 255});
         version->enableOutline({0, 0, 0, 255}, 1);
@@ -133,7 +133,7 @@ void TitleScene::onStartEnd() {
     }
     if (engine::Label* caption = engine::Label::createSystem(engine::Settings::shared().string("title.caption"), "", kFontSize)) {
         caption->setName("TitleCaption");
-        caption->setAnchorPoint({0.5f, 0.5f});
+        caption->setAnchor({0.5f, 0.5f});
         caption->setPosition({visible.width * 0.5f, 20});
         addChild(caption);
         fading.push_back(caption);

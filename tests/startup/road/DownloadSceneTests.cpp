@@ -1,6 +1,7 @@
 #include "StartRoadTestSupport.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
+#include "engine/physics/PhysicsScene.h"
 #include "home/HomeScene.h"
 #include "lib/Hash.h"
 #include "lib/JSON.h"
@@ -51,6 +52,13 @@ protected:
             replies += i >= count - held ? R"({"holdUntil": "rest", "raw": "resource"})" : R"({"raw": "resource"})";
         }
         ASSERT_TRUE(server->script(kFile, replies + "]"));
+    }
+    // The transfers end before the screen goes (the downloader is not to be deleted under them).
+    void finish(DownloadScene* screen) {
+        ASSERT_TRUE(stepUntil([&] {
+            return running<DownloadScene>() != screen ||
+                   screen->downloader()->getContext()->state == qfn::Downloader::kStateFinished;
+        }));
     }
     DownloadScene* startDownload() {
         SceneBase::_sceneReplaceScene = true;
@@ -117,7 +125,9 @@ TEST_F(DownloadTest, TwentyOneFilesShowTheBirdMiniGame) {
     EXPECT_TRUE(bird);
     touches.drag({400, 160}, {300, 160});
     EXPECT_EQ(screen->showcase().index(), 0);
+    shots.shoot(frames, "startup", "download-mini-game");
     server->openGate("rest");
+    finish(screen);
 }
 
 TEST_F(DownloadTest, TheInformationPageHoldsTheCompletionBack) {
@@ -158,11 +168,11 @@ TEST_F(DownloadTest, AFailedFileAsksAndTheRetryKeepsTheDoneFiles) {
     settle(0.8f);
     const int done = screen->downloader()->getContext()->filesDone;
     EXPECT_LT(done, 4);
-    ASSERT_TRUE(server->script(kFile, R"([{"raw": "resource"}])"));
     touches.tapNode(retry->searchChild("button_retry"));
     ASSERT_TRUE(stepUntil([&] { return screen->downloader()->getContext()->state == qfn::Downloader::kStateFinished; }));
     EXPECT_GE(screen->downloader()->getContext()->filesDone, done);
-    EXPECT_EQ(server->received(kFile).size(), 6u);
+    // Four files and the one failure: the files already done are not fetched again.
+    EXPECT_EQ(server->received(kFile).size(), 5u);
 }
 
 TEST_F(DownloadTest, TheTitleButtonRestoresTheSettingsAndLeaves) {

@@ -1,6 +1,8 @@
 #include "StartRoadTestSupport.h"
 #include "battle/rules/EnemyBattleManager.h"
 #include "battle/scene/BattleEnemyLoadScene.h"
+#include "data/master/QuestMaster.h"
+#include "data/user/UserQuestEntry.h"
 #include "engine/FileSystem.h"
 #include "home/HomeScene.h"
 #include "quest/StageSelectScene.h"
@@ -30,6 +32,7 @@ protected:
         RoadTest::TearDown();
     }
     static void setMainStep(int step) { UserTutorial::getOrCreate()->getValue()->main_step = step; }
+    void giveUp(bool backKey);
     static void writeSuspendedBattle() {
         const std::string path = EnemyBattleManager::getSuspendedDataPath();
         ASSERT_TRUE(engine::FileSystem::shared().writeText(path, "{}")) << path;
@@ -103,42 +106,55 @@ TEST_F(RoutingTest, ASuspendedBattleResumesAtOnceBeforeStepSeven) {
     EXPECT_TRUE(EnemyBattleManager::existSuspendedDataFile());
 }
 
-TEST_F(RoutingTest, FromStepSevenTheRestartPopupAsksAndGivingUpGoesHome) {
-    const struct {
-        const char* how;
-        bool backKey;
-    } cases[] = {{"button_4", false}, {"back key", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.how);
-        writeSuspendedBattle();
-        setMainStep(7);
-        SceneBase::_sceneReplaceScene = true;
-        engine::Node* screen = scene;
-        StartRoad::proceed(&TitleScene::gotoNextScene);
-        PopupQuestRestart* popup = nullptr;
-        for (engine::Node* child : screen->children()) {
-            if (auto* found = dynamic_cast<PopupQuestRestart*>(child)) popup = found;
-        }
-        ASSERT_NE(popup, nullptr);
-        settle(0.8f);
-        const int questId = UserQuestEntry::getOrCreate()->getValue()->quest_id();
-        EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0"), QuestMaster::getOrCreate()->getValueFromPrimaryKey(questId)->name());
-        EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0_0"), "");
-        if (!c.backKey) shots.shoot(frames, "startup", "quest-restart");
-        if (c.backKey) {
-            touches.back();
-        } else {
-            touches.tapNode(popup->searchChild("button_4"));
-        }
-        ASSERT_TRUE(stepUntil([] { return pending().screen != nullptr || running<HomeScene>() != nullptr; }, 60));
-        if (Pending next = pending(); next.screen) {
-            EXPECT_NE(dynamic_cast<HomeScene*>(next.screen), nullptr);
-            EXPECT_EQ(next.type, kTransitionAnimationCurtain);
-        }
-        EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile());
-        frames.step();
-        popup->removeFromParent();
+// From step 7 the restart popup asks first; giving the battle up goes home through the curtain
+// and then deletes the file.
+void RoutingTest::giveUp(bool backKey) {
+    writeSuspendedBattle();
+    setMainStep(7);
+    SceneBase::_sceneReplaceScene = true;
+    StartRoad::proceed(&TitleScene::gotoNextScene);
+    EXPECT_EQ(engine::Director::shared().nextScene(), nullptr) << "nothing switches before the answer";
+    PopupQuestRestart* popup = nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* found = dynamic_cast<PopupQuestRestart*>(child)) popup = found;
     }
+    ASSERT_NE(popup, nullptr);
+    settle(0.8f);
+    const int questId = UserQuestEntry::getOrCreate()->getValue()->quest_id();
+    EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0"), QuestMaster::getOrCreate()->getValueFromPrimaryKey(questId)->name());
+    EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0_0"), "") << "a quest outside the event lists";
+    if (backKey) {
+        touches.back();
+    } else {
+        shots.shoot(frames, "startup", "quest-restart");
+        touches.tapNode(popup->searchChild("button_4"));
+    }
+    ASSERT_TRUE(stepUntil([] { return pending().screen != nullptr; }, 60));
+    EXPECT_NE(dynamic_cast<HomeScene*>(pending().screen), nullptr);
+    EXPECT_EQ(pending().type, kTransitionAnimationCurtain);
+    EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile());
+}
+
+TEST_F(RoutingTest, FromStepSevenTheRestartPopupAsksAndItsGiveUpButtonGoesHome) { giveUp(false); }
+
+TEST_F(RoutingTest, FromStepSevenTheBackKeyGivesTheBattleUpToo) { giveUp(true); }
+
+TEST_F(RoutingTest, TheRestartPopupsResumeOpensTheBattleLoadScreen) {
+    writeSuspendedBattle();
+    setMainStep(9);
+    SceneBase::_sceneReplaceScene = true;
+    StartRoad::proceed(&TitleScene::gotoNextScene);
+    PopupQuestRestart* popup = nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* found = dynamic_cast<PopupQuestRestart*>(child)) popup = found;
+    }
+    ASSERT_NE(popup, nullptr);
+    settle(0.8f);
+    touches.tapNode(popup->searchChild("button_1"));
+    ASSERT_TRUE(stepUntil([] { return pending().screen != nullptr; }, 60));
+    EXPECT_NE(dynamic_cast<BattleEnemyLoadScene*>(pending().screen), nullptr);
+    EXPECT_EQ(pending().type, kTransitionAnimationLoading);
+    EXPECT_TRUE(EnemyBattleManager::existSuspendedDataFile());
 }
 
 TEST_F(RoutingTest, WithoutASuspendedBattleTheRouteRuns) {

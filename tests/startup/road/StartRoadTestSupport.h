@@ -137,12 +137,17 @@ protected:
     };
     static Pending pending() {
         Pending out;
-        auto* transition = dynamic_cast<TransitionSwitchScene*>(engine::Director::shared().nextScene());
-        if (!transition) return out;
-        out.type = transition->animationType();
-        engine::Scene* incoming = transition->incomingScene();
-        auto* switching = incoming ? dynamic_cast<SwitchScene*>(incoming->childByTag(SceneBase::kSceneTag)) : nullptr;
-        engine::Scene* destination = switching ? switching->destinationScene() : nullptr;
+        engine::Director& director = engine::Director::shared();
+        engine::Scene* next = director.nextScene() ? director.nextScene() : director.runningScene();
+        engine::Scene* holder = next;
+        if (auto* transition = dynamic_cast<TransitionSwitchScene*>(next)) {
+            out.type = transition->animationType();
+            holder = transition->incomingScene();
+        }
+        auto* switching = holder ? dynamic_cast<SwitchScene*>(holder->childByTag(SceneBase::kSceneTag)) : nullptr;
+        if (!switching) return out;
+        if (out.type < 0) out.type = switching->animationType();
+        engine::Scene* destination = switching->destinationScene();
         out.screen = destination ? destination->childByTag(SceneBase::kSceneTag) : nullptr;
         return out;
     }
