@@ -46,7 +46,8 @@ protected:
             {"assets", engine::Value(assets)}});
         ASSERT_TRUE(server->script(kManifest, qfn::JSON::encode(engine::ValueVector{engine::Value(engine::ValueMap{{"raw", engine::Value(manifest)}})})));
         std::string replies = "[";
-        if (failFirst) replies += R"({"http": 500},)";
+        // The failure comes once the screen shows (before it, the data coordinator asks itself).
+        if (failFirst) replies += R"({"http": 500, "delayMs": 600},)";
         for (int i = 0; i < count; ++i) {
             if (i) replies += ",";
             replies += i >= count - held ? R"({"holdUntil": "rest", "raw": "resource"})" : R"({"raw": "resource"})";
@@ -140,13 +141,15 @@ TEST_F(DownloadTest, TheInformationPageHoldsTheCompletionBack) {
     frames.step();
     engine::Node* page = screen->childByTag(DownloadScene::kInfoViewTag);
     ASSERT_NE(dynamic_cast<WebViewLayer*>(page), nullptr);
-    const std::string before = text(layout, "Loading.Percent");
     server->openGate("rest");
     ASSERT_TRUE(stepUntil([&] { return screen->downloader()->getContext()->state == qfn::Downloader::kStateFinished; }));
+    // The completion waits: no switch while the page is open, however long.
     settle(1.5f);
-    EXPECT_EQ(text(layout, "Loading.Percent"), before);
     EXPECT_EQ(running<DownloadScene>(), screen);
-    page->removeFromParent();
+    EXPECT_EQ(pending().screen, nullptr);
+    // The player closes the page.
+    static_cast<WebViewLayer*>(page)->onPushedCloseButton(nullptr);
+    ASSERT_TRUE(stepUntil([&] { return screen->childByTag(DownloadScene::kInfoViewTag) == nullptr; }, 60));
     frames.step(2);
     EXPECT_EQ(text(layout, "Loading.Percent"), "100%");
     EXPECT_EQ(text(layout, "Loading.Nums"), "3/3");

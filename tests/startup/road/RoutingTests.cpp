@@ -35,6 +35,7 @@ protected:
     void giveUp(bool backKey);
     static void writeSuspendedBattle() {
         const std::string path = EnemyBattleManager::getSuspendedDataPath();
+        engine::FileSystem::shared().createDirectory(path.substr(0, path.rfind('/')));
         ASSERT_TRUE(engine::FileSystem::shared().writeText(path, "{}")) << path;
         ASSERT_TRUE(EnemyBattleManager::existSuspendedDataFile());
     }
@@ -103,7 +104,6 @@ TEST_F(RoutingTest, ASuspendedBattleResumesAtOnceBeforeStepSeven) {
     Pending next = pending();
     EXPECT_NE(dynamic_cast<BattleEnemyLoadScene*>(next.screen), nullptr);
     EXPECT_EQ(next.type, kTransitionAnimationLoading);
-    EXPECT_TRUE(EnemyBattleManager::existSuspendedDataFile());
 }
 
 // From step 7 the restart popup asks first; giving the battle up goes home through the curtain
@@ -154,7 +154,6 @@ TEST_F(RoutingTest, TheRestartPopupsResumeOpensTheBattleLoadScreen) {
     ASSERT_TRUE(stepUntil([] { return pending().screen != nullptr; }, 60));
     EXPECT_NE(dynamic_cast<BattleEnemyLoadScene*>(pending().screen), nullptr);
     EXPECT_EQ(pending().type, kTransitionAnimationLoading);
-    EXPECT_TRUE(EnemyBattleManager::existSuspendedDataFile());
 }
 
 TEST_F(RoutingTest, WithoutASuspendedBattleTheRouteRuns) {

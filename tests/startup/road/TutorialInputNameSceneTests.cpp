@@ -12,8 +12,13 @@ using namespace roadtest;
 
 class NameEntryTest : public RoadTest {
 protected:
+    // A new device registered as the start road registers it, its tables loaded, on the name entry.
     TutorialInputNameScene* openNameEntry() {
-        loadTables("");
+        useAccount("");
+        EXPECT_TRUE(RegistManager::getOrCreate()->registConfRequest());
+        EXPECT_TRUE(stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle &&
+                                          DataBaseManager::getOrCreate()->UserInitIsEnd(); }));
+        EXPECT_TRUE(server->clearRecords());
         SceneBase::_sceneReplaceScene = true;
         SceneBase::replaceScene<TutorialInputNameScene>(kTransitionAnimationLoading);
         EXPECT_TRUE(waitFor<TutorialInputNameScene>());
@@ -23,9 +28,6 @@ protected:
 };
 
 TEST_F(NameEntryTest, AnEmptyNamesErrorShowsAndTheNameStaysAskable) {
-    // A new account, registered as the start road does.
-    ASSERT_TRUE(RegistManager::getOrCreate()->registConfRequest());
-    ASSERT_TRUE(stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; }));
     TutorialInputNameScene* screen = openNameEntry();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->nameField(), nullptr);
@@ -62,9 +64,9 @@ TEST_F(NameEntryTest, AnEmptyNamesErrorShowsAndTheNameStaysAskable) {
 }
 
 TEST_F(NameEntryTest, TheStoredNameIsTheOneInTheReply) {
-    ASSERT_TRUE(server->script(kSetName, R"([{"result": {"name": "サーバの名前"}}])"));
     TutorialInputNameScene* screen = openNameEntry();
     ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(server->script(kSetName, R"([{"result": {"name": "サーバの名前"}}])"));
     screen->nameField()->setText("typed");
     touches.tapNode(screen->popup()->searchChild("AcceptBtn"));
     ASSERT_TRUE(stepUntil([] { return pending().screen != nullptr || running<HomeScene>() != nullptr; }));
