@@ -139,7 +139,7 @@ def title_menu_layout():
             ("button_inquiry", "お問い合わせ", 170, 140), ("button_redownload", "データ再ダウンロード", 330, 140),
             ("button_takeover", "データ引継ぎ", 170, 90)]
     background = framed("background", [400, 240], [284, 170], [text("title", "メニュー", 200, 218, 14, BROWN)] + [
-        popup_button(name, title, "button_blue", x - 84, y - 50, 150, 36) for name, title, x, y in rows])
+        popup_button(name, title, "button_blue", x - 60, y - 50, 160, 36) for name, title, x, y in rows])
     root = node("Node", "TitleMenuPopup", size=[W, H], anchor=[0, 0], children=[
         background, popup_button("button_close", "閉じる", "button_gray", 284, 30)])
     write_layout("csb/basic/TitleMenuPopup.csb", root)
@@ -169,7 +169,7 @@ def quest_restart_layout():
 
 def download_layout():
     rarities = [node("Sprite", "Rarity_" + r, image="image/startup/rarity_%s.png" % r.lower(), anchor=[0.5, 0.5],
-                     position=[40, 200], visible=False) for r in ("N", "R", "SR", "UR", "LR")]
+                     position=[300, 196], visible=False) for r in ("N", "R", "SR", "UR", "LR")]
 
     def row(name, caption, y):
         return node("Node", name, anchor=[0, 0], position=[300, y], children=[
@@ -199,10 +199,10 @@ def download_layout():
 
 
 def download_pictures():
-    bg = make_art.Image(568, 320)
-    for y in range(320):
-        c = (40 + y * 60 // 320, 70 + y * 80 // 320, 120 + y * 80 // 320, 255)
-        bg.rect(0, y, 568, y + 1, c)
+    bg = make_art.Image(1136, 640)
+    for y in range(0, 640, 2):
+        c = (40 + y * 60 // 640, 70 + y * 80 // 640, 120 + y * 80 // 640, 255)
+        bg.rect(0, y, 1136, y + 2, c)
     bg.save("image/startup/download_bg.png")
     stage = make_art.Image(48, 48)
     stage.round_rect(0, 0, 48, 48, 8, (120, 90, 50, 255))
@@ -237,7 +237,7 @@ def title_movies():
     img.rect(870, 250, 920, 500, (190, 180, 160, 255))
     img.rect(808, 420, 852, 500, (90, 60, 40, 255))
     img.round_rect(268, 150, 868, 290, 30, (40, 30, 80, 200))
-    img.text_centred("MIVY QUEST", 568, 220, 14, (255, 230, 120, 255))
+    img.text_centred("MIVY SAGA", 568, 220, 14, (255, 230, 120, 255))
     img.save("flash/lwf/title/title_bg.png")
     write_movie("title/title.lwf", {
         "version": 1, "stage": [1136, 640], "fps": 30, "images": ["title_bg.png"],
@@ -250,7 +250,8 @@ def title_movies():
         picture = make_art.Image(w, h)
         picture.round_rect(0, 0, w, h, min(w, h) // 3, (90, 50, 20, 255))
         picture.round_rect(4, 4, w - 4, h - 4, min(w, h) // 3 - 3, fill)
-        picture.text_centred(label, w // 2, h // 2, max(2, h // 22), (255, 255, 255, 255))
+        scale = max(2, min(h // 22, (w - 24) // (6 * len(label))))
+        picture.text_centred(label, w // 2, h // 2, scale, (255, 255, 255, 255))
         folder = os.path.dirname(rel)
         picture.save("flash/lwf/%s/%s" % (folder, image))
         write_movie(rel, {

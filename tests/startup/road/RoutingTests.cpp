@@ -33,6 +33,12 @@ protected:
     }
     static void setMainStep(int step) { UserTutorial::getOrCreate()->getValue()->main_step = step; }
     void giveUp(bool backKey);
+    static void setQuestEntry(int questId) {
+        engine::ValueMap table{{"update_time", engine::Value(1)},
+                               {"1", engine::Value(engine::ValueMap{{"quest_id", engine::Value(questId)}})}};
+        ASSERT_TRUE(UserQuestEntry::getOrCreate()->initResponse(table));
+        ASSERT_EQ(UserQuestEntry::getOrCreate()->getValue()->quest_id(), questId);
+    }
     static void writeSuspendedBattle() {
         const std::string path = EnemyBattleManager::getSuspendedDataPath();
         engine::FileSystem::shared().createDirectory(path.substr(0, path.rfind('/')));
@@ -109,6 +115,7 @@ TEST_F(RoutingTest, ASuspendedBattleResumesAtOnceBeforeStepSeven) {
 // From step 7 the restart popup asks first; giving the battle up goes home through the curtain
 // and then deletes the file.
 void RoutingTest::giveUp(bool backKey) {
+    setQuestEntry(1001);
     writeSuspendedBattle();
     setMainStep(7);
     SceneBase::_sceneReplaceScene = true;
@@ -120,8 +127,7 @@ void RoutingTest::giveUp(bool backKey) {
     }
     ASSERT_NE(popup, nullptr);
     settle(0.8f);
-    const int questId = UserQuestEntry::getOrCreate()->getValue()->quest_id();
-    EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0"), QuestMaster::getOrCreate()->getValueFromPrimaryKey(questId)->name());
+    EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0"), "草原の入口〜旅立ち");
     EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0_0"), "") << "a quest outside the event lists";
     if (backKey) {
         touches.back();
@@ -138,6 +144,28 @@ void RoutingTest::giveUp(bool backKey) {
 TEST_F(RoutingTest, FromStepSevenTheRestartPopupAsksAndItsGiveUpButtonGoesHome) { giveUp(false); }
 
 TEST_F(RoutingTest, FromStepSevenTheBackKeyGivesTheBattleUpToo) { giveUp(true); }
+
+TEST_F(RoutingTest, TheRestartPopupNamesTheQuestAndItsEventDifficulty) {
+    const struct {
+        int questId;
+        const char* name;
+        const char* difficulty;
+    } cases[] = {
+        {1001, "草原の入口〜旅立ち", ""},
+        {4001, "収穫祭の畑 初級", "Easy"},
+        {4002, "収穫祭の畑 上級", "Hard"},
+        {4003, "収穫祭の畑 超級", ""},  // in the event's stage without a difficulty of its own
+        {999999, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questId);
+        setQuestEntry(c.questId);
+        PopupQuestRestart* popup = PopupQuestRestart::create();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0"), c.name);
+        EXPECT_EQ(text(popup, "popup_frame01_2.Text_1_0_0"), c.difficulty);
+    }
+}
 
 TEST_F(RoutingTest, TheRestartPopupsResumeOpensTheBattleLoadScreen) {
     writeSuspendedBattle();
