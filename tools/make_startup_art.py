@@ -236,7 +236,7 @@ def title_movies():
     img.rect(740, 250, 790, 500, (190, 180, 160, 255))
     img.rect(870, 250, 920, 500, (190, 180, 160, 255))
     img.rect(808, 420, 852, 500, (90, 60, 40, 255))
-    img.round_rect(268, 150, 868, 290, 30, (40, 30, 80, 200))
+    img.round_rect(160, 150, 976, 290, 30, (40, 30, 80, 200))
     img.text_centred("MIVY SAGA", 568, 220, 14, (255, 230, 120, 255))
     img.save("flash/lwf/title/title_bg.png")
     write_movie("title/title.lwf", {
