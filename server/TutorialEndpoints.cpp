@@ -54,16 +54,20 @@ std::optional<std::string> TutorialEndpoints::answer(const std::string& path, co
     const bool inputName = path == kClearInputNamePath;
     const bool name = path == kSetNamePath;
     if (!sub1 && !sub2 && !skipBattle && !prologue && !inputName && !name) return std::nullopt;
+    if (prologue || inputName || name) {
+        // The start road's requests change the requesting account only; a uuid the store does not
+        // know (a device that has not registered) gets the fixtures' answers.
+        std::optional<AccountStore::Account> own = accounts_.find(uuid);
+        if (!own) return std::nullopt;
+        if (prologue) return raiseMainStep(own->ownId, kPrologueStep, code);
+        if (inputName) return raiseMainStep(own->ownId, kInputNameStep, code);
+        return setName(own->ownId, params, code);
+    }
     std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    // The main road's steps and the name answer a device without an account from their fixtures.
-    if (!account && (prologue || inputName || name)) return std::nullopt;
     if (!account) {
         code = kCodeBadRequest;
         return std::nullopt;
     }
-    if (prologue) return raiseMainStep(account->ownId, kPrologueStep, code);
-    if (inputName) return raiseMainStep(account->ownId, kInputNameStep, code);
-    if (name) return setName(account->ownId, params, code);
     const long long bit = numberOf(params, "f");
     if (!skipBattle && !isSingleBit(bit)) {
         code = kCodeBadRequest;

@@ -14,7 +14,7 @@ class Fixtures;
 // cleared); "/tutorial/clear_sub2.php" does the same for "sub2_flags"; "/tutorial/skip_battle.php"
 // raises "main_step" to 5 and answers it beside the fixture's battle result.
 // "/tutorial/clear_prologue.php" and "/tutorial/clear_input_name.php" raise "main_step" to 1 and
-// 2 and answer it. "/user/set_name.php" {"name"} stores a non-empty name (at most 32 letters) in
+// 2 and answer it (for a uuid the store knows; others get the fixtures). "/user/set_name.php" {"name"} stores a non-empty name (at most 32 letters) in
 // the account's "user_data" and answers {"name"}; an empty or too long one gets {"error":
 // {"message"}} and changes nothing. The other steps of the main road answer from their fixtures.
 class TutorialEndpoints {

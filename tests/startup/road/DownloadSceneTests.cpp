@@ -192,4 +192,25 @@ TEST_F(DownloadTest, TheTitleButtonRestoresTheSettingsAndLeaves) {
     EXPECT_TRUE(waitFor<TitleScene>());
 }
 
+// A character whose view cannot be made (here: no stage to stand on) shows its texts over an empty
+// stage, and flicks and taps do nothing.
+TEST_F(DownloadTest, AShowcaseEntryWithoutItsViewShowsItsTextsAndIgnoresFlicks) {
+    CSLoaderEx* layout = CSLoaderEx::createNode(DownloadScene::kLayoutFile);
+    ASSERT_NE(layout, nullptr);
+    engine::Handle<CSLoaderEx> held(layout);
+    layout->searchChild("Frame.Stage")->removeFromParent();
+    DownloadScene::CharaInterface showcase;
+    showcase.init();
+    showcase.start(layout);
+    EXPECT_EQ(showcase.view(), nullptr);
+    EXPECT_EQ(text(layout, "Frame.Name"), "アルト");
+    EXPECT_TRUE(shown(layout, "Frame.Rarity_N"));
+    EXPECT_FALSE(shown(layout, "Frame.Rarity_R"));
+    showcase.changeView(layout, -80);
+    EXPECT_FALSE(showcase.isBusy());
+    EXPECT_EQ(showcase.index(), 0);
+    showcase.playRandomMotion();
+    EXPECT_EQ(text(layout, "Frame.StageFrame.Top"), "■・・");
+}
+
 }  // namespace

@@ -105,7 +105,16 @@ TEST_F(TitleTest, ANewPlayerStartsOnlyThroughTheTermsOrTheTakeover) {
     EXPECT_TRUE(server->received(kRegist).empty());
     touches.tapNode(terms->searchChild("AcceptBtn"));
     ASSERT_TRUE(stepUntil([&] { return !server->received(kManifest).empty() && !server->received(kRegist).empty(); }));
-    EXPECT_TRUE(title->isStarted() || !title->isStarted()) << "the accepted terms start without the touch flag";
+    ASSERT_TRUE(stepUntil([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; }));
+
+    // The title entered again starts a fresh client and data coordinator, and the registration
+    // kept makes the player a returning one.
+    ASSERT_NE(DataManager::_instance, nullptr);
+    TitleScene* again = TitleScene::create();
+    ASSERT_NE(again, nullptr);
+    engine::Handle<TitleScene> held(again);
+    EXPECT_FALSE(again->isNewbie());
+    EXPECT_EQ(DataManager::_instance, nullptr) << "the data coordinator starts afresh";
 }
 
 TEST_F(TitleTest, AReturningPlayersFirstTouchEndsTheIntroAndTheSecondStarts) {
