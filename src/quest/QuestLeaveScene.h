@@ -80,10 +80,12 @@ private:
     void setPartyId(int partyId);
     void removeModalLayer();
     void drawSideStoryBonus();
-    void replaceWithBattleLoad();
+    static void replaceWithBattleLoad();
 
     QuestLeaveSceneLayer* layer_ = nullptr;             // a child
     int partyId_ = 0;
+    // The icon page the last page change showed.
+    int shownPage_ = 0;
     PageViewPartyIcon* partyIconPages_ = nullptr;        // in the layer
     PageViewPartyThemaSkill* partyThemaPages_ = nullptr; // in the layer
     PopUpBattleSkip* battleSkipPopup_ = nullptr;         // a child
