@@ -121,7 +121,14 @@ void QuestLeaveScene::onEnter() {
     layer_->setEsotericLayout();
 }
 
-void QuestLeaveScene::update(float dt) { SceneBase::update(dt); }
+void QuestLeaveScene::update(float dt) {
+    SceneBase::update(dt);
+    // The modal layer hears touches before any popup does: while the client asks about a failed
+    // entry it steps aside, and the error popup blocks the screen itself.
+    if (modalLayer_) {
+        modalLayer_->setVisible(HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateFailed);
+    }
+}
 
 bool QuestLeaveScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
@@ -143,7 +150,10 @@ void QuestLeaveScene::callbackAddButton(engine::Node*) {
     StoryManager* story = StoryManager::getOrCreate();
     removeModalLayer();
     modalLayer_ = ModalLayer::create(engine::Color4(0, 0, 0, 0), EngineUtils::kVisibleSize);
-    if (modalLayer_) addChild(modalLayer_, modalLayer_->localZ() + kZOrderStep);
+    if (modalLayer_) {
+        addChild(modalLayer_, modalLayer_->localZ() + kZOrderStep);
+        scheduleUpdate();
+    }
     const UserCharacterValueEx supporter = story->getSelectedCharacterData();
     engine::Handle<QuestLeaveScene> self(this);
     UserQuestEntry::getOrCreate()->battleEntryRequest(
@@ -169,6 +179,7 @@ void QuestLeaveScene::callbackAddButton(engine::Node*) {
 
 void QuestLeaveScene::removeModalLayer() {
     if (!modalLayer_) return;
+    unscheduleUpdate();
     modalLayer_->removeFromParent();
     modalLayer_ = nullptr;
 }

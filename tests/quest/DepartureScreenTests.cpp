@@ -75,7 +75,7 @@ protected:
         load<QuestSupportRewardIni>(fixtureTable("ini/quest/support_reward.json"));
         load<LockSettingIni>(fixtureTable("ini/lock/setting.json"));
         load<UserEsoteric>(fixtureTable("../accounts/story-map/tables/user_esoteric.json"));
-        load<UserFriend>(ValueMap{{"1", Value(row({{"friend_own_id", Value(2001)}}))}});
+        load<UserFriend>(ValueMap{{"1", Value(row({{"friend_own_id", Value(2001)}, {"accept_flg", Value(1)}}))}});
         setMainStep(7);
         setStatus(0, 0, 30);
         makers.install({"chara-detail", "party-edit", "battle-load", "result", "esoteric"});
@@ -102,6 +102,16 @@ protected:
         popuptest::load<UserStatus>(ValueMap{{"1", Value(row({{"esoteric_id", Value(esotericId)},
                                                               {"inte", Value(inte)}, {"lv", Value(lv)}}))}});
     }
+    // Ten parties: party 1 of the fixture's first two members, party 3 empty, the others of one.
+    static void loadParties() {
+        ValueMap rows;
+        for (int id = 1; id <= 10; ++id) {
+            const int first = id == 3 ? 0 : (id % 2 ? 1 : 2);
+            rows[std::to_string(id)] = Value(row({{"party_id", Value(id)}, {"id1", Value(first)},
+                                                  {"id2", Value(id == 1 ? 2 : 0)}, {"thema_skill_id1", Value(id == 1 ? 2 : 0)}}));
+        }
+        popuptest::load<UserParty>(rows);
+    }
     static void setPartyId(int partyId) {
         popuptest::load<UserData>(ValueMap{{"1", Value(row({{"party_id", Value(partyId)}}))}});
     }
@@ -119,11 +129,6 @@ protected:
     static std::string label(CSLoaderEx* layout, const std::string& path) {
         auto* text = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
         return text ? text->string() : "<none>";
-    }
-    std::vector<std::string> paths() {
-        std::vector<std::string> out;
-        for (const auto& received : server->received()) out.push_back(received.path);
-        return out;
     }
     int count(const std::string& path) { return static_cast<int>(server->received(path).size()); }
     std::string shoot(const std::string& name) { return shots.shoot(frames, "departure", name); }
@@ -262,6 +267,7 @@ TEST_F(DepartureTest, AFailedSupportRequestKeepsTheScreenWaitingWithAnEmptyList)
 // ---- party pages and layout ----
 
 TEST_F(DepartureTest, TheSelectedPartyOpensBothStripsOnItsPageAndTheArrowsFollow) {
+    loadParties();
     setPartyId(4);
     QuestLeaveScene* screen = openDeparture();
     ASSERT_NE(screen, nullptr);
@@ -399,6 +405,9 @@ TEST_F(DepartureTest, TheEntryPlaysTheDepartureOnceAndOpensTheBattleLoadScreen) 
         ASSERT_TRUE(server->clearRecords());
         makers.calls.clear();
         conversations.clear();
+        // The last entry's reply brought the fixture's status, with its esoteric skill.
+        setStatus(0, 0, 30);
+        SceneBase::_sceneReplaceScene = true;
         StoryManager* story = StoryManager::getOrCreate();
         story->setQuestId(c.questId);
         story->setSelectedCharacterData(c.ownId ? supporter : UserCharacterValueEx());
@@ -481,6 +490,8 @@ TEST_F(DepartureTest, AFailedEntryRetriesAboveTheModalLayerAndACodeErrorStoresNo
 
     // A server code: the record stays as it was.
     UserQuestEntry::destroyInstance();
+    setStatus(0, 0, 30);
+    SceneBase::_sceneReplaceScene = true;
     ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, R"([{"code": 6, "message": "メンテナンス中"}])"));
     const int failures = HttpClientEx::getInstance()->reportedFailureCount();
     QuestLeaveScene* again = openDeparture();
@@ -493,6 +504,9 @@ TEST_F(DepartureTest, AFailedEntryRetriesAboveTheModalLayerAndACodeErrorStoresNo
 }
 
 TEST_F(DepartureTest, TheTutorialStepsAdvanceTheOverlayAndClearTheStory) {
+    // The departure's script lets the tap on the button through and then waits.
+    paths.writeFile("writable/tutorial/main/1.xml",
+                    "<?xml version=\"1.0\"?><tutorial><touch/><wait/><wait/><finish/></tutorial>");
     struct Case {
         int step;
         int clears;
@@ -501,12 +515,18 @@ TEST_F(DepartureTest, TheTutorialStepsAdvanceTheOverlayAndClearTheStory) {
         SCOPED_TRACE(c.step);
         ASSERT_TRUE(server->clearRecords());
         makers.calls.clear();
+        SceneBase::_sceneReplaceScene = true;
+        setStatus(0, 0, 30);
         setMainStep(c.step);
         QuestLeaveScene* screen = openDeparture();
         ASSERT_NE(screen, nullptr);
         touches.tapNode(screen->layer()->searchChild("add_button"));
         ASSERT_TRUE(stepUntil([this] { return makers.count("battle-load") > 0; }));
         EXPECT_EQ(count(UserTutorial::kClearMainStoryPath), c.clears);
+        // Attached up to step 6, the script went on past its touch to the second wait.
+        TutorialService* tutorial = TutorialService::getInstance();
+        EXPECT_EQ(tutorial->isActive(), c.step <= 6);
+        TutorialService::destroyInstance();
     }
 }
 

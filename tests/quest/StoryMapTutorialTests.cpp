@@ -82,9 +82,9 @@ TEST_F(StoryMapTutorialTest, OpeningAListFollowsTheMainStep) {
 }
 
 TEST_F(StoryMapTutorialTest, AWaitingScriptGoesOnWhenTheListOpensAndWhenItCloses) {
-    // A script that waits for the list to open and then for it to close.
+    // A script that lets the tap on the map through, then waits for the list to close.
     paths.writeFile("writable/tutorial/main/1.xml",
-                    "<?xml version=\"1.0\"?><tutorial><wait/><wait/><finish/></tutorial>");
+                    "<?xml version=\"1.0\"?><tutorial><touch/><wait/><finish/></tutorial>");
     setTutorial(3);
     StageSelectScene* screen = openStageMap(1);
     ASSERT_NE(screen, nullptr);
@@ -94,15 +94,16 @@ TEST_F(StoryMapTutorialTest, AWaitingScriptGoesOnWhenTheListOpensAndWhenItCloses
     tapIcon(screen, 2);
     frames.step();
     ASSERT_TRUE(screen->isQuestTableOpen());
-    EXPECT_TRUE(tutorial->isActive()) << "on to the second wait";
+    EXPECT_TRUE(tutorial->isActive()) << "on to the wait";
+    EXPECT_TRUE(attachedTo(screen));
     EXPECT_FALSE(screen->questTable(2)->dragScroll());
     screen->callbackStageSelectButton(nullptr);
-    EXPECT_FALSE(tutorial->isActive()) << "the close ran the script to its end";
+    EXPECT_FALSE(attachedTo(screen)) << "the close ran the script to its finish, which took the overlay off";
 }
 
 TEST_F(StoryMapTutorialTest, PastTheMainTutorialTheListContinuesOnlyAnUnseenStageTutorial) {
     paths.writeFile("writable/tutorial/main/1.xml",
-                    "<?xml version=\"1.0\"?><tutorial><wait/><wait/><finish/></tutorial>");
+                    "<?xml version=\"1.0\"?><tutorial><touch/><wait/><finish/></tutorial>");
     for (int sub2 : {0, static_cast<int>(PHPDefine::kSub2TutorialStageSelect1)}) {
         SCOPED_TRACE(sub2);
         TutorialService::destroyInstance();
