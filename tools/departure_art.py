@@ -56,8 +56,8 @@ def friend_select():
 
 def friend_cell():
     face = icon_slot("main_character_icon", 34, 44, 0.8, [
-        node("Image", "friend_font", image="image/icon/thumbnail_font01.png", anchor=[0.5, 0.5], position=[34, 6]),
-        text("guest_font", "ゲスト", 34, 6, 11, [255, 240, 160])])
+        node("Image", "friend_font", image="image/icon/thumbnail_font01.png", anchor=[0.5, 0.5], position=[34, 62]),
+        text("guest_font", "ゲスト", 34, 62, 11, [255, 240, 160])])
     background = plate("background", 2, 2, 405, 76, INNER, [
         plate("degree", 70, 52, 110, 18, [120, 80, 40, 255], [text("text", "", 55, 9, 8, GOLD)]),
         node("Node", "name", anchor=[0, 0.5], position=[70, 34], size=[120, 16],
@@ -112,8 +112,8 @@ def quest_leave():
         node("Image", "plus_icon", image="image/icon/background.png", anchor=[0.5, 0.5], position=[386, 40],
              scale=0.7),
         icon_slot("friend_icon", 386, 40, 0.7),
-        text("friend_message_icon", "フレンド", 386, 8, 8, [160, 230, 160]),
-        text("guest_message_icon", "ゲスト", 386, 8, 8, [255, 230, 150]),
+        text("friend_message_icon", "フレンド", 386, 76, 8, [160, 230, 160]),
+        text("guest_message_icon", "ゲスト", 386, 76, 8, [255, 230, 150]),
     ] + marks())
     setting = plate("setting_bg", 0, 0, 448, 280, [60, 80, 60, 255], [base, esoteric_frame(),
                                                                        text("thema_caption", "テーマスキル", 20, 146, 8, GOLD,
