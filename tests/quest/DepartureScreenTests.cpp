@@ -115,6 +115,12 @@ protected:
     static void setPartyId(int partyId) {
         popuptest::load<UserData>(ValueMap{{"1", Value(row({{"party_id", Value(partyId)}}))}});
     }
+    // The departure's layout alone, for a quest of a stage.
+    static QuestLeaveSceneLayer* layerFor(int questId, int stageId) {
+        StoryManager::getOrCreate()->setQuestId(questId);
+        StoryManager::getOrCreate()->setStageId(stageId);
+        return QuestLeaveSceneLayer::create();
+    }
     FriendSelectScene* openSupport() { return open<FriendSelectScene>(FriendSelectScene::kScreenName); }
     QuestLeaveScene* openDeparture() { return open<QuestLeaveScene>(QuestLeaveScene::kScreenName); }
     static CSLoaderEx* cell(FriendSelectScene* screen, size_t row) {
@@ -354,9 +360,7 @@ TEST_F(DepartureTest, TheLayoutShowsTheSupporterSideStoryAndEventMarks) {
     shoot("departure");
 
     // A side-story stage hides the esoteric frame and button.
-    StoryManager::getOrCreate()->setQuestId(2001);
-    StoryManager::getOrCreate()->setStageId(6);
-    QuestLeaveSceneLayer* side = QuestLeaveSceneLayer::create();
+    QuestLeaveSceneLayer* side = layerFor(2001, 6);
     ASSERT_NE(side, nullptr);
     EXPECT_FALSE(shown(side, "setting_bg.esoteric_frame"));
     EXPECT_FALSE(shown(side, "esoteric_button"));
@@ -369,9 +373,7 @@ TEST_F(DepartureTest, TheLayoutShowsTheSupporterSideStoryAndEventMarks) {
     EXPECT_EQ(QuestLeaveSceneLayer::eventDifficulty(4001), 0);
     EXPECT_EQ(QuestLeaveSceneLayer::eventDifficulty(1001), -1) << "a quest outside the list";
     StoryManager::getOrCreate()->setEventId(1);
-    StoryManager::getOrCreate()->setQuestId(4003);
-    StoryManager::getOrCreate()->setStageId(8);
-    QuestLeaveSceneLayer* event = QuestLeaveSceneLayer::create();
+    QuestLeaveSceneLayer* event = layerFor(4003, 8);
     ASSERT_NE(event, nullptr);
     EXPECT_TRUE(shown(event, "setting_bg.base_frame.death_icon"));
     EXPECT_FALSE(shown(event, "setting_bg.base_frame.very_hard_icon"));
