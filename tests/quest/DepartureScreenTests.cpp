@@ -444,6 +444,7 @@ TEST_F(DepartureTest, ASkippableEntryOffersTheSkipWhoseCancelRunsTheDeparture) {
     touches.tapNode(screen->layer()->searchChild("add_button"));
     ASSERT_TRUE(stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }));
     EXPECT_EQ(screen->modalLayer(), nullptr);
+    frames.stepSeconds(0.6f);
     shoot("battle-skip");
     tapButton(screen->battleSkipPopup(), "cancel_button");
     ASSERT_TRUE(stepUntil([screen] { return screen->childByTag(QuestLeaveScene::kFlashQuestLeaveTag) != nullptr; }));
