@@ -56,8 +56,8 @@ def friend_select():
 
 def friend_cell():
     face = icon_slot("main_character_icon", 34, 44, 0.8, [
-        text("friend_font", "フレンド", 34, 62, 11, [170, 240, 170]),
-        text("guest_font", "ゲスト", 34, 62, 11, [255, 240, 160])])
+        text("friend_font", "フレンド", 34, 52, 10, [170, 240, 170]),
+        text("guest_font", "ゲスト", 34, 52, 10, [255, 240, 160])])
     background = plate("background", 2, 2, 405, 76, INNER, [
         plate("degree", 70, 52, 110, 18, [120, 80, 40, 255], [text("text", "", 55, 9, 8, GOLD)]),
         node("Node", "name", anchor=[0, 0.5], position=[70, 34], size=[120, 16],
