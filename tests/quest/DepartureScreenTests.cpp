@@ -121,6 +121,16 @@ protected:
         StoryManager::getOrCreate()->setStageId(stageId);
         return QuestLeaveSceneLayer::create();
     }
+    // The departure whose entry reply allows the skip, its button pressed; null when the skip
+    // popup never opened.
+    QuestLeaveScene* departWithSkipAllowed() {
+        EXPECT_TRUE(server->script(UserQuestEntry::kEntryPath,
+                                   R"([{"result": {"entry": {"quest_id": 1003, "skip_flg": 1}}}])"));
+        QuestLeaveScene* screen = openDeparture();
+        if (!screen) return nullptr;
+        touches.tapNode(screen->layer()->searchChild("add_button"));
+        return stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }) ? screen : nullptr;
+    }
     FriendSelectScene* openSupport() { return open<FriendSelectScene>(FriendSelectScene::kScreenName); }
     QuestLeaveScene* openDeparture() { return open<QuestLeaveScene>(QuestLeaveScene::kScreenName); }
     static CSLoaderEx* cell(FriendSelectScene* screen, size_t row) {
@@ -438,11 +448,8 @@ TEST_F(DepartureTest, TheEntryPlaysTheDepartureOnceAndOpensTheBattleLoadScreen) 
 }
 
 TEST_F(DepartureTest, ASkippableEntryOffersTheSkipWhoseCancelRunsTheDeparture) {
-    ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, R"([{"result": {"entry": {"quest_id": 1003, "skip_flg": 1}}}])"));
-    QuestLeaveScene* screen = openDeparture();
-    ASSERT_NE(screen, nullptr);
-    touches.tapNode(screen->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }));
+    QuestLeaveScene* screen = departWithSkipAllowed();
+    ASSERT_TRUE(screen && screen->battleSkipPopup()->isOpen());
     EXPECT_EQ(screen->modalLayer(), nullptr);
     frames.stepSeconds(0.6f);
     shoot("battle-skip");
@@ -452,11 +459,8 @@ TEST_F(DepartureTest, ASkippableEntryOffersTheSkipWhoseCancelRunsTheDeparture) {
 }
 
 TEST_F(DepartureTest, TheSkipButtonOpensTheResultOnce) {
-    ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, R"([{"result": {"entry": {"quest_id": 1003, "skip_flg": 1}}}])"));
-    QuestLeaveScene* screen = openDeparture();
-    ASSERT_NE(screen, nullptr);
-    touches.tapNode(screen->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }));
+    QuestLeaveScene* screen = departWithSkipAllowed();
+    ASSERT_TRUE(screen && screen->battleSkipPopup()->isOpen());
     tapButton(screen->battleSkipPopup(), "skip_button");
     EXPECT_EQ(makers.count("result"), 1);
     EXPECT_FALSE(screen->battleSkipPopup()->searchChild<engine::ui::Button>("skip_button")->isEnabled());
