@@ -54,6 +54,16 @@ SPECIAL_BOX = (520, 490, 360, 120)  # x, y, w, h: design (260, 15)-(440, 75) on 
 SHEET = (16, 12, 880, 616)
 
 
+# Pixel sizes of the movies' pictures by file name: the movies draw each at that size in stage
+# units (a movie image without a size would take the texture's size in points, half of it).
+SIZES = {}
+
+
+def save(img, rel):
+    SIZES[rel.split("/")[-1]] = [img.w, img.h]
+    img.save(rel)
+
+
 def cell_origin(day):
     i = day - 1
     return GRID_X + (i % 7) * CELL_W, GRID_Y + (i // 7) * CELL_H
@@ -93,25 +103,25 @@ def pictures():
     sheet.round_rect(12, by, bx - 16, by + bh, 12, (236, 214, 170, 255))
     sheet.text("PAID LEAVE FILLS", 36, by + 34, 3, INK)
     sheet.text("A MISSED DAY", 36, by + 70, 3, INK)
-    sheet.save(MONTH_DIR + "sheet_month.png")
+    save(sheet, MONTH_DIR + "sheet_month.png")
 
     for month in range(1, 13):
         title = make_art.Image(560, 60)
         title.round_rect(0, 0, 560, 60, 16, (200, 80, 60, 255))
         title.text_centred("LOGIN BONUS  %d" % month, 280, 30, 4, (255, 255, 255, 255))
-        title.save(MONTH_DIR + "title_month_%d.png" % month)
-    stamp(RED, "GET").save(MONTH_DIR + "stamp_got.png")
-    stamp(BLUE, "PAID").save(MONTH_DIR + "stamp_paid.png")
+        save(title, MONTH_DIR + "title_month_%d.png" % month)
+    save(stamp(RED, "GET"), MONTH_DIR + "stamp_got.png")
+    save(stamp(BLUE, "PAID"), MONTH_DIR + "stamp_paid.png")
     non = make_art.Image(CELL_W - 8, CELL_H - 8, (90, 90, 90, 200))
     non.text_centred("X", (CELL_W - 8) // 2, (CELL_H - 8) // 2, 4, (255, 255, 255, 255))
-    non.save(MONTH_DIR + "non.png")
+    save(non, MONTH_DIR + "non.png")
     gift = make_art.Image(56, 56)
     gift.round_rect(6, 18, 50, 52, 4, (240, 120, 120, 255))
     gift.rect(25, 18, 31, 52, (255, 230, 90, 255))
     gift.rect(6, 12, 50, 20, (250, 140, 140, 255))
     for name in ["graphic_icon_day%02d.png" % d for d in range(1, 32)] + ["graphic_number_icon.png",
                                                                        "graphic_icon_special.png"]:
-        gift.save(MONTH_DIR + name)
+        save(gift, MONTH_DIR + name)
 
     for kind, colour, word in (("newbie", (80, 170, 110, 255), "NEWBIE BONUS"),
                                ("campaign", (90, 120, 210, 255), "CAMPAIGN BONUS")):
@@ -125,11 +135,11 @@ def pictures():
             week.round_rect(x, y, x + 200, y + 180, 12, (236, 214, 170, 255))
             week.round_rect(x + 4, y + 4, x + 196, y + 176, 10, (255, 255, 255, 255))
             week.text("DAY %d" % (i + 1) if i < 7 else "SPECIAL", x + 16, y + 14, 3, INK)
-        week.save(MONTH_DIR + "sheet_%s.png" % kind)
+        save(week, MONTH_DIR + "sheet_%s.png" % kind)
         title = make_art.Image(600, 64)
         title.round_rect(0, 0, 600, 64, 18, colour)
         title.text_centred(word, 300, 32, 4, (255, 255, 255, 255))
-        title.save(MONTH_DIR + "title_%s.png" % kind)
+        save(title, MONTH_DIR + "title_%s.png" % kind)
 
     paper = make_art.Image(420, 300)
     paper.round_rect(0, 0, 420, 300, 16, (120, 90, 60, 255))
@@ -137,26 +147,26 @@ def pictures():
     paper.text_centred("PAID LEAVE", 210, 50, 5, INK)
     for y in (110, 150, 190, 230):
         paper.rect(40, y, 380, y + 4, (200, 190, 170, 255))
-    paper.save(SALARIED_DIR + "paper.png")
-    stamp(RED, "OK", 160).save(SALARIED_DIR + "stamp.png")
-    stamp((230, 170, 30, 255), "WOW!", 200).save(SALARIED_DIR + "stamp_rare.png")
+    save(paper, SALARIED_DIR + "paper.png")
+    save(stamp(RED, "OK", 160), SALARIED_DIR + "stamp.png")
+    save(stamp((230, 170, 30, 255), "WOW!", 200), SALARIED_DIR + "stamp_rare.png")
     figure = make_art.Image(160, 240)
     figure.ellipse(80, 60, 48, 48, (250, 220, 190, 255))
     figure.round_rect(30, 110, 130, 236, 20, (120, 160, 220, 255))
-    figure.save(SALARIED_DIR + "chara_hime_body.png")
+    save(figure, SALARIED_DIR + "chara_hime_body.png")
     hair = make_art.Image(160, 240)
     hair.ellipse(80, 40, 54, 30, (120, 70, 40, 255))
-    hair.save(SALARIED_DIR + "chara_hime_head.png")
+    save(hair, SALARIED_DIR + "chara_hime_head.png")
 
-    bg = make_art.Image(284, 160, (200, 225, 240, 255))
-    for y in range(160):
-        for x in range(284):
-            if (x // 20 + y // 20) % 2 == 0:
-                bg.px[y * 284 + x] = [214, 234, 246, 255]
+    bg = make_art.Image(1136, 640, (200, 225, 240, 255))
+    for y in range(640):
+        for x in range(1136):
+            if (x // 40 + y // 40) % 2 == 0:
+                bg.px[y * 1136 + x] = [214, 234, 246, 255]
     bg.save("image/UI/bg/00_base/bg01.jpg")
-    frame = make_art.Image(520, 110)
-    frame.round_rect(0, 0, 520, 110, 14, (40, 30, 60, 230))
-    frame.round_rect(4, 4, 516, 106, 12, (70, 60, 100, 220))
+    frame = make_art.Image(1080, 180)
+    frame.round_rect(0, 0, 1080, 180, 24, (40, 30, 60, 230))
+    frame.round_rect(6, 6, 1074, 174, 20, (70, 60, 100, 220))
     frame.save("image/UI/conversation/frame.png")
     guide = make_art.Image(200, 260)
     guide.ellipse(100, 80, 62, 62, (250, 224, 196, 255))
@@ -165,11 +175,12 @@ def pictures():
     guide.ellipse(122, 90, 6, 8, (40, 40, 60, 255))
     guide.round_rect(40, 150, 160, 258, 30, (200, 90, 120, 255))
     guide.save("image/chara/500004/_detail.png")
-    avatar = make_art.Image(240, 320)
-    avatar.round_rect(0, 0, 240, 320, 20, (210, 200, 240, 255))
-    avatar.ellipse(120, 100, 60, 60, (250, 224, 196, 255))
-    avatar.round_rect(60, 160, 180, 310, 24, (110, 80, 60, 255))
-    avatar.text_centred("SET 1", 120, 290, 3, (255, 255, 255, 255))
+    avatar = make_art.Image(220, 320)
+    avatar.round_rect(0, 0, 220, 320, 20, (210, 200, 240, 255))
+    avatar.ellipse(110, 96, 56, 56, (250, 224, 196, 255))
+    avatar.ellipse(110, 56, 70, 30, (120, 80, 50, 255))
+    avatar.round_rect(54, 156, 166, 300, 24, (90, 140, 90, 255))
+    avatar.text_centred("SET 1", 110, 290, 3, (255, 255, 255, 255))
     avatar.save("image/avatar/1/_detail.png")
 
 
@@ -180,9 +191,7 @@ def week_cell(i):
 
 
 def image_movie(image, frames=1, size=None):
-    movie = {"frames": frames, "image": image}
-    if size:
-        movie["size"] = size
+    movie = {"frames": frames, "image": image, "size": size or SIZES[image]}
     return movie
 
 
@@ -197,7 +206,7 @@ def month_movie():
     children = [
         {"name": "base_sheet", "movie": {"frames": 1, "labels": {"month": 1}, "stop": [1], "children": [
             {"name": "bg", "position": [SHEET[0], SHEET[1]], "movie": image_movie("sheet_month.png")}]}},
-        {"name": "title", "position": [288, 20], "movie": {
+        {"name": "title", "position": [176, 20], "movie": {
             "frames": 13, "labels": dict({"month": 1}, **{"month_%d" % m: m + 1 for m in range(1, 13)}),
             "stop": list(range(1, 14)),
             "children": [{"name": "t%d" % m, "from": m + 1, "to": m + 1, "movie": image_movie("title_month_%d.png" % m)}
@@ -323,7 +332,7 @@ def caption_num(name, label, x, y, with_icon=False, icon="image/item/mini/stone.
     children = [text("Caption", label, 0, 0, 10, BROWN, anchor=(0, 0.5)),
                 text("Num", "0", 120, 0, 11, DARK, anchor=(1, 0.5))]
     if with_icon:
-        children.append(node("Sprite", "Icon", image=icon, anchor=[0.5, 0.5], position=[136, 0], size=[18, 18]))
+        children.append(node("Sprite", "Icon", image=icon, anchor=[0.5, 0.5], position=[136, 0], scale=0.8))
     return node("Node", name, anchor=[0, 0], position=[x, y], children=children)
 
 
@@ -371,22 +380,23 @@ def layouts():
                  190, 76, 10, DARK, area=(350, 110))], y=178),
         button("CloseBtn", "閉じる", 284, 62)]))
 
-    frame = node("Node", "Frame", anchor=[0, 0], position=[160, 40], children=[
+    frame = node("Node", "Frame", anchor=[0, 0], position=[170, 70], children=[
         text("MagicCap", "魔力", 0, 100, 10, BROWN, anchor=(0, 0.5)),
-        text("MagicPt", "0", 140, 100, 11, DARK, anchor=(1, 0.5)),
+        text("MagicPt", "0", 180, 100, 11, DARK, anchor=(1, 0.5)),
         text("ChantCap", "詠唱", 0, 80, 10, BROWN, anchor=(0, 0.5)),
-        text("ChantPt", "0", 140, 80, 11, DARK, anchor=(1, 0.5)),
+        text("ChantPt", "0", 180, 80, 11, DARK, anchor=(1, 0.5)),
         text("InteCap", "知力", 0, 60, 10, BROWN, anchor=(0, 0.5)),
-        text("IntePt", "0", 140, 60, 11, DARK, anchor=(1, 0.5)),
-        text("SkillCap", "スキル", 0, 38, 10, BROWN, anchor=(0, 0.5)),
-        text("SkillVal", "なし", 44, 38, 10, DARK, anchor=(0, 0.5))])
+        text("IntePt", "0", 180, 60, 11, DARK, anchor=(1, 0.5)),
+        text("SkillCap", "スキル", 0, 40, 10, BROWN, anchor=(0, 0.5)),
+        text("SkillVal", "なし", 180, 40, 10, DARK, anchor=(1, 0.5))])
+    # The parts' icons keep the scale of these sprites when their pictures replace them.
     icons = [node("Sprite", "Icon%d" % i, image="image/item/mini/avatar.png", anchor=[0.5, 0.5],
-                  position=[180 + i * 36, 44], size=[32, 32]) for i in range(4)]
+                  position=[196 + i * 44, 40], scale=0.55) for i in range(4)]
     write_layout("csb/home/login_bonus/LoginBonusSpecialPopup.csb", layer("LoginBonusSpecialPopup", [
-        panel("Popup", 360, 200, [text("Title", "特別報酬", 180, 182, 13, BROWN),
-                                  node("Node", "Avatar", anchor=[0.5, 0.5], position=[80, 96], size=[120, 160]),
-                                  frame] + icons, y=176),
-        button("CloseBtn", "閉じる", 284, 50)]))
+        panel("Popup", 400, 220, [text("Title", "特別報酬", 200, 202, 13, BROWN),
+                                  node("Node", "Avatar", anchor=[0.5, 0.5], position=[86, 104]),
+                                  frame] + icons, y=180),
+        button("CloseBtn", "閉じる", 284, 46)]))
 
 
 def main():

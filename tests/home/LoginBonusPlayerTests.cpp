@@ -156,7 +156,7 @@ TEST_F(LoginBonusTest, TheMonthSheetSkipsTheSpecialAndTomorrowStepsThatHaveNothi
         {"", "", {"今日は「" + ItemUtils::GetName("0:1000") + "」をプレゼント！\nプレゼントから受け取ってください"}},
         {"旅人", "1:5",
          {"今日は「" + ItemUtils::GetName("0:1000") + "」をプレゼント！\nプレゼントから受け取ってください",
-          "特別報酬「旅人」をプレゼント！\nプレゼントから受け取ってください",
+          "おめでとうございます！", "特別報酬「旅人」をプレゼント！\nプレゼントから受け取ってください",
           "明日は「" + ItemUtils::GetName("1:5") +
               "」をプレゼント！\n忘れずに取りに来てください\n\n※ログインボーナスは毎日5:00以降に更新されます"}},
     };
@@ -196,6 +196,7 @@ TEST_F(LoginBonusTest, SeveralPaidLeaveStampsFinishASecondLaterAndPlayAgainAfter
     panel->source.day = 5;
     panel->prepare(31, {}, {});
     panel->show();
+    frames.step(3);  // the days before today are stamped as the sheet shows
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         panel->playSalaried(3, 2);

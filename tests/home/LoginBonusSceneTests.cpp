@@ -35,7 +35,9 @@ protected:
         if (!next) return nullptr;
         engine::Handle<engine::Scene> held(next);
         SceneBase::replaceScene(next, kTransitionAnimationLoading);
-        EXPECT_TRUE(stepUntil([] { return bonusScreen() && bonusScreen()->monthPanel(); }));
+        EXPECT_TRUE(stepUntil([next] {
+            return engine::Director::shared().runningScene() == next && bonusScreen() && bonusScreen()->monthPanel();
+        }));
         settle();
         return bonusScreen();
     }
@@ -164,7 +166,7 @@ TEST_F(LoginBonusSceneTest, AOneDayMakeUpStampsThenShowsTheDaysRewardAsPaidLeave
     EXPECT_TRUE(screen->isPerforming());
     LoginBonusMonthPanel* sheet = screen->monthPanel();
     EXPECT_EQ(label(sheet->lwfNode, "_root.main_mc.stamp_day13"), "yuukyuu");
-    ASSERT_TRUE(stepUntil([sheet] { return sheet->rewardPlayer && sheet->rewardPlayer->infoLabel; }));
+    ASSERT_TRUE(stepUntil([sheet] { return sheet->rewardPlayer && sheet->rewardPlayer->nameLabel; }));
     EXPECT_EQ(sheet->rewardPlayer->infoLabel->text(), "有給申請完了!!");
     EXPECT_EQ(sheet->rewardPlayer->nameLabel->text(), ItemUtils::GetName("8:2:1")) << "day 13 of the account's month";
     EXPECT_EQ(sheet->messageLayer->messageLabel->text().rfind("「", 0), 0u) << "no 今日は";
@@ -261,7 +263,7 @@ TEST_F(LoginBonusSceneTest, TheSpecialBoxOpensTheSetPopupAlsoForARewardThatIsNoS
         settle();
         LoginBonusSpecialPopup* popup = childOf<LoginBonusSpecialPopup>(screen);
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->localZOrder(), LoginBonusScene::kSpecialPopupZ);
+        EXPECT_EQ(popup->localZ(), LoginBonusScene::kSpecialPopupZ);
         EXPECT_EQ(popupOf(screen, LoginBonusScene::kNotLoginFile), nullptr);
         EXPECT_EQ(text(popup, "Popup.Frame.SkillVal"), c.skill);
         if (c.setId == 1) {

@@ -15,6 +15,8 @@
 #include "lib/JSON.h"
 #include "lwf/Movie.h"
 #include "ui/LWFNodeEx.h"
+#include "ui/LabelEx.h"
+#include "ui/frame/HomeMenu.h"
 
 namespace lbtest {
 
@@ -39,7 +41,8 @@ protected:
     }
 
     static std::string label(LWFNodeEx* node, const std::string& path) {
-        return node ? node->getCurrentLabel(path) : "<none>";
+        lwf::Movie* movie = node ? node->player()->findMovie(path) : nullptr;
+        return movie ? movie->currentLabel() : "<none>";
     }
     // Taps the middle of the sheet (the player's and the screen's listeners take it).
     void tapSheet() { touches.tap(200, 160); }
