@@ -468,3 +468,24 @@ TEST_F(LoginBonusLayoutTest, TheLayoutsCarryTheNodesTheCodeBinds) {
 }
 
 }  // namespace
+
+namespace {
+
+using lbtest::LoginBonusTest;
+
+TEST_F(LoginBonusTest, TheStampAnimationEndsOnceWhenATapAndItsEndFallInOneFrame) {
+    LoginBonusSalariedPlayer* stamp = LoginBonusSalariedPlayer::create();
+    ASSERT_NE(stamp, nullptr);
+    int ended = 0;
+    stamp->endCallback = [&] { ++ended; };
+    scene->addChild(stamp);
+    stamp->play();
+    frames.step(2);
+    // The result's last frame is entered in the frame of the tap.
+    stamp->lwfNode->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, 59);
+    touches.tap(200, 160);
+    frames.step(3);
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
