@@ -1,6 +1,7 @@
 #include "LoginBonusTestSupport.h"
 
 #include "core/HttpRequestCover.h"
+#include "core/UnexpectedErrorPopup.h"
 #include "data/user/UserData.h"
 #include "data/user/UserItem.h"
 #include "home/LoginBonusSalariedPlayer.h"
@@ -230,6 +231,25 @@ TEST_F(LoginBonusSceneTest, ClosingTheListWithDaysLeftOffersTheRestAtOnce) {
     tap(list, "CloseBtn");
     settle();
     EXPECT_EQ(offer(confirm(screen)), (std::vector<std::string>{"まとめて有給申請", "1", "10", "100", "ruzを使用します"}));
+}
+
+TEST_F(LoginBonusSceneTest, AGivenUpMakeUpClosesTheQuestionAndChangesNothing) {
+    ASSERT_TRUE(server->script(kSalaried, R"([{"code": 3}])"));
+    LoginBonusScene* screen = openBonus();
+    ASSERT_NE(screen, nullptr);
+    tap(screen->layout(), "SalariedBtn");
+    settle();
+    tap(confirm(screen), "ExecuteBtn");
+    UnexpectedErrorPopup* error = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (error = childOf<UnexpectedErrorPopup>(screen)) != nullptr; }));
+    settle(0.4f);
+    touches.tapNode(error->searchChild("button_title"));
+    settle();
+    EXPECT_EQ(confirm(screen), nullptr);
+    EXPECT_EQ(stampAnimation(screen), nullptr);
+    EXPECT_EQ(childOf<HttpRequestCover>(screen), nullptr);
+    EXPECT_EQ(screen->notDay(), 3);
+    EXPECT_EQ(UserData::getInstance()->getValue()->getRealMoneyPoint(), 120);
 }
 
 TEST_F(LoginBonusSceneTest, ATapThatMovesDoesNotEndTheStampAnimation) {
