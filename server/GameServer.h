@@ -11,6 +11,7 @@
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
+#include "LoginBonusEndpoints.h"
 #include "GameMoney.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -80,6 +81,7 @@ private:
     ActRecover actRecover_;
     FriendEndpoints friends_;
     TutorialEndpoints tutorials_;
+    LoginBonusEndpoints loginBonus_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

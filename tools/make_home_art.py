@@ -24,9 +24,11 @@ The node names and tags here are the ones the home screen's code binds and route
   equipment is sold).
 - csb/home/home_StoreView.csb: "purchase_stone_btn" (1371), "purchase_item_btn" (53),
   "recover_atcpt_btn" (52), "extension_btn" (55), "exchange_ring_btn" (54).
+- The login bonus's movies, layouts and pictures: login_bonus_art.py.
 - csb/home/FriendBonusPopup.csb: "Popup" with "Info.Num" (format "%d"), "Mon1".."Mon3" (each
   with "Text", format "%s"), "Reward.Text" (format "%s"); "CloseBtn".
 """
+import login_bonus_art
 import make_art
 from csb_writer import node, write_layout
 from ui_popup_art import BROWN, BUTTONS, DARK, WHITE, button, layer, panel, text
@@ -183,6 +185,7 @@ def main():
     store_view()
     friend_bonus_popup()
     pictures()
+    login_bonus_art.main()
 
 
 if __name__ == "__main__":

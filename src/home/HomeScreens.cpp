@@ -2,6 +2,9 @@
 
 #include "core/SceneFactory.h"
 #include "home/HomeScene.h"
+#include "home/HomeSceneServices.h"
+#include "home/LoginBonusPlayer.h"
+#include "home/LoginBonusScene.h"
 
 void installHomeScreens() {
     SceneFactory::setMaker(
@@ -13,4 +16,22 @@ void installHomeScreens() {
             return HomeScene::createScene(static_cast<HomeScene::ViewType>(view));
         },
         {"view"});
+    SceneFactory::setMaker(LoginBonusScene::kScreenName, [](const SceneArgs&) -> engine::Scene* {
+        return SceneBase::makeScene<LoginBonusScene>();
+    });
+    // The other services belong to other libraries: only the performance's members change.
+    HomeSceneServices::Services services = HomeSceneServices::get();
+    services.createLoginBonusPlayer = [](const engine::ValueMap& reply) -> engine::Node* {
+        return LoginBonusPlayer::create(reply);
+    };
+    services.playLoginBonus = [](engine::Node* node, std::function<void()> ended) {
+        auto* player = dynamic_cast<LoginBonusPlayer*>(node);
+        if (!player) {
+            if (ended) ended();
+            return;
+        }
+        player->endCallback = std::move(ended);
+        player->playAnimation();
+    };
+    HomeSceneServices::install(std::move(services));
 }

@@ -1,0 +1,205 @@
+#include "LoginBonusEndpoints.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "AccountStore.h"
+
+namespace {
+
+constexpr int kCodeBadRequest = 91;
+
+std::string compact(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    value.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+int intOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    const rapidjson::Value& value = object[key];
+    return value.IsInt() ? value.GetInt() : 0;
+}
+
+bool boolOf(const rapidjson::Value& object, const char* key, bool fallback) {
+    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsBool()) return fallback;
+    return object[key].GetBool();
+}
+
+void set(rapidjson::Document& doc, rapidjson::Value& object, const char* key, rapidjson::Value value) {
+    if (object.HasMember(key)) {
+        object[key] = value;
+    } else {
+        object.AddMember(rapidjson::Value(key, doc.GetAllocator()), value, doc.GetAllocator());
+    }
+}
+
+void copy(rapidjson::Document& doc, rapidjson::Value& to, const rapidjson::Value& from, const char* key) {
+    if (from.HasMember(key)) set(doc, to, key, rapidjson::Value(from[key], doc.GetAllocator()));
+}
+
+// The reward of a day of the month (1-based); "" past the sheet.
+rapidjson::Value rewardOf(rapidjson::Document& doc, const rapidjson::Value& record, int day) {
+    if (record.HasMember("rewards") && record["rewards"].IsArray()) {
+        const auto& rewards = record["rewards"].GetArray();
+        if (day >= 1 && day <= static_cast<int>(rewards.Size()) && rewards[day - 1].IsString()) {
+            return rapidjson::Value(rewards[day - 1], doc.GetAllocator());
+        }
+    }
+    return rapidjson::Value("", doc.GetAllocator());
+}
+
+// The month's fields every reply shares.
+void monthFields(rapidjson::Document& doc, rapidjson::Value& out, const rapidjson::Value& record) {
+    for (const char* key : {"rewards", "special_reward", "salaried_days"}) copy(doc, out, record, key);
+    if (!out.HasMember("salaried_days")) set(doc, out, "salaried_days", rapidjson::Value(rapidjson::kArrayType));
+}
+
+}  // namespace
+
+LoginBonusEndpoints::LoginBonusEndpoints(AccountStore& accounts) : accounts_(accounts) {}
+
+std::optional<std::string> LoginBonusEndpoints::answer(const std::string& path, const rapidjson::Document& params,
+                                                       const std::string& uuid, int& code) {
+    const bool perform = path == kPerformPath;
+    const bool setting = path == kGetSettingPath;
+    const bool make = path == kSalariedPath;
+    if (!perform && !setting && !make) return std::nullopt;
+    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
+    std::vector<std::string> rows = account ? accounts_.rows(account->ownId, kTable) : std::vector<std::string>();
+    rapidjson::Document record;
+    if (!rows.empty()) record.Parse(rows.front().c_str());
+    if (rows.empty() || record.HasParseError() || !record.IsObject()) {
+        if (make) code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    if (perform) return this->perform(account->ownId, record);
+    if (make) {
+        if (!params.HasMember("is_single") || !params["is_single"].IsBool()) {
+            code = kCodeBadRequest;
+            return std::nullopt;
+        }
+        return salaried(account->ownId, record, params["is_single"].GetBool(), code);
+    }
+    rapidjson::Document reply;
+    reply.SetObject();
+    monthFields(reply, reply, record);
+    for (const char* key : {"day", "not_day", "salaried_item_id", "salaried_item_consume", "salaried_stone_consume"}) {
+        set(reply, reply, key, rapidjson::Value(intOf(record, key)));
+    }
+    const int specialDay = intOf(record, "special_day");
+    set(reply, reply, "special_receivable", rapidjson::Value(specialDay > intOf(record, "day")));
+    return compact(reply);
+}
+
+std::optional<std::string> LoginBonusEndpoints::perform(int ownId, rapidjson::Document& record) {
+    rapidjson::Document reply;
+    reply.SetObject();
+    const bool runnable = boolOf(record, "runnable", true);
+    set(reply, reply, "runnable", rapidjson::Value(runnable));
+    if (!boolOf(record, "due", false)) return compact(reply);
+    // The waiting sheets are shown once.
+    for (const char* key : {"newbie", "campaign"}) {
+        if (!record.HasMember(key)) continue;
+        copy(reply, reply, record, key);
+        record.RemoveMember(key);
+    }
+    set(record, record, "due", rapidjson::Value(false));
+    if (runnable) {
+        const int day = intOf(record, "day") + 1;
+        set(record, record, "day", rapidjson::Value(day));
+        rapidjson::Value month(rapidjson::kObjectType);
+        set(reply, month, "day", rapidjson::Value(day));
+        set(reply, month, "today_reward", rewardOf(reply, record, day));
+        set(reply, month, "next_reward", rewardOf(reply, record, day + 1));
+        set(reply, month, "is_special_receivable", rapidjson::Value(intOf(record, "special_day") == day));
+        set(reply, month, "show_popup", rapidjson::Value(boolOf(record, "show_popup", false)));
+        monthFields(reply, month, record);
+        set(reply, reply, "month", std::move(month));
+    }
+    const std::string stored = compact(record);
+    accounts_.editRows(ownId, kTable, [&stored](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rows.front() = stored;
+        return true;
+    });
+    return compact(reply);
+}
+
+std::optional<std::string> LoginBonusEndpoints::salaried(int ownId, rapidjson::Document& record, bool single,
+                                                         int& code) {
+    const int notDay = intOf(record, "not_day");
+    const int itemId = intOf(record, "salaried_item_id");
+    const int itemConsume = intOf(record, "salaried_item_consume");
+    const int stoneConsume = intOf(record, "salaried_stone_consume");
+    int want = single ? std::min(notDay, 1) : notDay;
+    int filled = 0;
+    bool usedItem = false;
+    // The item first, while a day's worth of it is held; then stones.
+    if (want > 0 && itemId > 0 && itemConsume > 0) {
+        accounts_.editRows(ownId, "user_item", [&](std::vector<std::string>& rows) {
+            for (std::string& text : rows) {
+                rapidjson::Document row;
+                row.Parse(text.c_str());
+                if (row.HasParseError() || !row.IsObject() || intOf(row, "item_id") != itemId) continue;
+                const int num = intOf(row, "num");
+                filled = std::min(want, num / itemConsume);
+                if (filled < 1) return false;
+                set(row, row, "num", rapidjson::Value(num - filled * itemConsume));
+                text = compact(row);
+                usedItem = true;
+                return true;
+            }
+            return false;
+        });
+    }
+    if (!usedItem && want > 0 && stoneConsume > 0) {
+        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
+            if (rows.empty()) return false;
+            rapidjson::Document row;
+            row.Parse(rows.front().c_str());
+            if (row.HasParseError() || !row.IsObject()) return false;
+            const int stones = intOf(row, "real_money_point");
+            filled = std::min(want, stones / stoneConsume);
+            if (filled < 1) return false;
+            set(row, row, "real_money_point", rapidjson::Value(stones - filled * stoneConsume));
+            rows.front() = compact(row);
+            return true;
+        });
+    }
+    if (filled < 1) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    const int day = intOf(record, "day");
+    rapidjson::Document reply;
+    reply.SetObject();
+    rapidjson::Value rewards(rapidjson::kArrayType);
+    if (!record.HasMember("salaried_days") || !record["salaried_days"].IsArray()) {
+        set(record, record, "salaried_days", rapidjson::Value(rapidjson::kArrayType));
+    }
+    const int specialDay = intOf(record, "special_day");
+    for (int d = day + 1; d <= day + filled; ++d) {
+        rewards.PushBack(rewardOf(reply, record, d), reply.GetAllocator());
+        record["salaried_days"].PushBack(rapidjson::Value(d), record.GetAllocator());
+    }
+    set(record, record, "day", rapidjson::Value(day + filled));
+    set(record, record, "not_day", rapidjson::Value(notDay - filled));
+    const std::string stored = compact(record);
+    accounts_.editRows(ownId, kTable, [&stored](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rows.front() = stored;
+        return true;
+    });
+    set(reply, reply, "day", rapidjson::Value(day + filled));
+    set(reply, reply, "not_day", rapidjson::Value(notDay - filled));
+    set(reply, reply, "today_rewards", std::move(rewards));
+    set(reply, reply, "is_used_item", rapidjson::Value(usedItem));
+    set(reply, reply, "is_special_receivable", rapidjson::Value(specialDay > day && specialDay <= day + filled));
+    copy(reply, reply, record, "special_reward");
+    return compact(reply);
+}

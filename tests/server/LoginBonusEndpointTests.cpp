@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "SignedClient.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+constexpr const char* kBonus = "fixture-login-bonus";  // day 11, today due, 5 make-up forms
+constexpr const char* kReturning = "fixture-returning";  // day 12, done today, no form, 120 stones
+
+class LoginBonusEndpointApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<support::LocalServer>();
+        ASSERT_TRUE(server->start()) << server->error();
+        client = std::make_unique<SignedClient>(server->port());
+    }
+
+    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid) {
+        return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
+    }
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid) {
+        auto reply = post(path, extra, uuid);
+        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
+        return SignedClient::json(reply.result);
+    }
+    // A value of the account's stored row of a user table.
+    int stored(const std::string& uuid, const std::string& table, const char* row, const char* key) {
+        rapidjson::Document doc = call("/user/get_user_data.php", "\"name\":\"" + table + "\"", uuid);
+        return doc.HasMember(row) && doc[row].HasMember(key) ? doc[row][key].GetInt() : -1;
+    }
+    static std::vector<int> ints(const rapidjson::Value& list) {
+        std::vector<int> out;
+        for (const auto& v : list.GetArray()) out.push_back(v.GetInt());
+        return out;
+    }
+
+    std::unique_ptr<support::LocalServer> server;
+    std::unique_ptr<SignedClient> client;
+};
+
+TEST_F(LoginBonusEndpointApi, TodaysBonusIsPerformedOnceAndMovesTheMonthOn) {
+    rapidjson::Document first = call("/login_bonus/perform.php", "", kBonus);
+    ASSERT_TRUE(first.HasMember("month"));
+    const auto& month = first["month"];
+    EXPECT_EQ(month["day"].GetInt(), 12);
+    EXPECT_STREQ(month["today_reward"].GetString(), "1:5");
+    EXPECT_STREQ(month["next_reward"].GetString(), "8:2:1");
+    EXPECT_EQ(ints(month["salaried_days"]), (std::vector<int>{3, 7}));
+    EXPECT_EQ(month["special_reward"].GetInt(), 1);
+    EXPECT_FALSE(month["show_popup"].GetBool());
+
+    rapidjson::Document second = call("/login_bonus/perform.php", "", kBonus);
+    EXPECT_FALSE(second.HasMember("month"));
+    EXPECT_TRUE(second["runnable"].GetBool());
+    EXPECT_EQ(call("/login_bonus/get_setting.php", "", kBonus)["day"].GetInt(), 12);
+}
+
+TEST_F(LoginBonusEndpointApi, AMakeUpPaysWithTheFormsFirstThenWithStones) {
+    // Forms: all three missed days, one form each.
+    rapidjson::Document forms = call("/login_bonus/salaried.php", R"("is_single":false)", kBonus);
+    EXPECT_TRUE(forms["is_used_item"].GetBool());
+    EXPECT_EQ(forms["day"].GetInt(), 14);
+    EXPECT_EQ(forms["today_rewards"].Size(), 3u);
+    EXPECT_EQ(stored(kBonus, "user_item", "3", "num"), 2);
+    rapidjson::Document month = call("/login_bonus/get_setting.php", "", kBonus);
+    EXPECT_EQ(month["not_day"].GetInt(), 0);
+    EXPECT_EQ(ints(month["salaried_days"]), (std::vector<int>{3, 7, 12, 13, 14}));
+    EXPECT_EQ(post("/login_bonus/salaried.php", R"("is_single":true)", kBonus).code, 91) << "no missed day left";
+
+    // Stones: 120 at 50 a day pay two of three days; then nothing more is paid.
+    rapidjson::Document stones = call("/login_bonus/salaried.php", R"("is_single":false)", kReturning);
+    EXPECT_FALSE(stones["is_used_item"].GetBool());
+    EXPECT_EQ(stones["today_rewards"].Size(), 2u);
+    EXPECT_EQ(stored(kReturning, "user_data", "1", "real_money_point"), 20);
+    EXPECT_EQ(post("/login_bonus/salaried.php", R"("is_single":true)", kReturning).code, 91) << "20 stones";
+    EXPECT_EQ(call("/login_bonus/get_setting.php", "", kReturning)["not_day"].GetInt(), 1);
+    EXPECT_EQ(post("/login_bonus/salaried.php", R"("is_single":"yes")", kReturning).code, 91);
+}
+
+}  // namespace
