@@ -43,6 +43,7 @@ public:
     ~CharacterStatus() override = default;
     CharacterStatus(const CharacterStatus&) = default;
     CharacterStatus& operator=(const CharacterStatus&) = default;
+    bool operator==(const CharacterStatus&) const = default;
 
     // computed from the element now in force, equipment, themes and HP
     int getHpMax() const override;

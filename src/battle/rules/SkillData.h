@@ -18,6 +18,7 @@ public:
     virtual ~SkillData() = default;
     SkillData(const SkillData&) = default;
     SkillData& operator=(const SkillData&) = default;
+    bool operator==(const SkillData&) const = default;
 
     unsigned getSkillId() const { return skillId_; }
     const std::vector<SkillDataValue>& getValues() const { return values_; }
