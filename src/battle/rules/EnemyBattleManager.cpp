@@ -1837,12 +1837,13 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
         }
         addSkillGauge(BattleBase::kSideTypePlayer, skillGaugeGain);
         result = checkBattleResult();
-        OrderData record(StatusMap(), remaining, gimmick, getGimmickTypes(), results.view(), firstTarget, attackType,
+        OrderData record(StatusMap(), remaining, gimmick, getGimmickTypes(), {}, firstTarget, attackType,
                          BattleBase::kCharaTypeNone, actorType, actorId, actionType, &actorResult, skillGaugeUsed,
                          friendAction.get(), result, overKill, getEsotericGauge());
         // The records of the turn share the statuses an action left as they were.
         const OrderData* previous = editOrderData().empty() ? nullptr : editOrderData().at(editOrderData().size() - 1);
         record.shareCharacterStatus(takeStatusSnapshot(previous ? &previous->getStatusSnapshot() : nullptr));
+        record.takeActionResultData(std::move(results));
         editOrderData().push(std::move(record));
         if (result != BattleBase::kResultTypeNone) break;
     }

@@ -47,6 +47,8 @@ public:
     // Takes a snapshot as it is, sharing its statuses with whoever else holds them.
     void shareCharacterStatus(StatusSnapshot statuses) { statuses_ = std::move(statuses); }
     void setActionResultData(const ResultMap& results) { results_.assign(results); }
+    // Takes the results themselves, for a record built from results made for it alone.
+    void takeActionResultData(CombatantRecords<ActionResultData>&& results) { results_ = std::move(results); }
     void setActionResultDataActionChara(const ActionResultData* result) { actionCharaResult_.reset(result); }
     void deleteCharacterStatus() { statuses_ = StatusSnapshot(); }
     void deleteActionResultData() { results_.clear(); }
