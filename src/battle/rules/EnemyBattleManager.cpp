@@ -72,7 +72,9 @@ bool isPlayerSide(BattleBase::CharaType charaType) {
 }
 
 int drawInt(int low, int high) {
-    return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, BattleBase::kRandomStream));
+    // Named once: every hit draws.
+    static const std::string stream(BattleBase::kRandomStream);
+    return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, stream));
 }
 
 // The kinds the ailment rolls tell apart: ordinary hits, a status skill's raises, the esoteric.
@@ -758,7 +760,8 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
     const BattleBase::SideType side = BattleBase::getSideType(targetType);
     hitCount = std::min(hitCount, kHitCountMax);
     int64_t cumulative = 0;
-    OwnedList<HitData> hits;
+    std::vector<HitData> hits;
+    hits.reserve(static_cast<size_t>(std::max(hitCount, 0)));
     for (int i = 0; i < hitCount; ++i) {
         const int defense = target->getDefenseValue();
         const float elementCorrect = getElementCorrect(attacker->getCurrentElement(), attacker->getCurrentElementLevel(),
@@ -796,10 +799,10 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
             }
         }
         if (critical) esotericGain = BattleArithmetic::add(esotericGain, BattleBase::kEsotericGaugeGainDown);
-        hits.push(HitData(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp())));
+        hits.emplace_back(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp()));
         skillGaugeGain += gain;
     }
-    result->addHitData(hits.view());
+    for (HitData& hit : hits) result->addHitData(std::move(hit));
     if (!isSkill) result->setDamageEffectData(attacker->getCurrentElement(), attacker->getEquipmentKind());
     return BattleArithmetic::clampToInt(cumulative);
 }
