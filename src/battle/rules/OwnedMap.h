@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -19,11 +20,22 @@ public:
     }
     OwnedMap(OwnedMap&&) noexcept = default;
     OwnedMap& operator=(OwnedMap&&) noexcept = default;
+    // Equal records under the same keys; which objects hold them does not matter.
+    bool operator==(const OwnedMap& other) const {
+        return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first && *a.second == *b.second; });
+    }
 
     // Stores a copy under the key, dropping the record held there before; answers the copy.
     T* set(const K& key, const T& item) {
         auto& slot = items_[key];
         slot = std::make_unique<T>(item);
+        return slot.get();
+    }
+    // The record of the key, made empty (default-constructed in place) when there is none.
+    T* findOrAdd(const K& key) {
+        auto& slot = items_[key];
+        if (!slot) slot = std::make_unique<T>();
         return slot.get();
     }
     // Drops everything, then stores a copy of each non-null record.
