@@ -773,9 +773,10 @@ void BattleMainScene::startBattleBeginScroll() {
         scaffold_->start(1.0f);
     } else if (situationType_ == 1) {
         scaffold_->start(5.0f);
+        // The train is centred by its cars; the layer, which carries the combatants, stays put.
         if (situation_) {
-            situation_->setPositionX(situation_->positionX() -
-                                     0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width));
+            const float offset = 0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width);
+            for (engine::Sprite* car : situation_->getSprites()) car->setPositionX(car->positionX() - offset);
         }
     }
 }
@@ -786,6 +787,7 @@ void BattleMainScene::startIntervalScroll(float duration, float factor) {
         if (scaffold_) scaffold_->start(duration, -factor * width);
         if (stageEffect_) stageEffect_->start(duration, -factor * width);
     } else if ((situationType_ == 1 || situationType_ == 2) && situation_) {
-        situation_->runAction(engine::Move::by(duration, {-factor * Field::Situation::getWidth(situationType_), 0}));
+        // The cars move under the combatants, who stand on the situation layer and ride its jolts.
+        situation_->start(duration, -factor * Field::Situation::getWidth(situationType_));
     }
 }

@@ -41,8 +41,8 @@ constexpr int kBigBossPushMax = 3;
 constexpr float kBigBossStepBack = 15.0f;
 constexpr float kTrainJumpTime = 0.3f;
 constexpr float kTrainJumpHeight = 10.0f;
-// The train's joints pass under the party as the cars' x (moved with the walk) crosses these
-// windows (open intervals), in joint order.
+// The train's joints pass under the party as a car's x crosses these windows (open intervals),
+// in joint order.
 constexpr float kTrainJointWindows[4][2] = {{-600, -570}, {-670, -640}, {-720, -690}, {-750, -720}};
 
 bool isBossWave(int bossType) { return bossType >= kBossTypeBoss && bossType <= kBossTypeEvil; }
@@ -160,14 +160,11 @@ void BattleMainScene::intervalMovement() {
 void BattleMainScene::intervalTrainSetJump() {
     if (situationType_ != BattleBase::kSituationTypeTrain || !situation_) return;
     for (int joint = 0; joint < 4; ++joint) trainJumpFlags_[joint] = -1;
-    // The cars are measured from where this walk starts, as if the copies themselves moved.
-    const float walkStart = situation_->positionX();
     schedule(
-        [this, walkStart](float) {
+        [this](float) {
             if (!situation_) return;
-            const float moved = situation_->positionX() - walkStart;
             for (engine::Sprite* car : situation_->getSprites()) {
-                const float x = car->positionX() + moved;
+                const float x = car->positionX();
                 for (int joint = 0; joint < 4; ++joint) {
                     if (x > kTrainJointWindows[joint][0] && x < kTrainJointWindows[joint][1] &&
                         trainJumpFlags_[joint] == -1) {

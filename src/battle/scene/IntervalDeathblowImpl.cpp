@@ -26,7 +26,6 @@
 #include "engine/Sprite.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
-#include "lib/StrUtils.h"
 #include "ui/Emotion.h"
 #include "ui/FieldScaffold.h"
 #include "ui/FieldStageEffect.h"
@@ -71,9 +70,8 @@ bool BattleMainScene::IntervalDeathblowImpl::init() {
     for (const auto& [uniqueId, node] : ordered) {
         const CharacterMasterValueEx& row =
             *CharacterMaster::getOrCreate()->getValueFromPrimaryKey(node->getCharacterId());
-        for (const std::string& field : qfn::StrUtils::split(row.thema_ids(), ",")) {
-            if (field.empty()) continue;
-            const ThemaMasterValue& thema = *ThemaMaster::getOrCreate()->getValueFromPrimaryKey(std::atoi(field.c_str()));
+        for (int themaId : row.thema_id_list()) {
+            const ThemaMasterValue& thema = *ThemaMaster::getOrCreate()->getValueFromPrimaryKey(themaId);
             if (thema.name() != kUndyingThemaName) continue;
             const int draw =
                 static_cast<int>(engine::RandomSource::shared().uniformInt(1, 100, BattleMainScene::kRandomStream));
