@@ -281,6 +281,12 @@ public:
     PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
     engine::ColorLayer* getFlashLayer() const { return flash_; }
+    TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
+    LimitLabel* getLimitLabel() const { return limitLabel_; }
+    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
+    BattleCount* getBattleCount() const { return battleCount_; }
+    AttackButton* getAttackButton() const { return attackButton_; }
+    SkillButton* getSkillButton() const { return skillButton_; }
 
 private:
     void buildStage();

@@ -1,5 +1,6 @@
 // BattleMainScene's interval between waves: the walk to the next group of enemies, the boss
 // encounter, the train's bumps and the wave counter.
+#include <cmath>
 #include <vector>
 
 #include "battle/rules/BattleManager.h"
@@ -39,6 +40,7 @@ constexpr int kDeathblowTutorialStep = 6;
 constexpr float kBigBossPushStep = 5.0f;
 constexpr int kBigBossPushMax = 3;
 constexpr float kBigBossStepBack = 15.0f;
+constexpr int kBossWalkTag = 38;
 constexpr float kTrainJumpTime = 0.3f;
 constexpr float kTrainJumpHeight = 10.0f;
 // The train's joints pass under the party as a car's x crosses these windows (open intervals),
@@ -132,16 +134,21 @@ void BattleMainScene::intervalMovement() {
         for (const auto& [uniqueId, node] : byId) {
             if (!manager->isCharacterExist(charaType, uniqueId)) continue;
             const engine::Vec2 place = getCharacterPosition(charaType, node->getPositionId());
-            std::vector<engine::TimedAction*> steps = {engine::Move::to(d, place)};
+            std::vector<engine::TimedAction*> steps;
             if (charaType == BattleBase::kCharaTypeOwnCommander || charaType == BattleBase::kCharaTypeParty) {
                 Character* walker = node;
+                // By an offset, so that a train's bump on the way adds to the walk.
+                steps.push_back(engine::Move::by(d, place - walker->position()));
                 const bool pose = charged(manager->getCharacterStatus(charaType, uniqueId));
                 walker->playRun();
                 steps.push_back(engine::Invoke::create([walker, pose] { walker->playAttackWait(pose); }));
-            } else if (charaType == BattleBase::kCharaTypeEnemy) {
-                node->setPositionY(place.y);
-                node->setVisible(true);
-                node->viewHpGauge();
+            } else {
+                if (charaType == BattleBase::kCharaTypeEnemy) {
+                    node->setPositionY(place.y);
+                    node->setVisible(true);
+                    node->viewHpGauge();
+                }
+                steps.push_back(engine::Move::to(d, place));
             }
             node->runAction(engine::Series::create(steps));
         }
@@ -210,8 +217,10 @@ void BattleMainScene::intervalBossEncount() {
             }
             Character* walker = node;
             const bool pose = charged(manager->getCharacterStatus(type, uniqueId));
-            walker->runAction(engine::Series::create(
-                {engine::Move::to(t, target), engine::Invoke::create([walker, pose] { walker->playAttackWait(pose); })}));
+            engine::Action* walk = engine::Series::create(
+                {engine::Move::by(t, target - walker->position()), engine::Invoke::create([walker, pose] { walker->playAttackWait(pose); })});
+            walk->setTag(kBossWalkTag);
+            walker->runAction(walk);
             walker->playRun();
         }
     }
@@ -253,10 +262,14 @@ void BattleMainScene::intervalBossEncount() {
                     const bool pose = charged(manager->getCharacterStatus(charaType, uniqueId));
                     if (charaType == BattleBase::kCharaTypeOwnCommander || charaType == BattleBase::kCharaTypeParty ||
                         charaType == BattleBase::kCharaTypeFriend) {
+                        // A short banner ends the walk early: whoever is not in place yet goes
+                        // straight there, at the same pace as those stepping back.
                         const float dx = arriving->positionX() - place.x;
-                        if (dx > 0) {
+                        const bool walking = arriving->actionByTag(kBossWalkTag) != nullptr;
+                        if (dx > 0 || walking) {
+                            arriving->stopActionByTag(kBossWalkTag);
                             arriving->runAction(engine::Series::create(
-                                {engine::Move::to(dx * t / kBigBossStepBack, place),
+                                {engine::Move::to(std::abs(dx) * t / kBigBossStepBack, place),
                                  engine::Invoke::create([arriving, pose] { arriving->playAttackWait(pose); })}));
                         }
                         continue;

@@ -157,13 +157,12 @@ void BattleMainScene::IntervalDeathblowImpl::damageToEnemy() {
     const UserStatusValueEx* user = UserStatus::getOrCreate()->getValue();
     const int magic = user ? user->getMagic() : 0;
     const int avatarMagic = UserAvatarEquipment::getOrCreate()->getTotalMagic();
-    const int blow = (magic + avatarMagic) * kMagicFactor + chosenAttack_;
     EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
     const auto views = rules->getEnemyCharaViewTypes();
     const auto enemies = rules->getCharacterStatus(BattleBase::kCharaTypeEnemy);
     for (const auto& [uniqueId, status] : enemies) {
         if (!status) continue;
-        const int damage = std::min(static_cast<int>(static_cast<float>(status->getHpMax()) * kEnemyDamageRate), blow);
+        const int damage = blowDamage(status->getHpMax(), magic, avatarMagic, chosenAttack_);
         status->subHp(damage);
         Character* node = scene_->getCharacter(BattleBase::kCharaTypeEnemy, uniqueId);
         if (!node) continue;
@@ -175,6 +174,11 @@ void BattleMainScene::IntervalDeathblowImpl::damageToEnemy() {
     }
     // The scene's copy follows, so that the first turn and the status popup see the new HP.
     manager_->BattleManagerBase::setCharacterStatus(BattleBase::kCharaTypeEnemy, enemies);
+}
+
+int BattleMainScene::IntervalDeathblowImpl::blowDamage(int hpMax, int magic, int avatarMagic, int attack) {
+    return std::min(static_cast<int>(static_cast<float>(hpMax) * kEnemyDamageRate),
+                    (magic + avatarMagic) * kMagicFactor + attack);
 }
 
 void BattleMainScene::IntervalDeathblowImpl::onMovedCommander() {

@@ -31,8 +31,10 @@ public:
     void onEndedEntryScroll();
     void success();
     void failure();
-    // The new wave's damage: min(30 % of its maximum HP, (magic + avatar magic) x 5 + attack).
+    // Every enemy of the new wave loses blowDamage of its maximum HP.
     void damageToEnemy();
+    // min(30 % of the maximum HP, (magic + avatar magic) x 5 + attack).
+    static int blowDamage(int hpMax, int magic, int avatarMagic, int attack);
     void onMovedCommander();
     void onFlewHead();
     void onShook();
