@@ -103,6 +103,35 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::beginKeyCharacterCutIn, "beginKeyCharacterCutIn"},
         {&S::turnStartInit, "turnStartInit"},
         {&S::intervalInit, "intervalInit"},
+        {&S::turnEndInit, "turnEndInit"},
+        {&S::turnEndUpdateBattleData, "turnEndUpdateBattleData"},
+        {&S::resultContinue, "resultContinue"},
+        {&S::actionInit, "actionInit"},
+        {&S::actionStart, "actionStart"},
+        {&S::actionStartGimmick, "actionStartGimmick"},
+        {&S::actionStartCharacter, "actionStartCharacter"},
+        {&S::actionCharacterEnd, "actionCharacterEnd"},
+        {&S::actionComplete, "actionComplete"},
+        {&S::actionStartAttack, "actionStartAttack"},
+        {&S::actionStartAttackUnderWater, "actionStartAttackUnderWater"},
+        {&S::actionStartSkill, "actionStartSkill"},
+        {&S::actionSkillInvoke, "actionSkillInvoke"},
+        {&S::actionStartEsoteric, "actionStartEsoteric"},
+        {&S::actionStartRevival, "actionStartRevival"},
+        {&S::actionStartDisabled, "actionStartDisabled"},
+        {&S::actionFriendAttackStart, "actionFriendAttackStart"},
+        {&S::actionFriendSkillStart, "actionFriendSkillStart"},
+        {&S::resultWinInit, "resultWinInit"},
+        {&S::resultWinInitEnemy, "resultWinInitEnemy"},
+        {&S::resultWinInitPlayer, "resultWinInitPlayer"},
+        {&S::resultStageClear, "resultStageClear"},
+        {&S::resultConversation, "resultConversation"},
+        {&S::resultToResultScene, "resultToResultScene"},
+        {&S::resultLoseInit, "resultLoseInit"},
+        {&S::resultLoseInitEnemy, "resultLoseInitEnemy"},
+        {&S::resultLoseInitPlayer, "resultLoseInitPlayer"},
+        {&S::resultGameOver, "resultGameOver"},
+        {&S::resultToStoryScene, "resultToStoryScene"},
     };
     for (const auto& [known, name] : kNames) {
         if (known == phase) return name;
@@ -671,12 +700,22 @@ void BattleMainScene::intervalInit() {
     setSceneState(nullptr);
 }
 
-void BattleMainScene::inputAuto() {}
-
-void BattleMainScene::resultToStoryScene() {
-    EnemyBattleManager::removeSuspendedDataFile();
-    replaceScene(SceneFactory::kContinentSelect, {}, kTransitionAnimationLoading);
+void BattleMainScene::turnEndInit() {
+    // The turn end takes over after the last record; until it is installed the battle rests here.
+    setSceneState(nullptr);
 }
+
+void BattleMainScene::turnEndUpdateBattleData() {
+    // The wave change after a cleared wave; until it is installed the battle rests here.
+    setSceneState(nullptr);
+}
+
+void BattleMainScene::resultContinue() {
+    // The continue offer belongs to its own phases; until they are installed the loss ends the game.
+    setSceneState(&BattleMainScene::resultGameOver);
+}
+
+void BattleMainScene::inputAuto() {}
 
 // ---- stage services
 
