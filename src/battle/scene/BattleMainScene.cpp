@@ -129,6 +129,30 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::actionInit, "actionInit"},
         {&S::resultWinInit, "resultWinInit"},
         {&S::resultLoseInit, "resultLoseInit"},
+        {&S::resultContinue, "resultContinue"},
+        {&S::actionStart, "actionStart"},
+        {&S::actionStartGimmick, "actionStartGimmick"},
+        {&S::actionStartCharacter, "actionStartCharacter"},
+        {&S::actionCharacterEnd, "actionCharacterEnd"},
+        {&S::actionComplete, "actionComplete"},
+        {&S::actionStartAttack, "actionStartAttack"},
+        {&S::actionStartAttackUnderWater, "actionStartAttackUnderWater"},
+        {&S::actionStartSkill, "actionStartSkill"},
+        {&S::actionSkillInvoke, "actionSkillInvoke"},
+        {&S::actionStartEsoteric, "actionStartEsoteric"},
+        {&S::actionStartRevival, "actionStartRevival"},
+        {&S::actionStartDisabled, "actionStartDisabled"},
+        {&S::actionFriendAttackStart, "actionFriendAttackStart"},
+        {&S::actionFriendSkillStart, "actionFriendSkillStart"},
+        {&S::resultWinInitEnemy, "resultWinInitEnemy"},
+        {&S::resultWinInitPlayer, "resultWinInitPlayer"},
+        {&S::resultStageClear, "resultStageClear"},
+        {&S::resultConversation, "resultConversation"},
+        {&S::resultToResultScene, "resultToResultScene"},
+        {&S::resultLoseInitEnemy, "resultLoseInitEnemy"},
+        {&S::resultLoseInitPlayer, "resultLoseInitPlayer"},
+        {&S::resultGameOver, "resultGameOver"},
+        {&S::resultToStoryScene, "resultToStoryScene"},
     };
     for (const auto& [known, name] : kNames) {
         if (known == phase) return name;
@@ -687,17 +711,9 @@ void BattleMainScene::beginSuspended() {
     setSceneState(&BattleMainScene::turnStartInit);
 }
 
-// The playback and result phases take over from here; until they are installed the battle rests
-// at each of them.
-void BattleMainScene::actionInit() { setSceneState(nullptr); }
-
-void BattleMainScene::resultWinInit() { setSceneState(nullptr); }
-
-void BattleMainScene::resultLoseInit() { setSceneState(nullptr); }
-
-void BattleMainScene::resultToStoryScene() {
-    EnemyBattleManager::removeSuspendedDataFile();
-    replaceScene(SceneFactory::kContinentSelect, {}, kTransitionAnimationLoading);
+void BattleMainScene::resultContinue() {
+    // The continue offer belongs to its own phases; until they are installed the loss ends the game.
+    setSceneState(&BattleMainScene::resultGameOver);
 }
 
 // ---- stage services

@@ -9,11 +9,14 @@
 
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/BattleValue.h"
+#include "battle/rules/FriendActionData.h"
+#include "battle/rules/OrderData.h"
 #include "battle/scene/BattleTutorialProcessor.h"
 #include "core/SceneBase.h"
 #include "data/master/QuestMasterValueEx.h"
 #include "data/master/StageMasterValueEx.h"
 #include "data/user/UserSettingValue.h"
+#include "ui/CharaUtil.h"
 
 class ActionOrderNode;
 class AttackButton;
@@ -181,12 +184,69 @@ public:
     void inputRevival(int uniqueId);
 
     // Where the turn phases hand over to playback and the result: the computed turn's playback
-    // starts at actionInit (installed once the turn's records are stored in BattleManager), a win
-    // at resultWinInit, a loss at resultLoseInit. Their phases belong to the playback and result
-    // files; until those are installed the battle rests at each.
+    // starts at actionInit, installed once the turn's records are stored in BattleManager; a win
+    // goes to resultWinInit, a loss to resultLoseInit (both declared below).
+
+    // The continue offer after a loss; until it is installed the loss goes on to the game over.
+    void resultContinue();
+
+    // action playback: the turn's records, one at a time from the front of the list
     void actionInit();
+    void actionStart();
+    void actionStartGimmick();
+    void actionStartCharacter();
+    void actionCharacterEnd();
+    void actionComplete();
+    void actionPrepareMove(BattleBase::CharaType actorType, int actorId, BattleBase::AttackType attackType,
+                           BattleBase::CharaType targetType, int targetId, int& zOrder, engine::Vec2& position);
+    float getMoveDuration(const engine::Vec2& from, const engine::Vec2& to) const;
+    void actionTargetCharaDamageView(BattleBase::CharaType type, int uniqueId, const ActionResultData* result,
+                                     int hitIndex, bool friendDefends, const OrderDataBase::StatusMap& statuses);
+    void actionDamageResult(BattleBase::CharaType type, int uniqueId, ActionResultData* result, bool charging);
+    void actionTargetCharaResult(BattleBase::CharaType type, int uniqueId, ActionResultData* result);
+    void actionTargetCharaSupportView(BattleBase::CharaType type, int uniqueId, const ActionResultData* result);
+    void actionRevive(BattleBase::CharaType type, int uniqueId, const BattleValue<int>& hp, Callback done);
+    // The record in play (the front of the playback list), null when the list is empty.
+    OrderData* getCurrentOrderData() const;
+    static BattleBase::CharaType getTargetCharaType(BattleBase::CharaType actorType);
+    static bool isCharging(const OrderDataBase::StatusMap& statuses, BattleBase::CharaType type, int uniqueId);
+    int getCharacterZOrderCenter() const;
+    engine::Vec2 getCharacterPositionCenterByCharaType(BattleBase::CharaType type) const;
+
+    // action sequences, chosen by the record's action type
+    void actionStartAttack();
+    void actionStartAttackUnderWater();
+    void actionStartSkill();
+    void actionSkillCharge(BattleBase::CharaType type, int uniqueId);
+    void actionSkillInvoke();
+    void actionStartEsoteric();
+    void actionStartRevival();
+    void actionStartDisabled();
+    void actionFriendAttackStart();
+    void actionFriendSkillStart();
+    void actionAttackFunc(BattleBase::CharaType actorType, int actorId, Character* actor, int attackNumber,
+                          const OrderDataBase::ResultMap& results, const ActionResultData* actorResult,
+                          const OrderDataBase::StatusMap& statuses, int overkill, Callback done, bool friendDefends,
+                          bool underWater, FriendActionData::AttackPattern pattern, BattleBase::CharaType targetType,
+                          int targetId);
+    void actionSkillFunc(BattleBase::CharaType actorType, int actorId, engine::Vec2& position,
+                         CharaUtil::Direction direction, const OrderDataBase::ResultMap& results,
+                         const OrderDataBase::StatusMap& statuses, int overkill, Callback done, bool friendDefends);
+    void actionEffectFunc(BattleBase::CharaType actorType, int actorId, const OrderDataBase::ResultMap& results,
+                          const OrderDataBase::StatusMap& statuses, int hitCount, int overkill, Callback done,
+                          bool friendDefends, int effectId, BattleBase::EffectPositionType position);
+
+    // result phase
     void resultWinInit();
+    void resultWinInitEnemy();
+    void resultWinInitPlayer();
+    void resultStageClear();
+    void resultConversation();
+    void resultToResultScene();
     void resultLoseInit();
+    void resultLoseInitEnemy();
+    void resultLoseInitPlayer();
+    void resultGameOver();
 
     // stage services
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
@@ -261,6 +321,17 @@ public:
     void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
     // Installed when the scene leaves for the story maps (the game-over and retire road).
     void resultToStoryScene();
+    // The screens the result phase leaves for, by their SceneFactory names.
+    static constexpr const char* kResultScreen = "result";
+    static constexpr const char* kCharacterQuestScreen = "chara-quest-select";
+    static constexpr const char* kEvolutionQuestScreen = "evolution-quest";
+    static constexpr const char* kEventQuestScreen = "event-quest-select";
+    // The guts-pose roll after the friend's defence.
+    static constexpr const char* kGutsPoseRandomStream = "engine";
+    static constexpr const char* kGutsPoseMotion = "guts_pose";
+    // The game over's dimmed layer and request cover.
+    static constexpr int kGameOverTag = 7;
+    bool getGameOverSent() const { return gameOverSent_; }
     // The auto rules' choices for every member not yet asked.
     void inputAuto();
 
@@ -280,10 +351,17 @@ public:
     PopupBattleMenuOption* getOptionPopup() const { return optionPopup_; }
     PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
+    Character* getFriendCharacter() const { return friend_; }
+    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
+    MainEffectNode* getMainEffectNode() const { return mainEffect_; }
+    GimmickLWF* getGimmickLWF() const { return gimmickLWF_; }
+    OverKillLWF* getOverKillLWF() const { return overKillLWF_; }
+    EsotericCutInLWF* getEsotericCutInLWF() const { return esotericCutInLWF_; }
+    StageClearLWF* getStageClearLWF() const { return stageClearLWF_; }
+    GameOverLWF* getGameOverLWF() const { return gameOverLWF_; }
     engine::ColorLayer* getFlashLayer() const { return flash_; }
     TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
     LimitLabel* getLimitLabel() const { return limitLabel_; }
-    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
     BattleCount* getBattleCount() const { return battleCount_; }
     AttackButton* getAttackButton() const { return attackButton_; }
     SkillButton* getSkillButton() const { return skillButton_; }
@@ -296,6 +374,10 @@ private:
     void buildEffects();
     void buildMenuPopups();
     void readPositions(const std::string& file, BattleBase::SideType side);
+    // The node of a record's actor: the friend's for chara type 5.
+    Character* getActorCharacter(BattleBase::CharaType type, int uniqueId) const;
+    // Sends the game over once, whichever of the touch and the animation's end comes first.
+    void sendGameOver();
 
     Phase phase_ = nullptr;
     float playSpeed_ = BattleBase::kPlaySpeedDefault;
@@ -304,6 +386,8 @@ private:
     bool isEnemyBattle_ = false;
     int inputState_ = kInputStateNone;
     bool retireSent_ = false;
+    bool gameOverSent_ = false;
+    bool leavingBattle_ = false;
     int waveCount_ = 0;
     StageMasterValueEx stage_;
     QuestMasterValueEx quest_;

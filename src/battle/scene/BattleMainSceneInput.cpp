@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kTouchKeepDuration = 1.0f;
 
-bool isCharging(const CharacterStatus& status) {
+bool isChargingSkill(const CharacterStatus& status) {
     const int state = status.getSkillState();
     return state == CharacterStatus::kSkillStateChargeBegin || state == CharacterStatus::kSkillStateCharging;
 }
@@ -85,7 +85,7 @@ void BattleMainScene::inputStart() {
         if (!status) continue;
         if (!status->getIsExist() || status->isDisabledActionAilment()) {
             inputCommon(uniqueId, BattleBase::kActionTypeDisabled, 0);
-        } else if (isCharging(*status)) {
+        } else if (isChargingSkill(*status)) {
             inputCommon(uniqueId, BattleBase::kActionTypeSkill, manager->getTargetUniqueId().count(uniqueId)
                                                                      ? manager->getTargetUniqueId().at(uniqueId)
                                                                      : 0);
