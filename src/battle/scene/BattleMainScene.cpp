@@ -86,11 +86,6 @@ constexpr int kRequestCoverZ = 7;
 // The tutorial step from which auto, the menu and the deathblow are the player's.
 constexpr int kTutorialStepFree = 7;
 
-int tutorialStep() {
-    const UserTutorialValue* row = UserTutorial::getOrCreate()->getValue();
-    return row ? row->main_step : 0;
-}
-
 const char* phaseNameOf(BattleMainScene::Phase phase) {
     using S = BattleMainScene;
     static const std::pair<BattleMainScene::Phase, const char*> kNames[] = {
@@ -201,7 +196,7 @@ bool BattleMainScene::init() {
     readPositions(kOnselfPositionFile, BattleBase::kSideTypePlayer);
     readPositions(kOthersPositionFile, BattleBase::kSideTypeEnemy);
 
-    const int step = tutorialStep();
+    const int step = getTutorialMainStep();
     buildStage();
     buildCombatants();
     buildTopLayer(step);

@@ -27,6 +27,7 @@ class BattleCount;
 class BattleCountLWF;
 class ChallengeFailedLWF;
 class Character;
+class CharacterStatus;
 class ComboLWF;
 class DropCount;
 class EntryLWF;
@@ -137,6 +138,10 @@ public:
     void intervalBossEncountEnd();
     void intervalDeathblow();
     void intervalTrainSetJump();
+    // A combatant charging its skill stands in the skill pose (skill state neither 0 nor 3).
+    static bool isSkillPose(const CharacterStatus* status);
+    // The player's tutorial main step (0 without a record).
+    static int getTutorialMainStep();
     // Starts the boss wave's battle-start banner, once however many bosses appeal.
     void startBossBattleBanner();
     // The once-per-battle finishing move on the walk to a wave; held by the scene to the end.

@@ -24,10 +24,6 @@ namespace {
 
 constexpr float kTouchKeepDuration = 1.0f;
 
-bool isChargingSkill(const CharacterStatus& status) {
-    const int state = status.getSkillState();
-    return state == CharacterStatus::kSkillStateChargeBegin || state == CharacterStatus::kSkillStateCharging;
-}
 
 }  // namespace
 
@@ -85,7 +81,7 @@ void BattleMainScene::inputStart() {
         if (!status) continue;
         if (!status->getIsExist() || status->isDisabledActionAilment()) {
             inputCommon(uniqueId, BattleBase::kActionTypeDisabled, 0);
-        } else if (isChargingSkill(*status)) {
+        } else if (isSkillPose(status)) {
             inputCommon(uniqueId, BattleBase::kActionTypeSkill, manager->getTargetUniqueId().count(uniqueId)
                                                                      ? manager->getTargetUniqueId().at(uniqueId)
                                                                      : 0);

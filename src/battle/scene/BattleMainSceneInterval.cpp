@@ -20,7 +20,6 @@
 #include "battle/view/IntrusionBattleStartLWF.h"
 #include "battle/view/IntrusionEncountLWF.h"
 #include "battle/view/LimitLabel.h"
-#include "data/user/UserTutorial.h"
 #include "engine/Invoke.h"
 #include "engine/Jump.h"
 #include "engine/Move.h"
@@ -48,17 +47,6 @@ constexpr float kTrainJumpHeight = 10.0f;
 constexpr float kTrainJointWindows[4][2] = {{-600, -570}, {-670, -640}, {-720, -690}, {-750, -720}};
 
 bool isBossWave(int bossType) { return bossType >= kBossTypeBoss && bossType <= kBossTypeEvil; }
-
-bool charged(const CharacterStatus* status) {
-    if (!status) return false;
-    const int state = status->getSkillState();
-    return state != CharacterStatus::kSkillStateIdle && state != CharacterStatus::kSkillStateInvoke;
-}
-
-int tutorialMainStep() {
-    const UserTutorialValue* row = UserTutorial::getOrCreate()->getValue();
-    return row ? row->main_step : 0;
-}
 
 }  // namespace
 
@@ -101,7 +89,7 @@ void BattleMainScene::intervalInit() {
     auto continuation = [this, boss] {
         if (boss) return setSceneState(&BattleMainScene::intervalBossEncount);
         if (deathblow_) return setSceneState(&BattleMainScene::intervalMovement);
-        if (tutorialMainStep() > kDeathblowTutorialStep) return setSceneState(&BattleMainScene::intervalDeathblow);
+        if (getTutorialMainStep() > kDeathblowTutorialStep) return setSceneState(&BattleMainScene::intervalDeathblow);
         setSceneState(&BattleMainScene::intervalMovement);
     };
     // An avatar holding a pose puts it away, or one on a wet stage opens its umbrella, before the
@@ -139,7 +127,7 @@ void BattleMainScene::intervalMovement() {
                 Character* walker = node;
                 // By an offset, so that a train's bump on the way adds to the walk.
                 steps.push_back(engine::Move::by(d, place - walker->position()));
-                const bool pose = charged(manager->getCharacterStatus(charaType, uniqueId));
+                const bool pose = isSkillPose(manager->getCharacterStatus(charaType, uniqueId));
                 walker->playRun();
                 steps.push_back(engine::Invoke::create([walker, pose] { walker->playAttackWait(pose); }));
             } else {
@@ -216,7 +204,7 @@ void BattleMainScene::intervalBossEncount() {
                                                    0, kBigBossPushMax, kRandomStream));
             }
             Character* walker = node;
-            const bool pose = charged(manager->getCharacterStatus(type, uniqueId));
+            const bool pose = isSkillPose(manager->getCharacterStatus(type, uniqueId));
             engine::Action* walk = engine::Series::create(
                 {engine::Move::by(t, target - walker->position()), engine::Invoke::create([walker, pose] { walker->playAttackWait(pose); })});
             walk->setTag(kBossWalkTag);
@@ -259,7 +247,7 @@ void BattleMainScene::intervalBossEncount() {
                     arriving->setVisible(true);
                     arriving->viewHpGauge();
                     const engine::Vec2 place = getCharacterPosition(charaType, arriving->getPositionId());
-                    const bool pose = charged(manager->getCharacterStatus(charaType, uniqueId));
+                    const bool pose = isSkillPose(manager->getCharacterStatus(charaType, uniqueId));
                     if (charaType == BattleBase::kCharaTypeOwnCommander || charaType == BattleBase::kCharaTypeParty ||
                         charaType == BattleBase::kCharaTypeFriend) {
                         // A short banner ends the walk early: whoever is not in place yet goes

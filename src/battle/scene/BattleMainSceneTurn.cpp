@@ -51,20 +51,9 @@ constexpr int kCommanderPassPosition = 4;
 // What the random device shuffled on the phone: cosmetic choices of who rides the wave.
 constexpr const char* kShuffleStream = "battle.view";
 
-bool skillPose(const CharacterStatus* status) {
-    if (!status) return false;
-    const int state = status->getSkillState();
-    return state != CharacterStatus::kSkillStateIdle && state != CharacterStatus::kSkillStateInvoke;
-}
-
 bool isOwnSide(BattleBase::CharaType type) {
     return type == BattleBase::kCharaTypeOwnCommander || type == BattleBase::kCharaTypeParty ||
            type == BattleBase::kCharaTypeFriend;
-}
-
-int mainTutorialStep() {
-    const UserTutorialValue* row = UserTutorial::getOrCreate()->getValue();
-    return row ? row->main_step : 0;
 }
 
 // Sets the scene's gauge to the computed value, within its own maximum.
@@ -76,6 +65,17 @@ void copySkillGauge(BattleManager* manager, const BattleManagerBase& from) {
 }
 
 }  // namespace
+
+bool BattleMainScene::isSkillPose(const CharacterStatus* status) {
+    if (!status) return false;
+    const int state = status->getSkillState();
+    return state != CharacterStatus::kSkillStateIdle && state != CharacterStatus::kSkillStateInvoke;
+}
+
+int BattleMainScene::getTutorialMainStep() {
+    const UserTutorialValue* row = UserTutorial::getOrCreate()->getValue();
+    return row ? row->main_step : 0;
+}
 
 // ---- turn end
 
@@ -202,7 +202,7 @@ void BattleMainScene::turnStartInit() {
 
 void BattleMainScene::turnStartUpdateStatusEnemy() {
     EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
-    if (mainTutorialStep() >= kSuspendTutorialStep) rules->writeSuspendedDataFile();
+    if (getTutorialMainStep() >= kSuspendTutorialStep) rules->writeSuspendedDataFile();
     BattleManager* manager = BattleManager::getOrCreate();
     manager->setActionOrderData(rules->getActionOrderData());
     manager->setActionOrderCurrentData();
@@ -287,7 +287,7 @@ void BattleMainScene::turnStartAilmentEnemy() {
         for (const auto& [uniqueId, record] : byId) {
             const CharacterStatus* status = manager->getCharacterStatus(type, uniqueId);
             if (!status || !record) continue;
-            const bool pose = skillPose(status);
+            const bool pose = BattleMainScene::isSkillPose(status);
             if (record->getHpValue() < 0) {
                 charaDamage(type, uniqueId, -record->getHpValue(), -record->getHpValue(),
                             {status->getHpMax(), status->getHp()}, 0.0f, static_cast<BattleBase::ComboType>(0), false,
@@ -373,7 +373,7 @@ void BattleMainScene::turnStartSituationActionButtonResultTrain(bool success) {
                         if (node) node->setAilmentData(status->getOthersAilment(), status->getStatusAilment());
                     }
                 } else if (node) {
-                    node->playAttackWait(skillPose(status));
+                    node->playAttackWait(BattleMainScene::isSkillPose(status));
                 }
             }
         }
@@ -437,7 +437,7 @@ void BattleMainScene::turnStartSituationActionButtonResultShip(bool success) {
         for (const auto& [uniqueId, node] : characters_[type]) {
             if (!rules->isCharacterExist(type, uniqueId)) continue;
             Character* member = node;
-            const bool pose = skillPose(rules->getCharacterStatus(type, uniqueId));
+            const bool pose = BattleMainScene::isSkillPose(rules->getCharacterStatus(type, uniqueId));
             member->playStandUp([member, pose] { member->playAttackWait(pose); });
         }
     };

@@ -129,7 +129,9 @@ TEST_F(BattleIntervalTest, TheSpeedChallengeLabelShowsAfterTheBossArrivesWhileTu
         EXPECT_FALSE(scene->getLimitLabel()->isVisible());
         ASSERT_TRUE(stepUntilPhase("intervalBossEncountEnd"));
         EXPECT_EQ(scene->getLimitLabel()->isVisible(), shown) << battleTurn;
-        if (shown) EXPECT_EQ(scene->getLimitLabel()->getNumberLabel(LimitLabel::kLimitTurn)->text(), "10");
+        if (shown) {
+            EXPECT_EQ(scene->getLimitLabel()->getNumberLabel(LimitLabel::kLimitTurn)->text(), "10");
+        }
         scene->removeFromParent();
     }
 }
