@@ -9,11 +9,14 @@
 
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/BattleValue.h"
+#include "battle/rules/FriendActionData.h"
+#include "battle/rules/OrderData.h"
 #include "battle/scene/BattleTutorialProcessor.h"
 #include "core/SceneBase.h"
 #include "data/master/QuestMasterValueEx.h"
 #include "data/master/StageMasterValueEx.h"
 #include "data/user/UserSettingValue.h"
+#include "ui/CharaUtil.h"
 
 class ActionOrderNode;
 class AttackButton;
@@ -24,6 +27,7 @@ class BattleCount;
 class BattleCountLWF;
 class ChallengeFailedLWF;
 class Character;
+class CharacterStatus;
 class ComboLWF;
 class DropCount;
 class EntryLWF;
@@ -122,10 +126,132 @@ public:
     void beginLayout();
     void beginThemaSkill();
     void beginKeyCharacterCutIn();
-    // Where the begin phase hands over: the turn start and the interval between waves, whose
-    // steps the turn and interval phases play (they wait here until those are installed).
-    void turnStartInit();
+
+    // interval between waves
+    static constexpr float kScrollDefaultDuration = 3.0f;
+    static constexpr const char* kTrainJumpKey = "train_jump_key";
+    static constexpr const char* kEncountLWFName = "EncountLwf";
+    static constexpr const char* kBossBattleLWFName = "BossBattleLwf";
     void intervalInit();
+    void intervalMovement();
+    void intervalBossEncount();
+    void intervalBossEncountEnd();
+    void intervalDeathblow();
+    void intervalTrainSetJump();
+    // A combatant charging its skill stands in the skill pose (skill state neither 0 nor 3).
+    static bool isSkillPose(const CharacterStatus* status);
+    // The player's tutorial main step (0 without a record).
+    static int getTutorialMainStep();
+    // Starts the boss wave's battle-start banner, once however many bosses appeal.
+    void startBossBattleBanner();
+    // The once-per-battle finishing move on the walk to a wave; held by the scene to the end.
+    class IntervalDeathblowImpl;
+    IntervalDeathblowImpl* getDeathblow() const { return deathblow_.get(); }
+    // The train's joint flags (-1 not passed yet, 1 jump due, 0 done), by joint 0..3.
+    const std::map<int, int>& getTrainJumpFlags() const { return trainJumpFlags_; }
+
+    // turn start and turn end
+    void turnEndInit();
+    void turnEndInitEnemy();
+    void turnEndInitPlayer();
+    void turnEndWin();
+    void turnEndUpdateBattleData();
+    void turnEndConversation();
+    void turnEndRefleshView();
+    void turnStartInit();
+    void turnStartUpdateStatusEnemy();
+    void turnStartUpdateStatusPlayer();
+    void turnStartTurnCount();
+    void turnStartRefleshView();
+    void turnStartAilment();
+    void turnStartAilmentEnemy();
+    void turnStartAilmentPlayer();
+    void turnStartAilmentEnd();
+    void turnStartActionOrder();
+    void turnStartSituationActionButton();
+    void turnStartSituationActionButtonResultTrain(bool success);
+    void turnStartSituationActionButtonResultShip(bool success);
+
+    // input
+    void inputInit();
+    void inputStart();
+    void inputComplete();
+    void inputCompleteEnemy();
+    // The arena's turn goes to the server; the phase stays none until its reply is stored.
+    void inputCompletePlayer();
+    void inputCommon(int uniqueId, BattleBase::ActionType action, int targetId);
+    void inputSetTarget(int uniqueId, int orderIndex);
+    void inputResetSelectedData();
+    void inputAttackButtonCallback(engine::Node* button, int uniqueId);
+    void inputSkillButtonCallback(engine::Node* button, int uniqueId);
+    void inputEsotericCallback();
+    void inputEnd(int uniqueId, BattleBase::ActionType action);
+    void inputRevival(int uniqueId);
+
+    // Where the turn phases hand over to playback and the result: the computed turn's playback
+    // starts at actionInit, installed once the turn's records are stored in BattleManager; a win
+    // goes to resultWinInit, a loss to resultLoseInit (both declared below).
+
+    // The continue offer after a loss; until it is installed the loss goes on to the game over.
+    void resultContinue();
+
+    // action playback: the turn's records, one at a time from the front of the list
+    void actionInit();
+    void actionStart();
+    void actionStartGimmick();
+    void actionStartCharacter();
+    void actionCharacterEnd();
+    void actionComplete();
+    void actionPrepareMove(BattleBase::CharaType actorType, int actorId, BattleBase::AttackType attackType,
+                           BattleBase::CharaType targetType, int targetId, int& zOrder, engine::Vec2& position);
+    float getMoveDuration(const engine::Vec2& from, const engine::Vec2& to) const;
+    void actionTargetCharaDamageView(BattleBase::CharaType type, int uniqueId, const ActionResultData* result,
+                                     int hitIndex, bool friendDefends, const OrderDataBase::StatusMap& statuses);
+    void actionDamageResult(BattleBase::CharaType type, int uniqueId, ActionResultData* result, bool charging);
+    void actionTargetCharaResult(BattleBase::CharaType type, int uniqueId, ActionResultData* result);
+    void actionTargetCharaSupportView(BattleBase::CharaType type, int uniqueId, const ActionResultData* result);
+    void actionRevive(BattleBase::CharaType type, int uniqueId, const BattleValue<int>& hp, Callback done);
+    // The record in play (the front of the playback list), null when the list is empty.
+    OrderData* getCurrentOrderData() const;
+    static BattleBase::CharaType getTargetCharaType(BattleBase::CharaType actorType);
+    static bool isCharging(const OrderDataBase::StatusMap& statuses, BattleBase::CharaType type, int uniqueId);
+    int getCharacterZOrderCenter() const;
+    engine::Vec2 getCharacterPositionCenterByCharaType(BattleBase::CharaType type) const;
+
+    // action sequences, chosen by the record's action type
+    void actionStartAttack();
+    void actionStartAttackUnderWater();
+    void actionStartSkill();
+    void actionSkillCharge(BattleBase::CharaType type, int uniqueId);
+    void actionSkillInvoke();
+    void actionStartEsoteric();
+    void actionStartRevival();
+    void actionStartDisabled();
+    void actionFriendAttackStart();
+    void actionFriendSkillStart();
+    void actionAttackFunc(BattleBase::CharaType actorType, int actorId, Character* actor, int attackNumber,
+                          const OrderDataBase::ResultMap& results, const ActionResultData* actorResult,
+                          const OrderDataBase::StatusMap& statuses, int overkill, Callback done, bool friendDefends,
+                          bool underWater, FriendActionData::AttackPattern pattern, BattleBase::CharaType targetType,
+                          int targetId);
+    void actionSkillFunc(BattleBase::CharaType actorType, int actorId, engine::Vec2& position,
+                         CharaUtil::Direction direction, const OrderDataBase::ResultMap& results,
+                         const OrderDataBase::StatusMap& statuses, int overkill, Callback done, bool friendDefends);
+    void actionEffectFunc(BattleBase::CharaType actorType, int actorId, const OrderDataBase::ResultMap& results,
+                          const OrderDataBase::StatusMap& statuses, int hitCount, int overkill, Callback done,
+                          bool friendDefends, int effectId, BattleBase::EffectPositionType position);
+
+    // result phase
+    void resultWinInit();
+    void resultWinInitEnemy();
+    void resultWinInitPlayer();
+    void resultStageClear();
+    void resultConversation();
+    void resultToResultScene();
+    void resultLoseInit();
+    void resultLoseInitEnemy();
+    void resultLoseInitPlayer();
+    void resultGameOver();
 
     // stage services
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
@@ -200,7 +326,18 @@ public:
     void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
     // Installed when the scene leaves for the story maps (the game-over and retire road).
     void resultToStoryScene();
-    // What the auto input phase does; installed by the input phase's library.
+    // The screens the result phase leaves for, by their SceneFactory names.
+    static constexpr const char* kResultScreen = "result";
+    static constexpr const char* kCharacterQuestScreen = "chara-quest-select";
+    static constexpr const char* kEvolutionQuestScreen = "evolution-quest";
+    static constexpr const char* kEventQuestScreen = "event-quest-select";
+    // The guts-pose roll after the friend's defence.
+    static constexpr const char* kGutsPoseRandomStream = "engine";
+    static constexpr const char* kGutsPoseMotion = "guts_pose";
+    // The game over's dimmed layer and request cover.
+    static constexpr int kGameOverTag = 7;
+    bool getGameOverSent() const { return gameOverSent_; }
+    // The auto rules' choices for every member not yet asked.
     void inputAuto();
 
     // nodes, for the phases and tests
@@ -219,7 +356,20 @@ public:
     PopupBattleMenuOption* getOptionPopup() const { return optionPopup_; }
     PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
+    Character* getFriendCharacter() const { return friend_; }
+    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
+    MainEffectNode* getMainEffectNode() const { return mainEffect_; }
+    GimmickLWF* getGimmickLWF() const { return gimmickLWF_; }
+    OverKillLWF* getOverKillLWF() const { return overKillLWF_; }
+    EsotericCutInLWF* getEsotericCutInLWF() const { return esotericCutInLWF_; }
+    StageClearLWF* getStageClearLWF() const { return stageClearLWF_; }
+    GameOverLWF* getGameOverLWF() const { return gameOverLWF_; }
     engine::ColorLayer* getFlashLayer() const { return flash_; }
+    TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
+    LimitLabel* getLimitLabel() const { return limitLabel_; }
+    BattleCount* getBattleCount() const { return battleCount_; }
+    AttackButton* getAttackButton() const { return attackButton_; }
+    SkillButton* getSkillButton() const { return skillButton_; }
 
 private:
     void buildStage();
@@ -229,6 +379,10 @@ private:
     void buildEffects();
     void buildMenuPopups();
     void readPositions(const std::string& file, BattleBase::SideType side);
+    // The node of a record's actor: the friend's for chara type 5.
+    Character* getActorCharacter(BattleBase::CharaType type, int uniqueId) const;
+    // Sends the game over once, whichever of the touch and the animation's end comes first.
+    void sendGameOver();
 
     Phase phase_ = nullptr;
     float playSpeed_ = BattleBase::kPlaySpeedDefault;
@@ -237,6 +391,8 @@ private:
     bool isEnemyBattle_ = false;
     int inputState_ = kInputStateNone;
     bool retireSent_ = false;
+    bool gameOverSent_ = false;
+    bool leavingBattle_ = false;
     int waveCount_ = 0;
     StageMasterValueEx stage_;
     QuestMasterValueEx quest_;
@@ -304,4 +460,10 @@ private:
     PopupBattleMenuOption* optionPopup_ = nullptr;
     PopupBattleStatus* statusPopup_ = nullptr;
     engine::Node* partyPopup_ = nullptr;  // the character screens' party popup, made by name
+
+    // interval, turn and input state
+    std::unique_ptr<IntervalDeathblowImpl> deathblow_;
+    std::map<int, int> trainJumpFlags_;
+    bool bossEncountEnded_ = false;
+    bool bossBattleStarted_ = false;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/EnemyBattleManager.h"
@@ -23,6 +24,7 @@
 #include "data/user/UserQuestEntry.h"
 #include "data/user/UserSetting.h"
 #include "data/user/UserTutorial.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "quest/QuestTestSupport.h"
 #include "tutorial/TutorialService.h"
@@ -39,6 +41,23 @@ class FixedMainteDate : public MainteDataManager {
 public:
     std::string date = "20261227";
     std::string getLastDate() const override { return date; }
+};
+
+// The battle's phases in the order they were installed (the development log).
+struct PhaseLog {
+    std::vector<std::string> phases;
+    engine::LogLevel oldThreshold = engine::LogLevel::Info;
+    void attach() {
+        oldThreshold = engine::Log::threshold();
+        engine::Log::setThreshold(engine::LogLevel::Debug);
+        engine::Log::setSink([this](engine::LogLevel, const std::string& area, const std::string& text) {
+            if (area == BattleMainScene::kPhaseLogCategory) phases.push_back(text);
+        });
+    }
+    void detach() {
+        engine::Log::setSink({});
+        engine::Log::setThreshold(oldThreshold);
+    }
 };
 
 // The returning player's world with the battle's own tables, a fixed maintenance date and a

@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../core/GameBinaryFixture.h"
+
+#ifdef MIVY_GAME_BINARY
+
+namespace {
+
+// A whole battle through the game binary: the entry, the load scene, the battle played in auto
+// (the account "battle-auto" keeps auto on) and the screen it leaves for. The last frame goes to
+// <screenshots>/battle/road-<name>.png.
+class BattleRoadTest : public GameBinaryTest {
+protected:
+    std::string play(const std::string& name, const std::string& options, int frames) {
+        const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/battle/road-" + name + ".png";
+        std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+        return run("--account battle-auto --seed 1 --dt 0.0333333 --log battle.phase --tree --screenshot " + shot +
+                   " --frames " + std::to_string(frames) + " " + options);
+    }
+    std::vector<std::string> phases() const {
+        std::vector<std::string> out;
+        for (const std::string& line : qfn::StrUtils::split(errors, "\n")) {
+            const auto at = line.find("battle.phase");
+            if (at != std::string::npos) out.push_back(line.substr(line.rfind(' ') + 1));
+        }
+        return out;
+    }
+    static bool has(const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+};
+
+TEST_F(BattleRoadTest, TheThreeWaveQuestIsWonAndHandedToTheResultScreen) {
+    const std::string tree = play("won", "--battle 1001", 9000);
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    const auto seen = phases();
+    EXPECT_TRUE(has(seen, "resultStageClear"));
+    EXPECT_TRUE(has(seen, "resultToResultScene") || has(seen, "resultConversation"));
+    EXPECT_NE(tree.find("ResultScene"), std::string::npos) << tree.substr(0, 1500);
+    const auto results = server.received("/quest/result.php");
+    ASSERT_EQ(results.size(), 1u);
+    for (const char* key : {"clear_turn", "skill_use_cnt", "chara_kind_kill_counts", "skill_kill"}) {
+        EXPECT_NE(results.front().data.find(key), std::string::npos) << key;
+    }
+    EXPECT_TRUE(server.received("/quest/game_over.php").empty());
+}
+
+TEST_F(BattleRoadTest, AHopelessQuestWithoutContinuesEndsInTheGameOverAndTheStageMap) {
+    const std::string tree = play("game-over", "--battle 1004", 9000);
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    EXPECT_TRUE(has(phases(), "resultGameOver"));
+    EXPECT_EQ(server.received("/quest/game_over.php").size(), 1u);
+    EXPECT_TRUE(server.received("/quest/result.php").empty());
+    EXPECT_NE(tree.find("StageSelectScene"), std::string::npos) << tree.substr(0, 1500);
+}
+
+TEST_F(BattleRoadTest, TheSameSeedSendsTheSameRequestsTwice) {
+    play("seed-a", "--battle 1002", 4000);
+    const std::vector<std::string> first = apiOrder();
+    std::vector<std::string> bodies;
+    for (const auto& r : server.received("/quest/result.php")) bodies.push_back(r.data);
+    ASSERT_TRUE(server.reset());
+    play("seed-b", "--battle 1002", 4000);
+    EXPECT_EQ(apiOrder(), first);
+    std::vector<std::string> again;
+    for (const auto& r : server.received("/quest/result.php")) again.push_back(r.data);
+    EXPECT_EQ(again, bodies) << "the same battle, the same statistics";
+}
+
+}  // namespace
+
+#endif
