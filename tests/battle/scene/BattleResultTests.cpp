@@ -119,9 +119,10 @@ TEST_F(BattleResultTest, TheClearedStageRunsOffAndHandsItsStatisticsToTheResultS
         ASSERT_TRUE(EnemyBattleManager::getOrCreate()->writeSuspendedDataFile());
         Character* member = battle->getCharacter(T::kCharaTypeParty, 1);
         const float startX = member->positionX();
+        EnemyBattleManager::getOrCreate()->setBattleEndType();  // the only wave: the stage is cleared
         battle->setSceneState(&S::resultWinInit);
         for (int i = 0; i < 30 * 20 && screens.asked.empty(); ++i) frames.step();
-        ASSERT_EQ(screens.names(), std::vector<std::string>{S::kResultScreen});
+        ASSERT_EQ(screens.names(), std::vector<std::string>{S::kResultScreen}) << testing::PrintToString(log.phases);
         EXPECT_GE(member->positionX(), startX + battle->getVisibleSize().width - 1) << "the party ran off";
         EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile());
         EXPECT_EQ(story().getClearTurn(), 7);
