@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/scene/IntervalDeathblowImpl.h"
+
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/rules/EnemyBattleManager.h"
@@ -101,12 +103,33 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::beginLayout, "beginLayout"},
         {&S::beginThemaSkill, "beginThemaSkill"},
         {&S::beginKeyCharacterCutIn, "beginKeyCharacterCutIn"},
-        {&S::turnStartInit, "turnStartInit"},
         {&S::intervalInit, "intervalInit"},
+        {&S::intervalMovement, "intervalMovement"},
+        {&S::intervalBossEncount, "intervalBossEncount"},
+        {&S::intervalBossEncountEnd, "intervalBossEncountEnd"},
+        {&S::intervalDeathblow, "intervalDeathblow"},
         {&S::turnEndInit, "turnEndInit"},
+        {&S::turnEndInitEnemy, "turnEndInitEnemy"},
+        {&S::turnEndInitPlayer, "turnEndInitPlayer"},
+        {&S::turnEndWin, "turnEndWin"},
         {&S::turnEndUpdateBattleData, "turnEndUpdateBattleData"},
-        {&S::resultContinue, "resultContinue"},
+        {&S::turnEndConversation, "turnEndConversation"},
+        {&S::turnEndRefleshView, "turnEndRefleshView"},
+        {&S::turnStartInit, "turnStartInit"},
+        {&S::turnStartTurnCount, "turnStartTurnCount"},
+        {&S::turnStartRefleshView, "turnStartRefleshView"},
+        {&S::turnStartAilment, "turnStartAilment"},
+        {&S::turnStartAilmentEnd, "turnStartAilmentEnd"},
+        {&S::turnStartActionOrder, "turnStartActionOrder"},
+        {&S::turnStartSituationActionButton, "turnStartSituationActionButton"},
+        {&S::inputInit, "inputInit"},
+        {&S::inputAuto, "inputAuto"},
+        {&S::inputStart, "inputStart"},
+        {&S::inputComplete, "inputComplete"},
         {&S::actionInit, "actionInit"},
+        {&S::resultWinInit, "resultWinInit"},
+        {&S::resultLoseInit, "resultLoseInit"},
+        {&S::resultContinue, "resultContinue"},
         {&S::actionStart, "actionStart"},
         {&S::actionStartGimmick, "actionStartGimmick"},
         {&S::actionStartCharacter, "actionStartCharacter"},
@@ -121,13 +144,11 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::actionStartDisabled, "actionStartDisabled"},
         {&S::actionFriendAttackStart, "actionFriendAttackStart"},
         {&S::actionFriendSkillStart, "actionFriendSkillStart"},
-        {&S::resultWinInit, "resultWinInit"},
         {&S::resultWinInitEnemy, "resultWinInitEnemy"},
         {&S::resultWinInitPlayer, "resultWinInitPlayer"},
         {&S::resultStageClear, "resultStageClear"},
         {&S::resultConversation, "resultConversation"},
         {&S::resultToResultScene, "resultToResultScene"},
-        {&S::resultLoseInit, "resultLoseInit"},
         {&S::resultLoseInitEnemy, "resultLoseInitEnemy"},
         {&S::resultLoseInitPlayer, "resultLoseInitPlayer"},
         {&S::resultGameOver, "resultGameOver"},
@@ -690,32 +711,10 @@ void BattleMainScene::beginSuspended() {
     setSceneState(&BattleMainScene::turnStartInit);
 }
 
-void BattleMainScene::turnStartInit() {
-    // The turn phases take over from here; until they are installed the battle rests at the turn start.
-    setSceneState(nullptr);
-}
-
-void BattleMainScene::intervalInit() {
-    // The interval between waves brings in the first wave; until it is installed the battle rests here.
-    setSceneState(nullptr);
-}
-
-void BattleMainScene::turnEndInit() {
-    // The turn end takes over after the last record; until it is installed the battle rests here.
-    setSceneState(nullptr);
-}
-
-void BattleMainScene::turnEndUpdateBattleData() {
-    // The wave change after a cleared wave; until it is installed the battle rests here.
-    setSceneState(nullptr);
-}
-
 void BattleMainScene::resultContinue() {
     // The continue offer belongs to its own phases; until they are installed the loss ends the game.
     setSceneState(&BattleMainScene::resultGameOver);
 }
-
-void BattleMainScene::inputAuto() {}
 
 // ---- stage services
 
@@ -790,9 +789,10 @@ void BattleMainScene::startBattleBeginScroll() {
         scaffold_->start(1.0f);
     } else if (situationType_ == 1) {
         scaffold_->start(5.0f);
+        // The train is centred by its cars; the layer, which carries the combatants, stays put.
         if (situation_) {
-            situation_->setPositionX(situation_->positionX() -
-                                     0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width));
+            const float offset = 0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width);
+            for (engine::Sprite* car : situation_->getSprites()) car->setPositionX(car->positionX() - offset);
         }
     }
 }
@@ -803,6 +803,7 @@ void BattleMainScene::startIntervalScroll(float duration, float factor) {
         if (scaffold_) scaffold_->start(duration, -factor * width);
         if (stageEffect_) stageEffect_->start(duration, -factor * width);
     } else if ((situationType_ == 1 || situationType_ == 2) && situation_) {
-        situation_->runAction(engine::Move::by(duration, {-factor * Field::Situation::getWidth(situationType_), 0}));
+        // The cars move under the combatants, who stand on the situation layer and ride its jolts.
+        situation_->start(duration, -factor * Field::Situation::getWidth(situationType_));
     }
 }

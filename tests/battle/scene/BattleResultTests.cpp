@@ -149,7 +149,9 @@ TEST_F(BattleResultTest, AClearedWaveGoesToTheWaveChange) {
     battle->setSceneState(&S::resultWinInit);
     frames.step();
     frames.step();
-    EXPECT_EQ(log.phases, (std::vector<std::string>{"resultWinInit", "turnEndUpdateBattleData"}));
+    ASSERT_GE(log.phases.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.phases.begin(), log.phases.begin() + 2),
+              (std::vector<std::string>{"resultWinInit", "turnEndUpdateBattleData"}));
 }
 
 TEST_F(BattleResultTest, TheWayBackFollowsTheQuestKind) {
