@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "core/SceneFactory.h"
+#include "data/master/AreaMaster.h"
 #include "data/master/ContinentMaster.h"
+#include "data/master/StageMaster.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/ContinentSelectScene.h"
 #include "quest/PopUpStoryActpt.h"
+#include "quest/ResultScene.h"
 #include "quest/StageSelectScene.h"
 #include "quest/QuestFlowAnswers.h"
 #include "quest/StoryManager.h"
@@ -35,6 +38,27 @@ void applyQuestPosition(const SceneArgs& args, bool withArea) {
     story->setStageId(read("stage"));
 }
 
+// A quest named by the arguments becomes the current one, on its own stage, area and continent,
+// won in the turn given (also the speed reward's turn) with the overkills given.
+void applyResultArguments(const SceneArgs& args) {
+    auto read = [&args](const char* key) {
+        auto it = args.find(key);
+        return it == args.end() ? 0 : it->second.asInt();
+    };
+    const int quest = read("quest");
+    if (quest == 0) return;
+    StoryManager* story = StoryManager::getOrCreate();
+    const int stage = StageMaster::getOrCreate()->getStageIdFromQuestId(quest);
+    const int area = AreaMaster::getOrCreate()->getAreaIdFromStageId(stage);
+    story->setQuestId(quest);
+    story->setStageId(stage);
+    story->setAreaId(area);
+    story->setContinentId(ContinentMaster::getOrCreate()->getContinentIdFromAreaId(area));
+    story->setClearTurn(read("turn"));
+    story->setSpeedRewardTurn(read("turn"));
+    story->setOverKillCnt(read("overkill"));
+}
+
 }  // namespace
 
 void installQuestScreens() {
@@ -58,6 +82,16 @@ void installQuestScreens() {
             return StageSelectScene::createScene();
         },
         {"continent", "area", "stage"});
+    // The result of the won or skipped battle of the quest the quest state holds; from the
+    // command line, of the quest, clear turn and overkill count given (the battle itself is the
+    // account's entry record).
+    SceneFactory::setMaker(
+        ResultScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyResultArguments(args);
+            return ResultScene::createScene();
+        },
+        {"quest", "turn", "overkill"});
     QuestFlowProvider::install(std::make_unique<QuestFlowAnswers>());
     StoryManager::setConversationSceneMaker([](int conversationId, std::function<void()> onEnd) {
         return ConversationScene::createScene(conversationId, std::move(onEnd));
