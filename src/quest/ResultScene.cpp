@@ -66,7 +66,6 @@ bool ResultScene::init() {
         events->setAddPoint(entry ? entry->add_event_point() : 0);
     }
     UserQuestEntry::getOrCreate()->battleResultRequest(nullptr);
-    addTouchEventListener();
     return true;
 }
 

@@ -40,6 +40,7 @@
 #include "quest/QuestPopup.h"
 #include "quest/StoryManager.h"
 #include "tutorial/TutorialService.h"
+#include "ui/ModalLayer.h"
 #include "ui/AvatarCharaView.h"
 #include "ui/CharaView.h"
 #include "ui/popup/FriendBattleResultApplyLayer.h"
@@ -492,6 +493,9 @@ void ResultSceneLayer::callbackLevelUpFlashFirstLoop() {
     }
     levelUpPopup_->setData({actptMaxBefore_, player.getActptMax()}, {0, player.getStatusPt() - statusPtBefore_},
                            {friendMaxBefore_, player.getFriendMax()});
+    // The banner's cover swallows every touch; left up, it would hold the popup's own button
+    // out of reach, and only the 30 s would close it.
+    if (levelUpFlash_ && levelUpFlash_->mask()) levelUpFlash_->mask()->setVisible(false);
     levelUpPopup_->open();
     scheduleOnce([this](float) { callbackLevelUpPopUpEnd(); }, kLevelUpPopupHold, "levelup_close");
 }

@@ -117,6 +117,9 @@ public:
     const std::map<int, SkiiExpGaugeData>& skillGauges() const { return skillGauges_; }
     const std::vector<FlashRewardBox*>& baseRewardBoxes() const { return baseBoxes_; }
     const std::vector<FlashRewardBox*>& specialRewardBoxes() const { return specialBoxes_; }
+    // The boxes still closed.
+    const std::vector<FlashRewardBox*>& closedBaseRewardBoxes() const { return closedBaseBoxes_; }
+    const std::vector<FlashRewardBox*>& closedSpecialRewardBoxes() const { return closedSpecialBoxes_; }
     int supportUserId() const { return supportUserId_; }
     PopUpLevelUp* levelUpPopup() const { return levelUpPopup_; }
     PopUpEsotericLevelUp* esotericPopup() const { return esotericPopup_; }
