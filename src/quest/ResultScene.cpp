@@ -70,7 +70,8 @@ bool ResultScene::init() {
 }
 
 bool ResultScene::sceneLoadStateStart() {
-    if (HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateBusy) return false;
+    // A failed result waits behind its retry popup too: the count-up shows what the reply gave.
+    if (HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateIdle) return false;
     layer_->startBaseFrame();
     return true;
 }

@@ -187,6 +187,8 @@ protected:
     // Touches the screen as a player who wants to move on: the open popup's close button, else
     // anywhere, until the screen has left.
     bool touchThrough(ResultScene* screen, int maxTouches = 120) {
+        // Held, so that a road that switches at once leaves it readable.
+        engine::Handle<ResultScene> held(screen);
         for (int i = 0; i < maxTouches && !screen->hasLeft(); ++i) {
             std::vector<engine::Node*> popups = support::SceneQuery::findAll([](engine::Node* n) {
                 auto* popup = dynamic_cast<CSPopup*>(n);
@@ -194,21 +196,11 @@ protected:
             });
             engine::Node* close = popups.empty() ? nullptr : static_cast<CSPopup*>(popups.back())->searchChild("close_button");
             if (close) {
-                if (getenv("RESULT_DEBUG")) {
-                    auto* b = dynamic_cast<engine::ui::Button*>(close);
-                    engine::Vec2 w = close->toWorldSpace(engine::Vec2(close->contentSize().width / 2, close->contentSize().height / 2));
-                    fprintf(stderr, "popup %s close at %f %f enabled %d\n", typeid(*popups.back()).name(), w.x, w.y, b ? b->isEnabled() : -1);
-                }
                 touches.tapNode(close);
             } else {
                 touches.tap(284, 160);
             }
             settle(0.5f);
-            if (getenv("RESULT_DEBUG")) {
-                ResultSceneLayer* l = screen->layer();
-                fprintf(stderr, "touch %d wait %d reward %d end %d popups %zu counts %zu gauge %f\n", i, l->waitState(),
-                        l->isRewardStep(), l->getEndFlg(), popups.size(), l->countUps().size(), l->playerLevel().addExpPerFrame);
-            }
         }
         return screen->hasLeft();
     }
@@ -224,13 +216,6 @@ protected:
     T* arriveAt() {
         T* screen = nullptr;
         EXPECT_TRUE(stepUntilLive([&] { return (screen = running<T>()) != nullptr; }));
-        if (!screen && getenv("RESULT_DEBUG")) {
-            engine::Scene* s = engine::Director::shared().runningScene();
-            engine::Node* top = s ? s->childByTag(SceneBase::kSceneTag) : nullptr;
-            fprintf(stderr, "running %s top %s guard %d busy %d\n", s ? typeid(*s).name() : "-", top ? typeid(*top).name() : "-",
-                    SceneBase::_sceneReplaceScene, HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateBusy);
-            for (const auto& r : server->received()) fprintf(stderr, "  %s\n", r.path.c_str());
-        }
         return screen;
     }
 
@@ -452,7 +437,7 @@ protected:
 
 TEST_F(ResultSupportTest, AFriendSupporterFillsTheBondGaugeAndItsBand) {
     supportedBy(1, 1, 0);
-    ResultSceneLayer* layer = startLayer();
+    ResultSceneLayer* layer = startLayer(false);
     EXPECT_EQ(layer->supportUserId(), kFriendOwnId);
     EXPECT_EQ(text(layer, "friend_frame.now_level"), "1");
     // The reply's bond: enough for level 3.
@@ -666,6 +651,9 @@ TEST_F(ResultTest, AFirstClearThatOpensNothingStillPlaysItsUnseenConversation) {
     ASSERT_TRUE(stepUntil([&] { return !conversations.empty(); }, 300));
     EXPECT_EQ(conversations, (std::vector<int>{303}));
     EXPECT_EQ(running<StageSelectScene>(), nullptr) << "the map waits for the conversation";
+    // The conversation leaves, then tells its end.
+    engine::Director::shared().popScene();
+    frames.step();
     conversationEnd();
     EXPECT_NE(arriveAt<StageSelectScene>(), nullptr);
     EXPECT_EQ(story().getStageId(), 2);
@@ -675,6 +663,8 @@ TEST_F(ResultTest, AnEventClearMarksTheEventOnlyTheFirstTimeAndAsksForPointRewar
     // Event period 2 (event 1, points, stage 8 with quests 4001 to 4003).
     for (bool first : {true, false}) {
         SCOPED_TRACE(first);
+        // The list double before was no screen of ours, which would open the guard again.
+        SceneBase::_sceneReplaceScene = true;
         ASSERT_TRUE(server->reset());
         playAccount(kAccount);
         // Every quest of the event is cleared, but quest 4001 only now on the first pass.
@@ -700,6 +690,7 @@ TEST_F(ResultTest, AnEventClearMarksTheEventOnlyTheFirstTimeAndAsksForPointRewar
         ASSERT_EQ(server->received(ResultScene::kPointRewardConfPath).size(), 1u);
         EXPECT_EQ(sent(ResultScene::kPointRewardConfPath)["id"].asInt(), 2);
         EXPECT_TRUE(stepUntilLive([&] { return makers.count(ResultScene::kEventQuestSelectScreen) == 1; }));
+        settle(1.0f);
         makers.calls.clear();
     }
 }
