@@ -25,6 +25,7 @@ The names the code binds:
   "chara_icon1" to "chara_icon5"; "close_button".
 - The movies' labels, events and clips: see each function below.
 """
+import departure_art
 import make_art
 import story_map_art
 from csb_writer import node, write_layout
@@ -411,6 +412,7 @@ def main():
     simple_level_up()
     obi()
     story_map_art.main()
+    departure_art.main()
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@
 #include "data/master/StageMaster.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/ContinentSelectScene.h"
+#include "quest/FriendSelectScene.h"
+#include "quest/QuestLeaveScene.h"
 #include "quest/PopUpStoryActpt.h"
 #include "quest/ResultScene.h"
 #include "quest/StageSelectScene.h"
@@ -38,22 +40,31 @@ void applyQuestPosition(const SceneArgs& args, bool withArea) {
     story->setStageId(read("stage"));
 }
 
-// A quest named by the arguments becomes the current one, on its own stage, area and continent,
-// won in the turn given (also the speed reward's turn) with the overkills given.
+// The quest the arguments name, with the stage, area and continent it lies in, as a quest tap on
+// the stage map leaves them; without one the quest state stays as it is.
+void applyQuest(const SceneArgs& args) {
+    auto it = args.find("quest");
+    const int questId = it == args.end() ? 0 : it->second.asInt();
+    if (questId == 0) return;
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setQuestId(questId);
+    const int stageId = StageMaster::getOrCreate()->getStageIdFromQuestId(questId);
+    const int areaId = AreaMaster::getOrCreate()->getAreaIdFromStageId(stageId);
+    story->setStageId(stageId);
+    story->setAreaId(areaId);
+    story->setContinentId(ContinentMaster::getOrCreate()->getContinentIdFromAreaId(areaId));
+}
+
+// The quest the arguments name becomes the current one, won in the turn given (also the speed
+// reward's turn) with the overkills given.
 void applyResultArguments(const SceneArgs& args) {
     auto read = [&args](const char* key) {
         auto it = args.find(key);
         return it == args.end() ? 0 : it->second.asInt();
     };
-    const int quest = read("quest");
-    if (quest == 0) return;
+    if (read("quest") == 0) return;
+    applyQuest(args);
     StoryManager* story = StoryManager::getOrCreate();
-    const int stage = StageMaster::getOrCreate()->getStageIdFromQuestId(quest);
-    const int area = AreaMaster::getOrCreate()->getAreaIdFromStageId(stage);
-    story->setQuestId(quest);
-    story->setStageId(stage);
-    story->setAreaId(area);
-    story->setContinentId(ContinentMaster::getOrCreate()->getContinentIdFromAreaId(area));
     story->setClearTurn(read("turn"));
     story->setSpeedRewardTurn(read("turn"));
     story->setOverKillCnt(read("overkill"));
@@ -92,6 +103,22 @@ void installQuestScreens() {
             return ResultScene::createScene();
         },
         {"quest", "turn", "overkill"});
+    // The support selection and the departure, for the quest their argument names (else the
+    // quest state's).
+    SceneFactory::setMaker(
+        FriendSelectScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyQuest(args);
+            return FriendSelectScene::createScene();
+        },
+        {"quest"});
+    SceneFactory::setMaker(
+        QuestLeaveScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyQuest(args);
+            return QuestLeaveScene::createScene();
+        },
+        {"quest"});
     QuestFlowProvider::install(std::make_unique<QuestFlowAnswers>());
     StoryManager::setConversationSceneMaker([](int conversationId, std::function<void()> onEnd) {
         return ConversationScene::createScene(conversationId, std::move(onEnd));
