@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "battle/rules/AilmentManager.h"
@@ -21,6 +22,7 @@ public:
 
     // hits
     void addHitData(const HitData& hit) { hits_.push(hit); }
+    void addHitData(HitData&& hit) { hits_.push(std::move(hit)); }
     void addHitData(const std::vector<HitData*>& hits) { hits_.append(hits); }
     // Folds the hit into the first one held (or keeps it as the first).
     void mergeHitData(const HitData& hit);

@@ -12,6 +12,7 @@ public:
     virtual ~AilmentBase() = default;
     AilmentBase(const AilmentBase&) = default;
     AilmentBase& operator=(const AilmentBase&) = default;
+    bool operator==(const AilmentBase&) const = default;
 
     void setBase(int turn, int value, PHPDefine::AilmentWholeType wholeType) {
         turn_ = turn;

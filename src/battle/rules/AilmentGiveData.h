@@ -10,6 +10,7 @@
 class AilmentGiveData : public AilmentBase {
 public:
     AilmentGiveData() = default;
+    bool operator==(const AilmentGiveData&) const = default;
     AilmentGiveData(int rate, int turn, int value, PHPDefine::AilmentWholeType wholeType) {
         set(rate, turn, value, wholeType);
     }

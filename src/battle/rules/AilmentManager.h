@@ -28,6 +28,7 @@ public:
     virtual ~AilmentManager() = default;
     AilmentManager(const AilmentManager&) = default;
     AilmentManager& operator=(const AilmentManager&) = default;
+    bool operator==(const AilmentManager&) const = default;
 
     virtual ElementAilment* getElement() { return &element_; }
     virtual const ElementAilment* getElement() const { return &element_; }

@@ -102,27 +102,25 @@ OwnedList<ActionOrder> BattleManagerBase::createActionOrder(bool includeOwnComma
                                                             const SpeedBonus& speedBonus) const {
     OwnedList<ActionOrder> standing;
     OwnedList<ActionOrder> fallen;
-    for (const auto& [charaType, byId] : statuses_.view()) {
-        if (charaType == BattleBase::kCharaTypeOwnCommander && !includeOwnCommander) continue;
-        if (charaType == BattleBase::kCharaTypeOpposingCommander && !includeOpposingCommander) continue;
+    statuses_.forEach([&](BattleBase::CharaType charaType, int uniqueId, const CharacterStatus& status) {
+        if (charaType == BattleBase::kCharaTypeOwnCommander && !includeOwnCommander) return;
+        if (charaType == BattleBase::kCharaTypeOpposingCommander && !includeOpposingCommander) return;
         const bool isPlayerSide = BattleBase::getSideType(charaType) == BattleBase::kSideTypePlayer;
         const bool character = charaType == BattleBase::kCharaTypeParty || charaType == BattleBase::kCharaTypeEnemy;
-        for (const auto& [uniqueId, status] : byId) {
-            const float speed = static_cast<float>(status->getSpeedValue());
-            if (character && !status->getIsExist()) {
-                // The fallen keep their place at the end, without bonus: they can only get up.
-                fallen.push(ActionOrder(uniqueId, charaType, speed, isPlayerSide));
-                continue;
-            }
-            float bonus = 0.0f;
-            auto type = speedBonus.find(charaType);
-            if (type != speedBonus.end()) {
-                auto entry = type->second.find(uniqueId);
-                if (entry != type->second.end()) bonus = entry->second;
-            }
-            standing.push(ActionOrder(uniqueId, charaType, speed + bonus, isPlayerSide));
+        const float speed = static_cast<float>(status.getSpeedValue());
+        if (character && !status.getIsExist()) {
+            // The fallen keep their place at the end, without bonus: they can only get up.
+            fallen.push(ActionOrder(uniqueId, charaType, speed, isPlayerSide));
+            return;
         }
-    }
+        float bonus = 0.0f;
+        auto type = speedBonus.find(charaType);
+        if (type != speedBonus.end()) {
+            auto entry = type->second.find(uniqueId);
+            if (entry != type->second.end()) bonus = entry->second;
+        }
+        standing.push(ActionOrder(uniqueId, charaType, speed + bonus, isPlayerSide));
+    });
     standing.sort(&ActionOrder::sortSpeedAsc);
     fallen.sort(&ActionOrder::sortSpeedAsc);
     standing.append(fallen.view());

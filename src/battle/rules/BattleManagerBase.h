@@ -14,6 +14,7 @@
 #include "battle/rules/OwnedList.h"
 #include "battle/rules/OwnedMap.h"
 #include "battle/rules/OwnedRecord.h"
+#include "battle/rules/StatusSnapshot.h"
 #include "battle/rules/TurnStartData.h"
 #include "core/PHPDefine.h"
 
@@ -66,9 +67,19 @@ public:
     StatusMap getCharacterStatus() const { return statuses_.view(); }
     // The type's combatants; empty when it has none.
     StatusTypeMap getCharacterStatus(BattleBase::CharaType charaType) const { return statuses_.view(charaType); }
+    // The same as held, without building a map: walks over it must not add or remove
+    // combatants of the type.
+    const OwnedMap<int, CharacterStatus>& statusesOf(BattleBase::CharaType charaType) const {
+        return statuses_.table(charaType);
+    }
     // The combatant or null.
     CharacterStatus* getCharacterStatus(BattleBase::CharaType charaType, int uniqueId) const {
         return statuses_.find(charaType, uniqueId);
+    }
+    // The combatants now as a playback record keeps them: every status equal to the one
+    // `previous` (none for null) holds under its key is shared with it, the others copied.
+    StatusSnapshot takeStatusSnapshot(const StatusSnapshot* previous) const {
+        return StatusSnapshot::taken(statuses_, previous);
     }
     // Each replaces what it covers with copies of the non-null statuses given.
     virtual void setCharacterStatus(const StatusMap& statuses);

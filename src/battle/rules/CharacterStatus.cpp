@@ -15,7 +15,7 @@ CharacterStatus::CharacterStatus(unsigned characterId, const std::string& name, 
     : CharacterStatusBase(characterId, name, charaType, equipmentId, equipmentKind, hp, attack, defense, speed,
                           attackCount, skill, element, elementLevel, attackPriority, kind, gender, positionId),
       themaIds_(themaIds) {
-    if (equipment) equipment_ = *equipment;
+    if (equipment) equipment_ = SharedRecord<EquipmentStatus>(*equipment);
     startFight(critical);
 }
 
@@ -43,44 +43,44 @@ int sumOf(int base, int equipment, int thema) {
 }  // namespace
 
 int CharacterStatus::getHpMax() const {
-    return sumOf(hpMax_, equipment_.getHp(kind_, currentElement_), thema_.getHpAdd());
+    return sumOf(hpMax_, equipment_->getHp(kind_, currentElement_), thema_.getHpAdd());
 }
 
 double CharacterStatus::getHpPercent() const { return BattleArithmetic::percent(hp_, getHpMax()); }
 
 int CharacterStatus::getAttackValue() const {
-    return sumOf(attackValue_, equipment_.getAttack(kind_, currentElement_, getHpPercent()), thema_.getAttackAdd());
+    return sumOf(attackValue_, equipment_->getAttack(kind_, currentElement_, getHpPercent()), thema_.getAttackAdd());
 }
 
 int CharacterStatus::getDefenseValue() const {
-    return sumOf(defenseValue_, equipment_.getDefense(kind_, currentElement_, getHpPercent()), thema_.getDefenseAdd());
+    return sumOf(defenseValue_, equipment_->getDefense(kind_, currentElement_, getHpPercent()), thema_.getDefenseAdd());
 }
 
 int CharacterStatus::getCriticalValue() const {
-    return sumOf(criticalValue_, equipment_.getCritical(kind_, currentElement_, getHpPercent()), 0);
+    return sumOf(criticalValue_, equipment_->getCritical(kind_, currentElement_, getHpPercent()), 0);
 }
 
 int CharacterStatus::getSpeedValue() const {
-    return sumOf(speedValue_, equipment_.getSpeed(kind_, currentElement_, getHpPercent()), thema_.getSpeedAdd());
+    return sumOf(speedValue_, equipment_->getSpeed(kind_, currentElement_, getHpPercent()), thema_.getSpeedAdd());
 }
 
 int CharacterStatus::getDamage(int damage, int targetKind, int targetElement,
                                const std::vector<PHPDefine::AilmentWholeType>& targetAilmentWholeTypes) const {
-    return equipment_.getDamage(damage, targetKind, targetElement, targetAilmentWholeTypes);
+    return equipment_->getDamage(damage, targetKind, targetElement, targetAilmentWholeTypes);
 }
 
 std::pair<float, float> CharacterStatus::getSkillGaugeGainValue() const {
-    return {thema_.getSkillGaugeGain() + equipment_.getAddSkillGaugeByAttackFirst(),
-            thema_.getSkillGaugeGain() + equipment_.getAddSkillGaugeByAttackSecond()};
+    return {thema_.getSkillGaugeGain() + equipment_->getAddSkillGaugeByAttackFirst(),
+            thema_.getSkillGaugeGain() + equipment_->getAddSkillGaugeByAttackSecond()};
 }
 
 float CharacterStatus::getAddSkillGaugeByDamage() const {
-    return static_cast<float>(equipment_.getAddSkillGaugeByDamage());
+    return static_cast<float>(equipment_->getAddSkillGaugeByDamage());
 }
 
-float CharacterStatus::getAddSkillGaugeByOverKill() const { return equipment_.getAddSkillGaugeByOverKill(); }
+float CharacterStatus::getAddSkillGaugeByOverKill() const { return equipment_->getAddSkillGaugeByOverKill(); }
 
-int CharacterStatus::getAddEsotericGaugeByOverKill() const { return equipment_.getAddEsotericGaugeByOverKill(); }
+int CharacterStatus::getAddEsotericGaugeByOverKill() const { return equipment_->getAddEsotericGaugeByOverKill(); }
 
 float CharacterStatus::getSkillDamageCorrect() const {
     const float rate = thema_.getSkillDamageRate();
@@ -90,7 +90,7 @@ float CharacterStatus::getSkillDamageCorrect() const {
 float CharacterStatus::getNeedSkillGauge() const {
     const SkillData* skill = getSkill();
     if (!skill) return 0.0f;
-    const float need = skill->getGauge() - static_cast<float>(equipment_.getSkillGaugeUse()) + thema_.getNeedSkillGaugeAdd();
+    const float need = skill->getGauge() - static_cast<float>(equipment_->getSkillGaugeUse()) + thema_.getNeedSkillGaugeAdd();
     const float cost = std::clamp(need, 0.0f, 100.0f);
     // The skill level takes a percent off, rounded down to a tenth.
     float percent = 0.0f;
@@ -213,7 +213,7 @@ void CharacterStatus::resetStatusValue() {
     attackValue_ = attack_;
     defenseValue_ = defense_;
     speedValue_ = speed_;
-    criticalValue_ = equipment_.getStatus().critical;
+    criticalValue_ = equipment_->getStatus().critical;
     currentElement_ = element_;
     currentElementLevel_ = elementLevel_;
     orderSpeed_ = 0.0f;

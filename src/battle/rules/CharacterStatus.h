@@ -8,14 +8,15 @@
 #include "battle/rules/AilmentManager.h"
 #include "battle/rules/CharacterStatusBase.h"
 #include "battle/rules/EquipmentStatus.h"
+#include "battle/rules/SharedRecord.h"
 #include "data/ini/ThemaSkillEffectStatus.h"
 
 // A combatant in the fight: its profile plus everything that changes during the battle (HP and
 // current stats, the element now in force, skill charge, revival countdown), its equipment
 // bonuses, ailments and theme bonuses. Its getters are the one place where base stats,
 // equipment, themes and HP-dependent bonuses combine; the turn computation reads and writes
-// combatants only through them. It owns its equipment, ailments and theme record; every holder
-// keeps its own deep copy.
+// combatants only through them. It owns its ailments and theme record; every holder keeps its
+// own deep copy of those. Its equipment never changes in the fight, so copies share it.
 class CharacterStatus : public CharacterStatusBase {
 public:
     // 0 idle, 1 charge begun, 2 charging, 3 invoked.
@@ -43,6 +44,7 @@ public:
     ~CharacterStatus() override = default;
     CharacterStatus(const CharacterStatus&) = default;
     CharacterStatus& operator=(const CharacterStatus&) = default;
+    bool operator==(const CharacterStatus&) const = default;
 
     // computed from the element now in force, equipment, themes and HP
     int getHpMax() const override;
@@ -151,7 +153,7 @@ public:
     void setRevivalTurn(int turns) { revivalTurn_ = turns; }
 
     // the rest of the fight's state
-    const EquipmentStatus& getEquipment() const { return equipment_; }
+    const EquipmentStatus& getEquipment() const { return equipment_.get(); }
     int getSkillState() const { return skillState_; }
     void setSkillState(int state) { skillState_ = state; }
     PHPDefine::CharacterElement getCurrentElement() const { return currentElement_; }
@@ -173,7 +175,8 @@ private:
     // Current stats, element and HP from the base, for the two profile constructors.
     void startFight(int critical);
 
-    EquipmentStatus equipment_;
+    // Fixed for the whole fight: every snapshot of the combatant shares it.
+    SharedRecord<EquipmentStatus> equipment_;
     int hp_ = 0;
     int attackValue_ = 0;
     int defenseValue_ = 0;

@@ -21,6 +21,7 @@ public:
     virtual ~CharacterStatusBase() = default;
     CharacterStatusBase(const CharacterStatusBase&) = default;
     CharacterStatusBase& operator=(const CharacterStatusBase&) = default;
+    bool operator==(const CharacterStatusBase&) const = default;
 
     virtual int getHpMax() const { return hpMax_; }
     virtual int getPositionId() const { return positionId_; }

@@ -46,10 +46,32 @@ public:
         for (const auto& [charaType, byId] : records_) out.emplace(charaType, byId.view());
         return out;
     }
+    // The type's records as held, for walks that build no map; empty when the type has none.
+    const OwnedMap<int, T>& table(BattleBase::CharaType charaType) const {
+        static const OwnedMap<int, T> none;
+        auto it = records_.find(charaType);
+        return it == records_.end() ? none : it->second;
+    }
     // The type's records; empty when the type has none.
     std::map<int, T*> view(BattleBase::CharaType charaType) const {
         auto it = records_.find(charaType);
         return it == records_.end() ? std::map<int, T*>() : it->second.view();
+    }
+    // Walks every chara type in order without building a view: `onType(charaType, count)` for
+    // each type the holder names, then `onRecord(charaType, uniqueId, record)` for its records.
+    template <class OnType, class OnRecord>
+    void forEachType(OnType&& onType, OnRecord&& onRecord) const {
+        for (const auto& [charaType, byId] : records_) {
+            onType(charaType, byId.size());
+            for (const auto& [uniqueId, record] : byId) onRecord(charaType, uniqueId, *record);
+        }
+    }
+    // The same over the records alone.
+    template <class OnRecord>
+    void forEach(OnRecord&& onRecord) const {
+        for (const auto& [charaType, byId] : records_) {
+            for (const auto& [uniqueId, record] : byId) onRecord(charaType, uniqueId, *record);
+        }
     }
     bool empty() const {
         for (const auto& [charaType, byId] : records_) {

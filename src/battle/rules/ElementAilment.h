@@ -14,6 +14,7 @@ public:
     static constexpr int kTypeBind = 4;
 
     ElementAilment() = default;
+    bool operator==(const ElementAilment&) const = default;
     ElementAilment(int turn, int value, int type) { set(turn, value, type); }
 
     void set(int turn, int value, int type);

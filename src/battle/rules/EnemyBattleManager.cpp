@@ -72,7 +72,9 @@ bool isPlayerSide(BattleBase::CharaType charaType) {
 }
 
 int drawInt(int low, int high) {
-    return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, BattleBase::kRandomStream));
+    // Named once: every hit draws.
+    static const std::string stream(BattleBase::kRandomStream);
+    return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, stream));
 }
 
 // The kinds the ailment rolls tell apart: ordinary hits, a status skill's raises, the esoteric.
@@ -149,10 +151,10 @@ void EnemyBattleManager::init(const Waves& waves, const StatusMap& statuses, con
     editSkillGauge() = BattleValue<float>(BattleBase::kSkillGaugeDefault, 0.0f);
     for (const auto& [charaType, byId] : statuses) {
         setCharacterStatus(charaType, byId);
-        editCharacterViewMax()[charaType] = static_cast<int>(getCharacterStatus(charaType).size());
-        for (const auto& [uniqueId, status] : getCharacterStatus(charaType)) {
+        editCharacterViewMax()[charaType] = static_cast<int>(statusesOf(charaType).size());
+        for (const auto& [uniqueId, status] : statusesOf(charaType)) {
             if (BattleBase::getSideType(charaType) == BattleBase::kSideTypePlayer) {
-                reflectStageEffect(status);
+                reflectStageEffect(status.get());
                 status->setAttackValueDefault();
                 status->setDefenseValueDefault();
                 status->setSpeedValueDefault();
@@ -317,17 +319,28 @@ void EnemyBattleManager::createGimmickData(int count) {
 
 void EnemyBattleManager::resetThemaSkillStatus() {
     for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
-        const std::map<int, CharacterStatus*> statuses = getCharacterStatus(charaType);
+        const OwnedMap<int, CharacterStatus>& statuses = statusesOf(charaType);
         std::map<int, int> themaCount;
         for (const auto& [uniqueId, status] : statuses) {
             if (!status->getIsExist()) continue;
             for (int themaId : status->getThemaIds()) ++themaCount[themaId];
         }
+        static const std::vector<int> noSkills;
         auto ids = themaSkillIds_.find(BattleBase::getSideType(charaType));
-        const std::vector<int> skillIds = ids == themaSkillIds_.end() ? std::vector<int>() : ids->second;
+        const std::vector<int>& skillIds = ids == themaSkillIds_.end() ? noSkills : ids->second;
+        // The bonus depends on the combatant only through its themes: it runs once per set of
+        // themes (this runs before every action, and most combatants share theirs).
+        std::vector<std::pair<const std::set<int>*, ThemaSkillEffectStatus>> byThemes;
         for (const auto& [uniqueId, status] : statuses) {
             if (!status->getIsExist()) continue;
-            status->setThemaStatus(ThemaUtils::getStatusValue(skillIds, themaCount, status->getThemaIds()));
+            const std::set<int>& themaIds = status->getThemaIds();
+            auto known = std::find_if(byThemes.begin(), byThemes.end(),
+                                      [&themaIds](const auto& entry) { return *entry.first == themaIds; });
+            if (known == byThemes.end()) {
+                byThemes.emplace_back(&themaIds, ThemaUtils::getStatusValue(skillIds, themaCount, themaIds));
+                known = byThemes.end() - 1;
+            }
+            status->setThemaStatus(known->second);
         }
     }
 }
@@ -388,9 +401,9 @@ bool EnemyBattleManager::setDamage(CharacterStatus* status, int uniqueId, int da
     const bool takesAllDown = status->getDownTriggerAllDown();
     status->setDie(getRevivalTurn(downCount));
     if (takesAllDown) {
-        for (const auto& [otherId, other] : getCharacterStatus(status->getCharaType())) {
-            if (otherId == uniqueId || other == status || !other->getIsExist()) continue;
-            setDamage(other, otherId, other->getHpMax(), side);
+        for (const auto& [otherId, other] : statusesOf(status->getCharaType())) {
+            if (otherId == uniqueId || other.get() == status || !other->getIsExist()) continue;
+            setDamage(other.get(), otherId, other->getHpMax(), side);
         }
     }
     return false;
@@ -442,7 +455,7 @@ void EnemyBattleManager::new_resultFunc(ResultMap& results, size_t orderPosition
 
 BattleBase::ResultType EnemyBattleManager::checkBattleResult() const {
     auto allDown = [this](BattleBase::CharaType charaType) {
-        for (const auto& [uniqueId, status] : getCharacterStatus(charaType)) {
+        for (const auto& [uniqueId, status] : statusesOf(charaType)) {
             if (status->getIsExist()) return false;
         }
         return true;
@@ -466,7 +479,7 @@ void EnemyBattleManager::setBattleEndType() {
     battleEndType_ = 1;
     ++nowBattleNum_;
     setBattleTurn(0);
-    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeParty)) {
+    for (const auto& [uniqueId, status] : statusesOf(BattleBase::kCharaTypeParty)) {
         status->deleteAilmentData();
         status->setUnderWaterAttack(false);
     }
@@ -475,7 +488,7 @@ void EnemyBattleManager::setBattleEndType() {
 void EnemyBattleManager::continueRessurection() {
     continueCount_ = std::min(continueCount_ + 1, kContinueCountMax);
     const int percent = continuePercent(continueCount_);
-    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeParty)) {
+    for (const auto& [uniqueId, status] : statusesOf(BattleBase::kCharaTypeParty)) {
         status->setBaseStatsFromCopies(percent);
         // The fight reads the current values: they follow the stronger base, or a continue
         // would only add HP.
@@ -560,7 +573,7 @@ void EnemyBattleManager::rebuildDropsOnRestore() {
     for (size_t wave = 0; wave < current && wave < waves_.size(); ++wave) {
         for (const auto& [uniqueId, enemy] : waves_[wave]) creditDrops(wave, uniqueId);
     }
-    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
+    for (const auto& [uniqueId, status] : statusesOf(BattleBase::kCharaTypeEnemy)) {
         if (!status->getIsExist()) creditDrops(current, uniqueId);
     }
 }
@@ -747,7 +760,8 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
     const BattleBase::SideType side = BattleBase::getSideType(targetType);
     hitCount = std::min(hitCount, kHitCountMax);
     int64_t cumulative = 0;
-    OwnedList<HitData> hits;
+    std::vector<HitData> hits;
+    hits.reserve(static_cast<size_t>(std::max(hitCount, 0)));
     for (int i = 0; i < hitCount; ++i) {
         const int defense = target->getDefenseValue();
         const float elementCorrect = getElementCorrect(attacker->getCurrentElement(), attacker->getCurrentElementLevel(),
@@ -785,10 +799,10 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
             }
         }
         if (critical) esotericGain = BattleArithmetic::add(esotericGain, BattleBase::kEsotericGaugeGainDown);
-        hits.push(HitData(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp())));
+        hits.emplace_back(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp()));
         skillGaugeGain += gain;
     }
-    result->addHitData(hits.view());
+    for (HitData& hit : hits) result->addHitData(std::move(hit));
     if (!isSkill) result->setDamageEffectData(attacker->getCurrentElement(), attacker->getEquipmentKind());
     return BattleArithmetic::clampToInt(cumulative);
 }
@@ -874,7 +888,7 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
     const auto kBossPattern = static_cast<PHPDefine::EnemySkillPattern>(0);
     const bool bossWave = static_cast<int>(getBossTypeByNowBattle()) == kEncountKindBoss;
     int count = 0;
-    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
+    for (const auto& [uniqueId, status] : statusesOf(BattleBase::kCharaTypeEnemy)) {
         if (!status->getIsExist()) continue;
         status->setSkillData(nullptr);
         auto entry = enemySkill_.find(uniqueId);
@@ -913,7 +927,7 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
 
 OwnedMap<int, ActionData> EnemyBattleManager::createEnemyActionData() const {
     OwnedMap<int, ActionData> actions;
-    for (const auto& [uniqueId, status] : getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
+    for (const auto& [uniqueId, status] : statusesOf(BattleBase::kCharaTypeEnemy)) {
         BattleBase::ActionType type = BattleBase::kActionTypeAttack;
         if (!status->getIsExist() || status->isDisabledActionAilment()) {
             type = BattleBase::kActionTypeDisabled;
@@ -939,7 +953,7 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
     const bool ownSide = BattleBase::getSideType(targetType) == BattleBase::getSideType(actorType);
     if (support || (count == 0 && actorId >= 1 && ownSide)) {
         if (count < 1) return {actorId};
-        for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+        for (const auto& [uniqueId, status] : statusesOf(targetType)) {
             if (status->getIsExist() == deadTargets) continue;
             if (take(uniqueId)) break;
         }
@@ -949,7 +963,7 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
     const bool random = BattleBase::getSideType(actorType) == BattleBase::kSideTypeEnemy ? drawInt(1, 100) > 50 : atRandom;
     if (random) {
         std::vector<int> candidates;
-        for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+        for (const auto& [uniqueId, status] : statusesOf(targetType)) {
             if (status->getEnabledTarget()) candidates.push_back(uniqueId);
         }
         engine::RandomSource::shared().shuffle(candidates, kOwnRandomStream);
@@ -968,7 +982,7 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
     const PHPDefine::CharacterElement favoured = favouredElementOf(element);
     std::vector<AttackPriority> favouredList;
     std::vector<AttackPriority> normalList;
-    for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+    for (const auto& [uniqueId, status] : statusesOf(targetType)) {
         if (!status->getEnabledTarget()) continue;
         const AttackPriority candidate(uniqueId, status->getAttackPriority(), status->getHp());
         const bool isFavoured = favoured != PHPDefine::kCharacterElementNone && status->getElement() == favoured;
@@ -1135,8 +1149,8 @@ int EnemyBattleManager::statusListAmount(int kind, int stat, int x, const Charac
         case 203: {
             bool any = false;
             int highest = 0;
-            for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
-                highest = any ? std::max(highest, statOf(status)) : statOf(status);
+            for (const auto& [uniqueId, status] : statusesOf(targetType)) {
+                highest = any ? std::max(highest, statOf(status.get())) : statOf(status.get());
                 any = true;
             }
             return BattleArithmetic::percentOf(x, highest);
@@ -1317,7 +1331,7 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
         case 801: {
             int chosen = 0;
             bool found = false;
-            for (const auto& [uniqueId, status] : getCharacterStatus(targetType)) {
+            for (const auto& [uniqueId, status] : statusesOf(targetType)) {
                 if (!status->getIsExist() || status->getAttackValue() <= 0) continue;
                 chosen = uniqueId;
                 found = true;
@@ -1498,13 +1512,15 @@ int EnemyBattleManager::getAilmentValue(PHPDefine::AilmentWholeType wholeType, i
 namespace {
 
 // The alive flag of every party member and enemy, taken before an action.
-using AliveSnapshot = std::map<std::pair<BattleBase::CharaType, int>, bool>;
+// Who is alive, in the order of the status table (party, then enemies, by unique id).
+using AliveSnapshot = std::vector<std::pair<std::pair<BattleBase::CharaType, int>, bool>>;
 
 AliveSnapshot aliveSnapshotOf(const EnemyBattleManager& manager) {
     AliveSnapshot snapshot;
+    snapshot.reserve(12);
     for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
-        for (const auto& [uniqueId, status] : manager.getCharacterStatus(charaType)) {
-            snapshot.emplace(std::make_pair(charaType, uniqueId), status->getIsExist());
+        for (const auto& [uniqueId, status] : manager.statusesOf(charaType)) {
+            snapshot.emplace_back(std::make_pair(charaType, uniqueId), status->getIsExist());
         }
     }
     return snapshot;
@@ -1652,7 +1668,7 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
                 break;
             case 7: targetCount = kGimmickAllOverCount; break;
             case 8:
-                for (const auto& [uniqueId, status] : getCharacterStatus(actorType)) {
+                for (const auto& [uniqueId, status] : statusesOf(actorType)) {
                     status->addHp(status->getHpMax() / kGimmickPartyHealDivisor);
                 }
                 break;
@@ -1824,10 +1840,14 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
         }
         addSkillGauge(BattleBase::kSideTypePlayer, skillGaugeGain);
         result = checkBattleResult();
-        editOrderData().push(OrderData(getCharacterStatus(), remaining, gimmick, getGimmickTypes(), results.view(),
-                                       firstTarget, attackType, BattleBase::kCharaTypeNone, actorType, actorId,
-                                       actionType, &actorResult, skillGaugeUsed, friendAction.get(), result, overKill,
-                                       getEsotericGauge()));
+        OrderData record(StatusMap(), remaining, gimmick, getGimmickTypes(), {}, firstTarget, attackType,
+                         BattleBase::kCharaTypeNone, actorType, actorId, actionType, &actorResult, skillGaugeUsed,
+                         friendAction.get(), result, overKill, getEsotericGauge());
+        // The records of the turn share the statuses an action left as they were.
+        const OrderData* previous = editOrderData().empty() ? nullptr : editOrderData().at(editOrderData().size() - 1);
+        record.shareCharacterStatus(takeStatusSnapshot(previous ? &previous->getStatusSnapshot() : nullptr));
+        record.takeActionResultData(std::move(results));
+        editOrderData().push(std::move(record));
         if (result != BattleBase::kResultTypeNone) break;
     }
 

@@ -48,6 +48,7 @@ public:
     virtual ~EquipmentStatus() = default;
     EquipmentStatus(const EquipmentStatus&) = default;
     EquipmentStatus& operator=(const EquipmentStatus&) = default;
+    bool operator==(const EquipmentStatus&) const = default;
 
     // From a row of the player's equipment table: its stats and values, then the skills of the
     // four slotted cards and last the weapon's own skill.

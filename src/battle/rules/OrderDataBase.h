@@ -1,14 +1,19 @@
 #pragma once
 
+#include <utility>
+
 #include "battle/rules/ActionResultData.h"
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/rules/CombatantRecords.h"
 #include "battle/rules/OwnedRecord.h"
+#include "battle/rules/StatusSnapshot.h"
 
 // One played-back action, base part: a snapshot of every combatant after it, what it did to each
 // combatant it touched and to its actor, who acted how, and the overkill count it reports (0 when
-// it did not change it). It owns deep copies of everything it holds.
+// it did not change it). It owns deep copies of everything it holds, except that the records of
+// one turn share the status snapshots of combatants left unchanged between them (the statuses
+// of a record are read-only); a copy of a record is deep throughout.
 class OrderDataBase {
 public:
     using StatusMap = CombatantRecords<CharacterStatus>::View;
@@ -26,6 +31,7 @@ public:
     OrderDataBase& operator=(OrderDataBase&&) noexcept = default;
 
     StatusMap getCharacterStatus() const { return statuses_.view(); }
+    const StatusSnapshot& getStatusSnapshot() const { return statuses_; }
     CharacterStatus* getCharacterStatus(BattleBase::CharaType charaType, int uniqueId) const {
         return statuses_.find(charaType, uniqueId);
     }
@@ -37,10 +43,14 @@ public:
     ActionResultData* getActionResultDataActionChara() const { return actionCharaResult_.get(); }
 
     // Each replaces the copies held with copies of the given records.
-    void setCharacterStatus(const StatusMap& statuses) { statuses_.assign(statuses); }
+    void setCharacterStatus(const StatusMap& statuses) { statuses_ = StatusSnapshot(statuses); }
+    // Takes a snapshot as it is, sharing its statuses with whoever else holds them.
+    void shareCharacterStatus(StatusSnapshot statuses) { statuses_ = std::move(statuses); }
     void setActionResultData(const ResultMap& results) { results_.assign(results); }
+    // Takes the results themselves, for a record built from results made for it alone.
+    void takeActionResultData(CombatantRecords<ActionResultData>&& results) { results_ = std::move(results); }
     void setActionResultDataActionChara(const ActionResultData* result) { actionCharaResult_.reset(result); }
-    void deleteCharacterStatus() { statuses_.clear(); }
+    void deleteCharacterStatus() { statuses_ = StatusSnapshot(); }
     void deleteActionResultData() { results_.clear(); }
     void deleteActionResultDataActionChara() { actionCharaResult_.reset(nullptr); }
 
@@ -52,7 +62,7 @@ public:
     int getActionParam() const { return actionParam_; }
 
 private:
-    CombatantRecords<CharacterStatus> statuses_;
+    StatusSnapshot statuses_;
     CombatantRecords<ActionResultData> results_;
     int targetUniqueId_ = 0;
     BattleBase::AttackType attackType_ = BattleBase::kAttackType0;

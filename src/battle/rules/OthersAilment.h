@@ -9,6 +9,7 @@
 class OthersAilment : public AilmentBase {
 public:
     OthersAilment() = default;
+    bool operator==(const OthersAilment&) const = default;
     OthersAilment(int turn, int value, int type) { set(turn, value, type); }
 
     void set(int turn, int value, int type);

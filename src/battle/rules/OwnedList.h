@@ -22,6 +22,11 @@ public:
     }
     OwnedList(OwnedList&&) noexcept = default;
     OwnedList& operator=(OwnedList&&) noexcept = default;
+    // Equal records in the same order; which objects hold them does not matter.
+    bool operator==(const OwnedList& other) const {
+        return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(),
+                          [](const auto& a, const auto& b) { return *a == *b; });
+    }
 
     void push(const T& item) { items_.push_back(std::make_unique<T>(item)); }
     // A record built for the list moves in: its deep copies are not made twice.

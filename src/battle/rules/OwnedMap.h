@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,11 @@ public:
     }
     OwnedMap(OwnedMap&&) noexcept = default;
     OwnedMap& operator=(OwnedMap&&) noexcept = default;
+    // Equal records under the same keys; which objects hold them does not matter.
+    bool operator==(const OwnedMap& other) const {
+        return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first && *a.second == *b.second; });
+    }
 
     // Stores a copy under the key, dropping the record held there before; answers the copy.
     T* set(const K& key, const T& item) {

@@ -17,6 +17,10 @@ public:
     }
     OwnedRecord(OwnedRecord&&) noexcept = default;
     OwnedRecord& operator=(OwnedRecord&&) noexcept = default;
+    // Both without a record, or both with equal ones.
+    bool operator==(const OwnedRecord& other) const {
+        return record_ && other.record_ ? *record_ == *other.record_ : record_ == other.record_;
+    }
 
     void reset(const T* record) { record_ = record ? std::make_unique<T>(*record) : nullptr; }
     T* get() const { return record_.get(); }

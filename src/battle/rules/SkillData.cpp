@@ -1,22 +1,22 @@
 #include "battle/rules/SkillData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/rules/ValueText.h"
 #include "data/master/CharacterSkillMaster.h"
 
 SkillData::SkillData(unsigned skillId, int level, bool isAwake, const SkillUtils::SkillCorrectMap& correctMap)
-    : skillId_(skillId), level_(level), isAwake_(isAwake), correctMap_(correctMap) {
+    : skillId_(skillId), level_(level), isAwake_(isAwake) {
     const CharacterSkillMasterValueEx* row =
         CharacterSkillMaster::getOrCreate()->getValueFromPrimaryKey(static_cast<int>(skillId));
-    values_ = parseValues(row->value());
-    name_ = row->name();
-    comment_ = row->comment();
+    Definition definition{parseValues(row->value()), row->name(), row->comment(), correctMap};
+    maxCount_ = maxCountOf(definition.values);
+    definition_ = SharedRecord<Definition>(std::move(definition));
     gauge_ = static_cast<float>(row->gauge());
     chargeSpeed_ = row->charge_speed();
     coolTime_ = row->cool_time();
     attackType_ = static_cast<BattleBase::AttackType>(row->attack_type());
-    maxCount_ = maxCountOf(values_);
     effectId_ = row->effect_id();
     kind_ = row->kind();
     effectPos_ = row->effect_pos();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/rules/BattleBase.h"
+#include "battle/rules/SharedRecord.h"
 #include "battle/rules/SkillDataValue.h"
 #include "data/master/SkillUtils.h"
 
@@ -18,11 +19,12 @@ public:
     virtual ~SkillData() = default;
     SkillData(const SkillData&) = default;
     SkillData& operator=(const SkillData&) = default;
+    bool operator==(const SkillData&) const = default;
 
     unsigned getSkillId() const { return skillId_; }
-    const std::vector<SkillDataValue>& getValues() const { return values_; }
-    const std::string& getName() const { return name_; }
-    const std::string& getComment() const { return comment_; }
+    const std::vector<SkillDataValue>& getValues() const { return definition_->values; }
+    const std::string& getName() const { return definition_->name; }
+    const std::string& getComment() const { return definition_->comment; }
     int getLevel() const { return level_; }
     bool getIsAwake() const { return isAwake_; }
     // The skill gauge one use costs, before reductions.
@@ -38,7 +40,7 @@ public:
     BattleBase::AttackType getAttackType() const { return attackType_; }
     // The largest count among the effects, 0 without effects.
     int getMaxCount() const { return maxCount_; }
-    const SkillUtils::SkillCorrectMap& getCorrectMap() const { return correctMap_; }
+    const SkillUtils::SkillCorrectMap& getCorrectMap() const { return definition_->correctMap; }
     int getEffectId() const { return effectId_; }
     int getKind() const { return kind_; }
     int getEffectPos() const { return effectPos_; }
@@ -49,10 +51,17 @@ public:
     static int maxCountOf(const std::vector<SkillDataValue>& values);
 
 private:
+    // What the master row and the caller fix when the skill is made; every copy shares it.
+    struct Definition {
+        std::vector<SkillDataValue> values;
+        std::string name;
+        std::string comment;
+        SkillUtils::SkillCorrectMap correctMap;
+        bool operator==(const Definition&) const = default;
+    };
+
     unsigned skillId_ = 0;
-    std::vector<SkillDataValue> values_;
-    std::string name_;
-    std::string comment_;
+    SharedRecord<Definition> definition_;
     int level_ = 0;
     bool isAwake_ = false;
     float gauge_ = 0.0f;
@@ -62,7 +71,6 @@ private:
     int coolTimeLeft_ = 0;
     BattleBase::AttackType attackType_ = BattleBase::kAttackType0;
     int maxCount_ = 0;
-    SkillUtils::SkillCorrectMap correctMap_;
     int effectId_ = 0;
     int kind_ = 0;
     int effectPos_ = 0;

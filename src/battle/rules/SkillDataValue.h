@@ -19,6 +19,7 @@ public:
     virtual ~SkillDataValue() = default;
     SkillDataValue(const SkillDataValue&) = default;
     SkillDataValue& operator=(const SkillDataValue&) = default;
+    bool operator==(const SkillDataValue&) const = default;
 
     int getEffectKind() const { return effectKind_; }
     int getTarget() const { return target_; }

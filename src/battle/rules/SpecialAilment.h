@@ -7,6 +7,7 @@
 class SpecialAilment : public AilmentBase {
 public:
     SpecialAilment() = default;
+    bool operator==(const SpecialAilment&) const = default;
     SpecialAilment(int turn, int value, int type) { set(turn, value, type); }
 
     void set(int turn, int value, int type);

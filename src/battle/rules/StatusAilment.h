@@ -10,6 +10,7 @@
 class StatusAilment : public AilmentBase {
 public:
     StatusAilment() = default;
+    bool operator==(const StatusAilment&) const = default;
     StatusAilment(int turn, int value, int type) { set(turn, value, type); }
 
     void set(int turn, int value, int type);

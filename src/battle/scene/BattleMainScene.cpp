@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/scene/IntervalDeathblowImpl.h"
+
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/rules/EnemyBattleManager.h"
@@ -101,8 +103,32 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::beginLayout, "beginLayout"},
         {&S::beginThemaSkill, "beginThemaSkill"},
         {&S::beginKeyCharacterCutIn, "beginKeyCharacterCutIn"},
-        {&S::turnStartInit, "turnStartInit"},
         {&S::intervalInit, "intervalInit"},
+        {&S::intervalMovement, "intervalMovement"},
+        {&S::intervalBossEncount, "intervalBossEncount"},
+        {&S::intervalBossEncountEnd, "intervalBossEncountEnd"},
+        {&S::intervalDeathblow, "intervalDeathblow"},
+        {&S::turnEndInit, "turnEndInit"},
+        {&S::turnEndInitEnemy, "turnEndInitEnemy"},
+        {&S::turnEndInitPlayer, "turnEndInitPlayer"},
+        {&S::turnEndWin, "turnEndWin"},
+        {&S::turnEndUpdateBattleData, "turnEndUpdateBattleData"},
+        {&S::turnEndConversation, "turnEndConversation"},
+        {&S::turnEndRefleshView, "turnEndRefleshView"},
+        {&S::turnStartInit, "turnStartInit"},
+        {&S::turnStartTurnCount, "turnStartTurnCount"},
+        {&S::turnStartRefleshView, "turnStartRefleshView"},
+        {&S::turnStartAilment, "turnStartAilment"},
+        {&S::turnStartAilmentEnd, "turnStartAilmentEnd"},
+        {&S::turnStartActionOrder, "turnStartActionOrder"},
+        {&S::turnStartSituationActionButton, "turnStartSituationActionButton"},
+        {&S::inputInit, "inputInit"},
+        {&S::inputAuto, "inputAuto"},
+        {&S::inputStart, "inputStart"},
+        {&S::inputComplete, "inputComplete"},
+        {&S::actionInit, "actionInit"},
+        {&S::resultWinInit, "resultWinInit"},
+        {&S::resultLoseInit, "resultLoseInit"},
     };
     for (const auto& [known, name] : kNames) {
         if (known == phase) return name;
@@ -661,17 +687,13 @@ void BattleMainScene::beginSuspended() {
     setSceneState(&BattleMainScene::turnStartInit);
 }
 
-void BattleMainScene::turnStartInit() {
-    // The turn phases take over from here; until they are installed the battle rests at the turn start.
-    setSceneState(nullptr);
-}
+// The playback and result phases take over from here; until they are installed the battle rests
+// at each of them.
+void BattleMainScene::actionInit() { setSceneState(nullptr); }
 
-void BattleMainScene::intervalInit() {
-    // The interval between waves brings in the first wave; until it is installed the battle rests here.
-    setSceneState(nullptr);
-}
+void BattleMainScene::resultWinInit() { setSceneState(nullptr); }
 
-void BattleMainScene::inputAuto() {}
+void BattleMainScene::resultLoseInit() { setSceneState(nullptr); }
 
 void BattleMainScene::resultToStoryScene() {
     EnemyBattleManager::removeSuspendedDataFile();
@@ -751,9 +773,10 @@ void BattleMainScene::startBattleBeginScroll() {
         scaffold_->start(1.0f);
     } else if (situationType_ == 1) {
         scaffold_->start(5.0f);
+        // The train is centred by its cars; the layer, which carries the combatants, stays put.
         if (situation_) {
-            situation_->setPositionX(situation_->positionX() -
-                                     0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width));
+            const float offset = 0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width);
+            for (engine::Sprite* car : situation_->getSprites()) car->setPositionX(car->positionX() - offset);
         }
     }
 }
@@ -764,6 +787,7 @@ void BattleMainScene::startIntervalScroll(float duration, float factor) {
         if (scaffold_) scaffold_->start(duration, -factor * width);
         if (stageEffect_) stageEffect_->start(duration, -factor * width);
     } else if ((situationType_ == 1 || situationType_ == 2) && situation_) {
-        situation_->runAction(engine::Move::by(duration, {-factor * Field::Situation::getWidth(situationType_), 0}));
+        // The cars move under the combatants, who stand on the situation layer and ride its jolts.
+        situation_->start(duration, -factor * Field::Situation::getWidth(situationType_));
     }
 }

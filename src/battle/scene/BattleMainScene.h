@@ -122,10 +122,71 @@ public:
     void beginLayout();
     void beginThemaSkill();
     void beginKeyCharacterCutIn();
-    // Where the begin phase hands over: the turn start and the interval between waves, whose
-    // steps the turn and interval phases play (they wait here until those are installed).
-    void turnStartInit();
+
+    // interval between waves
+    static constexpr float kScrollDefaultDuration = 3.0f;
+    static constexpr const char* kTrainJumpKey = "train_jump_key";
+    static constexpr const char* kEncountLWFName = "EncountLwf";
+    static constexpr const char* kBossBattleLWFName = "BossBattleLwf";
     void intervalInit();
+    void intervalMovement();
+    void intervalBossEncount();
+    void intervalBossEncountEnd();
+    void intervalDeathblow();
+    void intervalTrainSetJump();
+    // Starts the boss wave's battle-start banner, once however many bosses appeal.
+    void startBossBattleBanner();
+    // The once-per-battle finishing move on the walk to a wave; held by the scene to the end.
+    class IntervalDeathblowImpl;
+    IntervalDeathblowImpl* getDeathblow() const { return deathblow_.get(); }
+    // The train's joint flags (-1 not passed yet, 1 jump due, 0 done), by joint 0..3.
+    const std::map<int, int>& getTrainJumpFlags() const { return trainJumpFlags_; }
+
+    // turn start and turn end
+    void turnEndInit();
+    void turnEndInitEnemy();
+    void turnEndInitPlayer();
+    void turnEndWin();
+    void turnEndUpdateBattleData();
+    void turnEndConversation();
+    void turnEndRefleshView();
+    void turnStartInit();
+    void turnStartUpdateStatusEnemy();
+    void turnStartUpdateStatusPlayer();
+    void turnStartTurnCount();
+    void turnStartRefleshView();
+    void turnStartAilment();
+    void turnStartAilmentEnemy();
+    void turnStartAilmentPlayer();
+    void turnStartAilmentEnd();
+    void turnStartActionOrder();
+    void turnStartSituationActionButton();
+    void turnStartSituationActionButtonResultTrain(bool success);
+    void turnStartSituationActionButtonResultShip(bool success);
+
+    // input
+    void inputInit();
+    void inputStart();
+    void inputComplete();
+    void inputCompleteEnemy();
+    // The arena's turn goes to the server; the phase stays none until its reply is stored.
+    void inputCompletePlayer();
+    void inputCommon(int uniqueId, BattleBase::ActionType action, int targetId);
+    void inputSetTarget(int uniqueId, int orderIndex);
+    void inputResetSelectedData();
+    void inputAttackButtonCallback(engine::Node* button, int uniqueId);
+    void inputSkillButtonCallback(engine::Node* button, int uniqueId);
+    void inputEsotericCallback();
+    void inputEnd(int uniqueId, BattleBase::ActionType action);
+    void inputRevival(int uniqueId);
+
+    // Where the turn phases hand over to playback and the result: the computed turn's playback
+    // starts at actionInit (installed once the turn's records are stored in BattleManager), a win
+    // at resultWinInit, a loss at resultLoseInit. Their phases belong to the playback and result
+    // files; until those are installed the battle rests at each.
+    void actionInit();
+    void resultWinInit();
+    void resultLoseInit();
 
     // stage services
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
@@ -200,7 +261,7 @@ public:
     void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
     // Installed when the scene leaves for the story maps (the game-over and retire road).
     void resultToStoryScene();
-    // What the auto input phase does; installed by the input phase's library.
+    // The auto rules' choices for every member not yet asked.
     void inputAuto();
 
     // nodes, for the phases and tests
@@ -220,6 +281,12 @@ public:
     PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
     engine::ColorLayer* getFlashLayer() const { return flash_; }
+    TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
+    LimitLabel* getLimitLabel() const { return limitLabel_; }
+    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
+    BattleCount* getBattleCount() const { return battleCount_; }
+    AttackButton* getAttackButton() const { return attackButton_; }
+    SkillButton* getSkillButton() const { return skillButton_; }
 
 private:
     void buildStage();
@@ -304,4 +371,10 @@ private:
     PopupBattleMenuOption* optionPopup_ = nullptr;
     PopupBattleStatus* statusPopup_ = nullptr;
     engine::Node* partyPopup_ = nullptr;  // the character screens' party popup, made by name
+
+    // interval, turn and input state
+    std::unique_ptr<IntervalDeathblowImpl> deathblow_;
+    std::map<int, int> trainJumpFlags_;
+    bool bossEncountEnded_ = false;
+    bool bossBattleStarted_ = false;
 };

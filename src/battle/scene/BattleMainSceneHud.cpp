@@ -50,9 +50,21 @@ void BattleMainScene::touchCharaViewCallback(engine::Node* node, BattleBase::Cha
     BattleManager* manager = BattleManager::getOrCreate();
     const CharacterStatus* status = manager->getCharacterStatus(type, uniqueId);
     if (!status) return;
-    if (!status->getIsExist()) return;  // revival is the input phase's road
+    if (!status->getIsExist()) {
+        if (type == BattleBase::kCharaTypeParty && status->isEnabledRevival()) inputRevival(uniqueId);
+        return;
+    }
     if (inputState_ != kInputStateWait) return;
     if (type == BattleBase::kCharaTypeEnemy) return setTargetUniqueId(uniqueId);
+    const int skillState = status->getSkillState();
+    if ((skillState != 0 && skillState != 3) || status->isDisabledActionAilment()) return;
+    hideNowInputCharacterTarget();
+    // The member is asked at its own place in the order, which the strip enlarges.
+    int orderIndex = 0;
+    for (const auto& [member, index] : manager->getPartyOrderIndex()) {
+        if (member == uniqueId) orderIndex = index;
+    }
+    inputSetTarget(uniqueId, orderIndex);
 }
 
 void BattleMainScene::setTargetUniqueId(int enemyUniqueId) {

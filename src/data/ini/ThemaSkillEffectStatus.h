@@ -11,6 +11,7 @@ public:
     virtual ~ThemaSkillEffectStatus() = default;
     ThemaSkillEffectStatus(const ThemaSkillEffectStatus&) = default;
     ThemaSkillEffectStatus& operator=(const ThemaSkillEffectStatus&) = default;
+    bool operator==(const ThemaSkillEffectStatus&) const = default;
 
     void setData(const ThemaSkillEffectStatus& other) { *this = other; }
 
