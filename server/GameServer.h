@@ -12,6 +12,7 @@
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "GameMoney.h"
+#include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -80,6 +81,7 @@ private:
     ActRecover actRecover_;
     FriendEndpoints friends_;
     TutorialEndpoints tutorials_;
+    QuestResult questResults_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

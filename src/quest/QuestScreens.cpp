@@ -3,10 +3,15 @@
 #include <memory>
 
 #include "core/SceneFactory.h"
+#include "data/master/AreaMaster.h"
 #include "data/master/ContinentMaster.h"
+#include "data/master/StageMaster.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/ContinentSelectScene.h"
+#include "quest/FriendSelectScene.h"
+#include "quest/QuestLeaveScene.h"
 #include "quest/PopUpStoryActpt.h"
+#include "quest/ResultScene.h"
 #include "quest/StageSelectScene.h"
 #include "quest/QuestFlowAnswers.h"
 #include "quest/StoryManager.h"
@@ -35,6 +40,36 @@ void applyQuestPosition(const SceneArgs& args, bool withArea) {
     story->setStageId(read("stage"));
 }
 
+// The quest the arguments name, with the stage, area and continent it lies in, as a quest tap on
+// the stage map leaves them; without one the quest state stays as it is.
+void applyQuest(const SceneArgs& args) {
+    auto it = args.find("quest");
+    const int questId = it == args.end() ? 0 : it->second.asInt();
+    if (questId == 0) return;
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setQuestId(questId);
+    const int stageId = StageMaster::getOrCreate()->getStageIdFromQuestId(questId);
+    const int areaId = AreaMaster::getOrCreate()->getAreaIdFromStageId(stageId);
+    story->setStageId(stageId);
+    story->setAreaId(areaId);
+    story->setContinentId(ContinentMaster::getOrCreate()->getContinentIdFromAreaId(areaId));
+}
+
+// The quest the arguments name becomes the current one, won in the turn given (also the speed
+// reward's turn) with the overkills given.
+void applyResultArguments(const SceneArgs& args) {
+    auto read = [&args](const char* key) {
+        auto it = args.find(key);
+        return it == args.end() ? 0 : it->second.asInt();
+    };
+    if (read("quest") == 0) return;
+    applyQuest(args);
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setClearTurn(read("turn"));
+    story->setSpeedRewardTurn(read("turn"));
+    story->setOverKillCnt(read("overkill"));
+}
+
 }  // namespace
 
 void installQuestScreens() {
@@ -58,6 +93,32 @@ void installQuestScreens() {
             return StageSelectScene::createScene();
         },
         {"continent", "area", "stage"});
+    // The result of the won or skipped battle of the quest the quest state holds; from the
+    // command line, of the quest, clear turn and overkill count given (the battle itself is the
+    // account's entry record).
+    SceneFactory::setMaker(
+        ResultScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyResultArguments(args);
+            return ResultScene::createScene();
+        },
+        {"quest", "turn", "overkill"});
+    // The support selection and the departure, for the quest their argument names (else the
+    // quest state's).
+    SceneFactory::setMaker(
+        FriendSelectScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyQuest(args);
+            return FriendSelectScene::createScene();
+        },
+        {"quest"});
+    SceneFactory::setMaker(
+        QuestLeaveScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyQuest(args);
+            return QuestLeaveScene::createScene();
+        },
+        {"quest"});
     QuestFlowProvider::install(std::make_unique<QuestFlowAnswers>());
     StoryManager::setConversationSceneMaker([](int conversationId, std::function<void()> onEnd) {
         return ConversationScene::createScene(conversationId, std::move(onEnd));
