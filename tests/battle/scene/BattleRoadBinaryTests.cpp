@@ -18,13 +18,13 @@ protected:
     // every third of a second, as one reads the wave's conversations, then lets the screen be.
     static constexpr int kFrames = 1500;
     static constexpr int kLastTap = 1000;
-    std::string play(const std::string& name, int questId) {
+    std::string play(const std::string& name, int questId, int frames = kFrames) {
         const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/battle/road-" + name + ".png";
         std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
         std::string taps;
         for (int frame = 200; frame <= kLastTap; frame += 10) taps += " --tap 60,250@" + std::to_string(frame);
         return run("--account battle-auto --seed 1 --dt 0.0333333 --log battle.phase --tree --screenshot " + shot +
-                   " --frames " + std::to_string(kFrames) + " --battle " + std::to_string(questId) + taps);
+                   " --frames " + std::to_string(frames) + " --battle " + std::to_string(questId) + taps);
     }
     std::vector<std::string> phases() const {
         std::vector<std::string> out;
@@ -53,6 +53,20 @@ TEST_F(BattleRoadTest, TheThreeWaveQuestIsWonAndHandedToTheResultScreen) {
         EXPECT_NE(results.front().data.find(key), std::string::npos) << key;
     }
     EXPECT_TRUE(server.received("/quest/game_over.php").empty());
+}
+
+// Frame 1235 of the won quest is its win, after the conversations of its waves: the battle is on
+// screen again once each conversation is read.
+TEST_F(BattleRoadTest, TheBattleShowsAgainAfterItsConversationsAndEndsInItsWin) {
+    const std::string tree = play("win", 1001, 1235);
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    EXPECT_FALSE(server.received("/conversation/get_adv_data.php").empty()) << "a conversation was read";
+    ASSERT_FALSE(phases().empty());
+    EXPECT_EQ(phases().back(), "turnEndWin");
+    const std::string first = tree.substr(0, tree.find('\n'));
+    EXPECT_NE(first.find("visible=true"), std::string::npos) << first;
+    EXPECT_NE(tree.find("BattleMainScene"), std::string::npos);
+    EXPECT_NE(tree.find("WinLWF"), std::string::npos);
 }
 
 TEST_F(BattleRoadTest, AHopelessQuestWithoutContinuesEndsInTheGameOverAndTheStageMap) {
