@@ -208,6 +208,24 @@ TEST_F(BattleIntervalTest, EachTrainJointBumpsItsRowOncePerWalk) {
     }
 }
 
+TEST_F(BattleIntervalTest, APossessingCommanderPutsItsPoseAwayBeforeTheWalk) {
+    setTutorialStep(6);
+    BattleMainScene* scene = battleOf(1002, "1:2");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(stepUntilPhase("intervalInit"));
+    Character* commander = scene->getCharacter(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId);
+    ASSERT_NE(commander, nullptr);
+    commander->viewQuestLimitTurn(3);
+    ASSERT_TRUE(frames.stepUntil([&] { return commander->isPlayingPossess(); }, 30));
+    phases.clear();
+    scene->setSceneState(&S::intervalInit);
+    frames.step();
+    EXPECT_EQ(scene->getSceneState(), nullptr) << "the pose closes first";
+    EXPECT_FALSE(saw("intervalMovement"));
+    ASSERT_TRUE(stepUntilPhase("intervalMovement", 30 * 5));
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), "intervalMovement"), 1) << "one continuation";
+}
+
 // ---- the deathblow
 
 TEST_F(BattleIntervalTest, WithoutAnUndyingMemberOrOnALostDrawNothingIsHeldAndLaterWavesMayTry) {

@@ -15,6 +15,7 @@
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/SkillUtils.h"
 #include "lwf/Movie.h"
+#include "support/RenderShots.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -351,6 +352,42 @@ TEST_F(BattleInputTest, ASlowingSkillPutsTheStandbyIconWhereTheMemberWillAct) {
     scene->inputSkillButtonCallback(nullptr, 1);
     const auto& standby = scene->getActionOrderNode()->getStandbySprites();
     EXPECT_EQ(standby.count(static_cast<unsigned>(slower)), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battlescenetest;
+
+// The input phase as a person sees it, with a skill reserved: the second member chose its skill
+// against the boss, the first is asked with its target framed.
+TEST_F(BattleInputTest, TheInputPhaseShowsTheReservedSkillAndTheAskedMember) {
+    setTutorialStep(6);
+    BattleMainScene* scene = battleOf(5103, "2:3,1:1");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(stepUntilPhase("inputStart"));
+    frames.step();
+    BattleManager* manager = BattleManager::getOrCreate();
+    manager->addSkillGauge(BattleBase::kSideTypePlayer, manager->getSkillGauge().max);
+    scene->refleshSkillGauge();
+    const int first = manager->getInputUniqueId();
+    ASSERT_NE(first, 0);
+    scene->setTargetUniqueId(1);
+    phases.clear();
+    scene->inputSkillButtonCallback(nullptr, first);
+    ASSERT_TRUE(stepUntilPhase("inputStart"));
+    frames.step();
+    const int second = manager->getInputUniqueId();
+    ASSERT_NE(second, first);
+    scene->setTargetUniqueId(1);
+    frames.stepSeconds(0.5f);
+    EXPECT_EQ(scene->getSkillGauge()->getReserves().size(), 1u);
+    EXPECT_TRUE(scene->getCharacter(BattleBase::kCharaTypeParty, second)->getSpotlightSprite()->isVisible());
+    EXPECT_TRUE(scene->getCharacter(BattleBase::kCharaTypeEnemy, 1)->getTargetSprite()->isVisible());
+    EXPECT_TRUE(scene->getCharacter(BattleBase::kCharaTypeParty, first)->getActionSprite()->isVisible());
+    support::RenderShots shots;
+    shots.shoot(frames, "battle", "input-skill-reserved");
 }
 
 }  // namespace
