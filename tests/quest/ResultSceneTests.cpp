@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QuestTestSupport.h"
+#include "ResultTouches.h"
 #include "core/HttpConnectErrorPopUp.h"
 #include "data/ini/CharacterSkillExpTableIni1C.h"
 #include "data/ini/CharacterSkillExpTableIni3B.h"
@@ -186,23 +187,16 @@ protected:
     }
     // Touches the screen as a player who wants to move on: the open popup's close button, else
     // anywhere, until the screen has left.
-    bool touchThrough(ResultScene* screen, int maxTouches = 120) {
+    bool touchThrough(ResultScene* screen) {
         // Held, so that a road that switches at once leaves it readable.
         engine::Handle<ResultScene> held(screen);
-        for (int i = 0; i < maxTouches && !screen->hasLeft(); ++i) {
-            std::vector<engine::Node*> popups = support::SceneQuery::findAll([](engine::Node* n) {
-                auto* popup = dynamic_cast<CSPopup*>(n);
-                return popup && popup->isOpen();
-            });
-            engine::Node* close = popups.empty() ? nullptr : static_cast<CSPopup*>(popups.back())->searchChild("close_button");
-            if (close) {
-                touches.tapNode(close);
-            } else {
-                touches.tap(284, 160);
-            }
-            settle(0.5f);
-        }
-        return screen->hasLeft();
+        return touchResultUntil(touches, [screen] { return screen->hasLeft(); }, [this] { settle(0.5f); });
+    }
+    // The same until `done` holds, looking after every frame.
+    bool touchThroughUntil(ResultScene* screen, const std::function<bool()>& done) {
+        return touchResultUntil(touches, [&] { return done() || screen->hasLeft(); }, [&] {
+            for (int f = 0; f < 15 && !done(); ++f) settle(1.0f / 30);
+        }) && done();
     }
     // Waits past the download (its transfers run in real time) and the switch to the next screen.
     bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) {
@@ -219,6 +213,7 @@ protected:
         return screen;
     }
 
+    support::RenderShots shots;
     std::vector<int> conversations;
     std::function<void()> conversationEnd;
 };
@@ -505,6 +500,29 @@ TEST_F(ResultTest, OnlyTheFirstNewlyClearedInvasionShowsAndTheEndComesASecondLat
     EXPECT_FALSE(quiet->getEndFlg());
     frames.stepSeconds(0.2f);
     EXPECT_TRUE(quiet->getEndFlg());
+}
+
+TEST_F(ResultTest, TheScreenAsThePlayerSeesItAtTheGaugeAndAtTheRewards) {
+    story().setQuestId(1001);  // its speed reward turn is 5
+    story().setSpeedRewardTurn(5);
+    story().setClearTurn(5);
+    story()._initSkillData = {{1, {0.0f, 1}}, {2, {0.0f, 1}}};
+    ResultScene* screen = openResult();
+    ASSERT_NE(screen, nullptr);
+    ResultSceneLayer* layer = screen->layer();
+    EXPECT_EQ(text(layer, "stage_name.text"), StageMaster::getOrCreate()->getValueFromPrimaryKey(1)->name());
+    touches.tap(284, 160);
+    ASSERT_TRUE(stepUntil([&] { return layer->playerLevel().addExpPerFrame > 0; }, 200));
+    ASSERT_TRUE(stepUntil([&] { return layer->waitState() == ResultSceneLayer::kWaitGaugeDone; }, 300));
+    settle(0.5f);
+    EXPECT_EQ(text(layer, "base_frame.clear_turn"), "5");
+    EXPECT_EQ(text(layer, "base_frame.bonus"), "1.2") << "5 turns is rank 4";
+    shots.shoot(frames, "story", "result-gauge");
+    ASSERT_TRUE(touchThroughUntil(screen, [&] { return layer->waitState() == ResultSceneLayer::kWaitBoxesOpen; }));
+    settle(1.0f);
+    EXPECT_TRUE(layer->closedBaseRewardBoxes().empty());
+    EXPECT_TRUE(layer->closedSpecialRewardBoxes().empty());
+    shots.shoot(frames, "story", "result-reward");
 }
 
 // ---- the roads out, against the local server ----
