@@ -28,6 +28,8 @@ public:
     T* set(BattleBase::CharaType charaType, int uniqueId, const T& record) {
         return records_[charaType].set(uniqueId, record);
     }
+    // The record under that key, made empty when there is none.
+    T* findOrAdd(BattleBase::CharaType charaType, int uniqueId) { return records_[charaType].findOrAdd(uniqueId); }
     // Drops the record under that key, if any.
     void erase(BattleBase::CharaType charaType, int uniqueId) {
         auto it = records_.find(charaType);

@@ -44,8 +44,7 @@ int continuePercent(int continueCount) { return continueCount <= 6 ? 100 + 5 * c
 
 // The target's result of an action, made when it has none yet.
 ActionResultData* resultOf(EnemyBattleManager::ResultMap& results, BattleBase::CharaType charaType, int uniqueId) {
-    ActionResultData* result = results.find(charaType, uniqueId);
-    return result ? result : results.set(charaType, uniqueId, ActionResultData());
+    return results.findOrAdd(charaType, uniqueId);
 }
 
 // The group an actor of that type attacks.
@@ -1190,8 +1189,7 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
         return getTargetUniqueIdSupport(dead, count, actorType, actorId, targetType, firstTarget);
     };
     auto ailmentOf = [&ailment, targetType](int uniqueId) -> AilmentFuncData& {
-        AilmentFuncData* entry = ailment.find(targetType, uniqueId);
-        return entry ? *entry : *ailment.set(targetType, uniqueId, AilmentFuncData());
+        return *ailment.findOrAdd(targetType, uniqueId);
     };
     auto defeat = [this, targetType, targetSide](int uniqueId) {
         if (CharacterStatus* target = getCharacterStatus(targetType, uniqueId)) {
@@ -1220,8 +1218,7 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
         case 100: {
             const float multiplier = ValueText::toFloat(value->getValue()) * actor->getSkillDamageCorrect();
             for (int uniqueId : targets()) {
-                DamageFuncData* entry = damage.find(targetType, uniqueId);
-                if (!entry) entry = damage.set(targetType, uniqueId, DamageFuncData());
+                DamageFuncData* entry = damage.findOrAdd(targetType, uniqueId);
                 entry->add(number, multiplier);
             }
             break;

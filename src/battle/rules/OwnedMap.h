@@ -32,6 +32,12 @@ public:
         slot = std::make_unique<T>(item);
         return slot.get();
     }
+    // The record of the key, made empty (default-constructed in place) when there is none.
+    T* findOrAdd(const K& key) {
+        auto& slot = items_[key];
+        if (!slot) slot = std::make_unique<T>();
+        return slot.get();
+    }
     // Drops everything, then stores a copy of each non-null record.
     void assign(const std::map<K, T*>& items) {
         items_.clear();

@@ -8,6 +8,7 @@
 #include "battle/rules/ActionOrder.h"
 #include "battle/rules/ActionResultData.h"
 #include "battle/rules/OrderData.h"
+#include "battle/rules/StatusSnapshot.h"
 #include "battle/rules/TurnStartData.h"
 
 namespace {
@@ -98,6 +99,46 @@ TEST(ActionOrderTest, FastestFirstThenIdThenGroup) {
     EXPECT_FLOAT_EQ(clamped.getSpeed(), 5000);
     clamped.addSpeed(-9000);
     EXPECT_FLOAT_EQ(clamped.getSpeed(), 0);
+}
+
+TEST(StatusSnapshotTest, SharesOnlyWhatStayedTheSame) {
+    CombatantRecords<CharacterStatus> live;
+    live.set(BattleBase::kCharaTypeParty, 1, fighter(11, BattleBase::kCharaTypeParty, 500));
+    live.set(BattleBase::kCharaTypeParty, 2, fighter(12, BattleBase::kCharaTypeParty, 500));
+    live.set(BattleBase::kCharaTypeEnemy, 1, fighter(21, BattleBase::kCharaTypeEnemy, 300));
+    live.assign(BattleBase::kCharaTypeOwnCommander, {});
+    const StatusSnapshot first = StatusSnapshot::taken(live, nullptr);
+    EXPECT_EQ(first.view().count(BattleBase::kCharaTypeOwnCommander), 1u) << "a type without records is still named";
+    EXPECT_EQ(first.find(BattleBase::kCharaTypeOwnCommander, 0), nullptr);
+
+    // One change of each kind a turn makes: HP, an ailment, a skill state; enemy 1 stays as it was.
+    live.find(BattleBase::kCharaTypeParty, 1)->subHp(100);
+    live.find(BattleBase::kCharaTypeParty, 2)->setOthersAilment(
+        OthersAilment(3, 50, BattleBase::kOthersAilmentTypePoison));
+    const StatusSnapshot second = StatusSnapshot::taken(live, &first);
+    EXPECT_TRUE(second.shares(first, BattleBase::kCharaTypeEnemy, 1));
+    EXPECT_FALSE(second.shares(first, BattleBase::kCharaTypeParty, 1));
+    EXPECT_FALSE(second.shares(first, BattleBase::kCharaTypeParty, 2));
+    EXPECT_EQ(first.find(BattleBase::kCharaTypeParty, 1)->getHp(), 500) << "the earlier record keeps its own state";
+    EXPECT_EQ(second.find(BattleBase::kCharaTypeParty, 1)->getHp(), 400);
+    EXPECT_FALSE(first.find(BattleBase::kCharaTypeParty, 2)->getAilmentManager()->hasOthers(
+        BattleBase::kOthersAilmentTypePoison));
+
+    // A snapshot never follows the live table, and a copy of it shares nothing.
+    live.find(BattleBase::kCharaTypeEnemy, 1)->subHp(300);
+    EXPECT_EQ(second.find(BattleBase::kCharaTypeEnemy, 1)->getHp(), 300);
+    const StatusSnapshot copy(second);
+    EXPECT_FALSE(copy.shares(second, BattleBase::kCharaTypeEnemy, 1));
+    EXPECT_EQ(copy.find(BattleBase::kCharaTypeEnemy, 1)->getHp(), 300);
+
+    // A combatant that left or came in between is copied afresh.
+    live.erase(BattleBase::kCharaTypeParty, 2);
+    live.set(BattleBase::kCharaTypeParty, 3, fighter(13, BattleBase::kCharaTypeParty, 200));
+    const StatusSnapshot third = StatusSnapshot::taken(live, &second);
+    EXPECT_EQ(third.find(BattleBase::kCharaTypeParty, 2), nullptr);
+    ASSERT_NE(third.find(BattleBase::kCharaTypeParty, 3), nullptr);
+    EXPECT_EQ(third.find(BattleBase::kCharaTypeParty, 3)->getHp(), 200);
+    EXPECT_TRUE(third.shares(second, BattleBase::kCharaTypeParty, 1));
 }
 
 class OrderDataTest : public ::testing::Test {
