@@ -80,7 +80,14 @@ TEST_F(BattleRoadTest, AHopelessQuestWithoutContinuesEndsInTheGameOverAndTheStag
 
 TEST_F(BattleRoadTest, TheSameSeedSendsTheSameRequestsTwice) {
     play("seed-a", 1002);
-    const std::vector<std::string> first = apiOrder();
+    // The start road sends some requests side by side; the battle's own come one after another.
+    auto battleRequests = [this] {
+        std::vector<std::string> order = apiOrder();
+        auto entry = std::find(order.begin(), order.end(), "/quest/entry.php");
+        return std::vector<std::string>(entry, order.end());
+    };
+    const std::vector<std::string> first = battleRequests();
+    ASSERT_FALSE(first.empty());
     std::vector<std::string> bodies;
     for (const auto& r : server.received("/quest/result.php")) bodies.push_back(r.data);
     ASSERT_EQ(bodies.size(), 1u) << "the battle is won";
@@ -88,7 +95,7 @@ TEST_F(BattleRoadTest, TheSameSeedSendsTheSameRequestsTwice) {
     ASSERT_TRUE(server.reset());
     writable = paths.root() + "game-again/";
     play("seed-b", 1002);
-    EXPECT_EQ(apiOrder(), first);
+    EXPECT_EQ(battleRequests(), first);
     std::vector<std::string> again;
     for (const auto& r : server.received("/quest/result.php")) again.push_back(r.data);
     EXPECT_EQ(again, bodies) << "the same battle, the same statistics";
