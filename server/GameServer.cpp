@@ -50,6 +50,7 @@ GameServer::GameServer(Options options)
       friends_(options_.dataDir, accounts_),
       tutorials_(accounts_, fixtures_),
       loginBonus_(accounts_),
+      questResults_(accounts_, tables_, fixtures_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -238,9 +239,13 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     } else if (req.path == ActRecover::kPath) {
         result = actRecover_.recover(entry.data);
         if (!result) return answer(kCodeBadRequest, "{\"error\":\"act_recover\"}", badSignature);
+    } else if (QuestResult::isResultPath(req.path)) {
+        result = questResults_.answer(req.path, params, uuid, entry.data);
     } else {
         result = fixtures_.result(req.path, entry.data);
     }
+    // The account holds the battle it entered until the result, the skipped battle's too.
+    if (result && req.path == QuestResult::kEntryPath) questResults_.rememberEntry(uuid, *result);
     if (!result || result->empty()) {
         res.status = 404;
         res.set_content("no such endpoint", "text/plain");

@@ -13,6 +13,7 @@
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "GameMoney.h"
+#include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -82,6 +83,7 @@ private:
     FriendEndpoints friends_;
     TutorialEndpoints tutorials_;
     LoginBonusEndpoints loginBonus_;
+    QuestResult questResults_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

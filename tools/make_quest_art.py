@@ -14,6 +14,15 @@ The names the code binds:
   and "close_button"; PopUpBattleSkip.csb and PopUpBattleEsotericError.csb "skip_button" and
   "cancel_button"; TableClearReward.csb the cell's "background" with "icon_node",
   "detail.name", "detail.comment", "area_name" and "clear_icon".
+- csb/story/ResultScene.csb: "stage_name.text", "title_sprite1", "title_sprite2"; "base_frame" with
+  "clear_turn", "over_kill", "game_money", "exp", "bonus", "rank_node", "now_level", "next_exp",
+  "exp_progress_bar", "level_up_flash"; "reward_frame1" with "item1" to "item8"; "reward_frame2" with
+  "speed.icon" and "continue.icon"; "friend_frame" with "friend_name", "degree_name", "own_chara",
+  "friend_chara", "now_level", "next_exp", "exp_progress_bar", "level_up_flash", "level_up_obi";
+  "mask" with "chara1" to "chara5" and "skill_gauge1" to "skill_gauge5" (each with "bar").
+- csb/story/PopUpInvasionResult.csb: "background" with "progress_data.stage_name",
+  "progress_data.progress_bar" ("bar", "icon_node" with "frame.num", "icon1" to "icon3") and
+  "chara_icon1" to "chara_icon5"; "close_button".
 - The movies' labels, events and clips: see each function below.
 """
 import departure_art
@@ -143,6 +152,103 @@ def clear_reward():
                  node("Image", "clear_icon", image="image/quest/clear_icon.png", anchor=[0.5, 0.5],
                       position=[316, 136])])])
     write_layout("csb/story/TableClearReward.csb", cell)
+
+
+RED = [200, 60, 40]
+
+
+def figure(name, caption, x, y, value="0", size=12):
+    """A caption on the left and its number right-aligned 150 further on."""
+    return [text(name + "_caption", caption, x, y, 9, BROWN, anchor=(0, 0.5), align="left"),
+            text(name, value, x + 150, y, size, DARK, anchor=(1, 0.5), align="right")]
+
+
+def level_block(x, y):
+    """The level, the experience to the next one and the bar, as both gauges of the result show them."""
+    return [text("level_caption", "Lv", x, y, 10, BROWN, anchor=(0, 0.5), align="left"),
+            text("now_level", "1", x + 40, y, 14, DARK, anchor=(0.5, 0.5)),
+            holder("level_up_flash", x + 110, y + 6, 0, 0),
+            text("next_caption", "次のLvまで", x, y - 26, 9, BROWN, anchor=(0, 0.5), align="left"),
+            text("next_exp", "0", x + 170, y - 26, 11, DARK, anchor=(1, 0.5), align="right"),
+            node("Image", "exp_bar_frame", image="image/quest/result_bar_frame.png", anchor=[0, 0.5],
+                 position=[x - 2, y - 48]),
+            node("LoadingBar", "exp_progress_bar", image="image/quest/result_exp_bar.png", anchor=[0, 0.5],
+                 position=[x, y - 48], percent=0)]
+
+
+def result_layout():
+    frame = lambda name, x, w, children: node(
+        "Panel", name, backgroundImage=FRAME, scale9=True, capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5],
+        position=[x, 206], size=[w, 132], children=children)
+    base = frame("base_frame", 284, 536,
+                 figure("clear_turn", "クリアターン", 20, 104) + figure("over_kill", "オーバーキル", 20, 80) +
+                 figure("game_money", "獲得ゴールド", 20, 56) + figure("exp", "獲得経験値", 20, 32) +
+                 [holder("rank_node", 236, 78, 0, 0),
+                  text("bonus_caption", "ボーナス ×", 212, 24, 9, BROWN, anchor=(0, 0.5), align="left"),
+                  text("bonus", "", 300, 24, 12, DARK, anchor=(1, 0.5), align="right")] +
+                 level_block(330, 100))
+    items = [holder("item%d" % n, 44 + ((n - 1) % 4) * 80, 84 - ((n - 1) // 4) * 52, 60, 48) for n in range(1, 9)]
+    reward1 = frame("reward_frame1", 192, 352, [text("title", "ドロップ報酬", 176, 120, 10, BROWN)] + items)
+    special = lambda name, caption, y: node("Node", name, anchor=[0, 0], position=[0, y], children=[
+        text("caption", caption, 12, 0, 8, BROWN, anchor=(0, 0.5), align="left"), holder("icon", 138, 0, 48, 44)])
+    reward2 = frame("reward_frame2", 466, 172, [special("speed", "スピード報酬", 90), special("continue", "ノーコンティニュー", 36)])
+    friend = frame("friend_frame", 284, 536,
+                   [holder("own_chara", 56, 60, 60, 90), holder("friend_chara", 136, 60, 60, 90),
+                    text("friend_name", "", 190, 104, 12, DARK, anchor=(0, 0.5), align="left"),
+                    text("degree_name", "", 190, 80, 9, BROWN, anchor=(0, 0.5), align="left")] +
+                   level_block(330, 100) + [holder("level_up_obi", 268, 66, 0, 0)])
+    mask = [node("Node", "mask", anchor=[0, 0], position=[0, 0], size=[W, 136], children=
+                 [holder("chara%d" % n, 74 + (n - 1) * 105, 30, 80, 0) for n in range(1, 6)] +
+                 [node("Image", "skill_gauge%d" % n, image="image/quest/result_skill_frame.png", anchor=[0.5, 0.5],
+                       position=[74 + (n - 1) * 105, 18], children=[
+                           node("LoadingBar", "bar", image="image/quest/result_skill_bar.png", anchor=[0, 0],
+                                position=[2, 2], percent=0)]) for n in range(1, 6)])]
+    titles = [node("Image", "title_sprite%d" % n, image="image/quest/result_title%d.png" % n, anchor=[0.5, 0.5],
+                   position=[96, 296]) for n in (1, 2)]
+    stage = node("Image", "stage_name", image="image/quest/result_stage_plate.png", anchor=[0.5, 0.5],
+                 position=[370, 296], children=[text("text", "", 150, 14, 11, WHITE)])
+    write_layout("csb/story/ResultScene.csb", node("Node", "ResultScene", size=[W, H], anchor=[0, 0], children=
+                                                   titles + [stage, base, reward1, reward2, friend] + mask))
+
+
+def invasion_result():
+    w, h = 380, 220
+    progress = node("Node", "progress_data", anchor=[0, 0], position=[20, 130], children=[
+        text("stage_name", "", 0, 60, 12, BROWN, anchor=(0, 0.5), align="left"),
+        node("Image", "progress_bar", image="image/quest/result_bar_frame.png", anchor=[0, 0.5], position=[0, 24],
+             size=[172, 12], children=[
+                 node("LoadingBar", "bar", image="image/quest/result_exp_bar.png", anchor=[0, 0.5], position=[1, 6],
+                      percent=0),
+                 node("Node", "icon_node", anchor=[0.5, 0.5], position=[0, 22], children=[
+                     node("Node", "frame", anchor=[0, 0], children=[text("num", "0%", 0, 0, 9, DARK)])] +
+                     [node("Image", "icon%d" % n, image="image/quest/esoteric_level.png", anchor=[0.5, 0.5],
+                           position=[0, 14]) for n in (1, 2, 3)])])])
+    slots = [holder("chara_icon%d" % n, 50 + (n - 1) * 70, 60, 52, 52) for n in range(1, 6)]
+    inner = [text("title", "侵攻完了", w / 2, h - 18, 13, BROWN), progress] + slots
+    popup("PopUpInvasionResult", w, h, inner, [button("close_button", "閉じる", 284, 172 - 110 - 4)])
+
+
+def result_pictures():
+    plate = make_art.Image(300, 28)
+    plate.round_rect(0, 0, 300, 28, 12, (60, 40, 30, 220))
+    plate.save("image/quest/result_stage_plate.png")
+    for n, word, colour in ((1, "RESULT", (250, 210, 90, 255)), (2, "BOND", (240, 140, 170, 255))):
+        img = make_art.Image(160, 40)
+        img.round_rect(0, 0, 160, 40, 14, (60, 40, 30, 230))
+        img.text_centred(word, 80, 20, 3, colour)
+        img.save("image/quest/result_title%d.png" % n)
+    bar_frame = make_art.Image(344, 20)
+    bar_frame.round_rect(0, 0, 344, 20, 8, (70, 50, 40, 255))
+    bar_frame.save("image/quest/result_bar_frame.png")
+    bar = make_art.Image(340, 16)
+    bar.round_rect(0, 0, 340, 16, 6, (90, 200, 90, 255))
+    bar.save("image/quest/result_exp_bar.png")
+    skill_frame = make_art.Image(164, 14)
+    skill_frame.round_rect(0, 0, 164, 14, 5, (50, 40, 40, 230))
+    skill_frame.save("image/quest/result_skill_frame.png")
+    skill = make_art.Image(160, 10)
+    skill.round_rect(0, 0, 160, 10, 4, (90, 170, 250, 255))
+    skill.save("image/quest/result_skill_bar.png")
 
 
 # ---- pictures ----
@@ -293,7 +399,10 @@ def main():
     level_popups()
     bonus_popups()
     clear_reward()
+    result_layout()
+    invasion_result()
     pictures()
+    result_pictures()
     story_characters()
     looped("story_clear/story_clear.lwf", "clear.png", 4)
     story_release()

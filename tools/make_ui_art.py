@@ -555,8 +555,9 @@ FAMILY_BATTLE = [
     "ghost", "revival", "LR_attack1", "LR_attack2", "LR_attack3", "LR_attack4", "LR_attack5", "LR_attack6",
     "LR_attack7", "LR_attack8", "LR_attack9"]
 ATTACK_HITS = dict(
-    [(l, 1) for l in ("attack1", "attack2", "attack3", "attack4", "attack5", "attack6", "attack7", "attack8",
-                      "attack9", "attack10", "complex_attack7", "LR_attack1", "LR_attack4", "LR_attack7")] +
+    [(l, 1) for l in ("attack1", "attack2", "attack3", "attack4", "attack5", "attack6", "attack7", "attack7_end",
+                      "attack8", "attack9", "attack10", "complex_attack7", "LR_attack1", "LR_attack4",
+                      "LR_attack7")] +
     [(l, 2) for l in ("attack11", "complex_attack1", "complex_attack4", "LR_attack2", "LR_attack5", "LR_attack8")] +
     [(l, 3) for l in ("attack12", "complex_attack2", "complex_attack3", "complex_attack5", "complex_attack6",
                       "LR_attack3", "LR_attack6", "LR_attack9")])
@@ -566,10 +567,12 @@ LOOPING_PREFIXES = ("run", "umbrella", "attack_wait")
 # Motions that end lying down keep lying in a repeat of their own.
 REPEATS = {"down1": "down1_repeat", "down2": "down2_repeat", "possess": "possess_loop"}
 # Motions that raise an event of their own halfway: a skill's attack its effect, the possess pose
-# the moment the quest limit shows, the magic move its arrival.
+# the moment the quest limit shows, the magic move its arrival, the friend's landing and its
+# pattern-1 strike the moment the battle goes on.
 MIDWAY_EVENTS = dict([(l, l + "_effect_1") for l in ("attack_wait1", "attack4", "attack5", "attack7", "attack8",
                                                        "attack9")] +
-                     [("possess", "possess_number"), ("magic_move", "magic_move")])
+                     [("possess", "possess_number"), ("magic_move", "magic_move"),
+                      ("magic_move_end", "magic_move_end"), ("attack7_end", "attack7_end")])
 
 
 def motion_keys(label, start, length):

@@ -35,6 +35,9 @@ public:
     // (RecollectionStageSelectScene, argument "area"; without it the quest state's area).
     static constexpr const char* kRecollection = "recollection";
     static constexpr const char* kRecollectionStageSelect = "recollection-stage";
+    // The result of a won or skipped quest battle (ResultScene), which the battle and the
+    // departure open; it reads the quest from the quest state.
+    static constexpr const char* kResult = "result";
 
     // registration: `argumentNames` name the arguments in the order a command line gives them;
     // an empty maker removes the name

@@ -22,6 +22,7 @@ public:
     virtual bool getEndFlg() const { return endFlg_; }
     virtual void setEndFlg(bool end) { endFlg_ = end; }
     int loopCount() const { return loopCount_; }
+    void setLoopCount(int count) { loopCount_ = count; }
 
     // Runs once, at the second end of the loop.
     std::function<void()> _loopCallback;

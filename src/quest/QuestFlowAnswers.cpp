@@ -1,5 +1,6 @@
 #include "quest/QuestFlowAnswers.h"
 
+#include "quest/EventManager.h"
 #include "quest/StoryManager.h"
 
 namespace {
@@ -25,3 +26,4 @@ void QuestFlowAnswers::setClearQuestId(int questId) { story().setClearQuestId(qu
 void QuestFlowAnswers::makeReleaseData(int clearQuestId, const std::vector<int>& questIdsBefore) {
     story().makeReleaseData(clearQuestId, questIdsBefore);
 }
+int QuestFlowAnswers::getEventManagementId() const { return EventManager::getOrCreate()->getEventManagementId(); }

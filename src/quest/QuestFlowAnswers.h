@@ -15,6 +15,7 @@ public:
     int getEsotericUseCnt() const override;
     std::map<PHPDefine::CharacterKind, int> getCharaKindKillCountMap() const override;
     int getKillWithSkill() const override;
+    int getEventManagementId() const override;
     void setRank(int rank) override;
     void setCharacterRanking(const engine::ValueMap& reply) override;
     const CharacterRanking* getCharacterRanking() const override;

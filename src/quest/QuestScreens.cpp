@@ -11,6 +11,7 @@
 #include "quest/FriendSelectScene.h"
 #include "quest/QuestLeaveScene.h"
 #include "quest/PopUpStoryActpt.h"
+#include "quest/ResultScene.h"
 #include "quest/StageSelectScene.h"
 #include "quest/QuestFlowAnswers.h"
 #include "quest/StoryManager.h"
@@ -54,6 +55,21 @@ void applyQuest(const SceneArgs& args) {
     story->setContinentId(ContinentMaster::getOrCreate()->getContinentIdFromAreaId(areaId));
 }
 
+// The quest the arguments name becomes the current one, won in the turn given (also the speed
+// reward's turn) with the overkills given.
+void applyResultArguments(const SceneArgs& args) {
+    auto read = [&args](const char* key) {
+        auto it = args.find(key);
+        return it == args.end() ? 0 : it->second.asInt();
+    };
+    if (read("quest") == 0) return;
+    applyQuest(args);
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setClearTurn(read("turn"));
+    story->setSpeedRewardTurn(read("turn"));
+    story->setOverKillCnt(read("overkill"));
+}
+
 }  // namespace
 
 void installQuestScreens() {
@@ -77,6 +93,16 @@ void installQuestScreens() {
             return StageSelectScene::createScene();
         },
         {"continent", "area", "stage"});
+    // The result of the won or skipped battle of the quest the quest state holds; from the
+    // command line, of the quest, clear turn and overkill count given (the battle itself is the
+    // account's entry record).
+    SceneFactory::setMaker(
+        ResultScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyResultArguments(args);
+            return ResultScene::createScene();
+        },
+        {"quest", "turn", "overkill"});
     // The support selection and the departure, for the quest their argument names (else the
     // quest state's).
     SceneFactory::setMaker(

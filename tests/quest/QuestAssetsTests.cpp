@@ -16,6 +16,7 @@
 #include "quest/PopUpStoryActpt.h"
 #include "quest/PopUpStoryActptMax.h"
 #include "quest/QuestPopup.h"
+#include "quest/ResultSceneLayer.h"
 #include "quest/StoryCharacterSlots.h"
 #include "quest/TableClearReward.h"
 #include "support/MovieAssets.h"
@@ -51,6 +52,19 @@ TEST_F(QuestAssetsTest, EveryQuestLayoutHasTheNodesItsPopupBinds) {
         {QuestPopup::layoutOf("PopUpSideStoryKeyCharacter"), {"close_button"}, {"background.name"},
          {"background.icon1", "background.icon5", "background.chara_node"}},
         {QuestPopup::layoutOf("PopUpClearReward"), {"close_button"}, {"background.title"}, {}},
+        {ResultSceneLayer::kLayoutFile, {},
+         {"stage_name.text", "base_frame.clear_turn", "base_frame.over_kill", "base_frame.game_money", "base_frame.exp",
+          "base_frame.bonus", "base_frame.now_level", "base_frame.next_exp", "friend_frame.friend_name",
+          "friend_frame.degree_name", "friend_frame.now_level", "friend_frame.next_exp"},
+         {"title_sprite1", "title_sprite2", "base_frame.rank_node", "base_frame.exp_progress_bar",
+          "base_frame.level_up_flash", "reward_frame1.item1", "reward_frame1.item8", "reward_frame2.speed.icon",
+          "reward_frame2.continue.icon", "friend_frame.own_chara", "friend_frame.friend_chara",
+          "friend_frame.exp_progress_bar", "friend_frame.level_up_flash", "friend_frame.level_up_obi", "mask.chara1",
+          "mask.chara5", "mask.skill_gauge1.bar", "mask.skill_gauge5.bar"}},
+        {QuestPopup::layoutOf("PopUpInvasionResult"), {"close_button"},
+         {"background.progress_data.stage_name", "background.progress_data.progress_bar.icon_node.frame.num"},
+         {"background.progress_data.progress_bar.bar", "background.progress_data.progress_bar.icon_node.icon3",
+          "background.chara_icon1", "background.chara_icon5"}},
         {TableClearReward::kCellFile, {},
          {"background.area_name", "background.detail.name", "background.detail.comment"},
          {"background.icon_node", "background.clear_icon"}},

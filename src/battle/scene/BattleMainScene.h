@@ -381,6 +381,9 @@ private:
     void readPositions(const std::string& file, BattleBase::SideType side);
     // The node of a record's actor: the friend's for chara type 5.
     Character* getActorCharacter(BattleBase::CharaType type, int uniqueId) const;
+    // The record a step plays, the phase left none meanwhile; null, with the turn end installed,
+    // when the list is empty.
+    const OrderData* recordInPlay();
     // Sends the game over once, whichever of the touch and the animation's end comes first.
     void sendGameOver();
 

@@ -53,6 +53,14 @@ OrderData* BattleMainScene::getCurrentOrderData() const {
     return records.empty() ? nullptr : records.front();
 }
 
+const OrderData* BattleMainScene::recordInPlay() {
+    setSceneState(nullptr);
+    const OrderData* record = getCurrentOrderData();
+    // Without a record there is nothing to play: the turn ends.
+    if (!record) setSceneState(&BattleMainScene::turnEndInit);
+    return record;
+}
+
 BattleBase::CharaType BattleMainScene::getTargetCharaType(BattleBase::CharaType actorType) {
     return isSidePlayer(actorType) ? BattleBase::kCharaTypeEnemy : BattleBase::kCharaTypeParty;
 }
@@ -198,9 +206,8 @@ void BattleMainScene::actionStartGimmick() {
 }
 
 void BattleMainScene::actionStartCharacter() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const FriendActionData& support = record->getFriendAction();
     const auto supportType = support.getFriendActionType();
 
@@ -290,9 +297,8 @@ void BattleMainScene::actionCharacterEnd() {
 }
 
 void BattleMainScene::actionComplete() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const FriendActionData& support = record->getFriendAction();
     const auto supportType = support.getFriendActionType();
     const float width = getVisibleSize().width;

@@ -259,6 +259,8 @@ bool BattleMainScene::showConversation(Callback callback) {
     manager->setConversationScriptId(0);
     engine::Scene* conversation = ConversationScene::createScene(scriptId, [this, callback] {
         engine::Director::shared().popScene();
+        // The fade that pushed the conversation hid the battle; the pop brings it back at once.
+        if (engine::Node* root = parent()) root->setVisible(true);
         if (callback) {
             playBGM(bgmNumber_);
             callback();

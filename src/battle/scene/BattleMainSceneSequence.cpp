@@ -40,9 +40,8 @@ constexpr int kSkillStateInvoke = 3;
 // ---- attack
 
 void BattleMainScene::actionStartAttack() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const BattleBase::CharaType type = record->getActionCharaType();
     const int id = record->getActionUniqueId();
     const BattleBase::CharaType targetType = getTargetCharaType(type);
@@ -75,9 +74,8 @@ void BattleMainScene::actionStartAttack() {
 }
 
 void BattleMainScene::actionStartAttackUnderWater() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const BattleBase::CharaType type = record->getActionCharaType();
     const int id = record->getActionUniqueId();
     const BattleBase::CharaType targetType = getTargetCharaType(type);
@@ -156,9 +154,8 @@ void BattleMainScene::actionAttackFunc(BattleBase::CharaType actorType, int acto
 // ---- skill
 
 void BattleMainScene::actionStartSkill() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const BattleBase::CharaType type = record->getActionCharaType();
     const int id = record->getActionUniqueId();
     const CharacterStatus* status = record->getCharacterStatus(type, id);
@@ -188,9 +185,8 @@ void BattleMainScene::actionSkillCharge(BattleBase::CharaType type, int uniqueId
 }
 
 void BattleMainScene::actionSkillInvoke() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const BattleBase::CharaType type = record->getActionCharaType();
     const int id = record->getActionUniqueId();
     Character* actor = getActorCharacter(type, id);
@@ -315,9 +311,8 @@ void BattleMainScene::actionEffectFunc(BattleBase::CharaType actorType, int acto
 // ---- esoteric, revival, disabled
 
 void BattleMainScene::actionStartEsoteric() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const BattleBase::CharaType type = record->getActionCharaType();
     const int id = record->getActionUniqueId();
     const BattleBase::SideType side = BattleBase::getSideType(type);
@@ -349,9 +344,8 @@ void BattleMainScene::actionStartEsoteric() {
 }
 
 void BattleMainScene::actionStartRevival() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const BattleBase::CharaType type = record->getActionCharaType();
     const int id = record->getActionUniqueId();
     const CharacterStatus* status = record->getCharacterStatus(type, id);
@@ -367,9 +361,8 @@ void BattleMainScene::actionStartDisabled() {
 // ---- the friend's own actions
 
 void BattleMainScene::actionFriendAttackStart() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     const FriendActionData& support = record->getFriendAction();
     Character* f = friend_;
     Character* target = getCharacter(BattleBase::kCharaTypeEnemy, support.getTargetUniqueId());
@@ -408,9 +401,8 @@ void BattleMainScene::actionFriendAttackStart() {
 }
 
 void BattleMainScene::actionFriendSkillStart() {
-    setSceneState(nullptr);
-    const OrderData* record = getCurrentOrderData();
-    if (!record) return setSceneState(&BattleMainScene::turnEndInit);
+    const OrderData* record = recordInPlay();
+    if (!record) return;
     if (!friend_) return setSceneState(&BattleMainScene::actionComplete);
     const FriendActionData& support = record->getFriendAction();
     int z = 0;

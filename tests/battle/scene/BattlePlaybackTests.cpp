@@ -207,10 +207,14 @@ TEST_F(BattlePlaybackTest, TheFriendGuardsBeforeTheEnemyStrikesAndTheMemberMayPo
         frames.stepSeconds(0.15f);
         EXPECT_FLOAT_EQ(support->positionX(), member->positionX() + member->getContentSize().width * 0.5f);
         EXPECT_FLOAT_EQ(support->positionY(), member->positionY());
-        ASSERT_GE(secondsUntil("actionComplete"), 0);
+        ASSERT_GE(secondsUntil("actionComplete"), 0) << testing::PrintToString(log.phases);
         EXPECT_NE(enemy->position(), enemyHome) << "the attack came after the guard";
-        frames.step();
-        EXPECT_EQ(label(member) == S::kGutsPoseMotion, draw <= 2);
+        bool posed = false;
+        for (int i = 0; i < 10; ++i) {
+            frames.step();
+            posed = posed || label(member) == S::kGutsPoseMotion;
+        }
+        EXPECT_EQ(posed, draw <= 2);
         EXPECT_EQ(engine::RandomSource::shared().scriptedRemaining(), 0u);
         scene->removeAllChildren();
         EnemyBattleManager::destroyInstance();

@@ -99,46 +99,50 @@ TEST_F(BattleResultTest, TheSpeedChallengeChoosesTheStageClearVariant) {
 }
 
 TEST_F(BattleResultTest, TheClearedStageRunsOffAndHandsItsStatisticsToTheResultScreen) {
-    const std::pair<int, int> turns[] = {{-3, 0}, {4, 4}};
-    for (const auto& [battleTurn, rewardTurn] : turns) {
-        SCOPED_TRACE(battleTurn);
-        screens.asked.clear();
-        BattleMainScene* battle = battleOf(1001, "1:1");
-        ASSERT_NE(battle, nullptr);
-        BattleManager* manager = BattleManager::getOrCreate();
-        manager->setTurnCount(7);
-        manager->setOverKillCount(2);
-        manager->setSkillUseCnt({{11, 2}});
-        manager->setEsotericUseCnt(1);
-        manager->setCharaKindKillCountMap({{static_cast<PHPDefine::CharacterKind>(1), 3}});
-        manager->setKillWithSkill(1);
-        manager->setInitSkillData({{0, {501, 120.0f, 3}}});
-        manager->setInitEsotericLevel(2);
-        manager->setBattleTurn(battleTurn);
-        story()._initSkillData[777] = {5.0f, 1};
-        ASSERT_TRUE(EnemyBattleManager::getOrCreate()->writeSuspendedDataFile());
-        Character* member = battle->getCharacter(T::kCharaTypeParty, 1);
-        const float startX = member->positionX();
-        battle->setSceneState(&S::resultWinInit);
-        for (int i = 0; i < 30 * 20 && screens.asked.empty(); ++i) frames.step();
-        ASSERT_EQ(screens.names(), std::vector<std::string>{S::kResultScreen});
-        EXPECT_GE(member->positionX(), startX + battle->getVisibleSize().width - 1) << "the party ran off";
-        EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile());
-        EXPECT_EQ(story().getClearTurn(), 7);
-        EXPECT_EQ(story().getOverKillCnt(), 2);
-        EXPECT_EQ(story().getSkillUseCnt(), (std::map<int, int>{{11, 2}}));
-        EXPECT_EQ(story().getEsotericUseCnt(), 1);
-        EXPECT_EQ(story().getCharaKindKillCountMap().at(static_cast<PHPDefine::CharacterKind>(1)), 3);
-        EXPECT_EQ(story().getKillWithSkill(), 1);
-        EXPECT_EQ(story().getInitSkillData().at(501), (std::pair<float, int>{120.0f, 3}));
-        EXPECT_EQ(story().getInitSkillData().count(777), 1u) << "other keys stay";
-        EXPECT_EQ(story().getInitEsotericLevel(), 2);
-        EXPECT_EQ(story().getSpeedRewardTurn(), rewardTurn);
-        // A second hand-over is not another screen change.
-        battle->resultToResultScene();
-        EXPECT_EQ(screens.asked.size(), 1u);
-        scene->removeAllChildren();
-    }
+    BattleMainScene* battle = battleOf(1001, "1:1");
+    ASSERT_NE(battle, nullptr);
+    BattleManager* manager = BattleManager::getOrCreate();
+    manager->setTurnCount(7);
+    manager->setOverKillCount(2);
+    manager->setSkillUseCnt({{11, 2}});
+    manager->setEsotericUseCnt(1);
+    manager->setCharaKindKillCountMap({{static_cast<PHPDefine::CharacterKind>(1), 3}});
+    manager->setKillWithSkill(1);
+    manager->setInitSkillData({{0, {501, 120.0f, 3}}});
+    manager->setInitEsotericLevel(2);
+    manager->setBattleTurn(-3);
+    story()._initSkillData[777] = {5.0f, 1};
+    ASSERT_TRUE(EnemyBattleManager::getOrCreate()->writeSuspendedDataFile());
+    Character* member = battle->getCharacter(T::kCharaTypeParty, 1);
+    const float startX = member->positionX();
+    EnemyBattleManager::getOrCreate()->setBattleEndType();  // the only wave: the stage is cleared
+    battle->setSceneState(&S::resultWinInit);
+    for (int i = 0; i < 30 * 20 && screens.asked.empty(); ++i) frames.step();
+    ASSERT_EQ(screens.names(), std::vector<std::string>{S::kResultScreen}) << testing::PrintToString(log.phases);
+    EXPECT_EQ(log.phases, (std::vector<std::string>{"resultWinInit", "resultStageClear", "resultConversation"}));
+    EXPECT_GE(member->positionX(), startX + battle->getVisibleSize().width - 1) << "the party ran off";
+    EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile());
+    EXPECT_EQ(story().getClearTurn(), 7);
+    EXPECT_EQ(story().getOverKillCnt(), 2);
+    EXPECT_EQ(story().getSkillUseCnt(), (std::map<int, int>{{11, 2}}));
+    EXPECT_EQ(story().getEsotericUseCnt(), 1);
+    EXPECT_EQ(story().getCharaKindKillCountMap().at(static_cast<PHPDefine::CharacterKind>(1)), 3);
+    EXPECT_EQ(story().getKillWithSkill(), 1);
+    EXPECT_EQ(story().getInitSkillData().at(501), (std::pair<float, int>{120.0f, 3}));
+    EXPECT_EQ(story().getInitSkillData().count(777), 1u) << "other keys stay";
+    EXPECT_EQ(story().getInitEsotericLevel(), 2);
+    EXPECT_EQ(story().getSpeedRewardTurn(), 0) << "a negative battle turn hands over 0";
+    // A second hand-over is not another screen change.
+    battle->resultToResultScene();
+    EXPECT_EQ(screens.asked.size(), 1u);
+}
+
+TEST_F(BattleResultTest, APositiveBattleTurnIsHandedOverAsItIs) {
+    BattleMainScene* battle = battleOf(1001, "1:1");
+    ASSERT_NE(battle, nullptr);
+    BattleManager::getOrCreate()->setBattleTurn(4);
+    battle->resultToResultScene();
+    EXPECT_EQ(story().getSpeedRewardTurn(), 4);
 }
 
 TEST_F(BattleResultTest, AClearedWaveGoesToTheWaveChange) {
@@ -214,10 +218,11 @@ TEST_F(BattleResultTest, ALossWithoutAContinueIsAGameOver) {
     }
 }
 
-TEST_F(BattleResultServerTest, TheGameOverIsSentOnceWhateverEndsIt) {
-    for (const bool touched : {false, true}) {
-        SCOPED_TRACE(touched);
-        screens.asked.clear();
+// The game over ends by the animation or by a touch on the dimmed layer, whichever comes first;
+// the other one sends nothing more.
+class BattleGameOverTest : public BattleResultServerTest {
+protected:
+    void playGameOver(bool touched) {
         const size_t sentBefore = server->received(UserQuestEntry::kGameOverPath).size();
         BattleMainScene* battle = battleOf(1001, "1:1");
         ASSERT_NE(battle, nullptr);
@@ -239,9 +244,12 @@ TEST_F(BattleResultServerTest, TheGameOverIsSentOnceWhateverEndsIt) {
         ASSERT_TRUE(waitForIdle());
         EXPECT_EQ(server->received(UserQuestEntry::kGameOverPath).size(), sentBefore + 1);
         EXPECT_EQ(screens.asked.size(), 1u) << "the battle is left once";
-        scene->removeAllChildren();
     }
-}
+};
+
+TEST_F(BattleGameOverTest, TheAnimationsEndSendsTheGameOverOnce) { playGameOver(false); }
+
+TEST_F(BattleGameOverTest, ATouchSendsTheGameOverAndTheAnimationsEndNothingMore) { playGameOver(true); }
 
 // The stage clear and the game over as a person sees them, under <screenshots>/battle/.
 TEST_F(BattleResultTest, ScreenshotsOfTheEnds) {

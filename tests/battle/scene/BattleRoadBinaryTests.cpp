@@ -14,11 +14,17 @@ namespace {
 // <screenshots>/battle/road-<name>.png.
 class BattleRoadTest : public GameBinaryTest {
 protected:
-    std::string play(const std::string& name, const std::string& options, int frames) {
+    // The battle ends by frame 1200 of these runs; until frame 1000 the player taps the stage
+    // every third of a second, as one reads the wave's conversations, then lets the screen be.
+    static constexpr int kFrames = 1500;
+    static constexpr int kLastTap = 1000;
+    std::string play(const std::string& name, int questId, int frames = kFrames) {
         const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/battle/road-" + name + ".png";
         std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+        std::string taps;
+        for (int frame = 200; frame <= kLastTap; frame += 10) taps += " --tap 60,250@" + std::to_string(frame);
         return run("--account battle-auto --seed 1 --dt 0.0333333 --log battle.phase --tree --screenshot " + shot +
-                   " --frames " + std::to_string(frames) + " " + options);
+                   " --frames " + std::to_string(frames) + " --battle " + std::to_string(questId) + taps);
     }
     std::vector<std::string> phases() const {
         std::vector<std::string> out;
@@ -34,11 +40,12 @@ protected:
 };
 
 TEST_F(BattleRoadTest, TheThreeWaveQuestIsWonAndHandedToTheResultScreen) {
-    const std::string tree = play("won", "--battle 1001", 9000);
+    const std::string tree = play("won", 1001);
     EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
     const auto seen = phases();
     EXPECT_TRUE(has(seen, "resultStageClear"));
-    EXPECT_TRUE(has(seen, "resultToResultScene") || has(seen, "resultConversation"));
+    EXPECT_TRUE(has(seen, "resultConversation"));
+    EXPECT_FALSE(has(seen, "resultGameOver"));
     EXPECT_NE(tree.find("ResultScene"), std::string::npos) << tree.substr(0, 1500);
     const auto results = server.received("/quest/result.php");
     ASSERT_EQ(results.size(), 1u);
@@ -48,8 +55,22 @@ TEST_F(BattleRoadTest, TheThreeWaveQuestIsWonAndHandedToTheResultScreen) {
     EXPECT_TRUE(server.received("/quest/game_over.php").empty());
 }
 
+// Frame 1235 of the won quest is its win, after the conversations of its waves: the battle is on
+// screen again once each conversation is read.
+TEST_F(BattleRoadTest, TheBattleShowsAgainAfterItsConversationsAndEndsInItsWin) {
+    const std::string tree = play("win", 1001, 1235);
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    EXPECT_FALSE(server.received("/conversation/get_adv_data.php").empty()) << "a conversation was read";
+    ASSERT_FALSE(phases().empty());
+    EXPECT_EQ(phases().back(), "turnEndWin");
+    const std::string first = tree.substr(0, tree.find('\n'));
+    EXPECT_NE(first.find("visible=true"), std::string::npos) << first;
+    EXPECT_NE(tree.find("BattleMainScene"), std::string::npos);
+    EXPECT_NE(tree.find("WinLWF"), std::string::npos);
+}
+
 TEST_F(BattleRoadTest, AHopelessQuestWithoutContinuesEndsInTheGameOverAndTheStageMap) {
-    const std::string tree = play("game-over", "--battle 1004", 9000);
+    const std::string tree = play("game-over", 1004);
     EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
     EXPECT_TRUE(has(phases(), "resultGameOver"));
     EXPECT_EQ(server.received("/quest/game_over.php").size(), 1u);
@@ -58,13 +79,23 @@ TEST_F(BattleRoadTest, AHopelessQuestWithoutContinuesEndsInTheGameOverAndTheStag
 }
 
 TEST_F(BattleRoadTest, TheSameSeedSendsTheSameRequestsTwice) {
-    play("seed-a", "--battle 1002", 4000);
-    const std::vector<std::string> first = apiOrder();
+    play("seed-a", 1002);
+    // The start road sends some requests side by side; the battle's own come one after another.
+    auto battleRequests = [this] {
+        std::vector<std::string> order = apiOrder();
+        auto entry = std::find(order.begin(), order.end(), "/quest/entry.php");
+        return std::vector<std::string>(entry, order.end());
+    };
+    const std::vector<std::string> first = battleRequests();
+    ASSERT_FALSE(first.empty());
     std::vector<std::string> bodies;
     for (const auto& r : server.received("/quest/result.php")) bodies.push_back(r.data);
+    ASSERT_EQ(bodies.size(), 1u) << "the battle is won";
+    // The second run starts as the first did: the fixture account and a device without its files.
     ASSERT_TRUE(server.reset());
-    play("seed-b", "--battle 1002", 4000);
-    EXPECT_EQ(apiOrder(), first);
+    writable = paths.root() + "game-again/";
+    play("seed-b", 1002);
+    EXPECT_EQ(battleRequests(), first);
     std::vector<std::string> again;
     for (const auto& r : server.received("/quest/result.php")) again.push_back(r.data);
     EXPECT_EQ(again, bodies) << "the same battle, the same statistics";

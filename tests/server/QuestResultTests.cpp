@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "SignedClient.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+constexpr const char* kUuid = "fixture-result";
+
+// The quest result as the account "result" sees it: its entry record is quest 1002 (120
+// experience, 300 gold, item 1 and material 12 dropped, item 2 as a speed reward the quest's
+// limit of 0 turns never gives), at level 12 with 1,600 experience.
+class QuestResultApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<support::LocalServer>();
+        ASSERT_TRUE(server->start()) << server->error();
+        client = std::make_unique<SignedClient>(server->port());
+    }
+    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+        return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
+    }
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+        auto reply = post(path, extra, uuid);
+        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
+        return SignedClient::json(reply.result);
+    }
+    // The account's stored table.
+    rapidjson::Document table(const std::string& name, const std::string& uuid = kUuid) {
+        return call("/user/get_user_data.php", "\"name\":\"" + name + "\"", uuid);
+    }
+    static const rapidjson::Value* rowWith(const rapidjson::Value& table, const char* key, int value) {
+        for (const auto& member : table.GetObject()) {
+            if (member.value.IsObject() && member.value.HasMember(key) && member.value[key].GetInt() == value) {
+                return &member.value;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<support::LocalServer> server;
+    std::unique_ptr<SignedClient> client;
+};
+
+TEST_F(QuestResultApi, AWonBattleClearsTheQuestOpensTheNextAndAddsItsGainsToTheStock) {
+    const int moneyBefore = table("user_data")["1"]["game_money"].GetInt();
+    // Rank limits 5:10:15: a clear in 7 turns is rank 3, rate 1.1.
+    rapidjson::Document reply = call("/quest/result.php", R"("clear_turn":7,"speed_reward_turn":7)");
+    EXPECT_EQ(reply["rank"].GetInt(), 3);
+    EXPECT_EQ(reply["entry"]["quest_id"].GetInt(), 1002);
+
+    rapidjson::Document quests = table("user_quest");
+    const rapidjson::Value* played = rowWith(quests, "quest_id", 1002);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ((*played)["state"].GetInt(), 3);
+    EXPECT_EQ((*played)["clear_cnt"].GetInt(), 1);
+    const rapidjson::Value* opened = rowWith(quests, "quest_id", 1003);
+    ASSERT_NE(opened, nullptr) << "the quest's next quest opens";
+    EXPECT_EQ((*opened)["state"].GetInt(), 1);
+    EXPECT_TRUE(rowWith(reply["quest"], "quest_id", 1003)) << "the reply carries the account's quests";
+
+    rapidjson::Document status = table("user_status");
+    EXPECT_EQ(status["1"]["exp"].GetInt(), 1600 + 132);
+    EXPECT_EQ(status["1"]["lv"].GetInt(), 13) << "1,732 reaches level 13 (1,690)";
+    EXPECT_EQ(reply["status"]["lv"].GetInt(), 13);
+    // 300 at 1.1 is 330; the quest's speed reward is not won (its limit is 0 turns).
+    EXPECT_EQ(table("user_data")["1"]["game_money"].GetInt(), moneyBefore + 330);
+    EXPECT_EQ(reply["game_money"].GetInt(), moneyBefore + 330);
+    const rapidjson::Value* item = rowWith(table("user_item"), "item_id", 1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ((*item)["num"].GetInt(), 11) << "10 held and the one dropped";
+    const rapidjson::Value* material = rowWith(table("user_material"), "material_id", 12);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ((*material)["num"].GetInt(), 7) << "5 held and the 2 dropped";
+}
+
+TEST_F(QuestResultApi, TheEntryIsKeptForTheResultAndAFailedResultChangesNothing) {
+    const std::string uuid = "fixture-returning";
+    call("/quest/entry.php", R"("quest_id":1001,"friend_own_id":0,"friend_unit_no":0)", uuid);
+    EXPECT_EQ(table("user_quest_entry", uuid)["1"]["quest_id"].GetInt(), 1001);
+
+    ASSERT_TRUE(server->script("/quest/result.php", R"([{"code": 6, "message": "メンテナンス中"}])"));
+    EXPECT_EQ(post("/quest/result.php", R"("clear_turn":3)", uuid).code, 6);
+    const int clears = rowWith(table("user_quest", uuid), "quest_id", 1001)->operator[]("clear_cnt").GetInt();
+    EXPECT_EQ(clears, 2) << "a refused result clears nothing";
+
+    call("/quest/result.php", R"("clear_turn":3)", uuid);
+    EXPECT_EQ(rowWith(table("user_quest", uuid), "quest_id", 1001)->operator[]("clear_cnt").GetInt(), 3);
+}
+
+TEST_F(QuestResultApi, TheRankFollowsTheClearTurnAgainstTheQuestsLimits) {
+    // Quest 1002's limits are 5:10:15.
+    const std::pair<int, int> cases[] = {{1, 4}, {5, 4}, {6, 3}, {10, 3}, {11, 2}, {15, 2}, {16, 1}, {400, 1}};
+    for (const auto& [turn, rank] : cases) {
+        rapidjson::Document reply = call("/quest/result.php", "\"clear_turn\":" + std::to_string(turn));
+        EXPECT_EQ(reply["rank"].GetInt(), rank) << "turn " << turn;
+    }
+}
+
+}  // namespace
