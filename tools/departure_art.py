@@ -5,7 +5,7 @@ make_quest_art.py (or run alone: `python3 tools/departure_art.py`).
 The names the code binds:
 - FriendSelectScene.csb: "table_bg", "recommended_button", "return_button".
 - TableFriendSelect.csb: "background" with "degree.text", "name.text", "main_character_icon"
-  (a sprite with "friend_font" and "guest_font"), "level" with "point", "title" and
+  (a sprite with the marks "friend_font" and "guest_font"), "level" with "point", "title" and
   "guest_message", "coin.point", "character_icon1" to "character_icon3" (sprites).
 - QuestLeaveScene.csb: "setting_bg.base_frame" with "story_name", "actpt_title", "actpt",
   "arena_name", "plus_icon", "friend_icon" (a sprite), "friend_message_icon",
@@ -56,8 +56,8 @@ def friend_select():
 
 def friend_cell():
     face = icon_slot("main_character_icon", 34, 44, 0.8, [
-        node("Image", "friend_font", image="image/icon/thumbnail_font01.png", anchor=[0.5, 0.5], position=[34, 62]),
-        text("guest_font", "ゲスト", 34, 62, 11, [255, 240, 160])])
+        text("friend_font", "フレンド", 34, 52, 10, [170, 240, 170]),
+        text("guest_font", "ゲスト", 34, 52, 10, [255, 240, 160])])
     background = plate("background", 2, 2, 405, 76, INNER, [
         plate("degree", 70, 52, 110, 18, [120, 80, 40, 255], [text("text", "", 55, 9, 8, GOLD)]),
         node("Node", "name", anchor=[0, 0.5], position=[70, 34], size=[120, 16],

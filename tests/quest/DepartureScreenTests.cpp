@@ -115,6 +115,22 @@ protected:
     static void setPartyId(int partyId) {
         popuptest::load<UserData>(ValueMap{{"1", Value(row({{"party_id", Value(partyId)}}))}});
     }
+    // The departure's layout alone, for a quest of a stage.
+    static QuestLeaveSceneLayer* layerFor(int questId, int stageId) {
+        StoryManager::getOrCreate()->setQuestId(questId);
+        StoryManager::getOrCreate()->setStageId(stageId);
+        return QuestLeaveSceneLayer::create();
+    }
+    // The departure whose entry reply allows the skip, its button pressed; null when the skip
+    // popup never opened.
+    QuestLeaveScene* departWithSkipAllowed() {
+        EXPECT_TRUE(server->script(UserQuestEntry::kEntryPath,
+                                   R"([{"result": {"entry": {"quest_id": 1003, "skip_flg": 1}}}])"));
+        QuestLeaveScene* screen = openDeparture();
+        if (!screen) return nullptr;
+        touches.tapNode(screen->layer()->searchChild("add_button"));
+        return stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }) ? screen : nullptr;
+    }
     FriendSelectScene* openSupport() { return open<FriendSelectScene>(FriendSelectScene::kScreenName); }
     QuestLeaveScene* openDeparture() { return open<QuestLeaveScene>(QuestLeaveScene::kScreenName); }
     static CSLoaderEx* cell(FriendSelectScene* screen, size_t row) {
@@ -354,9 +370,7 @@ TEST_F(DepartureTest, TheLayoutShowsTheSupporterSideStoryAndEventMarks) {
     shoot("departure");
 
     // A side-story stage hides the esoteric frame and button.
-    StoryManager::getOrCreate()->setQuestId(2001);
-    StoryManager::getOrCreate()->setStageId(6);
-    QuestLeaveSceneLayer* side = QuestLeaveSceneLayer::create();
+    QuestLeaveSceneLayer* side = layerFor(2001, 6);
     ASSERT_NE(side, nullptr);
     EXPECT_FALSE(shown(side, "setting_bg.esoteric_frame"));
     EXPECT_FALSE(shown(side, "esoteric_button"));
@@ -369,9 +383,7 @@ TEST_F(DepartureTest, TheLayoutShowsTheSupporterSideStoryAndEventMarks) {
     EXPECT_EQ(QuestLeaveSceneLayer::eventDifficulty(4001), 0);
     EXPECT_EQ(QuestLeaveSceneLayer::eventDifficulty(1001), -1) << "a quest outside the list";
     StoryManager::getOrCreate()->setEventId(1);
-    StoryManager::getOrCreate()->setQuestId(4003);
-    StoryManager::getOrCreate()->setStageId(8);
-    QuestLeaveSceneLayer* event = QuestLeaveSceneLayer::create();
+    QuestLeaveSceneLayer* event = layerFor(4003, 8);
     ASSERT_NE(event, nullptr);
     EXPECT_TRUE(shown(event, "setting_bg.base_frame.death_icon"));
     EXPECT_FALSE(shown(event, "setting_bg.base_frame.very_hard_icon"));
@@ -436,12 +448,10 @@ TEST_F(DepartureTest, TheEntryPlaysTheDepartureOnceAndOpensTheBattleLoadScreen) 
 }
 
 TEST_F(DepartureTest, ASkippableEntryOffersTheSkipWhoseCancelRunsTheDeparture) {
-    ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, R"([{"result": {"entry": {"quest_id": 1003, "skip_flg": 1}}}])"));
-    QuestLeaveScene* screen = openDeparture();
-    ASSERT_NE(screen, nullptr);
-    touches.tapNode(screen->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }));
+    QuestLeaveScene* screen = departWithSkipAllowed();
+    ASSERT_TRUE(screen && screen->battleSkipPopup()->isOpen());
     EXPECT_EQ(screen->modalLayer(), nullptr);
+    frames.stepSeconds(0.6f);
     shoot("battle-skip");
     tapButton(screen->battleSkipPopup(), "cancel_button");
     ASSERT_TRUE(stepUntil([screen] { return screen->childByTag(QuestLeaveScene::kFlashQuestLeaveTag) != nullptr; }));
@@ -449,11 +459,8 @@ TEST_F(DepartureTest, ASkippableEntryOffersTheSkipWhoseCancelRunsTheDeparture) {
 }
 
 TEST_F(DepartureTest, TheSkipButtonOpensTheResultOnce) {
-    ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, R"([{"result": {"entry": {"quest_id": 1003, "skip_flg": 1}}}])"));
-    QuestLeaveScene* screen = openDeparture();
-    ASSERT_NE(screen, nullptr);
-    touches.tapNode(screen->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntil([screen] { return screen->battleSkipPopup()->isOpen(); }));
+    QuestLeaveScene* screen = departWithSkipAllowed();
+    ASSERT_TRUE(screen && screen->battleSkipPopup()->isOpen());
     tapButton(screen->battleSkipPopup(), "skip_button");
     EXPECT_EQ(makers.count("result"), 1);
     EXPECT_FALSE(screen->battleSkipPopup()->searchChild<engine::ui::Button>("skip_button")->isEnabled());

@@ -23,6 +23,7 @@
 #include "data/user/UserStatus.h"
 #include "quest/StoryManager.h"
 #include "quest/QuestScreens.h"
+#include "support/ApiSteps.h"
 #include "support/RenderShots.h"
 #include "support/ScreenDoubles.h"
 #include "ui/CSTableView.h"
@@ -164,13 +165,7 @@ protected:
     }
     // Steps frames, letting every reply in as it comes, until `done` holds.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     void settle(float seconds) {
         stepUntil([] { return false; }, static_cast<int>(seconds * 30 + 0.5f));
