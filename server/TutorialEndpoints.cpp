@@ -50,7 +50,19 @@ std::optional<std::string> TutorialEndpoints::answer(const std::string& path, co
     const bool sub1 = path == kClearSub1Path;
     const bool sub2 = path == kClearSub2Path;
     const bool skipBattle = path == kSkipBattlePath;
-    if (!sub1 && !sub2 && !skipBattle) return std::nullopt;
+    const bool prologue = path == kClearProloguePath;
+    const bool inputName = path == kClearInputNamePath;
+    const bool name = path == kSetNamePath;
+    if (!sub1 && !sub2 && !skipBattle && !prologue && !inputName && !name) return std::nullopt;
+    if (prologue || inputName || name) {
+        // The start road's requests change the requesting account only; a uuid the store does not
+        // know (a device that has not registered) gets the fixtures' answers.
+        std::optional<AccountStore::Account> own = accounts_.find(uuid);
+        if (!own) return std::nullopt;
+        if (prologue) return raiseMainStep(own->ownId, kPrologueStep, code);
+        if (inputName) return raiseMainStep(own->ownId, kInputNameStep, code);
+        return setName(own->ownId, params, code);
+    }
     std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
     if (!account) {
         code = kCodeBadRequest;
@@ -96,5 +108,61 @@ std::optional<std::string> TutorialEndpoints::answer(const std::string& path, co
         setNumber(reply, flagsKey, answered);
         if (sub1) reply.AddMember("is_all_cleared", (answered & kAllSub1Flags) == kAllSub1Flags, reply.GetAllocator());
     }
+    return compact(reply);
+}
+
+std::optional<std::string> TutorialEndpoints::raiseMainStep(int ownId, long long step, int& code) {
+    long long answered = step;
+    const bool changed = accounts_.editRows(ownId, kTable, [&](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rapidjson::Document row;
+        row.Parse(rows.front().c_str());
+        if (row.HasParseError() || !row.IsObject()) return false;
+        answered = std::max(numberOf(row, "main_step"), step);
+        setNumber(row, "main_step", answered);
+        rows.front() = compact(row);
+        return true;
+    });
+    if (!changed) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    return "{\"main_step\":" + std::to_string(answered) + "}";
+}
+
+std::optional<std::string> TutorialEndpoints::setName(int ownId, const rapidjson::Document& params, int& code) {
+    const std::string name = params.HasMember("name") && params["name"].IsString() ? params["name"].GetString() : "";
+    size_t letters = 0;
+    for (unsigned char c : name) letters += (c & 0xC0) != 0x80;
+    rapidjson::Document reply;
+    reply.SetObject();
+    auto& allocator = reply.GetAllocator();
+    if (name.empty() || letters > kNameMaxLetters) {
+        rapidjson::Value error(rapidjson::kObjectType);
+        const char* message = name.empty() ? "名前を入力してください" : "名前が長すぎます";
+        error.AddMember("message", rapidjson::Value(message, allocator), allocator);
+        reply.AddMember("error", error, allocator);
+        return compact(reply);
+    }
+    const bool changed = accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rapidjson::Document row;
+        row.Parse(rows.front().c_str());
+        if (row.HasParseError() || !row.IsObject()) return false;
+        rapidjson::Value value(name.c_str(), static_cast<rapidjson::SizeType>(name.size()), row.GetAllocator());
+        if (row.HasMember("name")) {
+            row["name"] = value;
+        } else {
+            row.AddMember("name", value, row.GetAllocator());
+        }
+        rows.front() = compact(row);
+        return true;
+    });
+    if (!changed) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    reply.AddMember("name", rapidjson::Value(name.c_str(), static_cast<rapidjson::SizeType>(name.size()), allocator),
+                    allocator);
     return compact(reply);
 }

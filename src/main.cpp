@@ -12,6 +12,7 @@
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
 #include "debug/DebugScreens.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
@@ -27,6 +28,7 @@
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
 #include "startup/StartupServices.h"
+#include "startup/road/StartupRoadScreens.h"
 #include "story/StoryScreens.h"
 #include "ui/RegistManager.h"
 #include "ui/popup/UiPopupServices.h"
@@ -52,6 +54,7 @@ void installScreens() {
     // The launch road ends in the bird mini-game, which stands above the core library.
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
+    installStartupRoadScreens();
     installHomeScreens();
     installBattleViewScreens();
     installQuestScreens();
@@ -131,6 +134,15 @@ engine::Scene* startRoadScene(const Launch& launch) {
     return scene;
 }
 
+// The title is the start road itself (a new player's registration waits for the terms), so it
+// opens at once, through the switch that waits for its maintenance date.
+engine::Scene* titleScene() {
+    engine::Scene* title = SceneFactory::createScene(SceneFactory::kTitle);
+    engine::Scene* switching = title ? SwitchScene::createScene(title, kTransitionAnimationLoading) : nullptr;
+    if (!switching) failLaunch("the screen \"title\" could not be made");
+    return switching;
+}
+
 // A run cut off after its frames may still have a request on the wire; its reply is let in (for
 // a moment at most), so that the device keeps what the server has already recorded.
 void finishRequestsInFlight() {
@@ -161,7 +173,11 @@ int main(int argc, char** argv) {
                 RegistManager::getOrCreate()->useAccountInMemory(
                     launch.account == kNewAccount ? std::string() : "fixture-" + launch.account);
             }
-            if (!launch.screen.empty()) app._firstScene = [&launch] { return startRoadScene(launch); };
+            if (!launch.screen.empty()) {
+                app._firstScene = [&launch] {
+                    return launch.screen == SceneFactory::kTitle ? titleScene() : startRoadScene(launch);
+                };
+            }
             app.applicationDidFinishLaunching();
             return engine::Director::shared().runningScene();
         },

@@ -11,9 +11,24 @@ The node names here are the ones the code binds:
 - csb/basic/OneTimePasswordCreatePopup.csb: "background" with "edit" (replaced by an edit box);
   the buttons "button_send" and "button_close".
 - image/UI/frame/00_base/frame22.png: the input fields' background.
+- csb/basic/TermsOfServicePopup.csb: "Popup" with the buttons "TermsOfServiceBtn" and "AcceptBtn".
+- csb/basic/TitleMenuPopup.csb: "background" with "button_info", "button_qa", "button_inquiry",
+  "button_redownload" and "button_takeover"; the close button "button_close".
+- csb/basic/InputNamePopup.csb: "Popup" with "Input" (replaced by an edit box); "AcceptBtn".
+- csb/basic/90101_basic_qres_popup_00_layer.csb: "popup_frame01_2" with "Text_1_0" (the quest)
+  and "Text_1_0_0" (its difficulty); the buttons "button_1" (resume) and "button_4" (give up).
+- csb/basic/DownloadScene.csb: "BG", "Loading" ("Bar", "Percent", "Nums"), "Note", "InfoBtn" and
+  the showcase "Frame" ("Rarity_N" .. "Rarity_LR", "Name", "Race.Value", "Attribute.Value",
+  "Cost.Value", "Story", "Stage", "StageFrame.Top").
+- the title's movies under flash/lwf/: title/title.lwf ("start", "loop", the event "start_end"),
+  title_menu/menu_btn.lwf, game_start/gamestart_btn.lwf, take_over/takeover_btn.lwf (each with
+  "push") and touch_start/touchstart.lwf; the logo image/UI/bg/00_base/basic_other03.png.
 """
+import os
+
 import make_art
 from csb_writer import node, write_layout
+from lwf_writer import write_movie
 
 W, H = 568, 320
 BROWN = [90, 60, 30]
@@ -98,11 +113,182 @@ def marks():
     fail.save("image/startup/takeover_fail.png")
 
 
+def popup_button(name, title, image, x, y, w=140, h=40):
+    return node("Button", name, normal="image/UI/popup/%s.png" % image, scale9=True, capInsets=[15, 12, 18, 16],
+                anchor=[0.5, 0.5], position=[x, y], size=[w, h], title=title, titleFontSize=13, titleColor=WHITE)
+
+
+def framed(name, size, position, children):
+    return node("Panel", name, backgroundImage="image/UI/popup/popup_frame.png", scale9=True,
+                capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5], position=position, size=size, children=children)
+
+
+def terms_layout():
+    popup = framed("Popup", [420, 220], [284, 180], [
+        text("title", "利用規約", 210, 196, 14, BROWN),
+        text("text", "ゲームを始める前に利用規約をお読みください。\n「同意する」を押すと利用規約に同意したものとみなします。",
+             210, 120, 10, areaSize=[380, 80])])
+    root = node("Node", "TermsOfServicePopup", size=[W, H], anchor=[0, 0], children=[
+        popup, popup_button("TermsOfServiceBtn", "利用規約", "button_blue", 204, 92),
+        popup_button("AcceptBtn", "同意する", "button_orange", 364, 92)])
+    write_layout("csb/basic/TermsOfServicePopup.csb", root)
+
+
+def title_menu_layout():
+    rows = [("button_info", "お知らせ", 170, 190), ("button_qa", "よくある質問", 330, 190),
+            ("button_inquiry", "お問い合わせ", 170, 140), ("button_redownload", "データ再ダウンロード", 330, 140),
+            ("button_takeover", "データ引継ぎ", 170, 90)]
+    background = framed("background", [400, 240], [284, 170], [text("title", "メニュー", 200, 218, 14, BROWN)] + [
+        popup_button(name, title, "button_blue", x - 60, y - 50, 160, 36) for name, title, x, y in rows])
+    root = node("Node", "TitleMenuPopup", size=[W, H], anchor=[0, 0], children=[
+        background, popup_button("button_close", "閉じる", "button_gray", 284, 30)])
+    write_layout("csb/basic/TitleMenuPopup.csb", root)
+
+
+def input_name_layout():
+    popup = framed("Popup", [380, 180], [284, 190], [
+        text("title", "名前を入力してください", 190, 150, 14, BROWN),
+        text("text", "あとから変更することはできません", 190, 122, 10),
+        node("Node", "Input", anchor=[0.5, 0.5], position=[190, 80], size=[240, 30])])
+    root = node("Node", "InputNamePopup", size=[W, H], anchor=[0, 0], children=[
+        popup, popup_button("AcceptBtn", "決定", "button_orange", 284, 76)])
+    write_layout("csb/basic/InputNamePopup.csb", root)
+
+
+def quest_restart_layout():
+    popup = framed("popup_frame01_2", [400, 200], [284, 185], [
+        text("Text_1", "中断したクエストがあります。再開しますか？", 200, 160, 12, BROWN),
+        text("Text_1_0", "", 200, 112, 13),
+        text("Text_1_0_0", "", 200, 84, 11, RED),
+        text("Text_2", "諦めると報酬は得られません", 200, 40, 9)])
+    root = node("Node", "QuestRestartPopup", size=[W, H], anchor=[0, 0], children=[
+        popup, popup_button("button_4", "諦める", "button_gray", 204, 62),
+        popup_button("button_1", "再開する", "button_orange", 364, 62)])
+    write_layout("csb/basic/90101_basic_qres_popup_00_layer.csb", root)
+
+
+def download_layout():
+    rarities = [node("Sprite", "Rarity_" + r, image="image/startup/rarity_%s.png" % r.lower(), anchor=[0.5, 0.5],
+                     position=[300, 196], visible=False) for r in ("N", "R", "SR", "UR", "LR")]
+
+    def row(name, caption, y):
+        return node("Node", name, anchor=[0, 0], position=[300, y], children=[
+            text("Caption", caption, 30, 0, 10, BROWN), text("Value", "", 120, 0, 11)])
+
+    frame = node("Panel", "Frame", backgroundImage="image/UI/popup/popup_frame.png", scale9=True,
+                 capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5], position=[284, 178], size=[520, 220], children=rarities + [
+        node("Panel", "StageFrame", anchor=[0, 0], position=[14, 14], size=[240, 192],
+             backgroundImage="image/startup/stage.png", scale9=True, capInsets=[8, 8, 8, 8], children=[
+                 text("Top", "", 120, 180, 10, BROWN)]),
+        node("Node", "Stage", anchor=[0, 0], position=[14, 14], size=[240, 170]),
+        text("Name", "", 390, 196, 14, BROWN),
+        row("Race", "種族", 166), row("Attribute", "属性", 144), row("Cost", "コスト", 122),
+        text("Story", "", 390, 62, 9, areaSize=[230, 80])])
+    root = node("Node", "DownloadScene", size=[W, H], anchor=[0, 0], children=[
+        node("Sprite", "BG", image="image/startup/download_bg.png", anchor=[0, 0], position=[0, 0]),
+        frame,
+        node("Node", "Loading", anchor=[0, 0], position=[0, 0], children=[
+            node("Sprite", "BarFrame", image="image/startup/bar_frame.png", anchor=[0.5, 0.5], position=[284, 46]),
+            node("LoadingBar", "Bar", image="image/startup/bar.png", anchor=[0.5, 0.5], position=[284, 46],
+                 size=[400, 12], percent=0),
+            text("Percent", "  0%", 284, 64, 12, WHITE, outline={"color": [0, 0, 0], "size": 1}),
+            text("Nums", "0/0", 470, 64, 10, WHITE, outline={"color": [0, 0, 0], "size": 1})]),
+        text("Note", "", 284, 22, 11, WHITE, outline={"color": [0, 0, 0], "size": 1}),
+        popup_button("InfoBtn", "お知らせ", "button_blue", 510, 300, 90, 30)])
+    write_layout("csb/basic/DownloadScene.csb", root)
+
+
+def download_pictures():
+    bg = make_art.Image(1136, 640)
+    for y in range(0, 640, 2):
+        c = (40 + y * 60 // 640, 70 + y * 80 // 640, 120 + y * 80 // 640, 255)
+        bg.rect(0, y, 1136, y + 2, c)
+    bg.save("image/startup/download_bg.png")
+    stage = make_art.Image(48, 48)
+    stage.round_rect(0, 0, 48, 48, 8, (120, 90, 50, 255))
+    stage.round_rect(3, 3, 45, 45, 6, (210, 235, 200, 255))
+    stage.save("image/startup/stage.png")
+    bar = make_art.Image(400, 12)
+    bar.round_rect(0, 0, 400, 12, 5, (120, 220, 90, 255))
+    bar.rect(4, 2, 396, 5, (190, 250, 170, 255))
+    bar.save("image/startup/bar.png")
+    frame = make_art.Image(408, 20)
+    frame.round_rect(0, 0, 408, 20, 8, (40, 30, 20, 255))
+    frame.round_rect(2, 2, 406, 18, 7, (80, 70, 60, 255))
+    frame.save("image/startup/bar_frame.png")
+    colours = {"n": (150, 150, 150), "r": (80, 140, 220), "sr": (230, 180, 40), "ur": (200, 80, 220), "lr": (230, 60, 60)}
+    for name, c in colours.items():
+        img = make_art.Image(48, 24)
+        img.round_rect(0, 0, 48, 24, 6, c + (255,))
+        img.text_centred(name.upper(), 24, 12, 2, (255, 255, 255, 255))
+        img.save("image/startup/rarity_%s.png" % name)
+
+
+def title_movies():
+    # The title picture (pixels 1136 x 640, shown at half scale): sky, hills, a castle and the name.
+    img = make_art.Image(1136, 640)
+    for y in range(0, 640, 4):
+        c = (60 + y * 120 // 640, 110 + y * 100 // 640, 200 - y * 40 // 640, 255)
+        img.rect(0, y, 1136, y + 4, c)
+    img.ellipse(300, 700, 520, 220, (70, 140, 60, 255))
+    img.ellipse(860, 720, 560, 240, (90, 160, 70, 255))
+    img.rect(760, 300, 900, 500, (200, 190, 170, 255))
+    img.rect(740, 250, 790, 500, (190, 180, 160, 255))
+    img.rect(870, 250, 920, 500, (190, 180, 160, 255))
+    img.rect(808, 420, 852, 500, (90, 60, 40, 255))
+    img.round_rect(160, 150, 976, 290, 30, (40, 30, 80, 200))
+    img.text_centred("MIVY SAGA", 568, 220, 14, (255, 230, 120, 255))
+    img.save("flash/lwf/title/title_bg.png")
+    write_movie("title/title.lwf", {
+        "version": 1, "stage": [1136, 640], "fps": 30, "images": ["title_bg.png"],
+        "root": {"frames": 60, "labels": {"start": 1, "loop": 31}, "events": {"30": ["start_end"]},
+                 "jumps": {"60": "loop"}, "children": [
+                     {"name": "bg_mc", "movie": {"image": "title_bg.png", "size": [1136, 640]},
+                      "keys": [[1, 0, -40], [30, 0, 0]]}]}})
+
+    def button_movie(rel, image, w, h, label, fill):
+        picture = make_art.Image(w, h)
+        picture.round_rect(0, 0, w, h, min(w, h) // 3, (90, 50, 20, 255))
+        picture.round_rect(4, 4, w - 4, h - 4, min(w, h) // 3 - 3, fill)
+        scale = max(2, min(h // 22, (w - 24) // (6 * len(label))))
+        picture.text_centred(label, w // 2, h // 2, scale, (255, 255, 255, 255))
+        folder = os.path.dirname(rel)
+        picture.save("flash/lwf/%s/%s" % (folder, image))
+        write_movie(rel, {
+            "version": 1, "stage": [w, h], "fps": 30, "images": [image],
+            "root": {"frames": 20, "labels": {"wait": 1, "push": 11}, "stop": [10, 20], "children": [
+                {"name": "button_mc", "movie": {"image": image, "size": [w, h]},
+                 "keys": [[11, 0, 0], [14, 0, 6], [18, 0, 0]]}]}})
+
+    button_movie("title_menu/menu_btn.lwf", "menu_btn.png", 120, 120, "MENU", (70, 110, 180, 255))
+    button_movie("game_start/gamestart_btn.lwf", "gamestart_btn.png", 400, 96, "GAME START", (230, 120, 40, 255))
+    button_movie("take_over/takeover_btn.lwf", "takeover_btn.png", 320, 70, "TAKEOVER", (80, 150, 90, 255))
+    touch = make_art.Image(520, 80)
+    touch.text_centred("TOUCH START", 260, 40, 7, (255, 255, 255, 255))
+    touch.save("flash/lwf/touch_start/touchstart.png")
+    write_movie("touch_start/touchstart.lwf", {
+        "version": 1, "stage": [520, 80], "fps": 30, "images": ["touchstart.png"],
+        "root": {"frames": 40, "labels": {"start": 1}, "jumps": {"40": "start"}, "children": [
+            {"name": "text_mc", "from": 1, "to": 30, "movie": {"image": "touchstart.png", "size": [520, 80]}}]}})
+    logo = make_art.Image(300, 120)
+    logo.round_rect(0, 0, 300, 120, 20, (250, 240, 220, 255))
+    logo.round_rect(6, 6, 294, 114, 16, (200, 60, 60, 255))
+    logo.text_centred("MIVY", 150, 60, 9, (255, 255, 255, 255))
+    logo.save("image/UI/bg/00_base/basic_other03.png")
+
+
 def main():
     field_frame()
     marks()
     takeover_layout()
     one_time_password_layout()
+    terms_layout()
+    title_menu_layout()
+    input_name_layout()
+    quest_restart_layout()
+    download_layout()
+    download_pictures()
+    title_movies()
 
 
 if __name__ == "__main__":

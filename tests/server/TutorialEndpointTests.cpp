@@ -89,4 +89,38 @@ TEST_F(TutorialEndpointApi, SkippingTheBattlesRaisesTheStepToFiveNeverLowersIt) 
     EXPECT_EQ(record("fixture-returning")["main_step"].GetInt(), 7);
 }
 
+// A new device's road: the prologue and the name entry raise the step to 1 and 2; a name is stored
+// in the account and answered; an empty or over-long one gets an "error" with a "message" and
+// changes nothing.
+TEST_F(TutorialEndpointApi, TheStartRoadsStepsAndTheNameChangeANewAccount) {
+    rapidjson::Document registered = call("/user/regist_conf.php", "", "");
+    const std::string uuid = registered["uuid"].GetString();
+    EXPECT_EQ(record(uuid)["main_step"].GetInt(), 0);
+    EXPECT_EQ(call("/tutorial/clear_prologue.php", "", uuid)["main_step"].GetInt(), 1);
+    EXPECT_EQ(record(uuid)["main_step"].GetInt(), 1);
+
+    auto userName = [&] {
+        rapidjson::Document table = SignedClient::json(post("/user/get_user_data.php", R"("name":"user_data")", uuid).result);
+        return std::string(table["1"]["name"].GetString());
+    };
+    const std::string before = userName();
+    for (const char* extra : {R"("name":"")", R"("name":"abcdefghijabcdefghijabcdefghijabc")", R"("x":1)"}) {
+        SCOPED_TRACE(extra);
+        rapidjson::Document refused = call("/user/set_name.php", extra, uuid);
+        ASSERT_TRUE(refused.HasMember("error"));
+        EXPECT_TRUE(refused["error"]["message"].IsString());
+        EXPECT_FALSE(refused.HasMember("name"));
+    }
+    EXPECT_EQ(userName(), before);
+    rapidjson::Document named = call("/user/set_name.php", R"("name":"ミヴィ")", uuid);
+    EXPECT_EQ(std::string(named["name"].GetString()), "ミヴィ");
+    EXPECT_EQ(userName(), "ミヴィ");
+
+    EXPECT_EQ(call("/tutorial/clear_input_name.php", "", uuid)["main_step"].GetInt(), 2);
+    EXPECT_EQ(record(uuid)["main_step"].GetInt(), 2);
+    // An account further on keeps its step.
+    EXPECT_EQ(call("/tutorial/clear_prologue.php", "")["main_step"].GetInt(), 3);
+    EXPECT_EQ(record()["main_step"].GetInt(), 3);
+}
+
 }  // namespace

@@ -14,8 +14,11 @@ bool MainteDataManager::request() {
     std::shared_ptr<bool> alive = alive_;
     return HttpClientEx::getInstance()->sendPost(kGetMainteLastDateFileName, [this, alive](engine::ValueMap& reply) {
         if (!*alive) return;
-        // A reply without the date keeps the waiters waiting.
+        // The title waits on the date; a reply without one would leave it waiting for ever, so it
+        // is an unexpected reply, whose popup leads the player back to the start.
         auto it = reply.find("last_date");
-        lastDate_ = it == reply.end() ? std::string() : it->second.asString();
+        const std::string date = it == reply.end() ? std::string() : it->second.asString();
+        if (date.empty()) return HttpClientEx::getInstance()->reportUnexpectedReply(kGetMainteLastDateFileName);
+        lastDate_ = date;
     });
 }

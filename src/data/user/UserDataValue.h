@@ -52,6 +52,7 @@ public:
     void setItemMax(int value) { itemMax_ = value; }
     void setFriendPoint(int value) { friendPoint_ = value; }
     void setPartyId(int value) { partyId_ = value; }
+    void setName(const std::string& value) { name_ = value; }
 
 private:
     int ownId_ = 0;

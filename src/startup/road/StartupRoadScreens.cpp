@@ -1,0 +1,21 @@
+#include "startup/road/StartupRoadScreens.h"
+
+#include "core/SceneFactory.h"
+#include "startup/DataManager.h"
+#include "startup/road/DownloadScene.h"
+#include "startup/road/PopupQuestRestart.h"
+#include "startup/road/TitleScene.h"
+#include "startup/road/TutorialInputNameScene.h"
+
+void installStartupRoadScreens() {
+    SceneFactory::setMaker(SceneFactory::kTitle, [](const SceneArgs&) { return TitleScene::createScene(); });
+    SceneFactory::setMaker(DataManager::kDownloadScreen, [](const SceneArgs&) -> engine::Scene* {
+        std::unique_ptr<qfn::DownloadManager> downloader = DataManager::getOrCreate()->takeDownloader();
+        // Without a transfer under way there is nothing for the screen to show.
+        if (!downloader) return nullptr;
+        return DownloadScene::createScene(std::move(downloader));
+    });
+    SceneFactory::setMaker(TutorialInputNameScene::kScreenName,
+                           [](const SceneArgs&) { return SceneBase::makeScene<TutorialInputNameScene>(); });
+    SceneFactory::setPopupMaker("quest-restart", [](const SceneArgs&) -> engine::Node* { return PopupQuestRestart::create(); });
+}
