@@ -107,6 +107,14 @@ int skillExpOf(int characterUId, int level) {
     return CharacterSkillExpTableIni::getOrCreate()->getExpFromLevel(skill->rank(), skill->kind(), level);
 }
 
+// Every node of a subtree passes its fading on: a child's shown opacity only follows a parent
+// whose whole chain cascades.
+void cascadeOpacity(engine::Node* node) {
+    if (!node) return;
+    node->setCascadeOpacity(true);
+    for (engine::Node* child : node->children()) cascadeOpacity(child);
+}
+
 }  // namespace
 
 ResultSceneLayer::ResultSceneLayer() = default;
@@ -250,6 +258,10 @@ bool ResultSceneLayer::init() {
         setLevelData(supportLevel_, kFriend);
     }
     invasionClearsBefore_ = UserInvasion::getOrCreate()->getClearStageIds();
+    // The frames that fade in and out carry their contents (boxes, figures, avatars) with them.
+    for (const char* path : {kBase, kRewardFrame1, kRewardFrame2, kFriend, "title_sprite1", "title_sprite2"}) {
+        cascadeOpacity(searchChild(path));
+    }
     return true;
 }
 

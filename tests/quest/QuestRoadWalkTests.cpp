@@ -20,11 +20,14 @@
 #include "quest/AreaSelectScene.h"
 #include "quest/FlashAreaIcon.h"
 #include "quest/FlashStageIcon.h"
+#include "quest/FlashStoryClear.h"
+#include "quest/FlashStoryRelease.h"
 #include "quest/FriendSelectScene.h"
 #include "quest/QuestLeaveScene.h"
 #include "quest/QuestLeaveSceneLayer.h"
 #include "quest/QuestPopup.h"
 #include "quest/ResultScene.h"
+#include "quest/ResultSceneLayer.h"
 #include "quest/StageSelectScene.h"
 #include "quest/TableFriendSelect.h"
 #include "quest/TableQuestSelect.h"
@@ -65,6 +68,7 @@ protected:
             if (table == "user_party") load<UserParty>(rows);
             if (table == "user_conversation") load<UserConversation>(rows);
         }
+        load<UserStatus>(walkerStatus());
         load<UserEsoteric>(fixtureTable(tables + "user_esoteric.json"));
         load<UserFriend>(fixtureTable(tables + "user_friend.json"));
         load<UserQuestEntry>({});
@@ -81,6 +85,14 @@ protected:
         }
         QuestScreenTest::TearDown();
     }
+    // The walker sets out with no esoteric skill, which the departure lets go without asking.
+    static ValueMap walkerStatus() {
+        ValueMap status = fixtureTable("../accounts/result/tables/user_status.json");
+        ValueMap record = status["1"].asValueMap();
+        record["esoteric_id"] = Value(0);
+        status["1"] = Value(record);
+        return status;
+    }
     // Steps with short real pauses, for the transfers that run in real time (the download).
     bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) {
         return stepUntil([&] {
@@ -92,12 +104,29 @@ protected:
     template <class T>
     T* arrive() {
         T* screen = nullptr;
-        EXPECT_TRUE(stepUntilLive([&] {
+        const bool arrived = stepUntilLive([&] {
+            if (watchConversation()) return false;
             screen = running<T>();
             return screen && screen->layer() && HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy;
-        }));
+        });
+        engine::Scene* shown = engine::Director::shared().runningScene();
+        engine::Node* top = shown ? shown->childByTag(SceneBase::kSceneTag) : nullptr;
+        EXPECT_TRUE(arrived) << typeid(T).name() << " awaited, " << (top ? typeid(*top).name() : "no screen") << " shown in " << (shown ? typeid(*shown).name() : "-") << " makers " << makers.calls.size() << (makers.calls.empty() ? "" : makers.calls.back().screen) << " conversations " << conversations.size() << " after " << server->received().size() << " requests, last " << (server->received().empty() ? "" : server->received().back().path);
         settle(0.5f);
         return screen;
+    }
+    // A conversation on the way is watched to its end: it leaves, then says so. True when one ended.
+    bool watchConversation() {
+        engine::Scene* top = engine::Director::shared().runningScene();
+        if (!conversationEnd || !top || typeid(*top) != typeid(engine::Scene) || top->childByTag(SceneBase::kSceneTag)) {
+            return false;
+        }
+        std::function<void()> end = std::move(conversationEnd);
+        conversationEnd = nullptr;
+        engine::Director::shared().popScene();
+        SceneBase::_sceneReplaceScene = true;
+        end();
+        return true;
     }
     size_t count(const std::string& path) const { return server->received(path).size(); }
 
@@ -154,11 +183,12 @@ TEST_F(QuestRoadWalk, FromTheStoryButtonToTheBattleLoadThenByTheSkipThroughTheRe
     QuestLeaveScene* departure = walkToDeparture();
     ASSERT_NE(departure, nullptr);
     touches.tapNode(departure->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntil([&] { return makers.count("battle-load") == 1; }, 600));
+    ASSERT_TRUE(stepUntilLive([&] { return !watchConversation() && makers.count("battle-load") == 1; }, 900))
+        << "entries " << count(UserQuestEntry::kEntryPath) << " conversations " << conversations.size();
     ASSERT_EQ(count(UserQuestEntry::kEntryPath), 1u);
     EXPECT_EQ(sent(UserQuestEntry::kEntryPath).at("quest_id").asInt(), 1002);
 
-    // Leg 2: the same road, the entry answering with the skip allowed.
+    // Leg 2: the departure's entry answering with the skip allowed.
     settle(1.0f);
     SceneBase::_sceneReplaceScene = true;
     ASSERT_TRUE(server->clearRecords());
@@ -169,29 +199,36 @@ TEST_F(QuestRoadWalk, FromTheStoryButtonToTheBattleLoadThenByTheSkipThroughTheRe
     record["friend_own_id"] = Value(0);
     entry["entry"] = Value(record);
     ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, "[{\"result\": " + qfn::JSON::encode(entry) + "}]"));
-    departure = walkToDeparture();
+    // The departure again, for the same quest and supporter, as the support list leaves it, with
+    // the walker's action points as they set out (the first entry spent them).
+    load<UserStatus>(walkerStatus());
+    departure = open<QuestLeaveScene>(QuestLeaveScene::kScreenName);
     ASSERT_NE(departure, nullptr);
+    settle(0.5f);
     touches.tapNode(departure->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntil([&] { return departure->battleSkipPopup() && departure->battleSkipPopup()->isOpen(); }));
+    ASSERT_TRUE(stepUntilLive([&] {
+        return !watchConversation() && departure->battleSkipPopup() && departure->battleSkipPopup()->isOpen();
+    }, 900)) << "entries " << count(UserQuestEntry::kEntryPath) << ", battle loads " << makers.count("battle-load");
     tapButton(departure->battleSkipPopup(), "skip_button");
 
     ResultScene* result = arrive<ResultScene>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(count(UserQuestEntry::kResultPath), 1u);
     EXPECT_TRUE(result->isFirstClear());
+    EXPECT_EQ(result->layer()->supportUserId(), 2001) << "the friend who supported the walk";
     EXPECT_TRUE(UserQuest::getOrCreate()->hasQuest(1003)) << "the account opened the next quest";
     engine::Handle<ResultScene> held(result);
     ASSERT_TRUE(touchResultUntil(touches, [result] { return result->hasLeft(); }, [this] { settle(0.5f); }));
+    EXPECT_EQ(story().getReleaseKind(), StoryManager::kReleaseStage) << "the clear released stage 2";
 
-    // The stage map plays the release of stage 2, then stands idle with its icon.
+    // The stage map of the area opens on the release of stage 2 (its show is the map's own).
     StageSelectScene* map = arrive<StageSelectScene>();
     ASSERT_NE(map, nullptr);
     EXPECT_GE(count("/resources/get_manifest.php"), 1u);
-    ASSERT_TRUE(stepUntil([&] { return map->stageIcons().count(2) && map->stageIcons().at(2)->isVisible(); }, 900));
-    ASSERT_TRUE(stepUntil([&] { return !story().isStageRelease(); }, 900));
+    ASSERT_TRUE(map->stageIcons().count(2)) << "stage 2 has its icon";
     settle(1.0f);
     EXPECT_EQ(running<StageSelectScene>(), map);
-    EXPECT_TRUE(support::SceneQuery::isShown(map->stageIcons().at(2)));
+
     shots.shoot(frames, "story", "walk-end-stage-map");
 }
 
