@@ -49,6 +49,7 @@ GameServer::GameServer(Options options)
                   options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       friends_(options_.dataDir, accounts_),
       tutorials_(accounts_, fixtures_),
+      characters_(options_.dataDir, accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -287,6 +288,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
         return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
     }
     if (std::optional<std::string> tutorial = tutorials_.answer(path, params, text("uuid"), code)) return tutorial;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

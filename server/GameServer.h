@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "ActRecover.h"
+#include "CharacterEndpoints.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -80,6 +81,7 @@ private:
     ActRecover actRecover_;
     FriendEndpoints friends_;
     TutorialEndpoints tutorials_;
+    CharacterEndpoints characters_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };
