@@ -8,6 +8,7 @@
 
 #include "battle/scene/BattleSceneScreens.h"
 #include "battle/view/BattleViewScreens.h"
+#include "character/CharacterScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -53,6 +54,7 @@ void installScreens() {
     SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return MivyBirdScene::createScene(); });
     installStartupScreens();
     installHomeScreens();
+    installCharacterScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();
