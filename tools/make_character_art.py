@@ -261,15 +261,16 @@ def sell_screen():
         node("Node", "node", anchor=[0.5, 0.5], position=[220, 98])])
     totals = plate("totals", 8, 8, 440, 48, anchor=(0, 0), children=[
         text("sell_caption", "売却額", 20, 24, 10, anchor=(0, 0.5)),
-        node("Node", "sell", anchor=[0.5, 0.5], position=[170, 24], size=[120, 24], children=[
-            node("Node", "num", anchor=[0.5, 0.5], position=[60, 12])]),
-        text("ring_caption", "リング", 250, 24, 10, anchor=(0, 0.5)),
-        node("Node", "ring", anchor=[0.5, 0.5], position=[360, 24], size=[100, 24], children=[
-            node("Node", "num", anchor=[0.5, 0.5], position=[50, 12])])])
+        text("ring_caption", "リング", 250, 24, 10, anchor=(0, 0.5))])
+    # The totals' numbers sit over the plate, at the layout's top level where the screen names them.
+    numbers = [node("Node", "sell", anchor=[0.5, 0.5], position=[178, 32], size=[120, 24], children=[
+                   node("Node", "num", anchor=[0.5, 0.5], position=[60, 12])]),
+               node("Node", "ring", anchor=[0.5, 0.5], position=[368, 32], size=[100, 24], children=[
+                   node("Node", "num", anchor=[0.5, 0.5], position=[50, 12])])]
     column = side_column(508, False) + [button("sell_button", "売却する", 508, 100, "orange"),
                                         button("return_button", "戻る", 508, 26)]
     write_layout("csb/chara/CharaSellListSceneLayer.csb",
-                 layer("CharaSellListSceneLayer", [backdrop(), frame, totals] + column))
+                 layer("CharaSellListSceneLayer", [backdrop(), frame, totals] + numbers + column))
     pw, ph = 400, 220
     icons = [node("Node", "icon%02d" % (i + 1), anchor=[0.5, 0.5], position=[60 + (i % 5) * 70, 160 - (i // 5) * 70],
                   size=[68, 68], visible=False) for i in range(10)]

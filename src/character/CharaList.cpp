@@ -222,6 +222,9 @@ void CharaList::reloadData(bool refetch) {
     forgetAllIcons();
     sortList();
     CSTableView::reloadData();
+    // The table keeps its offset over a reload; the grid starts from its first row (callers that
+    // keep a position restore it after).
+    setContentOffset({0, minContainerOffset().y});
 }
 
 void CharaList::setHideUID(const std::vector<int>& uIds) {

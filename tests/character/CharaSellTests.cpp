@@ -1,6 +1,7 @@
 #include "CharacterTestSupport.h"
 #include "character/CharaSellCheckPopup.h"
 #include "character/CharaSellListScene.h"
+#include "character/CharaSortPopup.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"
 #include "ui/NumberSprite.h"
@@ -137,6 +138,8 @@ TEST_F(CharaSellTest, TheSaleGoesOutAndTheAccountKeepsIt) {
 TEST_F(CharaSellTest, ASaleGivenUpBringsItsCharactersBack) {
     CharaSellListScene* screen = sellList();
     ASSERT_NE(screen, nullptr);
+    // The error's way out leaves for the start; the screen is read as it was left.
+    engine::Handle<CharaSellListScene> keep(screen);
     tapIcon(screen->getList(), 7);
     tapIcon(screen->getList(), 9);
     tap(screen->getLayout(), "sell_button");
@@ -144,7 +147,13 @@ TEST_F(CharaSellTest, ASaleGivenUpBringsItsCharactersBack) {
     ASSERT_TRUE(server->script(kSellConf, R"([{"code": 3}])"));
     tap(screen->getCheckPopup(), "sell_button");
     ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
+    // The popup's way out leads to the title, which this test keeps from replacing the screen.
+    makers.install({"title"}, false);
     settle();
+    auto* error = dynamic_cast<CSPopup*>(
+        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
+    ASSERT_NE(error, nullptr);
+    tap(error, "button_title");
     ASSERT_TRUE(stepUntil([&] { return !screen->getCheckPopup()->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_EQ(sent(kSellConf)["list"].asString(), "7,9");

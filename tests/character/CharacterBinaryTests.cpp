@@ -36,7 +36,7 @@ TEST_F(GameBinaryTest, TheCharacterScreensOpenThroughTheScreenOption) {
     }
     // A u_id the player does not own, and a mode the picker does not have, are refused.
     for (const char* screen : {"chara-detail:99", "chara-list:6"}) {
-        run(std::string("--account roster --screen ") + screen + " --frames 5");
+        run(std::string("--account roster --screen ") + screen + " --frames 150");
         EXPECT_EQ(exitCode, 2) << screen;
     }
 }

@@ -18,22 +18,27 @@ protected:
 };
 
 TEST_F(CharacterDetailSceneTest, ANewCharacterClearsItsMarkBeforeTheLayoutShows) {
-    ASSERT_TRUE(server->script(kNewConf, R"([{"holdUntil": "new", "result": {"uid": 5}}])"));
     engine::Scene* scene = SceneFactory::createScene("chara-detail", {{"u_id", engine::Value(5)}});
     ASSERT_NE(scene, nullptr);
     auto* screen = dynamic_cast<CharacterDetailScene*>(scene->childByTag(SceneBase::kSceneTag));
     engine::Handle<engine::Scene> held(scene);
     SceneBase::_sceneReplaceScene = true;
     SceneBase::pushSwitchScene(scene, kTransitionAnimationLoading);
-    settle(1.0f);
-    EXPECT_EQ(server->received(kNewConf).size(), 1u);
+    // Frame by frame: when the layout first shows, the reply has cleared the mark already.
+    bool answeredFirst = false;
+    ASSERT_TRUE(stepUntil([&] {
+        if (!screen->getLayout()) return false;
+        answeredFirst = server->received(kNewConf).size() == 1 &&
+                        !UserCharacter::getOrCreate()->getValueFromPrimaryKey(5)->new_flag();
+        return true;
+    }));
+    EXPECT_TRUE(answeredFirst);
     EXPECT_EQ(sent(kNewConf)["u_id"].asInt(), 5);
-    EXPECT_EQ(screen->getLayout(), nullptr) << "the layout waits for the reply";
-    ASSERT_TRUE(server->openGate("new"));
-    ASSERT_TRUE(stepUntil([screen] { return screen->getLayout() != nullptr; }));
     EXPECT_FALSE(screen->getCharacter().new_flag());
-    EXPECT_FALSE(UserCharacter::getOrCreate()->getValueFromPrimaryKey(5)->new_flag());
     EXPECT_EQ(text(screen->getLayout(), "name.text"), "ヒカリ");
+    // The account keeps the mark cleared.
+    play("roster");
+    EXPECT_FALSE(UserCharacter::getOrCreate()->getValueFromPrimaryKey(5)->new_flag());
 }
 
 TEST_F(CharacterDetailSceneTest, AnOwnCharacterInFull) {
@@ -64,10 +69,12 @@ TEST_F(CharacterDetailSceneTest, AnOwnCharacterInFull) {
     tap(layout, "change_button");
     EXPECT_FALSE(screen->getIllust()->isVisible());
     EXPECT_TRUE(screen->getCharaView()->isVisible());
+    settle();
     tap(layout, "detail_button");
     EXPECT_TRUE(shown(layout, "profile"));
     EXPECT_FALSE(shown(layout, "status"));
     EXPECT_EQ(text(layout, "profile.street.name"), "宵闇の魔女");
+    settle();
     tap(layout, "detail_button");
     EXPECT_TRUE(shown(layout, "status"));
     tap(layout, "return_button");

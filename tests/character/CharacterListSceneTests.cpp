@@ -1,4 +1,5 @@
 #include "CharacterTestSupport.h"
+#include "character/CharaSellCheckPopup.h"
 #include "character/CharaSellListScene.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharacterListScene.h"
