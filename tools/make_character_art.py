@@ -88,7 +88,7 @@ def list_rows():
     header = plate("frame", ROW_W / 2, HEADER_H / 2, ROW_W - 8, HEADER_H - 6, image=BUTTONS["blue"],
                    children=[text("text", "", (ROW_W - 8) / 2, (HEADER_H - 6) / 2, 12, WHITE)])
     write_layout("csb/chara/CharaListCategoryNameLayer.csb",
-                 node("Node", "CharaListCategoryNameLayer", size=[ROW_W, HEADER_H], anchor=[0.5, 0.5],
+                 node("Node", "CharaListCategoryNameLayer", size=[ROW_W, HEADER_H], anchor=[0, 0],
                       children=[header]))
 
 
@@ -247,7 +247,7 @@ def detail_screen():
         plate("chara_plate", 6, 6, 236, 258, anchor=(0, 0)),
         plate("info_plate", 242, 6, 320, 258, anchor=(0, 0)),
         node("Node", "chara_node", anchor=[0.5, 0.5], position=[124, 130], size=[200, 190]),
-        name, text("illustrator", "", 16, 20, 8, anchor=(0, 0.5)), status, skill, equip, profile, story, themes, lock,
+        name, text("illustrator", "", 16, 54, 8, anchor=(0, 0.5)), status, skill, equip, profile, story, themes, lock,
         button("detail_button", "詳細", 110, 30, "blue", w=70),
         button("change_button", "切替", 190, 30, "blue", w=70, visible=False),
         button("return_button", "戻る", 520, 280, w=80)] + rarities + [full])

@@ -325,6 +325,7 @@ void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
             if (!header) {
                 header = CSLoaderEx::createNode(kCategoryFile);
                 if (!header) return;
+                header->setContentSize(kCellCategorySize);
                 header->setAnchor({0.5f, 0.5f});
                 header->setPosition(kCellCategorySize.width / 2, kCellCategorySize.height / 2);
                 layout->addChild(header, 0, kCategoryTag);
