@@ -85,6 +85,8 @@ TEST_F(HomeTest, TheMainViewShowsItsBadgesBannerAndMissionMark) {
     } cases[] = {{12, 2, true}, {0, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.present);
+        // No helper bonus today, so its popup does not cover the view in the screenshot.
+        ASSERT_TRUE(server->script(kHelperBonus, R"([{"result": {}}])"));
         ASSERT_TRUE(server->script(kViewConfig, "[{\"result\": {\"unread\": " + std::to_string(c.unread) +
                                                     ", \"present\": " + std::to_string(c.present) +
                                                     ", \"is_cleared_mission\": " + (c.cleared ? "true" : "false") +

@@ -16,8 +16,9 @@ StretchImage* StretchImage::create() { return createObject<StretchImage>(); }
 bool StretchImage::init() {
     if (!Node::init()) return false;
     setAnchor({0.5f, 0.5f});
-    // The image is drawn by the sprite inside: the widget's tint is the sprite's.
+    // The image is drawn by the sprite inside: the widget's tint and fade are the sprite's.
     setCascadeColor(true);
+    setCascadeOpacity(true);
     return true;
 }
 

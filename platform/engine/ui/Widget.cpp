@@ -15,6 +15,9 @@ Widget* Widget::create() { return createObject<Widget>(); }
 bool Widget::init() {
     if (!Node::init()) return false;
     setAnchor({0.5f, 0.5f});
+    // A widget draws through its parts (images, labels) and its layout children: fading the
+    // widget, as layout timelines and fade actions do, must fade what it draws.
+    setCascadeOpacity(true);
     return true;
 }
 

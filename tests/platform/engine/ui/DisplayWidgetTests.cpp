@@ -220,4 +220,24 @@ TEST_F(DisplayWidgetTest, PanelBackgroundAndClippingDraw) {
     EXPECT_TRUE(quad);
 }
 
+TEST_F(DisplayWidgetTest, FadingAWidgetFadesWhatItDraws) {
+    engine::TextureCache::shared().add("road.png", engine::Texture::createBlank(20, 10, {255, 255, 255, 255}));
+    ui::Panel* panel = ui::Panel::create();
+    ui::ImageView* image = ui::ImageView::create("road.png");
+    ui::Text* text = ui::Text::create("道", "", 12);
+    panel->addChild(image);
+    panel->addChild(text);
+    scene->addChild(panel);
+    ASSERT_NE(image->sprite(), nullptr);
+
+    image->setOpacity(0);
+    EXPECT_EQ(image->sprite()->displayedOpacity(), 0);
+    image->setOpacity(255);
+    panel->setOpacity(128);
+    EXPECT_EQ(image->sprite()->displayedOpacity(), 128);
+    EXPECT_EQ(text->label()->displayedOpacity(), 128);
+    // The background's own opacity stays its own setting.
+    EXPECT_EQ(panel->backgroundColorOpacity(), 255);
+}
+
 }  // namespace
