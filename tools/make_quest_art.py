@@ -16,6 +16,7 @@ The names the code binds:
   "detail.name", "detail.comment", "area_name" and "clear_icon".
 - The movies' labels, events and clips: see each function below.
 """
+import departure_art
 import make_art
 import story_map_art
 from csb_writer import node, write_layout
@@ -302,6 +303,7 @@ def main():
     simple_level_up()
     obi()
     story_map_art.main()
+    departure_art.main()
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include "data/master/ContinentMaster.h"
 #include "data/master/StageMaster.h"
 #include "data/user/UserQuest.h"
+#include "data/user/UserStatus.h"
+#include "data/user/UserTutorial.h"
 #include "engine/Fade.h"
 #include "engine/Invoke.h"
 #include "engine/Series.h"
@@ -21,6 +23,7 @@
 #include "quest/StageSelectScene.h"
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
+#include "tutorial/TutorialService.h"
 #include "ui/LabelEx.h"
 #include "ui/UISound.h"
 #include "ui/frame/HeaderDeviceInfo.h"
@@ -125,6 +128,16 @@ void AreaSelectScene::onEnter() {
     }
     clearRewardPopup_ = PopUpClearReward::create(continentId);
     if (clearRewardPopup_) addChild(clearRewardPopup_);
+    if (UserTutorial::getOrCreate()->getMainStep() < kTutorialMainStepLimit) {
+        TutorialService::getInstance()->attachTutorialLayer(this);
+        layer_->setScrollViewTouchEnabled(kMapView, false);
+    } else {
+        const UserStatusValueEx* status = UserStatus::getOrCreate()->getValue();
+        // Attached only while its bit is not yet in the player's flags.
+        if (status && status->getLv() >= kAreaTutorialLevel) {
+            TutorialService::getInstance()->attachTutorialLayer(this, PHPDefine::kSub2TutorialAreaSelect);
+        }
+    }
 }
 
 void AreaSelectScene::onEnterTransitionDidFinish() {

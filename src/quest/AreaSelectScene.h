@@ -30,6 +30,10 @@ public:
     // The screens it leads to, by their SceneFactory names.
     static constexpr const char* kHomeScreen = "home";
     static constexpr int kHomeViewMain = 3;
+    // The main tutorial runs on the map below this step; the area map's own tutorial from this
+    // player level.
+    static constexpr int kTutorialMainStepLimit = 3;
+    static constexpr int kAreaTutorialLevel = 20;
     static constexpr const char* kCharacterQuestScreen = "chara-quest-select";
     static constexpr const char* kEventEntranceScreen = "event-entrance";
     static constexpr const char* kRecollectionScreen = "recollection";

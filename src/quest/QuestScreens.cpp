@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "core/SceneFactory.h"
+#include "data/master/AreaMaster.h"
 #include "data/master/ContinentMaster.h"
+#include "data/master/StageMaster.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/ContinentSelectScene.h"
+#include "quest/FriendSelectScene.h"
+#include "quest/QuestLeaveScene.h"
 #include "quest/PopUpStoryActpt.h"
 #include "quest/StageSelectScene.h"
 #include "quest/QuestFlowAnswers.h"
@@ -35,6 +39,21 @@ void applyQuestPosition(const SceneArgs& args, bool withArea) {
     story->setStageId(read("stage"));
 }
 
+// The quest the arguments name, with the stage, area and continent it lies in, as a quest tap on
+// the stage map leaves them; without one the quest state stays as it is.
+void applyQuest(const SceneArgs& args) {
+    auto it = args.find("quest");
+    const int questId = it == args.end() ? 0 : it->second.asInt();
+    if (questId == 0) return;
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setQuestId(questId);
+    const int stageId = StageMaster::getOrCreate()->getStageIdFromQuestId(questId);
+    const int areaId = AreaMaster::getOrCreate()->getAreaIdFromStageId(stageId);
+    story->setStageId(stageId);
+    story->setAreaId(areaId);
+    story->setContinentId(ContinentMaster::getOrCreate()->getContinentIdFromAreaId(areaId));
+}
+
 }  // namespace
 
 void installQuestScreens() {
@@ -58,6 +77,22 @@ void installQuestScreens() {
             return StageSelectScene::createScene();
         },
         {"continent", "area", "stage"});
+    // The support selection and the departure, for the quest their argument names (else the
+    // quest state's).
+    SceneFactory::setMaker(
+        FriendSelectScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyQuest(args);
+            return FriendSelectScene::createScene();
+        },
+        {"quest"});
+    SceneFactory::setMaker(
+        QuestLeaveScene::kScreenName,
+        [](const SceneArgs& args) {
+            applyQuest(args);
+            return QuestLeaveScene::createScene();
+        },
+        {"quest"});
     QuestFlowProvider::install(std::make_unique<QuestFlowAnswers>());
     StoryManager::setConversationSceneMaker([](int conversationId, std::function<void()> onEnd) {
         return ConversationScene::createScene(conversationId, std::move(onEnd));

@@ -8,6 +8,7 @@
 #include "data/master/StageMaster.h"
 #include "data/user/UserInvasion.h"
 #include "data/user/UserQuest.h"
+#include "data/user/UserTutorial.h"
 #include "engine/Fade.h"
 #include "engine/Invoke.h"
 #include "engine/Move.h"
@@ -24,6 +25,7 @@
 #include "quest/StoryManager.h"
 #include "quest/TableQuestSelect.h"
 #include "startup/DataManager.h"
+#include "tutorial/TutorialService.h"
 #include "ui/AvatarCharaView.h"
 #include "ui/CharaUtil.h"
 #include "ui/EngineUtils.h"
@@ -35,6 +37,9 @@
 #include "ui/frame/HomeMenu.h"
 
 namespace {
+
+int mainStep() { return UserTutorial::getOrCreate()->getMainStep(); }
+bool sub2Cleared(PHPDefine::Sub2Tutorial bit) { return UserTutorial::getOrCreate()->isSub2Cleared(bit); }
 
 constexpr const char* kScrollView = "scroll_view";
 constexpr const char* kQuestTableHolder = "quest_table_bg";
@@ -136,6 +141,10 @@ void StageSelectScene::onEnter() {
     setHomeMenuEnabled(false);
     keyCharacterPopup_ = PopUpSideStoryKeyCharacter::create();
     if (keyCharacterPopup_) addChild(keyCharacterPopup_, keyCharacterPopup_->localZ() + kZOrderStep);
+    if (mainStep() <= kTutorialAttachStep) {
+        TutorialService::getInstance()->attachTutorialLayer(this);
+        setMapTouchEnabled(false);
+    }
 }
 
 void StageSelectScene::onEnterTransitionDidFinish() {
@@ -405,6 +414,26 @@ void StageSelectScene::openQuestTable(int stageId) {
     if (avatar_) avatar_->runAction(engine::Fade::out(kFadeTime));
     layer_->setLabelString(kStageName, StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId)->name());
     setHomeMenuEnabled(false);
+    if (!questTableTutorial()) return;
+    // The list keeps still under the tutorial's hand.
+    if (TableQuestSelect* table = questTable(stageId)) table->setDragScroll(false);
+}
+
+bool StageSelectScene::questTableTutorial() {
+    TutorialService* tutorial = TutorialService::getInstance();
+    const int step = mainStep();
+    if (step < kSelectQuest2Step) {
+        tutorial->updateTutorialLayer();
+    } else if (step == kSelectQuest2Step) {
+        tutorial->skipToSelectQuest2();
+        tutorial->attachTutorialLayer(this);
+    } else if (step == kSelectQuest2Step + 1) {
+        tutorial->attachTutorialLayer(this);
+        return false;
+    } else if (sub2Cleared(PHPDefine::kSub2TutorialStageSelect1) || !tutorial->updateTutorialLayer()) {
+        return false;
+    }
+    return true;
 }
 
 void StageSelectScene::callbackStageSelectButton(engine::Node*) {
@@ -417,6 +446,7 @@ void StageSelectScene::callbackStageSelectButton(engine::Node*) {
     removeSelectedIcon();
     if (avatar_) avatar_->runAction(engine::Fade::in(kFadeTime));
     setHomeMenuEnabled(true);
+    if (mainStep() <= kSelectQuest2Step + 1) TutorialService::getInstance()->updateTutorialLayer();
 }
 
 void StageSelectScene::callbackQuestTableCell(engine::ui::TableView*, engine::ui::TableCell* cell, engine::Touch*) {
@@ -441,6 +471,7 @@ void StageSelectScene::callbackStageIcon(engine::Node* sender) {
         // The invasion popups are reached by name; without them the stage opens as any other.
         if (engine::Node* popup = SceneFactory::createPopup(kInvasionPopup, {{"stage", engine::Value(stageId)}})) {
             addChild(popup, popup->localZ() + kZOrderStep);
+            if (!sub2Cleared(PHPDefine::kSub2TutorialStageSelect2)) TutorialService::getInstance()->updateTutorialLayer();
             return;
         }
     }
@@ -467,6 +498,7 @@ void StageSelectScene::callbackKeyCharacterButton(engine::Node*) {
     if (!keyCharacterPopup_) return;
     keyCharacterPopup_->setData(StoryManager::getOrCreate()->getStageId());
     keyCharacterPopup_->open();
+    if (!sub2Cleared(PHPDefine::kSub2TutorialStageSelect1)) TutorialService::getInstance()->updateTutorialLayer();
 }
 
 void StageSelectScene::callbackGhostUpdate(std::vector<int> appeared, std::vector<int> left) {

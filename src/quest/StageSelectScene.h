@@ -63,6 +63,10 @@ public:
     static constexpr float kEndFadeTime = 1.0f;
     static constexpr int kEndImageZLift = 100;
     static constexpr int kBgmCue = 3;
+    // The main tutorial attaches on entry up to this step; the quest list's step hands over to
+    // the second quest-selection script at kSelectQuest2Step.
+    static constexpr int kTutorialAttachStep = 2;
+    static constexpr int kSelectQuest2Step = 4;
 
     static StageSelectScene* create() { return engine::createObject<StageSelectScene>(); }
     static engine::Scene* createScene();
@@ -126,6 +130,8 @@ private:
     void setMapTouchEnabled(bool enabled);
     void showEndImage();
     engine::Vec2 avatarTarget(int stageId, int* direction) const;
+    // The tutorial's step when a list opens; true when the list is to keep still.
+    bool questTableTutorial();
 
     StageSelectSceneLayer* layer_ = nullptr;  // a child
     StageSelectSceneMap* map_ = nullptr;      // in the layer's scroll view

@@ -250,6 +250,10 @@ bool StoryManager::checkQuestEntry(engine::Node* parent, int questId) {
 
 void StoryManager::clearSupport() {
     supportList_.clear();
+    resetSelectedSupport();
+}
+
+void StoryManager::resetSelectedSupport() {
     selectedCharacter_ = UserCharacterValueEx();
     selectedEquipment_ = UserEquipmentValueEx();
     _selectedCharacterIsAwake = false;

@@ -145,6 +145,8 @@ public:
     virtual int getKillWithSkill() const { return killWithSkill_; }
     virtual void setKillWithSkill(int count) { killWithSkill_ = count; }
     int getSupportRequestIndex() const { return supportRequestIndex_; }
+    // Forgets the picked supporter, its equipment and its awakening.
+    void resetSelectedSupport();
 
     // the quest road
     // Clears what belongs to one road (see the fields), keeping the support list, the ranking,

@@ -22,7 +22,20 @@
 #include "data/user/UserQuest.h"
 #include "data/user/UserStatus.h"
 #include "quest/StoryManager.h"
+#include "quest/QuestScreens.h"
+#include "support/ApiSteps.h"
+#include "support/RenderShots.h"
+#include "support/ScreenDoubles.h"
+#include "ui/CSTableView.h"
+#include "ui/RegistManager.h"
 #include "ui/popup/PopupTestSupport.h"
+#include "quest/AreaSelectScene.h"
+#include "quest/FlashStageIcon.h"
+#include "quest/StageSelectScene.h"
+#include "lib/JSON.h"
+#include "data/user/UserInvasion.h"
+#include "data/user/UserTutorial.h"
+#include "tutorial/TutorialService.h"
 
 namespace questtest {
 
@@ -117,6 +130,104 @@ protected:
         PopupServerTest::TearDown();
     }
     StoryManager& story() { return *StoryManager::getOrCreate(); }
+};
+
+// The quest flow's screens as a player of a fixture account meets them: the account's tables,
+// the screens made through SceneFactory, their requests answered by the local server, frame by
+// frame; conversations are recorded, not played.
+class QuestScreenTest : public QuestServerTest {
+protected:
+    void SetUp() override {
+        QuestServerTest::SetUp();
+        installQuestScreens();
+        StoryManager::setConversationSceneMaker([this](int id, std::function<void()> onEnd) -> engine::Scene* {
+            conversations.push_back(id);
+            conversationEnd = std::move(onEnd);
+            return engine::Scene::create();
+        });
+        play("story-map");
+    }
+    void TearDown() override {
+        StoryManager::setConversationSceneMaker({});
+        UserInvasion::destroyInstance();
+        UserTutorial::destroyInstance();
+        TutorialService::destroyInstance();
+        RegistManager::destroyInstance();
+        QuestServerTest::TearDown();
+    }
+    // The account's quest and invasion tables, and its uuid on the requests.
+    void play(const std::string& account) {
+        const std::string tables = "../accounts/" + account + "/tables/";
+        popuptest::load<UserQuest>(popuptest::fixtureTable(tables + "user_quest.json"));
+        popuptest::load<UserInvasion>(popuptest::fixtureTable(tables + "user_invasion.json"));
+        popuptest::load<UserTutorial>(popuptest::fixtureTable(tables + "user_tutorial.json"));
+        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
+    }
+    // Steps frames, letting every reply in as it comes, until `done` holds.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
+    }
+    void settle(float seconds) {
+        stepUntil([] { return false; }, static_cast<int>(seconds * 30 + 0.5f));
+    }
+    template <class T>
+    static T* running() {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene ? dynamic_cast<T*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
+    }
+    // Makes the screen by name, switches to it and waits until it stands built and idle.
+    template <class T>
+    T* open(const std::string& name, const SceneArgs& args = {}) {
+        engine::Scene* next = SceneFactory::createScene(name, args);
+        EXPECT_NE(next, nullptr) << name;
+        if (!next) return nullptr;
+        engine::Handle<engine::Scene> held(next);
+        SceneBase::replaceScene(next, kTransitionAnimationLoading);
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return engine::Director::shared().runningScene() == next && screen && screen->layer() &&
+                   HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy;
+        })) << name;
+        settle(0.5f);
+        return screen;
+    }
+    // The next ghost replies: the fixture's ghosts without messages, so no reward show covers the map.
+    void quietGhosts(int count = 1) {
+        ValueMap data = ValueMap{{"data", Value(popuptest::fixtureTable("../../quest/get_ghost_data.json")["data"])},
+                                 {"message", Value(ValueMap{})}};
+        std::string replies = "[";
+        for (int i = 0; i < count; ++i) replies += std::string(i ? "," : "") + R"({"result": )" + qfn::JSON::encode(data) + "}";
+        ASSERT_TRUE(server->script(StoryManager::kGhostDataPath, replies + "]"));
+    }
+    StageSelectScene* openStageMap(int area, int stage = 0) {
+        quietGhosts();
+        return open<StageSelectScene>(StageSelectScene::kScreenName,
+                                      {{"continent", Value(1)}, {"area", Value(area)}, {"stage", Value(stage)}});
+    }
+    AreaSelectScene* openAreaMap(int continent = 1) {
+        quietGhosts();
+        return open<AreaSelectScene>(AreaSelectScene::kScreenName, {{"continent", Value(continent)}});
+    }
+    void tapIcon(StageSelectScene* screen, int stageId) {
+        ASSERT_TRUE(screen->stageIcons().count(stageId)) << stageId;
+        touches.tapNode(screen->stageIcons().at(stageId));
+    }
+    static bool shown(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        return node && node->isVisible();
+    }
+    template <class T>
+    static T* child(engine::Node* parent) {
+        for (engine::Node* node : parent->children()) {
+            if (auto* found = dynamic_cast<T*>(node)) return found;
+        }
+        return nullptr;
+    }
+
+    support::RenderShots shots;
+    std::vector<int> conversations;
+    std::function<void()> conversationEnd;
 };
 
 }  // namespace questtest

@@ -40,6 +40,35 @@ TEST_F(GameBinaryTest, EachStoryMapOpensThroughTheScreenOption) {
     }
 }
 
+// The support selection for quest 1003, then a tap on the first row's first character, which
+// leads to the departure screen with that supporter; both last frames go to the screenshots.
+TEST_F(GameBinaryTest, TheSupportSelectionAndTheDepartureOpenThroughTheScreenOption) {
+    const struct {
+        const char* name;
+        const char* options;
+        const char* screenClass;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {"support-select", "--screen friend-select:1003 --frames 120", "FriendSelectScene",
+         {"TableFriendSelect", "リリア", "ゲストのカイ"}},
+        // The first row's first character sits at (313, 223) on the design area.
+        {"departure", "--screen friend-select:1003 --tap 313,223@100 --frames 260", "QuestLeaveScene",
+         {"PageViewPartyIcon", "PageViewPartyThemaSkill", "〜草原の丘〜", "紅蓮の焔"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server.reset());
+        const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/departure/binary-" + c.name + ".png";
+        std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+        const std::string tree = run(std::string("--account story-map ") + c.options + " --tree --screenshot " + shot);
+        EXPECT_EQ(exitCode, 0) << errors;
+        EXPECT_NE(tree.find(c.screenClass), std::string::npos) << tree.substr(0, 2000);
+        for (const std::string& text : c.shows) EXPECT_NE(tree.find(text), std::string::npos) << text;
+        EXPECT_EQ(server.received("/quest/get_support.php").size(), 1u);
+        EXPECT_EQ(errors.find("[warning] http:"), std::string::npos) << errors;
+    }
+}
+
 }  // namespace
 
 #endif

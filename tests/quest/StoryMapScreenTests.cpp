@@ -35,86 +35,11 @@ using namespace questtest;
 
 // The story maps as a player of a story account meets them: the account's tables, the screens
 // made through SceneFactory, their requests answered by the local server, frame by frame.
-class StoryMapScreenTest : public QuestServerTest {
+class StoryMapScreenTest : public QuestScreenTest {
 protected:
     void SetUp() override {
-        QuestServerTest::SetUp();
-        installQuestScreens();
+        QuestScreenTest::SetUp();
         makers.install({"friend-select", "home", "event-entrance", "chara-quest-select", "recollection-stage-select"});
-        StoryManager::setConversationSceneMaker([this](int id, std::function<void()> onEnd) -> engine::Scene* {
-            conversations.push_back(id);
-            conversationEnd = std::move(onEnd);
-            return engine::Scene::create();
-        });
-        play("story-map");
-    }
-    void TearDown() override {
-        StoryManager::setConversationSceneMaker({});
-        UserInvasion::destroyInstance();
-        RegistManager::destroyInstance();
-        QuestServerTest::TearDown();
-    }
-    // The account's quest and invasion tables, and its uuid on the requests.
-    void play(const std::string& account) {
-        const std::string tables = "../accounts/" + account + "/tables/";
-        popuptest::load<UserQuest>(popuptest::fixtureTable(tables + "user_quest.json"));
-        popuptest::load<UserInvasion>(popuptest::fixtureTable(tables + "user_invasion.json"));
-        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-    }
-    // The next ghost replies: the fixture's ghosts without messages, so no reward show covers the map.
-    void quietGhosts(int count = 1) {
-        ValueMap data = ValueMap{{"data", Value(popuptest::fixtureTable("../../quest/get_ghost_data.json")["data"])},
-                                 {"message", Value(ValueMap{})}};
-        std::string replies = "[";
-        for (int i = 0; i < count; ++i) replies += std::string(i ? "," : "") + R"({"result": )" + qfn::JSON::encode(data) + "}";
-        ASSERT_TRUE(server->script(StoryManager::kGhostDataPath, replies + "]"));
-    }
-    // Steps frames, letting every reply in as it comes, until `done` holds.
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
-    }
-    void settle(float seconds) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30 + 0.5f));
-    }
-    template <class T>
-    static T* running() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<T*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
-    }
-    template <class T>
-    T* open(const std::string& name, const SceneArgs& args = {}) {
-        engine::Scene* next = SceneFactory::createScene(name, args);
-        EXPECT_NE(next, nullptr) << name;
-        if (!next) return nullptr;
-        engine::Handle<engine::Scene> held(next);
-        SceneBase::replaceScene(next, kTransitionAnimationLoading);
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return engine::Director::shared().runningScene() == next && screen && screen->layer() &&
-                   HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy;
-        })) << name;
-        settle(0.5f);
-        return screen;
-    }
-    StageSelectScene* openStageMap(int area, int stage = 0) {
-        quietGhosts();
-        return open<StageSelectScene>(StageSelectScene::kScreenName,
-                                      {{"continent", Value(1)}, {"area", Value(area)}, {"stage", Value(stage)}});
-    }
-    AreaSelectScene* openAreaMap(int continent = 1) {
-        quietGhosts();
-        return open<AreaSelectScene>(AreaSelectScene::kScreenName, {{"continent", Value(continent)}});
-    }
-    void tapIcon(StageSelectScene* screen, int stageId) {
-        ASSERT_TRUE(screen->stageIcons().count(stageId)) << stageId;
-        touches.tapNode(screen->stageIcons().at(stageId));
     }
     // Taps the list's cell of a quest.
     void tapQuest(StageSelectScene* screen, int questId) {
@@ -131,23 +56,7 @@ protected:
         return screen->map()->getStagePos(stageId) + engine::Vec2(side * StageSelectScene::kAvatarBeside,
                                                                   StageSelectScene::kAvatarRaise);
     }
-    static bool shown(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        return node && node->isVisible();
-    }
-    template <class T>
-    static T* child(engine::Node* parent) {
-        for (engine::Node* node : parent->children()) {
-            if (auto* found = dynamic_cast<T*>(node)) return found;
-        }
-        return nullptr;
-    }
     std::string shoot(const std::string& name) { return shots.shoot(frames, "story", name); }
-
-    support::ScreenDoubles makers;
-    support::RenderShots shots;
-    std::vector<int> conversations;
-    std::function<void()> conversationEnd;
 };
 
 // ---- the stage map ----

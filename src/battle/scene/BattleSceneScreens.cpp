@@ -45,6 +45,8 @@ engine::Scene* enterQuest(int questId) {
 }  // namespace
 
 void installBattleSceneScreens() {
+    // The battle load screen of the current quest entry, which the departure opens by name.
+    SceneFactory::setMaker("battle-load", [](const SceneArgs&) { return BattleEnemyLoadScene::createScene(); });
     SceneFactory::setMaker(
         "battle",
         [](const SceneArgs& args) -> engine::Scene* {

@@ -11,8 +11,9 @@ HttpClientEx::SuccessCallback BaseUserData::whileAlive(HttpClientEx::SuccessCall
 }
 
 bool BaseUserData::postRequest(const std::string& path, const engine::ValueMap& params,
-                               HttpClientEx::SuccessCallback callback) {
-    return HttpClientEx::getInstance()->sendPost(path, params, whileAlive(std::move(callback)));
+                               HttpClientEx::SuccessCallback callback, HttpClientEx::FailureNotice failed) {
+    return HttpClientEx::getInstance()->sendPost(path, params, whileAlive(std::move(callback)), nullptr, false, "",
+                                                 std::move(failed));
 }
 
 bool BaseUserData::initRequest() {

@@ -30,7 +30,8 @@ protected:
     HttpClientEx::SuccessCallback whileAlive(HttpClientEx::SuccessCallback callback) const;
     // Posts one of the table's requests that change nothing before their reply: queued, failures
     // left to the client's popups, the callback run only while this table lives.
-    bool postRequest(const std::string& path, const engine::ValueMap& params, HttpClientEx::SuccessCallback callback);
+    bool postRequest(const std::string& path, const engine::ValueMap& params, HttpClientEx::SuccessCallback callback,
+                     HttpClientEx::FailureNotice failed = nullptr);
 
 private:
     // A single-table reply may arrive after the table was replaced.

@@ -22,13 +22,14 @@ void run(const UserQuestEntry::Completion& done) {
 }
 }  // namespace
 
-bool UserQuestEntry::battleEntryRequest(int questId, int friendOwnId, int friendUnitUId, Completion done) {
+bool UserQuestEntry::battleEntryRequest(int questId, int friendOwnId, int friendUnitUId, Completion done,
+                                        HttpClientEx::FailureNotice failed) {
     engine::ValueMap params{{"quest_id", engine::Value(questId)},
                             {"friend_own_id", engine::Value(friendOwnId)},
                             {"friend_unit_uid", engine::Value(friendUnitUId)}};
     return postRequest(kEntryPath, params, [this, done = std::move(done)](engine::ValueMap& reply) {
         callbackBattleEntryRequest(reply, done);
-    });
+    }, std::move(failed));
 }
 
 void UserQuestEntry::callbackBattleEntryRequest(engine::ValueMap& reply, const Completion& done) {

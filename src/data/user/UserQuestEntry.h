@@ -34,7 +34,9 @@ public:
     using Completion = std::function<void()>;
 
     // requests; each answers whether the request was made
-    bool battleEntryRequest(int questId, int friendOwnId, int friendUnitUId, Completion done);
+    // `failed`, when set, runs once if the entry is given up (the record stays as it was).
+    bool battleEntryRequest(int questId, int friendOwnId, int friendUnitUId, Completion done,
+                            HttpClientEx::FailureNotice failed = nullptr);
     // The endpoint follows the current quest: a character quest's, else an event quest's (with
     // the event period as "id"), else the story quest's, which alone runs `done`.
     bool battleResultRequest(Completion done);

@@ -3,6 +3,16 @@
 #include "data/user/ReplyCheck.h"
 #include "data/user/UserQuestEntry.h"
 
+int UserTutorial::getMainStep() const {
+    const UserTutorialValue* record = getValue();
+    return record ? record->main_step : 0;
+}
+
+bool UserTutorial::isSub2Cleared(PHPDefine::Sub2Tutorial tutorial) const {
+    const UserTutorialValue* record = getValue();
+    return record && (record->sub2_flags & tutorial) != 0;
+}
+
 void UserTutorial::sendMainStep(const char* path, std::function<void(engine::ValueMap& reply)> more) {
     postRequest(path, {}, [this, path, more = std::move(more)](engine::ValueMap& reply) {
         if (!ReplyCheck(path).hasKeys(reply, {"main_step"})) return;

@@ -32,6 +32,10 @@ public:
     static constexpr const char* kClearSub1Path = "/tutorial/clear_sub1.php";
     static constexpr const char* kClearSub2Path = "/tutorial/clear_sub2.php";
 
+    // progress as the screens branch on it; 0 and unset before the table loads
+    int getMainStep() const;
+    bool isSub2Cleared(PHPDefine::Sub2Tutorial tutorial) const;
+
     // the main tutorial's road; each stores the reply's "main_step"
     void sendClearPrologueRequest();
     void sendClearInputNameRequest();

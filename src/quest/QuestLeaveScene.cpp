@@ -1,0 +1,303 @@
+#include "quest/QuestLeaveScene.h"
+
+#include <algorithm>
+
+#include "core/HttpClientEx.h"
+#include "data/ini/LockSettingIni.h"
+#include "data/master/CharacterMaster.h"
+#include "data/master/EsotericMaster.h"
+#include "data/master/QuestMaster.h"
+#include "data/master/StageMaster.h"
+#include "data/user/UserCharacter.h"
+#include "data/user/UserData.h"
+#include "data/user/UserParty.h"
+#include "data/user/UserQuestEntry.h"
+#include "data/user/UserStatus.h"
+#include "data/user/UserTutorial.h"
+#include "engine/Director.h"
+#include "engine/RandomSource.h"
+#include "quest/FlashQuestLeave.h"
+#include "quest/FriendSelectScene.h"
+#include "quest/PageViewPartyIcon.h"
+#include "quest/PageViewPartyThemaSkill.h"
+#include "quest/QuestLeaveSceneLayer.h"
+#include "quest/QuestPopup.h"
+#include "quest/StoryManager.h"
+#include "startup/DataManager.h"
+#include "tutorial/TutorialService.h"
+#include "ui/EngineUtils.h"
+#include "ui/ModalLayer.h"
+#include "ui/frame/Header.h"
+#include "ui/frame/HeaderEx.h"
+
+namespace {
+
+// The tutorial overlay shows up to this main step; the departure advances it up to kAdvanceStep
+// and, below kClearStep, also clears the main story's step.
+constexpr int kTutorialLastStep = 6;
+constexpr int kAdvanceStep = 4;
+constexpr int kClearStep = 3;
+// The side-story rate's upper bound is the member's cost times this, by rarity 1 to 5.
+constexpr int kSideStoryRateFactors[] = {15, 20, 25, 30, 40};
+constexpr int kSideStoryRateFactorOther = 4;
+constexpr int kSideStoryRateBase = 100;
+
+int mainStep() { return UserTutorial::getOrCreate()->getMainStep(); }
+
+}  // namespace
+
+engine::Scene* QuestLeaveScene::createScene() { return inPlainScene(create()); }
+
+QuestLeaveScene::QuestLeaveScene() = default;
+
+QuestLeaveScene::~QuestLeaveScene() = default;
+
+bool QuestLeaveScene::init() {
+    if (!SceneBase::init()) return false;
+    setSceneLoadState(&QuestLeaveScene::sceneLoadStateStart);
+    _escapeKeyCallback = [this] { callbackReturnButton(nullptr); };
+    return true;
+}
+
+bool QuestLeaveScene::sceneLoadStateStart() {
+    if (HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateBusy) return false;
+    DataManager::getOrCreate()->updateCheckRequest();
+    return true;
+}
+
+void QuestLeaveScene::onEnter() {
+    SceneBase::onEnter();
+    if (!layer_) {
+        layer_ = QuestLeaveSceneLayer::create();
+        if (!layer_) return;
+        addChild(layer_);
+        layer_->setCommonButtonCallbackShortFromNameList({
+            {"add_button", [this](engine::Node* sender) { callbackAddButton(sender); }},
+            {"detail_button", [this](engine::Node* sender) { callbackDetailButton(sender); }},
+            {"esoteric_button", [this](engine::Node* sender) { callbackEsotericButton(sender); }},
+            {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
+            {"left_arrow_button", [this](engine::Node* sender) { callbackLeftArrowButton(sender); }},
+            {"right_arrow_button", [this](engine::Node* sender) { callbackRightArrowButton(sender); }},
+        });
+        const UserStatusValueEx* status = UserStatus::getOrCreate()->getValue();
+        const int level = status ? status->getLv() : 0;
+        layer_->setVisibleFromNameList({"esoteric_button"}, level >= LockSettingIni::getOrCreate()->getEsoteric(), true);
+
+        StoryManager* story = StoryManager::getOrCreate();
+        const bool evolution = story->_evolutionQuestFlg;
+        const UserDataValueEx* user = UserData::getOrCreate()->getValue();
+        partyId_ = evolution ? kEvolutionPartyId : (user ? user->getPartyId() : kPartyMin);
+        shownPage_ = evolution ? 0 : partyId_ - 1;
+
+        partyIconPages_ = PageViewPartyIcon::create();
+        if (engine::Node* frame = layer_->searchChild("setting_bg.base_frame"); partyIconPages_ && frame) {
+            frame->addChild(partyIconPages_);
+            if (!evolution) partyIconPages_->setScrollCallback([this](int page) { callbackPageViewPartyIconScroll(page); });
+        }
+        partyThemaPages_ = PageViewPartyThemaSkill::create(evolution ? UserParty::kUsePartyKindEvolution
+                                                                     : UserParty::kUsePartyKindNormal);
+        if (engine::Node* frame = layer_->searchChild("setting_bg"); partyThemaPages_ && frame) {
+            frame->addChild(partyThemaPages_);
+            partyThemaPages_->setTouchEnabled(false);
+        }
+        if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
+            addChild(header, header->localZ() + kZOrderStep);
+        }
+        battleSkipPopup_ = PopUpBattleSkip::create();
+        if (battleSkipPopup_) {
+            battleSkipPopup_->setCommonButtonCallbackShort("skip_button",
+                                                           [this](engine::Node* sender) { callbackPopUpBattleSkip(sender); });
+            battleSkipPopup_->setCommonButtonCallbackShort(
+                "cancel_button", [this](engine::Node* sender) { callbackPopUpBattleSkipCancel(sender); });
+            battleSkipPopup_->_escapeKeyCallback = [this] { callbackPopUpBattleSkipCancel(nullptr); };
+            addChild(battleSkipPopup_, battleSkipPopup_->localZ() + kZOrderStep);
+        }
+        if (SceneFactory::hasPopupMaker(kPartyDetailPopup)) {
+            partyDetailPopup_ = SceneFactory::createPopup(kPartyDetailPopup, {{"party_id", engine::Value(partyId_)}});
+            if (partyDetailPopup_) addChild(partyDetailPopup_, partyDetailPopup_->localZ() + kZOrderStep);
+        }
+        if (mainStep() <= kTutorialLastStep) TutorialService::getInstance()->attachTutorialLayer(this);
+    }
+    layer_->setEsotericLayout();
+}
+
+void QuestLeaveScene::update(float dt) {
+    SceneBase::update(dt);
+    // The modal layer hears touches before any popup does: while the client asks about a failed
+    // entry it steps aside, and the error popup blocks the screen itself.
+    if (modalLayer_) {
+        modalLayer_->setVisible(HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateFailed);
+    }
+}
+
+bool QuestLeaveScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+// ---- the departure ----
+
+void QuestLeaveScene::callbackAddButton(engine::Node*) {
+    const UserStatusValueEx* status = UserStatus::getOrCreate()->getValue();
+    const int esotericId = status ? status->getEsotericId() : 0;
+    if (esotericId != 0 && !EsotericMaster::getOrCreate()->getValueFromPrimaryKey(esotericId)->isSet()) {
+        if (PopUpBattleEsotericError* popup = PopUpBattleEsotericError::create()) {
+            popup->setCommonButtonCallbackShort("skip_button", [](engine::Node*) {
+                SceneBase::replaceScene(kEsotericScreen, {}, kTransitionAnimationLoading);
+            });
+            addChild(popup, popup->localZ() + kZOrderStep);
+            popup->open();
+        }
+        return;
+    }
+    StoryManager* story = StoryManager::getOrCreate();
+    removeModalLayer();
+    modalLayer_ = ModalLayer::create(engine::Color4(0, 0, 0, 0), EngineUtils::kVisibleSize);
+    if (modalLayer_) {
+        addChild(modalLayer_, modalLayer_->localZ() + kZOrderStep);
+        scheduleUpdate();
+    }
+    const UserCharacterValueEx supporter = story->getSelectedCharacterData();
+    engine::Handle<QuestLeaveScene> self(this);
+    UserQuestEntry::getOrCreate()->battleEntryRequest(
+        story->getQuestId(), supporter.own_id(), supporter.u_id(),
+        [self] {
+            if (UserQuestEntry::getOrCreate()->getValue() && UserQuestEntry::getOrCreate()->getValue()->skip_flg()) {
+                self->removeModalLayer();
+                if (self->battleSkipPopup_) self->battleSkipPopup_->open();
+            } else {
+                self->gotoBattleScene();
+            }
+        },
+        // Given up, the screen is as it was before the button.
+        [self] { self->removeModalLayer(); });
+    const int step = mainStep();
+    if (step < kClearStep) {
+        TutorialService::getInstance()->updateTutorialLayer();
+        UserTutorial::getOrCreate()->sendClearMainStoryRequest();
+    } else if (step <= kAdvanceStep) {
+        TutorialService::getInstance()->updateTutorialLayer();
+    }
+}
+
+void QuestLeaveScene::removeModalLayer() {
+    if (!modalLayer_) return;
+    unscheduleUpdate();
+    modalLayer_->removeFromParent();
+    modalLayer_ = nullptr;
+}
+
+void QuestLeaveScene::callbackPopUpBattleSkip(engine::Node*) {
+    if (battleSkipPopup_) battleSkipPopup_->setButtonEnable("skip_button", false);
+    SceneBase::replaceScene(kResultScreen, {}, kTransitionAnimationLoading);
+}
+
+void QuestLeaveScene::callbackPopUpBattleSkipCancel(engine::Node*) {
+    if (battleSkipPopup_) battleSkipPopup_->close();
+    gotoBattleScene();
+}
+
+void QuestLeaveScene::gotoBattleScene() {
+    if (childByTag(kFlashQuestLeaveTag)) return;
+    FlashQuestLeave* flash = FlashQuestLeave::create(
+        partyId_, [this](engine::RefCounted* sender) { callbackFlashQuestLeave(dynamic_cast<engine::Node*>(sender)); },
+        false);
+    if (!flash) {
+        callbackFlashQuestLeave(nullptr);
+        return;
+    }
+    flash->setAutoRemove(false);
+    flash->setTag(kFlashQuestLeaveTag);
+    addChild(flash, flash->localZ() + kZOrderStep);
+}
+
+void QuestLeaveScene::callbackFlashQuestLeave(engine::Node*) {
+    if (auto* flash = dynamic_cast<UIFlashBase*>(childByTag(kFlashQuestLeaveTag))) flash->setEndCallback(nullptr);
+    drawSideStoryBonus();
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setStoryConversationId(
+        QuestMaster::getOrCreate()->getValueFromPrimaryKey(story->getQuestId())->entry_conversation_id());
+    if (!story->startStoryConversation([] { replaceWithBattleLoad(); })) replaceWithBattleLoad();
+}
+
+void QuestLeaveScene::replaceWithBattleLoad() {
+    // The battle load screen comes by the engine's plain replacement, without the switch scene.
+    if (!SceneBase::_sceneReplaceScene) return;
+    engine::Scene* load = SceneFactory::createScene(kBattleLoadScreen);
+    if (!load) return;
+    engine::Director::shared().replaceScene(load);
+    SceneBase::_sceneReplaceScene = false;
+}
+
+void QuestLeaveScene::drawSideStoryBonus() {
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setSideStoryBonusKind(StoryManager::kSideStoryBonusNone);
+    story->setSideStoryBonusRate(1.0f);
+    const StageMasterValueEx* stage = StageMaster::getOrCreate()->getValueFromPrimaryKey(story->getStageId());
+    if (!stage->isSideStory()) return;
+    for (int uId : UserParty::getOrCreate()->getValueFromPrimaryKey(partyId_)->getIdList()) {
+        if (uId == 0) continue;
+        const int characterId = UserCharacter::getOrCreate()->getValueFromPrimaryKey(uId)->character_id();
+        const auto* character = CharacterMaster::getOrCreate()->getValueFromPrimaryKey(characterId);
+        if (character->character_root_id() != stage->side_story_chara_id()) continue;
+        engine::RandomSource& random = engine::RandomSource::shared();
+        story->setSideStoryBonusKind(static_cast<StoryManager::SideStoryBonusKind>(random.uniformInt(1, 4)));
+        const int rarity = character->rarity();
+        const int factor = rarity >= 1 && rarity <= 5 ? kSideStoryRateFactors[rarity - 1] : kSideStoryRateFactorOther;
+        const int64_t low = static_cast<int64_t>(character->cost()) + kSideStoryRateBase;
+        // For small costs the product lies below the base; the draw then has the base alone.
+        const int64_t high = std::max<int64_t>(low, static_cast<int64_t>(character->cost()) * factor);
+        story->setSideStoryBonusRate(static_cast<float>(random.uniformInt(low, high)) / 100.0f);
+        return;
+    }
+}
+
+// ---- parties ----
+
+void QuestLeaveScene::setPartyId(int partyId) {
+    partyId_ = partyId;
+    if (layer_) layer_->setPartyId(partyId);
+}
+
+void QuestLeaveScene::callbackLeftArrowButton(engine::Node*) {
+    setPartyId(partyId_ < 2 ? kPartyMax : partyId_ - 1);
+    if (partyIconPages_) partyIconPages_->scrollToPrevPage(PageViewEx::kScrollToPageDefaultDuration, false);
+}
+
+void QuestLeaveScene::callbackRightArrowButton(engine::Node*) {
+    setPartyId(partyId_ < kPartyMax ? partyId_ + 1 : kPartyMin);
+    if (partyIconPages_) partyIconPages_->scrollToNextPage(PageViewEx::kScrollToPageDefaultDuration, false);
+}
+
+void QuestLeaveScene::callbackPageViewPartyIconScroll(int page) {
+    // The page view also reports the landing on its first page; only a page change counts.
+    if (page == shownPage_) return;
+    shownPage_ = page;
+    setPartyId(page + 1);
+    if (partyThemaPages_) partyThemaPages_->changePage(page);
+    UserData::getOrCreate()->setPartyIdRequest(page + 1);
+}
+
+// ---- the other buttons ----
+
+void QuestLeaveScene::callbackDetailButton(engine::Node*) {
+    // The popup is made for the party shown now.
+    if (partyDetailPopup_) partyDetailPopup_->removeFromParent();
+    partyDetailPopup_ = SceneFactory::createPopup(kPartyDetailPopup, {{"party_id", engine::Value(partyId_)}});
+    if (partyDetailPopup_) {
+        addChild(partyDetailPopup_, partyDetailPopup_->localZ() + kZOrderStep);
+        partyDetailPopup_->setVisible(true);
+    }
+}
+
+void QuestLeaveScene::callbackEsotericButton(engine::Node*) {
+    if (!SceneBase::_sceneReplaceScene) return;
+    if (engine::Scene* list = SceneFactory::createScene(kEsotericListScreen)) SceneBase::pushScene(list);
+}
+
+void QuestLeaveScene::callbackReturnButton(engine::Node*) {
+    StoryManager* story = StoryManager::getOrCreate();
+    if (story->_evolutionQuestFlg) {
+        SceneBase::replaceScene(kEvolutionQuestScreen, {}, kTransitionAnimationLoading);
+        return;
+    }
+    SceneBase::replaceScene<FriendSelectScene>(kTransitionAnimationLoading);
+    story->resetSelectedSupport();
+}
