@@ -10,26 +10,14 @@
 
 #include "AccountStore.h"
 #include "Fixtures.h"
+#include "RowJson.h"
 
 namespace {
 
 constexpr const char* kTable = "user_friend";
 
-std::string compact(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
-}
-
-// A whole number sent as a number or as decimal text; nothing for anything else.
-std::optional<long long> wholeNumber(const rapidjson::Value& value) {
-    if (value.IsInt64()) return value.GetInt64();
-    if (!value.IsString() || value.GetStringLength() == 0 || value.GetStringLength() > 18) return std::nullopt;
-    const std::string text(value.GetString(), value.GetStringLength());
-    if (text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
+using RowJson::compact;
+using RowJson::wholeNumber;
 
 std::optional<long long> member(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject() || !object.HasMember(key)) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "ActRecover.h"
+#include "CharacterEndpoints.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -84,6 +85,7 @@ private:
     TutorialEndpoints tutorials_;
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
+    CharacterEndpoints characters_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -8,6 +8,7 @@
 
 #include "battle/scene/BattleSceneScreens.h"
 #include "battle/view/BattleViewScreens.h"
+#include "character/CharacterScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -56,6 +57,7 @@ void installScreens() {
     installStartupScreens();
     installStartupRoadScreens();
     installHomeScreens();
+    installCharacterScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();

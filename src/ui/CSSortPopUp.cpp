@@ -87,6 +87,12 @@ void CSSortPopUp::callbackSortButtonSelected(engine::Node*) {
     initSortButton();
 }
 
+void CSSortPopUp::setChoice(const std::string& keyName) {
+    nowChoice_ = keyName;
+    appliedChoice_ = keyName;
+    initSortButton();
+}
+
 void CSSortPopUp::initSortButton() {
     for (const auto& [key, button] : sortButtons_) button->setVisible(key != nowChoice_);
     for (const auto& [key, twin] : selectedButtons_) twin->setVisible(key == nowChoice_);

@@ -50,6 +50,9 @@ public:
     // state
     const std::string& getNowChoice() const { return nowChoice_; }
     const std::string& getAppliedChoice() const { return appliedChoice_; }
+    // Makes the key both the chosen and the applied one ("" for none) and redraws the buttons;
+    // nothing is saved or applied.
+    void setChoice(const std::string& keyName);
     // "sort/" + save name, relative to the writable path; "" without a save.
     const std::string& getSaveFilePath() const { return saveFilePath_; }
 

@@ -237,7 +237,7 @@ TEST_F(CharacterRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
         {kSell, [&] { return characters->sellConfRequest({3}); },
          [&] {
              EXPECT_EQ(characters->findValue(3), nullptr);
-             EXPECT_EQ(gold(), 5300);
+             EXPECT_EQ(gold(), 5100) << "the account store pays 100 for a first-level N";
              EXPECT_EQ(UserData::_instance->getValue()->getRingNum(), 31);
              EXPECT_EQ(characters->Sell::getRequestState(), UserCharacter::Sell::kStateApplied);
          }},

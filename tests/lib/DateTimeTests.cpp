@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Letters, DateTimeFormatTest, ::testing::Values(
     FormatCase{"D l", 1425672249, "Sat Saturday"},
     FormatCase{"Ymd000000", 1425672249, "20150307000000"},
     FormatCase{"[Y]年x", 1425672249, "[2015]年x"},
+    // The blacksmith's finishing time: letters among multi-byte text, which is copied as it stands.
+    FormatCase{"n月j日 G：i", 1425672249, "3月7日 5：04"},
     FormatCase{"", 1425672249, ""}));
 
 TEST_F(DateTimeTest, MidnightIsZeroOnTheTwelveHourClock) {

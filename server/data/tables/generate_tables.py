@@ -8,10 +8,11 @@ import json
 import os
 
 import fixture_growth
+import fixture_roster
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
-MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS}
+MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -341,6 +342,9 @@ ACCOUNTS = {
     "replay": {"own_id": 1003, "takeover_id": "RP1003", "password": "fixture-replay-pass", "main_step": 7,
                "rows": dict(owned_by(USER_ROWS, 1003, name="カイソウ", uuid="fixture-replay",
                                      uniqid="fixture-replay-uniqid"), **REPLAY_ROWS)},
+    # The character box: every rarity, kind and element, locked, party and invasion members.
+    "roster": {"own_id": fixture_roster.ROSTER_OWN_ID, "takeover_id": "RS5700", "password": "fixture-roster-pass",
+               "main_step": 7, "rows": fixture_roster.roster_rows(USER_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the

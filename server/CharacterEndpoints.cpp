@@ -1,0 +1,209 @@
+#include "CharacterEndpoints.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "AccountStore.h"
+#include "Fixtures.h"
+#include "RowJson.h"
+
+namespace {
+
+constexpr int kCodeBadRequest = 91;
+constexpr size_t kSellMax = 10;
+
+using RowJson::compact;
+using RowJson::wholeNumber;
+
+long long numberOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    return wholeNumber(object[key]).value_or(0);
+}
+
+void setNumber(rapidjson::Document& row, const char* key, long long value) {
+    if (row.HasMember(key)) {
+        row[key].SetInt64(value);
+    } else {
+        row.AddMember(rapidjson::StringRef(key), rapidjson::Value(static_cast<int64_t>(value)), row.GetAllocator());
+    }
+}
+
+rapidjson::Document parsed(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
+    return doc;
+}
+
+// "7,9" as numbers; nothing when a piece is not a positive whole number.
+std::optional<std::vector<long long>> idList(const std::string& text) {
+    std::vector<long long> ids;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
+        std::optional<long long> id = wholeNumber(piece);
+        if (!id || *id <= 0) return std::nullopt;
+        ids.push_back(*id);
+        start = end + 1;
+    }
+    return ids;
+}
+
+std::map<int, long long> intMap(const rapidjson::Value& table, const char* key) {
+    std::map<int, long long> out;
+    if (!table.IsObject() || !table.HasMember(key) || !table[key].IsObject()) return out;
+    for (const auto& member : table[key].GetObject()) {
+        std::optional<long long> value = wholeNumber(member.value);
+        if (value) out[std::atoi(member.name.GetString())] = *value;
+    }
+    return out;
+}
+
+}  // namespace
+
+CharacterEndpoints::CharacterEndpoints(std::string dataDir, AccountStore& accounts)
+    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+
+void CharacterEndpoints::loadRules() {
+    namespace fs = std::filesystem;
+    const fs::path tables = fs::path(dataDir_) / "tables";
+    rapidjson::Document master = parsed(Fixtures::readFile((tables / "master" / "character_master.json").string()));
+    for (const auto& member : master.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        const int id = static_cast<int>(numberOf(member.value, "character_id"));
+        masters_[id] = {static_cast<int>(numberOf(member.value, "rarity")), numberOf(member.value, "none_ring_flg") != 0};
+    }
+    rapidjson::Document sell = parsed(Fixtures::readFile((tables / "ini" / "character" / "sell_config.json").string()));
+    baseSellValue_ = intMap(sell, "base_sell_value");
+    fixedSell_ = intMap(sell, "character_sell");
+    rapidjson::Document ring = parsed(Fixtures::readFile((tables / "ini" / "character" / "ring_config.json").string()));
+    sellRing_ = intMap(ring, "sell_ring");
+}
+
+std::pair<long long, long long> CharacterEndpoints::price(const rapidjson::Value& row) const {
+    const int characterId = static_cast<int>(numberOf(row, "character_id"));
+    auto master = masters_.find(characterId);
+    const Master m = master == masters_.end() ? Master{} : master->second;
+    long long gold = 0;
+    if (auto fixed = fixedSell_.find(characterId); fixed != fixedSell_.end()) {
+        gold = fixed->second;
+    } else {
+        auto base = baseSellValue_.find(m.rarity);
+        const float b = base == baseSellValue_.end() ? 0.0f : static_cast<float>(base->second);
+        const float rate = static_cast<float>(numberOf(row, "lv")) / 250.0f + 1.0f;
+        const float square = 4.0f * b * b;
+        gold = std::lround(rate * square + rate * (static_cast<float>(numberOf(row, "limit_num")) * square));
+    }
+    auto ring = sellRing_.find(m.rarity);
+    const long long rings = m.noRing || ring == sellRing_.end() ? 0 : ring->second;
+    return {gold, rings};
+}
+
+std::optional<std::string> CharacterEndpoints::answer(const std::string& path, const rapidjson::Document& params,
+                                                      const std::string& uuid, int& code) {
+    if (path != kSellPath && path != kLockPath && path != kNewPath) return std::nullopt;
+    std::call_once(loaded_, [this] { loadRules(); });
+    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
+    if (!account) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    if (path == kSellPath) return sell(account->ownId, params, code);
+    const std::optional<long long> uId = params.HasMember("u_id") ? wholeNumber(params["u_id"]) : std::nullopt;
+    if (!uId) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    return changeRow(account->ownId, *uId, path == kLockPath, code);
+}
+
+std::optional<std::string> CharacterEndpoints::changeRow(int ownId, long long uId, bool lock, int& code) {
+    std::string answered;
+    const bool changed = accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
+        for (std::string& text : rows) {
+            rapidjson::Document row = parsed(text);
+            if (numberOf(row, "u_id") != uId) continue;
+            if (lock) {
+                setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
+            } else {
+                setNumber(row, "new_flag", 0);
+            }
+            text = compact(row);
+            answered = text;
+            return true;
+        }
+        return false;
+    });
+    if (!changed) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    if (lock) return "{\"data\":" + answered + "}";
+    return "{\"uid\":" + std::to_string(uId) + "}";
+}
+
+std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::Document& params, int& code) {
+    const std::string list = params.HasMember("list") && params["list"].IsString() ? params["list"].GetString() : "";
+    std::optional<std::vector<long long>> ids = idList(list);
+    if (!ids || ids->empty() || ids->size() > kSellMax) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    const std::set<long long> selling(ids->begin(), ids->end());
+    // What may not be sold: party members and invasion teams.
+    std::set<long long> kept;
+    for (const char* table : {"user_party", "user_invasion"}) {
+        for (const std::string& text : accounts_.rows(ownId, table)) {
+            rapidjson::Document row = parsed(text);
+            for (const char* key : {"id1", "id2", "id3", "id4", "id5"}) kept.insert(numberOf(row, key));
+        }
+    }
+    long long gold = 0;
+    long long rings = 0;
+    const bool sold = accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
+        std::vector<std::string> left;
+        size_t found = 0;
+        for (const std::string& text : rows) {
+            rapidjson::Document row = parsed(text);
+            const long long uId = numberOf(row, "u_id");
+            if (!selling.count(uId)) {
+                left.push_back(text);
+                continue;
+            }
+            if (numberOf(row, "lock_flg") != 0 || kept.count(uId)) return false;
+            const auto [g, r] = price(row);
+            gold += g;
+            rings += r;
+            ++found;
+        }
+        if (found != selling.size()) return false;
+        rows = std::move(left);
+        return true;
+    });
+    if (!sold) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    long long money = 0;
+    long long ringNum = 0;
+    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rapidjson::Document row = parsed(rows.front());
+        money = numberOf(row, "game_money") + gold;
+        ringNum = numberOf(row, "ring_num") + rings;
+        setNumber(row, "game_money", money);
+        setNumber(row, "ring_num", ringNum);
+        rows.front() = compact(row);
+        return true;
+    });
+    const std::vector<std::string> status = accounts_.rows(ownId, "user_status");
+    return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
+           ",\"status\":" + (status.empty() ? std::string("{}") : status.front()) + "}";
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+// What the endpoints that keep account rows share: a row written back as compact JSON, and the
+// whole numbers the game sends as numbers or as decimal text.
+namespace RowJson {
+
+inline std::string compact(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    value.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+// A whole number sent as a number or as decimal text; nothing for anything else.
+inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
+    if (value.IsInt64()) return value.GetInt64();
+    if (!value.IsString() || value.GetStringLength() == 0 || value.GetStringLength() > 18) return std::nullopt;
+    const std::string text(value.GetString(), value.GetStringLength());
+    if (text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+}  // namespace RowJson

@@ -1,0 +1,63 @@
+#include "character/CharacterScreens.h"
+
+#include "character/CharaSellListScene.h"
+#include "character/CharacterDetailScene.h"
+#include "character/CharacterListScene.h"
+#include "core/SceneFactory.h"
+#include "data/user/UserCharacter.h"
+
+namespace {
+
+// A named argument that must be a whole number when given: false for any other kind.
+bool readInt(const SceneArgs& args, const char* name, int& value, bool& given) {
+    auto it = args.find(name);
+    given = it != args.end();
+    if (!given) return true;
+    if (it->second.type() != engine::Value::Type::Int) return false;
+    value = it->second.asInt();
+    return true;
+}
+
+engine::Scene* charaList(const SceneArgs& args) {
+    int mode = 0;
+    int limit = 0;
+    bool hasMode = false;
+    bool hasLimit = false;
+    if (!readInt(args, "mode", mode, hasMode) || !readInt(args, "limit", limit, hasLimit)) return nullptr;
+    if (mode < CharacterListScene::kShowModeBox || mode > CharacterListScene::kShowModeRecollection || limit < 0) {
+        return nullptr;
+    }
+    return CharacterListScene::createScene(static_cast<CharacterListScene::ShowMode>(mode), limit, {}, {});
+}
+
+engine::Scene* charaDetail(const SceneArgs& args) {
+    bool editable = true;
+    if (auto it = args.find("editable"); it != args.end()) editable = it->second.asBool();
+    if (auto it = args.find("character"); it != args.end()) {
+        if (it->second.type() != engine::Value::Type::Map) return nullptr;
+        return CharacterDetailScene::createScene(UserCharacterValueEx(it->second.asValueMap()), editable);
+    }
+    int uId = 0;
+    bool given = false;
+    if (!readInt(args, "u_id", uId, given) || !given) return nullptr;
+    const UserCharacterValueEx* row = UserCharacter::getOrCreate()->findValue(uId);
+    // Only the player's own characters go by u_id.
+    if (!row) return nullptr;
+    return CharacterDetailScene::createScene(*row, editable);
+}
+
+engine::Scene* charaDetailResult(const SceneArgs& args) {
+    int characterId = 0;
+    bool given = false;
+    if (!readInt(args, "character_id", characterId, given) || !given || characterId <= 0) return nullptr;
+    return CharacterDetailScene::createSceneFromResult(characterId);
+}
+
+}  // namespace
+
+void installCharacterScreens() {
+    SceneFactory::setMaker("chara-list", charaList, {"mode", "limit"});
+    SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
+    SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
+    SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+}

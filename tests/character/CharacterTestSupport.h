@@ -1,0 +1,241 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "character/CharaList.h"
+#include "character/CharacterScreens.h"
+#include "core/HttpClientEx.h"
+#include "core/SceneBase.h"
+#include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
+#include "core/UnexpectedErrorPopup.h"
+#include "data/ini/DataIniFileManager.h"
+#include "data/user/DataBaseManager.h"
+#include "data/user/UiDataTables.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+#include "engine/Transition.h"
+#include "engine/ui/TableCell.h"
+#include "engine/ui/TableView.h"
+#include "lib/JSON.h"
+#include "support/ApiSteps.h"
+#include "support/LayoutReading.h"
+#include "support/LocalServer.h"
+#include "support/RenderShots.h"
+#include "support/SceneQuery.h"
+#include "support/ScreenDoubles.h"
+#include "support/SuiteServer.h"
+#include "support/Workers.h"
+#include "ui/CSLoaderEx.h"
+#include "ui/CharaIconSprite.h"
+#include "ui/RegistManager.h"
+#include "ui/SystemErrorLayer.h"
+#include "ui/UISound.h"
+#include "ui/UiFixture.h"
+
+namespace charatest {
+
+// A plain screen the pickers are pushed over, as the screens that need a character are.
+class BelowScreen : public SceneBase {
+public:
+    static BelowScreen* create() { return engine::createObject<BelowScreen>(); }
+};
+
+// The character box as the player of the fixture account `roster` meets it, against the local
+// server: every table loaded as the start road loads them, the screens opened through
+// SceneFactory as the home menu and --screen open them, and the screens above the box (home, the
+// replay, the equipment screens) recorded by doubles.
+class CharacterScreenTest : public uitest::UiFixture, protected support::LayoutReading {
+protected:
+    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        SceneBase::_sceneReplaceScene = true;
+        SceneFactory::clear();
+        installCharacterScreens();
+        makers.install({"home", "recollection", "recollection-chara", "equip-list", "equip-detail"});
+        SystemErrorLayer::createInstance();
+        SystemErrorLayer::_instance->setLayer(scene);
+        HttpClientEx::destroyInstance();
+        HttpClientEx::getInstance();
+        UiDataTables::install();
+        UISound::setPlayer([this](int sheet, int cue) { sounds.emplace_back(sheet, cue); });
+        play("roster");
+    }
+    void TearDown() override {
+        UISound::setPlayer(nullptr);
+        SceneFactory::clear();
+        HttpClientEx::destroyInstance();
+        SystemErrorLayer::destroyInstance();
+        UiFixture::TearDown();
+    }
+
+    void play(const std::string& account) {
+        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
+        DataBaseManager::destroyInstance();
+        DataIniFileManager::destroyInstance();
+        DataBaseManager* db = DataBaseManager::getOrCreate();
+        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
+        ASSERT_TRUE(db->allMasterInitRequest());
+        ASSERT_EQ(ini->allInitRequest(), 1);
+        ASSERT_TRUE(db->allUserDataInitRequest());
+        ASSERT_TRUE(support::waitForWorkers([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
+        ASSERT_TRUE(waitForIdle());
+        ASSERT_TRUE(server->clearRecords());
+        sounds.clear();
+    }
+
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
+    }
+    void settle(float seconds = 0.6f) {
+        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
+    }
+    bool waitForSwitch() {
+        return stepUntil([] {
+            return SwitchScene::_sceneInstance == nullptr &&
+                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
+        });
+    }
+
+    static SceneBase* runningScreen() {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
+    }
+    template <class T>
+    static T* running() {
+        return dynamic_cast<T*>(runningScreen());
+    }
+    // Switches to a scene as a replace does, and waits until its screen of class T shows.
+    template <class T>
+    T* show(engine::Scene* next) {
+        EXPECT_NE(next, nullptr);
+        if (!next) return nullptr;
+        engine::Handle<engine::Scene> held(next);
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
+        SceneBase::replaceScene(next, kTransitionAnimationLoading);
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return engine::Director::shared().runningScene() == next && screen && screen->getLayout();
+        }));
+        settle();
+        return screen;
+    }
+    template <class T>
+    T* open(const std::string& name, const SceneArgs& args = {}) {
+        return show<T>(SceneFactory::createScene(name, args));
+    }
+    // A plain screen below, with the scene pushed over it as a picker is pushed.
+    template <class T>
+    T* pushOverBelow(engine::Scene* picker) {
+        engine::Handle<engine::Scene> held(picker);
+        below = nullptr;
+        engine::Scene* base = SceneBase::inPlainScene(BelowScreen::create());
+        engine::Handle<engine::Scene> heldBase(base);
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
+        SceneBase::replaceScene(base, kTransitionAnimationLoading);
+        EXPECT_TRUE(stepUntil([&] { return (below = running<BelowScreen>()) != nullptr; }));
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
+        SceneBase::pushSwitchScene(picker, kTransitionAnimationLoading);
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return screen && screen->getLayout();
+        }));
+        settle();
+        return screen;
+    }
+    bool backBelow() {
+        return stepUntil([this] { return runningScreen() == below && SwitchScene::_sceneInstance == nullptr; });
+    }
+
+    // the grid
+    // Scrolls the list until the character's row is drawn; its icon, or null.
+    CharaIconSprite* iconOf(CharaList* list, int uId) {
+        if (!list) return nullptr;
+        const size_t rows = list->numberOfCellsInTableView(list);
+        for (size_t i = 0; i < rows; ++i) {
+            if (CharaIconSprite* icon = list->iconOf(uId)) return icon;
+            const float low = list->minContainerOffset().y;
+            if (low < 0) list->setContentOffset({0, std::clamp(-list->offsetFromIndex(i).y, low, 0.0f)});
+            frames.step();
+        }
+        return list->iconOf(uId);
+    }
+    void tapIcon(CharaList* list, int uId) {
+        CharaIconSprite* icon = iconOf(list, uId);
+        ASSERT_NE(icon, nullptr) << "no icon " << uId;
+        touches.tapNode(icon);
+        frames.step();
+        frames.step();
+    }
+    void holdIcon(CharaList* list, int uId) {
+        CharaIconSprite* icon = iconOf(list, uId);
+        ASSERT_NE(icon, nullptr) << "no icon " << uId;
+        const engine::Vec2 at = icon->toWorldSpace({icon->contentSize().width / 2, icon->contentSize().height / 2});
+        touches.press(at);
+        settle(1.3f);
+        touches.release(at);
+        frames.step();
+    }
+    static std::vector<int> uIdsOf(const std::vector<UserCharacterValueEx>& rows) {
+        std::vector<int> ids;
+        for (const auto& row : rows) ids.push_back(row.u_id());
+        return ids;
+    }
+    static bool hasChildImage(engine::Node* node, const std::string& image);
+    void tap(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        ASSERT_NE(node, nullptr) << path;
+        touches.tapNode(node);
+        frames.step();
+    }
+    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
+        auto received = server->received(path);
+        if (received.size() <= index) return {};
+        return qfn::JSON::decodeObjectFromString(received[index].data);
+    }
+    static bool unexpectedErrorShown() {
+        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
+                    .empty();
+    }
+    std::string shoot(const std::string& name) {
+        support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
+        return shots.shoot(frames, "character", name);
+    }
+
+    std::vector<std::pair<int, int>> sounds;
+    support::ScreenDoubles makers;
+    support::RenderShots shots;
+    BelowScreen* below = nullptr;
+    static inline support::LocalServer* server = nullptr;
+};
+
+// Whether a direct child of the node is a sprite of that image (the texture's path ends with it).
+inline bool CharacterScreenTest::hasChildImage(engine::Node* node, const std::string& image) {
+    if (!node) return false;
+    for (engine::Node* child : node->children()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (!sprite || !sprite->texture()) continue;
+        const std::string& path = sprite->texture()->path();
+        if (path.size() >= image.size() && path.compare(path.size() - image.size(), image.size(), image) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace charatest
