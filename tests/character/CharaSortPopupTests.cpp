@@ -60,7 +60,10 @@ TEST_F(CharaSortPopupTest, FirstUseAppliesNothingUntilThePlayerDoes) {
     EXPECT_EQ(p->getSortKey(), CharaList::kSortCharacterId);
     EXPECT_EQ(p->getChosenTheme(), -1);
     EXPECT_EQ(readSave(CharaSortPopup::kOtherSortSaveFile), "");
-    EXPECT_EQ(p->getThemePullDown()->numberOfCells(), 4) << "no theme and the three of the table";
+    std::vector<ThemaMasterValue> themes;
+    ThemaMaster::getOrCreate()->getValueToVector(themes);
+    EXPECT_EQ(p->getThemePullDown()->numberOfCells(), static_cast<int>(themes.size()) + 1)
+        << "no theme, then every theme of the table";
 }
 
 TEST_F(CharaSortPopupTest, WaterAndLightWithThemeThreeSaveTheirText) {
