@@ -16,10 +16,13 @@
 #include <rapidjson/writer.h>
 
 #include "Fixtures.h"
+#include "RowJson.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using RowJson::compact;
 
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
@@ -35,13 +38,6 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS user_rows ("
     " own_id INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL, data TEXT NOT NULL,"
     " PRIMARY KEY (own_id, name, position));";
-
-std::string compact(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
-}
 
 std::string hex(const unsigned char* bytes, size_t size) {
     static const char* digits = "0123456789abcdef";

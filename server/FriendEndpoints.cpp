@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kTable = "user_friend";
 
 using RowJson::compact;
+using RowJson::now;
 using RowJson::wholeNumber;
 
 std::optional<long long> member(const rapidjson::Value& object, const char* key) {
@@ -34,15 +35,6 @@ bool isFriendRow(const rapidjson::Value& row) {
 }
 
 bool isPendingRow(const rapidjson::Value& row) { return memberOr(row, "accept_flg", 0) == 0; }
-
-std::string now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 // The account's rows, parsed; rows that are not objects are kept out of every answer.
 struct Rows {

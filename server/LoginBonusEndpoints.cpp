@@ -7,17 +7,13 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "RowJson.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
+using RowJson::compact;
 
-std::string compact(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
-}
+constexpr int kCodeBadRequest = 91;
 
 int intOf(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject() || !object.HasMember(key)) return 0;

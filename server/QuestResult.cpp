@@ -14,20 +14,17 @@
 #include "AccountStore.h"
 #include "Fixtures.h"
 #include "TableFixtures.h"
+#include "RowJson.h"
 
 namespace {
+
+using RowJson::compact;
+using RowJson::now;
 
 constexpr const char* kEntryTable = "user_quest_entry";
 constexpr int kKindGold = 0;
 constexpr int kKindMaterial = 7;
 constexpr int kKindItem = 8;
-
-std::string compact(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
-}
 
 // A whole number sent as a number or as decimal text; 0 for anything else.
 long long numberOf(const rapidjson::Value& object, const char* key) {
@@ -76,15 +73,6 @@ std::vector<long long> numbers(const std::string& text, char separator) {
         if (!part.empty()) out.push_back(std::strtoll(part.c_str(), nullptr, 10));
     }
     return out;
-}
-
-std::string now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
 }
 
 // The parsed rows of one table, written back as texts.

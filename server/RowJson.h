@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-// What the endpoints that keep account rows share: a row written back as compact JSON, and the
+// What the endpoints that keep account rows share: a row written back as compact JSON, the time rows carry, and the
 // whole numbers the game sends as numbers or as decimal text.
 namespace RowJson {
 
@@ -17,6 +18,16 @@ inline std::string compact(const rapidjson::Value& value) {
     rapidjson::Writer<rapidjson::StringBuffer> w(buf);
     value.Accept(w);
     return std::string(buf.GetString(), buf.GetSize());
+}
+
+// The time rows carry ("Y-m-d H:i:s", UTC).
+inline std::string now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
 }
 
 // A whole number sent as a number or as decimal text; nothing for anything else.

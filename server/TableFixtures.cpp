@@ -8,16 +8,12 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "RowJson.h"
 #include "ServerCrypto.h"
 
 namespace {
 
-std::string compact(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
-}
+using RowJson::compact;
 
 }  // namespace
 

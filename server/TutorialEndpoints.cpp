@@ -9,18 +9,14 @@
 
 #include "AccountStore.h"
 #include "Fixtures.h"
+#include "RowJson.h"
 
 namespace {
 
+using RowJson::compact;
+
 constexpr const char* kTable = "user_tutorial";
 constexpr int kCodeBadRequest = 91;
-
-std::string compact(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
-}
 
 long long numberOf(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject() || !object.HasMember(key)) return 0;
