@@ -18,6 +18,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableCell.h"
 #include "quest/FlashStageIcon.h"
+#include "quest/FlashStoryClear.h"
+#include "quest/FlashStoryRelease.h"
 #include "quest/PopUpSideStoryKeyCharacter.h"
 #include "quest/StageRoad.h"
 #include "quest/StageSelectSceneLayer.h"
@@ -151,10 +153,7 @@ void StageSelectScene::onEnterTransitionDidFinish() {
     SceneBase::onEnterTransitionDidFinish();
     StoryManager* story = StoryManager::getOrCreate();
     if (story->isStageRelease()) {
-        // The show of what a clear opened comes with the release show; until then the map
-        // stands as the tables have it.
-        story->resetReleaseData();
-        start();
+        startStageRelease();
     } else if (story->getReleaseKind() == StoryManager::kReleaseContinentClear) {
         story->setReleaseKind(StoryManager::kReleaseNone);
         showEndImage();
@@ -206,6 +205,115 @@ void StageSelectScene::start() {
     story->ghostUpdate(this, [this](std::vector<int> appeared, std::vector<int> left) {
         callbackGhostUpdate(std::move(appeared), std::move(left));
     });
+}
+
+// ---- the release show ----
+
+void StageSelectScene::setReleaseTouchEnabled(bool enabled) {
+    setMapTouchEnabled(enabled);
+    setStageIconTouchEnabled(enabled);
+    setHomeMenuEnabled(enabled);
+    if (header_) header_->setTouchEnable(enabled);
+    if (!layer_) return;
+    layer_->setVisibleFromNameList({"area_select_button"}, enabled, enabled);
+    // The event button stands only while event mode is open.
+    if (!enabled || StoryManager::getOrCreate()->openEventMode()) {
+        layer_->setVisibleFromNameList({"event_button"}, enabled, enabled);
+    }
+}
+
+void StageSelectScene::startStageRelease() {
+    StoryManager::getOrCreate()->setStageId(0);
+    setReleaseTouchEnabled(false);
+    scheduleOnce(
+        [this](float) {
+            const std::vector<int> members = std::move(invasionClearCharacters_);
+            invasionClearCharacters_.clear();
+            if (FlashStoryClear* clear = FlashStoryClear::create(
+                    FlashStoryClear::kStageClear, [this](engine::RefCounted*) { callbackFlashStageClear(nullptr); },
+                    members)) {
+                addChild(clear, clear->localZ() + kZOrderStep);
+            } else {
+                callbackFlashStageClear(nullptr);
+            }
+        },
+        kReleaseStep, "stage release start");
+}
+
+void StageSelectScene::callbackFlashStageClear(engine::RefCounted*) {
+    scheduleOnce([this](float) { releaseNextStage(); }, kReleaseStep, "test");
+}
+
+void StageSelectScene::releaseNextStage() {
+    const std::vector<int> released = StoryManager::getOrCreate()->getReleaseMasterIds();
+    if (released.empty()) {
+        releaseAndClearEnd();
+        return;
+    }
+    const int stageId = released.front();
+    // The new road starts from the lowest stage filed under the released one.
+    auto roads = stageRoads_.find(stageId);
+    const int from = roads == stageRoads_.end() || roads->second.empty() ? 0 : roads->second.begin()->first;
+    float wait = 0;
+    if (from != 0 && from != currentStageId_ && layer_ && map_) {
+        layer_->scrollToPosition(kReleaseStep / 2, map_->getStagePos(from), kEaseRate);
+        wait = kReleaseStep;
+    }
+    scheduleOnce(
+        [this, stageId](float) {
+            if (layer_ && map_) layer_->scrollToPosition(kReleaseStep, map_->getStagePos(stageId), 1);
+            auto roads = stageRoads_.find(stageId);
+            if (roads != stageRoads_.end()) {
+                for (const auto& [from, road] : roads->second) {
+                    road->setVisible(true);
+                    road->createRoad(kReleaseStep);
+                }
+            }
+            scheduleOnce([this, stageId](float) { revealStage(stageId); }, kReleaseStep, "stage release effect");
+        },
+        wait, "create road");
+}
+
+void StageSelectScene::revealStage(int stageId) {
+    setCharaView(stageId, false, [this] {
+        if (avatar_) avatar_->GotoAndPlayMovieWithNextLabel("joy", "wait");
+    });
+    auto icon = stageIcons_.find(stageId);
+    if (icon != stageIcons_.end()) {
+        icon->second->setVisible(true);
+        icon->second->play(FlashStageIcon::kEffectAppear);
+    }
+    if (FlashStoryRelease* release = FlashStoryRelease::create(
+            FlashStoryRelease::kStage, [this](engine::RefCounted*) { callbackFlashStageRelease(nullptr); })) {
+        addChild(release, release->localZ() + kZOrderStep);
+    } else {
+        callbackFlashStageRelease(nullptr);
+    }
+}
+
+void StageSelectScene::callbackFlashStageRelease(engine::RefCounted*) {
+    StoryManager* story = StoryManager::getOrCreate();
+    std::vector<int> released = story->getReleaseMasterIds();
+    if (!released.empty()) released.erase(released.begin());
+    story->setReleaseMasterIds(released);
+    if (released.empty()) {
+        releaseAndClearEnd();
+    } else {
+        callbackFlashStageClear(nullptr);
+    }
+}
+
+void StageSelectScene::releaseAndClearEnd() {
+    StoryManager* story = StoryManager::getOrCreate();
+    story->resetReleaseData();
+    setReleaseTouchEnabled(true);
+    engine::Handle<StageSelectScene> self(this);
+    if (!story->startStoryConversation([self] {
+            self->popScene();
+            self->start();
+        })) {
+        start();
+    }
 }
 
 // ---- building ----

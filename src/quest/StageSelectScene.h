@@ -83,6 +83,14 @@ public:
     // The end of the entry: opens the held stage's list, then the ghosts.
     void start();
 
+    // The show of what a clear opened (release kind 3): the clear animation, then for each
+    // released stage its road drawn, the avatar and the icon, and the release animation; then
+    // the conversation that is due and `start`. Touch stays off throughout.
+    void startStageRelease();
+    void callbackFlashStageClear(engine::RefCounted* sender);
+    void callbackFlashStageRelease(engine::RefCounted* sender);
+    void releaseAndClearEnd();
+
     // the avatar and the lists
     void openQuestTable(int stageId);
     // Places the avatar on its first call, else runs (neighbours) or warps (others) it there;
@@ -125,6 +133,9 @@ public:
 
 private:
     void setAvatarDirection(int direction);
+    void releaseNextStage();
+    void revealStage(int stageId);
+    void setReleaseTouchEnabled(bool enabled);
     void arrive();
     void setHomeMenuEnabled(bool enabled);
     void setMapTouchEnabled(bool enabled);

@@ -234,6 +234,39 @@ TEST_F(StoryMapScreenTest, AFinishedInvasionIsCollectedOnEntryBeforeTheMapIsTheP
     EXPECT_TRUE(screen->stageIcons().at(1)->getTouchEnabled());
 }
 
+// What a clear opened is shown before the map is the player's: the stage's icon and road stay
+// hidden until the road has drawn and the release animation plays, and touch waits for its end.
+TEST_F(StoryMapScreenTest, AStageReleasePlaysItsShowRevealsTheStageAndGivesTheMapBack) {
+    StoryManager::getOrCreate()->setReleaseKind(StoryManager::kReleaseStage);
+    StoryManager::getOrCreate()->setReleaseMasterIds({2});
+    quietGhosts(2);
+    StageSelectScene* screen = openStageMap(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->stageIcons().count(2));
+    FlashStageIcon* icon = screen->stageIcons().at(2);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_FALSE(screen->stageIcons().at(1)->getTouchEnabled());
+    EXPECT_EQ(StoryManager::getOrCreate()->getStageId(), 0) << "no quest list reopens";
+    EXPECT_TRUE(server->received(StoryManager::kGhostDataPath).empty()) << "the map waits for the show";
+    ASSERT_TRUE(stepUntil([screen] { return child<FlashStoryClear>(screen) != nullptr; }, 60));
+    ASSERT_TRUE(stepUntil([&] {
+        if (child<FlashStoryClear>(screen)) touches.tap(284, 160);
+        return child<FlashStoryRelease>(screen) != nullptr;
+    }, 900));
+    EXPECT_EQ(child<FlashStoryRelease>(screen)->animation()->player()->rootMovie()->currentLabel(), "start3");
+    EXPECT_TRUE(icon->isVisible());
+    for (const auto& [from, road] : screen->stageRoads().at(2)) EXPECT_TRUE(road->isVisible()) << from;
+    ASSERT_TRUE(stepUntil([&] {
+        if (child<FlashStoryRelease>(screen)) touches.tap(284, 160);
+        return StoryManager::getOrCreate()->getReleaseKind() == StoryManager::kReleaseNone;
+    }, 900));
+    settle(0.5f);
+    EXPECT_TRUE(icon->getTouchEnabled());
+    EXPECT_TRUE(screen->stageIcons().at(1)->getTouchEnabled());
+    EXPECT_TRUE(StoryManager::getOrCreate()->getReleaseMasterIds().empty());
+    EXPECT_EQ(server->received(StoryManager::kGhostDataPath).size(), 1u) << "the map started after the show";
+}
+
 // ---- the area map ----
 
 TEST_F(StoryMapScreenTest, TheAreaMapShowsReleasedAreasUnderTheirCloudsAndItsButtons) {

@@ -4,18 +4,26 @@
 #include <chrono>
 #include <thread>
 
-#include "QuestTestSupport.h"
-#include "ResultTouches.h"
+#include "BattleSceneFixture.h"
+#include "battle/scene/BattleEnemyLoadScene.h"
+#include "battle/scene/BattleMainScene.h"
+#include "battle/scene/BattleSceneScreens.h"
+#include "engine/RandomSource.h"
+#include "quest/QuestTestSupport.h"
+#include "quest/ResultTouches.h"
 #include "data/ini/FriendExpTableIni.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/ini/QuestSupportRewardIni.h"
 #include "data/ini/UserExpTableIni.h"
+#include "data/master/CharacterSkillMaster.h"
 #include "data/master/DegreeMaster.h"
+#include "data/master/ThemaMaster.h"
 #include "data/master/EsotericMaster.h"
 #include "data/master/ThemaSkillMaster.h"
 #include "data/user/UserEsoteric.h"
 #include "data/user/UserFriend.h"
 #include "data/user/UserQuestEntry.h"
+#include "data/user/UserSetting.h"
 #include "engine/ui/TableCell.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/FlashAreaIcon.h"
@@ -31,6 +39,7 @@
 #include "quest/StageSelectScene.h"
 #include "quest/TableFriendSelect.h"
 #include "quest/TableQuestSelect.h"
+#include "story/ConversationScene.h"
 #include "support/SceneQuery.h"
 #include "ui/CSPopup.h"
 #include "ui/CSTableView.h"
@@ -43,15 +52,18 @@ using popuptest::load;
 
 // The quest road as the player of the account "result" walks it: the story map's root (what the
 // home screen's story button opens), the area map of continent 1, area 1, its stage map, stage 1
-// and quest 1002, a supporter, the departure; then the battle load screen, or the skipped
-// battle's result touched through and the stage map playing the release of stage 2.
-class QuestRoadWalk : public QuestScreenTest {
+// and quest 1002, a supporter, the departure; then the battle load screen, the battle played in
+// auto with a fixed seed, its result touched through and the stage map playing the release of
+// stage 2; or, by the skip, the result without the battle. The battle's own tables and screens
+// come from the battle scene's fixture.
+class QuestRoadWalk : public battlescenetest::BattleSceneTestOf<QuestScreenTest> {
 protected:
+    using Base = battlescenetest::BattleSceneTestOf<QuestScreenTest>;
     void SetUp() override {
-        QuestScreenTest::SetUp();
+        Base::SetUp();
         load<DegreeMaster>(fixtureTable("master/degree_master.json"));
-        load<EsotericMaster>(fixtureTable("master/esoteric_master.json"));
-        load<ThemaSkillMaster>(fixtureTable("master/thema_skill_master.json"));
+        load<CharacterSkillMaster>(fixtureTable("master/character_skill_master.json"));
+        load<ThemaMaster>(fixtureTable("master/thema_master.json"));
         load<QuestSupportRewardIni>(fixtureTable("ini/quest/support_reward.json"));
         load<LockSettingIni>(fixtureTable("ini/lock/setting.json"));
         load<UserExpTableIni>(fixtureTable("ini/user/exp_table.json"));
@@ -71,19 +83,27 @@ protected:
         load<UserStatus>(walkerStatus());
         load<UserEsoteric>(fixtureTable(tables + "user_esoteric.json"));
         load<UserFriend>(fixtureTable(tables + "user_friend.json"));
+        // The battle plays itself: the setting of the account that keeps auto on.
+        load<UserSetting>(fixtureTable("../accounts/battle-auto/tables/user_setting.json"));
         load<UserQuestEntry>({});
         play("result");
-        makers.install({"battle-load", "chara-detail", "party-edit", "esoteric", "home", "event-entrance"});
+        EnemyBattleManager::removeSuspendedDataFile();
+        engine::RandomSource::shared().setSeed(1);
+        installBattleSceneScreens();
+        makers.install({"chara-detail", "party-edit", "esoteric", "home", "event-entrance"});
+        phaseLog.attach();
     }
     void TearDown() override {
-        for (auto destroy : {&DegreeMaster::destroyInstance, &EsotericMaster::destroyInstance,
-                             &ThemaSkillMaster::destroyInstance, &QuestSupportRewardIni::destroyInstance,
+        phaseLog.detach();
+        EnemyBattleManager::removeSuspendedDataFile();
+        for (auto destroy : {&DegreeMaster::destroyInstance, &CharacterSkillMaster::destroyInstance,
+                             &ThemaMaster::destroyInstance, &QuestSupportRewardIni::destroyInstance,
                              &LockSettingIni::destroyInstance, &UserExpTableIni::destroyInstance,
-                             &FriendExpTableIni::destroyInstance, &UserEsoteric::destroyInstance,
-                             &UserFriend::destroyInstance, &UserQuestEntry::destroyInstance}) {
+                             &FriendExpTableIni::destroyInstance, &UserFriend::destroyInstance}) {
             destroy();
         }
-        QuestScreenTest::TearDown();
+        Base::TearDown();
+        engine::RandomSource::shared().reset();
     }
     // The walker sets out with no esoteric skill, which the departure lets go without asking.
     static ValueMap walkerStatus() {
@@ -129,6 +149,51 @@ protected:
         return true;
     }
     size_t count(const std::string& path) const { return server->received(path).size(); }
+
+    // Steps until that screen runs, the battle's conversations read by a tap every third of a
+    // second as a player reads them; with `idle` also until no request is in flight.
+    template <class T>
+    T* reach(bool idle = false, int maxFrames = 2000) {
+        T* screen = nullptr;
+        int frame = 0;
+        const bool reached = stepUntilLive([&] {
+            if (watchConversation()) return false;
+            if (running<ConversationScene>() && ++frame % 10 == 0) touches.tap(60, 250);
+            screen = running<T>();
+            return screen && (!idle || HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy);
+        }, maxFrames);
+        engine::Scene* shown = engine::Director::shared().runningScene();
+        engine::Node* top = shown ? shown->childByTag(SceneBase::kSceneTag) : nullptr;
+        EXPECT_TRUE(reached) << typeid(T).name() << " awaited, " << (top ? typeid(*top).name() : "no screen")
+                             << " shown after " << server->received().size() << " requests";
+        return reached ? screen : nullptr;
+    }
+    bool sawPhase(const std::string& phase) const {
+        return std::find(phaseLog.phases.begin(), phaseLog.phases.end(), phase) != phaseLog.phases.end();
+    }
+    std::string seenPhases() const {
+        std::string seen;
+        for (const std::string& p : phaseLog.phases) seen += p + " ";
+        return seen;
+    }
+    // The stage map of the area opens on the release of stage 2: its icon, hidden at first,
+    // shows once the show has played, and the map stands idle with it.
+    void expectReleaseShowOfStage2() {
+        StageSelectScene* map = arrive<StageSelectScene>();
+        ASSERT_NE(map, nullptr);
+        EXPECT_GE(count("/resources/get_manifest.php"), 1u);
+        ASSERT_TRUE(map->stageIcons().count(2)) << "stage 2 has its icon";
+        FlashStageIcon* icon = map->stageIcons().at(2);
+        EXPECT_TRUE(stepUntilLive([&] { return !watchConversation() && icon->isVisible(); }, 30 * 10))
+            << "the release show reveals stage 2";
+        EXPECT_TRUE(stepUntilLive([&] { return !watchConversation() && !story().isStageRelease(); }, 30 * 15))
+            << "the show ends";
+        settle(1.0f);
+        EXPECT_EQ(running<StageSelectScene>(), map);
+        EXPECT_TRUE(icon->isVisible());
+    }
+
+    battlescenetest::PhaseLog phaseLog;
 
     // From the story map's root to the departure screen, each step checked.
     QuestLeaveScene* walkToDeparture() {
@@ -178,20 +243,45 @@ protected:
     }
 };
 
-TEST_F(QuestRoadWalk, FromTheStoryButtonToTheBattleLoadThenByTheSkipThroughTheResultBackToTheMap) {
-    // Leg 1: the departure's entry opens the battle load screen.
+TEST_F(QuestRoadWalk, FromTheStoryButtonThroughTheBattleWonAndTheResultToTheStageMapsRelease) {
     QuestLeaveScene* departure = walkToDeparture();
     ASSERT_NE(departure, nullptr);
     touches.tapNode(departure->layer()->searchChild("add_button"));
-    ASSERT_TRUE(stepUntilLive([&] { return !watchConversation() && makers.count("battle-load") == 1; }, 900))
-        << "entries " << count(UserQuestEntry::kEntryPath) << " conversations " << conversations.size();
+
+    // The entry, then the battle load screen by the factory's own maker.
+    ASSERT_NE(reach<BattleEnemyLoadScene>(), nullptr);
     ASSERT_EQ(count(UserQuestEntry::kEntryPath), 1u);
     EXPECT_EQ(sent(UserQuestEntry::kEntryPath).at("quest_id").asInt(), 1002);
+    EXPECT_EQ(sent(UserQuestEntry::kEntryPath).at("friend_own_id").asInt(), story().getSelectedCharacterData().own_id());
 
-    // Leg 2: the departure's entry answering with the skip allowed.
-    settle(1.0f);
-    SceneBase::_sceneReplaceScene = true;
-    ASSERT_TRUE(server->clearRecords());
+    // The battle, played in auto; its conversations are read by taps on the screen.
+    ASSERT_NE(reach<BattleMainScene>(), nullptr);
+    EXPECT_TRUE(count("/quest/result.php") == 0u) << "nothing is sent before the battle ends";
+    ResultScene* result = reach<ResultScene>(true, 6000);
+    ASSERT_NE(result, nullptr) << "phases: " << seenPhases();
+    EXPECT_TRUE(sawPhase("resultStageClear")) << seenPhases();
+    EXPECT_FALSE(sawPhase("resultGameOver"));
+    EXPECT_TRUE(server->received("/quest/game_over.php").empty());
+    ASSERT_TRUE(stepUntilLive([&] { return count(UserQuestEntry::kResultPath) == 1u && result->layer(); }, 900));
+    const ValueMap body = sent(UserQuestEntry::kResultPath);
+    for (const char* key : {"clear_turn", "skill_use_cnt", "chara_kind_kill_counts", "skill_kill"}) {
+        EXPECT_TRUE(body.count(key)) << key;
+    }
+    EXPECT_GT(body.at("clear_turn").asInt(), 0);
+
+    // The result, touched through.
+    EXPECT_TRUE(result->isFirstClear());
+    EXPECT_EQ(result->layer()->supportUserId(), 2001) << "the friend who supported the walk";
+    EXPECT_TRUE(UserQuest::getOrCreate()->hasQuest(1003)) << "the account opened the next quest";
+    engine::Handle<ResultScene> held(result);
+    ASSERT_TRUE(touchResultUntil(touches, [result] { return result->hasLeft(); }, [this] { settle(0.5f); }));
+    EXPECT_EQ(story().getReleaseKind(), StoryManager::kReleaseStage) << "the clear released stage 2";
+    expectReleaseShowOfStage2();
+    shots.shoot(frames, "story", "walk-battle-end-stage-map");
+}
+
+TEST_F(QuestRoadWalk, FromTheStoryButtonByTheSkipThroughTheResultBackToTheMap) {
+    // The departure's entry answering with the skip allowed.
     ValueMap entry = popuptest::fixtureTable("../../quest/entry_1001.json");
     ValueMap record = entry["entry"].asValueMap();
     record["quest_id"] = Value(1002);
@@ -199,20 +289,19 @@ TEST_F(QuestRoadWalk, FromTheStoryButtonToTheBattleLoadThenByTheSkipThroughTheRe
     record["friend_own_id"] = Value(0);
     entry["entry"] = Value(record);
     ASSERT_TRUE(server->script(UserQuestEntry::kEntryPath, "[{\"result\": " + qfn::JSON::encode(entry) + "}]"));
-    // The departure again, for the same quest and supporter, as the support list leaves it, with
-    // the walker's action points as they set out (the first entry spent them).
-    load<UserStatus>(walkerStatus());
-    departure = open<QuestLeaveScene>(QuestLeaveScene::kScreenName);
+    QuestLeaveScene* departure = walkToDeparture();
     ASSERT_NE(departure, nullptr);
-    settle(0.5f);
     touches.tapNode(departure->layer()->searchChild("add_button"));
     ASSERT_TRUE(stepUntilLive([&] {
         return !watchConversation() && departure->battleSkipPopup() && departure->battleSkipPopup()->isOpen();
-    }, 900)) << "entries " << count(UserQuestEntry::kEntryPath) << ", battle loads " << makers.count("battle-load");
+    }, 900)) << "entries " << count(UserQuestEntry::kEntryPath);
+    EXPECT_EQ(count(UserQuestEntry::kEntryPath), 1u);
+    EXPECT_EQ(sent(UserQuestEntry::kEntryPath).at("quest_id").asInt(), 1002);
     tapButton(departure->battleSkipPopup(), "skip_button");
 
     ResultScene* result = arrive<ResultScene>();
     ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(phaseLog.phases.empty()) << "no battle was played";
     EXPECT_EQ(count(UserQuestEntry::kResultPath), 1u);
     EXPECT_TRUE(result->isFirstClear());
     EXPECT_EQ(result->layer()->supportUserId(), 2001) << "the friend who supported the walk";
@@ -220,15 +309,7 @@ TEST_F(QuestRoadWalk, FromTheStoryButtonToTheBattleLoadThenByTheSkipThroughTheRe
     engine::Handle<ResultScene> held(result);
     ASSERT_TRUE(touchResultUntil(touches, [result] { return result->hasLeft(); }, [this] { settle(0.5f); }));
     EXPECT_EQ(story().getReleaseKind(), StoryManager::kReleaseStage) << "the clear released stage 2";
-
-    // The stage map of the area opens on the release of stage 2 (its show is the map's own).
-    StageSelectScene* map = arrive<StageSelectScene>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_GE(count("/resources/get_manifest.php"), 1u);
-    ASSERT_TRUE(map->stageIcons().count(2)) << "stage 2 has its icon";
-    settle(1.0f);
-    EXPECT_EQ(running<StageSelectScene>(), map);
-
+    expectReleaseShowOfStage2();
     shots.shoot(frames, "story", "walk-end-stage-map");
 }
 
