@@ -46,6 +46,10 @@ void FlashStoryClear::onFirstLoopEnd() {
     }
     if (FlashStoryReward* reward = FlashStoryReward::create([this](engine::RefCounted* sender) { callbackFlashReward(sender); })) {
         reward->addParent(this);
+        // Both masks swallow at the modal priority and the older one hears first: this one takes
+        // the announcement's taps and hands them on, else the announcement could never be ended.
+        engine::Handle<FlashStoryReward> held(reward);
+        setOnTouchEnded([held] { held->maskTouchEnded(nullptr); });
     }
     const std::string loopEnd = loopLabel_ + "_end";
     animation_->removeCommandEvent(loopEnd, -1);
@@ -59,6 +63,7 @@ void FlashStoryClear::onFirstLoopEnd() {
 }
 
 void FlashStoryClear::callbackFlashReward(engine::RefCounted*) {
+    setOnTouchEnded(nullptr);
     if (animation_) {
         animation_->removeCommandEvent(loopLabel_ + "_end", -1);
         animation_->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, endLabel_);

@@ -177,8 +177,13 @@ TEST_F(QuestFlashTest, AStageClearLoopsBehindTheRewardOrGoesStraightToItsEnd) {
             frames.stepSeconds(2.0f);
             EXPECT_EQ(rootLabel(flash), "loop0") << "the loop runs on behind the reward";
             EXPECT_TRUE(flash->parent());
-            reward->end();
-            EXPECT_TRUE(flash->getEndFlg());
+            // The player taps the announcement through, over the clear's own mask.
+            engine::Handle<FlashStoryReward> heldReward(reward);
+            for (int i = 0; i < 300 && !flash->getEndFlg(); ++i) {
+                touches.tap(284, 160);
+                frames.step();
+            }
+            EXPECT_TRUE(flash->getEndFlg()) << "the taps reached the announcement";
         }
         EXPECT_TRUE(runToEnd(flash));
         EXPECT_EQ(ended, 1);

@@ -179,18 +179,39 @@ protected:
     // The stage map of the area opens on the release of stage 2: its icon, hidden at first,
     // shows once the show has played, and the map stands idle with it.
     void expectReleaseShowOfStage2() {
+        const size_t ghostsBefore = count(StoryManager::kGhostDataPath);
         StageSelectScene* map = arrive<StageSelectScene>();
         ASSERT_NE(map, nullptr);
         EXPECT_GE(count("/resources/get_manifest.php"), 1u);
         ASSERT_TRUE(map->stageIcons().count(2)) << "stage 2 has its icon";
         FlashStageIcon* icon = map->stageIcons().at(2);
-        EXPECT_TRUE(stepUntilLive([&] { return !watchConversation() && icon->isVisible(); }, 30 * 10))
-            << "the release show reveals stage 2";
-        EXPECT_TRUE(stepUntilLive([&] { return !watchConversation() && !story().isStageRelease(); }, 30 * 15))
-            << "the show ends";
+        EXPECT_FALSE(icon->isVisible()) << "hidden until the show reveals it";
+        // The clear and the release animations are each ended by a tap, as the player ends them.
+        auto tapThroughShow = [&] {
+            if (watchConversation()) return;
+            if (child<FlashStoryClear>(map) || child<FlashStoryRelease>(map)) touches.tap(284, 160);
+        };
+        ASSERT_TRUE(stepUntilLive([&] { return child<FlashStoryClear>(map) != nullptr; }, 60)) << "the clear show";
+        ASSERT_TRUE(stepUntilLive([&] {
+            if (child<FlashStoryRelease>(map)) return true;
+            tapThroughShow();
+            return false;
+        }, 30 * 15)) << "the release show of stage 2; kind " << story().getReleaseKind() << ", ids "
+                     << story().getReleaseMasterIds().size() << (story().getReleaseMasterIds().empty() ? 0 : story().getReleaseMasterIds().front())
+                     << ", clear " << (child<FlashStoryClear>(map) != nullptr) << ", icon " << icon->isVisible()
+                     << ", roads " << map->stageRoads().count(2);
+        EXPECT_EQ(child<FlashStoryRelease>(map)->animation()->player()->rootMovie()->currentLabel(), "start3");
+        EXPECT_TRUE(icon->isVisible()) << "the release show reveals stage 2";
+        EXPECT_TRUE(stepUntilLive([&] {
+            tapThroughShow();
+            return !story().isStageRelease();
+        }, 30 * 15)) << "the show ends";
+        EXPECT_TRUE(stepUntilLive([&] { return count(StoryManager::kGhostDataPath) >= ghostsBefore + 1; }, 300))
+            << "the map is the player's again: its ghosts are asked";
         settle(1.0f);
         EXPECT_EQ(running<StageSelectScene>(), map);
         EXPECT_TRUE(icon->isVisible());
+        EXPECT_TRUE(icon->getTouchEnabled());
     }
 
     battlescenetest::PhaseLog phaseLog;
