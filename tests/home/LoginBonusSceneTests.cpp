@@ -233,7 +233,7 @@ TEST_F(LoginBonusSceneTest, ClosingTheListWithDaysLeftOffersTheRestAtOnce) {
     EXPECT_EQ(offer(confirm(screen)), (std::vector<std::string>{"まとめて有給申請", "1", "10", "100", "ruzを使用します"}));
 }
 
-TEST_F(LoginBonusSceneTest, AGivenUpMakeUpClosesTheQuestionAndChangesNothing) {
+TEST_F(LoginBonusSceneTest, AGivenUpMakeUpChangesNothingAndLeavesForTheTitle) {
     ASSERT_TRUE(server->script(kSalaried, R"([{"code": 3}])"));
     LoginBonusScene* screen = openBonus();
     ASSERT_NE(screen, nullptr);
@@ -243,12 +243,12 @@ TEST_F(LoginBonusSceneTest, AGivenUpMakeUpClosesTheQuestionAndChangesNothing) {
     UnexpectedErrorPopup* error = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (error = childOf<UnexpectedErrorPopup>(screen)) != nullptr; }));
     settle(0.4f);
-    touches.tapNode(error->searchChild("button_title"));
-    settle();
-    EXPECT_EQ(confirm(screen), nullptr);
     EXPECT_EQ(stampAnimation(screen), nullptr);
-    EXPECT_EQ(childOf<HttpRequestCover>(screen), nullptr);
     EXPECT_EQ(screen->notDay(), 3);
+    EXPECT_EQ(UserData::getInstance()->getValue()->getRealMoneyPoint(), 120);
+    // The error's only way on is the title, which leaves the screen.
+    touches.tapNode(error->searchChild("button_title"));
+    EXPECT_TRUE(stepUntil([] { return bonusScreen() == nullptr; }));
     EXPECT_EQ(UserData::getInstance()->getValue()->getRealMoneyPoint(), 120);
 }
 

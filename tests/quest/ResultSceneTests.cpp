@@ -608,6 +608,8 @@ TEST_F(ResultTest, AFirstClearLeadsToTheMapOfWhatItOpened) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
+        // The last case's map may still wait for its ghosts: the manager goes only once it has them.
+        ASSERT_TRUE(waitForIdle());
         StoryManager::destroyInstance();
         auto* forced = new ReleaseKindStory();
         forced->forced = static_cast<StoryManager::ReleaseKind>(c.kind);
@@ -637,6 +639,7 @@ TEST_F(ResultTest, AFirstClearLeadsToTheMapOfWhatItOpened) {
         if (shown == "stage") EXPECT_EQ(story().getAreaId(), c.area);
     }
     // A kind no release makes leaves the player on the result.
+        ASSERT_TRUE(waitForIdle());
     StoryManager::destroyInstance();
     auto* forced = new ReleaseKindStory();
     forced->forced = static_cast<StoryManager::ReleaseKind>(8);
@@ -655,6 +658,7 @@ TEST_F(ResultTest, AFirstClearLeadsToTheMapOfWhatItOpened) {
 
 TEST_F(ResultTest, AFirstClearThatOpensNothingStillPlaysItsUnseenConversation) {
     // Quest 1003 (clear conversation 303) is not held yet: its clear is a first one.
+        ASSERT_TRUE(waitForIdle());
     StoryManager::destroyInstance();
     auto* forced = new ReleaseKindStory();
     StoryManager::_instance = forced;
@@ -691,6 +695,7 @@ TEST_F(ResultTest, AnEventClearMarksTheEventOnlyTheFirstTimeAndAsksForPointRewar
             quests.push_back(row({{"quest_id", Value(quest)}, {"state", Value(quest == 4001 && first ? 1 : 3)}}));
         }
         load<UserQuest>(rows(quests));
+                ASSERT_TRUE(waitForIdle());
         StoryManager::destroyInstance();
         story().setQuestId(4001);
         story().setEventId(1);

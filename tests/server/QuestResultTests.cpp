@@ -71,10 +71,13 @@ TEST_F(QuestResultApi, AWonBattleClearsTheQuestOpensTheNextAndAddsItsGainsToTheS
     // 300 at 1.1 is 330; the quest's speed reward is not won (its limit is 0 turns).
     EXPECT_EQ(table("user_data")["1"]["game_money"].GetInt(), moneyBefore + 330);
     EXPECT_EQ(reply["game_money"].GetInt(), moneyBefore + 330);
-    const rapidjson::Value* item = rowWith(table("user_item"), "item_id", 1);
+    // The rows point into their tables: keep the tables alive while they are read.
+    const rapidjson::Document items = table("user_item");
+    const rapidjson::Value* item = rowWith(items, "item_id", 1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ((*item)["num"].GetInt(), 11) << "10 held and the one dropped";
-    const rapidjson::Value* material = rowWith(table("user_material"), "material_id", 12);
+    const rapidjson::Document materials = table("user_material");
+    const rapidjson::Value* material = rowWith(materials, "material_id", 12);
     ASSERT_NE(material, nullptr);
     EXPECT_EQ((*material)["num"].GetInt(), 7) << "5 held and the 2 dropped";
 }

@@ -40,7 +40,9 @@ void FriendBattleResultApplyLayer::start(unsigned int ownId, EndCallback endCall
     if (!cover) return;
     addChild(cover);
     engine::ValueMap params{{"find_own_id", engine::Value(std::to_string(ownId))}};
-    cover->sendPost(kFindPath, params, [this](engine::ValueMap& reply) { onReceiveFriendData(reply); });
+    // The layer waits for its reply even when the result screen drops it meanwhile.
+    engine::Handle<FriendBattleResultApplyLayer> self(this);
+    cover->sendPost(kFindPath, params, [self](engine::ValueMap& reply) { self->onReceiveFriendData(reply); });
     cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
         // A lookup that was given up leaves nothing to show: the result screen goes on.
         if (outcome == HttpRequestCover::Outcome::GivenUp) finish();
@@ -71,7 +73,8 @@ void FriendBattleResultApplyLayer::onPushedApplyButton(engine::Node*) {
     if (!cover) return;
     addChild(cover);
     engine::ValueMap params{{"friend_own_id", engine::Value(std::to_string(ownId_))}};
-    cover->sendPost(kApplyPath, params, [this](engine::ValueMap& reply) { onReceiveApplyResponse(reply); });
+    engine::Handle<FriendBattleResultApplyLayer> self(this);
+    cover->sendPost(kApplyPath, params, [self](engine::ValueMap& reply) { self->onReceiveApplyResponse(reply); });
     cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
         if (outcome == HttpRequestCover::Outcome::GivenUp) finish();
     });
