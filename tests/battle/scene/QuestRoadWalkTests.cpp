@@ -179,6 +179,8 @@ protected:
     // The stage map of the area opens on the release of stage 2: its icon, hidden at first,
     // shows once the show has played, and the map stands idle with it.
     void expectReleaseShowOfStage2() {
+        // The map given back asks for its ghosts again: no message band, so it stands idle.
+        quietGhosts(2);
         const size_t ghostsBefore = count(StoryManager::kGhostDataPath);
         StageSelectScene* map = arrive<StageSelectScene>();
         ASSERT_NE(map, nullptr);
