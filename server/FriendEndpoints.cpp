@@ -36,15 +36,9 @@ bool isFriendRow(const rapidjson::Value& row) {
 
 bool isPendingRow(const rapidjson::Value& row) { return memberOr(row, "accept_flg", 0) == 0; }
 
-// The account's rows, parsed; rows that are not objects are kept out of every answer.
-struct Rows {
-    explicit Rows(const std::vector<std::string>& texts) {
-        for (const std::string& text : texts) {
-            auto& row = list.emplace_back();
-            row.Parse(text.c_str());
-            if (row.HasParseError() || !row.IsObject()) row.SetObject();
-        }
-    }
+// The account's friend rows, with the counts and finders the endpoints need.
+struct Rows : RowJson::Rows {
+    using RowJson::Rows::Rows;
     int friends() const {
         int n = 0;
         for (const auto& row : list) n += isFriendRow(row);
@@ -56,12 +50,6 @@ struct Rows {
         }
         return nullptr;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& row : list) out.push_back(compact(row));
-        return out;
-    }
-    std::vector<rapidjson::Document> list;
 };
 
 void set(rapidjson::Document& row, const char* key, rapidjson::Value value) {

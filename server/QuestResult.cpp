@@ -75,15 +75,9 @@ std::vector<long long> numbers(const std::string& text, char separator) {
     return out;
 }
 
-// The parsed rows of one table, written back as texts.
-struct Rows {
-    explicit Rows(const std::vector<std::string>& texts) {
-        for (const std::string& text : texts) {
-            auto& row = list.emplace_back();
-            row.Parse(text.c_str());
-            if (row.HasParseError() || !row.IsObject()) row.SetObject();
-        }
-    }
+// One table's rows, with the finders the result needs.
+struct Rows : RowJson::Rows {
+    using RowJson::Rows::Rows;
     rapidjson::Document* find(const char* key, long long value) {
         for (auto& row : list) {
             if (numberOf(row, key) == value) return &row;
@@ -95,12 +89,6 @@ struct Rows {
         row.SetObject();
         return row;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& row : list) out.push_back(compact(row));
-        return out;
-    }
-    std::vector<rapidjson::Document> list;
 };
 
 // A master table fixture's rows keyed by a field.

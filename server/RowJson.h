@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -38,5 +39,23 @@ inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
     if (text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return std::strtoll(text.c_str(), nullptr, 10);
 }
+
+// An account table's rows, parsed; a row that is not an object reads as an empty one, so that it
+// is kept out of every answer. `texts` writes them back.
+struct Rows {
+    explicit Rows(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            auto& row = list.emplace_back();
+            row.Parse(text.c_str());
+            if (row.HasParseError() || !row.IsObject()) row.SetObject();
+        }
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& row : list) out.push_back(compact(row));
+        return out;
+    }
+    std::vector<rapidjson::Document> list;
+};
 
 }  // namespace RowJson

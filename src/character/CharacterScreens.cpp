@@ -8,22 +8,14 @@
 
 namespace {
 
-// A named argument that must be a whole number when given: false for any other kind.
-bool readInt(const SceneArgs& args, const char* name, int& value, bool& given) {
-    auto it = args.find(name);
-    given = it != args.end();
-    if (!given) return true;
-    if (it->second.type() != engine::Value::Type::Int) return false;
-    value = it->second.asInt();
-    return true;
-}
-
 engine::Scene* charaList(const SceneArgs& args) {
     int mode = 0;
     int limit = 0;
     bool hasMode = false;
     bool hasLimit = false;
-    if (!readInt(args, "mode", mode, hasMode) || !readInt(args, "limit", limit, hasLimit)) return nullptr;
+    if (!SceneFactory::readInt(args, "mode", mode, hasMode) || !SceneFactory::readInt(args, "limit", limit, hasLimit)) {
+        return nullptr;
+    }
     if (mode < CharacterListScene::kShowModeBox || mode > CharacterListScene::kShowModeRecollection || limit < 0) {
         return nullptr;
     }
@@ -39,7 +31,7 @@ engine::Scene* charaDetail(const SceneArgs& args) {
     }
     int uId = 0;
     bool given = false;
-    if (!readInt(args, "u_id", uId, given) || !given) return nullptr;
+    if (!SceneFactory::readInt(args, "u_id", uId, given) || !given) return nullptr;
     const UserCharacterValueEx* row = UserCharacter::getOrCreate()->findValue(uId);
     // Only the player's own characters go by u_id.
     if (!row) return nullptr;
@@ -49,7 +41,7 @@ engine::Scene* charaDetail(const SceneArgs& args) {
 engine::Scene* charaDetailResult(const SceneArgs& args) {
     int characterId = 0;
     bool given = false;
-    if (!readInt(args, "character_id", characterId, given) || !given || characterId <= 0) return nullptr;
+    if (!SceneFactory::readInt(args, "character_id", characterId, given) || !given || characterId <= 0) return nullptr;
     return CharacterDetailScene::createSceneFromResult(characterId);
 }
 

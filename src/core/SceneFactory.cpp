@@ -85,6 +85,15 @@ std::vector<std::string> SceneFactory::argumentNames(const std::string& name) {
     return {};
 }
 
+bool SceneFactory::readInt(const SceneArgs& args, const char* name, int& value, bool& given) {
+    auto it = args.find(name);
+    given = it != args.end();
+    if (!given) return true;
+    if (it->second.type() != engine::Value::Type::Int) return false;
+    value = it->second.asInt();
+    return true;
+}
+
 bool SceneFactory::parseCommandLine(const std::string& text, std::string& name, SceneArgs& args, std::string& error) {
     std::vector<std::string> parts = splitAt(text, ':');
     name = parts.front();

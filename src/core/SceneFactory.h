@@ -54,6 +54,9 @@ public:
     // whole number reads as an int, anything else as text). False, with the problem in `error`,
     // for a name without a maker or more ARGs than it declares.
     static bool parseCommandLine(const std::string& text, std::string& name, SceneArgs& args, std::string& error);
+    // A maker's named argument that must be a whole number when given: `given` says whether it
+    // is there; false for a value of any other kind.
+    static bool readInt(const SceneArgs& args, const char* name, int& value, bool& given);
     // Forgets every maker (tests).
     static void clear();
 

@@ -14,16 +14,6 @@ namespace {
 // The stage list's name as the area map (AreaSelectScene) asks for it.
 constexpr const char* kAreaMapStageSelectName = "recollection-stage-select";
 
-// A named argument that must be a whole number when given: false for any other kind.
-bool readInt(const SceneArgs& args, const char* name, int& value, bool& given) {
-    auto it = args.find(name);
-    given = it != args.end();
-    if (!given) return true;
-    if (it->second.type() != engine::Value::Type::Int) return false;
-    value = it->second.asInt();
-    return true;
-}
-
 }  // namespace
 
 void installReplayScreens() {
@@ -35,7 +25,9 @@ void installReplayScreens() {
         int side = 0;
         bool hasArea = false;
         bool hasSide = false;
-        if (!readInt(args, "area", area, hasArea) || !readInt(args, "side", side, hasSide)) return nullptr;
+        if (!SceneFactory::readInt(args, "area", area, hasArea) || !SceneFactory::readInt(args, "side", side, hasSide)) {
+            return nullptr;
+        }
         if (hasArea && area <= 0) return nullptr;
         // Given an area, the screen stands where the area map in recollection mode leaves it.
         if (hasArea) {
@@ -54,7 +46,7 @@ void installReplayScreens() {
         [](const SceneArgs& args) -> engine::Scene* {
             int id = 0;
             bool hasId = false;
-            if (!readInt(args, "id", id, hasId) || (hasId && id <= 0)) return nullptr;
+            if (!SceneFactory::readInt(args, "id", id, hasId) || (hasId && id <= 0)) return nullptr;
             if (hasId) RecollectionManager::getOrCreate()->setCharacterQuestCharacterId(id);
             return SceneBase::makeScene<RecollectionCharacterQuestScene>();
         },
