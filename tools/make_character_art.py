@@ -26,6 +26,7 @@ The node names here are the ones the character screens bind:
   "rarity_text", "gold.num", "ring.num"; "sell_button", "close_button".
 """
 import make_art
+import party_art
 import ui_frame_art
 from csb_writer import node, write_layout
 
@@ -364,6 +365,7 @@ def main():
     thumbnails()
     illustrations()
     small_pictures()
+    party_art.main()
 
 
 if __name__ == "__main__":
