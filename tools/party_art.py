@@ -122,22 +122,23 @@ def party_screen():
 
 
 def party_page():
-    places = [(44, 150), (121, 150), (198, 150), (82, 44), (160, 44)]
+    # Each slot node has no size: its children sit around its centre, where the character stands.
+    places = [(44, 150), (121, 150), (198, 150), (82, 56), (160, 56)]
     slots = []
     for i, (x, y) in enumerate(places):
-        slots.append(node("Node", "chara%02d" % (i + 1), anchor=[0.5, 0.5], position=[x, y], size=[70, 90], children=[
+        slots.append(node("Node", "chara%02d" % (i + 1), anchor=[0.5, 0.5], position=[x, y], size=[0, 0], children=[
             node("Sprite", "pedestal", image="image/UI/icon/07_chara/chara_icon01.png", anchor=[0.5, 0.5],
-                 position=[35, 10], children=[
+                 position=[0, 0], children=[
                      node("Sprite", "rarity", image="image/UI/icon/07_chara/chara_icon06.png", anchor=[0.5, 0.5],
-                          position=[32, 4], visible=False)]),
+                          position=[30, 4], visible=False)]),
             node("Sprite", "element", image="image/chara/element/chara_other09.png", anchor=[0.5, 0.5],
-                 position=[8, 84], visible=False),
+                 position=[-26, 62], scale=0.6, visible=False),
             node("Sprite", "font_image01", image="image/UI/chara/party_font_lv.png", anchor=[1, 0.5],
-                 position=[30, -8], visible=False),
-            node("Node", "level_image", anchor=[0, 0.5], position=[34, -8], size=[30, 12], visible=False),
+                 position=[-2, -18], scale=0.6, visible=False),
+            node("Node", "level_image", anchor=[0, 0.5], position=[2, -18], size=[30, 12], visible=False),
             node("Sprite", "font_image02", image="image/UI/chara/party_font_cost.png", anchor=[1, 0.5],
-                 position=[30, -8], visible=False),
-            node("Node", "cost_image", anchor=[0, 0.5], position=[34, -8], size=[30, 12], visible=False)]))
+                 position=[-2, -18], scale=0.6, visible=False),
+            node("Node", "cost_image", anchor=[0, 0.5], position=[2, -18], size=[30, 12], visible=False)]))
     write_layout("csb/chara/CharaPartyItemLayer.csb",
                  node("Node", "CharaPartyItemLayer", size=[PAGE, PAGE], anchor=[0, 0], children=slots))
     cell = node("Node", "CharaPartyThemeItemLayer", size=[181, 30], anchor=[0, 0], children=[
