@@ -1,14 +1,17 @@
 """The party editor's fixture: knights and spirit users (two theme groups, each with two theme
 skills), and the account `parties` (own id 5650) whose ten parties cover the editor's cases: party 1
 with one member, party 2 with members in slots 2 and 5 only, party 3 with three theme skills set
-out of four its members allow, party 5 at exactly the cost limit, party 6 empty, party 7 over the
-limit, and party 12 with a character whose evolution is running. One character is away on an
-invasion, one has every limit break, one is new, and two guests are set."""
+out of four its members allow, parties 5 and 7 at exactly the cost limit, party 6 empty, and
+party 12 with a character whose evolution is running. One character is away on an invasion, one
+has every limit break, one is new, and two guests are set. The account `parties-over` (own id
+5651) holds the same parties under a lower limit, so that parties 3, 5 and 7 cost more than it."""
 
 from fixture_rows import MASTER_ROWS as STORY_MASTERS, character
 
 PARTIES_OWN_ID = 5650
+PARTIES_OVER_OWN_ID = 5651
 COST_LIMIT = 40
+LOWER_COST_LIMIT = 35
 KNIGHTS, SPIRITS = 5601, 5602
 
 # (id, root, name, street name, rarity, kind, element, cost, themes)
@@ -89,13 +92,13 @@ def party(party_id, members=(), skills=()):
     return row
 
 
-def party_rows(base_rows):
-    """The parties account's tables over the returning player's (the rest as theirs, own id 5650)."""
-    rows = {name: [dict(row, own_id=PARTIES_OWN_ID) if "own_id" in row else dict(row) for row in table]
-            for name, table in base_rows.items()}
-    rows["user_data"] = [dict(row, name="パーティ", uuid="fixture-parties", uniqid="fixture-parties-uniqid",
+def party_rows(base_rows, name="parties", own_id=PARTIES_OWN_ID, cost_limit=COST_LIMIT):
+    """A parties account's tables over the returning player's (the rest as theirs, under its own id)."""
+    rows = {table_name: [dict(row, own_id=own_id) if "own_id" in row else dict(row) for row in table]
+            for table_name, table in base_rows.items()}
+    rows["user_data"] = [dict(row, name="パーティ", uuid="fixture-" + name, uniqid="fixture-%s-uniqid" % name,
                               party_id=3, character_max=60) for row in rows["user_data"]]
-    rows["user_status"] = [dict(row, party_cost=COST_LIMIT, guest_u_id1=1, guest_u_id2=0, guest_u_id3=3)
+    rows["user_status"] = [dict(row, party_cost=cost_limit, guest_u_id1=1, guest_u_id2=0, guest_u_id3=3)
                            for row in rows["user_status"]]
     rows["user_character"] = [
         owned(1, 5601, 10), owned(2, 5602, 11), owned(3, 5603, 20, limit_num=4), owned(4, 5604, 8),
@@ -110,7 +113,7 @@ def party_rows(base_rows):
         party(4, {1: 5, 2: 6}),
         party(5, {1: 10, 2: 5, 3: 6}),
         party(6),
-        party(7, {1: 10, 2: 3, 3: 2, 4: 6}),
+        party(7, {1: 10, 2: 3, 3: 2}),
         party(8, {1: 7}),
         party(9),
         party(10),
@@ -127,4 +130,5 @@ def party_rows(base_rows):
     # The party and support screens are past their first-use lessons.
     rows["user_tutorial"] = [{"own_id": PARTIES_OWN_ID, "main_step": 7, "sub1_flags": (1 << 24) - 1,
                               "sub2_flags": 0}]
-    return rows
+    return {table_name: [dict(row, own_id=own_id) if "own_id" in row else row for row in table]
+            for table_name, table in rows.items()}

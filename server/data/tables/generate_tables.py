@@ -350,6 +350,10 @@ ACCOUNTS = {
     # The party editor and the support setting: ten parties of every case, an evolving member.
     "parties": {"own_id": fixture_parties.PARTIES_OWN_ID, "takeover_id": "PT5650", "password": "fixture-parties-pass",
                 "main_step": 7, "rows": fixture_parties.party_rows(USER_ROWS)},
+    "parties-over": {"own_id": fixture_parties.PARTIES_OVER_OWN_ID, "takeover_id": "PO5651",
+                     "password": "fixture-parties-over-pass", "main_step": 7,
+                     "rows": fixture_parties.party_rows(USER_ROWS, "parties-over", fixture_parties.PARTIES_OVER_OWN_ID,
+                                                        fixture_parties.LOWER_COST_LIMIT)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
