@@ -11,7 +11,6 @@
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CharaIconSprite.h"
-#include "ui/TouchUtils.h"
 #include "ui/frame/HeaderEx.h"
 
 namespace {
@@ -108,10 +107,8 @@ void GuestSettingScene::drawSlot() {
             icon->setAnchor({0.5f, 0.5f});
             icon->setTag(kIconTag);
             layout_->addChildCenter(slotPath(slot, ".select_button.node"), icon);
-            if (std::shared_ptr<TouchUtils> touch = TouchUtils::setTouchEventNode(icon, false)) {
-                touch->setKeepTouchCallbackFunc([this, slot](engine::Node*) { callbackIconTouchLong(slot); },
-                                                kKeepTouchSeconds);
-            }
+            icon->setKeepTouchCallbackFunc([this, slot](engine::Node*) { callbackIconTouchLong(slot); },
+                                           kKeepTouchSeconds);
         }
     }
     layout_->setLabelString(slotPath(slot, ".name_frame.text"), master->name());

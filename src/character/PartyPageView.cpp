@@ -64,13 +64,11 @@ bool PartyPageView::init(const std::vector<UserPartyValueEx>& parties, PartyScen
     const engine::Size size{kViewSize.width / scale, kViewSize.height / scale};
     parties_ = parties;
     scene_ = scene;
-    if (!CSPageView::init(kPageFile, size, 0, true, false)) return false;
+    // One party pages nowhere: no loop, whose copies of the page would stand beside it.
+    paging_ = parties_.size() >= 2;
+    if (!CSPageView::init(kPageFile, size, 0, paging_, false)) return false;
     setAnchorIgnoredForPosition(false);
     setAnchor({0.5f, 0.5f});
-    if (parties_.size() < 2) {
-        paging_ = false;
-        setLoopFlg(false);
-    }
     return true;
 }
 

@@ -1,12 +1,11 @@
 #include "character/PartyScene.h"
 
+#include <algorithm>
+
 #include "character/CostOverPopup.h"
 #include "character/PartyDetailPopup.h"
 #include "character/PartyPageView.h"
 #include "character/ThemeSelectPullDown.h"
-
-#include <algorithm>
-
 #include "core/HttpClientEx.h"
 #include "data/master/ThemaSkillMaster.h"
 #include "data/user/UserData.h"
@@ -268,6 +267,11 @@ void PartyScene::callBackThemeLeave() {
     if (mode_ != kModeThemeSetting && mode_ != kModeThemeList) return;
     removeThemeSkill();
     const std::vector<int> chosen = getCurrentParty().getThemeLeave();
+    // The choice may put a skill into another slot than it holds now, which a skill set in one
+    // slot refuses; so every slot is emptied first.
+    UserPartyValueEx cleared = getCurrentParty();
+    for (int slot = 1; slot <= kThemeSlots; ++slot) cleared.setThemaSkillID(slot, 0);
+    setCurrentParty(cleared);
     for (size_t i = 0; i < chosen.size() && i < static_cast<size_t>(kThemeSlots); ++i) {
         setThemeSkill(static_cast<int>(i), *ThemaSkillMaster::getOrCreate()->getValueFromPrimaryKey(chosen[i]));
     }
