@@ -17,6 +17,7 @@ make_character_art.py. The node names are the ones the screens bind:
   the four statuses.
 """
 import make_art
+import make_ui_art
 import ui_frame_art
 from csb_writer import node, write_layout
 
@@ -34,7 +35,7 @@ PAGE = 241.5
 ELEMENT_COLOURS = {1: (220, 80, 50), 2: (60, 120, 220), 3: (220, 200, 60), 4: (140, 100, 50), 5: (240, 240, 200),
                    6: (110, 60, 150)}
 # The fixture's knights and spirit users: id -> element.
-CHARACTERS = {5601: 1, 5602: 2, 5603: 5, 5604: 2, 5605: 6, 5606: 3, 5607: 4, 5608: 1, 5609: 1, 5610: 3}
+CHARACTERS = {5601: 1, 5602: 2, 5603: 5, 5604: 2, 5605: 6, 5606: 3, 5607: 4, 5608: 1, 5609: 1, 5610: 3, 5611: 4}
 RARITY_COLOURS = [(150, 150, 150), (90, 160, 220), (230, 190, 60), (220, 90, 200), (240, 120, 60)]
 KIND_COLOURS = [(120, 110, 100), (180, 80, 60), (70, 120, 180), (90, 150, 80), (160, 120, 60), (150, 80, 160)]
 
@@ -314,6 +315,10 @@ def pictures():
         detail.ellipse(120, 290, 100, 90, (r, g, b, 255))
         ui_frame_art.centred_text(detail, str(cid % 100), 120, 200, 5, (255, 255, 255, 255))
         detail.save("image/chara/%d/_detail.png" % cid)
+        # The standing figure of the character view, dressed in the element's colour.
+        look = {"hair": (r // 2 + 60, g // 3 + 40, b // 3 + 20), "cloth": (r, g, b), "back": (r, g, b),
+                "rarity": 1, "sword": element in (1, 3, 4)}
+        make_ui_art.full_figure(look).save("image/chara/%d/chara.png" % cid)
 
 
 def main():

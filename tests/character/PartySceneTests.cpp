@@ -79,7 +79,7 @@ TEST_F(PartySceneTest, OpensOnTheChosenPartyAndReportsANewChoiceOnLeavingWithout
     CSLoaderEx* layout = screen->getLayout();
     EXPECT_EQ(screen->getPageView()->getPageIndex(), 2);
     EXPECT_EQ(text(layout, "party_no.text"), "パーティ3");
-    EXPECT_EQ(text(layout, "theme.cost_frame.now"), "36");
+    EXPECT_EQ(text(layout, "theme.cost_frame.now"), "40");
     EXPECT_EQ(text(layout, "theme.cost_frame.max"), "40");
     EXPECT_EQ(text(layout, "theme.theme01.name"), "騎士団の誓い");
     EXPECT_EQ(text(layout, "theme_setting.theme03.button.name"), "精霊の囁き");
@@ -109,14 +109,15 @@ TEST_F(PartySceneTest, EditedPartiesAreSavedInOrderOnlyWhenTheEditorIsLeft) {
     tap(picker->getLayout(), "remove_button");
     ASSERT_TRUE(backTo(screen));
     settle();
-    EXPECT_EQ(screen->getCurrentParty().getIdList(), (std::vector<int>{1, 2, 3, 0, 0}));
-    EXPECT_EQ(text(screen->getLayout(), "theme.cost_frame.now"), "30");
+    EXPECT_EQ(screen->getCurrentParty().getIdList(), (std::vector<int>{1, 2, 3, 0, 13}));
+    EXPECT_EQ(text(screen->getLayout(), "theme.cost_frame.now"), "34");
     EXPECT_TRUE(sentPartyIds().empty()) << "the picker pushed over the editor saved nothing";
 
     // Party 1: the new character joins its empty second slot and loses its mark at once.
     pageTo(screen, 1);
     picker = pickerFor(screen, 2);
     ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(shown(picker->getLayout(), "remove_button")) << "an empty slot has nothing to remove";
     tapIcon(picker->getList(), 12);
     ASSERT_TRUE(backTo(screen));
     settle();
@@ -128,9 +129,9 @@ TEST_F(PartySceneTest, EditedPartiesAreSavedInOrderOnlyWhenTheEditorIsLeft) {
     leave(screen);
     EXPECT_EQ(sentPartyIds(), (std::vector<int>{1, 3, -1}));
     EXPECT_EQ(sent(kPartyConf, 0)["list"].asString(), "1,12,0,0,0");
-    EXPECT_EQ(sent(kPartyConf, 1)["list"].asString(), "1,2,3,0,0");
+    EXPECT_EQ(sent(kPartyConf, 1)["list"].asString(), "1,2,3,0,13");
     EXPECT_EQ(sent(kPartyConf, 1)["skill_list"].asString(), "5601,5602,5603");
-    EXPECT_EQ(UserParty::getOrCreate()->getValueFromPrimaryKey(3)->getIdList(), (std::vector<int>{1, 2, 3, 0, 0}));
+    EXPECT_EQ(UserParty::getOrCreate()->getValueFromPrimaryKey(3)->getIdList(), (std::vector<int>{1, 2, 3, 0, 13}));
     EXPECT_NE(UserParty::getOrCreate()->getAcceptedValue(1), nullptr);
     EXPECT_EQ(UserParty::getOrCreate()->getAcceptedValue(1)->getIdList(), (std::vector<int>{1, 12, 0, 0, 0}))
         << "the server took the save";
@@ -141,7 +142,7 @@ TEST_F(PartySceneTest, ThePickerBlocksWhatCannotJoinAndHidesTheInvasion) {
     ASSERT_NE(screen, nullptr);
     CharacterListScene* picker = pickerFor(screen, 5);
     ASSERT_NE(picker, nullptr);
-    EXPECT_FALSE(shown(picker->getLayout(), "remove_button")) << "an empty slot has nothing to remove";
+    EXPECT_TRUE(shown(picker->getLayout(), "remove_button")) << "an occupied slot";
     const CharacterListScene::InitData& data = picker->getInitData();
     auto blocked = [&](CharaList::IconLabelType type) {
         auto it = data.blockUid.find(type);
@@ -149,7 +150,7 @@ TEST_F(PartySceneTest, ThePickerBlocksWhatCannotJoinAndHidesTheInvasion) {
     };
     EXPECT_EQ(blocked(CharaList::kLabelInUse), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(blocked(CharaList::kLabelSameLine), (std::vector<int>{9, 12})) << "roots of members 1 and 2";
-    EXPECT_EQ(blocked(CharaList::kLabelCostOver), (std::vector<int>{5, 6, 7, 8, 10, 11})) << "36 + any > 40";
+    EXPECT_EQ(blocked(CharaList::kLabelCostOver), (std::vector<int>{5, 6, 7, 8, 10, 11})) << "40 - 4 + more than 4";
     EXPECT_EQ(data.hideUid, (std::vector<int>{11}));
     touches.back();
     ASSERT_TRUE(backTo(screen));
@@ -191,6 +192,8 @@ TEST_F(PartySceneTest, TheEvolutionPartyIsOneUnpagedPageWhoseEvolvingSlotOpensNo
     EXPECT_TRUE(shown(picker->getLayout(), "remove_button"));
     touches.back();
     ASSERT_TRUE(backTo(screen));
+    EXPECT_FALSE(shown(page(screen), "chara03.pedestal.rarity")) << "an empty slot";
+    EXPECT_FALSE(shown(page(screen), "chara03.level_image"));
 
     touches.back();
     settle();
@@ -263,13 +266,16 @@ TEST_F(PartySceneTest, ThemeSettingMovesThePanelsAndFillsSlotsFromTheList) {
 TEST_F(PartySceneTest, MembersChangePlacesByDragging) {
     PartyScene* screen = editor();
     ASSERT_NE(screen, nullptr);
+    pageTo(screen, 2);
     CSLoaderEx* layout = screen->getLayout();
     tap(layout, "change_button");
     ASSERT_EQ(screen->getMode(), PartyScene::kModeMemberChange);
     EXPECT_TRUE(shown(layout, "back_button"));
     EXPECT_FALSE(shown(layout, "change_button"));
     EXPECT_FALSE(shown(layout, "return_home_button"));
-    auto at = [&](int slot) { return support::TouchInjector::centreOnScreen(page(screen)->searchChild("chara0" + std::to_string(slot) + ".pedestal")); };
+    auto at = [&](int slot) {
+        return support::TouchInjector::centreOnScreen(page(screen)->searchChild("chara0" + std::to_string(slot) + ".pedestal"));
+    };
 
     const struct {
         const char* what;
@@ -277,10 +283,11 @@ TEST_F(PartySceneTest, MembersChangePlacesByDragging) {
         engine::Vec2 to;
         std::vector<int> members;
     } cases[] = {
-        {"onto its own slot", 1, at(1), {1, 2, 3, 4, 0}},
-        {"outside every pedestal", 2, at(2) + engine::Vec2(0, 400), {1, 2, 3, 4, 0}},
-        {"onto an empty slot", 1, at(5), {0, 2, 3, 4, 1}},
-        {"onto a member", 2, at(3), {0, 3, 2, 4, 1}},
+        {"onto its own slot", 2, at(2), {0, 1, 0, 0, 2}},
+        {"outside every pedestal", 5, at(5) + engine::Vec2(0, 400), {0, 1, 0, 0, 2}},
+        {"from an empty slot", 1, at(2), {0, 1, 0, 0, 2}},
+        {"onto an empty slot", 2, at(1), {1, 0, 0, 0, 2}},
+        {"onto a member", 5, at(1), {2, 0, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,11 +295,11 @@ TEST_F(PartySceneTest, MembersChangePlacesByDragging) {
         settle(0.2f);
         EXPECT_FALSE(screen->getPageView()->isDragging());
         EXPECT_EQ(screen->getCurrentParty().getIdList(), c.members);
-        EXPECT_EQ(screen->getCurrentParty().party_id(), 3) << "dragging does not page";
+        EXPECT_EQ(screen->getCurrentParty().party_id(), 2) << "dragging does not page";
     }
-    EXPECT_NE(page(screen)->searchChild("chara05")->childByTag(PartyPageView::kCharaTag), nullptr);
-    EXPECT_EQ(page(screen)->searchChild("chara01")->childByTag(PartyPageView::kCharaTag), nullptr);
-    EXPECT_EQ(screen->getChangedPartyIds(), (std::set<int>{3}));
+    EXPECT_NE(page(screen)->searchChild("chara01")->childByTag(PartyPageView::kCharaTag), nullptr);
+    EXPECT_EQ(page(screen)->searchChild("chara02")->childByTag(PartyPageView::kCharaTag), nullptr);
+    EXPECT_EQ(screen->getChangedPartyIds(), (std::set<int>{2}));
 
     tap(layout, "back_button");
     EXPECT_EQ(screen->getMode(), PartyScene::kModeNormal);
@@ -309,8 +316,6 @@ TEST_F(PartySceneTest, LevelAndCostTakeTurnsEveryThreeSecondsLevelFirst) {
     EXPECT_TRUE(shown(slots, "chara01.level_image"));
     EXPECT_FALSE(shown(slots, "chara01.cost_image"));
     EXPECT_TRUE(shown(slots, "chara01.pedestal.rarity"));
-    EXPECT_FALSE(shown(slots, "chara05.pedestal.rarity")) << "an empty slot";
-    EXPECT_FALSE(shown(slots, "chara05.level_image"));
     settle(3.0f);
     EXPECT_FALSE(shown(slots, "chara01.level_image"));
     EXPECT_TRUE(shown(slots, "chara01.font_image02"));
@@ -371,7 +376,7 @@ TEST_F(PartySceneTest, TheDepartureAndBattleOpenThePopupByNameForAPartyId) {
     static_cast<CSPopup*>(popup)->open();
     settle();
     const auto& blocks = popup->listView()->holder()->children();
-    ASSERT_EQ(blocks.size(), 5u);
+    ASSERT_EQ(blocks.size(), 6u);
     CSLoaderEx* serena = dynamic_cast<CSLoaderEx*>(blocks[3]);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_TRUE(shown(serena, "chara.limit.limit0" + std::to_string(i) + ".icon")) << "limit_num 4: icon " << i;
@@ -390,7 +395,7 @@ TEST_F(PartySceneTest, TheDepartureAndBattleOpenThePopupByNameForAPartyId) {
     scene->addChild(chosen);
     static_cast<CSPopup*>(chosen)->open();
     settle();
-    EXPECT_EQ(chosen->listView()->holder()->children().size(), 5u) << "party 3";
+    EXPECT_EQ(chosen->listView()->holder()->children().size(), 6u) << "party 3";
 }
 
 // The account `parties-over`: the same parties under the limit 35, so parties 3, 5 and 7 cost more.
@@ -436,7 +441,7 @@ TEST_F(PartyCostOverTest, APartyOverTheLimitHoldsThePlayerWhoseButtonsOnlyClose)
 TEST_F(PartyCostOverTest, AnEditedPartyOverTheLimitBlocksEverySave) {
     PartyScene* screen = editor();
     ASSERT_NE(screen, nullptr);
-    // Party 3 (36) stays over the limit after a swap.
+    // Party 3 (40) stays over the limit after a swap.
     tap(screen->getLayout(), "change_button");
     auto at = [&](int slot) { return support::TouchInjector::centreOnScreen(page(screen)->searchChild("chara0" + std::to_string(slot) + ".pedestal")); };
     touches.drag(at(1), at(2));

@@ -1,7 +1,7 @@
 """The party editor's fixture: knights and spirit users (two theme groups, each with two theme
-skills), and the account `parties` (own id 5650) whose ten parties cover the editor's cases: party 1
-with one member, party 2 with members in slots 2 and 5 only, party 3 with three theme skills set
-out of four its members allow, parties 5 and 7 at exactly the cost limit, party 6 empty, and
+skills), and the account `parties` (own id 5650) whose ten parties cover the editor's cases: party
+1 with one member, party 2 with members in slots 2 and 5 only, party 3 full with three theme skills
+set out of four its members allow, parties 3, 5 and 7 at exactly the cost limit, party 6 empty, and
 party 12 with a character whose evolution is running. One character is away on an invasion, one
 has every limit break, one is new, and two guests are set. The account `parties-over` (own id
 5651) holds the same parties under a lower limit, so that parties 3, 5 and 7 cost more than it."""
@@ -26,6 +26,7 @@ CHARACTERS = [
     (5608, 5608, "ハンナ", "癒しの騎士", 2, 5, 1, 7, "5601"),
     (5609, 5601, "アルマ・改", "騎士団長", 4, 1, 1, 14, "5601"),
     (5610, 5610, "ジーク", "竜騎士", 4, 0, 3, 20, "5601"),
+    (5611, 5611, "ピッコ", "小さな精霊使い", 1, 3, 4, 4, "5602"),
 ]
 
 THEMES = [{"thema_id": KNIGHTS, "name": "騎士団"}, {"thema_id": SPIRITS, "name": "精霊使い"}]
@@ -104,12 +105,13 @@ def party_rows(base_rows, name="parties", own_id=PARTIES_OWN_ID, cost_limit=COST
         owned(1, 5601, 10), owned(2, 5602, 11), owned(3, 5603, 20, limit_num=4), owned(4, 5604, 8),
         owned(5, 5605, 30), owned(6, 5606, 5), owned(7, 5607, 12), owned(8, 5608, 9, evolving=True),
         owned(9, 5609, 3), owned(10, 5610, 15), owned(11, 5606, 2), owned(12, 5602, 1, new_flag=1),
+        owned(13, 5611, 4),
     ]
     rows["user_equipment"] = []
     rows["user_party"] = [
         party(1, {1: 1}),
         party(2, {2: 1, 5: 2}),
-        party(3, {1: 1, 2: 2, 3: 3, 4: 4}, (5601, 5602, 5603)),
+        party(3, {1: 1, 2: 2, 3: 3, 4: 4, 5: 13}, (5601, 5602, 5603)),
         party(4, {1: 5, 2: 6}),
         party(5, {1: 10, 2: 5, 3: 6}),
         party(6),
