@@ -26,7 +26,6 @@ The node names here are the ones the character screens bind:
   "rarity_text", "gold.num", "ring.num"; "sell_button", "close_button".
 """
 import make_art
-import party_art
 import ui_frame_art
 from csb_writer import node, write_layout
 
@@ -365,6 +364,8 @@ def main():
     thumbnails()
     illustrations()
     small_pictures()
+    # The party screens' drawings use the helpers above, so they are read once this module is.
+    import party_art
     party_art.main()
 
 

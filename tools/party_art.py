@@ -20,54 +20,17 @@ import make_art
 import make_ui_art
 import ui_frame_art
 from csb_writer import node, write_layout
+from make_character_art import (BUTTONS, ELEMENT_COLOURS, INSETS, RARITY_COLOURS, RED, WHITE, H, W, backdrop, button,
+                                layer, plate, text)
 
-W, H = 568, 320
-WHITE = [255, 255, 255]
-INK = [50, 40, 30]
-RED = [200, 40, 30]
-FRAME = "image/UI/popup/popup_frame.png"
-BUTTONS = {"gray": "image/UI/popup/button_gray.png", "blue": "image/UI/popup/button_blue.png",
-           "orange": "image/UI/popup/button_orange.png"}
-INSETS = [15, 12, 18, 16]
-FRAME_INSETS = [15, 15, 18, 18]
-BG = [214, 196, 160, 255]
 PAGE = 241.5
-ELEMENT_COLOURS = {1: (220, 80, 50), 2: (60, 120, 220), 3: (220, 200, 60), 4: (140, 100, 50), 5: (240, 240, 200),
-                   6: (110, 60, 150)}
 # The fixture's knights and spirit users: id -> element.
 CHARACTERS = {5601: 1, 5602: 2, 5603: 5, 5604: 2, 5605: 6, 5606: 3, 5607: 4, 5608: 1, 5609: 1, 5610: 3, 5611: 4}
-RARITY_COLOURS = [(150, 150, 150), (90, 160, 220), (230, 190, 60), (220, 90, 200), (240, 120, 60)]
 KIND_COLOURS = [(120, 110, 100), (180, 80, 60), (70, 120, 180), (90, 150, 80), (160, 120, 60), (150, 80, 160)]
-
-
-def text(name, s, x, y, size=10, colour=INK, anchor=(0.5, 0.5), area=None, align="center", visible=True):
-    fields = dict(text=s, fontSize=size, textColor=colour, anchor=list(anchor), position=[x, y], visible=visible)
-    if area:
-        fields.update(areaSize=list(area), hAlign=align, vAlign="center")
-    return node("Text", name, **fields)
-
-
-def button(name, label, x, y, colour="gray", w=100, h=28, visible=True, children=None):
-    return node("Button", name, normal=BUTTONS[colour], scale9=True, capInsets=INSETS, anchor=[0.5, 0.5],
-                position=[x, y], size=[w, h], title=label, titleFontSize=11, titleColor=WHITE, visible=visible,
-                children=children)
-
-
-def plate(name, x, y, w, h, children=None, anchor=(0.5, 0.5), visible=True, image=FRAME):
-    return node("Image", name, image=image, scale9=True, capInsets=FRAME_INSETS, anchor=list(anchor), position=[x, y],
-                size=[w, h], visible=visible, children=children)
 
 
 def holder(name, x, y, w=0, h=0, children=None, visible=True):
     return node("Node", name, anchor=[0, 0], position=[x, y], size=[w, h], visible=visible, children=children)
-
-
-def layer(name, children):
-    return node("Node", name, size=[W, H], anchor=[0, 0], children=children)
-
-
-def backdrop():
-    return node("Panel", "bg", anchor=[0, 0], position=[0, 0], size=[W, H], backgroundColor=BG)
 
 
 def cost_frame(name, x, y):
