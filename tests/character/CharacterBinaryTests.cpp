@@ -55,6 +55,8 @@ TEST_F(GameBinaryTest, ThePartyScreensOpenThroughTheScreenOption) {
         {"party-theme-setting", "party:0:0", " --tap 510,200@60", {"PartyScene", "騎士団の結束"}},
         {"party-detail", "party", " --tap 510,166@60", {"PartyDetailPopup", "平均Lv", "セレス"}},
         {"party-evolution", "party:2:1", "", {"PartyScene", "パーティ"}},
+        // A kind the player holds no party of shows an empty editor.
+        {"party-no-party", "party:4", "", {"PartyScene"}},
         {"guest-setting", "guest-setting", "", {"GuestSettingScene", "アルマ", "セレス"}},
     };
     for (const auto& c : cases) {
