@@ -763,6 +763,11 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
     int64_t cumulative = 0;
     std::vector<HitData> hits;
     hits.reserve(static_cast<size_t>(std::max(hitCount, 0)));
+    // The attacker's values hang on its own HP, which only its own hits could change: read once
+    // unless it strikes itself.
+    const bool selfHit = attacker == target;
+    const int attackerAttack = attacker->getAttackValue();
+    const int attackerCritical = attacker->getCriticalValue();
     for (int i = 0; i < hitCount; ++i) {
         const int defense = target->getDefenseValue();
         const float elementCorrect = getElementCorrect(attacker->getCurrentElement(), attacker->getCurrentElementLevel(),
@@ -770,11 +775,12 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
         const BattleBase::ComboType combo =
             isSkill ? BattleBase::kComboTypeNone
                     : getComboType(attacker->getCurrentElement(), target->getAilmentManager()->getElement());
-        const bool critical = getCritical(attacker->getCriticalValue(), combo);
+        const bool critical = getCritical(selfHit ? attacker->getCriticalValue() : attackerCritical, combo);
         const bool ignoresDefense =
             combo == BattleBase::kComboTypeFreeze || combo == BattleBase::kComboTypeBind || critical;
         const int defenseUsed = ignoresDefense ? 0 : BattleArithmetic::roundToInt(defense * 0.5);
-        int damage = calculateDamage(attacker->getAttackValue(), defenseUsed, multiplier / static_cast<float>(hitCount),
+        int damage = calculateDamage(selfHit ? attacker->getAttackValue() : attackerAttack, defenseUsed,
+                                     multiplier / static_cast<float>(hitCount),
                                      elementCorrect, extraDefense);
         damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(), target->getAilmentWholeTypes());
         if (target->checkSpecialAilment(BattleBase::kSpecialAilmentTypeDamageNullification)) damage = 0;
