@@ -2,7 +2,8 @@
 """Draws the character box's layouts and pictures under assets/ (subsystem 13): the box and its
 rows, the theme headers, the sort popup with its theme pull-down, the character detail, the sell
 list and its check popup; the icons' centre labels, the thumbnails of the fixture's characters,
-the illustrations and their mask.
+the illustrations and their mask; synthesis_art.py draws the growth screens (synthesis, element
+synthesis and the character notices).
 
 Layouts go through csb_writer.py and pictures through make_art.py's PNG writer. Run it again
 after changing a drawing: `python3 tools/make_character_art.py`.
@@ -26,6 +27,7 @@ The node names here are the ones the character screens bind:
   "rarity_text", "gold.num", "ring.num"; "sell_button", "close_button".
 """
 import make_art
+import synthesis_art
 import ui_frame_art
 from csb_writer import node, write_layout
 
@@ -364,6 +366,7 @@ def main():
     thumbnails()
     illustrations()
     small_pictures()
+    synthesis_art.main()
 
 
 if __name__ == "__main__":
