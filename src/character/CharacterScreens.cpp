@@ -2,7 +2,10 @@
 
 #include "character/CharaSellListScene.h"
 #include "character/CharacterDetailScene.h"
+#include "character/CharaMaterialSelectScene.h"
 #include "character/CharacterListScene.h"
+#include "character/SynthesisElementScene.h"
+#include "character/SynthesisScene.h"
 #include "core/SceneFactory.h"
 #include "data/user/UserCharacter.h"
 
@@ -45,6 +48,31 @@ engine::Scene* charaDetailResult(const SceneArgs& args) {
     return CharacterDetailScene::createSceneFromResult(characterId);
 }
 
+// An optional base: one of the player's own characters.
+bool readBase(const SceneArgs& args, int& uId) {
+    bool given = false;
+    if (!SceneFactory::readInt(args, "u_id", uId, given)) return false;
+    return !given || UserCharacter::getOrCreate()->findValue(uId) != nullptr;
+}
+
+engine::Scene* synthesis(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId)) return nullptr;
+    return uId == 0 ? SynthesisScene::createScene() : SynthesisScene::createScene(uId);
+}
+
+engine::Scene* synthesisElement(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId)) return nullptr;
+    return SynthesisElementScene::createScene(uId);
+}
+
+engine::Scene* synthesisMaterial(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId) || uId == 0) return nullptr;
+    return CharaMaterialSelectScene::createScene(SynthesisScene::kMaterialMax, uId, {}, {});
+}
+
 }  // namespace
 
 void installCharacterScreens() {
@@ -52,4 +80,7 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
     SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
+    SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});
+    SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
 }
