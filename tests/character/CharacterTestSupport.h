@@ -177,8 +177,29 @@ protected:
         }
         return list->iconOf(uId);
     }
-    void tapIcon(CharaList* list, int uId) {
+    // Scrolls the character's row fully into the list's view when it is drawn but cut off at an
+    // edge, where a tap would miss it.
+    CharaIconSprite* visibleIconOf(CharaList* list, int uId) {
         CharaIconSprite* icon = iconOf(list, uId);
+        if (!icon || list->isThemeMode()) return icon;
+        const engine::Vec2 origin = list->toWorldSpace({0, 0});
+        const engine::Vec2 centre = icon->toWorldSpace({icon->contentSize().width / 2, icon->contentSize().height / 2});
+        const float half = icon->contentSize().height * icon->scale() / 2;
+        if (centre.y - half >= origin.y && centre.y + half <= origin.y + list->viewSize().height) return icon;
+        const std::vector<UserCharacterValueEx>& rows = list->getDisplayList();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].u_id() != uId) continue;
+            const float low = list->minContainerOffset().y;
+            const float top = -list->offsetFromIndex(i / CharaList::kIconMax).y;
+            const float fit = top + list->viewSize().height - CharaList::kCellSize.height;
+            list->setContentOffset({0, std::clamp(fit, low, 0.0f)});
+            frames.step();
+            break;
+        }
+        return list->iconOf(uId);
+    }
+    void tapIcon(CharaList* list, int uId) {
+        CharaIconSprite* icon = visibleIconOf(list, uId);
         ASSERT_NE(icon, nullptr) << "no icon " << uId;
         touches.tapNode(icon);
         frames.step();
