@@ -124,9 +124,9 @@ def limit_icons(x, y):
 # ---- synthesis ----
 
 def synthesis_screen():
-    figure = plate("chara_frame", 120, 170, 224, 260, children=[
-        holder("node", 112, 170, 120, 140),
-        *limit_icons(150, 244),
+    figure = plate("chara_frame", 120, 161, 224, 238, children=[
+        holder("node", 112, 160, 120, 120),
+        *limit_icons(150, 222),
         level_row("lv_frame", "Lv", 86),
         level_row("skill_lv_frame", "スキルLv", 66),
         node("Node", "exp_frame", anchor=[0, 0], position=[8, 42], size=[200, 16], children=[
@@ -138,7 +138,7 @@ def synthesis_screen():
             text("caption", "費用", 0, 8, 9, anchor=(0, 0.5)), text("num", "0", 200, 8, 11, anchor=(1, 0.5))])])
     slots = []
     for i in range(8):
-        x, y = 40 + (i % 4) * 66, 92 - (i // 4) * 62
+        x, y = 40 + (i % 4) * 66, 100 - (i // 4) * 62
         slots.append(node("Button", "select_button%02d" % (i + 1), normal=SLOT, anchor=[0.5, 0.5], position=[x, y],
                           size=[58, 58], children=[holder("node", 29, 29, 54, 54, visible=False)]))
     base = node("Node", "base_frame", anchor=[0, 0], position=[236, 0], size=[332, 320], children=[
@@ -155,7 +155,7 @@ def synthesis_screen():
             text("next_exp", "0", 300, 74, 10, anchor=(1, 0.5)),
             text("skill_caption", "次のスキルLvまで", 80, 46, 8, anchor=(0, 0.5)),
             text("next_skill_exp", "0", 300, 46, 10, anchor=(1, 0.5))]),
-        plate("material_frame", 166, 96, 316, 150, children=slots)])
+        plate("material_frame", 166, 112, 316, 136, children=slots)])
     buttons = [button("synthesis_button", "合成する", 500, 20, "orange", w=110),
                button("element_button", "属性合成", 380, 20, "blue", w=90),
                button("return_button", "戻る", 290, 20, w=70)]
@@ -217,7 +217,7 @@ def synthesis_popups():
 
 
 def result_popup():
-    pw, ph = 440, 250
+    pw, ph = 440, 236
     def stat(name, caption, y):
         return node("Node", name, anchor=[0, 0], position=[190, y], size=[230, 16], children=[
             text("caption", caption, 0, 8, 9, anchor=(0, 0.5)), text("old_num", "0", 110, 8, 11, anchor=(1, 0.5)),
@@ -232,10 +232,10 @@ def result_popup():
             holder("flash_node", 170, 22, 60, 30)])
     inner = [text("title", "合成結果", pw / 2, ph - 16, 13),
              holder("chara_node", 90, 130, 120, 150), holder("limit_node", 90, 40, 80, 20),
-             level("lv", "Lv", 180, GAUGE_NOW), level("skill", "スキルLv", 144, GAUGE_NEXT),
-             stat("hp", "HP", 116), stat("atk", "攻撃", 96), stat("def", "防御", 76), stat("act", "素早さ", 56)]
+             level("lv", "Lv", 172, GAUGE_NOW), level("skill", "スキルLv", 136, GAUGE_NEXT),
+             stat("hp", "HP", 108), stat("atk", "攻撃", 88), stat("def", "防御", 68), stat("act", "素早さ", 48)]
     popup("CharaSynthesisResultPopupLayer", pw, ph, inner,
-          [button("close_button", "閉じる", W / 2, 42, "orange", w=120)], y=178,
+          [button("close_button", "閉じる", W / 2, 34, "orange", w=120)], y=186,
           extra=[node("Panel", "background", anchor=[0, 0], position=[0, 0], size=[W, H],
                       backgroundColor=[0, 0, 0, 0])])
 
@@ -243,9 +243,9 @@ def result_popup():
 # ---- element synthesis ----
 
 def element_screen():
-    figure = plate("chara_frame", 120, 170, 224, 260, children=[
-        holder("node", 112, 170, 120, 140),
-        *limit_icons(150, 244),
+    figure = plate("chara_frame", 120, 161, 224, 238, children=[
+        holder("node", 112, 160, 120, 120),
+        *limit_icons(150, 222),
         node("Node", "element_frame", anchor=[0, 0], position=[8, 86], size=[100, 16], children=[
             text("caption", "属性", 0, 8, 9, anchor=(0, 0.5)), text("element", "", 96, 8, 11, anchor=(1, 0.5))]),
         text("arrow", "→", 116, 94, 10),

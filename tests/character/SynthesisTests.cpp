@@ -284,6 +284,7 @@ TEST_F(SynthesisTest, TheCheckPaysRingsByRarity) {
     SynthesisScene* screen = synthesis(1);
     ASSERT_NE(screen, nullptr);
     pickMaterials(screen, {6, 7, 9, 16, 17, 18, 19, 20});
+    shoot("synthesis");
     tap(screen->getLayout(), "synthesis_button");
     settle();
     SynthesisCheckPopup* check = screen->getCheckPopup();
@@ -417,7 +418,7 @@ TEST_F(SynthesisResultTest, ThreeLevelUpsStepTheNumbersThrough) {
 TEST_F(SynthesisResultTest, ATapJumpsToTheEndOnce) {
     SynthesisResultPopup* popup = resultPopup(record(20, 2100, 1, 0, 0), record(23, 2700, 3, 300, 0));
     ASSERT_NE(popup, nullptr);
-    settle(1.0f);
+    settle(1.5f);
     ASSERT_LT(popup->getLevelStepsDone(), 3);
     shoot("synthesis-result-counting");
     touches.tap({60, 300});
