@@ -27,7 +27,6 @@ The node names here are the ones the character screens bind:
   "rarity_text", "gold.num", "ring.num"; "sell_button", "close_button".
 """
 import make_art
-import synthesis_art
 import ui_frame_art
 from csb_writer import node, write_layout
 
@@ -366,6 +365,8 @@ def main():
     thumbnails()
     illustrations()
     small_pictures()
+    # Imported here: the growth screens' module draws with this one's helpers.
+    import synthesis_art
     synthesis_art.main()
 
 

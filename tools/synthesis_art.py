@@ -54,18 +54,9 @@ import math
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
+from make_character_art import RED, W, H, backdrop, button, layer, plate, text
 from lwf_writer import write_movie
 
-W, H = 568, 320
-WHITE = [255, 255, 255]
-INK = [50, 40, 30]
-RED = [200, 40, 30]
-FRAME = "image/UI/popup/popup_frame.png"
-BUTTONS = {"gray": "image/UI/popup/button_gray.png", "blue": "image/UI/popup/button_blue.png",
-           "orange": "image/UI/popup/button_orange.png"}
-INSETS = [15, 12, 18, 16]
-FRAME_INSETS = [15, 15, 18, 18]
-BG = [214, 196, 160, 255]
 GAUGE_NOW = "image/UI/chara/synthesis_gauge_now.png"
 GAUGE_NEXT = "image/UI/chara/synthesis_gauge_next.png"
 GAUGE_BACK = "image/UI/chara/synthesis_gauge_back.png"
@@ -73,32 +64,8 @@ SLOT = "image/UI/chara/synthesis_slot.png"
 LIMIT = "image/UI/chara/limit_icon.png"
 
 
-def text(name, s, x, y, size=10, colour=INK, anchor=(0.5, 0.5), visible=True):
-    return node("Text", name, text=s, fontSize=size, textColor=colour, anchor=list(anchor), position=[x, y],
-                visible=visible)
-
-
-def button(name, label, x, y, colour="gray", w=100, h=28, visible=True, children=None):
-    return node("Button", name, normal=BUTTONS[colour], scale9=True, capInsets=INSETS, anchor=[0.5, 0.5],
-                position=[x, y], size=[w, h], title=label, titleFontSize=11, titleColor=WHITE, visible=visible,
-                children=children)
-
-
-def plate(name, x, y, w, h, children=None, anchor=(0.5, 0.5), visible=True, image=FRAME):
-    return node("Image", name, image=image, scale9=True, capInsets=FRAME_INSETS, anchor=list(anchor), position=[x, y],
-                size=[w, h], visible=visible, children=children)
-
-
 def holder(name, x, y, w=40, h=40, children=None, visible=True):
     return node("Node", name, anchor=[0.5, 0.5], position=[x, y], size=[w, h], visible=visible, children=children)
-
-
-def layer(name, children):
-    return node("Node", name, size=[W, H], anchor=[0, 0], children=children)
-
-
-def backdrop():
-    return node("Panel", "bg", anchor=[0, 0], position=[0, 0], size=[W, H], backgroundColor=BG)
 
 
 def gauge(name, image, x, y, w=150, h=8):

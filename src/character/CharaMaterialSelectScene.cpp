@@ -83,7 +83,9 @@ bool CharaMaterialSelectScene::sceneLoadStateLayout() {
 void CharaMaterialSelectScene::onEnter() {
     SceneBase::onEnter();
     // Back from a pushed screen (the detail of a held icon): the rows may have changed.
-    if (!list_ || !layout_) return;
+    const bool again = entered_;
+    entered_ = true;
+    if (!again || !list_ || !layout_) return;
     const engine::Vec2 offset = list_->contentOffset();
     const size_t before = list_->characterCount();
     list_->reloadData(true);

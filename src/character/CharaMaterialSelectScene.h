@@ -70,4 +70,5 @@ private:
     int rings_ = 0;
     int cost_ = 0;
     std::vector<int> initialSelection_;
+    bool entered_ = false;
 };

@@ -22,7 +22,6 @@
 #include "engine/Sprite.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CharaIconSprite.h"
-#include "ui/CharaView.h"
 #include "ui/EngineUtils.h"
 #include "ui/MaterialIcon.h"
 #include "ui/frame/Header.h"
@@ -116,20 +115,7 @@ bool SynthesisElementScene::sceneLoadStateBaseSelect() {
     materialUId_ = materialCopyOf(materialCharacterId_);
     ready_ = materialUId_ != 0;
 
-    if (engine::Node* place = layout_->searchChild("chara_frame.node")) {
-        place->removeAllChildren();
-        if (CharaView* view = CharaView::create(base_.character_id(), 0, false)) layout_->addChildCenter("chara_frame.node", view);
-    }
-    const std::string iconPath = "base_frame.chara_frame.select_button.node";
-    if (engine::Node* place = layout_->searchChild(iconPath)) {
-        place->removeAllChildren();
-        if (CharaIconSprite* icon = CharaIconSprite::create(base_.character_id(), false, 0)) {
-            icon->setAnchor({0.5f, 0.5f});
-            icon->setScale(kIconScale);
-            icon->setKeepTouchCallbackFunc([this](engine::Node* n) { callbackIconTouchLong(n); }, kLongPressSeconds);
-            layout_->addChildCenter(iconPath, icon);
-        }
-    }
+    SynthesisScene::drawBase(layout_, base_.character_id(), [this](engine::Node* n) { callbackIconTouchLong(n); });
     cost_ = CharacterElementIni::getOrCreate()->getElementSynthesisExpense(baseMaster_.rarity(), base_.element_lv() + 1);
     for (int i = 1; i <= kLimitMax; ++i) {
         layout_->setVisibleFromNameList({"chara_frame.limit0" + std::to_string(i) + ".icon"}, i <= base_.limit_num(), false);

@@ -22,7 +22,6 @@ public:
     static constexpr int kElementLevelMax = 4;
     static constexpr int kLimitMax = 4;
     static constexpr float kIconScale = 0.8f;
-    static constexpr float kLongPressSeconds = 1.0f;
     static constexpr const char* kHomeScreen = "home";
 
     static engine::Scene* createScene(int uId = 0) { return inPlainScene(create(uId)); }

@@ -132,20 +132,7 @@ int SynthesisScene::skillLevelExp(int level) const {
 
 bool SynthesisScene::sceneLoadStateBaseSelect() {
     if (!layout_) return true;
-    if (engine::Node* place = layout_->searchChild("chara_frame.node")) {
-        place->removeAllChildren();
-        if (CharaView* view = CharaView::create(base_.character_id(), 0, false)) layout_->addChildCenter("chara_frame.node", view);
-    }
-    const std::string iconPath = "base_frame.chara_frame.select_button.node";
-    if (engine::Node* place = layout_->searchChild(iconPath)) {
-        place->removeAllChildren();
-        if (CharaIconSprite* icon = CharaIconSprite::create(base_.character_id(), false, 0)) {
-            icon->setAnchor({0.5f, 0.5f});
-            icon->setScale(kIconScale);
-            icon->setKeepTouchCallbackFunc([this](engine::Node* n) { callbackIconTouchLong(n); }, kLongPressSeconds);
-            layout_->addChildCenter(iconPath, icon);
-        }
-    }
+    drawBase(layout_, base_.character_id(), [this](engine::Node* n) { callbackIconTouchLong(n); });
     for (const char* path : {"chara_frame.exp_frame.num", "chara_frame.skill_exp_frame.num", "chara_frame.cost_frame.num"}) {
         layout_->setLabelStringFromInt(path, 0);
     }
@@ -190,6 +177,23 @@ bool SynthesisScene::sceneLoadStateBaseSelect() {
     for (int i = 0; i < kMaterialMax; ++i) layout_->setVisibleFromNameList({slotPath(i) + ".node"}, false, false);
     setSceneLoadState(&SynthesisScene::sceneLoadStateMaterialSelect);
     return true;
+}
+
+void SynthesisScene::drawBase(CSLoaderEx* layout, int characterId, std::function<void(engine::Node*)> longPress) {
+    if (engine::Node* place = layout->searchChild("chara_frame.node")) {
+        place->removeAllChildren();
+        if (CharaView* view = CharaView::create(characterId, 0, false)) layout->addChildCenter("chara_frame.node", view);
+    }
+    const std::string iconPath = "base_frame.chara_frame.select_button.node";
+    if (engine::Node* place = layout->searchChild(iconPath)) {
+        place->removeAllChildren();
+        if (CharaIconSprite* icon = CharaIconSprite::create(characterId, false, 0)) {
+            icon->setAnchor({0.5f, 0.5f});
+            icon->setScale(kIconScale);
+            icon->setKeepTouchCallbackFunc(std::move(longPress), kLongPressSeconds);
+            layout->addChildCenter(iconPath, icon);
+        }
+    }
 }
 
 int SynthesisScene::predictLevel(const std::map<int, int>& table, int level, float exp) {

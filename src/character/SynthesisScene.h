@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "core/SceneBase.h"
@@ -63,6 +65,9 @@ public:
     static int predictLevel(const std::map<int, int>& table, int level, float exp);
     // The skill gain with the open campaigns: the percent first, then the add per material.
     static int campaignSkillExp(int skillExp, int materialCount);
+    // The base's figure and its icon in the select button (held, it runs `longPress`): the
+    // layout of the synthesis and the element synthesis alike.
+    static void drawBase(CSLoaderEx* layout, int characterId, std::function<void(engine::Node*)> longPress);
     // The hidden u_ids of the base picker: invasion teams, then every character of kind 5.
     static std::vector<int> baseHiddenUIds();
 

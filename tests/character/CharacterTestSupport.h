@@ -231,6 +231,20 @@ protected:
         if (received.size() <= index) return {};
         return qfn::JSON::decodeObjectFromString(received[index].data);
     }
+    // Sends the request with a tap on the popup's button while the server answers code 3, and
+    // leaves the unexpected-error popup by its title button (the title kept from replacing the
+    // screen), so that the request is given up.
+    void tapAndGiveUp(CSLoaderEx* popup, const std::string& button, const std::string& path) {
+        ASSERT_TRUE(server->script(path, R"([{"code": 3}])"));
+        tap(popup, button);
+        ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
+        makers.install({"title"}, false);
+        settle();
+        auto* error = dynamic_cast<CSPopup*>(
+            support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
+        ASSERT_NE(error, nullptr);
+        tap(error, "button_title");
+    }
     static bool unexpectedErrorShown() {
         return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
                     .empty();

@@ -149,15 +149,7 @@ TEST_F(SynthesisElementTest, AGivenUpStepLeavesEverythingAsItWas) {
     engine::Handle<SynthesisElementScene> keep(screen);
     tap(screen->getLayout(), "element_button");
     settle();
-    ASSERT_TRUE(server->script(kElementConf, R"([{"code": 3}])"));
-    tap(screen->getCheckPopup(), "synthesis_button");
-    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-    makers.install({"title"}, false);
-    settle();
-    auto* error = dynamic_cast<CSPopup*>(
-        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
-    ASSERT_NE(error, nullptr);
-    tap(error, "button_title");
+    tapAndGiveUp(screen->getCheckPopup(), "synthesis_button", kElementConf);
     ASSERT_TRUE(stepUntil([&] { return !screen->getCheckPopup()->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_FALSE(anyFlash()) << "nothing plays";

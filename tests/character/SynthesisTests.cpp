@@ -304,15 +304,7 @@ TEST_F(SynthesisTest, AGivenUpSynthesisBringsTheMaterialsBack) {
     pickMaterials(screen, {6, 16});
     tap(screen->getLayout(), "synthesis_button");
     settle();
-    ASSERT_TRUE(server->script(kSynthesisConf, R"([{"code": 3}])"));
-    tap(screen->getCheckPopup(), "synthesis_button");
-    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-    makers.install({"title"}, false);
-    settle();
-    auto* error = dynamic_cast<CSPopup*>(
-        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
-    ASSERT_NE(error, nullptr);
-    tap(error, "button_title");
+    tapAndGiveUp(screen->getCheckPopup(), "synthesis_button", kSynthesisConf);
     ASSERT_TRUE(stepUntil([&] { return !screen->getCheckPopup()->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_EQ(sent(kSynthesisConf)["list"].asString(), "6,16");
