@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "character/CharaSellListScene.h"
 #include "character/CharaSortPopup.h"
 #include "data/ini/CharacterRingConfigIni.h"
 #include "data/ini/SynthesisExpRarityIni.h"
@@ -9,8 +10,6 @@
 #include "data/master/CharacterMaster.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"
-#include "data/user/UserInvasion.h"
-#include "data/user/UserParty.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/NumberSprite.h"
 #include "ui/ScrollBar.h"
@@ -32,12 +31,10 @@ bool CharaMaterialSelectScene::init(int limit, int baseUId, const std::vector<in
 }
 
 std::vector<int> CharaMaterialSelectScene::hiddenUIds(int baseUId) {
-    std::vector<int> uIds = UserParty::getOrCreate()->getAllUID();
-    for (int uId : UserCharacter::getOrCreate()->getLockAllUID()) uIds.push_back(uId);
-    for (int uId : UserInvasion::getOrCreate()->getCharaList()) uIds.push_back(uId);
-    uIds.push_back(baseUId);
-    std::sort(uIds.begin(), uIds.end());
-    uIds.erase(std::unique(uIds.begin(), uIds.end()), uIds.end());
+    // What may not be sold may not be fed either; the base joins them.
+    std::vector<int> uIds = CharaSellListScene::unsellableUIds();
+    auto at = std::lower_bound(uIds.begin(), uIds.end(), baseUId);
+    if (at == uIds.end() || *at != baseUId) uIds.insert(at, baseUId);
     return uIds;
 }
 
