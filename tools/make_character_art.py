@@ -365,7 +365,10 @@ def main():
     thumbnails()
     illustrations()
     small_pictures()
-    # Imported here: the growth screens' module draws with this one's helpers.
+    # The party screens' drawings use the helpers above, so they are read once this module is.
+    import party_art
+    party_art.main()
+    # The growth screens' module draws with the same helpers.
     import synthesis_art
     synthesis_art.main()
 

@@ -4,10 +4,14 @@
 #include "character/CharacterDetailScene.h"
 #include "character/CharaMaterialSelectScene.h"
 #include "character/CharacterListScene.h"
+#include "character/GuestSettingScene.h"
+#include "character/PartyDetailPopup.h"
+#include "character/PartyScene.h"
 #include "character/SynthesisElementScene.h"
 #include "character/SynthesisScene.h"
 #include "core/SceneFactory.h"
 #include "data/user/UserCharacter.h"
+#include "data/user/UserParty.h"
 
 namespace {
 
@@ -48,6 +52,27 @@ engine::Scene* charaDetailResult(const SceneArgs& args) {
     return CharacterDetailScene::createSceneFromResult(characterId);
 }
 
+engine::Scene* party(const SceneArgs& args) {
+    int kind = UserParty::kUsePartyKindNormal;
+    int returnKind = PartyScene::kReturnKindHome;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "kind", kind, given) || !SceneFactory::readInt(args, "return", returnKind, given)) {
+        return nullptr;
+    }
+    if (kind < UserParty::kUsePartyKindNormal || kind > UserParty::kUsePartyKind5) return nullptr;
+    if (returnKind != PartyScene::kReturnKindHome && returnKind != PartyScene::kReturnKindQuestLeave) return nullptr;
+    return PartyScene::createScene(static_cast<UserParty::UsePartyKind>(kind), static_cast<PartyScene::ReturnKind>(returnKind));
+}
+
+engine::Node* partyDetail(const SceneArgs& args) {
+    int partyId = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "party_id", partyId, given) || partyId < 0) return nullptr;
+    PartyDetailPopup* popup = PartyDetailPopup::create();
+    if (popup) popup->setPartyId(partyId);
+    return popup;
+}
+
 // An optional base: one of the player's own characters.
 bool readBase(const SceneArgs& args, int& uId) {
     bool given = false;
@@ -80,6 +105,9 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
     SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    SceneFactory::setMaker("party", party, {"kind", "return"});
+    SceneFactory::setMaker("guest-setting", [](const SceneArgs&) { return GuestSettingScene::createScene(); });
+    SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});
     SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
     SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});
     SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
