@@ -1,0 +1,215 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/HttpClientEx.h"
+#include "core/SceneBase.h"
+#include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
+#include "core/UnexpectedErrorPopup.h"
+#include "data/ini/DataIniFileManager.h"
+#include "data/master/GameUtils.h"
+#include "data/user/DataBaseManager.h"
+#include "data/user/UiDataTables.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "engine/Transition.h"
+#include "engine/ui/TableCell.h"
+#include "engine/ui/TableView.h"
+#include "lib/JSON.h"
+#include "quest/EventManager.h"
+#include "quest/StoryManager.h"
+#include "shop/ShopScreens.h"
+#include "support/ApiSteps.h"
+#include "support/LayoutReading.h"
+#include "support/LocalServer.h"
+#include "support/RenderShots.h"
+#include "support/SceneQuery.h"
+#include "support/ScreenDoubles.h"
+#include "support/SuiteServer.h"
+#include "support/Workers.h"
+#include "ui/CSLoaderEx.h"
+#include "ui/CSPopup.h"
+#include "ui/CSTableView.h"
+#include "ui/RegistManager.h"
+#include "ui/SystemErrorLayer.h"
+#include "ui/UISound.h"
+#include "ui/UiFixture.h"
+
+namespace eventtest {
+
+// The event screens as the player of the account "events" meets them, against the local server:
+// every table loaded as the start road loads them, the screens opened through SceneFactory as
+// the home, the story maps and --screen open them, and the story map's own screens recorded by
+// doubles.
+class EventScreenTest : public uitest::UiFixture, protected support::LayoutReading {
+protected:
+    static constexpr const char* kUpdateCheck = "/user/update_check.php";
+    static constexpr int kStarfall = 6901;      // the point event (its period and its event)
+    static constexpr int kForest = 6902;        // no points
+    static constexpr int kIce = 6903;           // planned, no row of the player's
+    static constexpr int kSummer = 6904;        // planned, asked for
+
+    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        SceneBase::_sceneReplaceScene = true;
+        SceneFactory::clear();
+        installShopScreens();
+        makers.install({"continent-select", "area-select", "title"});
+        SystemErrorLayer::createInstance();
+        SystemErrorLayer::_instance->setLayer(scene);
+        HttpClientEx::destroyInstance();
+        HttpClientEx::getInstance();
+        UiDataTables::install();
+        UISound::setPlayer([this](int sheet, int cue) { sounds.emplace_back(sheet, cue); });
+        EventManager::getOrCreate()->reset();
+        StoryManager::getOrCreate()->reset();
+        play("events");
+    }
+    void TearDown() override {
+        GameUtils::setFixedNow(0);
+        UISound::setPlayer(nullptr);
+        SceneFactory::clear();
+        HttpClientEx::destroyInstance();
+        SystemErrorLayer::destroyInstance();
+        EventManager::getOrCreate()->reset();
+        UiFixture::TearDown();
+    }
+
+    void play(const std::string& account) {
+        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
+        DataBaseManager::destroyInstance();
+        DataIniFileManager::destroyInstance();
+        DataBaseManager* db = DataBaseManager::getOrCreate();
+        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
+        ASSERT_TRUE(db->allMasterInitRequest());
+        ASSERT_EQ(ini->allInitRequest(), 1);
+        ASSERT_TRUE(db->allUserDataInitRequest());
+        ASSERT_TRUE(support::waitForWorkers([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
+        ASSERT_TRUE(waitForIdle());
+        ASSERT_TRUE(server->clearRecords());
+        sounds.clear();
+    }
+    template <class T>
+    static void loadJson(const std::string& json) {
+        T::destroyInstance();
+        T::createInstance();
+        engine::ValueMap table = qfn::JSON::decodeObjectFromString(json);
+        T::_instance->initResponse(table);
+    }
+
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
+    }
+    void settle(float seconds = 0.6f) {
+        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
+    }
+    bool waitForSwitch() {
+        return stepUntil([] {
+            return SwitchScene::_sceneInstance == nullptr &&
+                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
+        });
+    }
+
+    static SceneBase* runningScreen() {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
+    }
+    template <class T>
+    static T* running() {
+        return dynamic_cast<T*>(runningScreen());
+    }
+    // Opens a screen by name as the home and --screen do, and waits until it shows.
+    template <class T>
+    T* open(const std::string& name, const SceneArgs& args = {}) {
+        engine::Scene* next = SceneFactory::createScene(name, args);
+        EXPECT_NE(next, nullptr) << name;
+        if (!next) return nullptr;
+        engine::Handle<engine::Scene> held(next);
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
+        SceneBase::replaceScene(next, kTransitionAnimationLoading);
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return engine::Director::shared().runningScene() == next && screen && screen->getLayer();
+        })) << name;
+        settle();
+        return screen;
+    }
+    // Waits for the screen a tap switched to.
+    template <class T>
+    T* arrive() {
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return screen && waitForSwitchDone();
+        }));
+        return screen;
+    }
+    static bool waitForSwitchDone() {
+        return SwitchScene::_sceneInstance == nullptr &&
+               !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
+    }
+
+    CSLoaderEx* row(engine::ui::TableView* table, size_t index) {
+        if (!table) return nullptr;
+        const float low = table->minContainerOffset().y;
+        if (low < 0) table->setContentOffset({0, std::clamp(-table->offsetFromIndex(index).y, low, 0.0f)});
+        frames.step();
+        return CSTableView::layoutOf(table->cellAtIndex(index));
+    }
+    void tapRow(engine::ui::TableView* table, size_t index) {
+        ASSERT_NE(row(table, index), nullptr) << "no row " << index << " in sight";
+        engine::ui::TableCell* cell = table->cellAtIndex(index);
+        const engine::Size size = table->dataSource()->cellSizeForTable(table);
+        touches.tap(cell->toWorldSpace({size.width / 2, size.height / 2}));
+    }
+    void tap(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        ASSERT_NE(node, nullptr) << path;
+        touches.tapNode(node);
+    }
+    // What the game sent to a path, in order.
+    std::vector<engine::ValueMap> sent(const std::string& path) {
+        std::vector<engine::ValueMap> out;
+        for (const auto& request : server->received(path)) out.push_back(qfn::JSON::decodeObjectFromString(request.data));
+        return out;
+    }
+    // The paths the game sent, in order.
+    std::vector<std::string> paths() {
+        std::vector<std::string> out;
+        for (const auto& request : server->received()) out.push_back(request.path);
+        return out;
+    }
+    // Answers the unexpected-error popup (its way out leads to the title double).
+    void answerErrorPopup() {
+        auto popups = support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); });
+        ASSERT_FALSE(popups.empty());
+        tap(dynamic_cast<CSPopup*>(popups.front()), "button_title");
+    }
+    static bool unexpectedErrorShown() {
+        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).empty();
+    }
+    std::string shoot(const std::string& name) {
+        support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
+        return shots.shoot(frames, "shop", name);
+    }
+
+    std::vector<std::pair<int, int>> sounds;
+    support::ScreenDoubles makers;
+    support::RenderShots shots;
+    static inline support::LocalServer* server = nullptr;
+};
+
+}  // namespace eventtest
