@@ -173,14 +173,14 @@ def entrance_layouts():
             text("end_date", "", 60, 10, 12, INK)]),
         text("close_message", "このイベントは終了しました", 356, 72, 10, [200, 40, 40]),
         node("CheckBox", "CheckBox_1", background=CHECK_OFF, cross=CHECK_ON, anchor=[0.5, 0.5], position=[404, 22],
-             size=[22, 22]),
-        text("plan_caption", "お知らせ", 364, 22, 8, INK),
+             size=[22, 22], children=[text("caption", "お知らせ", -20, 11, 8, INK)]),
         image("campaign_frame", PLATE, 12, 104, 80, 22, visible=False)])
     write_layout("csb/event/TableEventSelect.csb", cell)
 
 
 def quest_layouts():
-    vip = [text("vip_exp%d" % n, "VIP%dボーナス 経験値+%d%%" % (n + 1, n * 5), 92, 62, 8, [255, 230, 120])
+    # One line per rank; the player's rank leaves its own (a rank without a bonus, every line).
+    vip = [text("vip_exp%d" % n, "VIP%dボーナス 経験値+%d%%" % (n + 1, n * 5), 88, 80 - n * 14, 8, [255, 230, 120])
            for n in range(1, 5)]
     left = image("left_bg", DARK_PLATE, 8, 40, 176, 230, children=[
         text("period", "開催期間", 88, 206, 10, WHITE),
@@ -203,11 +203,11 @@ def quest_layouts():
         btn("return_button", "もどる", 530, 40, "gray", w=72, h=30),
         image("campaign_frame", PLATE, 200, 240, 100, 24, visible=False)])
     write_layout("csb/event/EventQuestSelectScene.csb", root)
-    marks = [node("Image", name, image=EVENT + name + ".png", anchor=[0.5, 0.5], position=[40, 56], size=[56, 20],
+    marks = [node("Image", name, image=EVENT + name + ".png", anchor=[0.5, 0.5], position=[112, 56], size=[56, 20],
                   visible=(name == "easy_icon")) for name, _, _ in DIFFICULTIES]
     cell = node("Node", "TableEventQuestSelect", anchor=[0, 0], size=[275, 80], children=[
         image("normal_button", QUEST_ROW, 2, 2, 270, 74, children=[
-            text("quest_name", "", 76, 30, 12, INK, anchor=(0, 0.5)),
+            text("quest_name", "", 84, 28, 12, INK, anchor=(0, 0.5)),
             text("actpt_caption", "消費AP", 186, 56, 8, INK),
             text("use_actpt", "0", 222, 56, 12, [180, 60, 20]),
             node("Node", "rank_icon", anchor=[0.5, 0.5], position=[236, 28], size=[40, 40])] + marks)])
@@ -236,11 +236,11 @@ def point_layouts():
             ("csb/event/EventPointRewardScene.csb", "EventPointRewardScene", "累計ポイント報酬", "total_num", "累計",
              btn("point_change_button", "交換所", 512, 170, "gold", w=92, h=34))):
         # The header's number is reached as "background.header.<number>".
-        header = image("header", HEADER, 98, 238, 260, 24, children=[
+        header = image("header", HEADER, 98, 252, 260, 24, children=[
             text("title", title, 76, 12, 12, WHITE), text("caption", caption, 170, 12, 9, WHITE, anchor=(1, 0.5)),
             text(number, "0", 244, 12, 12, [255, 230, 120], anchor=(1, 0.5))])
         children = [panel("bg", 0, 0, W, H, NIGHT),
-                    image("background", DARK_PLATE, 8, 10, 456, 262, children=[header]),
+                    image("background", DARK_PLATE, 8, 10, 456, 256, children=[header]),
                     panel("table_bg", 12, 14, 448, 250, [0, 0, 0, 0]),
                     first, btn("return_button", "もどる", 512, 40, w=92)]
         write_layout(rel, node("Node", name, size=[W, H], anchor=[0, 0], children=children))

@@ -127,14 +127,17 @@ TEST_F(EventQuestSelectTest, AfterAClearTheClearThenThePointsBannerThenEachMissi
     EXPECT_EQ(band->caption()->text(), "1,250ポイント獲得!!");
     EXPECT_EQ(events->getAddPoint(), 0) << "consumed";
     EXPECT_EQ(band->position(), engine::Vec2(284, 160));
-    shoot("quest-select-points");
     int startEnd = -1;
     int frame = 0;
     band->setCommandEvent("start_end", [&](lwf::Movie*, lwf::Button*) { startEnd = frame; });
+    bool shot = false;
     while (frame < 600 && shownNodes<FlashEventMissionClear>().empty()) {
         frames.step();
         ++frame;
+        // The caption in full: the banner's picture.
+        if (!shot && band->caption()->opacity() == 255) shot = !shoot("quest-select-points").empty();
     }
+    EXPECT_TRUE(shot);
     ASSERT_GE(startEnd, 0);
     EXPECT_NEAR((frame - startEnd) / 30.0, Scene::kPointFlashEndDelay, 1.5 / 30) << "the end comes 0.3 s after start_end";
     EXPECT_EQ(tapThroughMissions(), (std::vector<int>{6901, 6902, 6903}));
