@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
-#include "core/SwitchScene.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "data/ini/DataIniFileManager.h"
 #include "data/master/GameUtils.h"
@@ -19,9 +17,6 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
-#include "engine/Transition.h"
-#include "engine/ui/TableCell.h"
-#include "engine/ui/TableView.h"
 #include "lib/JSON.h"
 #include "quest/EventManager.h"
 #include "quest/StoryManager.h"
@@ -31,6 +26,7 @@
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
+#include "support/ScreenSteps.h"
 #include "support/ScreenDoubles.h"
 #include "support/SuiteServer.h"
 #include "support/Workers.h"
@@ -48,8 +44,10 @@ namespace eventtest {
 // every table loaded as the start road loads them, the screens opened through SceneFactory as
 // the home, the story maps and --screen open them, and the story map's own screens recorded by
 // doubles.
-class EventScreenTest : public uitest::UiFixture, protected support::LayoutReading {
+class EventScreenTest : public uitest::UiFixture, protected support::LayoutReading, protected support::ScreenSteps {
 protected:
+    EventScreenTest() : ScreenSteps(frames, touches) {}
+
     static constexpr const char* kUpdateCheck = "/user/update_check.php";
     static constexpr int kStarfall = 6901;      // the point event (its period and its event)
     static constexpr int kForest = 6902;        // no points
@@ -108,78 +106,7 @@ protected:
     }
 
     bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
-    void settle(float seconds = 0.6f) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
-    }
-    bool waitForSwitch() {
-        return stepUntil([] {
-            return SwitchScene::_sceneInstance == nullptr &&
-                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
-        });
-    }
 
-    static SceneBase* runningScreen() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
-    }
-    template <class T>
-    static T* running() {
-        return dynamic_cast<T*>(runningScreen());
-    }
-    // Opens a screen by name as the home and --screen do, and waits until it shows.
-    template <class T>
-    T* open(const std::string& name, const SceneArgs& args = {}) {
-        engine::Scene* next = SceneFactory::createScene(name, args);
-        EXPECT_NE(next, nullptr) << name;
-        if (!next) return nullptr;
-        engine::Handle<engine::Scene> held(next);
-        EXPECT_TRUE(waitForSwitch());
-        SceneBase::_sceneReplaceScene = true;
-        SceneBase::replaceScene(next, kTransitionAnimationLoading);
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return engine::Director::shared().runningScene() == next && screen && screen->getLayer();
-        })) << name;
-        settle();
-        return screen;
-    }
-    // Waits for the screen a tap switched to.
-    template <class T>
-    T* arrive() {
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return screen && waitForSwitchDone();
-        }));
-        return screen;
-    }
-    static bool waitForSwitchDone() {
-        return SwitchScene::_sceneInstance == nullptr &&
-               !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
-    }
-
-    CSLoaderEx* row(engine::ui::TableView* table, size_t index) {
-        if (!table) return nullptr;
-        const float low = table->minContainerOffset().y;
-        if (low < 0) table->setContentOffset({0, std::clamp(-table->offsetFromIndex(index).y, low, 0.0f)});
-        frames.step();
-        return CSTableView::layoutOf(table->cellAtIndex(index));
-    }
-    void tapRow(engine::ui::TableView* table, size_t index) {
-        ASSERT_NE(row(table, index), nullptr) << "no row " << index << " in sight";
-        engine::ui::TableCell* cell = table->cellAtIndex(index);
-        const engine::Size size = table->dataSource()->cellSizeForTable(table);
-        touches.tap(cell->toWorldSpace({size.width / 2, size.height / 2}));
-    }
-    void tap(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        ASSERT_NE(node, nullptr) << path;
-        touches.tapNode(node);
-    }
     // What the game sent to a path, in order.
     std::vector<engine::ValueMap> sent(const std::string& path) {
         std::vector<engine::ValueMap> out;
