@@ -10,9 +10,7 @@
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
 #include "core/UnexpectedErrorPopup.h"
-#include "data/ini/DataIniFileManager.h"
 #include "data/master/GameUtils.h"
-#include "data/user/DataBaseManager.h"
 #include "data/user/UiDataTables.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -22,6 +20,7 @@
 #include "quest/StoryManager.h"
 #include "shop/ShopScreens.h"
 #include "support/ApiSteps.h"
+#include "support/FixtureAccount.h"
 #include "support/LayoutReading.h"
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
@@ -33,7 +32,6 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
 #include "ui/CSTableView.h"
-#include "ui/RegistManager.h"
 #include "ui/SystemErrorLayer.h"
 #include "ui/UISound.h"
 #include "ui/UiFixture.h"
@@ -84,25 +82,13 @@ protected:
     }
 
     void play(const std::string& account) {
-        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-        DataBaseManager::destroyInstance();
-        DataIniFileManager::destroyInstance();
-        DataBaseManager* db = DataBaseManager::getOrCreate();
-        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
-        ASSERT_TRUE(db->allMasterInitRequest());
-        ASSERT_EQ(ini->allInitRequest(), 1);
-        ASSERT_TRUE(db->allUserDataInitRequest());
-        ASSERT_TRUE(support::waitForWorkers([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
-        ASSERT_TRUE(waitForIdle());
+        support::playFixtureAccount(account);
         ASSERT_TRUE(server->clearRecords());
         sounds.clear();
     }
     template <class T>
     static void loadJson(const std::string& json) {
-        T::destroyInstance();
-        T::createInstance();
-        engine::ValueMap table = qfn::JSON::decodeObjectFromString(json);
-        T::_instance->initResponse(table);
+        support::loadTableJson<T>(json);
     }
 
     bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
