@@ -14,6 +14,7 @@
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "GameMoney.h"
+#include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -86,6 +87,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    QuestFlowEndpoints questFlow_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -5,6 +5,7 @@
 #include "character/CharacterListScene.h"
 #include "core/SceneFactory.h"
 #include "data/user/UserCharacter.h"
+#include "ui/CharacterPickRoute.h"
 
 namespace {
 
@@ -52,4 +53,14 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
     SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    // The picker the screens below the box open with a decide function (an invasion slot).
+    CharacterPickRoute::setMaker([](const CharacterPickRoute::Request& request, CharacterPickRoute::Decide decide) {
+        CharacterListScene::InitData data;
+        for (const auto& [type, uIds] : request.blockUid) {
+            for (int uId : uIds) data.addBlockUid(uId, static_cast<CharaList::IconLabelType>(type));
+        }
+        data.invasionUid = request.invasionUid;
+        return CharacterListScene::createScene(static_cast<CharacterListScene::ShowMode>(request.mode), request.limit,
+                                               std::move(decide), data);
+    });
 }
