@@ -126,23 +126,24 @@ TEST_F(ArenaDepartureTest, AWorldMatchWaitsForTheSocketMatchesPlaysTheVersusAndP
         << "the peer answered the preparation";
 }
 
-// The overlay's minute runs out: the cancel goes out and the failure popup opens; its retry
-// closes it before the new overlay stands.
+// No opponent comes: the room's answer is not heard here, so the overlay's minute runs out. The
+// cancel goes out with the room key and the failure popup opens; its retry closes it before the
+// new overlay stands.
 TEST_F(ArenaDepartureTest, AMatchingTimeOutCancelsAndTheRetryClosesThePopupFirst) {
     QuestLeaveScene* screen = openArena(ArenaManager::kPlayKindWorld);
     ASSERT_NE(screen, nullptr);
+    PlayerBattleManager::setListener(nullptr);
     tapDeparture(screen);
     frames.step();
     FlashArenaMatch* overlay = find<FlashArenaMatch>();
     ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(stepUntil([this] { return !server->received(ArenaManager::kWorldMatchingPath).empty(); }));
-    EXPECT_EQ(overlay->countLabel()->text(), FlashArenaMatch::countText(60));
-    // A minute and one tick with no opponent (the count-down's own timer, stepped by hand).
-    for (int tick = 0; tick < FlashArenaMatch::kTimeLimit; ++tick) overlay->tick(1.0f);
-    EXPECT_EQ(overlay->countLabel()->text(), FlashArenaMatch::countText(0));
     engine::Handle<FlashArenaMatch> held(overlay);
-    overlay->tick(1.0f);
-    EXPECT_EQ(overlay->getState(), FlashArenaMatch::kStateTimedOut);
+    EXPECT_EQ(overlay->countLabel()->text(), FlashArenaMatch::countText(60));
+    ASSERT_TRUE(stepUntil([] { return PlayerBattleManager::_instance->getRoomKey() == "world-room-1"; }));
+    ASSERT_TRUE(stepUntil([overlay] { return overlay->countLabel()->text() == FlashArenaMatch::countText(0); }, 1900));
+    EXPECT_TRUE(server->received(ArenaManager::kWorldMatchingCancelPath).empty());
+    ASSERT_TRUE(stepUntil([overlay] { return overlay->getState() == FlashArenaMatch::kStateTimedOut; }, 40));
+    EXPECT_EQ(overlay->parent(), nullptr) << "the overlay ended";
     ASSERT_TRUE(stepUntil([this] { return !server->received(ArenaManager::kWorldMatchingCancelPath).empty(); }));
     EXPECT_EQ(sent(ArenaManager::kWorldMatchingCancelPath).at("key").asString(), "world-room-1");
     CSPopup* failure = screen->arenaMatchingFailurePopup();
@@ -175,15 +176,16 @@ TEST_F(ArenaDepartureTest, AFriendInvitationSharesTheRoomKeyEncodedInTheLink) {
     EXPECT_FALSE(invite->isOpen());
     ASSERT_EQ(server->received(QuestLeaveScene::kFriendMatchingPath).size(), 1u);
     const std::string expected = QuestLeaveScene::invitationUrl("friend room&1");
-    EXPECT_NE(expected.find("/socketio/check.php?key=friend%20room%261"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("/socketio/check.php?key=friend+room%261"), std::string::npos) << expected;
     EXPECT_EQ(engine::Application::shared().openedUrls().back(),
               "http://line.me/R/msg/text/?" + qfn::StrUtils::urlEncode(expected));
 }
 
-// Joined by a friend's link: the departure joins the room, the return asks first.
-TEST_F(ArenaDepartureTest, AJoinedRoomEmitsJoinAndItsReturnAsksBeforeLeaving) {
+// Joined by a friend's link: the departure joins the room and waits without a limit.
+TEST_F(ArenaDepartureTest, AJoinedRoomsDepartureEmitsJoin) {
     QuestLeaveScene* screen = openArena(ArenaManager::kPlayKindFriendJoin, "friend-room-9");
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(text(std::string(QuestLeaveSceneLayer::kBaseFrame) + "arena_name"), "フレンド対戦");
     EXPECT_EQ(text("add_button.text"), "対戦");
     tapDeparture(screen);
     frames.step();
@@ -191,8 +193,14 @@ TEST_F(ArenaDepartureTest, AJoinedRoomEmitsJoinAndItsReturnAsksBeforeLeaving) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->countLabel(), nullptr) << "a joined room waits without a limit";
     ASSERT_TRUE(stepUntil([] { return ArenaManager::getOrCreate()->isMatching(); }, 300)) << "join was emitted";
+    EXPECT_EQ(PlayerBattleManager::_instance->getRoomKey(), "friend-room-9");
     EXPECT_TRUE(server->received(ArenaManager::kWorldMatchingPath).empty());
+}
 
+// A joined room's return asks first; the confirmation leaves for the arena entrance.
+TEST_F(ArenaDepartureTest, AJoinedRoomsReturnAsksBeforeLeaving) {
+    QuestLeaveScene* screen = openArena(ArenaManager::kPlayKindFriendJoin, "friend-room-9");
+    ASSERT_NE(screen, nullptr);
     touches.tapNode(screen->layer()->searchChild("return_button"));
     frames.step();
     CSPopup* leave = screen->arenaFriendLeavePopup();

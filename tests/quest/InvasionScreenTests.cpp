@@ -84,7 +84,7 @@ protected:
     }
     static std::string costText(PopUpInvasion* popup) { return popup->costLabel() ? popup->costLabel()->text() : ""; }
     static std::string fight(StageSelectScene* screen, int stageId) {
-        lwf::Movie* clip = screen->stageIcons().at(stageId)->player()->searchMovieInstance("_root.fight");
+        lwf::Movie* clip = screen->stageIcons().at(stageId)->player()->findMovie("_root.fight");
         return clip ? clip->currentLabel() : "";
     }
 
@@ -283,19 +283,15 @@ TEST_F(InvasionScreenTest, TheProgressMarkFollowsThePercent) {
 // A finished invasion on entry is collected; the reply opens stage 2's neighbour quests and the
 // show plays with the invasion's characters in the clear animation.
 TEST_F(InvasionScreenTest, AFinishedInvasionOnEntryIsCollectedAndItsReleasePlays) {
-    // The account has not yet got quest 1003: the collection opens stage 2.
-    ValueMap quests = popuptest::fixtureTable("../accounts/story-map/tables/user_quest.json");
-    for (auto it = quests.begin(); it != quests.end();) {
-        const bool third = it->second.type() == Value::Type::Map && it->second.asValueMap().count("quest_id") &&
-                           it->second.asValueMap().at("quest_id").asInt() == 1003;
-        it = third ? quests.erase(it) : std::next(it);
-    }
-    popuptest::load<UserQuest>(quests);
-    popuptest::load<UserInvasion>(ValueMap{{"1", Value(row({{"stage_id", Value(1)}, {"progress", Value(9)},
-                                                             {"id1", Value(61)}, {"id2", Value(62)}}))}});
+    // Stage 1 as an invasion stage of one quest, which the player holds alone: the collection
+    // clears it and its reply opens stage 2.
     ValueMap stages = popuptest::fixtureTable("master/stage_master.json");
     stages["1"].asValueMap()["invasion_num"] = Value(3);
+    stages["1"].asValueMap()["quest_ids"] = Value("1001");
     popuptest::load<StageMaster>(stages);
+    popuptest::load<UserQuest>(ValueMap{{"1", Value(row({{"quest_id", Value(1001)}, {"state", Value(1)}}))}});
+    popuptest::load<UserInvasion>(ValueMap{{"1", Value(row({{"stage_id", Value(1)}, {"progress", Value(9)},
+                                                             {"id1", Value(61)}, {"id2", Value(62)}}))}});
     quietGhosts(2);
     engine::Scene* next = SceneFactory::createScene(StageSelectScene::kScreenName, {{"continent", Value(1)}, {"area", Value(1)}});
     ASSERT_NE(next, nullptr);

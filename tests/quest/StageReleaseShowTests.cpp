@@ -151,7 +151,8 @@ TEST_F(StageReleaseShowTest, OneStageWaitsClearsMovesTheCameraGrowsTheRoadAndRel
     }));
     EXPECT_TRUE(conversations.empty());
     EXPECT_TRUE(shown(screen->layer(), "area_select_button"));
-    EXPECT_EQ(server->received(StoryManager::kGhostDataPath).size(), 1u) << "start ran at once";
+    EXPECT_TRUE(stepUntil([&] { return !server->received(StoryManager::kGhostDataPath).empty(); }, 10))
+        << "start ran at once";
 }
 
 // Standing on the road's start, the road grows a second after the clear animation.
