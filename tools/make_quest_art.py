@@ -277,9 +277,9 @@ def invasion_popups():
 
 
 def invasion_pictures():
-    frame = make_art.Image(120, 26)
-    frame.round_rect(0, 0, 120, 26, 8, (250, 244, 228, 255))
-    frame.round_rect(2, 2, 118, 24, 7, (255, 252, 240, 255))
+    frame = make_art.Image(320, 56)
+    frame.round_rect(0, 0, 320, 56, 16, (90, 60, 40, 255))
+    frame.round_rect(4, 4, 316, 52, 13, (176, 140, 96, 255))
     frame.save("image/UI/frame/00_base/basic_frame07.png")
     slot = make_art.Image(52, 52)
     slot.round_rect(0, 0, 52, 52, 8, (120, 96, 70, 200))

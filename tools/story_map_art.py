@@ -386,7 +386,6 @@ def character_quest_screen():
     "quest_table_bg" with "non_sprite" (no quest open), "character_list_button", "vip_exp1" to
     "vip_exp4"."""
     table_bg = plate("quest_table_bg", 410, 142, 304, 250, [60, 45, 30, 235], [
-        text("title", "キャラクエスト", 152, 243, 9, [255, 230, 160]),
         plate("non_sprite", 152, 120, 240, 60, [30, 22, 15, 230], [
             text("text", "挑戦できるキャラクエストはありません", 120, 30, 9, WHITE)])])
     root = node("Node", "CharacterQuestSelectScene", size=[W, H], anchor=[0, 0], children=[

@@ -104,9 +104,8 @@ void CharacterQuestSelectScene::createMap() {
     if (!scroll) return;
     if (map_) map_->removeFromParent();
     map_ = BackgroundAreaMap::create(areaIds_, [this] { createMap(); });
-    if (!map_) return;
-    scroll->setInnerContainerSize(map_->contentSize());
-    scroll->addChild(map_);
+    // The map drifts itself across the view; the view's own container stays put.
+    if (map_) scroll->addChild(map_);
 }
 
 void CharacterQuestSelectScene::onEnterTransitionDidFinish() {

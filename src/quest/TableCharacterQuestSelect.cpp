@@ -52,14 +52,21 @@ void TableCharacterQuestSelect::csbDataConvert(CSLoaderEx* layout, size_t index)
         // A reused cell starts plain: the tint and condition belong to the family filled last.
         button->setColor(kPlainTint);
     }
-    if (engine::Node* cell = layout->parent()) cell->removeChildByTag(kReleaseLabelTag);
+    engine::Node* holder = button && button->parent() ? button->parent() : layout;
+    holder->removeChildByTag(kReleaseLabelTag);
     if (!row->isSelect()) {
         if (button) button->setColor(kLockedTint);
         if (LabelEx* label = LabelEx::create(std::string(kReleasePrefix) + row->getReleaseMessage(), 0)) {
             label->setTextColor(engine::Color4(255, 255, 255, 255));
             label->setColor(kPlainTint);
-            if (button) label->setPosition(button->position());
-            if (engine::Node* cell = layout->parent()) cell->addChild(label, 1, kReleaseLabelTag);
+            // Over the button's middle, in the cell's layout where the button stands.
+            if (button) {
+                const engine::Size& size = button->contentSize();
+                const engine::Vec2& anchor = button->anchor();
+                label->setPosition(button->position() + engine::Vec2((0.5f - anchor.x) * size.width * button->scaleX(),
+                                                                     (0.5f - anchor.y) * size.height * button->scaleY()));
+            }
+            holder->addChild(label, 1, kReleaseLabelTag);
         }
         hidden.push_back("chara_quest_button.quest_name");
     }

@@ -84,14 +84,15 @@ TEST_F(CharacterQuestScreenTest, EntryInsertsTheEarnedQuestsAndListsEachFamily) 
     EXPECT_EQ(text(cell, "chara_quest_button.quest_name"), "アルトの試練");
     EXPECT_TRUE(shown(cell, "chara_quest_button.quest_name"));
     EXPECT_FALSE(shown(cell, "normal_button"));
-    EXPECT_EQ(alto->childByTag(TableCharacterQuestSelect::kReleaseLabelTag), nullptr);
+    EXPECT_EQ(cell->searchChild("chara_quest_button")->parent()->childByTag(TableCharacterQuestSelect::kReleaseLabelTag), nullptr);
 
     engine::ui::TableCell* bones = cellOf(screen, 4);
     ASSERT_NE(bones, nullptr);
     CSLoaderEx* locked = CSTableView::layoutOf(bones);
     EXPECT_FALSE(shown(locked, "chara_quest_button.quest_name"));
     EXPECT_EQ(locked->searchChild("chara_quest_button")->color(), engine::Color3(140, 140, 140));
-    auto* condition = dynamic_cast<LabelEx*>(bones->childByTag(TableCharacterQuestSelect::kReleaseLabelTag));
+    auto* condition = dynamic_cast<LabelEx*>(
+        locked->searchChild("chara_quest_button")->parent()->childByTag(TableCharacterQuestSelect::kReleaseLabelTag));
     ASSERT_NE(condition, nullptr);
     EXPECT_EQ(condition->text(), "解放条件：キャラクタを取得");
     shots.shoot(frames, "chara-quest", "list");
