@@ -53,17 +53,7 @@ void setText(rapidjson::Document& row, const char* key, const std::string& value
 // A master table's rows keyed by a field.
 std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables, const std::string& name,
                                                     const char* key) {
-    std::map<long long, rapidjson::Document> out;
-    rapidjson::Document table;
-    table.Parse(tables.tableJson("master", name).value_or("{}").c_str());
-    if (table.HasParseError() || !table.IsObject()) return out;
-    for (const auto& member : table.GetObject()) {
-        if (!member.value.IsObject()) continue;
-        rapidjson::Document row;
-        row.CopyFrom(member.value, row.GetAllocator());
-        out[numberOf(row, key)] = std::move(row);
-    }
-    return out;
+    return RowJson::keyedRows(tables.tableJson("master", name).value_or("{}"), key);
 }
 
 // The first number of a ":" list; 0 when there is none.

@@ -94,17 +94,7 @@ struct Rows : RowJson::Rows {
 // A master table fixture's rows keyed by a field.
 std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables, const std::string& kind,
                                                     const std::string& name, const char* key) {
-    std::map<long long, rapidjson::Document> out;
-    rapidjson::Document table;
-    table.Parse(tables.tableJson(kind, name).value_or("{}").c_str());
-    if (table.HasParseError() || !table.IsObject()) return out;
-    for (const auto& member : table.GetObject()) {
-        if (!member.value.IsObject()) continue;
-        rapidjson::Document row;
-        row.CopyFrom(member.value, row.GetAllocator());
-        out[numberOf(row, key)] = std::move(row);
-    }
-    return out;
+    return RowJson::keyedRows(tables.tableJson(kind, name).value_or("{}"), key);
 }
 
 // What the battle brought beyond experience, added up.

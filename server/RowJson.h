@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,23 @@ inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
     const std::string text(value.GetString(), value.GetStringLength());
     if (text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// A table's rows (a JSON object of row objects, as the master fixtures hold them) by the whole
+// number in `key`; what is not an object is left out, a row without the key files under 0.
+inline std::map<long long, rapidjson::Document> keyedRows(const std::string& tableJson, const char* key) {
+    std::map<long long, rapidjson::Document> out;
+    rapidjson::Document table;
+    table.Parse(tableJson.c_str());
+    if (table.HasParseError() || !table.IsObject()) return out;
+    for (const auto& member : table.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        rapidjson::Document row;
+        row.CopyFrom(member.value, row.GetAllocator());
+        const long long id = row.HasMember(key) ? wholeNumber(row[key]).value_or(0) : 0;
+        out[id] = std::move(row);
+    }
+    return out;
 }
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it

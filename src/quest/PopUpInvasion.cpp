@@ -14,7 +14,7 @@
 #include "engine/Series.h"
 #include "engine/Sprite.h"
 #include "engine/Wait.h"
-#include "ui/CharaIconSprite.h"
+#include "quest/PopUpInvasionNow.h"
 #include "ui/CharacterPickRoute.h"
 #include "ui/EngineUtils.h"
 #include "ui/TouchUtils.h"
@@ -101,20 +101,8 @@ void PopUpInvasion::createIcon() {
     for (const auto& [slot, uId] : chara_) {
         engine::Node* node = searchChild(slotPath(slot));
         if (!node) continue;
-        node->removeChildByTag(kIconTag);
-        engine::Node* text = searchChild(slotPath(slot) + ".text");
-        if (uId == 0) {
-            if (text) text->setVisible(true);
-            continue;
-        }
-        const int characterId = UserCharacter::getOrCreate()->getValueFromPrimaryKey(uId)->character_id();
-        if (CharaIconSprite* icon = CharaIconSprite::create(characterId, false, 0)) {
-            const float width = icon->contentSize().width;
-            if (width > 0) icon->setScale(node->contentSize().width / width);
-            icon->setPosition({node->contentSize().width / 2, node->contentSize().height / 2});
-            node->addChild(icon, 0, kIconTag);
-        }
-        if (text) text->setVisible(false);
+        PopUpInvasionNow::placeCharaIcon(node, uId);
+        if (engine::Node* text = searchChild(slotPath(slot) + ".text")) text->setVisible(uId == 0);
     }
     if (costLabel_) costLabel_->setText(std::to_string(totalCost()) + " / " + std::to_string(kCostMax));
 }

@@ -58,20 +58,24 @@ void PopUpInvasionNow::open(int stageId) {
         setVisibleFromNameList({icons + "1", icons + "2"}, false, false);
     }
 
-    const UserInvasionValue* row = UserInvasion::getOrCreate()->getValueFromPrimaryKey(stageId);
-    for (int n = 1; n <= kSlots; ++n) {
-        engine::Node* slot = searchChild("background.chara_icon" + std::to_string(n));
-        if (!slot) continue;
-        slot->removeChildByTag(kIconTag);
-        const int uId = row->slot(n);
-        if (uId == 0) continue;
-        const int characterId = UserCharacter::getOrCreate()->getValueFromPrimaryKey(uId)->character_id();
-        CharaIconSprite* icon = CharaIconSprite::create(characterId, false, 0);
-        if (!icon) continue;
-        const float width = icon->contentSize().width;
-        if (width > 0) icon->setScale(slot->contentSize().width / width);
-        icon->setPosition({slot->contentSize().width / 2, slot->contentSize().height / 2});
-        slot->addChild(icon, 0, kIconTag);
-    }
+    fillSlots(this, stageId);
     CSPopup::open();
+}
+
+void PopUpInvasionNow::placeCharaIcon(engine::Node* slot, int uId) {
+    if (!slot) return;
+    slot->removeChildByTag(kIconTag);
+    if (uId == 0) return;
+    const int characterId = UserCharacter::getOrCreate()->getValueFromPrimaryKey(uId)->character_id();
+    CharaIconSprite* icon = CharaIconSprite::create(characterId, false, 0);
+    if (!icon) return;
+    const float width = icon->contentSize().width;
+    if (width > 0) icon->setScale(slot->contentSize().width / width);
+    icon->setPosition({slot->contentSize().width / 2, slot->contentSize().height / 2});
+    slot->addChild(icon, 0, kIconTag);
+}
+
+void PopUpInvasionNow::fillSlots(CSLoaderEx* popup, int stageId) {
+    const UserInvasionValue* row = UserInvasion::getOrCreate()->getValueFromPrimaryKey(stageId);
+    for (int n = 1; n <= kSlots; ++n) placeCharaIcon(popup->searchChild("background.chara_icon" + std::to_string(n)), row->slot(n));
 }

@@ -4,6 +4,10 @@
 
 #include "quest/QuestPopup.h"
 
+namespace engine {
+class Node;
+}
+
 // An invasion under way: the stage, how far it has come and the five characters sent. The stage
 // map binds the withdraw button ("escape_button").
 class PopUpInvasionNow : public QuestPopup {
@@ -25,6 +29,11 @@ public:
     static float progressPercent(int stageId);
     // The percent as the popup writes it: up to six significant digits and "%".
     static std::string percentText(float percent);
+    // The character's icon in an invasion slot, as wide as the slot and in its middle, under
+    // kIconTag (an earlier one removed first); none for u_id 0.
+    static void placeCharaIcon(engine::Node* slot, int uId);
+    // The five slots "background.chara_icon1".."5" of an invasion popup from the stage's row.
+    static void fillSlots(CSLoaderEx* popup, int stageId);
 
 private:
     bool bindCancel() {

@@ -206,13 +206,7 @@ void QuestLeaveScene::callbackAddButton(engine::Node*) {
     StoryManager* story = StoryManager::getOrCreate();
     if (story->isArena()) {
         callbackArenaMatchingRetry(nullptr);
-        const int step = mainStep();
-        if (step < kClearStep) {
-            TutorialService::getInstance()->updateTutorialLayer();
-            UserTutorial::getOrCreate()->sendClearMainStoryRequest();
-        } else if (step <= kAdvanceStep) {
-            TutorialService::getInstance()->updateTutorialLayer();
-        }
+        advanceTutorial();
         return;
     }
     removeModalLayer();
@@ -235,6 +229,10 @@ void QuestLeaveScene::callbackAddButton(engine::Node*) {
         },
         // Given up, the screen is as it was before the button.
         [self] { self->removeModalLayer(); });
+    advanceTutorial();
+}
+
+void QuestLeaveScene::advanceTutorial() {
     const int step = mainStep();
     if (step < kClearStep) {
         TutorialService::getInstance()->updateTutorialLayer();

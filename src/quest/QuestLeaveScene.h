@@ -101,6 +101,8 @@ private:
     void drawSideStoryBonus();
     static void replaceWithBattleLoad();
     void setupArena();
+    // The tutorial's step right after a departure (a quest entry or a match's start).
+    void advanceTutorial();
     static bool realtimeConnected();
 
     QuestLeaveSceneLayer* layer_ = nullptr;             // a child

@@ -217,10 +217,16 @@ void StageSelectScene::visitPendingStage(int& stageId, PHPDefine::Sub2Tutorial b
     const int pending = stageId;
     stageId = 0;
     if (pending == 0 || sub2Cleared(bit)) return;
-    setCharaView(pending, false, [this, bit] {
+    auto arrived = [this, bit] {
         TutorialService::getInstance()->attachTutorialLayer(this, bit);
         setMapTouchEnabled(true);
-    });
+    };
+    // The show leaves the avatar on the last stage it opened; it does not warp to where it stands.
+    if (pending == currentStageId_) {
+        arrived();
+        return;
+    }
+    setCharaView(pending, false, arrived);
 }
 
 // ---- the release show ----

@@ -62,10 +62,7 @@ protected:
 // ---- the stage map ----
 
 TEST_F(StoryMapScreenTest, TheAvatarStandsBesideTheNextStageAndItsListOpensAtOnce) {
-    // Stage 2 as a plain stage: an invasion stage's tap opens its invasion popup instead.
-    ValueMap stages = popuptest::fixtureTable("master/stage_master.json");
-    stages["2"].asValueMap()["invasion_num"] = Value(0);
-    popuptest::load<StageMaster>(stages);
+    makePlainStage(2);
     StageSelectScene* screen = openStageMap(1);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->stageIcons().size(), 2u) << "stages 1 and 2 are released";
@@ -264,9 +261,8 @@ TEST_F(StoryMapScreenTest, AStageReleasePlaysItsShowRevealsTheStageAndGivesTheMa
         if (child<FlashStoryRelease>(screen)) touches.tap(284, 160);
         return StoryManager::getOrCreate()->getReleaseKind() == StoryManager::kReleaseNone;
     }, 900));
-    // The invasion stage just opened is visited (its sub tutorial) before the map is the player's.
-    ASSERT_TRUE(stepUntil(
-        [&] { return icon->getTouchEnabled() && !server->received(StoryManager::kGhostDataPath).empty(); }, 150));
+    settle(0.5f);
+    EXPECT_TRUE(icon->getTouchEnabled());
     EXPECT_TRUE(screen->stageIcons().at(1)->getTouchEnabled());
     EXPECT_TRUE(StoryManager::getOrCreate()->getReleaseMasterIds().empty());
     EXPECT_EQ(server->received(StoryManager::kGhostDataPath).size(), 1u) << "the map started after the show";
