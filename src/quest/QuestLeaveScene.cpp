@@ -25,7 +25,6 @@
 #include "quest/FriendSelectScene.h"
 #include "quest/PageViewPartyIcon.h"
 #include "quest/PageViewPartyThemaSkill.h"
-#include "ui/CSPopup.h"
 #include "quest/QuestLeaveSceneLayer.h"
 #include "quest/QuestPopup.h"
 #include "quest/StoryManager.h"
