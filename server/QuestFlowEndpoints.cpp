@@ -15,11 +15,8 @@
 namespace {
 
 constexpr int kCodeBadRequest = 91;
-// The state of a quest the player may play.
-constexpr int kStateOpen = 1;
 
 using RowJson::compact;
-using RowJson::now;
 using RowJson::wholeNumber;
 
 long long numberOf(const rapidjson::Value& object, const char* key) {
@@ -32,23 +29,7 @@ std::string textOf(const rapidjson::Value& object, const char* key) {
     return object[key].GetString();
 }
 
-void set(rapidjson::Document& row, const char* key, long long value) {
-    if (row.HasMember(key)) {
-        row[key].SetInt64(value);
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), rapidjson::Value(static_cast<int64_t>(value)),
-                      row.GetAllocator());
-    }
-}
 
-void setText(rapidjson::Document& row, const char* key, const std::string& value) {
-    rapidjson::Value text(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), row.GetAllocator());
-    if (row.HasMember(key)) {
-        row[key] = text;
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), text, row.GetAllocator());
-    }
-}
 
 // A master table's rows keyed by a field.
 std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables, const std::string& name,
@@ -100,16 +81,7 @@ std::string QuestFlowEndpoints::insertCharacterQuests(int ownId) {
             bool present = false;
             for (const auto& row : rows.list) present = present || numberOf(row, "quest_id") == questId;
             if (present) continue;
-            rapidjson::Document& opened = rows.list.emplace_back();
-            opened.SetObject();
-            set(opened, "own_id", ownId);
-            set(opened, "quest_id", questId);
-            set(opened, "state", kStateOpen);
-            set(opened, "clear_cnt", 0);
-            set(opened, "rank", 0);
-            set(opened, "ghost_level", 0);
-            set(opened, "ghost_own_id", 0);
-            setText(opened, "release_date", now());
+            RowJson::openedQuest(rows.list.emplace_back(), ownId, questId);
             added = true;
         }
         texts = rows.texts();

@@ -216,15 +216,7 @@ std::optional<std::string> QuestResult::answer(const std::string& path, const ra
         set(*row, "rank", std::max<long long>(numberOf(*row, "rank"), rank));
         for (long long next : numbers(textOf(quest, "next_quest_ids"), ':')) {
             if (next == 0 || rows.find("quest_id", next)) continue;
-            rapidjson::Document& opened = rows.add();
-            set(opened, "own_id", ownId);
-            set(opened, "quest_id", next);
-            set(opened, "state", kStateOpen);
-            set(opened, "clear_cnt", 0);
-            set(opened, "rank", 0);
-            set(opened, "ghost_level", 0);
-            set(opened, "ghost_own_id", 0);
-            setText(opened, "release_date", now());
+            RowJson::openedQuest(rows.add(), ownId, next);
         }
         texts = rows.texts();
         return true;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,19 @@ inline std::map<long long, rapidjson::Document> keyedRows(const std::string& tab
         out[id] = std::move(row);
     }
     return out;
+}
+
+// A "user_quest" row of a quest just opened for the player (state 1, not yet played).
+inline void openedQuest(rapidjson::Document& row, long long ownId, long long questId) {
+    row.SetObject();
+    auto& alloc = row.GetAllocator();
+    for (const auto& [key, value] : {std::pair<const char*, long long>{"own_id", ownId}, {"quest_id", questId},
+                                     {"state", 1}, {"clear_cnt", 0}, {"rank", 0}, {"ghost_level", 0},
+                                     {"ghost_own_id", 0}}) {
+        row.AddMember(rapidjson::Value(key, alloc), rapidjson::Value(static_cast<int64_t>(value)), alloc);
+    }
+    const std::string date = now();
+    row.AddMember("release_date", rapidjson::Value(date.c_str(), alloc), alloc);
 }
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it
