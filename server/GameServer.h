@@ -16,6 +16,7 @@
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "GameMoney.h"
+#include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -88,6 +89,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    QuestFlowEndpoints questFlow_;
     PartyEndpoints parties_;
     EventEndpoints events_;
     ConversationScripts conversations_;
