@@ -7,12 +7,16 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_gacha
 import fixture_growth
 import fixture_roster
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
+# The summoning screen's rows join the tables' other rows.
+for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -295,6 +299,7 @@ def endpoint_replies():
         # The character, equipment and avatar endpoints.
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
+        **fixture_gacha.replies(),
     }
 
 
@@ -345,6 +350,9 @@ ACCOUNTS = {
     # The character box: every rarity, kind and element, locked, party and invasion members.
     "roster": {"own_id": fixture_roster.ROSTER_OWN_ID, "takeover_id": "RS5700", "password": "fixture-roster-pass",
                "main_step": 7, "rows": fixture_roster.roster_rows(USER_ROWS)},
+    # The summoning screen: four open summons, stones for exactly one ten draw of the first.
+    "gacha": {"own_id": fixture_gacha.GACHA_OWN_ID, "takeover_id": "GC6550", "password": "fixture-gacha-pass",
+              "main_step": 7, "rows": fixture_gacha.gacha_rows(USER_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
