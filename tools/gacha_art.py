@@ -39,7 +39,7 @@ INSETS = [15, 12, 18, 16]
 FRAME_INSETS = [15, 15, 18, 18]
 POSTER_W, POSTER_H = 428, 219
 # The summoning screen's poster centre and the list popup's row width.
-POSTER_CENTRE = [284, 168]
+POSTER_CENTRE = [284, 176]
 ROW_W = 380
 # The posters of the fixture's summons: id -> (title, top colour, bottom colour).
 POSTERS = {
@@ -92,10 +92,12 @@ def main_screen():
                    position=[x, POSTER_CENTRE[1]], size=[28, 44])
               for name, side, x in (("BackButton", "_left", 30), ("NextButton", "_right", W - 30))]
     buttons = [
-        button("PlayButton", "1回召喚", 200, 22, "blue", w=124),
-        button("RenButton", "10連召喚", 368, 22, "orange", w=124),
-        button("ListButton", "ラインナップ", 510, 22, "gray", w=96, h=26),
-        button("ReturnButton", "戻る", 58, 22, "gray", w=96, h=26),
+        # The tutorial's summon is a single draw: its button sits in the middle, where the lesson
+        # points.
+        button("PlayButton", "1回召喚", 285, 28, "blue", w=124, h=34),
+        button("RenButton", "10連召喚", 422, 28, "orange", w=124, h=34),
+        button("ListButton", "ラインナップ", 526, 28, "gray", w=72, h=26),
+        button("ReturnButton", "戻る", 52, 28, "gray", w=80, h=26),
     ]
     write_layout("csb/gacha/GachaMainSceneLayer.csb", layer("GachaMainSceneLayer", [backdrop, frame] + arrows + buttons))
     dot = node("Sprite", "Frame", image="image/gacha/summons_dot.png", anchor=[0.5, 0.5], position=[6, 6],
