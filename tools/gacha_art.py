@@ -95,8 +95,8 @@ def main_screen():
         # The tutorial's summon is a single draw: its button sits in the middle, where the lesson
         # points.
         button("PlayButton", "1回召喚", 285, 28, "blue", w=124, h=34),
-        button("RenButton", "10連召喚", 422, 28, "orange", w=124, h=34),
-        button("ListButton", "ラインナップ", 526, 28, "gray", w=72, h=26),
+        button("RenButton", "10連召喚", 418, 28, "orange", w=124, h=34),
+        button("ListButton", "ラインナップ", 522, 28, "gray", w=84, h=26),
         button("ReturnButton", "戻る", 52, 28, "gray", w=80, h=26),
     ]
     write_layout("csb/gacha/GachaMainSceneLayer.csb", layer("GachaMainSceneLayer", [backdrop, frame] + arrows + buttons))

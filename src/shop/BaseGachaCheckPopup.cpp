@@ -72,7 +72,7 @@ void BaseGachaCheckPopup::open(const GachaMasterValueEx& entry, bool multi, bool
         message_ = CSLoaderEx::createNode(ticketMode ? std::string(kTicketMessageFile)
                                                      : "csb/gacha/" + entry.csb_file_name() + ".csb");
         if (message_) {
-            message_->setAnchorPoint({0.5f, 0.5f});
+            message_->setAnchor({0.5f, 0.5f});
             addChildCenter(kMessagePath, message_);
             message_->setVisibleFromNameList({"SingleNode"}, !multi, false);
             message_->setVisibleFromNameList({"RenNode"}, multi, false);

@@ -28,7 +28,7 @@ bool GachaListPopup::init() {
     _escapeKeyCallback = [this] { callbackCloseButton(nullptr); };
     list_ = ListViewEx::create(kListViewSize, ListViewEx::Vertical);
     if (!list_) return false;
-    list_->setAnchorPoint({0.5f, 0.5f});
+    list_->setAnchor({0.5f, 0.5f});
     addChildCenter("PopupFrame.ScrollNode", list_);
     if (engine::Node* holder = list_->parent()) {
         if (ScrollBar* bar = ScrollBar::create(list_, ScrollBar::kImagePathDefault, true, 10)) holder->addChild(bar);
@@ -147,13 +147,13 @@ void GachaListPopup::open(const engine::ValueMap& reply, const GachaMasterValueE
                 sum += used.priority.at(characterId);
                 CharaIconSprite* icon = row ? CharaIconSprite::create(characterId, false, 0) : nullptr;
                 if (!icon) continue;
-                icon->setAnchorPoint({0.5f, 0.5f});
+                icon->setAnchor({0.5f, 0.5f});
                 char node[16];
                 std::snprintf(node, sizeof node, "IconNode%02ld", i + 1);
                 row->addChildCenter(node, icon);
                 if (marked(rarity, characterId)) {
                     if (engine::Sprite* mark = engine::Sprite::create(kMarkImage)) {
-                        mark->setAnchorPoint({0.5f, 1.0f});
+                        mark->setAnchor({0.5f, 1.0f});
                         mark->setPosition(icon->contentSize().width / 2, icon->contentSize().height);
                         icon->addChild(mark);
                     }

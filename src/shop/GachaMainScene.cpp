@@ -106,7 +106,7 @@ bool GachaMainScene::sceneLoadStateLayerLoad() {
 
     pageView_ = GachaPosterPageView::create(&list_);
     if (pageView_) {
-        pageView_->setAnchorPoint({0.5f, 0.5f});
+        pageView_->setAnchor({0.5f, 0.5f});
         layout_->addChildCenter("PosterFrame.Node", pageView_);
         pageView_->reloadData<GachaPosterMarker>(PageViewMarkerDirection::Horizontal, {0, kMarkerOffsetY},
                                                  kMarkerSpacing);

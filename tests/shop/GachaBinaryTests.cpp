@@ -17,8 +17,8 @@ TEST_F(GameBinaryTest, TheSummoningScreenOpensThroughTheScreenOption) {
         const char* request;
     } cases[] = {
         {"carousel", "", {"GachaMainScene", "GachaPosterPageView", "GachaPosterMarker", "10連召喚"}, nullptr},
-        {"ten-draw", "--tap 422,28@150", {"GachaCheckPopup", "プレミアム召喚", "召喚"}, nullptr},
-        {"line-up", "--tap 526,28@150", {"GachaListPopup", "Ultra Rare", "3.750%"}, "/gacha/get_gacha_character_list.php"},
+        {"ten-draw", "--tap 418,28@150", {"GachaCheckPopup", "プレミアム召喚", "召喚"}, nullptr},
+        {"line-up", "--tap 522,28@150", {"GachaListPopup", "Ultra Rare", "3.750%"}, "/gacha/get_gacha_character_list.php"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"
 #include "data/user/UserGacha.h"
+#include "engine/ui/Button.h"
 #include "shop/BaseGachaCheckPopup.h"
 #include "shop/GachaCheckPopup.h"
 #include "shop/GachaCheckRealPopup.h"

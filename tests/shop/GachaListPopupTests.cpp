@@ -119,6 +119,10 @@ TEST_F(GachaListTest, TheLineUpComesFromTheServerWithTheCampaignsMarks) {
     EXPECT_EQ(textOf(rate, "Frame.RarityText01"), "UR");
     EXPECT_EQ(textOf(rate, "Frame.RateText01"), "5.00");
     shoot("line-up");
+    // Scrolled to its end: the character rows and the rarities' rates.
+    popup->listView()->setContentOffset({0, 0});
+    settle(0.2f);
+    shoot("line-up-rates");
     tapAndSettle(popup, "PopupButton");
     EXPECT_FALSE(popup->isOpen());
 }

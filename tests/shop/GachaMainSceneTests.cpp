@@ -5,6 +5,9 @@
 #include "data/user/UserData.h"
 #include "data/user/UserGacha.h"
 #include "shop/BaseGachaCheckPopup.h"
+#include "shop/GachaCheckPopup.h"
+#include "shop/GachaCheckRealPopup.h"
+#include "shop/GachaListPopup.h"
 #include "shop/GachaPosterMarker.h"
 #include "shop/GachaPosterPageView.h"
 #include "ui/PageViewMarker.h"
@@ -34,9 +37,9 @@ std::vector<std::string> imagesOf(engine::Node* page) {
     return images;
 }
 
-using GachaListTest = GachaScreenTest;
+using GachaDrawListTest = GachaScreenTest;
 
-TEST_F(GachaListTest, OnlyOpenSummonsWithAPosterAreListedAfterTheTutorial) {
+TEST_F(GachaDrawListTest, OnlyOpenSummonsWithAPosterAreListedAfterTheTutorial) {
     const std::vector<int> ids = idsOf(GachaMainScene::makeGachaList(7));
     // Open, with their posters; in id order.
     EXPECT_EQ(ids, (std::vector<int>{6501, 6502, 6503, 6504}));
@@ -49,7 +52,7 @@ TEST_F(GachaListTest, OnlyOpenSummonsWithAPosterAreListedAfterTheTutorial) {
     EXPECT_TRUE(contains(idsOf(GachaMainScene::makeGachaList(7)), 6505));
 }
 
-TEST_F(GachaListTest, TheTutorialListsOnlyItsOwnCategoryEvenWithoutAPoster) {
+TEST_F(GachaDrawListTest, TheTutorialListsOnlyItsOwnCategoryEvenWithoutAPoster) {
     std::vector<GachaMasterValueEx> rows;
     GachaMaster::getOrCreate()->getValueToVector(rows);
     const size_t tutorialRows = static_cast<size_t>(
@@ -98,16 +101,16 @@ TEST_F(GachaScreenTest, TheCarouselShowsAPosterPerOpenSummonWithItsCounterAndDot
     EXPECT_NEAR(first.y + dots[0]->contentSize().height / 2, view.y - 120, 0.5f);
 
     tap(screen->getLayout(), "NextButton");
-    settle(0.4f);
+    settle(0.6f);
     EXPECT_EQ(screen->currentEntry()->gacha_id(), 6502);
     EXPECT_EQ(lit(), (std::vector<int>{0, 1, 0, 0}));
     // A friend-point summon carries no counter.
     EXPECT_EQ(imagesOf(pages->pageAt(static_cast<size_t>(pages->currentPageIndex()))),
               (std::vector<std::string>{"summons_poster6502.png"}));
     tap(screen->getLayout(), "BackButton");
-    settle(0.4f);
+    settle(0.6f);
     tap(screen->getLayout(), "BackButton");
-    settle(0.4f);
+    settle(0.6f);
     EXPECT_EQ(screen->currentEntry()->gacha_id(), 6504);
     EXPECT_EQ(lit(), (std::vector<int>{0, 0, 0, 1}));
 

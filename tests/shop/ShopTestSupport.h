@@ -151,7 +151,7 @@ protected:
         for (size_t i = 0; i < screen->gachaList().size(); ++i) {
             if (screen->currentEntry() && screen->currentEntry()->gacha_id() == gachaId) return;
             tap(screen->getLayout(), "NextButton");
-            settle(0.4f);
+            settle(0.6f);
         }
         ASSERT_TRUE(screen->currentEntry() && screen->currentEntry()->gacha_id() == gachaId) << gachaId;
     }
