@@ -26,15 +26,14 @@ runs it. The node names here are the ones the gacha screens bind:
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
+# The popups' frame and buttons are the shared popup pictures.
+from ui_popup_art import BUTTONS, FRAME
 
 W, H = 568, 320
 WHITE = [255, 255, 255]
 INK = [60, 45, 30]
 BROWN = [90, 60, 30]
 RED = [200, 40, 30]
-FRAME = "image/UI/popup/popup_frame.png"
-BUTTONS = {"gray": "image/UI/popup/button_gray.png", "blue": "image/UI/popup/button_blue.png",
-           "orange": "image/UI/popup/button_orange.png"}
 INSETS = [15, 12, 18, 16]
 FRAME_INSETS = [15, 15, 18, 18]
 POSTER_W, POSTER_H = 428, 219

@@ -12,9 +12,7 @@
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
 #include "core/UnexpectedErrorPopup.h"
-#include "data/ini/DataIniFileManager.h"
 #include "data/master/GameUtils.h"
-#include "data/user/DataBaseManager.h"
 #include "data/user/UiDataTables.h"
 #include "data/user/UserTutorial.h"
 #include "engine/Director.h"
@@ -29,6 +27,7 @@
 #include "shop/GachaMainScene.h"
 #include "shop/ShopScreens.h"
 #include "support/ApiSteps.h"
+#include "support/FixtureAccount.h"
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
@@ -36,7 +35,6 @@
 #include "support/SuiteServer.h"
 #include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/RegistManager.h"
 #include "ui/SystemErrorLayer.h"
 #include "ui/UISound.h"
 #include "ui/UiFixture.h"
@@ -82,17 +80,7 @@ protected:
     }
 
     void play(const std::string& account) {
-        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-        DataBaseManager::destroyInstance();
-        DataIniFileManager::destroyInstance();
-        DataBaseManager* db = DataBaseManager::getOrCreate();
-        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
-        ASSERT_TRUE(db->allMasterInitRequest());
-        ASSERT_EQ(ini->allInitRequest(), 1);
-        ASSERT_TRUE(db->allUserDataInitRequest());
-        ASSERT_TRUE(support::waitForWorkers([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
-        ASSERT_TRUE(waitForIdle());
-        ASSERT_TRUE(server->clearRecords());
+        support::FixtureAccount::play(server, account);
         sounds.clear();
     }
     static void setMainStep(int step) {
@@ -103,19 +91,9 @@ protected:
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
         return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
-    void settle(float seconds = 0.6f) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
-    }
-    bool waitForSwitch() {
-        return stepUntil([] {
-            return SwitchScene::_sceneInstance == nullptr &&
-                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
-        });
-    }
-    static SceneBase* runningScreen() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
-    }
+    void settle(float seconds = 0.6f) { support::ApiSteps::settle(frames, seconds); }
+    bool waitForSwitch() { return support::ApiSteps::waitForSwitch(frames); }
+    static SceneBase* runningScreen() { return support::ApiSteps::runningScreen(); }
     // Opens the summoning screen as the footer does and waits until it shows.
     GachaMainScene* openGacha(bool retry = false) {
         engine::Scene* next = SceneFactory::createScene("gacha", {{"retry", engine::Value(retry)}});
