@@ -229,7 +229,10 @@ TEST_F(TableLoadingTest, ABatchWaitsForEveryTableAndAsksAgainForTheOnesThatFaile
     std::vector<std::string> sent = lists(kMaster);
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[3], "gacha_master:quest_master");
-    EXPECT_EQ(GachaMaster::_instance->getValueMax(), 3);
+    // Every row of the fixture's table, however many other cases have added.
+    const engine::ValueMap gachaRows =
+        qfn::JSON::decodeObjectFromFile(std::string(MIVY_SERVER_DATA_DIR) + "/tables/master/gacha_master.json");
+    EXPECT_EQ(GachaMaster::_instance->getValueMax(), static_cast<int>(gachaRows.size() - gachaRows.count("update_time")));
     EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
     EXPECT_FALSE(db()->MasterInitIsFailed());
 }
