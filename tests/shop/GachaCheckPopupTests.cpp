@@ -42,8 +42,12 @@ TEST_F(GachaCheckTest, AFullBoxOpensTheBoxFullPopupInsteadOfAConfirmation) {
     EXPECT_TRUE(screen->charaOverPopup()->isOpen());
     EXPECT_FALSE(screen->checkPopup()->isOpen());
     EXPECT_FALSE(screen->checkRealPopup()->isOpen());
+    // The back key closes it and leaves the screen where it is.
+    touches.back();
+    settle();
+    EXPECT_FALSE(screen->charaOverPopup()->isOpen());
+    EXPECT_EQ(makers.count("home"), 0);
     // One place left: the confirmation.
-    tapAndSettle(screen->charaOverPopup(), "CloseButton");
     UserData::getInstance()->getValue()->setCharacterMax(owned + 1);
     tapAndSettle(screen->getLayout(), "RenButton");
     EXPECT_TRUE(screen->checkPopup()->isOpen());
