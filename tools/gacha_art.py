@@ -1,7 +1,7 @@
 """Draws the summoning screen's layouts and pictures under assets/ (subsystem 16): the poster
 carousel with its page dot, the draw confirmation popups and their messages, the closed-draw
 popup and the line-up popup with its rows; the posters of the fixture's summons, the ten-draw
-counter, the campaign mark and the element icons.
+counter and the campaign mark (the element icons are the party drawings').
 
 Layouts go through csb_writer.py and pictures through make_art.py's PNG writer; make_shop_art.py
 runs it. The node names here are the ones the gacha screens bind:
@@ -49,9 +49,6 @@ POSTERS = {
     6505: ("OPENING", (200, 200, 200), (90, 90, 90)),
     6506: ("STEP UP", (250, 160, 160), (140, 40, 60)),
 }
-ELEMENT_ICONS = {9: (220, 80, 50), 8: (60, 120, 220), 6: (220, 200, 60), 7: (140, 100, 50), 5: (240, 240, 200),
-                 4: (110, 60, 150)}
-
 
 def text(name, s, x, y, size=10, colour=INK, anchor=(0.5, 0.5), area=None, align="center", visible=True):
     fields = dict(text=s, fontSize=size, textColor=colour, anchor=list(anchor), position=[x, y], visible=visible)
@@ -259,11 +256,6 @@ def marks():
         arrow.rect(14 - y, y, 14 + y, y + 1, (220, 50, 40, 255))
     arrow.rect(8, 16, 20, 32, (220, 50, 40, 255))
     arrow.save("image/gacha/summons_up_arrow.png")
-    for number, colour in ELEMENT_ICONS.items():
-        img = make_art.Image(36, 36)
-        img.ellipse(18, 18, 16, 16, (40, 30, 20, 255))
-        img.ellipse(18, 18, 13, 13, colour + (255,))
-        img.save("image/chara/element/chara_other%02d.png" % number)
 
 
 def main():

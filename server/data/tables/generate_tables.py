@@ -9,11 +9,13 @@ import os
 
 import fixture_gacha
 import fixture_growth
+import fixture_parties
 import fixture_roster
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
+MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -353,6 +355,13 @@ ACCOUNTS = {
     # The summoning screen: four open summons, stones for exactly one ten draw of the first.
     "gacha": {"own_id": fixture_gacha.GACHA_OWN_ID, "takeover_id": "GC6550", "password": "fixture-gacha-pass",
               "main_step": 7, "rows": fixture_gacha.gacha_rows(USER_ROWS)},
+    # The party editor and the support setting: ten parties of every case, an evolving member.
+    "parties": {"own_id": fixture_parties.PARTIES_OWN_ID, "takeover_id": "PT5650", "password": "fixture-parties-pass",
+                "main_step": 7, "rows": fixture_parties.party_rows(USER_ROWS)},
+    "parties-over": {"own_id": fixture_parties.PARTIES_OVER_OWN_ID, "takeover_id": "PO5651",
+                     "password": "fixture-parties-over-pass", "main_step": 7,
+                     "rows": fixture_parties.party_rows(USER_ROWS, "parties-over", fixture_parties.PARTIES_OVER_OWN_ID,
+                                                        fixture_parties.LOWER_COST_LIMIT)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
