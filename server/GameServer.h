@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
+#include "EventEndpoints.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -88,6 +89,7 @@ private:
     QuestResult questResults_;
     CharacterEndpoints characters_;
     PartyEndpoints parties_;
+    EventEndpoints events_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -1,13 +1,14 @@
-#!/usr/bin/env python3
-"""Draws the layouts and pictures of the gacha, shop and reward screens under assets/ (subsystem
-16), one module per group of screens: gacha_art.py the summoning screen and its popups.
-
-Run it again after changing a drawing: `python3 tools/make_shop_art.py`."""
+#!/usr/bin/python3
+"""The generated files of the gacha, shop and reward screens, one module per group of screens:
+gacha_art.py the summoning screen and its popups, event_art.py the limited-time events' layouts
+and pictures. Run it again after changing a drawing."""
+import event_art
 import gacha_art
 
 
 def main():
     gacha_art.main()
+    event_art.main()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
+#include "shop/EventScreens.h"
 #include "shop/GachaMainScene.h"
 #include "ui/CSPopup.h"
 
@@ -26,4 +27,5 @@ void installShopScreens() {
     // Every popup's stone button opens the stone shop as the new root.
     CSPopup::setStoneShopRoute(
         [] { SceneBase::replaceRootScene(kStoneShopScreen, {}, kTransitionAnimationLoading); });
+    installEventScreens();
 }

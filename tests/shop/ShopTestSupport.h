@@ -80,7 +80,8 @@ protected:
     }
 
     void play(const std::string& account) {
-        support::FixtureAccount::play(server, account);
+        support::playFixtureAccount(account);
+        ASSERT_TRUE(server->clearRecords());
         sounds.clear();
     }
     static void setMainStep(int step) {
