@@ -88,7 +88,8 @@ std::optional<std::string> Fixtures::result(const std::string& path, const std::
 }
 
 std::string Fixtures::variantOf(const std::string& path, const std::string& paramsJson) {
-    static const std::pair<const char*, const char*> kVariantKeys[] = {{"/quest/entry.php", "quest_id"}};
+    static const std::pair<const char*, const char*> kVariantKeys[] = {
+        {"/quest/entry.php", "quest_id"}, {"/gacha/get_gacha_character_list.php", "id"}};
     for (const auto& [endpoint, key] : kVariantKeys) {
         if (path != endpoint) continue;
         rapidjson::Document params;

@@ -59,12 +59,12 @@ void installScreens() {
     installStartupRoadScreens();
     installHomeScreens();
     installCharacterScreens();
+    installShopScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();
     installStoryScreens();
     installReplayScreens();
-    installShopScreens();
     installSocialScreens();
     installDebugScreens();
 }

@@ -229,7 +229,7 @@ TEST_F(TableLoadingTest, ABatchWaitsForEveryTableAndAsksAgainForTheOnesThatFaile
     std::vector<std::string> sent = lists(kMaster);
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[3], "gacha_master:quest_master");
-    EXPECT_EQ(GachaMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(GachaMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("gacha_master")));
     EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     EXPECT_FALSE(db()->MasterInitIsFailed());
 }

@@ -3,6 +3,10 @@
 #include <functional>
 
 #include "core/HttpClientEx.h"
+#include "core/SceneBase.h"
+#include "core/SwitchScene.h"
+#include "engine/Director.h"
+#include "engine/Transition.h"
 #include "support/FrameStepper.h"
 #include "support/Workers.h"
 
@@ -24,6 +28,25 @@ struct ApiSteps {
             frames.step();
         }
         return done();
+    }
+    // Lets the given time pass in frames, the replies let in as they come.
+    static void settle(FrameStepper& frames, float seconds) {
+        stepUntil(frames, [] { return false; }, static_cast<int>(seconds * 30));
+    }
+    // Steps until no screen switch runs.
+    static bool waitForSwitch(FrameStepper& frames, int maxFrames = 900) {
+        return stepUntil(
+            frames,
+            [] {
+                return SwitchScene::_sceneInstance == nullptr &&
+                       !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
+            },
+            maxFrames);
+    }
+    // The screen of the running scene (its child tag 1), null when there is none.
+    static SceneBase* runningScreen() {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
     }
 };
 

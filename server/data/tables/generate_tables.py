@@ -8,6 +8,7 @@ import json
 import os
 
 import fixture_events
+import fixture_gacha
 import fixture_growth
 import fixture_parties
 import fixture_roster
@@ -18,6 +19,9 @@ from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
+# The summoning screen's rows join the tables' other rows.
+for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -305,6 +309,7 @@ def endpoint_replies():
         # The character, equipment and avatar endpoints.
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
+        **fixture_gacha.replies(),
     }
 
 
@@ -355,6 +360,9 @@ ACCOUNTS = {
     # The character box: every rarity, kind and element, locked, party and invasion members.
     "roster": {"own_id": fixture_roster.ROSTER_OWN_ID, "takeover_id": "RS5700", "password": "fixture-roster-pass",
                "main_step": 7, "rows": fixture_roster.roster_rows(USER_ROWS)},
+    # The summoning screen: four open summons, stones for exactly one ten draw of the first.
+    "gacha": {"own_id": fixture_gacha.GACHA_OWN_ID, "takeover_id": "GC6550", "password": "fixture-gacha-pass",
+              "main_step": 7, "rows": fixture_gacha.gacha_rows(USER_ROWS)},
     # The party editor and the support setting: ten parties of every case, an evolving member.
     "parties": {"own_id": fixture_parties.PARTIES_OWN_ID, "takeover_id": "PT5650", "password": "fixture-parties-pass",
                 "main_step": 7, "rows": fixture_parties.party_rows(USER_ROWS)},

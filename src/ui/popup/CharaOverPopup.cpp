@@ -7,7 +7,8 @@ bool CharaOverPopup::init() {
     if (!CSPopup::init(kFile, "PopupFrame", {"ShopButton", "CharaButton", "CloseButton"})) return false;
     setCommonButtonCallbackShort("ShopButton", [this](engine::Node* sender) { callbackShopButton(sender); });
     setCommonButtonCallbackShort("CharaButton", [this](engine::Node* sender) { callbackCharaButton(sender); });
-    setCommonButtonCallbackShort("CloseButton", [this](engine::Node*) { close(); });
+    // The close button and the back key close it.
+    setCloseButtonCallback("CloseButton");
     return true;
 }
 

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/HttpClientEx.h"
+#include "core/HttpRequestCover.h"
+#include "core/SceneBase.h"
+#include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
+#include "core/UnexpectedErrorPopup.h"
+#include "data/master/GameUtils.h"
+#include "data/user/UiDataTables.h"
+#include "data/user/UserTutorial.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+#include "engine/Transition.h"
+#include "engine/ui/Text.h"
+#include "lib/DateTime.h"
+#include "lib/JSON.h"
+#include "shop/GachaMainScene.h"
+#include "shop/ShopScreens.h"
+#include "support/ApiSteps.h"
+#include "support/FixtureAccount.h"
+#include "support/LocalServer.h"
+#include "support/RenderShots.h"
+#include "support/SceneQuery.h"
+#include "support/ScreenDoubles.h"
+#include "support/SuiteServer.h"
+#include "support/Workers.h"
+#include "ui/CSLoaderEx.h"
+#include "ui/SystemErrorLayer.h"
+#include "ui/UISound.h"
+#include "ui/UiFixture.h"
+
+namespace shoptest {
+
+// The summoning screen as the player of the fixture account `gacha` meets it, against the local
+// server: every table loaded as the start road loads them, the screen opened through SceneFactory
+// as the footer and --screen open it, and the screens above it (home, the draw animations and
+// results, the stone shop) recorded by doubles. The clock stands at a fixed day inside every
+// open summon's window.
+class GachaScreenTest : public uitest::UiFixture {
+protected:
+    static constexpr const char* kDay = "2024-04-01 12:00:00";
+
+    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        GameUtils::setFixedNow(qfn::DateTime::toUnixTime(kDay));
+        SceneBase::_sceneReplaceScene = true;
+        SceneFactory::clear();
+        installShopScreens();
+        makers.install({"home", "gacha-flash", "gacha-ten-flash", "gacha-ten-result", "chara-list"});
+        // The stone shop answers no scene, so that the screen under test stays.
+        makers.install({"stone-shop"}, false);
+        SystemErrorLayer::createInstance();
+        SystemErrorLayer::_instance->setLayer(scene);
+        HttpClientEx::destroyInstance();
+        HttpClientEx::getInstance();
+        UiDataTables::install();
+        UISound::setPlayer([this](int sheet, int cue) { sounds.emplace_back(sheet, cue); });
+        play("gacha");
+    }
+    void TearDown() override {
+        UISound::setPlayer(nullptr);
+        SceneFactory::clear();
+        HttpClientEx::destroyInstance();
+        SystemErrorLayer::destroyInstance();
+        GameUtils::setFixedNow(0);
+        UiFixture::TearDown();
+    }
+
+    void play(const std::string& account) {
+        support::playFixtureAccount(account);
+        ASSERT_TRUE(server->clearRecords());
+        sounds.clear();
+    }
+    static void setMainStep(int step) {
+        if (UserTutorialValue* tutorial = UserTutorial::getOrCreate()->getValue()) tutorial->main_step = step;
+    }
+
+    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
+    }
+    void settle(float seconds = 0.6f) { support::ApiSteps::settle(frames, seconds); }
+    bool waitForSwitch() { return support::ApiSteps::waitForSwitch(frames); }
+    static SceneBase* runningScreen() { return support::ApiSteps::runningScreen(); }
+    // Opens the summoning screen as the footer does and waits until it shows.
+    GachaMainScene* openGacha(bool retry = false) {
+        engine::Scene* next = SceneFactory::createScene("gacha", {{"retry", engine::Value(retry)}});
+        EXPECT_NE(next, nullptr);
+        if (!next) return nullptr;
+        engine::Handle<engine::Scene> held(next);
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
+        SceneBase::replaceScene(next, kTransitionAnimationLoading);
+        GachaMainScene* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = dynamic_cast<GachaMainScene*>(runningScreen());
+            return engine::Director::shared().runningScene() == next && screen && screen->getLayout();
+        }));
+        settle();
+        return screen;
+    }
+
+    // input
+    void tap(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        ASSERT_NE(node, nullptr) << path;
+        touches.tapNode(node);
+        frames.step();
+    }
+    // Taps and waits out the popup's arrival.
+    void tapAndSettle(CSLoaderEx* layout, const std::string& path) {
+        tap(layout, path);
+        settle();
+    }
+    // Turns the carousel to the summon of the id by its arrow.
+    void turnTo(GachaMainScene* screen, int gachaId) {
+        for (size_t i = 0; i < screen->gachaList().size(); ++i) {
+            if (screen->currentEntry() && screen->currentEntry()->gacha_id() == gachaId) return;
+            tap(screen->getLayout(), "NextButton");
+            settle(0.6f);
+        }
+        ASSERT_TRUE(screen->currentEntry() && screen->currentEntry()->gacha_id() == gachaId) << gachaId;
+    }
+
+    // reading
+    static std::string textOf(CSLoaderEx* layout, const std::string& path) {
+        auto* text = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
+        return text ? text->string() : "<none>";
+    }
+    static bool shown(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
+        return node && node->isVisible();
+    }
+    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
+        auto received = server->received(path);
+        if (received.size() <= index) return {};
+        return qfn::JSON::decodeObjectFromString(received[index].data);
+    }
+    // The request's own parameters, without the common keys every request carries.
+    engine::ValueMap params(const std::string& path, size_t index = 0) const {
+        engine::ValueMap own = sent(path, index);
+        for (const char* key : {"uuid", "verUp_flg", "os_type", "update_flg", "change_day_flg", "mainte_flg"}) own.erase(key);
+        return own;
+    }
+    static bool unexpectedErrorShown() {
+        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
+                    .empty();
+    }
+    static bool coverShown() {
+        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<HttpRequestCover*>(n); }).empty();
+    }
+    std::string shoot(const std::string& name) {
+        support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
+        return shots.shoot(frames, "shop", name);
+    }
+
+    std::vector<std::pair<int, int>> sounds;
+    support::ScreenDoubles makers;
+    support::RenderShots shots;
+    static inline support::LocalServer* server = nullptr;
+};
+
+}  // namespace shoptest
