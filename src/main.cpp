@@ -9,6 +9,7 @@
 #include "battle/scene/BattleSceneScreens.h"
 #include "battle/view/BattleViewScreens.h"
 #include "character/CharacterScreens.h"
+#include "shop/ShopScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
@@ -58,6 +59,7 @@ void installScreens() {
     installStartupRoadScreens();
     installHomeScreens();
     installCharacterScreens();
+    installShopScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();

@@ -1,0 +1,13 @@
+#include "shop/ShopScreens.h"
+
+#include "core/SceneBase.h"
+#include "core/SceneFactory.h"
+#include "shop/MissionScene.h"
+#include "shop/PresentScene.h"
+
+void installShopScreens() {
+    SceneFactory::setMaker(PresentScene::kScreenName,
+                           [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<PresentScene>(); });
+    SceneFactory::setMaker(MissionScene::kScreenName,
+                           [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<MissionScene>(); });
+}
