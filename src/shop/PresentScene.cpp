@@ -77,7 +77,6 @@ void PresentScene::onEnter() {
                 onPushedTransitionButton();
             }
         };
-    }
         // The frame once: a screen entered again keeps the one it has.
         if (Header* header = Header::create(Header::kHeadingLevelGauge)) addChild(header, kHeaderZ);
         if (HeaderDeviceInfo* info = HeaderDeviceInfo::create()) addChild(info, kHeaderZ);
