@@ -16,6 +16,7 @@
 #include "GameMoney.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
+#include "RewardEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "TableFixtures.h"
@@ -86,6 +87,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    RewardEndpoints rewards_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };
