@@ -75,8 +75,15 @@ void MissionRewardView::doAnimation(const std::string& rewards, std::function<vo
 }
 
 void MissionRewardView::start(const std::string& reward) {
-    if (_animation && _index + 1 == _rewards.size()) {
-        _animation->player()->setLoadCommand(kNextClip, [](lwf::Movie* movie) { movie->setVisible(false); });
+    if (_animation) {
+        lwf::Player* player = _animation->player();
+        if (_index + 1 == _rewards.size()) {
+            player->setLoadCommand(kNextClip, [](lwf::Movie* movie) { movie->setVisible(false); });
+        } else {
+            // A view played again (the beginner board's) shows the marker again before a last one.
+            player->setLoadCommand(kNextClip, nullptr);
+            player->setMovieVisible(kNextClip, true);
+        }
     }
     const int kind = std::atoi(reward.c_str());
     _infoText = kCaption;
