@@ -180,7 +180,7 @@ TEST_F(MissionTest, TheBoardRevealsTheNewMissionAndLeavesTheRestTouchable) {
 
     // Panel 4 has no listener now; 5 leads to synthesis, a drag off it to nothing.
     touches.tapNode(board->panel(4));
-    touches.press(board->panel(6)->convertToWorldSpace({10, 10}));
+    touches.press(board->panel(6)->toWorldSpace({10, 10}));
     touches.move(1, 1);
     touches.release();
     touches.tapNode(board->panel(5));

@@ -4,6 +4,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserPresent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/TableCell.h"
 #include "shop/PresentHistoryLayer.h"
 #include "shop/PresentReceiveLayer.h"
@@ -178,6 +179,10 @@ TEST_F(PresentTest, TheListPopupSumsOneNameAndShowsItsWarningWhenSkipped) {
     ASSERT_NE(box->multiplePopup()->listView(), nullptr);
     EXPECT_NE(box->multiplePopup()->listView()->itemAt(0), nullptr);
     EXPECT_EQ(box->multiplePopup()->listView()->itemAt(1), nullptr) << "three gold strings make one line";
+    auto* num = box->multiplePopup()->listView()->itemAt(0)->childByName<engine::ui::Text>("Num");
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->string(), "600枚");
+    EXPECT_EQ(text(box->multiplePopup(), "Popup.Msg"), PresentScene::kMultipleMessage);
     EXPECT_FALSE(shown(box->multiplePopup(), "Popup.Warning"));
     settle();
     tap(box->multiplePopup(), "CloseBtn");
