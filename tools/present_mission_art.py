@@ -125,7 +125,7 @@ def plain_button(name, label, x, y, colour="gray", w=96, h=28, child_text=None):
 
 def present_layouts():
     write_layout("csb/home/present/00304_home_gift_00.csb", layer("Gift", [
-        node("Sprite", "bg", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2], scale=0.5),
+        node("Sprite", "bg", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
         text("Title", "プレゼントボックス", 90, 262, 14, BROWN),
         plain_button("HomeBtn", "ホーム", 512, 24, "gray", 88, 28),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
@@ -158,7 +158,7 @@ def present_layouts():
                  text("days_unit", "日", 300, 36, 8, BROWN),
                  plain_button("Button_1", "受け取る", 380, 26, "blue", 80, 28),
                  node("Sprite", "bese_specification_frame04_4", image=MARKER, anchor=[0, 0], position=[0, 0],
-                      scale=0.5, visible=False)]),
+                      visible=False)]),
         plain_button("more_btn", "もっと見る", 215, 27, "gray", 160, 30),
     ])
     write_layout("csb/home/present/00304_home_gift_00_layer.csb", row)
@@ -190,7 +190,7 @@ def present_layouts():
 
 def mission_layouts():
     write_layout("csb/home/mission/00302_home_mission_00.csb", layer("Mission", [
-        node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2], scale=0.5),
+        node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
         node("Node", "BG", position=[20, 262], anchor=[0, 0], children=[
             node("Node", "Info", children=[text("Text", "ミッション", 0, 0, 14, BROWN, anchor=(0, 0.5))])]),
         node("Panel", "ListFrame", backgroundImage=LIST_BG, scale9=True, capInsets=[20, 20, 20, 20], anchor=[0, 0],
@@ -218,12 +218,11 @@ def mission_layouts():
     for i in range(1, 10):
         col, row = (i - 1) % 3, (i - 1) // 3
         panels.append(node("Sprite", "Panel%d" % i, image=PANEL % i, anchor=[0.5, 0.5],
-                           position=[50 + col * 100, 200 - row * 80], scale=0.5))
+                           position=[50 + col * 100, 200 - row * 80]))
     write_layout("csb/home/mission/00303_home_newbmission_00.csb", layer("NewbieMission", [
-        node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2], scale=0.5),
+        node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
         text("Title", "初心者ミッション", 90, 296, 14, BROWN),
-        node("Sprite", "Illustration", image=ILLUSTRATION, anchor=[0.5, 0.5], position=[250, 150], scale=0.5,
-             children=panels),
+        node("Sprite", "Illustration", image=ILLUSTRATION, anchor=[0.5, 0.5], position=[250, 150], children=panels),
         plain_button("DegreeBtn", "称号", 512, 208, "gray", 88, 30),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
     ]))
@@ -234,9 +233,10 @@ def panel_movie():
     cards = []
     for i in range(1, 10):
         col, row = (i - 1) % 3, (i - 1) // 3
-        # The illustration's centre is at design (250, 150); its panels 100 x 80 apart.
-        x = (250 + (col - 1) * 100) * 2 - 98
-        y = (320 - (150 + (1 - row) * 80)) * 2 - 78
+        # Over the layout's panels: the illustration (300 x 240) is centred at design (250, 150),
+        # its panels' centres 100 x 80 apart from (50, 200) inside it.
+        x = (150 + col * 100) * 2 - 98
+        y = (320 - (230 - row * 80)) * 2 - 78
         cards.append({"name": "card%d" % i, "position": [x, y], "movie": {
             "frames": 16, "labels": {"idle": 1, "start": 2}, "stop": [1, 16], "events": {"12": ["card_open"]},
             "children": [{"name": "face", "from": 2, "to": 15, "movie": {"frames": 1, "image": "card.png",
