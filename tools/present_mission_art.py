@@ -140,7 +140,7 @@ def present_layouts():
         plain_button("receive_btn", "一括受け取り", 512, 200, "blue", 88, 40),
         node("Panel", "frame", backgroundImage=LIST_BG, scale9=True, capInsets=[20, 20, 20, 20], anchor=[0, 0],
              position=[10, 16], size=[450, 236], children=[
-                 node("Sprite", "card_7_2", image=EMPTY_PICTURE, anchor=[0.5, 0.5], position=[225, 138], scale=0.5),
+                 node("Sprite", "card_7_2", image=EMPTY_PICTURE, anchor=[0.5, 0.5], position=[225, 138]),
                  text("bese_specification_font01_3", "プレゼントはありません", 225, 76, 12, WHITE)]),
     ]))
     row = node("Node", "GiftRow", size=[430, 54], anchor=[0, 0], children=[
@@ -173,7 +173,7 @@ def present_layouts():
     write_layout("csb/home/present/HistoryLayer.csb", layer("HistoryLayer", [
         node("Panel", "frame", backgroundImage=LIST_BG, scale9=True, capInsets=[20, 20, 20, 20], anchor=[0, 0],
              position=[10, 16], size=[450, 236], children=[
-                 node("Sprite", "card_7_2", image=EMPTY_PICTURE, anchor=[0.5, 0.5], position=[225, 138], scale=0.5),
+                 node("Sprite", "card_7_2", image=EMPTY_PICTURE, anchor=[0.5, 0.5], position=[225, 138]),
                  text("Text_1", "受け取り履歴はありません", 225, 76, 12, WHITE)]),
     ]))
     write_layout("csb/home/present/HistoryTableViewCell.csb", node("Node", "HistoryRow", size=[430, 54], anchor=[0, 0],
