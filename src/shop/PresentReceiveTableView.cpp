@@ -41,6 +41,8 @@ void PresentReceiveTableView::setPresentItems() {
     loadRows();
     _shownCount = std::min(static_cast<int>(_rows.size()), kRowsPerPage);
     reloadData();
+    // The table was made before its rows: show their top.
+    setContentOffset({0, minContainerOffset().y}, false);
 }
 
 void PresentReceiveTableView::addScrollBar() {

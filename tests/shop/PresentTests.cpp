@@ -209,6 +209,13 @@ TEST_F(PresentTest, ARefusalOrAnErrorCodeChangesNothing) {
 
 TEST_F(PresentTest, TheHistoryListsTheNewestFirstAndTheBackKeySlidesBack) {
     play("presents");
+    // Local times, as the cells show them.
+    const long march = datatestAt(2015, 3, 4, 9) + 5 * 60;
+    const long december = datatestAt(2015, 12, 31, 23) + 59 * 60;
+    ASSERT_TRUE(server->script(PresentHistoryLayer::kHistoryPath,
+        R"([{"result": {"a": {"kind": 0, "value1": 12000, "value2": 0, "comment": "お届け物", "insert_date": )" +
+        std::to_string(march) + R"(}, "b": {"kind": 8, "value1": 8, "value2": 3, "comment": "イベント報酬", "insert_date": )" +
+        std::to_string(december) + "}}}]"));
     PresentScene* box = openBox();
     ASSERT_NE(box, nullptr);
     tap(box->layout(), "transition_btn");
