@@ -126,7 +126,7 @@ def plain_button(name, label, x, y, colour="gray", w=96, h=28, child_text=None):
 def present_layouts():
     write_layout("csb/home/present/00304_home_gift_00.csb", layer("Gift", [
         node("Sprite", "bg", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
-        text("Title", "プレゼントボックス", 90, 262, 14, BROWN),
+        text("Title", "プレゼントボックス", 80, 262, 14, BROWN, anchor=(0, 0.5)),
         plain_button("HomeBtn", "ホーム", 512, 24, "gray", 88, 28),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
         plain_button("transition_btn", "受け取り履歴", 512, 248, "orange", 88, 40, child_text="text"),
@@ -147,7 +147,7 @@ def present_layouts():
         node("Panel", "frame02_1", backgroundImage=ROW_BG, scale9=True, capInsets=[14, 14, 14, 14], anchor=[0, 0],
              position=[0, 1], size=[430, 52], children=[
                  node("Sprite", "icon", image="image/item/gold/icon.png", anchor=[0.5, 0.5], position=[26, 26],
-                      size=[40, 40]),
+                      scale=0.6),
                  node("Node", "Image_1_0", position=[54, 36], anchor=[0, 0], children=[
                      text("name", "", 0, 0, 10, DARK, anchor=(0, 0.5)),
                      text("count", "", 170, 0, 10, DARK, anchor=(1, 0.5))]),
@@ -166,7 +166,7 @@ def present_layouts():
         panel("Popup", 300, 170, [
             text("Msg", "プレゼントを受け取りました。", 150, 146, 11, BROWN),
             node("Sprite", "Icon", image="image/item/gold/icon.png", anchor=[0.5, 0.5], position=[150, 96],
-                 size=[56, 56]),
+                 scale=0.8),
             text("Name", "", 150, 54, 11, DARK),
             node("Node", "Info", position=[150, 32], anchor=[0, 0], children=[text("Num", "", 0, 0, 11, DARK)])]),
         button("CloseBtn", "閉じる", 284, 60)]))
@@ -179,7 +179,7 @@ def present_layouts():
     write_layout("csb/home/present/HistoryTableViewCell.csb", node("Node", "HistoryRow", size=[430, 54], anchor=[0, 0],
         children=[node("Panel", "Frame", backgroundImage=ROW_BG, scale9=True, capInsets=[14, 14, 14, 14],
                        anchor=[0, 0], position=[0, 1], size=[430, 52], children=[
-            node("Sprite", "Icon", image="image/item/gold/icon.png", anchor=[0.5, 0.5], position=[26, 26], size=[40, 40]),
+            node("Sprite", "Icon", image="image/item/gold/icon.png", anchor=[0.5, 0.5], position=[26, 26], scale=0.6),
             node("Node", "Title", position=[54, 36], anchor=[0, 0], children=[
                 text("Name", "", 0, 0, 10, DARK, anchor=(0, 0.5)),
                 text("Num", "", 200, 0, 10, DARK, anchor=(1, 0.5))]),
@@ -191,7 +191,7 @@ def present_layouts():
 def mission_layouts():
     write_layout("csb/home/mission/00302_home_mission_00.csb", layer("Mission", [
         node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
-        node("Node", "BG", position=[20, 262], anchor=[0, 0], children=[
+        node("Node", "BG", position=[80, 262], anchor=[0, 0], children=[
             node("Node", "Info", children=[text("Text", "ミッション", 0, 0, 14, BROWN, anchor=(0, 0.5))])]),
         node("Panel", "ListFrame", backgroundImage=LIST_BG, scale9=True, capInsets=[20, 20, 20, 20], anchor=[0, 0],
              position=[10, 16], size=[450, 236]),
@@ -205,12 +205,12 @@ def mission_layouts():
                                       capInsets=[14, 14, 14, 14], anchor=[0, 0], position=[0, 1], size=[440, 56],
                                       children=[
             node("Sprite", "Category", image="image/UI/icon/03_home/bese_specification_icon02_1.png", anchor=[0.5, 0.5],
-                 position=[28, 28], size=[40, 40], children=[
+                 position=[28, 28], children=[
                      node("Sprite", "Daily", image=DAILY, anchor=[0.5, 0.5], position=[20, 2], visible=False)]),
             node("Node", "Name", position=[56, 40], anchor=[0, 0], children=[
                 text("Text", "", 0, 0, 10, DARK, anchor=(0, 0.5))]),
             node("Sprite", "Reward", image="image/item/gold/icon.png", anchor=[0.5, 0.5], position=[400, 28],
-                 size=[40, 40]),
+                 scale=0.55),
             node("Node", "Progress", position=[56, 16], anchor=[0, 0], children=[
                 node("ProgressBar", "Bar", image=BAR, anchor=[0, 0.5], position=[0, 0], size=[150, 8], percent=0),
                 text("Text", "", 160, 0, 9, BROWN, anchor=(0, 0.5))])])]))
@@ -221,7 +221,7 @@ def mission_layouts():
                            position=[50 + col * 100, 200 - row * 80]))
     write_layout("csb/home/mission/00303_home_newbmission_00.csb", layer("NewbieMission", [
         node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
-        text("Title", "初心者ミッション", 90, 296, 14, BROWN),
+        text("Title", "初心者ミッション", 80, 272, 14, BROWN, anchor=(0, 0.5)),
         node("Sprite", "Illustration", image=ILLUSTRATION, anchor=[0.5, 0.5], position=[250, 150], children=panels),
         plain_button("DegreeBtn", "称号", 512, 208, "gray", 88, 30),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
