@@ -132,9 +132,9 @@ def present_layouts():
         plain_button("transition_btn", "受け取り履歴", 512, 248, "orange", 88, 40, child_text="text"),
     ]))
     write_layout("csb/home/present/ReceiveLayer.csb", layer("ReceiveLayer", [
-        node("Panel", "info_plate", backgroundImage=LIST_BG, scale9=True, capInsets=[20, 20, 20, 20], anchor=[0, 0.5],
-             position=[292, 262], size=[172, 24]),
         node("Node", "info", position=[300, 262], anchor=[0, 0], children=[
+            node("Panel", "plate", backgroundImage=LIST_BG, scale9=True, capInsets=[20, 20, 20, 20], anchor=[0, 0.5],
+                 position=[-8, 0], size=[172, 24]),
             text("Text_1", "保存数（最大%d件）", 0, 0, 10, WHITE, anchor=(0, 0.5)),
             text("now_count", "0", 110, 0, 12, WHITE, anchor=(1, 0.5)),
             text("slash", "/", 116, 0, 12, WHITE),
