@@ -224,7 +224,7 @@ def mission_layouts():
     write_layout("csb/home/mission/00303_home_newbmission_00.csb", layer("NewbieMission", [
         node("Sprite", "bgImage", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
         text("Title", "初心者ミッション", 80, 272, 14, BROWN, anchor=(0, 0.5)),
-        node("Sprite", "Illustration", image=ILLUSTRATION, anchor=[0.5, 0.5], position=[250, 150], children=panels),
+        node("Sprite", "Illustration", image=ILLUSTRATION, anchor=[0.5, 0.5], position=[250, 138], children=panels),
         plain_button("DegreeBtn", "称号", 512, 208, "gray", 88, 30),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
     ]))
@@ -235,10 +235,10 @@ def panel_movie():
     cards = []
     for i in range(1, 10):
         col, row = (i - 1) % 3, (i - 1) // 3
-        # Over the layout's panels: the illustration (300 x 240) is centred at design (250, 150),
+        # Over the layout's panels: the illustration (300 x 240) is centred at design (250, 138),
         # its panels' centres 100 x 80 apart from (50, 200) inside it.
         x = (150 + col * 100) * 2 - 98
-        y = (320 - (230 - row * 80)) * 2 - 78
+        y = (320 - (218 - row * 80)) * 2 - 78
         cards.append({"name": "card%d" % i, "position": [x, y], "movie": {
             "frames": 16, "labels": {"idle": 1, "start": 2}, "stop": [1, 16], "events": {"12": ["card_open"]},
             "children": [{"name": "face", "from": 2, "to": 15, "movie": {"frames": 1, "image": "card.png",
