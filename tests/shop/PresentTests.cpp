@@ -136,7 +136,13 @@ TEST_F(PresentTest, OverTheBoxSizeTheCountIsRedAndTheEarliestAreMarked) {
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(shown(cell(view, i), "frame02_1.bese_specification_frame04_4"), i < marked) << count << " row " << i;
         }
-        if (count == 205) shootShop("present-box-over");
+        if (count == 205) {
+            // The list's end: the last rows and the "more" cell, under the red count.
+            view->setContentOffset({0, 0}, false);
+            frames.step();
+            EXPECT_TRUE(shown(cell(view, 10), "more_btn"));
+            shootShop("present-box-over");
+        }
         openScreen<HomeScene>(HomeScene::kScreenName, [](HomeScene* home) { return home->view(); });
     }
 }
