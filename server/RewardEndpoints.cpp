@@ -9,14 +9,10 @@
 namespace {
 
 using RowJson::compact;
+using RowJson::intOf;
+using RowJson::set;
 
 constexpr int kCodeBadRequest = 91;
-
-int intOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    const rapidjson::Value& value = object[key];
-    return value.IsInt() ? value.GetInt() : 0;
-}
 
 bool boolOf(const rapidjson::Value& object, const char* key) {
     return object.IsObject() && object.HasMember(key) && object[key].IsBool() && object[key].GetBool();
@@ -25,14 +21,6 @@ bool boolOf(const rapidjson::Value& object, const char* key) {
 std::string textOf(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
     return object[key].GetString();
-}
-
-void set(rapidjson::Document& doc, rapidjson::Value& object, const char* key, rapidjson::Value value) {
-    if (object.HasMember(key)) {
-        object[key] = value;
-    } else {
-        object.AddMember(rapidjson::Value(key, doc.GetAllocator()), value, doc.GetAllocator());
-    }
 }
 
 // "2037-12-31 00:00:00" as local Unix time; -1 for anything else.

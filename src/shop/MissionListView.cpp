@@ -16,6 +16,7 @@
 #include "engine/ui/TableView.h"
 #include "home/HomeScene.h"
 #include "lib/StrUtils.h"
+#include "shop/LayoutTableCell.h"
 #include "shop/MissionRewardView.h"
 #include "ui/EngineUtils.h"
 #include "ui/ScrollBar.h"
@@ -108,14 +109,8 @@ const MissionListView::MissionData* MissionListView::entryOfCell(size_t index) c
 }
 
 engine::ui::TableCell* MissionListView::tableCellAtIndex(engine::ui::TableView* table, size_t index) {
-    engine::ui::TableCell* cell = table->dequeueCell();
-    CSLoaderEx* layout = cell ? dynamic_cast<CSLoaderEx*>(cell->childByName(kCellLayerName)) : nullptr;
-    if (!cell) cell = engine::ui::TableCell::create();
-    if (!cell) return nullptr;
-    if (!layout) {
-        layout = CSLoaderEx::createNode(kCellFile);
-        if (layout) cell->addChild(layout, 0, kCellLayerName);
-    }
+    CSLoaderEx* layout = nullptr;
+    engine::ui::TableCell* cell = LayoutTableCell::dequeue(table, kCellFile, layout);
     if (const MissionData* mission = entryOfCell(index); mission && layout) fillCell(layout, *mission);
     return cell;
 }

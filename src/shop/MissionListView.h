@@ -20,7 +20,6 @@ class MissionListView : public CSLoaderEx, public engine::ui::TableViewDataSourc
 public:
     static constexpr const char* kLayoutFile = "csb/home/mission/00302_home_mission_00.csb";
     static constexpr const char* kCellFile = "csb/home/mission/00302_home_mission_00_layer.csb";
-    static constexpr const char* kCellLayerName = "layer";
     static constexpr const char* kCompleteNormalPath = "/mission/complete_normal.php";
     static constexpr const char* kCompleteDailyPath = "/mission/complete_daily.php";
     static constexpr const char* kCategoryImage = "image/UI/icon/03_home/bese_specification_icon02_";

@@ -9,6 +9,7 @@
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "lib/DateTime.h"
+#include "shop/LayoutTableCell.h"
 #include "shop/PresentScene.h"
 #include "ui/ScrollBar.h"
 
@@ -22,13 +23,7 @@ PresentHistoryLayer::HistoryData::HistoryData(const engine::ValueMap& row) {
 }
 
 PresentHistoryLayer* PresentHistoryLayer::create(PresentScene* scene) {
-    auto* layer = new (std::nothrow) PresentHistoryLayer();
-    if (layer && layer->init(scene)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createObject<PresentHistoryLayer>(scene);
 }
 
 PresentHistoryLayer::~PresentHistoryLayer() {
@@ -73,16 +68,9 @@ engine::Size PresentHistoryLayer::cellSizeForTable(engine::ui::TableView*) { ret
 size_t PresentHistoryLayer::numberOfCellsInTableView(engine::ui::TableView*) { return _rows.size(); }
 
 engine::ui::TableCell* PresentHistoryLayer::tableCellAtIndex(engine::ui::TableView* table, size_t index) {
-    engine::ui::TableCell* cell = table->dequeueCell();
-    CSLoaderEx* layout = cell ? dynamic_cast<CSLoaderEx*>(cell->childByName(kCellLayerName)) : nullptr;
-    if (!cell) cell = engine::ui::TableCell::create();
-    if (!cell) return nullptr;
-    if (!layout) {
-        layout = CSLoaderEx::createNode(kCellFile);
-        if (!layout) return cell;
-        cell->addChild(layout, 0, kCellLayerName);
-    }
-    if (index >= _rows.size()) return cell;
+    CSLoaderEx* layout = nullptr;
+    engine::ui::TableCell* cell = LayoutTableCell::dequeue(table, kCellFile, layout);
+    if (!layout || index >= _rows.size()) return cell;
     // Bottom-up fill: the first row sits at the top.
     const HistoryData& row = _rows[_rows.size() - 1 - index];
     layout->replaceSprite("Frame.Icon", ItemUtils::createIconPath(row.kind, row.value1));

@@ -18,7 +18,6 @@ class PresentHistoryLayer : public CSLoaderEx, public engine::ui::TableViewDataS
 public:
     static constexpr const char* kLayoutFile = "csb/home/present/HistoryLayer.csb";
     static constexpr const char* kCellFile = "csb/home/present/HistoryTableViewCell.csb";
-    static constexpr const char* kCellLayerName = "layer";
     static constexpr const char* kHistoryPath = "/present/history.php";
     static constexpr const char* kDateFormat = "y/n/j\nG:i";
 

@@ -60,13 +60,7 @@ void replaceTables(const engine::ValueMap& updates) {
 }  // namespace
 
 PresentReceiveLayer* PresentReceiveLayer::create(PresentScene* scene) {
-    auto* layer = new (std::nothrow) PresentReceiveLayer();
-    if (layer && layer->init(scene)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createObject<PresentReceiveLayer>(scene);
 }
 
 bool PresentReceiveLayer::init(PresentScene* scene) {

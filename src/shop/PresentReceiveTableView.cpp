@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableCell.h"
 #include "lib/StrUtils.h"
+#include "shop/LayoutTableCell.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
 
@@ -78,14 +79,11 @@ size_t PresentReceiveTableView::numberOfCellsInTableView(engine::ui::TableView*)
 }
 
 engine::ui::TableCell* PresentReceiveTableView::tableCellAtIndex(engine::ui::TableView* table, size_t index) {
-    engine::ui::TableCell* cell = table->dequeueCell();
-    CSLoaderEx* layout = cell ? dynamic_cast<CSLoaderEx*>(cell->childByName(kCellLayerName)) : nullptr;
-    if (!cell) cell = engine::ui::TableCell::create();
-    if (!cell) return nullptr;
-    if (!layout) {
-        layout = CSLoaderEx::createNode(kCellFile);
-        if (!layout) return cell;
-        cell->addChild(layout, 0, kCellLayerName);
+    CSLoaderEx* layout = nullptr;
+    bool made = false;
+    engine::ui::TableCell* cell = LayoutTableCell::dequeue(table, kCellFile, layout, &made);
+    if (!layout) return cell;
+    if (made) {
         layout->setCommonButtonCallbackShort("more_btn", [this](engine::Node*) { onPushedMoreButton(); });
         layout->setCommonButtonCallbackShort("frame02_1.Button_1", [this](engine::Node* sender) {
             if (_receiveCallback) _receiveCallback(dynamic_cast<engine::ui::Button*>(sender));

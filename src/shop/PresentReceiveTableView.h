@@ -18,7 +18,6 @@ class UserPresentValue;
 class PresentReceiveTableView : public engine::ui::TableView, public engine::ui::TableViewDataSource {
 public:
     static constexpr const char* kCellFile = "csb/home/present/00304_home_gift_00_layer.csb";
-    static constexpr const char* kCellLayerName = "layer";
     static constexpr int kRowsPerPage = 10;
     static constexpr int kBoxSize = 200;
     static constexpr int kSecondsPerDay = 86400;

@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "lwf/Movie.h"
 #include "sdk/AnalyticsLog.h"
+#include "shop/LayoutTableCell.h"
 #include "shop/MissionListView.h"
 #include "shop/MissionNewbie1View.h"
 #include "shop/MissionRewardView.h"
@@ -26,7 +27,7 @@ protected:
     }
     static CSLoaderEx* cell(MissionListView* list, size_t index) {
         engine::ui::TableCell* found = list && list->tableView() ? list->tableView()->cellAtIndex(index) : nullptr;
-        return found ? dynamic_cast<CSLoaderEx*>(found->childByName(MissionListView::kCellLayerName)) : nullptr;
+        return found ? LayoutTableCell::layoutOf(found) : nullptr;
     }
     // The cell that shows the entry at a place of the shown list (the first at the top).
     static CSLoaderEx* entry(MissionListView* list, size_t place) {

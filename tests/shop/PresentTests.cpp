@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableCell.h"
+#include "shop/LayoutTableCell.h"
 #include "shop/PresentHistoryLayer.h"
 #include "shop/PresentReceiveLayer.h"
 #include "shop/PresentReceivePopup.h"
@@ -28,7 +29,7 @@ protected:
     // The layout of the cell the table shows at an index (null when not shown).
     static CSLoaderEx* cell(engine::ui::TableView* view, size_t index) {
         engine::ui::TableCell* found = view ? view->cellAtIndex(index) : nullptr;
-        return found ? dynamic_cast<CSLoaderEx*>(found->childByName("layer")) : nullptr;
+        return found ? LayoutTableCell::layoutOf(found) : nullptr;
     }
     // A table reply of `count` presents, the earliest ending first by u_id.
     static std::string presentTable(int count, long firstEnd) {
