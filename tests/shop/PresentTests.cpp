@@ -1,6 +1,7 @@
 #include "ShopTestSupport.h"
 
 #include "core/ErrorMessagePopup.h"
+#include "core/UnexpectedErrorPopup.h"
 #include "data/user/UserData.h"
 #include "data/user/UserPresent.h"
 #include "engine/ui/Button.h"
@@ -212,6 +213,23 @@ TEST_F(PresentTest, ARefusalOrAnErrorCodeChangesNothing) {
     EXPECT_EQ(UserPresent::_instance->getValueMax(), 23);
     EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), money);
     EXPECT_EQ(box->loadingLayer(), nullptr);
+}
+
+TEST_F(PresentTest, AScriptedErrorCodeChangesNoTable) {
+    play("presents");
+    ASSERT_TRUE(server->script(kReceive, R"([{"code": 3}])"));
+    PresentScene* box = openBox();
+    ASSERT_NE(box, nullptr);
+    const int money = UserData::getInstance()->getValue()->getGameMoney();
+    box->receiveLayer()->onPushedReceiveButton();
+    UnexpectedErrorPopup* error = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (error = childOf<UnexpectedErrorPopup>(box)) != nullptr; }));
+    settle(0.4f);
+    EXPECT_EQ(UserPresent::_instance->getValueMax(), 23);
+    EXPECT_EQ(table(box)->rows().size(), 23u);
+    EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), money);
+    EXPECT_EQ(box->multiplePopup(), nullptr);
+    EXPECT_EQ(box->singlePopup(), nullptr);
 }
 
 TEST_F(PresentTest, TheHistoryListsTheNewestFirstAndTheBackKeySlidesBack) {
