@@ -1,6 +1,8 @@
 #include "ShopTestSupport.h"
 
+#include "engine/Application.h"
 #include "engine/ui/TableCell.h"
+#include "ui/EngineUtils.h"
 #include "engine/ui/TableView.h"
 #include "lwf/Movie.h"
 #include "sdk/AnalyticsLog.h"
@@ -70,6 +72,12 @@ TEST_F(MissionTest, ProgressReadsAsTheCountsAndOnlyReachedMissionsClaim) {
     settle(0.3f);
     EXPECT_TRUE(server->received(kDaily).empty()) << "3 of 5 ignores touches";
     EXPECT_EQ(rewardOn(list), nullptr);
+
+    tap(list, "ChangeBtn");
+    const auto& boxes = engine::Application::shared().messageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "イベント");
+    EXPECT_EQ(boxes.back().title, "TODO");
 }
 
 TEST_F(MissionTest, ANextStepReplacesTheRowInPlaceAndADailyClaimMovesIt) {
@@ -184,9 +192,20 @@ TEST_F(MissionTest, TheBoardRevealsTheNewMissionAndLeavesTheRestTouchable) {
     touches.press(board->panel(6)->toWorldSpace({10, 10}));
     touches.move(1, 1);
     touches.release();
+    // Panel 7 tints while held and leads nowhere.
+    touches.press(board->panel(7)->toWorldSpace({10, 10}));
+    EXPECT_EQ(board->panel(7)->color().r, EngineUtils::kGrayScale.r);
+    touches.release();
+    EXPECT_EQ(board->panel(7)->color().r, 255);
     touches.tapNode(board->panel(5));
     EXPECT_EQ(makers.count("synthesis"), 1);
     EXPECT_EQ(makers.calls.size(), 1u);
+
+    tap(board, "DegreeBtn");
+    const auto& boxes = engine::Application::shared().messageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "称号一覧へ");
+    EXPECT_EQ(boxes.back().title, "TODO");
 }
 
 TEST_F(MissionTest, TheLastOfNineCompletesTheBoardOnceAndReopensTheScreen) {
@@ -226,6 +245,8 @@ TEST_F(MissionTest, NineReceivedAndNothingNewShowTheBareBoard) {
     EXPECT_EQ(screen->newbieView()->panelAnimation(), nullptr);
     EXPECT_EQ(server->received(kGet).size(), 1u) << "no reload for ever";
     EXPECT_EQ(runningScreen<MissionScene>(), screen);
+    touches.back();
+    EXPECT_TRUE(stepUntil([this] { return runningScreen<HomeScene>() != nullptr; })) << "the back key goes home";
 }
 
 }  // namespace
