@@ -139,10 +139,11 @@ void MissionListView::tableCellTouched(engine::ui::TableView*, engine::ui::Table
     HttpRequestCover* cover = HttpRequestCover::create();
     if (!cover) return;
     addChild(cover);
-    engine::Handle<MissionListView> self(this);
+    std::weak_ptr<char> alive = _alive;
     cover->sendPost(mission->isDaily ? kCompleteDailyPath : kCompleteNormalPath,
-                    {{"mission_id", engine::Value(mission->missionId)}},
-                    [self](engine::ValueMap& reply) { self->onReceiveCompleteRequest(reply); });
+                    {{"mission_id", engine::Value(mission->missionId)}}, [this, alive](engine::ValueMap& reply) {
+                        if (!alive.expired()) onReceiveCompleteRequest(reply);
+                    });
 }
 
 void MissionListView::onReceiveCompleteRequest(engine::ValueMap& reply) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/Value.h"
@@ -81,4 +82,6 @@ private:
     std::deque<MissionData> _receivedList;
     bool _showsReceived = false;
     engine::ui::TableView* _tableView = nullptr;  // in "ListFrame"
+    // Lives as long as the view: a claim answered after it went is dropped (it changes no table).
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };

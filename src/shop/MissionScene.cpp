@@ -11,9 +11,9 @@ MissionScene* MissionScene::create() { return engine::createObject<MissionScene>
 bool MissionScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&MissionScene::wait);
-    engine::Handle<MissionScene> self(this);
-    HttpClientEx::getInstance()->sendPost(kGetPath, [self](engine::ValueMap& reply) {
-        self->onReceiveGetMissionRequest(reply);
+    std::weak_ptr<char> alive = _alive;
+    HttpClientEx::getInstance()->sendPost(kGetPath, [this, alive](engine::ValueMap& reply) {
+        if (!alive.expired()) onReceiveGetMissionRequest(reply);
     });
     return true;
 }

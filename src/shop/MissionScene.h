@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/SceneBase.h"
 #include "engine/Value.h"
 
@@ -32,4 +34,6 @@ public:
 private:
     MissionNewbie1View* _newbie1View = nullptr;  // children
     MissionListView* _listView = nullptr;
+    // Lives as long as the screen: a reply that finds it gone is dropped.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };

@@ -35,10 +35,9 @@ bool PresentHistoryLayer::init(PresentScene* scene) {
     if (!CSLoaderEx::init(kLayoutFile, nullptr)) return false;
     engine::Handle<CSLoaderEx> sample(CSLoaderEx::createNode(kCellFile));
     if (sample && sample->root()) _cellSize = sample->root()->contentSize();
-    engine::Handle<PresentHistoryLayer> self(this);
-    engine::Handle<PresentScene> owner(scene);
-    HttpClientEx::getInstance()->sendPost(kHistoryPath, [self, owner](engine::ValueMap& reply) {
-        self->onReceiveHistory(reply);
+    std::weak_ptr<char> alive = _alive;
+    HttpClientEx::getInstance()->sendPost(kHistoryPath, [this, alive](engine::ValueMap& reply) {
+        if (!alive.expired()) onReceiveHistory(reply);
     });
     if (_scene) _scene->showLoadingLayer();
     return true;

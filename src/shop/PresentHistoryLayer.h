@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/Value.h"
@@ -55,4 +56,6 @@ private:
     engine::Size _cellSize;
     std::deque<HistoryData> _rows;
     engine::ui::TableView* _tableView = nullptr;  // in "frame"
+    // Lives as long as the layer: a history answered after it went is dropped.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };

@@ -99,11 +99,13 @@ void PresentReceiveLayer::setEmptyMode(bool empty) {
 
 void PresentReceiveLayer::postReceive(const engine::ValueMap& params) {
     if (!_scene) return;
-    // The cover keeps the screen as it is until the reply; both stay alive for it.
-    engine::Handle<PresentReceiveLayer> self(this);
-    engine::Handle<PresentScene> scene(_scene);
-    HttpClientEx::getInstance()->sendPost(kReceivePath, params, [self, scene](engine::ValueMap& reply) {
-        self->onReceiveRequest(reply);
+    std::weak_ptr<char> alive = _alive;
+    HttpClientEx::getInstance()->sendPost(kReceivePath, params, [this, alive](engine::ValueMap& reply) {
+        if (!alive.expired()) {
+            onReceiveRequest(reply);
+        } else if (reply.find("failure") == reply.end()) {
+            applyReceivedTables(reply);
+        }
     });
     _scene->showLoadingLayer();
 }
@@ -114,6 +116,18 @@ void PresentReceiveLayer::onPushedButton(engine::ui::Button* button) {
     const auto* present = button ? static_cast<const UserPresentValue*>(button->userData()) : nullptr;
     if (!present) return;
     postReceive({{"present_unique_id", engine::Value(present->u_id())}});
+}
+
+void PresentReceiveLayer::applyReceivedTables(const engine::ValueMap& reply) {
+    UserPresent* presents = UserPresent::_instance;
+    auto deleted = reply.find("deleted_present_ids");
+    if (presents && deleted != reply.end() && deleted->second.type() == engine::Value::Type::Vector) {
+        for (const engine::Value& id : deleted->second.asValueVector()) presents->delValue(id.asInt());
+    }
+    auto updates = reply.find("user_updates");
+    if (updates != reply.end() && updates->second.type() == engine::Value::Type::Map) {
+        replaceTables(updates->second.asValueMap());
+    }
 }
 
 void PresentReceiveLayer::onReceiveRequest(engine::ValueMap& reply) {
@@ -131,15 +145,7 @@ void PresentReceiveLayer::onReceiveRequest(engine::ValueMap& reply) {
         }
         return;
     }
-    UserPresent* presents = UserPresent::_instance;
-    auto deleted = reply.find("deleted_present_ids");
-    if (presents && deleted != reply.end() && deleted->second.type() == engine::Value::Type::Vector) {
-        for (const engine::Value& id : deleted->second.asValueVector()) presents->delValue(id.asInt());
-    }
-    auto updates = reply.find("user_updates");
-    if (updates != reply.end() && updates->second.type() == engine::Value::Type::Map) {
-        replaceTables(updates->second.asValueMap());
-    }
+    applyReceivedTables(reply);
     engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
     setCurrentPresentCount();
     if (_tableView && _tableView->reset() == 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Value.h"
 #include "ui/CSLoaderEx.h"
 
@@ -32,6 +34,9 @@ public:
 
     // replies
     void onReceiveRequest(engine::ValueMap& reply);
+    // What a receipt changes in the player's tables: the presents it deleted and the tables it
+    // names, each replaced whole.
+    static void applyReceivedTables(const engine::ValueMap& reply);
 
     PresentReceiveTableView* tableView() const { return _tableView; }
 
@@ -40,4 +45,6 @@ private:
 
     PresentScene* _scene = nullptr;                 // the owner, which outlives this layer
     PresentReceiveTableView* _tableView = nullptr;  // in "frame"; null when the box is empty
+    // Lives as long as the layer: a receipt answered after it went still reaches the tables.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };

@@ -38,7 +38,9 @@ protected:
     }
     static MissionRewardView* rewardOn(engine::Node* node) { return childOf<MissionRewardView>(node); }
     // Touches through every reward until the view is idle again.
-    bool touchThrough(MissionRewardView* view) {
+    bool touchThrough(MissionRewardView* shown) {
+        // The list's view removes itself when done.
+        engine::Handle<MissionRewardView> view(shown);
         for (int i = 0; i < 900; ++i) {
             if (view->state() == MissionRewardView::kStateIdle) return true;
             if (i % 20 == 19) touches.tap(284, 160);
