@@ -53,6 +53,7 @@ GameServer::GameServer(Options options)
       questResults_(accounts_, tables_, fixtures_),
       characters_(options_.dataDir, accounts_),
       parties_(accounts_),
+      events_(options_.dataDir, accounts_),
       rewards_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
@@ -302,6 +303,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
     if (code) return std::nullopt;
     if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> event = events_.answer(path, params, text("uuid"), code)) return event;
     if (code) return std::nullopt;
     if (std::optional<std::string> reward = rewards_.answer(path, params, text("uuid"), code)) return reward;
     if (code) return std::nullopt;

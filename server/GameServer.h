@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
+#include "EventEndpoints.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -89,6 +90,7 @@ private:
     QuestResult questResults_;
     CharacterEndpoints characters_;
     PartyEndpoints parties_;
+    EventEndpoints events_;
     RewardEndpoints rewards_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

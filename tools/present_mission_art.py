@@ -15,8 +15,8 @@
   "Info.Text", "Date".
 - csb/home/mission/00302_home_mission_00.csb: "BG.Info.Text", "ListFrame", "ChangeBtn",
   "DegreeBtn", "ClearedBtn" (label "Text"), "ReturnBtn".
-- csb/home/mission/00302_home_mission_00_layer.csb (one row): "Frame" with "Category" (and its
-  "Daily"), "Name.Text", "Reward", "Progress.Text", "Progress.Bar".
+- The mission list's row, csb/home/mission/00302_home_mission_00_layer.csb, is event_art.py's (the
+  event missions share it).
 - csb/home/mission/00303_home_newbmission_00.csb: "Illustration" with "Panel1".."Panel9";
   "DegreeBtn", "ReturnBtn".
 - flash/lwf/panel_mission/panel_mission.lwf (stage 1136 x 640): "_root.main.card1".."card9",
@@ -202,20 +202,6 @@ def mission_layouts():
         plain_button("ClearedBtn", "受取済みへ", 512, 168, "blue", 88, 30, child_text="Text"),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
     ]))
-    write_layout("csb/home/mission/00302_home_mission_00_layer.csb", node("Node", "MissionRow", size=[440, 58],
-        anchor=[0, 0], children=[node("Panel", "Frame", backgroundImage=MISSION_ROW_BG, scale9=True,
-                                      capInsets=[14, 14, 14, 14], anchor=[0, 0], position=[0, 1], size=[440, 56],
-                                      children=[
-            node("Sprite", "Category", image="image/UI/icon/03_home/bese_specification_icon02_1.png", anchor=[0.5, 0.5],
-                 position=[28, 28], children=[
-                     node("Sprite", "Daily", image=DAILY, anchor=[0.5, 0.5], position=[20, 2], visible=False)]),
-            node("Node", "Name", position=[56, 40], anchor=[0, 0], children=[
-                text("Text", "", 0, 0, 10, DARK, anchor=(0, 0.5))]),
-            node("Sprite", "Reward", image="image/item/gold/icon.png", anchor=[0.5, 0.5], position=[400, 28],
-                 scale=0.55),
-            node("Node", "Progress", position=[56, 16], anchor=[0, 0], children=[
-                node("ProgressBar", "Bar", image=BAR, anchor=[0, 0.5], position=[0, 0], size=[150, 8], percent=0),
-                text("Text", "", 160, 0, 9, BROWN, anchor=(0, 0.5))])])]))
     panels = []
     for i in range(1, 10):
         col, row = (i - 1) % 3, (i - 1) // 3

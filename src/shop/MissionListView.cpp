@@ -12,6 +12,7 @@
 #include "engine/Invoke.h"
 #include "engine/Move.h"
 #include "engine/Series.h"
+#include "engine/Sprite.h"
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "home/HomeScene.h"
@@ -119,7 +120,14 @@ void MissionListView::fillCell(CSLoaderEx* cell, const MissionData& mission) con
     cell->replaceSprite("Frame.Category", kCategoryImage + std::to_string(mission.category) + ".png");
     cell->setVisibleFromNameList({"Frame.Category.Daily"}, mission.isDaily, false);
     cell->setLabelString("Frame.Name.Text", mission.name);
-    cell->replaceSprite("Frame.Reward", ItemUtils::createIconPath(mission.rewards));
+    // The reward's icon sits in its frame, made again for the row the cell shows now.
+    if (engine::Node* reward = cell->searchChild("Frame.Reward")) {
+        reward->removeAllChildren();
+        const std::string iconPath = ItemUtils::createIconPath(mission.rewards);
+        if (engine::Sprite* icon = iconPath.empty() ? nullptr : engine::Sprite::create(iconPath)) {
+            cell->addChildCenter("Frame.Reward", icon);
+        }
+    }
     std::string progress;
     if (_showsReceived) {
         progress = kCompleted;

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the shop library's screens with SceneFactory: the present box as "present" and the
-// mission screen as "mission".
+// Registers the shop library's screens with SceneFactory: the present box as "present", the
+// mission screen as "mission" and the events' (see EventScreens.h).
 void installShopScreens();

@@ -65,7 +65,11 @@ TEST_F(MissionTest, ProgressReadsAsTheCountsAndOnlyReachedMissionsClaim) {
     ASSERT_EQ(list->receivedList().size(), 1u);
     EXPECT_EQ(text(entry(list, 0), "Frame.Progress.Text"), "達成度：3/5");
     EXPECT_EQ(text(entry(list, 1), "Frame.Progress.Text"), "報酬を受け取れます!!");
+    list->tableView()->setContentOffset({0, 0}, false);  // the list's end
+    frames.step();
     EXPECT_EQ(text(entry(list, 3), "Frame.Progress.Text"), "達成度：1,200/10,000");
+    list->tableView()->setContentOffset(list->tableView()->minContainerOffset(), false);
+    frames.step();
     EXPECT_TRUE(shown(entry(list, 0), "Frame.Category.Daily"));
     EXPECT_FALSE(shown(entry(list, 1), "Frame.Category.Daily"));
     shootShop("mission-list");
