@@ -55,6 +55,7 @@ GameServer::GameServer(Options options)
       questFlow_(accounts_, tables_),
       parties_(accounts_),
       events_(options_.dataDir, accounts_),
+      rewards_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -307,6 +308,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
     if (code) return std::nullopt;
     if (std::optional<std::string> event = events_.answer(path, params, text("uuid"), code)) return event;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> reward = rewards_.answer(path, params, text("uuid"), code)) return reward;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

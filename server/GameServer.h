@@ -19,6 +19,7 @@
 #include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
+#include "RewardEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "TableFixtures.h"
@@ -92,6 +93,7 @@ private:
     QuestFlowEndpoints questFlow_;
     PartyEndpoints parties_;
     EventEndpoints events_;
+    RewardEndpoints rewards_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

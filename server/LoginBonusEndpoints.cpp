@@ -12,26 +12,14 @@
 namespace {
 
 using RowJson::compact;
+using RowJson::intOf;
+using RowJson::set;
 
 constexpr int kCodeBadRequest = 91;
-
-int intOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    const rapidjson::Value& value = object[key];
-    return value.IsInt() ? value.GetInt() : 0;
-}
 
 bool boolOf(const rapidjson::Value& object, const char* key, bool fallback) {
     if (!object.IsObject() || !object.HasMember(key) || !object[key].IsBool()) return fallback;
     return object[key].GetBool();
-}
-
-void set(rapidjson::Document& doc, rapidjson::Value& object, const char* key, rapidjson::Value value) {
-    if (object.HasMember(key)) {
-        object[key] = value;
-    } else {
-        object.AddMember(rapidjson::Value(key, doc.GetAllocator()), value, doc.GetAllocator());
-    }
 }
 
 void copy(rapidjson::Document& doc, rapidjson::Value& to, const rapidjson::Value& from, const char* key) {

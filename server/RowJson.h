@@ -23,6 +23,22 @@ inline std::string compact(const rapidjson::Value& value) {
     return std::string(buf.GetString(), buf.GetSize());
 }
 
+// A member that is an int, else 0 (missing, another type, not an object).
+inline int intOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    const rapidjson::Value& value = object[key];
+    return value.IsInt() ? value.GetInt() : 0;
+}
+
+// Sets a member of an object, adding it when it is missing; `doc` owns the new key.
+inline void set(rapidjson::Document& doc, rapidjson::Value& object, const char* key, rapidjson::Value value) {
+    if (object.HasMember(key)) {
+        object[key] = value;
+    } else {
+        object.AddMember(rapidjson::Value(key, doc.GetAllocator()), value, doc.GetAllocator());
+    }
+}
+
 // The time rows carry ("Y-m-d H:i:s", UTC).
 inline std::string now() {
     const std::time_t t = std::time(nullptr);

@@ -9,6 +9,7 @@
 #include "battle/scene/BattleSceneScreens.h"
 #include "battle/view/BattleViewScreens.h"
 #include "character/CharacterScreens.h"
+#include "shop/ShopScreens.h"
 #include "core/AppDelegate.h"
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"

@@ -4,6 +4,8 @@
 #include "core/SceneFactory.h"
 #include "shop/EventScreens.h"
 #include "shop/GachaMainScene.h"
+#include "shop/MissionScene.h"
+#include "shop/PresentScene.h"
 #include "ui/CSPopup.h"
 
 namespace {
@@ -28,4 +30,8 @@ void installShopScreens() {
     CSPopup::setStoneShopRoute(
         [] { SceneBase::replaceRootScene(kStoneShopScreen, {}, kTransitionAnimationLoading); });
     installEventScreens();
+    SceneFactory::setMaker(PresentScene::kScreenName,
+                           [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<PresentScene>(); });
+    SceneFactory::setMaker(MissionScene::kScreenName,
+                           [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<MissionScene>(); });
 }

@@ -3,6 +3,7 @@
 // Registers the shop library's screens with SceneFactory:
 // - "gacha" (argument "retry", default true): GachaMainScene::createScene, the summoning
 //   screen, or with "retry" the result of an undecided retry draw;
+// - "present", the present box, and "mission", the mission screen;
 // - the events' screens (see EventScreens.h);
 // and installs the popups' way to the stone shop ("stone-shop").
 void installShopScreens();
