@@ -18,6 +18,7 @@
 #include "ReplyScript.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
+#include "StoneShopEndpoints.h"
 #include "TableFixtures.h"
 #include "TutorialEndpoints.h"
 
@@ -86,6 +87,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    StoneShopEndpoints stoneShop_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

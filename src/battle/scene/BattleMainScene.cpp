@@ -11,6 +11,7 @@
 #include "battle/view/ActionOrderNode.h"
 #include "battle/view/AttackButton.h"
 #include "battle/view/AutoButton.h"
+#include "battle/view/MatchStartLWF.h"
 #include "battle/view/BaseLayerBottom.h"
 #include "battle/view/BaseLayerTop.h"
 #include "battle/view/BattleCount.h"
@@ -125,6 +126,8 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::resultWinInit, "resultWinInit"},
         {&S::resultLoseInit, "resultLoseInit"},
         {&S::resultContinue, "resultContinue"},
+        {&S::resultGetPurchaseData, "resultGetPurchaseData"},
+        {&S::resultResurrection, "resultResurrection"},
         {&S::actionStart, "actionStart"},
         {&S::actionStartGimmick, "actionStartGimmick"},
         {&S::actionStartCharacter, "actionStartCharacter"},
@@ -458,6 +461,18 @@ void BattleMainScene::buildEffects() {
                                          ? std::optional<StageEffectData>(*EnemyBattleManager::getOrCreate()->getStageEffectData())
                                          : std::nullopt);
         place(entryLWF_, this, 9);
+    } else {
+        // Each side's character ids, from its party's statuses.
+        auto idsOf = [](BattleBase::CharaType type) {
+            std::vector<int> ids;
+            for (const auto& [uniqueId, status] : BattleManager::getOrCreate()->getCharacterStatus(type)) {
+                if (status) ids.push_back(static_cast<int>(status->getCharacterId()));
+            }
+            return ids;
+        };
+        place(matchStartLWF_ = MatchStartLWF::create(idsOf(BattleBase::kCharaTypeParty), kPlayerName,
+                                                     idsOf(BattleBase::kCharaTypeEnemy), kOpponentName),
+              this, 9);
     }
     place(battleCountLWF_ = BattleCountLWF::create(), this, 9);
     place(skillInvokeLWF_ = SkillInvokeLWF::create(), this, 9);
@@ -605,8 +620,9 @@ void BattleMainScene::beginEntryEnemyBattle() {
 }
 
 void BattleMainScene::beginInitPlayerBattle() {
-    // The arena's match banner belongs to the arena road, which no screen opens in this build.
-    setSceneState(&BattleMainScene::beginEntryPlayerBattle);
+    setSceneState(nullptr);
+    if (!matchStartLWF_) return setSceneState(&BattleMainScene::beginEntryPlayerBattle);
+    matchStartLWF_->start([this] { setSceneState(&BattleMainScene::beginEntryPlayerBattle); });
 }
 
 void BattleMainScene::beginEntryPlayerBattle() {
@@ -704,11 +720,6 @@ void BattleMainScene::beginSuspended() {
     }
     playBGMDefault();
     setSceneState(&BattleMainScene::turnStartInit);
-}
-
-void BattleMainScene::resultContinue() {
-    // The continue offer belongs to its own phases; until they are installed the loss ends the game.
-    setSceneState(&BattleMainScene::resultGameOver);
 }
 
 // ---- stage services
