@@ -6,9 +6,11 @@
   the same size), "bgMask.png" (the dimmed band above the frame), "expGaugeBg.png" and
   "expGauge.png" (the level gauge), "value0.png" (the stamp);
 - image/battle/chest/1.png to 3.png, the chests of the three kinds;
-- image/item/1.png to 6.png, the items the sample drops hold.
+- image/item/1.png to 6.png, the items the sample drops hold;
+- image/chara/4/chara.png, the fourth of the characters standing on the result.
 """
 import make_art
+import make_ui_art
 
 BROWN = (90, 60, 30, 255)
 CREAM = (255, 246, 228, 255)
@@ -31,8 +33,9 @@ def main():
     plate = make_art.Image(480, 56)
     plate.round_rect(0, 0, 480, 56, 14, (40, 30, 20, 200))
     plate.save("image/battle/result/stageNameMask.png")
-    frame("image/battle/result/frame1.png", CREAM)
-    frame("image/battle/result/frame2.png", (250, 236, 200, 255))
+    # The counters are white: the frames are dark under them.
+    frame("image/battle/result/frame1.png", (70, 50, 36, 235))
+    frame("image/battle/result/frame2.png", (90, 64, 44, 235))
     mask = make_art.Image(1112, 120)
     mask.rect(0, 0, 1112, 120, (0, 0, 0, 90))
     mask.save("image/battle/result/bgMask.png")
@@ -63,6 +66,8 @@ def main():
         item.ellipse(36, 36, 26, 26, (r, g, b, 255))
         item.ellipse(28, 26, 8, 6, (255, 255, 255, 200))
         item.save("image/item/%d.png" % n)
+    look = {"hair": (230, 200, 80), "cloth": (60, 150, 90), "back": (120, 190, 120), "rarity": 2}
+    make_ui_art.full_figure(look).save("image/chara/4/chara.png")
 
 
 if __name__ == "__main__":

@@ -473,6 +473,8 @@ void BattleMainScene::buildEffects() {
         place(matchStartLWF_ = MatchStartLWF::create(idsOf(BattleBase::kCharaTypeParty), kPlayerName,
                                                      idsOf(BattleBase::kCharaTypeEnemy), kOpponentName),
               this, 9);
+        // The banner's bottom-left corner is the screen's.
+        if (matchStartLWF_) matchStartLWF_->setPosition(0, 0);
     }
     place(battleCountLWF_ = BattleCountLWF::create(), this, 9);
     place(skillInvokeLWF_ = SkillInvokeLWF::create(), this, 9);

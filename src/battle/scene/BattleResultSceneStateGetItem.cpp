@@ -49,6 +49,8 @@ void GetItem::start() {
     }
     index_ = 0;
     if (!frame) return callbackStart();
+    // The chest frame is the score frame turned over: the score leaves with its face.
+    for (engine::Node* child : frame->children()) child->setVisible(false);
     frame->setTexture(kFrame);
     const engine::Size size = frame->contentSize();
     float y = size.height / 2 + kRowOffsetY;
