@@ -84,8 +84,8 @@ std::optional<std::string> StoneShopEndpoints::answer(const std::string& path, c
     });
     long long stones = 0;
     paid = paid || editUserData(accounts_, account->ownId, [&](rapidjson::Document& row) {
-        if (intOf(row, "real_money_point") < 1) return false;
-        set(row, row, "real_money_point", intOf(row, "real_money_point") - 1);
+        if (intOf(row, "real_money_point") < kContinueStones) return false;
+        set(row, row, "real_money_point", intOf(row, "real_money_point") - kContinueStones);
         return true;
     });
     if (!paid) {

@@ -8,8 +8,8 @@ class Fixtures;
 
 // The battle's continue and its in-battle stone purchase, answered from the requesting account:
 // - "/quest/continue.php" pays one continue with a continue ticket while the account holds one
-//   (the item the rule table "/item/ticket/item_id" names "continue_id"), else with one paid stone
-//   ("user_data" "real_money_point"); it answers the fixture's "entry" with the account's
+//   (the item the rule table "/item/ticket/item_id" names "continue_id"), else with kContinueStones
+//   paid stones ("user_data" "real_money_point"); it answers the fixture's "entry" with the account's
 //   "item" table and "point" (the stones left). An account with neither is refused.
 // - the billing bridge's two endpoints answer plain JSON (the bridge hands the text on as it is,
 //   without the game's envelope): "/shop/stone/googleplay/create_dev_payload.php" the fixture's
@@ -24,6 +24,8 @@ public:
     static constexpr const char* kPurchaseConfigPath = "/shop/stone/get_purchase_config.php";
     static constexpr const char* kDevPayloadPath = "/shop/stone/googleplay/create_dev_payload.php";
     static constexpr const char* kApplyPointPath = "/shop/stone/googleplay/apply_point.php";
+    // A continue's price in paid stones (the server's business: the client asks for one or more).
+    static constexpr long long kContinueStones = 5;
 
     StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures);
 

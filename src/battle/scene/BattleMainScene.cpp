@@ -71,6 +71,7 @@
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
+#include "lib/StoreService.h"
 #include "quest/StoryManager.h"
 #include "ui/FieldBackground.h"
 #include "ui/FieldScaffold.h"
@@ -164,7 +165,10 @@ engine::Scene* BattleMainScene::createScene() { return inPlainScene(create()); }
 
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 
-BattleMainScene::~BattleMainScene() = default;
+BattleMainScene::~BattleMainScene() {
+    // A purchase that ends after the battle has gone reports to nobody.
+    if (storeConfigured_) qfn::StoreService::getInstance()->setPurchaseFlowFinishCallback(nullptr);
+}
 
 std::string BattleMainScene::phaseName(Phase phase) { return phaseNameOf(phase); }
 

@@ -426,6 +426,8 @@ private:
     bool retireSent_ = false;
     bool gameOverSent_ = false;
     bool leavingBattle_ = false;
+    // The billing bridge holds this scene's purchase callback.
+    bool storeConfigured_ = false;
     int waveCount_ = 0;
     StageMasterValueEx stage_;
     QuestMasterValueEx quest_;

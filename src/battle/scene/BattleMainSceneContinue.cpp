@@ -118,12 +118,16 @@ void BattleMainScene::resultContinue() {
 
 void BattleMainScene::continueDecide() {
     if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kGameOverTag, kGameOverTag);
-    // A failed request stays under the cover with the request layer's popups until it succeeds.
+    // The request layer's popups report a failure; a request given up takes the cover away and
+    // offers the continue again, so the player is never left under it.
     UserQuestEntry::getOrCreate()->battleContinueRequest([this] {
         removeContinuePopups();
         removeChildByTag(kGameOverTag);
         EnemyBattleManager::getOrCreate()->setResurrectionType(EnemyBattleManager::kResurrectionTypeContinue);
         setSceneState(&BattleMainScene::resultResurrection);
+    }, [this] {
+        removeChildByTag(kGameOverTag);
+        if (auto* offer = dynamic_cast<PopupContinue*>(childByTag(kPopupTag))) offer->open();
     });
 }
 
@@ -147,6 +151,7 @@ void BattleMainScene::resultGetPurchaseData() {
         ->setPostParam(postParam)
         ->setUserAgent(HttpClientEx::getInstance()->getUserAgent())
         ->setPurchaseFlowFinishCallback([this](const std::string* result) { callbackPurchaseFlowFinish(result); });
+    storeConfigured_ = true;
     store->startup();
     HttpClientEx::getInstance()->sendPost(kPurchaseConfigPath, [this](engine::ValueMap& reply) {
         removeChildByTag(kGameOverTag);

@@ -27,6 +27,7 @@ PopupContinue::~PopupContinue() = default;
 bool PopupContinue::init(int type, int number, Callback decide) {
     const std::string file = layoutFile(type);
     if (file.empty() || !CSPopup::init(file, kPanel, {kDecideButton, kDeclineButton})) return false;
+    type_ = type;
     decideFunc_ = std::move(decide);
     setLabelStringFromInt(kNumberLabel, number);
     setCommonButtonCallbackShort(kDeclineButton, [this](engine::Node*) { closeAndRun(&closeFunc_); });

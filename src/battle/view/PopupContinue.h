@@ -32,11 +32,14 @@ public:
     // showing
     void open() override;
 
+    int getType() const { return type_; }
+
     // callbacks
     virtual Callback getCloseFunc() const { return closeFunc_; }
     virtual void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
 
 private:
+    int type_ = kTypeStore;
     Callback decideFunc_;
     Callback closeFunc_;
 };
