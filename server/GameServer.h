@@ -9,6 +9,7 @@
 #include "AccountStore.h"
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
+#include "PartyEndpoints.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -88,6 +89,7 @@ private:
     QuestResult questResults_;
     CharacterEndpoints characters_;
     StoneShopEndpoints stoneShop_;
+    PartyEndpoints parties_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };
