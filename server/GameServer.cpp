@@ -54,6 +54,7 @@ GameServer::GameServer(Options options)
       characters_(options_.dataDir, accounts_),
       stoneShop_(options_.dataDir, accounts_, fixtures_),
       parties_(accounts_),
+      events_(options_.dataDir, accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -315,6 +316,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> shop = stoneShop_.answer(path, text("uuid"), code)) return shop;
     if (code) return std::nullopt;
     if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> event = events_.answer(path, params, text("uuid"), code)) return event;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
+#include "EventEndpoints.h"
 #include "ConversationScripts.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -90,6 +91,7 @@ private:
     CharacterEndpoints characters_;
     StoneShopEndpoints stoneShop_;
     PartyEndpoints parties_;
+    EventEndpoints events_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

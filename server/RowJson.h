@@ -40,6 +40,29 @@ inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+// A whole number of an object's member; 0 when it is missing or no whole number.
+inline long long numberOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    return wholeNumber(object[key]).value_or(0);
+}
+
+// A row's text parsed; an empty object when it is no object.
+inline rapidjson::Document parsed(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
+    return doc;
+}
+
+// Sets (or adds) a member of a row.
+inline void setMember(rapidjson::Document& row, const char* key, rapidjson::Value value) {
+    if (row.HasMember(key)) {
+        row[key] = value;
+    } else {
+        row.AddMember(rapidjson::Value(key, row.GetAllocator()), value, row.GetAllocator());
+    }
+}
+
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it
 // is kept out of every answer. `texts` writes them back.
 struct Rows {

@@ -24,6 +24,7 @@
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
 #include "replay/ReplayScreens.h"
+#include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/SocialServices.h"
 #include "startup/DataManager.h"
@@ -63,6 +64,7 @@ void installScreens() {
     installBattleSceneScreens();
     installStoryScreens();
     installReplayScreens();
+    installShopScreens();
     installSocialScreens();
     installDebugScreens();
 }

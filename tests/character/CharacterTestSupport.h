@@ -177,8 +177,29 @@ protected:
         }
         return list->iconOf(uId);
     }
-    void tapIcon(CharaList* list, int uId) {
+    // Scrolls the character's row fully into the list's view when it is drawn but cut off at an
+    // edge, where a tap would miss it.
+    CharaIconSprite* visibleIconOf(CharaList* list, int uId) {
         CharaIconSprite* icon = iconOf(list, uId);
+        if (!icon || list->isThemeMode()) return icon;
+        const engine::Vec2 origin = list->toWorldSpace({0, 0});
+        const engine::Vec2 centre = icon->toWorldSpace({icon->contentSize().width / 2, icon->contentSize().height / 2});
+        const float half = icon->contentSize().height * icon->scale() / 2;
+        if (centre.y - half >= origin.y && centre.y + half <= origin.y + list->viewSize().height) return icon;
+        const std::vector<UserCharacterValueEx>& rows = list->getDisplayList();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].u_id() != uId) continue;
+            const float low = list->minContainerOffset().y;
+            const float top = -list->offsetFromIndex(i / CharaList::kIconMax).y;
+            const float fit = top + list->viewSize().height - CharaList::kCellSize.height;
+            list->setContentOffset({0, std::clamp(fit, low, 0.0f)});
+            frames.step();
+            break;
+        }
+        return list->iconOf(uId);
+    }
+    void tapIcon(CharaList* list, int uId) {
+        CharaIconSprite* icon = visibleIconOf(list, uId);
         ASSERT_NE(icon, nullptr) << "no icon " << uId;
         touches.tapNode(icon);
         frames.step();
@@ -209,6 +230,20 @@ protected:
         auto received = server->received(path);
         if (received.size() <= index) return {};
         return qfn::JSON::decodeObjectFromString(received[index].data);
+    }
+    // Sends the request with a tap on the popup's button while the server answers code 3, and
+    // leaves the unexpected-error popup by its title button (the title kept from replacing the
+    // screen), so that the request is given up.
+    void tapAndGiveUp(CSLoaderEx* popup, const std::string& button, const std::string& path) {
+        ASSERT_TRUE(server->script(path, R"([{"code": 3}])"));
+        tap(popup, button);
+        ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
+        makers.install({"title"}, false);
+        settle();
+        auto* error = dynamic_cast<CSPopup*>(
+            support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
+        ASSERT_NE(error, nullptr);
+        tap(error, "button_title");
     }
     static bool unexpectedErrorShown() {
         return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })

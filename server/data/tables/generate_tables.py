@@ -7,14 +7,17 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_events
 import fixture_growth
 import fixture_parties
 import fixture_roster
+import fixture_synthesis
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
+fixture_events.merge(MASTER_ROWS)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -246,6 +249,11 @@ INI_TABLES = {
     **INI_ROWS,
     **fixture_growth.INI_TABLES,
 }
+# The growth screens' rule rows beside the others'.
+INI_TABLES["/character/element_synthesis/material_data"] = {
+    **INI_TABLES["/character/element_synthesis/material_data"], **fixture_synthesis.ELEMENT_MATERIALS}
+INI_TABLES["/character/event_info"] = {
+    "event_info": {**INI_TABLES["/character/event_info"]["event_info"], **fixture_synthesis.EVENT_INFO}}
 
 
 # The settings send answers with the row as the server then holds it: the sent values in place
@@ -354,6 +362,12 @@ ACCOUNTS = {
                      "password": "fixture-parties-over-pass", "main_step": 7,
                      "rows": fixture_parties.party_rows(USER_ROWS, "parties-over", fixture_parties.PARTIES_OVER_OWN_ID,
                                                         fixture_parties.LOWER_COST_LIMIT)},
+    # The growth screens: synthesis bases and materials, element synthesis and its material copies.
+    "synthesis": {"own_id": fixture_synthesis.SYNTHESIS_OWN_ID, "takeover_id": "SY5750",
+                  "password": "fixture-synthesis-pass", "main_step": 7,
+                  "rows": fixture_synthesis.synthesis_rows(USER_ROWS)},
+    # The limited-time events: points, exchanges, missions still to report, plans.
+    "events": dict(fixture_events.ACCOUNT, rows=fixture_events.account_rows(USER_ROWS)),
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
@@ -408,6 +422,10 @@ def user_tables(rows, own_id, main_step, placeholders=True):
     return tables
 
 
+# The server's own tables an account may hold beside the user tables.
+SERVER_TABLES = ["user_event_mission"]
+
+
 def write_account(folder, account):
     name = os.path.basename(folder)
     write("%s/account.json" % folder, {
@@ -415,6 +433,11 @@ def write_account(folder, account):
         "takeover_password": account["password"], "main_step": account["main_step"]})
     for table, rows in user_tables(account["rows"], account["own_id"], account["main_step"]).items():
         write("%s/tables/%s.json" % (folder, table), rows)
+    # Tables of the server's own, which the game never loads.
+    for table in SERVER_TABLES:
+        if table in account["rows"]:
+            write("%s/tables/%s.json" % (folder, table), dict(
+                {"update_time": STAMP}, **{str(i): row for i, row in enumerate(account["rows"][table], 1)}))
 
 
 def write(relative, table):
