@@ -53,6 +53,7 @@ GameServer::GameServer(Options options)
       questResults_(accounts_, tables_, fixtures_),
       characters_(options_.dataDir, accounts_),
       stoneShop_(options_.dataDir, accounts_, fixtures_),
+      questFlow_(accounts_, tables_),
       parties_(accounts_),
       events_(options_.dataDir, accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
@@ -314,6 +315,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
     if (code) return std::nullopt;
     if (std::optional<std::string> shop = stoneShop_.answer(path, text("uuid"), code)) return shop;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> quest = questFlow_.answer(path, params, text("uuid"), code)) return quest;
     if (code) return std::nullopt;
     if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
     if (code) return std::nullopt;

@@ -16,6 +16,7 @@
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "GameMoney.h"
+#include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -90,6 +91,7 @@ private:
     QuestResult questResults_;
     CharacterEndpoints characters_;
     StoneShopEndpoints stoneShop_;
+    QuestFlowEndpoints questFlow_;
     PartyEndpoints parties_;
     EventEndpoints events_;
     ConversationScripts conversations_;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +63,36 @@ inline void setMember(rapidjson::Document& row, const char* key, rapidjson::Valu
     } else {
         row.AddMember(rapidjson::Value(key, row.GetAllocator()), value, row.GetAllocator());
     }
+}
+
+// A table's rows (a JSON object of row objects, as the master fixtures hold them) by the whole
+// number in `key`; what is not an object is left out, a row without the key files under 0.
+inline std::map<long long, rapidjson::Document> keyedRows(const std::string& tableJson, const char* key) {
+    std::map<long long, rapidjson::Document> out;
+    rapidjson::Document table;
+    table.Parse(tableJson.c_str());
+    if (table.HasParseError() || !table.IsObject()) return out;
+    for (const auto& member : table.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        rapidjson::Document row;
+        row.CopyFrom(member.value, row.GetAllocator());
+        const long long id = row.HasMember(key) ? wholeNumber(row[key]).value_or(0) : 0;
+        out[id] = std::move(row);
+    }
+    return out;
+}
+
+// A "user_quest" row of a quest just opened for the player (state 1, not yet played).
+inline void openedQuest(rapidjson::Document& row, long long ownId, long long questId) {
+    row.SetObject();
+    auto& alloc = row.GetAllocator();
+    for (const auto& [key, value] : {std::pair<const char*, long long>{"own_id", ownId}, {"quest_id", questId},
+                                     {"state", 1}, {"clear_cnt", 0}, {"rank", 0}, {"ghost_level", 0},
+                                     {"ghost_own_id", 0}}) {
+        row.AddMember(rapidjson::Value(key, alloc), rapidjson::Value(static_cast<int64_t>(value)), alloc);
+    }
+    const std::string date = now();
+    row.AddMember("release_date", rapidjson::Value(date.c_str(), alloc), alloc);
 }
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it
