@@ -52,6 +52,7 @@ GameServer::GameServer(Options options)
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_),
       characters_(options_.dataDir, accounts_),
+      stoneShop_(options_.dataDir, accounts_, fixtures_),
       questFlow_(accounts_, tables_),
       parties_(accounts_),
       events_(options_.dataDir, accounts_),
@@ -211,6 +212,17 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         // Code 6 carries the maintenance message as its result text.
         return answer(*scripted->code, *scripted->code == 6 ? scripted->message : std::string("{}"), badSignature);
     }
+    if (StoneShopEndpoints::isBillingPath(req.path)) {
+        // The billing bridge hands these replies on as they stand, without the game's envelope.
+        res.status = 200;
+        res.set_content(stoneShop_.billing(req.path, params["uuid"].IsString() ? params["uuid"].GetString() : "",
+                                           form["receipt"]),
+                        "application/json");
+        entry.code = kCodeSuccess;
+        entry.httpStatus = 200;
+        log_.add(entry);
+        return;
+    }
     std::optional<std::string> result;
     const std::string tableKind = TableFixtures::batchKind(req.path);
     const std::string uuid = params["uuid"].IsString() ? params["uuid"].GetString() : "";
@@ -302,6 +314,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> bonus = loginBonus_.answer(path, params, text("uuid"), code)) return bonus;
     if (code) return std::nullopt;
     if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> shop = stoneShop_.answer(path, text("uuid"), code)) return shop;
     if (code) return std::nullopt;
     if (std::optional<std::string> quest = questFlow_.answer(path, params, text("uuid"), code)) return quest;
     if (code) return std::nullopt;

@@ -22,6 +22,7 @@
 #include "RewardEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
+#include "StoneShopEndpoints.h"
 #include "TableFixtures.h"
 #include "TutorialEndpoints.h"
 
@@ -90,6 +91,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    StoneShopEndpoints stoneShop_;
     QuestFlowEndpoints questFlow_;
     PartyEndpoints parties_;
     EventEndpoints events_;

@@ -12,8 +12,9 @@ On every namespace it serves:
 On "/versus", the arena room of two players (client frames {"data": Base64, "h": digest} are read,
 the answers are server frames):
   - "join" {"key", "socket_id"}: the sender joins the room of that key and is answered "join_end"
-    {"room_data": {"competition_flg", "room_key", "first_socket_id"}}; the first player is the room's
-    first member, or the one data/versus/rooms.json names for that key;
+    {"room_data": {"competition_flg", "room_key", "first_socket_id"}} with the match's opening state
+    of data/versus/join.json ("chara_status", "action_order", "skill_gauge"); the first player is
+    the room's first member, or the one data/versus/rooms.json names for that key;
   - "preparation" {"key"}: "preparation" {} to every member of the room;
   - "battle" {"key", "action_data"}: the fixture turn data/versus/battle.json, with the action_data
     received under "action_data", to the sender;
@@ -101,7 +102,10 @@ def main():
             first = named.get("first_socket_id", members[0]) if isinstance(named, dict) else members[0]
             room = {"competition_flg": int(named.get("competition_flg", 0)) if isinstance(named, dict) else 0,
                     "room_key": key, "first_socket_id": first}
-            await send_signed("join_end", {"room_data": room}, sid)
+            # The opening state of the match (data/versus/join.json), beside the room.
+            reply = fixture("join.json")
+            reply["room_data"] = room
+            await send_signed("join_end", reply, sid)
         elif event == "preparation":
             for member in list(rooms.get(key, [sid])):
                 await send_signed("preparation", {}, member)

@@ -29,6 +29,16 @@ the column places sections by their centre points. The node names are the ones t
 - csb/battle/90211_battle_status_popup_00_layer.csb: "popup_frame01_2" with "text_1"; "button_2".
 - csb/battle/90204_battle_continuedenial_popup_00_layer.csb: "popup_frame01_2"; "button_1",
   "button_4".
+- csb/battle/90201_battle_continue_popup_00_layer.csb (ticket), 90202_battle_continue_popup_01_layer.csb
+  (stones) and 90203_battle_continue_popup_02_layer.csb (the store): "popup_frame01_2" with
+  "Image_1_0_0.text_1_0_1_2" (the count held); "button_1" (decide), "button_4" (decline).
+- csb/battle/90205_battle_store_popup_00_layer.csb: "popup_frame01_2" (the list stands in it at
+  (20, 6), 240 points high); "button_2" (close).
+- csb/battle/90205_battle_store_popup_01_node.csb: "Image_1" (one row, centred on the node's
+  origin) with "Image_1_0.text_1_0_0_0_0" (stones), "Image_1_0_0_0.text_1_0_0_0_1_0_0" (message),
+  "Image_1_0_0.text_1_0_0_0_1_0" (price) and "Button_1" (buy).
+- csb/battle/90206_battle_stonestore_popup_layer.csb: "popup_frame01_2" with "Image_1_0_0.text_1_0"
+  (stones added); "button_1" (OK).
 """
 import make_art
 from csb_writer import node, write_layout
@@ -248,7 +258,77 @@ def continue_denial():
                      button("button_4", "キャンセル", W / 2 + 70, 76)]))
 
 
+STONE = "image/header/icon_stone.png"
+TICKET = "image/battle/menu/continue_ticket.png"
+
+
+def continue_pictures():
+    ticket = make_art.Image(48, 32)
+    ticket.round_rect(0, 0, 48, 32, 5, (150, 60, 40, 255))
+    ticket.round_rect(3, 3, 45, 29, 4, (250, 210, 120, 255))
+    for y in range(6, 27, 4):
+        ticket.rect(34, y, 36, y + 2, (150, 60, 40, 255))
+    ticket.ellipse(18, 16, 8, 8, (220, 90, 50, 255))
+    ticket.save(TICKET)
+
+
+def continue_offers():
+    offers = [
+        ("90201_battle_continue_popup_00_layer", TICKET, "コンティニューチケット",
+         "コンティニューチケットを1枚使って\nコンティニューしますか？", "コンティニュー", "枚"),
+        ("90202_battle_continue_popup_01_layer", STONE, "所持魔法石",
+         "魔法石を1個使って\nコンティニューしますか？", "コンティニュー", "個"),
+        ("90203_battle_continue_popup_02_layer", STONE, "所持魔法石",
+         "魔法石が足りません。\n魔法石を購入してコンティニューしますか？", "購入する", "個"),
+    ]
+    for name, picture, caption, question, decide, unit in offers:
+        held = box("Image_1_0_0", 170, 50, 220, 30, [255, 255, 255, 255], [
+            node("Sprite", "icon", image=picture, position=[20, 15], scale=0.55),
+            text("caption", caption, 40, 15, 9, DARK),
+            text("text_1_0_1_2", "0", 190, 15, 12, BROWN, anchor=(1, 0.5)),
+            text("unit", unit, 194, 15, 9, DARK)])
+        inner = [text("title", "コンティニュー", 170, 148, 13, BROWN, anchor=(0.5, 0.5)),
+                 text("text", question, 170, 104, 10, DARK, anchor=(0.5, 0.5), area=(300, 50), align="center"),
+                 held]
+        frame = panel("popup_frame01_2", W / 2, 184, 340, 170, inner)
+        write_layout("csb/battle/%s.csb" % name, layer(name, [
+            frame, button("button_1", decide, W / 2 - 70, 70, "orange"),
+            button("button_4", "やめる", W / 2 + 70, 70)]))
+
+
+def store():
+    # A row is 400 x 56 points; the list shows 240 points of rows (four and a bit).
+    inner = [text("title", "魔法石ショップ", 202, 262, 13, BROWN, anchor=(0.5, 0.5))]
+    frame = panel("popup_frame01_2", 250, 154, 440, 278, inner)
+    write_layout("csb/battle/90205_battle_store_popup_00_layer.csb",
+                 layer("90205_battle_store_popup_00_layer", [frame, button("button_2", "閉じる", 520, 40, w=80, h=26)]))
+    row = node("Node", "90205_battle_store_popup_01_node", children=[
+        box("Image_1", 0, 0, 400, 56, [255, 255, 255, 255], [
+            box("Image_1_0", 52, 28, 92, 44, PLATE, [
+                node("Sprite", "icon", image=STONE, position=[18, 22], scale=0.6),
+                text("text_1_0_0_0_0", "0", 84, 22, 13, BROWN, anchor=(1, 0.5))]),
+            box("Image_1_0_0_0", 186, 28, 160, 44, [255, 255, 255, 0], [
+                text("text_1_0_0_0_1_0_0", "", 0, 22, 9, DARK, area=(160, 44))]),
+            box("Image_1_0_0", 300, 28, 60, 30, PLATE, [
+                text("text_1_0_0_0_1_0", "", 30, 15, 11, DARK, anchor=(0.5, 0.5))]),
+            button("Button_1", "購入", 364, 28, "orange", w=56, h=30)])])
+    write_layout("csb/battle/90205_battle_store_popup_01_node.csb", row)
+    added = box("Image_1_0_0", 170, 64, 200, 32, [255, 255, 255, 255], [
+        node("Sprite", "icon", image=STONE, position=[24, 16], scale=0.6),
+        text("text_1_0", "0", 160, 16, 13, BROWN, anchor=(1, 0.5)),
+        text("unit", "個", 166, 16, 10, DARK)])
+    inner = [text("title", "購入完了", 170, 128, 13, BROWN, anchor=(0.5, 0.5)),
+             text("text", "魔法石を購入しました。\nコンティニューします。", 170, 100, 10, DARK, anchor=(0.5, 0.5),
+                  area=(300, 36), align="center"), added]
+    frame = panel("popup_frame01_2", W / 2, 180, 340, 150, inner)
+    write_layout("csb/battle/90206_battle_stonestore_popup_layer.csb",
+                 layer("90206_battle_stonestore_popup_layer", [frame, button("button_1", "OK", W / 2, 76, "orange")]))
+
+
 def main():
+    continue_pictures()
+    continue_offers()
+    store()
     pictures()
     menu()
     options()

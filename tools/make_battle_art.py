@@ -16,7 +16,9 @@
 - through battle_hud_art.py, the actors' overlays, the turn-order strip, the esoteric and skill
   HUD with its two detail layouts, the wave entry banner, the cut-ins and the theme-skill banner;
 - through battle_popup_art.py, the in-battle popups: the battle menu, the retire question, the
-  options and the combatant status.
+  options, the combatant status, the continue offers and the stone store;
+- through battle_result_art.py, the stand-alone battle result's frames, gauge, stamp, chests and
+  items.
 
 Pure Python; the image and PNG writing are make_art.py's, the movies lwf_writer.py's. Run it
 again after changing a drawing: `python3 tools/make_battle_art.py`.
@@ -28,6 +30,7 @@ import os
 import battle_effect_art
 import battle_hud_art
 import battle_popup_art
+import battle_result_art
 import make_art
 from lwf_writer import FPS, write_movie
 
@@ -262,6 +265,7 @@ def main():
     battle_effect_art.main()
     battle_hud_art.main()
     battle_popup_art.main()
+    battle_result_art.main()
 
 
 if __name__ == "__main__":

@@ -251,7 +251,8 @@ const char* kDevelopmentTemplate = R"({
   "server": {"port": 8765, "dataDir": "server/data"},
   "iab": {"products": [
     {"id": "stone_001", "title": "魔法石 1個", "price": "¥120"},
-    {"id": "stone_010", "title": "魔法石 10個", "price": "¥1,000"}
+    {"id": "stone_010", "title": "魔法石 10個", "price": "¥1,000"},
+    {"id": "stone_5000", "title": "魔法石 5000個", "price": "¥98,000"}
   ]}
 }
 )";
@@ -432,7 +433,10 @@ std::string Settings::productName() const { return string("product.name"); }
 std::string Settings::buildVersion() const { return string("product.buildVersion"); }
 std::string Settings::displayVersion() const { return string("product.displayVersion"); }
 std::string Settings::apiHost() const { return string("api.host"); }
-std::string Settings::apiBaseUrl() const { return "http://" + apiHost(); }
+std::string Settings::apiBaseUrl() const {
+    // Plain HTTP unless the file asks for TLS; any other scheme is not one the game speaks.
+    return (string("api.scheme") == "https" ? "https://" : "http://") + apiHost();
+}
 std::string Settings::downloadHost() const { return string("download.host"); }
 std::string Settings::downloadBaseUrl() const { return "http://" + downloadHost(); }
 std::string Settings::realtimeHost() const { return string("realtime.host"); }

@@ -44,9 +44,10 @@ public:
     std::string buildVersion() const;
     std::string displayVersion() const;
 
-    // "host[:port]" of the game API, reached over plain HTTP.
+    // "host[:port]" of the game API.
     std::string apiHost() const;
-    std::string apiBaseUrl() const;  // "http://" + apiHost()
+    // The scheme ("api.scheme": "https", else plain "http") and host of the game API.
+    std::string apiBaseUrl() const;
     // "host[:port]" of the resource download host.
     std::string downloadHost() const;
     std::string downloadBaseUrl() const;

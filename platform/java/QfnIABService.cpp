@@ -5,7 +5,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+
+#include <curl/curl.h>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -54,16 +57,60 @@ std::string resultText(std::initializer_list<std::pair<const char*, std::string>
     return std::string(buf.GetString(), buf.GetSize());
 }
 
-// The purchase result, or null for a failed flow.
-Value finishFlow(const std::string& productId) {
-    std::vector<std::string> known = QfnIABService::productIds();
-    if (std::find(known.begin(), known.end(), productId) == known.end()) return {};
+size_t collectBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// Posts a form body as the service does on the Java thread: the reply body when the server
+// answered 200, else nothing.
+std::optional<std::string> post(const std::string& url, const std::string& body, const std::string& userAgent) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return std::nullopt;
+    const auto& settings = engine::Settings::shared();
+    std::string reply;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.httpConnectTimeoutSeconds());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, settings.httpTimeoutSeconds());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    long status = 0;
+    const bool sent = curl_easy_perform(curl) == CURLE_OK;
+    if (sent) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (!sent || status != 200) return std::nullopt;
+    return reply;
+}
+
+std::string urlEncode(const std::string& text) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return {};
+    char* escaped = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()));
+    std::string out = escaped ? escaped : "";
+    curl_free(escaped);
+    curl_easy_cleanup(curl);
+    return out;
+}
+
+// Whether the developer payload's reply lets the purchase go on: a reply that is no JSON object,
+// or one whose "cancel" is set, stands for the player backing out of the store's dialog.
+bool payloadAllows(const std::string& reply) {
+    rapidjson::Document d;
+    if (!engine::JsonReader::parse(reply, d) || !d.IsObject()) return false;
+    auto cancel = d.FindMember("cancel");
+    if (cancel == d.MemberEnd()) return true;
+    return !(cancel->value.IsTrue() || (cancel->value.IsInt() && cancel->value.GetInt() != 0));
+}
+
+// The store's own receipt of a flow, or null for a failed flow.
+Value storeReceipt(const std::string& productId, QfnIABService::Outcome outcome, const std::string& payload) {
     std::lock_guard<std::mutex> lock(store().mutex);
-    auto outcome = QfnIABService::Outcome::Purchase;
-    if (!store().script.empty()) {
-        outcome = store().script.front();
-        store().script.pop_front();
-    }
     if (outcome == QfnIABService::Outcome::Fail) return {};
     if (outcome == QfnIABService::Outcome::Cancel) return Value(resultText({{"result", "cancelled"}, {"productId", productId}}));
     if (store().ownedProducts.count(productId)) {
@@ -73,7 +120,48 @@ Value finishFlow(const std::string& productId) {
     std::string token = Crypto::hex(Crypto::randomBytes(16));
     store().ownedProducts.insert(productId);
     store().tokens[token] = productId;
-    return Value(resultText({{"result", "purchased"}, {"productId", productId}, {"orderId", order}, {"purchaseToken", token}}));
+    return Value(resultText({{"result", "purchased"}, {"productId", productId}, {"orderId", order},
+                             {"purchaseToken", token}, {"developerPayload", payload}}));
+}
+
+// The purchase result, or null for a failed flow. With a verification URL the service asks the
+// payload URL first, buys, posts the receipt to the verification URL and hands on what that
+// answered (a bought product is consumed once it was verified); without one it hands on the
+// store's own receipt.
+Value finishFlow(const std::string& productId) {
+    std::vector<std::string> known = QfnIABService::productIds();
+    if (std::find(known.begin(), known.end(), productId) == known.end()) return {};
+    auto outcome = QfnIABService::Outcome::Purchase;
+    QfnIABService::Connection connection;
+    {
+        std::lock_guard<std::mutex> lock(store().mutex);
+        if (!store().script.empty()) {
+            outcome = store().script.front();
+            store().script.pop_front();
+        }
+        connection = store().connection;
+    }
+    if (connection.inAppUrl.empty()) return storeReceipt(productId, outcome, "");
+    if (outcome != QfnIABService::Outcome::Purchase) return {};
+    std::string payload;
+    if (!connection.payloadUrl.empty()) {
+        std::optional<std::string> reply = post(connection.payloadUrl, connection.postParameters, connection.userAgent);
+        if (!reply || !payloadAllows(*reply)) return {};
+        payload = *reply;
+    }
+    Value receipt = storeReceipt(productId, outcome, payload);
+    if (receipt.isNull()) return {};
+    std::string body = connection.postParameters;
+    body += (body.empty() ? "" : "&") + std::string("receipt=") + urlEncode(receipt.asString());
+    std::optional<std::string> verified = post(connection.inAppUrl, body, connection.userAgent);
+    if (verified) {
+        std::lock_guard<std::mutex> lock(store().mutex);
+        store().ownedProducts.erase(productId);
+        for (auto it = store().tokens.begin(); it != store().tokens.end();) {
+            it = it->second == productId ? store().tokens.erase(it) : std::next(it);
+        }
+    }
+    return verified ? Value(*verified) : Value();
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 
 #include "core/SceneFactory.h"
 #include "debug/PopupTestScene.h"
+#include "debug/TestSceneDropProvider.h"
 #include "debug/TutorialTestScene.h"
 
 void installDebugScreens() {
+    // The stand-alone battle result keeps its drops in the test data.
+    static TestSceneDropProvider drops;
+    BattleResultScene::setDropProvider(&drops);
     SceneFactory::setMaker(
         "test-popup",
         [](const SceneArgs& args) -> engine::Scene* {

@@ -111,6 +111,13 @@ void CSPopup::addMask() {
 
 void CSPopup::close() { close(nullptr); }
 
+void CSPopup::closeAndRun(const std::function<void()>* callback) {
+    close([callback] {
+        std::function<void()> run = callback ? *callback : nullptr;
+        if (run) run();
+    });
+}
+
 void CSPopup::close(std::function<void()> followUp) {
     if (!open_) return;
     open_ = false;

@@ -71,6 +71,9 @@ public:
     std::function<void(CSPopup*)> _closedCallback;
 
 protected:
+    // Closes, then runs the callback the member holds when the panel has left (the owner may set
+    // it while the popup closes); an empty one only closes.
+    void closeAndRun(const std::function<void()>* callback);
     // Moves the panel and the home its open and close animations start from and return to.
     void setPanelHomeX(float x);
 

@@ -266,6 +266,8 @@ TEST_F(JavaCallbackTest, PurchaseResultReachesTheCallbackOnTheMainThread) {
     EXPECT_EQ(connection.inAppUrl, "http://127.0.0.1/apply.php");
     EXPECT_EQ(connection.payloadUrl, "http://127.0.0.1/payload.php");
 
+    // Without a verification URL the flow hands on the store's own receipt.
+    store->setInAppUrl("")->setPayloadUrl("");
     auto& dispatcher = engine::Director::shared().eventDispatcher();
     dispatcher.setEnabled(false);  // as the purchase screens do while the flow runs
     store->launchInAppPurchaseFlow("stone_001");

@@ -68,6 +68,8 @@ QUESTS = [
     quest(4001, "収穫祭の畑 初級", 2, 3, "4002"),
     quest(4002, "収穫祭の畑 上級", 2, 6, "4003"),
     quest(4003, "収穫祭の畑 超級", 2, 9, ""),
+    # A battle lost at once that offers a continue (the continue's fixture accounts play it).
+    quest(4010, "森の小道〜再戦", 1, 0, ""),
 ]
 
 MASTER_ROWS = {

@@ -34,7 +34,8 @@
 // only.
 class EnemyBattleManager : public BattleManagerBase, public BaseSingle<EnemyBattleManager> {
 public:
-    enum ResurrectionType : int {};
+    // Which resurrection a continue plays: none, after "/quest/continue.php", after a purchase.
+    enum ResurrectionType : int { kResurrectionTypeNone = 0, kResurrectionTypeContinue = 1, kResurrectionTypeShop = 2 };
 
     // enemy unique id -> the wave's enemy
     using Wave = std::map<int, EnemyStatus*>;

@@ -140,6 +140,9 @@ void PlayerBattleManager::callbackJoinEnd(engine::ValueMap& data) {
         const std::string own = client_->getSocketId();
         isFirstPlayer_ = !own.empty() && first == own;
     }
+    // A room that starts its match at once sends the opening state with the join; it reads as
+    // a turn's state does, after the sides are known.
+    if (data.count("chara_status")) storeState(data);
     if (Listener* heard = listener()) heard->callbackSocketIOJoin(data);
     if (onJoined_) onJoined_();
 }
@@ -175,7 +178,8 @@ CombatantRecords<CharacterStatus> PlayerBattleManager::readStatuses(const engine
                 static_cast<PHPDefine::EquipmentKindContent>(intOf(equipment, "equipment_kind")),
                 intOf(member, "hp"), intOf(member, "attack"), intOf(member, "defense"), intOf(member, "critical"),
                 intOf(member, "speed"), intOf(member, "attack_cnt"), nullptr, PHPDefine::kCharacterElementNone, 1,
-                themaIds, row.cost(), static_cast<PHPDefine::CharacterKind>(1), row.gender(), 0, &noEquipment);
+                // A combatant stands at its place, which its unique id is, as on an enemy battle's field.
+                themaIds, row.cost(), static_cast<PHPDefine::CharacterKind>(1), row.gender(), uniqueId, &noEquipment);
             out.set(charaType, uniqueId, status);
             ++count;
         }
@@ -255,11 +259,15 @@ void PlayerBattleManager::callbackBattle(engine::ValueMap& data) {
             convertResultType(intOf(record, "result_type")), 0, 0));
     }
 
+    storeState(data);
+    if (onBattle_) onBattle_();
+}
+
+void PlayerBattleManager::storeState(const engine::ValueMap& data) {
     const CombatantRecords<CharacterStatus> statuses = readStatuses(mapOf(data, "chara_status"), true);
     deleteCharacterStatus();
     BattleManagerBase::setCharacterStatus(statuses.view());
     const OwnedList<ActionOrder> order = readActionOrder(mapOf(data, "action_order"));
     setActionOrderData(order.view());
     editSkillGauge().current = engine::valueFor(data, "skill_gauge").asFloat();
-    if (onBattle_) onBattle_();
 }

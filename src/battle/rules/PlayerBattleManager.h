@@ -94,7 +94,8 @@ public:
     void setIsFirstPlayer(bool first) { isFirstPlayer_ = first; }
 
     // the events as they arrive (each handler of connect runs one of these)
-    // "join_end": the first player from "room_data", then the listener, then onJoined.
+    // "join_end": the first player from "room_data", the opening state when the room sends one
+    // ("chara_status", "action_order", "skill_gauge" as a turn's), then the listener, then onJoined.
     void callbackJoinEnd(engine::ValueMap& data);
     void callbackPreparation(engine::ValueMap& data);
     void callbackDisconnect(engine::ValueMap& data);
@@ -114,6 +115,8 @@ private:
     // The combatants of a status object; characterViewMax follows when asked.
     CombatantRecords<CharacterStatus> readStatuses(const engine::ValueMap& statuses, bool setViewMax);
     OwnedList<ActionOrder> readActionOrder(const engine::ValueMap& order) const;
+    // The combatants, order and skill gauge of a reply's top level.
+    void storeState(const engine::ValueMap& data);
 
     Callback onJoined_;
     Callback onBattle_;

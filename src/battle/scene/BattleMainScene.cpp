@@ -11,6 +11,7 @@
 #include "battle/view/ActionOrderNode.h"
 #include "battle/view/AttackButton.h"
 #include "battle/view/AutoButton.h"
+#include "battle/view/MatchStartLWF.h"
 #include "battle/view/BaseLayerBottom.h"
 #include "battle/view/BaseLayerTop.h"
 #include "battle/view/BattleCount.h"
@@ -70,6 +71,7 @@
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
+#include "lib/StoreService.h"
 #include "quest/StoryManager.h"
 #include "ui/CSPopup.h"
 #include "ui/FieldBackground.h"
@@ -126,6 +128,8 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
         {&S::resultWinInit, "resultWinInit"},
         {&S::resultLoseInit, "resultLoseInit"},
         {&S::resultContinue, "resultContinue"},
+        {&S::resultGetPurchaseData, "resultGetPurchaseData"},
+        {&S::resultResurrection, "resultResurrection"},
         {&S::actionStart, "actionStart"},
         {&S::actionStartGimmick, "actionStartGimmick"},
         {&S::actionStartCharacter, "actionStartCharacter"},
@@ -162,7 +166,10 @@ engine::Scene* BattleMainScene::createScene() { return inPlainScene(create()); }
 
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 
-BattleMainScene::~BattleMainScene() = default;
+BattleMainScene::~BattleMainScene() {
+    // A purchase that ends after the battle has gone reports to nobody.
+    if (storeConfigured_) qfn::StoreService::getInstance()->setPurchaseFlowFinishCallback(nullptr);
+}
 
 std::string BattleMainScene::phaseName(Phase phase) { return phaseNameOf(phase); }
 
@@ -459,6 +466,20 @@ void BattleMainScene::buildEffects() {
                                          ? std::optional<StageEffectData>(*EnemyBattleManager::getOrCreate()->getStageEffectData())
                                          : std::nullopt);
         place(entryLWF_, this, 9);
+    } else {
+        // Each side's character ids, from its party's statuses.
+        auto idsOf = [](BattleBase::CharaType type) {
+            std::vector<int> ids;
+            for (const auto& [uniqueId, status] : BattleManager::getOrCreate()->getCharacterStatus(type)) {
+                if (status) ids.push_back(static_cast<int>(status->getCharacterId()));
+            }
+            return ids;
+        };
+        place(matchStartLWF_ = MatchStartLWF::create(idsOf(BattleBase::kCharaTypeParty), kPlayerName,
+                                                     idsOf(BattleBase::kCharaTypeEnemy), kOpponentName),
+              this, 9);
+        // The banner's bottom-left corner is the screen's.
+        if (matchStartLWF_) matchStartLWF_->setPosition(0, 0);
     }
     place(battleCountLWF_ = BattleCountLWF::create(), this, 9);
     place(skillInvokeLWF_ = SkillInvokeLWF::create(), this, 9);
@@ -614,8 +635,9 @@ void BattleMainScene::beginEntryEnemyBattle() {
 }
 
 void BattleMainScene::beginInitPlayerBattle() {
-    // The arena's match banner belongs to the arena road, which no screen opens in this build.
-    setSceneState(&BattleMainScene::beginEntryPlayerBattle);
+    setSceneState(nullptr);
+    if (!matchStartLWF_) return setSceneState(&BattleMainScene::beginEntryPlayerBattle);
+    matchStartLWF_->start([this] { setSceneState(&BattleMainScene::beginEntryPlayerBattle); });
 }
 
 void BattleMainScene::beginEntryPlayerBattle() {
@@ -713,11 +735,6 @@ void BattleMainScene::beginSuspended() {
     }
     playBGMDefault();
     setSceneState(&BattleMainScene::turnStartInit);
-}
-
-void BattleMainScene::resultContinue() {
-    // The continue offer belongs to its own phases; until they are installed the loss ends the game.
-    setSceneState(&BattleMainScene::resultGameOver);
 }
 
 // ---- stage services

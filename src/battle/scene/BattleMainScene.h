@@ -12,6 +12,7 @@
 #include "battle/rules/FriendActionData.h"
 #include "battle/rules/OrderData.h"
 #include "battle/scene/BattleTutorialProcessor.h"
+#include "battle/view/PopupStoreData.h"
 #include "core/SceneBase.h"
 #include "data/master/QuestMasterValueEx.h"
 #include "data/master/StageMasterValueEx.h"
@@ -40,6 +41,7 @@ class GimmickLWF;
 class ItemDropLWF;
 class LimitLabel;
 class MainEffectNode;
+class MatchStartLWF;
 class MenuButton;
 class OverKillLWF;
 class PopupBattleMenu;
@@ -94,6 +96,9 @@ public:
     static constexpr float kSituationEffectInterval = 20.0f;
     // The scene's own rolls (the situation chance).
     static constexpr const char* kRandomStream = "engine";
+    // The names the arena's match banner shows.
+    static constexpr const char* kPlayerName = "自分の名前";
+    static constexpr const char* kOpponentName = "相手の名前";
 
     static engine::Scene* createScene();
     static BattleMainScene* create();
@@ -192,8 +197,28 @@ public:
     // starts at actionInit, installed once the turn's records are stored in BattleManager; a win
     // goes to resultWinInit, a loss to resultLoseInit (both declared below).
 
-    // The continue offer after a loss; until it is installed the loss goes on to the game over.
+    // continue and resurrection: the offer after a loss, the in-battle stone store, the party's return
+    static constexpr int kPopupTag = 12;
+    static constexpr int kDenialPopupTag = 13;
+    static constexpr int kPopupZOrder = 12;
+    static constexpr const char* kJsonErrorTitle = "JSON parse error";
+    static constexpr const char* kPurchaseConfigPath = "/shop/stone/get_purchase_config.php";
+    static constexpr const char* kApplyPointPath = "/shop/stone/googleplay/apply_point.php";
+    static constexpr const char* kDevPayloadPath = "/shop/stone/googleplay/create_dev_payload.php";
     void resultContinue();
+    void resultGetPurchaseData();
+    void resultResurrection();
+    void resultResurrectionEnd();
+    // The continue tickets and the paid stones the player holds.
+    static int getContinueTicketNum();
+    static int getRealMoneyPoint();
+    // A billing endpoint on the API's own scheme and host.
+    static std::string billingUrl(const char* path);
+    // The packs of a purchase configuration reply in the server's order; none when it says no
+    // success or its list does not parse.
+    static PopupStoreData::DataSetList readPurchaseData(const engine::ValueMap& reply);
+    // The billing bridge's end of a purchase: the result text, or null when none came.
+    void callbackPurchaseFlowFinish(const std::string* result);
 
     // action playback: the turn's records, one at a time from the front of the list
     void actionInit();
@@ -364,6 +389,8 @@ public:
     EsotericCutInLWF* getEsotericCutInLWF() const { return esotericCutInLWF_; }
     StageClearLWF* getStageClearLWF() const { return stageClearLWF_; }
     GameOverLWF* getGameOverLWF() const { return gameOverLWF_; }
+    MatchStartLWF* getMatchStartLWF() const { return matchStartLWF_; }
+    ResurrectionLWF* getResurrectionLWF() const { return resurrectionLWF_; }
     engine::ColorLayer* getFlashLayer() const { return flash_; }
     TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
     LimitLabel* getLimitLabel() const { return limitLabel_; }
@@ -386,6 +413,9 @@ private:
     const OrderData* recordInPlay();
     // Sends the game over once, whichever of the touch and the animation's end comes first.
     void sendGameOver();
+    void continueDecide();
+    void removeContinuePopups();
+    void openStore(const PopupStoreData::DataSetList& packs);
 
     Phase phase_ = nullptr;
     float playSpeed_ = BattleBase::kPlaySpeedDefault;
@@ -396,6 +426,8 @@ private:
     bool retireSent_ = false;
     bool gameOverSent_ = false;
     bool leavingBattle_ = false;
+    // The billing bridge holds this scene's purchase callback.
+    bool storeConfigured_ = false;
     int waveCount_ = 0;
     StageMasterValueEx stage_;
     QuestMasterValueEx quest_;
@@ -455,6 +487,7 @@ private:
     GimmickLWF* gimmickLWF_ = nullptr;
     ThemaSkillLWF* themaSkillLWF_ = nullptr;
     GameOverLWF* gameOverLWF_ = nullptr;
+    MatchStartLWF* matchStartLWF_ = nullptr;
     ResurrectionLWF* resurrectionLWF_ = nullptr;
     StageClearLWF* stageClearLWF_ = nullptr;
     ChallengeFailedLWF* challengeFailedLWF_ = nullptr;

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "battle/rules/PlayerBattleManager.h"
 #include "battle/scene/BattleEnemyLoadScene.h"
+#include "battle/scene/BattlePlayerLoadScene.h"
+#include "battle/scene/BattleResultScene.h"
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
 #include "core/TransitionSwitchScene.h"
@@ -13,6 +16,8 @@
 #include "quest/StoryManager.h"
 
 namespace {
+
+constexpr const char* kDefaultArenaRoom = "arena-room";
 
 // The quest entry goes out first; its reply fills the record the load scene builds from. The
 // screen change was already spent on this scene, so the load scene comes through the switch here.
@@ -55,4 +60,16 @@ void installBattleSceneScreens() {
             return questId > 0 ? enterQuest(questId) : nullptr;
         },
         {"quest"});
+    // The arena road: the load scene of a match in the named room of the real-time server.
+    SceneFactory::setMaker(
+        "arena-battle",
+        [](const SceneArgs& args) -> engine::Scene* {
+            auto it = args.find("room");
+            const std::string room = it == args.end() ? std::string() : it->second.asString();
+            PlayerBattleManager::getOrCreate()->setRoomKey(room.empty() ? kDefaultArenaRoom : room);
+            return BattlePlayerLoadScene::createScene();
+        },
+        {"room"});
+    // The stand-alone result on its sample values, which no road of the game opens.
+    SceneFactory::setMaker("battle-result", [](const SceneArgs&) { return BattleResultScene::createScene(); });
 }

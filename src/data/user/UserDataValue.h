@@ -39,6 +39,7 @@ public:
     int getPartyId() const { return partyId_; }
     // This month's purchases, which give the VIP rank.
     int getNowMonthPurchase() const { return nowMonthPurchase_; }
+    void setNowMonthPurchase(int value) { nowMonthPurchase_ = value; }
     bool getFirstGosutiniExchange() const { return firstGosutiniExchange_; }
     const std::string& getWord() const { return word_; }
     long getInfoReadDate() const { return infoReadDate_; }

@@ -110,10 +110,10 @@ void UserQuestEntry::callbackBattleResultRequest(engine::ValueMap& reply, const 
     run(done);
 }
 
-bool UserQuestEntry::battleContinueRequest(Completion done) {
+bool UserQuestEntry::battleContinueRequest(Completion done, HttpClientEx::FailureNotice failed) {
     return postRequest(kContinuePath, {}, [this, done = std::move(done)](engine::ValueMap& reply) {
         callbackBattleContinueRequesy(reply, done);
-    });
+    }, std::move(failed));
 }
 
 void UserQuestEntry::callbackBattleContinueRequesy(engine::ValueMap& reply, const Completion& done) {

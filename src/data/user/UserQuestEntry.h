@@ -40,7 +40,7 @@ public:
     // The endpoint follows the current quest: a character quest's, else an event quest's (with
     // the event period as "id"), else the story quest's, which alone runs `done`.
     bool battleResultRequest(Completion done);
-    bool battleContinueRequest(Completion done);
+    bool battleContinueRequest(Completion done, HttpClientEx::FailureNotice failed = nullptr);
     bool battleGameOverRequest(Completion done);
     bool battleRetireRequest(Completion done);
 

@@ -198,7 +198,7 @@ TEST_F(BattleResultTest, TheWayBackFollowsTheQuestKind) {
     }
 }
 
-TEST_F(BattleResultTest, ALossWithoutAContinueIsAGameOver) {
+TEST_F(BattleResultTest, ALossWithoutAContinueIsAGameOverAndOneWithAContinueOffersIt) {
     for (const bool continues : {false, true}) {
         SCOPED_TRACE(continues);
         // Quest 1004 offers no continue.
@@ -210,9 +210,10 @@ TEST_F(BattleResultTest, ALossWithoutAContinueIsAGameOver) {
         EXPECT_EQ(SoundManager::getOrCreate()->bgmCueId(), 6) << "the defeat music";
         ASSERT_EQ(BattleManager::getOrCreate()->getContinueEnabled(), continues);
         const std::vector<std::string> expected =
-            continues ? std::vector<std::string>{"resultLoseInit", "resultContinue", "resultGameOver"}
+            continues ? std::vector<std::string>{"resultLoseInit", "resultContinue"}
                       : std::vector<std::string>{"resultLoseInit", "resultGameOver"};
         EXPECT_EQ(log.phases, expected);
+        EXPECT_EQ(battle->childByTag(S::kPopupTag) != nullptr, continues) << "the continue offer";
         log.phases.clear();
         scene->removeAllChildren();
     }

@@ -101,6 +101,53 @@ TEST_F(BattleRoadTest, TheSameSeedSendsTheSameRequestsTwice) {
     EXPECT_EQ(again, bodies) << "the same battle, the same statistics";
 }
 
+// The continue through the binary: the quest lost at once that allows continues, played by the
+// continue accounts; the offer stands by frame 620, and its buttons are at (214, 70) and (354, 70).
+class ContinueRoadTest : public BattleRoadTest {
+protected:
+    std::string playLost(const std::string& account, const std::string& name, int frames, const std::string& taps) {
+        const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/battle/continue-" + name + ".png";
+        std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+        return run("--account " + account + " --seed 1 --dt 0.0333333 --log battle.phase --tree --screenshot " + shot +
+                   " --frames " + std::to_string(frames) + " --battle 4010" + taps);
+    }
+};
+
+TEST_F(ContinueRoadTest, ATicketContinuesTheLostBattle) {
+    const std::string tree = playLost("continue-ticket", "ticket", 900, " --tap 214,70@640");
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    const auto seen = phases();
+    EXPECT_TRUE(has(seen, "resultContinue"));
+    EXPECT_TRUE(has(seen, "resultResurrection"));
+    EXPECT_FALSE(has(seen, "resultGameOver"));
+    EXPECT_EQ(server.received("/quest/continue.php").size(), 1u);
+    EXPECT_TRUE(server.received("/quest/game_over.php").empty());
+    const auto after = std::find(seen.begin(), seen.end(), "resultResurrection");
+    EXPECT_NE(std::find(after, seen.end(), "turnStartInit"), seen.end()) << "the next turn starts";
+}
+
+TEST_F(ContinueRoadTest, TheStoreSellsStonesAndTheBattleGoesOn) {
+    // Decide opens the store; the top row's buy button; the purchase-end popup's OK.
+    const std::string tree =
+        playLost("continue-store", "store", 900, " --tap 214,70@640 --tap 416,231@730 --tap 284,76@820");
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    const auto seen = phases();
+    EXPECT_TRUE(has(seen, "resultGetPurchaseData"));
+    EXPECT_TRUE(has(seen, "resultResurrection"));
+    EXPECT_EQ(server.received("/shop/stone/get_purchase_config.php").size(), 1u);
+    EXPECT_EQ(server.received("/shop/stone/googleplay/apply_point.php").size(), 1u);
+    EXPECT_TRUE(server.received("/quest/game_over.php").empty());
+}
+
+TEST_F(ContinueRoadTest, DecliningTwiceEndsInTheGameOver) {
+    // Decline, confirm the denial.
+    playLost("continue-stones", "declined", 1100, " --tap 354,70@640 --tap 214,76@700");
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
+    EXPECT_TRUE(has(phases(), "resultGameOver"));
+    EXPECT_TRUE(server.received("/quest/continue.php").empty());
+    EXPECT_EQ(server.received("/quest/game_over.php").size(), 1u);
+}
+
 }  // namespace
 
 #endif

@@ -13,6 +13,10 @@
 #include "battle/view/PopupBattleMenuOption.h"
 #include "battle/view/PopupBattleMenuOptionVolumeNode.h"
 #include "battle/view/PopupBattleMenuRetire.h"
+#include "battle/view/PopupContinue.h"
+#include "battle/view/PopupStore.h"
+#include "battle/view/PopupStoreCellNode.h"
+#include "battle/view/PopupStoreEnd.h"
 #include "battle/view/PopupBattleStatus.h"
 #include "core/SceneFactory.h"
 #include "core/Sound.h"
@@ -578,7 +582,17 @@ TEST_F(BattlePopupTest, TheLayoutsCarryEveryNodeTheCodeBinds) {
         {PopupBattleMenuOptionButtonNode::kLayout,
          {PopupBattleMenuOptionButtonNode::kAutoCheckPath, PopupBattleMenuOptionButtonNode::kAutoKeepCheckPath,
           PopupBattleMenuOptionButtonNode::kAutoSkillCheckPath}},
-        {PopupBattleStatus::kLayout, {"popup_frame01_2", PopupBattleStatus::kNamePath, "button_2"}}};
+        {PopupBattleStatus::kLayout, {"popup_frame01_2", PopupBattleStatus::kNamePath, "button_2"}},
+        {"csb/battle/90201_battle_continue_popup_00_layer.csb", {PopupContinue::kNumberLabel, "button_1", "button_4"}},
+        {"csb/battle/90202_battle_continue_popup_01_layer.csb", {PopupContinue::kNumberLabel, "button_1", "button_4"}},
+        {"csb/battle/90203_battle_continue_popup_02_layer.csb", {PopupContinue::kNumberLabel, "button_1", "button_4"}},
+        {PopupStore::kLayout, {"popup_frame01_2", PopupStore::kCloseButton}},
+        {PopupStoreCellNode::kLayout,
+         {PopupStoreCellNode::kFrame, PopupStoreCellNode::kStonesLabel, PopupStoreCellNode::kMessageLabel,
+          PopupStoreCellNode::kPriceLabel, PopupStoreCellNode::kBuyButton}},
+        {PopupStoreEnd::kLayout, {PopupStoreEnd::kStonesLabel, PopupStoreEnd::kOkButton}}};
+    for (int type : {0, 1, 2}) EXPECT_NE(PopupContinue::layoutFile(type), "");
+    EXPECT_EQ(PopupContinue::layoutFile(3), "");
     for (const Layout& layout : layouts) {
         engine::Handle<CSLoaderEx> node(CSLoaderEx::createNode(layout.file));
         ASSERT_NE(node.get(), nullptr) << layout.file;

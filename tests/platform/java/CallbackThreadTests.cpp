@@ -53,8 +53,7 @@ protected:
         ASSERT_NE(service, nullptr);
         callVoid(service, "setConnectionProperty",
                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                 {Value("UA"), Value("post"), Value("http://127.0.0.1/apply_point.php"),
-                  Value("http://127.0.0.1/create_dev_payload.php")});
+                 {Value("UA"), Value("post"), Value(""), Value("")});
         ASSERT_TRUE(callVoid(service, "startup", "()V"));
     }
     void TearDown() override {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class AccountStore;
+class Fixtures;
+
+// The battle's continue and its in-battle stone purchase, answered from the requesting account:
+// - "/quest/continue.php" pays one continue with a continue ticket while the account holds one
+//   (the item the rule table "/item/ticket/item_id" names "continue_id"), else with kContinueStones
+//   paid stones ("user_data" "real_money_point"); it answers the fixture's "entry" with the account's
+//   "item" table and "point" (the stones left). An account with neither is refused.
+// - the billing bridge's two endpoints answer plain JSON (the bridge hands the text on as it is,
+//   without the game's envelope): "/shop/stone/googleplay/create_dev_payload.php" the fixture's
+//   payload, and "/shop/stone/googleplay/apply_point.php" {"receipt": the store's purchase JSON}
+//   credits the pack of the receipt's "productId" (the packs of the fixture
+//   "/shop/stone/get_purchase_config.php") to "real_money_point" and its price to
+//   "now_month_purchase", answering {"apply_point", "now_month_purchase", "point"}. A receipt
+//   that is not a purchase of a known pack applies 0.
+class StoneShopEndpoints {
+public:
+    static constexpr const char* kContinuePath = "/quest/continue.php";
+    static constexpr const char* kPurchaseConfigPath = "/shop/stone/get_purchase_config.php";
+    static constexpr const char* kDevPayloadPath = "/shop/stone/googleplay/create_dev_payload.php";
+    static constexpr const char* kApplyPointPath = "/shop/stone/googleplay/apply_point.php";
+    // A continue's price in paid stones (the server's business: the client asks for one or more).
+    static constexpr long long kContinueStones = 5;
+
+    StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures);
+
+    // The continue's result JSON; nothing for other paths, or for a refusal (its code then in
+    // `code`).
+    std::optional<std::string> answer(const std::string& path, const std::string& uuid, int& code);
+
+    static bool isBillingPath(const std::string& path);
+    // The plain reply of a billing path.
+    std::string billing(const std::string& path, const std::string& uuid, const std::string& receipt);
+
+private:
+    int continueTicketId() const;
+    std::string applyPoint(const std::string& uuid, const std::string& receipt);
+
+    std::string dataDir_;
+    AccountStore& accounts_;
+    const Fixtures& fixtures_;
+};
