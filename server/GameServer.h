@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
 #include "ConversationScripts.h"
+#include "EquipmentEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
@@ -86,6 +87,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    EquipmentEndpoints equipment_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -38,6 +39,45 @@ inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
     const std::string text(value.GetString(), value.GetStringLength());
     if (text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// A row read from its text; an empty object for anything that is not one.
+inline rapidjson::Document parsed(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
+    return doc;
+}
+
+// A row's whole number under the key; 0 when it is missing or no whole number.
+inline long long numberOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    return wholeNumber(object[key]).value_or(0);
+}
+
+// Writes a whole number under the key, adding the key when the row lacks it.
+inline void setNumber(rapidjson::Document& row, const char* key, long long value) {
+    if (row.HasMember(key)) {
+        row[key].SetInt64(value);
+    } else {
+        row.AddMember(rapidjson::Value(key, row.GetAllocator()), rapidjson::Value(static_cast<int64_t>(value)),
+                      row.GetAllocator());
+    }
+}
+
+// "7,9" as numbers; nothing when a piece is not a positive whole number.
+inline std::optional<std::vector<long long>> positiveList(const std::string& text) {
+    std::vector<long long> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
+        std::optional<long long> number = wholeNumber(piece);
+        if (!number || *number <= 0) return std::nullopt;
+        out.push_back(*number);
+        start = end + 1;
+    }
+    return out;
 }
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it

@@ -15,6 +15,7 @@
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
 #include "debug/DebugScreens.h"
+#include "equipment/EquipmentScreens.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
@@ -58,6 +59,7 @@ void installScreens() {
     installStartupRoadScreens();
     installHomeScreens();
     installCharacterScreens();
+    installEquipmentScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();

@@ -7,12 +7,13 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_equipment
 import fixture_growth
 import fixture_roster
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
-MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
+MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -345,6 +346,10 @@ ACCOUNTS = {
     # The character box: every rarity, kind and element, locked, party and invasion members.
     "roster": {"own_id": fixture_roster.ROSTER_OWN_ID, "takeover_id": "RS5700", "password": "fixture-roster-pass",
                "main_step": 7, "rows": fixture_roster.roster_rows(USER_ROWS)},
+    # The equipment box: three rarities and several kinds, worn, locked, new and enchanted pieces, cards.
+    "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
+                  "password": "fixture-equipment-pass", "main_step": 7,
+                  "rows": fixture_equipment.equipment_rows(USER_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
