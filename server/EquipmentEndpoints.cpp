@@ -80,7 +80,8 @@ std::string EquipmentEndpoints::tableOf(int ownId, const char* table) {
     std::string out = "{";
     int position = 0;
     for (const std::string& row : accounts_.rows(ownId, table)) {
-        out += (position ? ",\"" : "\"") + std::to_string(++position) + "\":" + row;
+        if (position) out += ",";
+        out += "\"" + std::to_string(++position) + "\":" + row;
     }
     return out + "}";
 }

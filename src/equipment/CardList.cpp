@@ -39,6 +39,9 @@ void CardList::reloadData(bool refetch) {
         sortList();
     }
     CSTableView::reloadData();
+    // The table keeps its offset over a reload; the list starts from its first row (callers that
+    // keep a position put it back after).
+    setContentOffset({0, minContainerOffset().y});
 }
 
 void CardList::sortList() {

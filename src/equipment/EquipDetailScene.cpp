@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) { return fmt::format("{:02d}", n); }
 
 const char* const kLockedNodes[] = {"LockButton.locked_img", "LockButton.LockedText", "LockButton.Icon"};
 

@@ -76,6 +76,9 @@ void EquipList::reloadData(bool refetch) {
     }
     forgetAllIcons();
     CSTableView::reloadData();
+    // The table keeps its offset over a reload; the list starts from its first row (callers that
+    // keep a position put it back after).
+    setContentOffset({0, minContainerOffset().y});
 }
 
 void EquipList::confFilter() {

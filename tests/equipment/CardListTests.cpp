@@ -108,6 +108,7 @@ TEST_F(CardListTest, TheBoxOpensTheDetailAndTheSellSelection) {
     EXPECT_EQ(text(detail->getLayout(), "StatusFrame.Text"), "毎ターン体力を5%回復");
     EXPECT_EQ(text(detail->getLayout(), "StoryFrame.Text"), "やさしい光のカード。");
     shootEquipment("card-detail");
+    settle();
     touches.back();
     ASSERT_TRUE(stepUntil([&] { return running<CardListScene>() == screen && SwitchScene::_sceneInstance == nullptr; }));
 
@@ -116,8 +117,10 @@ TEST_F(CardListTest, TheBoxOpensTheDetailAndTheSellSelection) {
     ASSERT_TRUE(stepUntil([&] { return (sell = running<CardListScene>()) && sell != screen && sell->getList(); }));
     EXPECT_EQ(sell->getMode(), CardListScene::kShowModeSell);
     EXPECT_FALSE(shown(sell->getLayout(), "RemoveButton"));
+    settle();
     touches.back();
     ASSERT_TRUE(stepUntil([&] { return running<CardListScene>() == screen && SwitchScene::_sceneInstance == nullptr; }));
+    settle();
     touches.back();
     ASSERT_TRUE(stepUntil([&] { return makers.count("warehouse") == 1; })) << "the warehouse comes with its own issue";
 }
@@ -129,6 +132,7 @@ TEST_F(CardListTest, TheSellCountRunsFromOneToTheCopiesOwned) {
     ASSERT_NE(popup, nullptr);
     for (const char* button : {"PopupFrame.PlusButton", "PopupFrame.MinusButton", "PopupFrame.PlusButton"}) {
         tap(popup, button);
+        settle();
         EXPECT_EQ(popup->getCount(), 1) << "one copy: " << button;
     }
     tap(popup, "CloseButton");
@@ -151,8 +155,10 @@ TEST_F(CardListTest, TheSellCountRunsFromOneToTheCopiesOwned) {
 
     popup = sellPopupFor(screen, 5853);
     ASSERT_NE(popup, nullptr);
-    tap(popup, "PopupFrame.PlusButton");
-    tap(popup, "PopupFrame.PlusButton");
+    for (int i = 0; i < 2; ++i) {
+        tap(popup, "PopupFrame.PlusButton");
+        settle();
+    }
     EXPECT_EQ(text(popup, "PopupFrame.SellFrame.NumText"), "3");
     EXPECT_EQ(text(popup, "PopupFrame.CoinFrame.NumText"), "150") << "sell_money 50 times 3";
     EXPECT_EQ(text(popup, "PopupFrame.RingFrame.NumText"), "0");

@@ -15,6 +15,7 @@ protected:
     static UserEquipmentValueEx row(const std::string& json) { return UserEquipmentValueEx(qfn::JSON::decodeObjectFromString(json)); }
     CardListScene* pickerForSlot(EquipDetailScene* screen, int slot) {
         if (screen->getView() != EquipDetailScene::kViewSlot) tap(screen->getLayout(), "SlotButton");
+        settle();
         tap(screen->getLayout(), "SlotFrame0" + std::to_string(slot));
         CardListScene* picker = nullptr;
         EXPECT_TRUE(stepUntil([&] { return (picker = running<CardListScene>()) && picker->getList(); }));
@@ -68,6 +69,7 @@ TEST_F(EquipDetailSceneTest, TheSlotAndProfileViewsTakeTurns) {
     EXPECT_EQ(screen->getSlotViewNodes(),
               (std::vector<std::string>{"SlotButton.StatusText", "SlotFrame01", "SlotFrame02", "SlotFrame03"}));
     tap(layout, "SlotButton");
+    settle();
     EXPECT_EQ(screen->getView(), EquipDetailScene::kViewSlot);
     EXPECT_FALSE(shown(layout, "StatusFrame"));
     EXPECT_FALSE(shown(layout, "LockButton"));
@@ -80,15 +82,18 @@ TEST_F(EquipDetailSceneTest, TheSlotAndProfileViewsTakeTurns) {
     settle();
     shootEquipment("detail-slots");
     tap(layout, "SlotButton");
+    settle();
     EXPECT_EQ(screen->getView(), EquipDetailScene::kViewStatus);
     EXPECT_TRUE(shown(layout, "StatusFrame"));
     EXPECT_FALSE(shown(layout, "SlotFrame01"));
     tap(layout, "DetailButton");
+    settle();
     EXPECT_EQ(screen->getView(), EquipDetailScene::kViewProfile);
     EXPECT_TRUE(shown(layout, "StoryFrame"));
     EXPECT_EQ(text(layout, "StoryFrame.Text"), "スロットを増やしたミスリルソード。");
     EXPECT_FALSE(shown(layout, "SlotButton"));
     tap(layout, "DetailButton");
+    settle();
     EXPECT_TRUE(shown(layout, "SlotButton"));
     EXPECT_FALSE(shown(layout, "ProfileFrame"));
 }
@@ -132,6 +137,7 @@ TEST_F(EquipDetailSceneTest, LockingTogglesTheLookAfterTheReply) {
     // A lock the server does not take leaves the look as the table has it.
     ASSERT_TRUE(server->script(kLockConf, R"([{"code": 3}])"));
     makers.install({"title"}, false);
+    settle();
     tap(layout, "LockButton");
     ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
     auto* error = dynamic_cast<CSPopup*>(
@@ -162,14 +168,15 @@ TEST_F(EquipDetailSceneTest, ACardSetInASlotWaitsBehindTheLoadingAnimation) {
     const size_t composite = list->getShownRows().size() - 1;
     ASSERT_EQ(list->getShownRows()[composite].getCardId(), 5854);
     tapCardRow(list, composite);
+    // While the reply is held the client stays busy; frames go on without waiting for it.
+    frames.step(45);
+    EXPECT_NE(SwitchScene::_sceneInstance, nullptr) << "the loading animation stays until the reply";
+    EXPECT_NE(running<EquipDetailScene>(), screen);
+    ASSERT_TRUE(server->openGate("card"));
     ASSERT_TRUE(stepUntil([&] { return !server->received(kCardConf).empty(); }));
     EXPECT_EQ(sent(kCardConf)["slot_index"].asInt(), 2);
     EXPECT_EQ(sent(kCardConf)["card_id"].asInt(), 5854);
     EXPECT_EQ(sent(kCardConf)["equipment_id"].asInt(), 2);
-    settle(1.5f);
-    EXPECT_NE(SwitchScene::_sceneInstance, nullptr) << "the loading animation stays until the reply";
-    EXPECT_NE(running<EquipDetailScene>(), screen);
-    ASSERT_TRUE(server->openGate("card"));
     ASSERT_TRUE(stepUntil([&] { return running<EquipDetailScene>() == screen && SwitchScene::_sceneInstance == nullptr; }));
     EXPECT_EQ(slotCard(2, 2), 5854);
     EXPECT_EQ(text(screen->getLayout(), "SlotFrame02.CardNameText"), "万能のカード");

@@ -61,7 +61,9 @@ TEST_F(EquipListSceneTest, TheReturnButtonOfEachMode) {
     const struct {
         int mode;
         bool home;
-    } cases[] = {{0, true}, {4, true}, {5, true}, {1, false}, {2, false}, {3, false}};
+        // A picker is pushed over a fresh screen, so each follows a home case, which replaces the
+    // screen below.
+    } cases[] = {{1, false}, {0, true}, {2, false}, {4, true}, {3, false}, {5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         makers.calls.clear();
@@ -108,6 +110,7 @@ TEST_F(EquipListSceneTest, TheCharacterDetailPicksThroughModeThree) {
     EquipDetailScene* piece = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (piece = running<EquipDetailScene>()) && piece->getLayout(); }));
     EXPECT_EQ(piece->getUId(), 4);
+    settle();
     touches.back();
     ASSERT_TRUE(stepUntil([&] { return running<EquipListScene>() == picker && SwitchScene::_sceneInstance == nullptr; }));
     settle();

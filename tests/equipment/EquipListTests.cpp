@@ -1,5 +1,4 @@
 #include "EquipmentTestSupport.h"
-#include "engine/Layer.h"
 #include "equipment/EquipSortPopup.h"
 
 namespace {

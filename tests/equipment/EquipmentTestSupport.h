@@ -5,6 +5,7 @@
 
 #include "../character/CharacterTestSupport.h"
 #include "character/CharacterDetailScene.h"
+#include "data/user/UserEquipment.h"
 #include "equipment/CardList.h"
 #include "equipment/EquipList.h"
 #include "equipment/EquipmentScreens.h"
