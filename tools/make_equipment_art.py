@@ -61,16 +61,16 @@ def labelled_button(name, caption, x, y, colour="gray", w=100, h=28, visible=Tru
                 position=[x, y], size=[w, h], visible=visible, children=children)
 
 
-def side_column(x):
-    """The right-hand column of the list screens: the sort key, the sort button and the count."""
+def side_column(x, with_max=True):
+    """The right-hand column of the list screens: the sort key, the sort button and the count (of
+    a box with a size, out of it)."""
+    count = [text("NowNumText", "0", 68, 15, 11, anchor=(1, 0.5)), text("slash", "/", 74, 15, 11),
+             text("MaxNumText", "0", 80, 15, 11, anchor=(0, 0.5))] if with_max else [
+             text("NowNumText", "0", 104, 15, 11, anchor=(1, 0.5))]
     return [
         plate("SortItemFrame", x, 240, 112, 26, children=[text("Text", "", 56, 13, 10)]),
-        labelled_button("SortButton", "並び替え", x, 210, "blue"),
-        plate("InfoFrame", x, 176, 112, 30, children=[
-            text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5)),
-            text("NowNumText", "0", 68, 15, 11, anchor=(1, 0.5)),
-            text("slash", "/", 74, 15, 11),
-            text("MaxNumText", "0", 80, 15, 11, anchor=(0, 0.5))]),
+        labelled_button("SortButton", "絞り込み" if not with_max else "並び替え", x, 210, "blue"),
+        plate("InfoFrame", x, 176, 112, 30, children=[text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5))] + count),
     ]
 
 
@@ -122,26 +122,26 @@ def sort_popups():
 # ---- the detail of a piece ----
 
 def slot_frame(i):
-    x, y = 256, 204 - i * 50
-    back = node("Node", "CardBack", anchor=[0.5, 0.5], position=[22, 23], size=[36, 42], children=[
-        sprite("Illust", "image/UI/icon/99_popup/card_11.png", 18, 21, scale=0.5)])
-    kinds = [sprite("KindIcon%02d" % (k + 1), "image/UI/equip/card_kind%02d.png" % (k + 1), 280, 32, visible=False)
+    x, y = 256, 206 - i * 44
+    back = node("Node", "CardBack", anchor=[0.5, 0.5], position=[22, 20], size=[30, 36], children=[
+        sprite("Illust", "image/UI/icon/99_popup/card_11.png", 15, 18, scale=0.42)])
+    kinds = [sprite("KindIcon%02d" % (k + 1), "image/UI/equip/card_kind%02d.png" % (k + 1), 276, 28, visible=False)
              for k in range(4)]
-    return plate("SlotFrame%02d" % (i + 1), x, y, 300, 46, anchor=(0, 0.5), visible=False, children=[
+    return plate("SlotFrame%02d" % (i + 1), x, y, 300, 40, anchor=(0, 0.5), visible=False, children=[
         back,
-        text("CardNameText", "", 50, 32, 11, anchor=(0, 0.5)),
-        node("Node", "StatusFrame", anchor=[0, 0], position=[50, 4], size=[220, 18], children=[
+        text("CardNameText", "", 46, 27, 11, anchor=(0, 0.5)),
+        node("Node", "StatusFrame", anchor=[0, 0], position=[46, 3], size=[220, 16], children=[
             text("Text", "", 0, 9, 9, anchor=(0, 0.5))])] + kinds)
 
 
 def equip_detail():
-    lines = [node("Node", "Status%02d" % (i + 1), anchor=[0, 0], position=[0, 112 - i * 20], size=[290, 18],
+    lines = [node("Node", "Status%02d" % (i + 1), anchor=[0, 0], position=[0, 100 - i * 20], size=[290, 18],
                   visible=False, children=[text("Text", "", 0, 9, 10, anchor=(0, 0.5))]) for i in range(6)]
-    status = node("Node", "StatusFrame", anchor=[0, 0], position=[258, 72], size=[290, 132], children=lines)
-    special = plate("SpStatusFrame", 256, 40, 300, 40, anchor=(0, 0.5), visible=False, children=[
-        text("caption", "特殊", 10, 28, 8, RED, anchor=(0, 0.5)),
+    status = node("Node", "StatusFrame", anchor=[0, 0], position=[258, 96], size=[290, 120], children=lines)
+    special = plate("SpStatusFrame", 256, 70, 300, 40, anchor=(0, 0.5), visible=False, children=[
+        text("caption", "特殊", 10, 29, 8, RED, anchor=(0, 0.5)),
         text("Text", "", 10, 14, 10, anchor=(0, 0.5), area=(280, 18), align="left")])
-    frame = node("Node", "Frame", anchor=[0, 0], position=[258, 212], size=[290, 20], children=[
+    frame = node("Node", "Frame", anchor=[0, 0], position=[258, 236], size=[290, 20], children=[
         node("Node", "KindFrame", anchor=[0, 0], position=[0, 0], size=[140, 20], children=[
             text("caption", "種類", 0, 10, 9, anchor=(0, 0.5)), text("KindText", "", 60, 10, 11, anchor=(0, 0.5))]),
         node("Node", "LevelFrame", anchor=[0, 0], position=[150, 0], size=[140, 20], children=[
@@ -202,7 +202,7 @@ def card_list():
                  node("Node", "CardListItemLayer", size=[CARD_W, CARD_H], anchor=[0, 0], children=[card, setting]))
     frame = plate("ListFrame", 8, 12, 440, 242, anchor=(0, 0), children=[
         node("Node", "ListNode", anchor=[0.5, 0.5], position=[220, 121])])
-    column = side_column(508) + [
+    column = side_column(508, with_max=False) + [
         labelled_button("RemoveButton", "はずす", 508, 130, "gray"),
         labelled_button("SellButton", "売却", 508, 98, "orange", visible=False),
         labelled_button("ReturnButton", "戻る", 508, 26)]
@@ -252,15 +252,15 @@ def card_sell_popup():
 
 # ---- pictures ----
 
-def draw_piece(img, colour, shape, size):
-    """One piece of equipment, drawn diagonally across a square of `size` pixels."""
+def draw_piece(img, colour, shape, size, ox=0, oy=0):
+    """One piece of equipment, drawn diagonally across a square of `size` pixels at (ox, oy)."""
     r, g, b = colour
     blade = (r, g, b, 255)
     dark = (r // 2, g // 2, b // 2, 255)
     grip = (110, 70, 40, 255)
     s = size / 136.0
     for t in range(int(96 * s)):
-        x, y = int(20 * s) + t, int(116 * s) - t
+        x, y = ox + int(20 * s) + t, oy + int(116 * s) - t
         width = {"sword": 7, "dagger": 6, "rapier": 3, "staff": 4, "hammer": 5}[shape] * s
         length = {"sword": 96, "dagger": 60, "rapier": 100, "staff": 96, "hammer": 84}[shape] * s
         if t > length:
@@ -268,11 +268,11 @@ def draw_piece(img, colour, shape, size):
         c = grip if t < 24 * s and shape != "staff" else (blade if shape not in ("staff", "hammer") else grip)
         img.rect(int(x - width), int(y - width), int(x + width), int(y + width), c)
     if shape in ("sword", "dagger", "rapier"):
-        img.rect(int(34 * s), int(82 * s), int(54 * s), int(102 * s), dark)
+        img.rect(ox + int(34 * s), oy + int(82 * s), ox + int(54 * s), oy + int(102 * s), dark)
     if shape == "staff":
-        img.ellipse(int(112 * s), int(24 * s), int(16 * s), int(16 * s), blade)
+        img.ellipse(ox + int(112 * s), oy + int(24 * s), int(16 * s), int(16 * s), blade)
     if shape == "hammer":
-        img.round_rect(int(84 * s), int(10 * s), int(128 * s), int(50 * s), int(6 * s), blade)
+        img.round_rect(ox + int(84 * s), oy + int(10 * s), ox + int(128 * s), oy + int(50 * s), int(6 * s), blade)
 
 
 def piece_pictures():
@@ -288,16 +288,14 @@ def piece_pictures():
             icon.save("image/equipment/%d/icon.png" % root)
         detail = make_art.Image(440, 400)
         ui_frame_art.vertical_gradient(detail, 0, 0, 440, 400, (90, 80, 120, 255), (30, 26, 44, 255), 0)
-        big = make_art.Image(360, 360)
-        draw_piece(big, colour, shape, 360)
-        detail.blit(big, 40, 20)
+        draw_piece(detail, colour, shape, 360, 40, 20)
         detail.save("image/equipment/%d/detail.png" % root)
         if own:
             weapon = make_art.Image(120, 120)
             draw_piece(weapon, colour, shape, 120)
             weapon.save("image/equipment/%d/weapon.png" % root)
     mask = make_art.Image(440, 400)
-    mask.round_rect(0, 0, 440, 400, 40, (255, 255, 255, 255))
+    mask.round_rect(0, 0, 440, 400, 6, (255, 255, 255, 255))
     mask.save("image/equipment/mask_equip_detail.png")
 
 

@@ -46,6 +46,7 @@ TEST_F(CardListTest, StacksOfNineHundredNinetyNineAndTheCountOfEveryCard) {
     CardListScene* screen = box();
     ASSERT_NE(screen, nullptr);
     CardList* list = screen->getList();
+    shootEquipment("card-list");
     EXPECT_EQ(rowsOf(list), (std::vector<std::pair<int, int>>{{5851, 999}, {5851, 201}, {5852, 1}, {5853, 5}, {5854, 3}}));
     EXPECT_EQ(text(screen->getLayout(), "InfoFrame.NowNumText"), "1,209");
     EXPECT_TRUE(shown(screen->getLayout(), "SellButton"));
@@ -57,7 +58,6 @@ TEST_F(CardListTest, StacksOfNineHundredNinetyNineAndTheCountOfEveryCard) {
     EXPECT_EQ(text(first, "CardFrame.KindFrame.KindText"), "攻撃系");
     EXPECT_FALSE(shown(first, "SettingFrame"));
     EXPECT_EQ(text(cardRow(list, 4), "CardFrame.KindFrame.KindText"), "複合系");
-    shootEquipment("card-list");
 
     // A reply that leaves a thousand of one card and nothing else.
     engine::ValueMap reply = qfn::JSON::decodeObjectFromString(
