@@ -87,24 +87,19 @@ std::string EquipmentEndpoints::tableOf(int ownId, const char* table) {
 }
 
 std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long uId, bool lock) {
-    std::string answered;
-    const bool changed = accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
-        for (std::string& text : rows) {
-            rapidjson::Document row = parsed(text);
-            if (numberOf(row, "u_id") != uId) continue;
+    std::optional<std::string> answered;
+    accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
+        answered = RowJson::changeRow(rows, "u_id", uId, [lock](rapidjson::Document& row) {
             if (lock) {
                 setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
             } else {
                 setNumber(row, "new_flag", 0);
             }
-            text = compact(row);
-            answered = text;
-            return true;
-        }
-        return false;
+        });
+        return answered.has_value();
     });
-    if (!changed) return std::nullopt;
-    if (lock) return "{\"data\":" + answered + "}";
+    if (!answered) return std::nullopt;
+    if (lock) return "{\"data\":" + *answered + "}";
     return "{\"uid\":" + std::to_string(uId) + "}";
 }
 
@@ -193,14 +188,9 @@ std::optional<std::string> EquipmentEndpoints::setCard(int ownId, const rapidjso
     });
     if (!stocked) return std::nullopt;
     accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
-        for (std::string& text : rows) {
-            rapidjson::Document row = parsed(text);
-            if (numberOf(row, "u_id") != *pieceUId) continue;
-            setNumber(row, slotKey.c_str(), *cardId);
-            text = compact(row);
-            return true;
-        }
-        return false;
+        return RowJson::changeRow(rows, "u_id", *pieceUId,
+                                  [&](rapidjson::Document& row) { setNumber(row, slotKey.c_str(), *cardId); })
+            .has_value();
     });
     return "{\"equipment\":" + tableOf(ownId, "user_equipment") + ",\"card\":" + tableOf(ownId, "user_card") + "}";
 }

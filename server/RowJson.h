@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,20 @@ inline void setNumber(rapidjson::Document& row, const char* key, long long value
         row.AddMember(rapidjson::Value(key, row.GetAllocator()), rapidjson::Value(static_cast<int64_t>(value)),
                       row.GetAllocator());
     }
+}
+
+// Changes the first of the rows (JSON texts) whose column holds the value: the new text of that
+// row, or nothing when no row holds it.
+inline std::optional<std::string> changeRow(std::vector<std::string>& rows, const char* column, long long value,
+                                            const std::function<void(rapidjson::Document&)>& change) {
+    for (std::string& text : rows) {
+        rapidjson::Document row = parsed(text);
+        if (numberOf(row, column) != value) continue;
+        change(row);
+        text = compact(row);
+        return text;
+    }
+    return std::nullopt;
 }
 
 // "7,9" as numbers; nothing when a piece is not a positive whole number.

@@ -74,7 +74,7 @@ void EquipList::reloadData(bool refetch) {
         std::erase_if(rows_, [this](const UserEquipmentValueEx& row) { return contains(hidden_, row.u_id()); });
         sortList();
     }
-    forgetAllIcons();
+    icons_.forgetAll();
     CSTableView::reloadData();
     // The table keeps its offset over a reload; the list starts from its first row (callers that
     // keep a position put it back after).
@@ -160,13 +160,12 @@ size_t EquipList::numberOfCellsInTableView(engine::ui::TableView*) {
 
 void EquipList::csbDataConvert(CSLoaderEx* layout, size_t index) {
     if (!layout) return;
-    forgetIcons(layout);
+    icons_.forget(layout);
     std::vector<std::string> names;
     for (int i = 0; i < kEquipIconNum; ++i) names.push_back(placeName(i));
     layout->setVisibleFromNameList(names, false, false);
 
     std::vector<std::string> shown;
-    std::vector<EquipIcon*>& placed = iconsByCell_[layout];
     for (int i = 0; i < kEquipIconNum; ++i) {
         const size_t n = index * kEquipIconNum + static_cast<size_t>(i);
         if (n >= rows_.size()) break;
@@ -182,7 +181,7 @@ void EquipList::csbDataConvert(CSLoaderEx* layout, size_t index) {
         icon->setAnchor({0.5f, 0.5f});
         layout->addChildCenter(names[static_cast<size_t>(i)], icon);
         shown.push_back(names[static_cast<size_t>(i)]);
-        placed.push_back(icon);
+        icons_.add(layout, icon);
         iconLabel(icon, row);
         if (parent()) {
             // Icons scrolled out of the view must not take touches meant for what lies around it.
@@ -222,28 +221,7 @@ void EquipList::iconLabel(EquipIcon* icon, const UserEquipmentValueEx& row) {
     if (isRestricted(row.equipment_id())) icon->showKind(master.character_kind());
 }
 
-EquipIcon* EquipList::iconOf(int uId) const {
-    for (const auto& [cell, icons] : iconsByCell_) {
-        for (EquipIcon* icon : icons) {
-            if (icon->tag() == uId) return icon;
-        }
-    }
-    return nullptr;
-}
-
-void EquipList::forgetIcons(engine::Node* cell) {
-    auto it = iconsByCell_.find(cell);
-    if (it == iconsByCell_.end()) return;
-    for (EquipIcon* icon : it->second) icon->setKeepTouchCallbackFunc(nullptr, 0);
-    iconsByCell_.erase(it);
-}
-
-void EquipList::forgetAllIcons() {
-    for (auto& [cell, icons] : iconsByCell_) {
-        for (EquipIcon* icon : icons) icon->setKeepTouchCallbackFunc(nullptr, 0);
-    }
-    iconsByCell_.clear();
-}
+EquipIcon* EquipList::iconOf(int uId) const { return icons_.find(uId); }
 
 // ---- touches ----
 

@@ -7,8 +7,8 @@
 
 #include "data/user/UserEquipmentValueEx.h"
 #include "ui/CSTableView.h"
-
-class EquipIcon;
+#include "ui/CellIcons.h"
+#include "ui/EquipIcon.h"
 
 // The scrolling grid of the player's equipment, six icons to a row, that every equipment screen
 // shows: the box, the pickers of the other screens and the sell selection. It copies the rows of
@@ -95,8 +95,6 @@ public:
 private:
     void confFilter();
     void iconLabel(EquipIcon* icon, const UserEquipmentValueEx& row);
-    void forgetIcons(engine::Node* cell);
-    void forgetAllIcons();
     void tap(int uId);
 
     std::vector<UserEquipmentValueEx> rows_;
@@ -106,6 +104,5 @@ private:
     Filter filter_ = kFilterNone;
     int typeRestriction_ = 0;
     std::vector<int> hidden_;
-    // The icons placed in each cell's layout, to detach their holds before a refill.
-    std::map<engine::Node*, std::vector<EquipIcon*>> iconsByCell_;
+    CellIcons<EquipIcon> icons_;
 };

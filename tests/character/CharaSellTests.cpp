@@ -146,14 +146,7 @@ TEST_F(CharaSellTest, ASaleGivenUpBringsItsCharactersBack) {
     settle();
     ASSERT_TRUE(server->script(kSellConf, R"([{"code": 3}])"));
     tap(screen->getCheckPopup(), "sell_button");
-    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-    // The popup's way out leads to the title, which this test keeps from replacing the screen.
-    makers.install({"title"}, false);
-    settle();
-    auto* error = dynamic_cast<CSPopup*>(
-        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
-    ASSERT_NE(error, nullptr);
-    tap(error, "button_title");
+    giveUpAfterUnexpectedError();
     ASSERT_TRUE(stepUntil([&] { return !screen->getCheckPopup()->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_EQ(sent(kSellConf)["list"].asString(), "7,9");

@@ -184,14 +184,8 @@ TEST_F(CardListTest, ASaleTheServerRefusesPutsTheCopiesBack) {
     holdButton(popup, "PopupFrame.PlusButton");
     ASSERT_TRUE(server->script(kCardSell, R"([{"code": 3}])"));
     tap(popup, "SellButton");
-    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
     EXPECT_EQ(owned(5851), 0) << "the count came off before the post";
-    makers.install({"title"}, false);
-    settle();
-    auto* error = dynamic_cast<CSPopup*>(
-        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
-    ASSERT_NE(error, nullptr);
-    tap(error, "button_title");
+    giveUpAfterUnexpectedError();
     ASSERT_TRUE(stepUntil([&] { return !popup->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_EQ(sent(kCardSell)["num_list"].asString(), "1200");

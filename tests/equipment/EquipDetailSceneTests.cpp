@@ -128,6 +128,8 @@ TEST_F(EquipDetailSceneTest, APieceWithoutSlotsAndAMasterNotOwned) {
 TEST_F(EquipDetailSceneTest, LockingTogglesTheLookAfterTheReply) {
     EquipDetailScene* screen = detail(6);
     ASSERT_NE(screen, nullptr);
+    // The error's way out leaves for the start; the screen is read as it was left.
+    engine::Handle<EquipDetailScene> keep(screen);
     CSLoaderEx* layout = screen->getLayout();
     EXPECT_TRUE(shown(layout, "LockButton.LockText"));
     tap(layout, "LockButton");
@@ -136,14 +138,9 @@ TEST_F(EquipDetailSceneTest, LockingTogglesTheLookAfterTheReply) {
     EXPECT_TRUE(shown(layout, "LockButton.Icon"));
     // A lock the server does not take leaves the look as the table has it.
     ASSERT_TRUE(server->script(kLockConf, R"([{"code": 3}])"));
-    makers.install({"title"}, false);
     settle();
     tap(layout, "LockButton");
-    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-    auto* error = dynamic_cast<CSPopup*>(
-        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
-    ASSERT_NE(error, nullptr);
-    tap(error, "button_title");
+    giveUpAfterUnexpectedError();
     ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
     settle();
     EXPECT_TRUE(shown(layout, "LockButton.LockedText"));

@@ -9,9 +9,6 @@
 #include "equipment/CardList.h"
 #include "equipment/EquipList.h"
 #include "equipment/EquipmentScreens.h"
-#include "lib/CryptAES.h"
-#include "ui/CSSortPopUp.h"
-#include "ui/EngineUtils.h"
 #include "ui/EquipIcon.h"
 
 namespace equiptest {
@@ -41,34 +38,7 @@ protected:
         CharacterScreenTest::TearDown();
     }
 
-    // The grid: scrolls until the piece's row is drawn; its icon, or null.
-    EquipIcon* iconOf(EquipList* list, int uId) {
-        if (!list) return nullptr;
-        const size_t rows = list->numberOfCellsInTableView(list);
-        for (size_t i = 0; i < rows; ++i) {
-            if (EquipIcon* icon = list->iconOf(uId)) return icon;
-            const float low = list->minContainerOffset().y;
-            if (low < 0) list->setContentOffset({0, std::clamp(-list->offsetFromIndex(i).y, low, 0.0f)});
-            frames.step();
-        }
-        return list->iconOf(uId);
-    }
-    void tapIcon(EquipList* list, int uId) {
-        EquipIcon* icon = iconOf(list, uId);
-        ASSERT_NE(icon, nullptr) << "no icon " << uId;
-        touches.tapNode(icon);
-        frames.step();
-        frames.step();
-    }
-    void holdIcon(EquipList* list, int uId) {
-        EquipIcon* icon = iconOf(list, uId);
-        ASSERT_NE(icon, nullptr) << "no icon " << uId;
-        const engine::Vec2 at = icon->toWorldSpace({icon->contentSize().width / 2, icon->contentSize().height / 2});
-        touches.press(at);
-        settle(1.3f);
-        touches.release(at);
-        frames.step();
-    }
+    using CharacterScreenTest::uIdsOf;
     static std::vector<int> uIdsOf(const std::vector<UserEquipmentValueEx>& rows) {
         std::vector<int> ids;
         for (const auto& row : rows) ids.push_back(row.u_id());
@@ -89,14 +59,6 @@ protected:
         touches.tapNode(row->searchChild("CardFrame"));
         frames.step();
         frames.step();
-    }
-    static std::string readSave(const std::string& name) {
-        const std::string sealed = EngineUtils::readFromFile(std::string(CSSortPopUp::kSaveFilePath) + name);
-        return sealed.empty() ? "" : qfn::decAES128AndBase64(CSSortPopUp::kCryptAESKey(), sealed);
-    }
-    static void writeSave(const std::string& name, const std::string& text) {
-        EngineUtils::writeToFile(qfn::encAES128AndBase64(CSSortPopUp::kCryptAESKey(), text),
-                                 std::string(CSSortPopUp::kSaveFilePath) + name);
     }
     std::string shootEquipment(const std::string& name) {
         support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
