@@ -157,14 +157,7 @@ std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::
     long long money = 0;
     long long ringNum = 0;
     accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = parsed(rows.front());
-        money = numberOf(row, "game_money") + gold;
-        ringNum = numberOf(row, "ring_num") + rings;
-        setNumber(row, "game_money", money);
-        setNumber(row, "ring_num", ringNum);
-        rows.front() = compact(row);
-        return true;
+        return RowJson::pay(rows, gold, rings, money, ringNum);
     });
     const std::vector<std::string> status = accounts_.rows(ownId, "user_status");
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +

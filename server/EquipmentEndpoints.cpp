@@ -226,14 +226,7 @@ std::optional<std::string> EquipmentEndpoints::sellCards(int ownId, const rapidj
     long long money = 0;
     long long ringNum = 0;
     accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = parsed(rows.front());
-        money = numberOf(row, "game_money") + gold;
-        ringNum = numberOf(row, "ring_num") + rings;
-        setNumber(row, "game_money", money);
-        setNumber(row, "ring_num", ringNum);
-        rows.front() = compact(row);
-        return true;
+        return RowJson::pay(rows, gold, rings, money, ringNum);
     });
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
            ",\"card\":" + tableOf(ownId, "user_card") + "}";

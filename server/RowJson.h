@@ -80,6 +80,19 @@ inline std::optional<std::string> changeRow(std::vector<std::string>& rows, cons
     return std::nullopt;
 }
 
+// Pays gold and rings into the player record (the one row of "user_data"), writing the new
+// balances out; false when there is no record.
+inline bool pay(std::vector<std::string>& rows, long long gold, long long rings, long long& money, long long& ringNum) {
+    if (rows.empty()) return false;
+    rapidjson::Document row = parsed(rows.front());
+    money = numberOf(row, "game_money") + gold;
+    ringNum = numberOf(row, "ring_num") + rings;
+    setNumber(row, "game_money", money);
+    setNumber(row, "ring_num", ringNum);
+    rows.front() = compact(row);
+    return true;
+}
+
 // "7,9" as numbers; nothing when a piece is not a positive whole number.
 inline std::optional<std::vector<long long>> positiveList(const std::string& text) {
     std::vector<long long> out;
