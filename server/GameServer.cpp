@@ -52,6 +52,7 @@ GameServer::GameServer(Options options)
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_),
       characters_(options_.dataDir, accounts_),
+      parties_(accounts_),
       equipment_(options_.dataDir, accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
@@ -299,6 +300,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> bonus = loginBonus_.answer(path, params, text("uuid"), code)) return bonus;
     if (code) return std::nullopt;
     if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
     if (code) return std::nullopt;
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
     if (code) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "AccountStore.h"
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
+#include "PartyEndpoints.h"
 #include "ConversationScripts.h"
 #include "EquipmentEndpoints.h"
 #include "Fixtures.h"
@@ -87,6 +88,7 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    PartyEndpoints parties_;
     EquipmentEndpoints equipment_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

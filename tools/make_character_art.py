@@ -364,6 +364,9 @@ def main():
     thumbnails()
     illustrations()
     small_pictures()
+    # The party screens' drawings use the helpers above, so they are read once this module is.
+    import party_art
+    party_art.main()
 
 
 if __name__ == "__main__":

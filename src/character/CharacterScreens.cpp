@@ -3,8 +3,12 @@
 #include "character/CharaSellListScene.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharacterListScene.h"
+#include "character/GuestSettingScene.h"
+#include "character/PartyDetailPopup.h"
+#include "character/PartyScene.h"
 #include "core/SceneFactory.h"
 #include "data/user/UserCharacter.h"
+#include "data/user/UserParty.h"
 
 namespace {
 
@@ -45,6 +49,27 @@ engine::Scene* charaDetailResult(const SceneArgs& args) {
     return CharacterDetailScene::createSceneFromResult(characterId);
 }
 
+engine::Scene* party(const SceneArgs& args) {
+    int kind = UserParty::kUsePartyKindNormal;
+    int returnKind = PartyScene::kReturnKindHome;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "kind", kind, given) || !SceneFactory::readInt(args, "return", returnKind, given)) {
+        return nullptr;
+    }
+    if (kind < UserParty::kUsePartyKindNormal || kind > UserParty::kUsePartyKind5) return nullptr;
+    if (returnKind != PartyScene::kReturnKindHome && returnKind != PartyScene::kReturnKindQuestLeave) return nullptr;
+    return PartyScene::createScene(static_cast<UserParty::UsePartyKind>(kind), static_cast<PartyScene::ReturnKind>(returnKind));
+}
+
+engine::Node* partyDetail(const SceneArgs& args) {
+    int partyId = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "party_id", partyId, given) || partyId < 0) return nullptr;
+    PartyDetailPopup* popup = PartyDetailPopup::create();
+    if (popup) popup->setPartyId(partyId);
+    return popup;
+}
+
 }  // namespace
 
 void installCharacterScreens() {
@@ -52,4 +77,7 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
     SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    SceneFactory::setMaker("party", party, {"kind", "return"});
+    SceneFactory::setMaker("guest-setting", [](const SceneArgs&) { return GuestSettingScene::createScene(); });
+    SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});
 }

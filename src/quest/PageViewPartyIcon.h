@@ -14,7 +14,7 @@ public:
     static constexpr int kEvolutionPartyId = 12;
     static constexpr float kKeepTouchSeconds = 1.0f;
     // The party editor, above the quest flow (arguments "kind" and "return").
-    static constexpr const char* kPartyEditScreen = "party-edit";
+    static constexpr const char* kPartyEditScreen = "party";
     // The editor's way back to the departure screen.
     static constexpr int kReturnToDeparture = 1;
 

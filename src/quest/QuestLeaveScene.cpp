@@ -20,6 +20,7 @@
 #include "quest/FriendSelectScene.h"
 #include "quest/PageViewPartyIcon.h"
 #include "quest/PageViewPartyThemaSkill.h"
+#include "ui/CSPopup.h"
 #include "quest/QuestLeaveSceneLayer.h"
 #include "quest/QuestPopup.h"
 #include "quest/StoryManager.h"
@@ -283,7 +284,12 @@ void QuestLeaveScene::callbackDetailButton(engine::Node*) {
     partyDetailPopup_ = SceneFactory::createPopup(kPartyDetailPopup, {{"party_id", engine::Value(partyId_)}});
     if (partyDetailPopup_) {
         addChild(partyDetailPopup_, partyDetailPopup_->localZ() + kZOrderStep);
-        partyDetailPopup_->setVisible(true);
+        // The character screens' popup opens as a popup; anything else is only shown.
+        if (auto* popup = dynamic_cast<CSPopup*>(partyDetailPopup_)) {
+            popup->open();
+        } else {
+            partyDetailPopup_->setVisible(true);
+        }
     }
 }
 

@@ -15,6 +15,8 @@ public:
     static constexpr const char* kMoviePath = "flash/lwf/chara/chara.lwf";
     static constexpr const char* kCharaImage = "chara.png";
     static constexpr float kMovieScale = 0.23f;
+    // The node scale at which a character stands at its standard size (the movie scale is inside).
+    static constexpr float kCharaScale = 1.0f;
     static constexpr int kRarityLR = 5;
 
     // Attack label -> its hit count; each hit n sends "<label>_hit_<n>".

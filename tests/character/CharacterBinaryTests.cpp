@@ -41,6 +41,50 @@ TEST_F(GameBinaryTest, TheCharacterScreensOpenThroughTheScreenOption) {
     }
 }
 
+// The party editor and the support setting for the account "parties", reached as the home menu
+// reaches them, with taps where a player would tap; the last frames go to
+// <screenshots>/character/binary-<name>.png.
+TEST_F(GameBinaryTest, ThePartyScreensOpenThroughTheScreenOption) {
+    const struct {
+        const char* name;
+        const char* screen;
+        const char* taps;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {"party", "party", "", {"PartyScene", "PartyPageView", "パーティ3", "騎士団の誓い", "精霊の囁き"}},
+        {"party-theme-setting", "party:0:0", " --tap 510,200@60", {"PartyScene", "騎士団の結束"}},
+        {"party-detail", "party", " --tap 510,166@60", {"PartyDetailPopup", "平均Lv", "セレス"}},
+        {"party-evolution", "party:2:1", "", {"PartyScene", "パーティ"}},
+        // A kind the player holds no party of shows an empty editor.
+        {"party-no-party", "party:4", "", {"PartyScene"}},
+        {"guest-setting", "guest-setting", "", {"GuestSettingScene", "アルマ", "セレス"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(server.reset());
+        const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/character/binary-" + c.name + ".png";
+        std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+        const std::string tree = run(std::string("--account parties --screen ") + c.screen + c.taps +
+                                     " --frames 120 --tree --screenshot " + shot);
+        EXPECT_EQ(exitCode, 0) << errors;
+        for (const std::string& text : c.shows) EXPECT_NE(tree.find(text), std::string::npos) << text;
+        EXPECT_TRUE(std::filesystem::exists(shot));
+        EXPECT_EQ(errors.find("[warning] http:"), std::string::npos) << errors;
+    }
+    // Paging to party 4 and leaving for home reports the new choice once, and saves no party.
+    ASSERT_TRUE(server.reset());
+    run("--account parties --screen party --tap 446,128@60 --tap 510,26@90 --frames 200");
+    EXPECT_EQ(exitCode, 0) << errors;
+    const auto chosen = server.received("/user/update_user_data_party_id.php");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_NE(chosen.front().data.find("\"party_id\":4"), std::string::npos) << chosen.front().data;
+    EXPECT_TRUE(server.received("/item_data/character/party_conf.php").empty());
+    for (const char* screen : {"party:6", "party:0:2"}) {
+        run(std::string("--account parties --screen ") + screen + " --frames 150");
+        EXPECT_EQ(exitCode, 2) << screen;
+    }
+}
+
 }  // namespace
 
 #endif

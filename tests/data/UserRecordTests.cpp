@@ -170,6 +170,8 @@ TEST_F(UserRecordTest, BoxChecksAndTheDebugUser) {
 
 TEST_F(UserRecordTest, ThePartyChangesOnlyWithTheReply) {
     ASSERT_TRUE(loadUserTable(UserData::getInstance()));
+    // The account store refuses a party outside 1 to 10; the reply is the client's to store.
+    ASSERT_TRUE(server->script(kPartyPath, R"([{"result": {"party_id": 0}}])"));
     ASSERT_TRUE(UserData::_instance->setPartyIdRequest(0));
     EXPECT_EQ(record()->getPartyId(), 1) << "not before the reply";
     ASSERT_TRUE(stepUntil([&] { return record()->getPartyId() == 0; })) << "a reply with 0 stores 0";

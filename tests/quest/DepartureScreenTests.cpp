@@ -78,7 +78,7 @@ protected:
         load<UserFriend>(ValueMap{{"1", Value(row({{"friend_own_id", Value(2001)}, {"accept_flg", Value(1)}}))}});
         setMainStep(7);
         setStatus(0, 0, 30);
-        makers.install({"chara-detail", "party-edit", "battle-load", "result", "esoteric"});
+        makers.install({"chara-detail", "party", "battle-load", "result", "esoteric"});
         StoryManager* story = StoryManager::getOrCreate();
         story->setQuestId(1003);
         story->setStageId(2);
@@ -329,11 +329,11 @@ TEST_F(DepartureTest, MembersGetIconsAndATapOnTheShownPageOpensTheEditor) {
     EXPECT_TRUE(layout->searchChild("icon3")->children().empty());
     touches.tapNode(layout->searchChild("icon3"));
     settle(0.2f);
-    EXPECT_EQ(makers.count("party-edit"), 0) << "an empty slot does not answer";
+    EXPECT_EQ(makers.count("party"), 0) << "an empty slot does not answer";
     touches.tapNode(layout->searchChild("icon2"));
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(sent(UserData::kPartyIdPath).at("party_id").asInt(), 1);
-    ASSERT_EQ(makers.count("party-edit"), 1);
+    ASSERT_EQ(makers.count("party"), 1);
     EXPECT_EQ(makers.calls.back().args.at("return").asInt(), PageViewPartyIcon::kReturnToDeparture);
     EXPECT_EQ(makers.calls.back().args.at("kind").asInt(), UserParty::kUsePartyKindNormal);
 }

@@ -9,11 +9,13 @@ import os
 
 import fixture_equipment
 import fixture_growth
+import fixture_parties
 import fixture_roster
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
+MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -346,6 +348,13 @@ ACCOUNTS = {
     # The character box: every rarity, kind and element, locked, party and invasion members.
     "roster": {"own_id": fixture_roster.ROSTER_OWN_ID, "takeover_id": "RS5700", "password": "fixture-roster-pass",
                "main_step": 7, "rows": fixture_roster.roster_rows(USER_ROWS)},
+    # The party editor and the support setting: ten parties of every case, an evolving member.
+    "parties": {"own_id": fixture_parties.PARTIES_OWN_ID, "takeover_id": "PT5650", "password": "fixture-parties-pass",
+                "main_step": 7, "rows": fixture_parties.party_rows(USER_ROWS)},
+    "parties-over": {"own_id": fixture_parties.PARTIES_OVER_OWN_ID, "takeover_id": "PO5651",
+                     "password": "fixture-parties-over-pass", "main_step": 7,
+                     "rows": fixture_parties.party_rows(USER_ROWS, "parties-over", fixture_parties.PARTIES_OVER_OWN_ID,
+                                                        fixture_parties.LOWER_COST_LIMIT)},
     # The equipment box: three rarities and several kinds, worn, locked, new and enchanted pieces, cards.
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,

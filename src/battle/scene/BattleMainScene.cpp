@@ -71,6 +71,7 @@
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
 #include "quest/StoryManager.h"
+#include "ui/CSPopup.h"
 #include "ui/FieldBackground.h"
 #include "ui/FieldScaffold.h"
 #include "ui/FieldSituation.h"
@@ -515,7 +516,11 @@ void BattleMainScene::buildMenuPopups() {
         menuPopup_->_buttonCallbackMap[PopupBattleMenu::kStatusButton] = [this] {
             // The party popup belongs to the character screens above the battle, reached by name.
             if (!partyPopup_) return touchMenuButtonCallback(menuButton_);
-            partyPopup_->setVisible(true);
+            if (auto* popup = dynamic_cast<CSPopup*>(partyPopup_)) {
+                popup->open();
+            } else {
+                partyPopup_->setVisible(true);
+            }
         };
         menuPopup_->_buttonCallbackMap[PopupBattleMenu::kRetireButton] = [this] {
             if (retirePopup_) retirePopup_->open();
@@ -544,6 +549,10 @@ void BattleMainScene::buildMenuPopups() {
     if (SceneFactory::hasPopupMaker(kPartyDetailPopup)) {
         partyPopup_ = SceneFactory::createPopup(kPartyDetailPopup, {{"party_id", engine::Value(0)}});
         if (partyPopup_) addChild(partyPopup_, 12);
+        // Closing the party popup opens the menu again.
+        if (auto* popup = dynamic_cast<CSPopup*>(partyPopup_)) {
+            popup->_closedCallback = [this](CSPopup*) { touchMenuButtonCallback(menuButton_); };
+        }
     }
 }
 

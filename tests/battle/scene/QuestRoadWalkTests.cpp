@@ -90,7 +90,7 @@ protected:
         EnemyBattleManager::removeSuspendedDataFile();
         engine::RandomSource::shared().setSeed(1);
         installBattleSceneScreens();
-        makers.install({"chara-detail", "party-edit", "esoteric", "home", "event-entrance"});
+        makers.install({"chara-detail", "party", "esoteric", "home", "event-entrance"});
         phaseLog.attach();
     }
     void TearDown() override {
