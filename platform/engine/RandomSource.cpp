@@ -26,11 +26,14 @@ uint32_t RandomSource::streamSeed(uint32_t globalSeed, const std::string& name) 
 }
 
 RandomSource::Stream& RandomSource::stream(const std::string& name) {
+    if (lastStream_ && *lastName_ == name) return *lastStream_;
     auto it = streams_.find(name);
     if (it == streams_.end()) {
         it = streams_.emplace(name, Stream{}).first;
         it->second.generator.seed(streamSeed(seed_, name));
     }
+    lastName_ = &it->first;
+    lastStream_ = &it->second;
     return it->second;
 }
 
@@ -114,6 +117,8 @@ uint64_t RandomSource::drawCount(const std::string& name) const {
 
 void RandomSource::reset() {
     seed_ = MersenneTwister::kDefaultSeed;
+    lastName_ = nullptr;
+    lastStream_ = nullptr;
     streams_.clear();
 }
 

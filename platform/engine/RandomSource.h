@@ -70,6 +70,10 @@ private:
 
     uint32_t seed_ = MersenneTwister::kDefaultSeed;
     std::map<std::string, Stream> streams_;
+    // The stream drawn from last: a run of draws mostly keeps to one stream, and map nodes stay
+    // where they are until reset() drops them all.
+    const std::string* lastName_ = nullptr;
+    Stream* lastStream_ = nullptr;
 };
 
 }  // namespace engine

@@ -59,3 +59,8 @@ BattleBase::Color BattleBase::getElementColor(int element) {
         default: return {0, 0, 0};
     }
 }
+
+std::vector<PHPDefine::AilmentWholeType> BattleBase::getAilmentRegistTypes() {
+    return {PHPDefine::kAilmentWholeTypeBurn, PHPDefine::kAilmentWholeTypeFreeze, PHPDefine::kAilmentWholeTypeParalysis,
+            PHPDefine::kAilmentWholeTypeBind, PHPDefine::kAilmentWholeTypePoison};
+}

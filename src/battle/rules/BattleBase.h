@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/PHPDefine.h"
 
 // The battle's vocabulary: the numbers every battle record, manager, view and phase speaks, the
 // battle-wide constants, and two small rules (element affinity, the percentage lottery). It holds
@@ -161,6 +164,10 @@ public:
     // A chance roll of `percent` in 100, tried up to `tries` times; true at the first success.
     // Nothing is drawn when the percent or the tries are below 1.
     static bool getLotteryPercent(int percent, int tries);
+
+    // The whole types an enemy's resistance text lists, in its order: burn, freeze, paralysis,
+    // bind and poison.
+    static std::vector<PHPDefine::AilmentWholeType> getAilmentRegistTypes();
 
     // A text colour of three bytes; the views turn it into their own colour type.
     struct Color {

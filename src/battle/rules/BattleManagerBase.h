@@ -65,6 +65,8 @@ public:
 
     // combatants
     StatusMap getCharacterStatus() const { return statuses_.view(); }
+    // getCharacterStatus() names no chara type at all, without building it.
+    bool namesNoCharacterType() const { return statuses_.typeCount() == 0; }
     // The type's combatants; empty when it has none.
     StatusTypeMap getCharacterStatus(BattleBase::CharaType charaType) const { return statuses_.view(charaType); }
     // The same as held, without building a map: walks over it must not add or remove
@@ -139,6 +141,8 @@ public:
     BattleBase::EsotericState getEsotericState() const { return esotericState_; }
     void setEsotericState(BattleBase::EsotericState state) { esotericState_ = state; }
     EsotericStatusMap getEsotericStatus() const { return esotericStatus_.view(); }
+    // The side's esoteric or null, without a copy of the table.
+    const EsotericStatus* findEsotericStatus(BattleBase::SideType side) const { return esotericStatus_.find(side); }
     // Replaces both sides' esoterics. The player's own one starts charging, sets the gauge gain
     // per turn and gives the commander its attack (base and current) when it is present.
     void setEsotericStatus(const EsotericStatus* own, const EsotericStatus* opponent);
@@ -206,6 +210,7 @@ protected:
     std::map<BattleBase::SideType, int>& editTotalDownCount() { return totalDownCount_; }
     BattleValue<float>& editSkillGauge() { return skillGauge_; }
     std::map<BattleBase::CharaType, int>& editCharacterViewMax() { return characterViewMax_; }
+    std::map<PHPDefine::CharacterKind, int>& editCharaKindKillCountMap() { return charaKindKillCount_; }
     // A copy of each side's esoteric, without what setEsotericStatus does to the battle.
     void storeEsotericStatus(BattleBase::SideType side, const EsotericStatus* status);
 

@@ -23,6 +23,11 @@ CharacterStatus::CharacterStatus(const CharacterStatusBase& base, int critical) 
     startFight(critical);
 }
 
+CharacterStatus::CharacterStatus(const CharacterStatusBase& base, int critical, const EquipmentStatus& equipment)
+    : CharacterStatusBase(base), equipment_(equipment) {
+    startFight(critical);
+}
+
 void CharacterStatus::startFight(int critical) {
     attackValue_ = attack_;
     defenseValue_ = defense_;

@@ -41,6 +41,8 @@ public:
                     int gender, int positionId, const EquipmentStatus* equipment);
     // An enemy: its profile with the given critical, no equipment; HP starts full.
     CharacterStatus(const CharacterStatusBase& base, int critical);
+    // The same with an equipment record of its own (an enemy's gives and resistances).
+    CharacterStatus(const CharacterStatusBase& base, int critical, const EquipmentStatus& equipment);
     ~CharacterStatus() override = default;
     CharacterStatus(const CharacterStatus&) = default;
     CharacterStatus& operator=(const CharacterStatus&) = default;

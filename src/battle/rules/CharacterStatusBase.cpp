@@ -30,7 +30,7 @@ CharacterStatusBase::CharacterStatusBase(unsigned characterId, const std::string
       speed_(speed),
       speedCopy_(speed),
       attackCount_(attackCount),
-      skill_(skill),
+      skill_(skill ? std::optional<SkillData>(*skill) : std::nullopt),
       element_(element),
       elementLevel_(elementLevel),
       attackPriority_(attackPriority),
@@ -39,11 +39,15 @@ CharacterStatusBase::CharacterStatusBase(unsigned characterId, const std::string
       positionId_(positionId) {}
 
 void CharacterStatusBase::setSkillData(const SkillData* skill) {
-    skill_.reset(skill);
+    if (!skill) {
+        skill_.reset();
+    } else if (skill != getSkill()) {
+        skill_ = *skill;
+    }
 }
 
 void CharacterStatusBase::setSkillData(const SkillData& skill) {
-    if (skill.getSkillId() != 0) skill_.reset(&skill);
+    if (skill.getSkillId() != 0) setSkillData(&skill);
 }
 
 void CharacterStatusBase::scaleBaseStat(BattleBase::StageEffect stat, int percent) {

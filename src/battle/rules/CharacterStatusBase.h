@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/rules/BattleBase.h"
-#include "battle/rules/OwnedRecord.h"
 #include "battle/rules/SkillData.h"
 #include "core/PHPDefine.h"
 
@@ -42,7 +42,7 @@ public:
     int getSpeedCopy() const { return speedCopy_; }
     int getAttackCount() const { return attackCount_; }
     // Null when the combatant has no skill; owned here.
-    SkillData* getSkill() const { return skill_.get(); }
+    SkillData* getSkill() const { return skill_ ? &*skill_ : nullptr; }
     PHPDefine::CharacterElement getElement() const { return element_; }
     int getElementLevel() const { return elementLevel_; }
     int getAttackPriority() const { return attackPriority_; }
@@ -80,7 +80,9 @@ protected:
     int speed_ = 0;
     int speedCopy_ = 0;
     int attackCount_ = 0;
-    OwnedRecord<SkillData> skill_;
+    // Held in place, not on the heap: every snapshot of a combatant copies it. The battle changes
+    // its charge and cool time through the pointer even a const holder lends.
+    mutable std::optional<SkillData> skill_;
     PHPDefine::CharacterElement element_ = PHPDefine::kCharacterElementNone;
     int elementLevel_ = 0;
     int attackPriority_ = 0;

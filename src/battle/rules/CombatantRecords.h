@@ -75,6 +75,8 @@ public:
             for (const auto& [uniqueId, record] : byId) onRecord(charaType, uniqueId, *record);
         }
     }
+    // How many chara types the holder names, with or without records.
+    size_t typeCount() const { return records_.size(); }
     bool empty() const {
         for (const auto& [charaType, byId] : records_) {
             if (!byId.empty()) return false;

@@ -225,7 +225,9 @@ void EnemyBattleManager::setBeginBattleData() {
     isBoss_ = false;
     if (wave) {
         for (const auto& [uniqueId, enemy] : *wave) {
-            fighters[enemy->getCharaType()].set(uniqueId, CharacterStatus(*enemy, 0));
+            const bool plain = enemy->getAilmentGiveData().empty() && enemy->getAilmentRegistData().empty();
+            fighters[enemy->getCharaType()].set(
+                uniqueId, plain ? CharacterStatus(*enemy, 0) : CharacterStatus(*enemy, 0, enemy->fightEquipment()));
             enemyCharaViewTypes_[enemy->getCharaType()][uniqueId] = enemy->getViewType();
             isBoss_ = isBoss(BattleBase::kCharaTypeEnemy, uniqueId);
             auto& patterns = enemySkill_[uniqueId];
@@ -265,7 +267,7 @@ void EnemyBattleManager::setBeginBattleData() {
 }
 
 void EnemyBattleManager::createActionOrder(bool includeOwnCommander, bool includeOpposingCommander) {
-    if (getCharacterStatus().empty()) return;
+    if (namesNoCharacterType()) return;
     editActionOrder() = BattleManagerBase::createActionOrder(includeOwnCommander, includeOpposingCommander, {});
 }
 
@@ -761,6 +763,11 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
     int64_t cumulative = 0;
     std::vector<HitData> hits;
     hits.reserve(static_cast<size_t>(std::max(hitCount, 0)));
+    // The attacker's values hang on its own HP, which only its own hits could change: read once
+    // unless it strikes itself.
+    const bool selfHit = attacker == target;
+    const int attackerAttack = attacker->getAttackValue();
+    const int attackerCritical = attacker->getCriticalValue();
     for (int i = 0; i < hitCount; ++i) {
         const int defense = target->getDefenseValue();
         const float elementCorrect = getElementCorrect(attacker->getCurrentElement(), attacker->getCurrentElementLevel(),
@@ -768,11 +775,12 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
         const BattleBase::ComboType combo =
             isSkill ? BattleBase::kComboTypeNone
                     : getComboType(attacker->getCurrentElement(), target->getAilmentManager()->getElement());
-        const bool critical = getCritical(attacker->getCriticalValue(), combo);
+        const bool critical = getCritical(selfHit ? attacker->getCriticalValue() : attackerCritical, combo);
         const bool ignoresDefense =
             combo == BattleBase::kComboTypeFreeze || combo == BattleBase::kComboTypeBind || critical;
         const int defenseUsed = ignoresDefense ? 0 : BattleArithmetic::roundToInt(defense * 0.5);
-        int damage = calculateDamage(attacker->getAttackValue(), defenseUsed, multiplier / static_cast<float>(hitCount),
+        int damage = calculateDamage(selfHit ? attacker->getAttackValue() : attackerAttack, defenseUsed,
+                                     multiplier / static_cast<float>(hitCount),
                                      elementCorrect, extraDefense);
         damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(), target->getAilmentWholeTypes());
         if (target->checkSpecialAilment(BattleBase::kSpecialAilmentTypeDamageNullification)) damage = 0;
@@ -790,10 +798,8 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
             }
             killed = true;
             if (attacker->getCharaType() == BattleBase::kCharaTypeParty) {
-                std::map<PHPDefine::CharacterKind, int> kills = getCharaKindKillCountMap();
-                int& kill = kills[attacker->getKind()];
+                int& kill = editCharaKindKillCountMap()[attacker->getKind()];
                 kill = BattleArithmetic::add(kill, 1);
-                setCharaKindKillCountMap(kills);
                 if (isSkill) setKillWithSkill(BattleArithmetic::add(getKillWithSkill(), 1));
             }
         }
@@ -832,24 +838,23 @@ EnemyBattleManager::ResultMap EnemyBattleManager::getActionResultByAttack(
     if (targets.empty()) return results;
     attackType = targets.size() == 1 ? BattleBase::kAttackType1 : BattleBase::kAttackType2;
     const GaugeGains gains = gaugeGainsOf(actor, kAttackGaugeGainFirst, kAttackGaugeGainLater);
-    // The actor's own table may change under the hits (a reflected hit ends nothing of it, but
-    // the walk must not lean on that): the rolls read a copy.
-    OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> others;
-    others.assign(actor->getEquipment().getAilmentGiveDataOthers());
+    // The equipment record never changes once made, so the rolls may read its table directly.
+    const EquipmentStatus::AilmentGiveMap others = actor->getEquipment().getAilmentGiveDataOthers();
     for (int targetId : targets) {
         const bool full = targetId == firstTarget || firstTarget == 0;
         const float multiplier = static_cast<float>(full ? baseMultiplier : baseMultiplier * damagePercent / 100.0);
         bool killed = false;
         const int damage = new_damageFunc(results, actor, targetType, targetId, hitCount, multiplier, false, gains,
                                           extraDefense, esotericGain, skillGaugeGain, killed);
-        new_ailmentFunc(resultOf(results, targetType, targetId), actions, targetType, targetId, hitCount, others.view(),
+        new_ailmentFunc(resultOf(results, targetType, targetId), actions, targetType, targetId, hitCount, others,
                         kSkillKindNormal);
         actionResultSpecial(actorResult, actorId, actor, getCharacterStatus(targetType, targetId), damage, hitCount,
                             killed);
     }
-    OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> self;
-    self.assign(actor->getEquipment().getAilmentGiveDataSelf());
-    if (!self.empty()) new_ailmentFunc(&actorResult, actions, actorType, actorId, 1, self.view(), kSkillKindNormal);
+    if (actor->getEquipment().hasAilmentGiveDataSelf()) {
+        new_ailmentFunc(&actorResult, actions, actorType, actorId, 1, actor->getEquipment().getAilmentGiveDataSelf(),
+                        kSkillKindNormal);
+    }
     return results;
 }
 
@@ -1037,7 +1042,7 @@ EnemyBattleManager::ResultMap EnemyBattleManager::getActionResultBySkill(ActionR
                                                                          int& firstTarget, int extraDefense,
                                                                          int& esotericGain, float& skillGaugeGain) {
     if (!actor || !actor->getSkill()) return ResultMap();
-    const SkillData skill = *actor->getSkill();
+    const SkillData& skill = *actor->getSkill();
     const GaugeGains gains = gaugeGainsOf(actor, kSkillGaugeGainFirst, kSkillGaugeGainLater);
     DamageTable damage;
     AilmentTable ailment;
@@ -1054,10 +1059,9 @@ EnemyBattleManager::ResultMap EnemyBattleManager::getActionResultByEsoteric(int 
                                                                             ActionMap& actions, size_t orderPosition,
                                                                             int preferredTarget, int& firstTarget) {
     if (!actor) return ResultMap();
-    const EsotericStatusMap esoterics = getEsotericStatus();
-    auto esoteric = esoterics.find(BattleBase::getSideType(actor->getCharaType()));
-    if (esoteric == esoterics.end() || !esoteric->second) return ResultMap();
-    const std::vector<SkillDataValue> values = esoteric->second->getValues();
+    const EsotericStatus* esoteric = findEsotericStatus(BattleBase::getSideType(actor->getCharaType()));
+    if (!esoteric) return ResultMap();
+    const std::vector<SkillDataValue>& values = esoteric->getValues();
     DamageTable damage;
     AilmentTable ailment;
     SupportTable support;
@@ -1123,10 +1127,9 @@ EnemyBattleManager::ResultMap EnemyBattleManager::applySkillTables(
         }
     }
     if (!isEsoteric) {
-        OwnedMap<PHPDefine::AilmentWholeType, AilmentGiveData> self;
-        self.assign(actor->getEquipment().getAilmentGiveDataSelf());
-        if (!self.empty()) {
-            new_ailmentFunc(actorResult, actions, actor->getCharaType(), actorId, 1, self.view(), kSkillKindNormal);
+        if (actor->getEquipment().hasAilmentGiveDataSelf()) {
+            new_ailmentFunc(actorResult, actions, actor->getCharaType(), actorId, 1,
+                            actor->getEquipment().getAilmentGiveDataSelf(), kSkillKindNormal);
         }
     }
     return results;
@@ -1178,8 +1181,8 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
     const BattleBase::CharaType targetType = value->getTarget(actorType);
     const int count = value->getTargetCount();
     const int number = value->getCount();
-    const ValueText text(value->getValue(), ":");
-    const ValueText condition(value->getSubValue(), ":");
+    const ValueText& text = value->getValueParts();
+    const ValueText& condition = value->getSubValueParts();
     const BattleBase::SideType targetSide = BattleBase::getSideType(targetType);
     auto targets = [&]() {
         return getTargetUniqueId(count, actor->getCurrentElement(), targetType, preferredTarget, firstTarget, actorId,
@@ -1203,10 +1206,11 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
         const float speed = target->getOrderSpeed();
         target->resetSkillValueWithStatus();
         if (speed != 0.0f) {
-            const std::vector<ActionOrder*> order = getActionOrderData();
+            const OwnedList<ActionOrder>& order = editActionOrder();
             for (size_t index = orderPosition + 1; index < order.size(); ++index) {
-                if (order[index]->getCharaType() != targetType || order[index]->getUniqueId() != uniqueId) continue;
-                order[index]->addSpeed(-speed);
+                ActionOrder* entry = order.at(index);
+                if (entry->getCharaType() != targetType || entry->getUniqueId() != uniqueId) continue;
+                entry->addSpeed(-speed);
                 reorder = true;
             }
         }
@@ -1307,11 +1311,11 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
         }
         case 700: {
             const std::set<int> chosen = targets();
-            const std::vector<ActionOrder*> order = getActionOrderData();
+            const OwnedList<ActionOrder>& order = editActionOrder();
             if (orderPosition + 1 >= order.size()) break;
             const float shift = ValueText::toFloat(value->getValue());
             for (size_t index = orderPosition + 1; index < order.size(); ++index) {
-                ActionOrder* entry = order[index];
+                ActionOrder* entry = order.at(index);
                 if (entry->getCharaType() != targetType || chosen.count(entry->getUniqueId()) == 0) continue;
                 if (CharacterStatus* target = getCharacterStatus(targetType, entry->getUniqueId())) {
                     target->addOrderSpeed(shift);
@@ -1609,11 +1613,10 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
         working.assign(BattleBase::kCharaTypeParty, party->second);
     }
     if (isSetCharacterStatus(BattleBase::kCharaTypeOpposingCommander, BattleBase::kCommanderUniqueId)) {
-        const EsotericStatusMap esoterics = getEsotericStatus();
-        auto opposing = esoterics.find(BattleBase::kSideTypeEnemy);
+        const EsotericStatus* opposing = findEsotericStatus(BattleBase::kSideTypeEnemy);
         // Only a real esoteric is used: the load scene leaves an empty one for a ghost without.
-        if (opposing != esoterics.end() && opposing->second && opposing->second->getEsotericId() != 0 &&
-            getBattleTurn() == getOpposingEsotericTurn(opposing->second->getRank())) {
+        if (opposing && opposing->getEsotericId() != 0 &&
+            getBattleTurn() == getOpposingEsotericTurn(opposing->getRank())) {
             working.set(BattleBase::kCharaTypeOpposingCommander, BattleBase::kCommanderUniqueId,
                         ActionData(BattleBase::kActionTypeEsoteric, 0));
             invoked[BattleBase::kSideTypeEnemy] = 1;

@@ -4,6 +4,7 @@
 
 #include "battle/rules/BattleArithmetic.h"
 
+#include "battle/rules/EquipmentStatus.h"
 #include "battle/rules/ValueText.h"
 #include "data/master/EnemyMasterValue.h"
 #include "data/master/EquipmentMaster.h"
@@ -46,6 +47,32 @@ std::map<PHPDefine::EnemySkillPattern, EnemySkillData> EnemyStatus::parseSkillPa
     return patterns;
 }
 
+EnemyStatus::AilmentGives EnemyStatus::parseAilmentGives(const std::string& text) {
+    AilmentGives gives;
+    if (text.empty()) return gives;
+    const ValueText items(text, ",");
+    for (const std::string& item : items.parts()) {
+        if (!item.empty()) gives.emplace_back(item);
+    }
+    return gives;
+}
+
+EnemyStatus::AilmentRegist EnemyStatus::parseAilmentRegist(const std::string& text) {
+    AilmentRegist regist;
+    if (text.empty()) return regist;
+    const ValueText parts(text, ":");
+    const std::vector<PHPDefine::AilmentWholeType> types = BattleBase::getAilmentRegistTypes();
+    for (size_t i = 0; i < types.size() && i < parts.size(); ++i) regist[types[i]] = parts.getInt(i);
+    return regist;
+}
+
+EquipmentStatus EnemyStatus::fightEquipment() const {
+    EquipmentStatus equipment;
+    for (const AilmentGiveData& give : ailmentGives_) equipment.setAilmentGiveDataOthers(give);
+    equipment.setAilmentRegistData(ailmentRegist_);
+    return equipment;
+}
+
 EnemyStatus EnemyStatus::fromMaster(const EnemyMasterValue& row, int level, int uniqueId, int enemyCount,
                                     BattleBase::ChestType chestType, int gold) {
     // A master's growth times a level can pass the int range: the stat stops at its end.
@@ -54,7 +81,7 @@ EnemyStatus EnemyStatus::fromMaster(const EnemyMasterValue& row, int level, int 
     };
     const int equipmentKind = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id())->kind();
     const SkillData noSkill;
-    return EnemyStatus(static_cast<unsigned>(row.character_id()), row.name(), BattleBase::kCharaTypeEnemy,
+    EnemyStatus enemy(static_cast<unsigned>(row.character_id()), row.name(), BattleBase::kCharaTypeEnemy,
                        static_cast<unsigned>(row.equipment_id()),
                        static_cast<PHPDefine::EquipmentKindContent>(equipmentKind), grown(row.hp_base(), row.hp_grow()),
                        grown(row.atk_base(), row.atk_grow()), grown(row.def_base(), row.def_grow()),
@@ -64,6 +91,9 @@ EnemyStatus EnemyStatus::fromMaster(const EnemyMasterValue& row, int level, int 
                        static_cast<PHPDefine::BattleEncountKind>(row.encount_kind()), chestType, gold,
                        static_cast<PHPDefine::CharaViewType>(row.chara_view_type()), row.skill_data(), row.gender(),
                        getEnemyPositionId(enemyCount, uniqueId));
+    enemy.setAilmentGiveData(parseAilmentGives(row.ailment_data()));
+    enemy.setAilmentRegistData(parseAilmentRegist(row.ailment_regist()));
+    return enemy;
 }
 
 int EnemyStatus::getEnemyPositionId(int count, int index) {

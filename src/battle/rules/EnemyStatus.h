@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "battle/rules/AilmentGiveData.h"
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/CharacterStatusBase.h"
 #include "battle/rules/EnemySkillData.h"
@@ -10,6 +12,7 @@
 #include "core/PHPDefine.h"
 
 class EnemyMasterValue;
+class EquipmentStatus;
 
 // An enemy of a wave as the load scene builds it from its master row: its profile, how it enters
 // and is drawn, what it drops, and which skills it chooses in which situation. The fight itself
@@ -42,6 +45,17 @@ public:
     int getDropValue() const { return dropValue_; }
     PHPDefine::CharaViewType getViewType() const { return viewType_; }
 
+    // What its hits may inflict and how well it resists each ailment; the fight status carries
+    // both in its equipment record, where every combatant's gives and resistances are read.
+    using AilmentGives = std::vector<AilmentGiveData>;
+    using AilmentRegist = std::map<PHPDefine::AilmentWholeType, int>;
+    const AilmentGives& getAilmentGiveData() const { return ailmentGives_; }
+    void setAilmentGiveData(const AilmentGives& gives) { ailmentGives_ = gives; }
+    const AilmentRegist& getAilmentRegistData() const { return ailmentRegist_; }
+    void setAilmentRegistData(const AilmentRegist& regist) { ailmentRegist_ = regist; }
+    // The equipment record of its fight status: the gives (merged per whole type) and resistances.
+    EquipmentStatus fightEquipment() const;
+
     // An enemy of an ordinary wave from its master row at level lv (base + (lv - 1) x grow for
     // HP, attack, defense and speed), the index-th (1-based) of a wave of enemyCount, with the
     // chest and gold it drops; its weapon's kind from the equipment master (0 when absent).
@@ -50,6 +64,13 @@ public:
     // The screen slot of the index-th (1-based) enemy of a wave of count enemies (1 to 5); 0
     // outside the table.
     static int getEnemyPositionId(int count, int index);
+
+    // The master's "ailment_data": one give per ","-separated item ("wholeType:rate:turn:value"),
+    // empty items skipped.
+    static AilmentGives parseAilmentGives(const std::string& text);
+    // The master's "ailment_regist": resistances joined by ":" in the order of
+    // BattleBase::getAilmentRegistTypes; parts past that list are not read.
+    static AilmentRegist parseAilmentRegist(const std::string& text);
 
     // The patterns of a text; empty items and empty skill entries are skipped.
     static std::map<PHPDefine::EnemySkillPattern, EnemySkillData> parseSkillPatterns(const std::string& text);
@@ -60,4 +81,6 @@ private:
     int dropValue_ = 0;
     PHPDefine::CharaViewType viewType_ = static_cast<PHPDefine::CharaViewType>(0);
     OwnedMap<PHPDefine::EnemySkillPattern, EnemySkillData> skillPatterns_;
+    AilmentGives ailmentGives_;
+    AilmentRegist ailmentRegist_;
 };

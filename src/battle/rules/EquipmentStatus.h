@@ -94,6 +94,8 @@ public:
     int getSkillGaugeUse() const { return skillGaugeUse_; }
     AilmentGiveMap getAilmentGiveDataOthers() const { return ailmentGiveDataOthers_.view(); }
     AilmentGiveMap getAilmentGiveDataSelf() const { return ailmentGiveDataSelf_.view(); }
+    bool hasAilmentGiveDataOthers() const { return !ailmentGiveDataOthers_.empty(); }
+    bool hasAilmentGiveDataSelf() const { return !ailmentGiveDataSelf_.empty(); }
     const AilmentValueMap& getAilmentRegistData() const { return ailmentRegistData_; }
     const CharaKindMap& getCharaKindDamage() const { return charaKindDamage_; }
     const ElementMap& getCharacterElementDamage() const { return characterElementDamage_; }

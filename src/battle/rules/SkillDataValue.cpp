@@ -8,8 +8,14 @@ SkillDataValue::SkillDataValue(const std::string& text) {
     target_ = parts.getInt(1);
     targetCount_ = parts.getInt(2);
     count_ = parts.getInt(3);
-    value_ = parts.getString(4);
+    setValue(parts.getString(4));
     subValue_ = parts.getString(5);
+    subValueParts_ = ValueText(subValue_, ":");
+}
+
+void SkillDataValue::setValue(const std::string& value) {
+    value_ = value;
+    valueParts_ = ValueText(value_, ":");
 }
 
 BattleBase::CharaType SkillDataValue::getTarget(int actorCharaType) const {

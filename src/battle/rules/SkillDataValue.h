@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/rules/BattleBase.h"
+#include "battle/rules/ValueText.h"
 
 // One effect of a skill or esoteric: its kind, whose side it aims at (1 the actor's own, 2 the
 // opposite), how many targets, how many times, and two texts whose meaning depends on the kind
@@ -19,15 +20,23 @@ public:
     virtual ~SkillDataValue() = default;
     SkillDataValue(const SkillDataValue&) = default;
     SkillDataValue& operator=(const SkillDataValue&) = default;
-    bool operator==(const SkillDataValue&) const = default;
+    // The split texts follow from the texts, so they take no part in the comparison.
+    bool operator==(const SkillDataValue& other) const {
+        return effectKind_ == other.effectKind_ && target_ == other.target_ && targetCount_ == other.targetCount_ &&
+               count_ == other.count_ && value_ == other.value_ && subValue_ == other.subValue_;
+    }
 
     int getEffectKind() const { return effectKind_; }
     int getTarget() const { return target_; }
     int getTargetCount() const { return targetCount_; }
     int getCount() const { return count_; }
     const std::string& getValue() const { return value_; }
-    void setValue(const std::string& value) { value_ = value; }
+    void setValue(const std::string& value);
     const std::string& getSubValue() const { return subValue_; }
+    // The two texts split at ":", read once when the value is made: a turn reads them for every
+    // effect of every action.
+    const ValueText& getValueParts() const { return valueParts_; }
+    const ValueText& getSubValueParts() const { return subValueParts_; }
 
     // The chara type of the targets for an actor of that type: the own side is the party (for
     // the player's commander and party, and any type above 4) or the enemies (for the opposing
@@ -42,4 +51,6 @@ private:
     int count_ = 0;
     std::string value_;
     std::string subValue_;
+    ValueText valueParts_;
+    ValueText subValueParts_;
 };

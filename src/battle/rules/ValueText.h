@@ -9,6 +9,7 @@
 // come from outside, so a short or garbled one must give a harmless record, never a crash.
 class ValueText {
 public:
+    ValueText() = default;
     // Splits at any of the separators; empty parts are kept, so "" has one (empty) part.
     ValueText(const std::string& text, const std::string& separators);
 

@@ -7,6 +7,7 @@
 #include "DataTestSupport.h"
 #include "battle/rules/BattleAutoInput.h"
 #include "battle/rules/BattleManager.h"
+#include "battle/rules/CharacterStatus.h"
 #include "battle/rules/EnemyStatus.h"
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/EnemyMaster.h"
@@ -92,7 +93,8 @@ TEST_F(BattleAutoInputTest, AnEnemyFromItsMasterRowAndLevel) {
         "5": {"id": 5, "character_id": 30, "equipment_id": 7, "name": "鬼", "hp_base": 100, "hp_grow": 12,
               "atk_base": 30, "atk_grow": 3, "def_base": 20, "def_grow": 2, "speed_base": 10, "speed_grow": 1,
               "attack_cnt": 2, "element_type": 4, "element_lv": 2, "kind": 2, "encount_kind": 4,
-              "chara_view_type": 1, "gender": 1, "skill_data": "1,300,1:600,2:400"},
+              "chara_view_type": 1, "gender": 1, "skill_data": "1,300,1:600,2:400",
+              "ailment_data": "1:20:3:0,,6:10:2:50,1:5:1:0", "ailment_regist": "0:40:0:15:30:99"},
         "6": {"id": 6, "hp_base": 2000000000, "hp_grow": 2000000000, "equipment_id": 99}})");
     const EnemyStatus enemy =
         EnemyStatus::fromMaster(*EnemyMaster::_instance->getValueFromPrimaryKey(5), 5, 3, 4, BattleBase::kChestType2, 80);
@@ -112,11 +114,30 @@ TEST_F(BattleAutoInputTest, AnEnemyFromItsMasterRowAndLevel) {
     EXPECT_EQ(enemy.getDropValue(), 80);
     EXPECT_EQ(enemy.getPositionId(), 4) << "the third of four stands in slot 4";
     EXPECT_EQ(enemy.getEnemySkillData().size(), 1u);
+    ASSERT_EQ(enemy.getAilmentGiveData().size(), 3u) << "the empty item is skipped";
+    EXPECT_EQ(enemy.getAilmentGiveData()[1], AilmentGiveData(10, 2, 50, PHPDefine::kAilmentWholeTypePoison));
+    const EnemyStatus::AilmentRegist regist{{PHPDefine::kAilmentWholeTypeBurn, 0},
+                                            {PHPDefine::kAilmentWholeTypeFreeze, 40},
+                                            {PHPDefine::kAilmentWholeTypeParalysis, 0},
+                                            {PHPDefine::kAilmentWholeTypeBind, 15},
+                                            {PHPDefine::kAilmentWholeTypePoison, 30}};
+    EXPECT_EQ(enemy.getAilmentRegistData(), regist) << "a sixth resistance names no ailment";
+
+    // The fight status carries both where every combatant's gives and resistances are read; two
+    // gives of one ailment merge (the chances add up, the longer duration wins).
+    const CharacterStatus fighter(enemy, 0, enemy.fightEquipment());
+    const auto gives = fighter.getEquipment().getAilmentGiveDataOthers();
+    ASSERT_EQ(gives.size(), 2u);
+    EXPECT_EQ(gives.at(PHPDefine::kAilmentWholeTypeBurn)->getRate(), 25);
+    EXPECT_EQ(gives.at(PHPDefine::kAilmentWholeTypeBurn)->getTurn(), 3);
+    EXPECT_EQ(fighter.getEquipment().getAilmentRegistData(), regist);
 
     const EnemyStatus huge =
         EnemyStatus::fromMaster(*EnemyMaster::_instance->getValueFromPrimaryKey(6), 99, 1, 1, BattleBase::kChestTypeNone, 0);
     EXPECT_EQ(huge.getBaseHpMax(), 2147483647) << "a growth past the int range stops at its end";
     EXPECT_EQ(static_cast<int>(huge.getEquipmentKind()), 0) << "an equipment the table lacks";
+    EXPECT_TRUE(huge.getAilmentGiveData().empty());
+    EXPECT_TRUE(huge.getAilmentRegistData().empty());
 
     const int positions[5][5] = {{3}, {1, 2}, {1, 2, 3}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}};
     for (int count = 1; count <= 5; ++count) {
