@@ -2,7 +2,8 @@
 """Draws the character box's layouts and pictures under assets/ (subsystem 13): the box and its
 rows, the theme headers, the sort popup with its theme pull-down, the character detail, the sell
 list and its check popup; the icons' centre labels, the thumbnails of the fixture's characters,
-the illustrations and their mask.
+the illustrations and their mask; synthesis_art.py draws the growth screens (synthesis, element
+synthesis and the character notices).
 
 Layouts go through csb_writer.py and pictures through make_art.py's PNG writer. Run it again
 after changing a drawing: `python3 tools/make_character_art.py`.
@@ -367,6 +368,9 @@ def main():
     # The party screens' drawings use the helpers above, so they are read once this module is.
     import party_art
     party_art.main()
+    # The growth screens' module draws with the same helpers.
+    import synthesis_art
+    synthesis_art.main()
 
 
 if __name__ == "__main__":

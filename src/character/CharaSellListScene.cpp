@@ -91,16 +91,7 @@ void CharaSellListScene::onEnter() {
 
 void CharaSellListScene::showTotals() {
     for (const auto& [path, total] : {std::pair<std::string, int>{"sell", goldTotal_}, {"ring", ringTotal_}}) {
-        engine::Node* holder = layout_->searchChild(path);
-        engine::Node* old = holder ? holder->childByName("num") : nullptr;
-        if (!holder || !old) continue;
-        NumberSprite* number = NumberSprite::create(total);
-        if (!number) continue;
-        number->setName("num");
-        number->setAnchor(old->anchor());
-        number->setPosition(old->position());
-        old->removeFromParent();
-        holder->addChild(number);
+        NumberSprite::replaceChild(layout_->searchChild(path), "num", total);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include "character/CharaSellListScene.h"
 #include "character/CharacterDetailScene.h"
+#include "character/CharaMaterialSelectScene.h"
 #include "character/CharacterListScene.h"
 #include "character/GuestSettingScene.h"
 #include "character/PartyDetailPopup.h"
 #include "character/PartyScene.h"
+#include "character/SynthesisElementScene.h"
+#include "character/SynthesisScene.h"
 #include "core/SceneFactory.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserParty.h"
@@ -70,6 +73,31 @@ engine::Node* partyDetail(const SceneArgs& args) {
     return popup;
 }
 
+// An optional base: one of the player's own characters.
+bool readBase(const SceneArgs& args, int& uId) {
+    bool given = false;
+    if (!SceneFactory::readInt(args, "u_id", uId, given)) return false;
+    return !given || UserCharacter::getOrCreate()->findValue(uId) != nullptr;
+}
+
+engine::Scene* synthesis(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId)) return nullptr;
+    return uId == 0 ? SynthesisScene::createScene() : SynthesisScene::createScene(uId);
+}
+
+engine::Scene* synthesisElement(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId)) return nullptr;
+    return SynthesisElementScene::createScene(uId);
+}
+
+engine::Scene* synthesisMaterial(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId) || uId == 0) return nullptr;
+    return CharaMaterialSelectScene::createScene(SynthesisScene::kMaterialMax, uId, {}, {});
+}
+
 }  // namespace
 
 void installCharacterScreens() {
@@ -80,4 +108,7 @@ void installCharacterScreens() {
     SceneFactory::setMaker("party", party, {"kind", "return"});
     SceneFactory::setMaker("guest-setting", [](const SceneArgs&) { return GuestSettingScene::createScene(); });
     SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});
+    SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
+    SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});
+    SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
 }

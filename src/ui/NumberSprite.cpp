@@ -7,3 +7,16 @@ bool NumberSprite::init(int number) {
     setNumber(number);
     return true;
 }
+
+NumberSprite* NumberSprite::replaceChild(engine::Node* holder, const std::string& name, int number) {
+    engine::Node* old = holder ? holder->childByName(name) : nullptr;
+    if (!old) return nullptr;
+    NumberSprite* sprite = create(number);
+    if (!sprite) return nullptr;
+    sprite->setName(name);
+    sprite->setAnchor(old->anchor());
+    sprite->setPosition(old->position());
+    old->removeFromParent();
+    holder->addChild(sprite);
+    return sprite;
+}

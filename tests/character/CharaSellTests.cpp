@@ -144,9 +144,7 @@ TEST_F(CharaSellTest, ASaleGivenUpBringsItsCharactersBack) {
     tapIcon(screen->getList(), 9);
     tap(screen->getLayout(), "sell_button");
     settle();
-    ASSERT_TRUE(server->script(kSellConf, R"([{"code": 3}])"));
-    tap(screen->getCheckPopup(), "sell_button");
-    giveUpAfterUnexpectedError();
+    tapAndGiveUp(screen->getCheckPopup(), "sell_button", kSellConf);
     ASSERT_TRUE(stepUntil([&] { return !screen->getCheckPopup()->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_EQ(sent(kSellConf)["list"].asString(), "7,9");

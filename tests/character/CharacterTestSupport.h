@@ -191,6 +191,34 @@ protected:
         frames.step();
         frames.step();
     }
+    // Scrolls the character's row fully into the list's view when it is drawn but cut off at an
+    // edge, where a tap would miss it.
+    CharaIconSprite* visibleIconOf(CharaList* list, int uId) {
+        CharaIconSprite* icon = iconOf(list, uId);
+        if (!icon || list->isThemeMode()) return icon;
+        const engine::Vec2 origin = list->toWorldSpace({0, 0});
+        const engine::Vec2 centre = icon->toWorldSpace({icon->contentSize().width / 2, icon->contentSize().height / 2});
+        const float half = icon->contentSize().height * icon->scale() / 2;
+        if (centre.y - half >= origin.y && centre.y + half <= origin.y + list->viewSize().height) return icon;
+        const std::vector<UserCharacterValueEx>& rows = list->getDisplayList();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].u_id() != uId) continue;
+            const float low = list->minContainerOffset().y;
+            const float top = -list->offsetFromIndex(i / CharaList::kIconMax).y;
+            const float fit = top + list->viewSize().height - CharaList::kCellSize.height;
+            list->setContentOffset({0, std::clamp(fit, low, 0.0f)});
+            frames.step();
+            break;
+        }
+        return list->iconOf(uId);
+    }
+    void tapIcon(CharaList* list, int uId) {
+        CharaIconSprite* icon = visibleIconOf(list, uId);
+        ASSERT_NE(icon, nullptr) << "no icon " << uId;
+        touches.tapNode(icon);
+        frames.step();
+        frames.step();
+    }
     template <class List>
     void holdIcon(List* list, int uId) {
         auto* icon = iconOf(list, uId);
@@ -218,13 +246,12 @@ protected:
         if (received.size() <= index) return {};
         return qfn::JSON::decodeObjectFromString(received[index].data);
     }
-    static bool unexpectedErrorShown() {
-        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
-                    .empty();
-    }
-    // Waits for the unexpected-error popup of a refused request and takes its way out, which
-    // gives the request up (the title it leads to is kept from replacing the screen).
-    void giveUpAfterUnexpectedError() {
+    // Sends the request with a tap on the popup's button while the server answers code 3, and
+    // leaves the unexpected-error popup by its title button (the title kept from replacing the
+    // screen), so that the request is given up.
+    void tapAndGiveUp(CSLoaderEx* popup, const std::string& button, const std::string& path) {
+        ASSERT_TRUE(server->script(path, R"([{"code": 3}])"));
+        tap(popup, button);
         ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
         makers.install({"title"}, false);
         settle();
@@ -232,6 +259,10 @@ protected:
             support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
         ASSERT_NE(error, nullptr);
         tap(error, "button_title");
+    }
+    static bool unexpectedErrorShown() {
+        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
+                    .empty();
     }
     // The plain text of a sort popup's save, and a save written as the popup writes it.
     static std::string readSave(const std::string& name) {

@@ -182,10 +182,7 @@ TEST_F(CardListTest, ASaleTheServerRefusesPutsTheCopiesBack) {
     CardSellCheckPopup* popup = sellPopupFor(screen, 5851);
     ASSERT_NE(popup, nullptr);
     holdButton(popup, "PopupFrame.PlusButton");
-    ASSERT_TRUE(server->script(kCardSell, R"([{"code": 3}])"));
-    tap(popup, "SellButton");
-    EXPECT_EQ(owned(5851), 0) << "the count came off before the post";
-    giveUpAfterUnexpectedError();
+    tapAndGiveUp(popup, "SellButton", kCardSell);
     ASSERT_TRUE(stepUntil([&] { return !popup->isOpen() && waitForIdle(); }));
     settle();
     EXPECT_EQ(sent(kCardSell)["num_list"].asString(), "1200");

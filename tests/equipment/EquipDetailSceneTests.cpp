@@ -137,10 +137,8 @@ TEST_F(EquipDetailSceneTest, LockingTogglesTheLookAfterTheReply) {
     EXPECT_EQ(sent(kLockConf)["u_id"].asInt(), 6);
     EXPECT_TRUE(shown(layout, "LockButton.Icon"));
     // A lock the server does not take leaves the look as the table has it.
-    ASSERT_TRUE(server->script(kLockConf, R"([{"code": 3}])"));
     settle();
-    tap(layout, "LockButton");
-    giveUpAfterUnexpectedError();
+    tapAndGiveUp(layout, "LockButton", kLockConf);
     ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
     settle();
     EXPECT_TRUE(shown(layout, "LockButton.LockedText"));

@@ -11,6 +11,7 @@ import fixture_equipment
 import fixture_growth
 import fixture_parties
 import fixture_roster
+import fixture_synthesis
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
@@ -247,6 +248,11 @@ INI_TABLES = {
     **INI_ROWS,
     **fixture_growth.INI_TABLES,
 }
+# The growth screens' rule rows beside the others'.
+INI_TABLES["/character/element_synthesis/material_data"] = {
+    **INI_TABLES["/character/element_synthesis/material_data"], **fixture_synthesis.ELEMENT_MATERIALS}
+INI_TABLES["/character/event_info"] = {
+    "event_info": {**INI_TABLES["/character/event_info"]["event_info"], **fixture_synthesis.EVENT_INFO}}
 
 
 # The settings send answers with the row as the server then holds it: the sent values in place
@@ -355,6 +361,10 @@ ACCOUNTS = {
                      "password": "fixture-parties-over-pass", "main_step": 7,
                      "rows": fixture_parties.party_rows(USER_ROWS, "parties-over", fixture_parties.PARTIES_OVER_OWN_ID,
                                                         fixture_parties.LOWER_COST_LIMIT)},
+    # The growth screens: synthesis bases and materials, element synthesis and its material copies.
+    "synthesis": {"own_id": fixture_synthesis.SYNTHESIS_OWN_ID, "takeover_id": "SY5750",
+                  "password": "fixture-synthesis-pass", "main_step": 7,
+                  "rows": fixture_synthesis.synthesis_rows(USER_ROWS)},
     # The equipment box: three rarities and several kinds, worn, locked, new and enchanted pieces, cards.
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
