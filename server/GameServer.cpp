@@ -52,7 +52,9 @@ GameServer::GameServer(Options options)
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_),
       characters_(options_.dataDir, accounts_),
+      questFlow_(accounts_, tables_),
       parties_(accounts_),
+      events_(options_.dataDir, accounts_),
       equipment_(options_.dataDir, accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
@@ -301,7 +303,11 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (code) return std::nullopt;
     if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
     if (code) return std::nullopt;
+    if (std::optional<std::string> quest = questFlow_.answer(path, params, text("uuid"), code)) return quest;
+    if (code) return std::nullopt;
     if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> event = events_.answer(path, params, text("uuid"), code)) return event;
     if (code) return std::nullopt;
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
     if (code) return std::nullopt;

@@ -10,12 +10,14 @@
 #include "ActRecover.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
+#include "EventEndpoints.h"
 #include "ConversationScripts.h"
 #include "EquipmentEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "GameMoney.h"
+#include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RequestLog.h"
@@ -88,7 +90,9 @@ private:
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
+    QuestFlowEndpoints questFlow_;
     PartyEndpoints parties_;
+    EventEndpoints events_;
     EquipmentEndpoints equipment_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

@@ -94,17 +94,7 @@ struct Rows : RowJson::Rows {
 // A master table fixture's rows keyed by a field.
 std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables, const std::string& kind,
                                                     const std::string& name, const char* key) {
-    std::map<long long, rapidjson::Document> out;
-    rapidjson::Document table;
-    table.Parse(tables.tableJson(kind, name).value_or("{}").c_str());
-    if (table.HasParseError() || !table.IsObject()) return out;
-    for (const auto& member : table.GetObject()) {
-        if (!member.value.IsObject()) continue;
-        rapidjson::Document row;
-        row.CopyFrom(member.value, row.GetAllocator());
-        out[numberOf(row, key)] = std::move(row);
-    }
-    return out;
+    return RowJson::keyedRows(tables.tableJson(kind, name).value_or("{}"), key);
 }
 
 // What the battle brought beyond experience, added up.
@@ -226,15 +216,7 @@ std::optional<std::string> QuestResult::answer(const std::string& path, const ra
         set(*row, "rank", std::max<long long>(numberOf(*row, "rank"), rank));
         for (long long next : numbers(textOf(quest, "next_quest_ids"), ':')) {
             if (next == 0 || rows.find("quest_id", next)) continue;
-            rapidjson::Document& opened = rows.add();
-            set(opened, "own_id", ownId);
-            set(opened, "quest_id", next);
-            set(opened, "state", kStateOpen);
-            set(opened, "clear_cnt", 0);
-            set(opened, "rank", 0);
-            set(opened, "ghost_level", 0);
-            set(opened, "ghost_own_id", 0);
-            setText(opened, "release_date", now());
+            RowJson::openedQuest(rows.add(), ownId, next);
         }
         texts = rows.texts();
         return true;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
+#include <ctime>
+#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,13 @@ inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
-// A row read from its text; an empty object for anything that is not one.
+// A whole number of an object's member; 0 when it is missing or no whole number.
+inline long long numberOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return 0;
+    return wholeNumber(object[key]).value_or(0);
+}
+
+// A row's text parsed; an empty object when it is no object.
 inline rapidjson::Document parsed(const std::string& text) {
     rapidjson::Document doc;
     doc.Parse(text.c_str());
@@ -50,10 +58,43 @@ inline rapidjson::Document parsed(const std::string& text) {
     return doc;
 }
 
-// A row's whole number under the key; 0 when it is missing or no whole number.
-inline long long numberOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    return wholeNumber(object[key]).value_or(0);
+// Sets (or adds) a member of a row.
+inline void setMember(rapidjson::Document& row, const char* key, rapidjson::Value value) {
+    if (row.HasMember(key)) {
+        row[key] = value;
+    } else {
+        row.AddMember(rapidjson::Value(key, row.GetAllocator()), value, row.GetAllocator());
+    }
+}
+
+// A table's rows (a JSON object of row objects, as the master fixtures hold them) by the whole
+// number in `key`; what is not an object is left out, a row without the key files under 0.
+inline std::map<long long, rapidjson::Document> keyedRows(const std::string& tableJson, const char* key) {
+    std::map<long long, rapidjson::Document> out;
+    rapidjson::Document table;
+    table.Parse(tableJson.c_str());
+    if (table.HasParseError() || !table.IsObject()) return out;
+    for (const auto& member : table.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        rapidjson::Document row;
+        row.CopyFrom(member.value, row.GetAllocator());
+        const long long id = row.HasMember(key) ? wholeNumber(row[key]).value_or(0) : 0;
+        out[id] = std::move(row);
+    }
+    return out;
+}
+
+// A "user_quest" row of a quest just opened for the player (state 1, not yet played).
+inline void openedQuest(rapidjson::Document& row, long long ownId, long long questId) {
+    row.SetObject();
+    auto& alloc = row.GetAllocator();
+    for (const auto& [key, value] : {std::pair<const char*, long long>{"own_id", ownId}, {"quest_id", questId},
+                                     {"state", 1}, {"clear_cnt", 0}, {"rank", 0}, {"ghost_level", 0},
+                                     {"ghost_own_id", 0}}) {
+        row.AddMember(rapidjson::Value(key, alloc), rapidjson::Value(static_cast<int64_t>(value)), alloc);
+    }
+    const std::string date = now();
+    row.AddMember("release_date", rapidjson::Value(date.c_str(), alloc), alloc);
 }
 
 // Writes a whole number under the key, adding the key when the row lacks it.

@@ -25,6 +25,7 @@
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
 #include "replay/ReplayScreens.h"
+#include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/SocialServices.h"
 #include "startup/DataManager.h"
@@ -65,6 +66,7 @@ void installScreens() {
     installBattleSceneScreens();
     installStoryScreens();
     installReplayScreens();
+    installShopScreens();
     installSocialScreens();
     installDebugScreens();
 }

@@ -228,6 +228,70 @@ def invasion_result():
     popup("PopUpInvasionResult", w, h, inner, [button("close_button", "閉じる", 284, 172 - 110 - 4)])
 
 
+def invasion_progress(with_bar):
+    """The stage name and the progress mark; under a bar for a running invasion."""
+    icon_node = node("Node", "icon_node", anchor=[0.5, 0.5], position=[0, 22], children=[
+        node("Node", "frame", anchor=[0, 0], children=[text("num", "0%", 0, 0, 9, DARK)])] +
+        [node("Image", "icon%d" % n, image="image/quest/invasion_icon%d.png" % n, anchor=[0.5, 0.5],
+              position=[0, 14]) for n in (1, 2, 3)])
+    inner = [text("stage_name", "", 0, 60, 12, BROWN, anchor=(0, 0.5), align="left")]
+    if with_bar:
+        inner.append(node("Image", "progress_bar", image="image/quest/result_bar_frame.png", anchor=[0, 0.5],
+                          position=[0, 24], size=[172, 12], children=[
+                              node("LoadingBar", "bar", image="image/quest/result_exp_bar.png", anchor=[0, 0.5],
+                                   position=[1, 6], percent=0), icon_node]))
+    else:
+        icon_node["position"] = [200, 40]
+        inner.append(icon_node)
+    return node("Node", "progress_data", anchor=[0, 0], position=[20, 130], children=inner)
+
+
+def invasion_slots(with_text):
+    slots = []
+    for n in range(1, 6):
+        children = [text("text", "選択", 26, 26, 9, DARK)] if with_text else None
+        slot = holder("chara_icon%d" % n, 50 + (n - 1) * 70, 64, 52, 52, children)
+        slot["backgroundImage"] = "image/quest/invasion_slot.png"
+        slot["type"] = "Panel"
+        slots.append(slot)
+    return slots
+
+
+def invasion_popups():
+    """PopUpInvasion.csb: "background" with "progress_data.stage_name", "progress_data.icon_node"
+    ("frame.num", "icon1" to "icon3"), "edit_message", "chara_icon1" to "chara_icon5" (each with
+    "text"); "add_button" (with "text"), "cancel_button". PopUpInvasionNow.csb: "background" with
+    "progress_data.stage_name", "progress_data.progress_bar" ("bar", "icon_node" with "frame.num",
+    "icon1" to "icon3"), "message1" (the text after the stage name), "chara_icon1" to
+    "chara_icon5"; "escape_button", "cancel_button", "add_button" (not used while running)."""
+    w, h = 380, 230
+    inner = [text("title", "侵攻", w / 2, h - 18, 13, BROWN), invasion_progress(False),
+             text("edit_message", "枠をタップしてキャラを選択", w / 2, 110, 10, DARK)] + invasion_slots(True)
+    popup("PopUpInvasion", w, h, inner, [button("add_button", "出撃", 200, 172 - 115 - 4, "orange", label_node=True),
+                                         button("cancel_button", "キャンセル", 370, 172 - 115 - 4)])
+    inner = [text("title", "侵攻中", w / 2, h - 18, 13, BROWN), invasion_progress(True),
+             text("message1", "に侵攻中です", w / 2, 112, 10, DARK)] + invasion_slots(False)
+    popup("PopUpInvasionNow", w, h, inner, [button("escape_button", "撤退", 200, 172 - 115 - 4, "orange"),
+                                            button("cancel_button", "閉じる", 370, 172 - 115 - 4),
+                                            dict(button("add_button", "", 0, 0), visible=False)])
+
+
+def invasion_pictures():
+    frame = make_art.Image(320, 56)
+    frame.round_rect(0, 0, 320, 56, 16, (90, 60, 40, 255))
+    frame.round_rect(4, 4, 316, 52, 13, (176, 140, 96, 255))
+    frame.save("image/UI/frame/00_base/basic_frame07.png")
+    slot = make_art.Image(52, 52)
+    slot.round_rect(0, 0, 52, 52, 8, (120, 96, 70, 200))
+    slot.round_rect(3, 3, 49, 49, 6, (236, 226, 204, 255))
+    slot.save("image/quest/invasion_slot.png")
+    for n, colour in ((1, (120, 200, 120, 255)), (2, (240, 200, 80, 255)), (3, (230, 100, 80, 255))):
+        icon = make_art.Image(22, 22)
+        icon.round_rect(0, 0, 22, 22, 11, colour)
+        icon.text_centred(str(n), 11, 11, 2, (255, 255, 255, 255))
+        icon.save("image/quest/invasion_icon%d.png" % n)
+
+
 def result_pictures():
     plate = make_art.Image(300, 28)
     plate.round_rect(0, 0, 300, 28, 12, (60, 40, 30, 220))
@@ -401,6 +465,8 @@ def main():
     clear_reward()
     result_layout()
     invasion_result()
+    invasion_popups()
+    invasion_pictures()
     pictures()
     result_pictures()
     story_characters()

@@ -28,10 +28,16 @@ The node names here are the ones the screens' code binds:
   "ReturnBtn".
 - The confirmation and outcome popups: "Popup"; "DeleteBtn" or "RejectBtn" beside "CloseBtn", or
   "CloseBtn" alone.
+- csb/arena/PopUpArenaMatchingFailure.csb: "background"; "retry_button", "close_button".
+  PopUpArenaFriendBattle.csb and PopUpArenaFriendLeave.csb: "background"; "add_button",
+  "close_button".
+- flash/lwf/vs/match_start.lwf: the versus animation, one run that stops at its end;
+  flash/lwf/loading/matching.lwf: the "found" loop under the matching overlay.
 """
 import make_art
 import ui_popup_art
 from csb_writer import node, write_layout
+from lwf_writer import write_movie
 from ui_popup_art import BROWN, BUTTONS, DARK, WHITE, button, layer, notice, text
 
 BACKDROP = [222, 206, 172, 255]
@@ -194,7 +200,44 @@ def pictures():
     slot.save(SLOT)
 
 
+def arena_popups():
+    below = 172 - 85 - 22
+    notice = ui_popup_art.notice
+    notice("csb/arena/PopUpArenaMatchingFailure.csb", "background", "マッチング失敗",
+           "対戦相手が見つかりませんでした。\nもう一度探しますか？",
+           [button("retry_button", "再検索", 284 - 70, below, "orange"), button("close_button", "閉じる", 284 + 70, below)])
+    notice("csb/arena/PopUpArenaFriendBattle.csb", "background", "フレンド対戦",
+           "LINEでフレンドを対戦に招待します。\n招待を送りますか？",
+           [button("add_button", "招待する", 284 - 70, below, "orange"), button("close_button", "閉じる", 284 + 70, below)])
+    notice("csb/arena/PopUpArenaFriendLeave.csb", "background", "フレンド対戦",
+           "対戦部屋から退出します。\nよろしいですか？",
+           [button("add_button", "退出する", 284 - 70, below, "orange"), button("close_button", "閉じる", 284 + 70, below)])
+
+
+def arena_movies():
+    versus = make_art.Image(560, 160)
+    versus.round_rect(0, 0, 560, 160, 24, (30, 20, 40, 220))
+    versus.text_centred("VS", 280, 80, 16, (250, 90, 70, 255))
+    versus.save("flash/lwf/vs/vs.png")
+    root = {"frames": 60, "labels": {"start": 1}, "stop": [60],
+            "children": [{"name": "banner", "position": [4, 80],
+                          "movie": {"frames": 1, "image": "vs.png", "size": [560, 160]}}]}
+    write_movie("vs/match_start.lwf", {"version": 1, "stage": [568, 320], "fps": 30, "images": ["vs.png"],
+                                       "root": root})
+    found = make_art.Image(240, 60)
+    found.round_rect(0, 0, 240, 60, 18, (60, 40, 30, 220))
+    found.text_centred("MATCH!", 120, 30, 5, (250, 220, 90, 255))
+    found.save("flash/lwf/loading/matching.png")
+    root = {"frames": 30, "labels": {"start": 1},
+            "children": [{"name": "found", "position": [164, 160],
+                          "movie": {"frames": 1, "image": "matching.png", "size": [240, 60]}}]}
+    write_movie("loading/matching.lwf", {"version": 1, "stage": [568, 320], "fps": 30, "images": ["matching.png"],
+                                         "root": root})
+
+
 def main():
+    arena_popups()
+    arena_movies()
     top()
     cell()
     list_screens()

@@ -381,9 +381,29 @@ def rank_icon():
                      clip("icon_mc", icon_mc)]}})
 
 
+def character_quest_screen():
+    """CharacterQuestSelectScene.csb: "return_button", "scroll_view" (the drifting map),
+    "quest_table_bg" with "non_sprite" (no quest open), "character_list_button", "vip_exp1" to
+    "vip_exp4"."""
+    table_bg = plate("quest_table_bg", 410, 142, 304, 250, [60, 45, 30, 235], [
+        plate("non_sprite", 152, 120, 240, 60, [30, 22, 15, 230], [
+            text("text", "挑戦できるキャラクエストはありません", 120, 30, 9, WHITE)])])
+    root = node("Node", "CharacterQuestSelectScene", size=[W, H], anchor=[0, 0], children=[
+        node("Scroll", "scroll_view", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H],
+             direction="both", bounce=False),
+        plate("title_bg", 76, 262, 190, 36, [40, 30, 20, 210], [
+            text("text", "キャラクエスト", 8, 18, 11, WHITE, anchor=(0, 0.5))], anchor=(0, 0.5)),
+        table_bg,
+        button("return_button", "もどる", 200, 24, "blue"),
+        button("character_list_button", "キャラ一覧", 310, 24, "orange"),
+    ] + vip_marks(130, 290))
+    write_layout("csb/story/CharacterQuestSelectScene.csb", root)
+
+
 def main():
     area_screen()
     stage_screen()
+    character_quest_screen()
     quest_cell()
     continent_screen()
     pictures()

@@ -33,6 +33,8 @@ public:
         std::vector<int> selectUid;
         std::map<CharaList::IconLabelType, std::vector<int>> blockUid;
         std::vector<int> hideUid;
+        // The characters already on invasions (the invasion slot's picker).
+        std::vector<int> invasionUid;
         void addBlockUid(int uId, CharaList::IconLabelType type) { blockUid[type].push_back(uId); }
     };
 

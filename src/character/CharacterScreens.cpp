@@ -12,6 +12,7 @@
 #include "core/SceneFactory.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserParty.h"
+#include "ui/CharacterPickRoute.h"
 
 namespace {
 
@@ -105,6 +106,16 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
     SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    // The picker the screens below the box open with a decide function (an invasion slot).
+    CharacterPickRoute::setMaker([](const CharacterPickRoute::Request& request, CharacterPickRoute::Decide decide) {
+        CharacterListScene::InitData data;
+        for (const auto& [type, uIds] : request.blockUid) {
+            for (int uId : uIds) data.addBlockUid(uId, static_cast<CharaList::IconLabelType>(type));
+        }
+        data.invasionUid = request.invasionUid;
+        return CharacterListScene::createScene(static_cast<CharacterListScene::ShowMode>(request.mode), request.limit,
+                                               std::move(decide), data);
+    });
     SceneFactory::setMaker("party", party, {"kind", "return"});
     SceneFactory::setMaker("guest-setting", [](const SceneArgs&) { return GuestSettingScene::createScene(); });
     SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});

@@ -1,5 +1,6 @@
 #include "quest/EventManager.h"
 
+#include "core/SceneBase.h"
 #include "data/master/EventManagementMaster.h"
 #include "data/master/EventMaster.h"
 #include "data/master/StageMaster.h"
@@ -17,6 +18,10 @@ void EventManager::reset() {
     eventId_ = 0;
     addPoint_ = 0;
     _eventClearFlg = false;
+}
+
+void EventManager::replaceEventScene() {
+    SceneBase::replaceScene(kEventQuestSelectScreen, {}, kTransitionAnimationLoading);
 }
 
 bool EventManager::isPointEvent() const {

@@ -7,6 +7,9 @@
 // cleared. Main thread only.
 class EventManager : public BaseSingle<EventManager> {
 public:
+    // The entered event's quest list (EventQuestSelectScene), which stands above the quest flow.
+    static constexpr const char* kEventQuestSelectScreen = "event-quest-select";
+
     EventManager() = default;
     ~EventManager() override = default;
 
@@ -14,6 +17,8 @@ public:
     // period's master row).
     bool init(int eventManagementId);
     void reset();
+    // Opens the entered event's quest list with the loading animation.
+    void replaceEventScene();
 
     virtual int getEventManagementId() const { return eventManagementId_; }
     virtual int getEventId() const { return eventId_; }

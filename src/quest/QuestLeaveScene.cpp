@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/rules/PlayerBattleManager.h"
 #include "core/HttpClientEx.h"
+#include "core/LineUtils.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/CharacterMaster.h"
 #include "data/master/EsotericMaster.h"
@@ -16,17 +18,21 @@
 #include "data/user/UserTutorial.h"
 #include "engine/Director.h"
 #include "engine/RandomSource.h"
+#include "engine/Settings.h"
+#include "lib/StrUtils.h"
+#include "quest/ArenaDeparture.h"
 #include "quest/FlashQuestLeave.h"
 #include "quest/FriendSelectScene.h"
 #include "quest/PageViewPartyIcon.h"
 #include "quest/PageViewPartyThemaSkill.h"
-#include "ui/CSPopup.h"
 #include "quest/QuestLeaveSceneLayer.h"
 #include "quest/QuestPopup.h"
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
 #include "tutorial/TutorialService.h"
+#include "ui/CSPopup.h"
 #include "ui/EngineUtils.h"
+#include "ui/MainCharacterIcon.h"
 #include "ui/ModalLayer.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
@@ -62,8 +68,21 @@ bool QuestLeaveScene::init() {
 
 bool QuestLeaveScene::sceneLoadStateStart() {
     if (HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateBusy) return false;
+    if (StoryManager::getOrCreate()->isArena()) {
+        // A match needs the real-time connection; no update check is sent for it.
+        if (!realtimeConnected()) return false;
+        watchConnection_ = true;
+        scheduleUpdate();
+        return true;
+    }
     DataManager::getOrCreate()->updateCheckRequest();
     return true;
+}
+
+bool QuestLeaveScene::realtimeConnected() {
+    PlayerBattleManager* battle = PlayerBattleManager::_instance;
+    PlayerBattleManager::Relay* client = battle ? battle->getClient() : nullptr;
+    return client && client->getState() == PlayerBattleManager::Relay::kStateConnected;
 }
 
 void QuestLeaveScene::onEnter() {
@@ -117,9 +136,40 @@ void QuestLeaveScene::onEnter() {
             partyDetailPopup_ = SceneFactory::createPopup(kPartyDetailPopup, {{"party_id", engine::Value(partyId_)}});
             if (partyDetailPopup_) addChild(partyDetailPopup_, partyDetailPopup_->localZ() + kZOrderStep);
         }
+        if (story->isArena()) setupArena();
         if (mainStep() <= kTutorialLastStep) TutorialService::getInstance()->attachTutorialLayer(this);
     }
     layer_->setEsotericLayout();
+}
+
+void QuestLeaveScene::setupArena() {
+    if (partyIconPages_) partyIconPages_->setPositionX(partyIconPages_->position().x + kArenaPagesShift);
+    if (engine::Node* frame = layer_->searchChild("setting_bg.base_frame")) {
+        if (MainCharacterIcon* icon =
+                MainCharacterIcon::create(UiDataProvider::get().wornAvatars(), MainCharacterIcon::kScale80IconSize)) {
+            icon->setPosition({50, 37});
+            frame->addChild(icon);
+        }
+    }
+    ArenaDeparture* arena = ArenaDeparture::get();
+    if (!arena) return;
+    auto place = [this](CSPopup* popup) {
+        if (popup) addChild(popup, popup->localZ() + 1);
+        return popup;
+    };
+    arenaMatchingFailurePopup_ = place(arena->createMatchingFailurePopup());
+    if (arenaMatchingFailurePopup_) {
+        arenaMatchingFailurePopup_->setCommonButtonCallbackShort(
+            "retry_button", [this](engine::Node* sender) { callbackArenaMatchingRetry(sender); });
+        arenaMatchingFailurePopup_->setCommonButtonCallbackShort(
+            "close_button", [this](engine::Node* sender) { callbackArenaMatchingClose(sender); });
+    }
+    arenaFriendBattlePopup_ = place(arena->createFriendBattlePopup());
+    if (arenaFriendBattlePopup_) {
+        arenaFriendBattlePopup_->setCommonButtonCallbackShort(
+            "add_button", [this](engine::Node* sender) { callbackArenaFriendBattle(sender); });
+    }
+    arenaFriendLeavePopup_ = place(arena->createFriendLeavePopup());
 }
 
 void QuestLeaveScene::update(float dt) {
@@ -128,6 +178,11 @@ void QuestLeaveScene::update(float dt) {
     // entry it steps aside, and the error popup blocks the screen itself.
     if (modalLayer_) {
         modalLayer_->setVisible(HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateFailed);
+    }
+    if (watchConnection_ && !realtimeConnected()) {
+        watchConnection_ = false;
+        unscheduleUpdate();
+        SceneBase::replaceScene(kArenaEntranceScreen, {}, kTransitionAnimationLoading);
     }
 }
 
@@ -149,6 +204,11 @@ void QuestLeaveScene::callbackAddButton(engine::Node*) {
         return;
     }
     StoryManager* story = StoryManager::getOrCreate();
+    if (story->isArena()) {
+        callbackArenaMatchingRetry(nullptr);
+        advanceTutorial();
+        return;
+    }
     removeModalLayer();
     modalLayer_ = ModalLayer::create(engine::Color4(0, 0, 0, 0), EngineUtils::kVisibleSize);
     if (modalLayer_) {
@@ -169,6 +229,10 @@ void QuestLeaveScene::callbackAddButton(engine::Node*) {
         },
         // Given up, the screen is as it was before the button.
         [self] { self->removeModalLayer(); });
+    advanceTutorial();
+}
+
+void QuestLeaveScene::advanceTutorial() {
     const int step = mainStep();
     if (step < kClearStep) {
         TutorialService::getInstance()->updateTutorialLayer();
@@ -300,10 +364,82 @@ void QuestLeaveScene::callbackEsotericButton(engine::Node*) {
 
 void QuestLeaveScene::callbackReturnButton(engine::Node*) {
     StoryManager* story = StoryManager::getOrCreate();
+    if (story->isArena()) {
+        auto leave = [] { SceneBase::replaceScene(kArenaEntranceScreen, {}, kTransitionAnimationLoading); };
+        ArenaDeparture* arena = ArenaDeparture::get();
+        if (arena && arena->getKind() == 3 && arenaFriendLeavePopup_) {
+            arena->openFriendLeavePopup(arenaFriendLeavePopup_, leave);
+        } else {
+            leave();
+        }
+        return;
+    }
     if (story->_evolutionQuestFlg) {
         SceneBase::replaceScene(kEvolutionQuestScreen, {}, kTransitionAnimationLoading);
         return;
     }
     SceneBase::replaceScene<FriendSelectScene>(kTransitionAnimationLoading);
     story->resetSelectedSupport();
+}
+
+// ---- the arena ----
+
+void QuestLeaveScene::callbackArenaMatchingRetry(engine::Node*) {
+    if (arenaMatchingFailurePopup_) arenaMatchingFailurePopup_->close();
+    ArenaDeparture* arena = ArenaDeparture::get();
+    if (!arena) return;
+    auto match = [this, arena] {
+        UIFlashBase* flash = arena->createMatchFlash([this] { callbackFlashArenaSuccess(); },
+                                                     [this] { callbackFlashArenaError(); });
+        if (flash) addChild(flash);
+    };
+    switch (arena->getKind()) {
+        case 1:
+            arena->worldMatchingRequest();
+            match();
+            break;
+        case 2:
+            if (arenaFriendBattlePopup_) arenaFriendBattlePopup_->open();
+            break;
+        case 3:
+            if (PlayerBattleManager::_instance) PlayerBattleManager::_instance->emitJoin({});
+            match();
+            break;
+        default:
+            break;
+    }
+}
+
+void QuestLeaveScene::callbackArenaMatchingClose(engine::Node*) {
+    if (arenaMatchingFailurePopup_) arenaMatchingFailurePopup_->close();
+}
+
+std::string QuestLeaveScene::invitationUrl(const std::string& roomKey) {
+    const engine::Settings& settings = engine::Settings::shared();
+    std::string host = settings.string("share.invitationWebHost");
+    if (host.empty()) host = settings.apiHost();
+    // The key is a reply value: it is encoded as a query value of its own, before the share link
+    // encodes the whole text.
+    return "http://" + host + kInvitationPath + "?key=" + qfn::StrUtils::urlEncode(roomKey);
+}
+
+void QuestLeaveScene::callbackArenaFriendBattle(engine::Node*) {
+    if (arenaFriendBattlePopup_) arenaFriendBattlePopup_->close();
+    HttpClientEx::getInstance()->sendPost(kFriendMatchingPath, [](engine::ValueMap& reply) {
+        LineUtils::sendTextToLine(invitationUrl(engine::valueFor(reply, "room_key").asString()));
+    });
+}
+
+void QuestLeaveScene::callbackFlashArenaSuccess() {
+    ArenaDeparture* arena = ArenaDeparture::get();
+    UIFlashBase* versus = arena ? arena->createVersusFlash([](engine::RefCounted*) {
+        if (PlayerBattleManager::_instance) PlayerBattleManager::_instance->emitPreparation();
+    })
+                                : nullptr;
+    if (versus) addChild(versus, versus->localZ() + 1);
+}
+
+void QuestLeaveScene::callbackFlashArenaError() {
+    if (ArenaDeparture* arena = ArenaDeparture::get()) arena->worldMatchingCancelRequest();
+    if (arenaMatchingFailurePopup_) arenaMatchingFailurePopup_->open();
 }

@@ -9,6 +9,7 @@ class Event;
 class Node;
 class Touch;
 }  // namespace engine
+class CSPopup;
 class PageViewPartyIcon;
 class PageViewPartyThemaSkill;
 class PopUpBattleSkip;
@@ -30,6 +31,11 @@ public:
     static constexpr const char* kEsotericListScreen = "esoteric-list";
     static constexpr const char* kEvolutionQuestScreen = "evolution-quest";
     static constexpr const char* kPartyDetailPopup = "party-detail";
+    static constexpr const char* kArenaEntranceScreen = "arena-entrance";
+    static constexpr const char* kFriendMatchingPath = "/match/friend_matching.php";
+    static constexpr const char* kInvitationPath = "/socketio/check.php";
+    // The arena's party pages make room for the player's own icon.
+    static constexpr float kArenaPagesShift = 80.0f;
     // The departure animation's tag while it plays.
     static constexpr int kFlashQuestLeaveTag = 10;
     // The evolution quest's fixed party.
@@ -65,6 +71,14 @@ public:
     // the road into the battle
     void gotoBattleScene();
     void callbackFlashQuestLeave(engine::Node* sender);
+    // the arena: the departure starts matching instead of a quest
+    void callbackArenaMatchingRetry(engine::Node* sender);
+    void callbackArenaMatchingClose(engine::Node* sender);
+    void callbackArenaFriendBattle(engine::Node* sender);
+    void callbackFlashArenaSuccess();
+    void callbackFlashArenaError();
+    // The invitation link a friend opens to join the room of the key.
+    static std::string invitationUrl(const std::string& roomKey);
 
     // what the screen shows (null before the first entry)
     QuestLeaveSceneLayer* layer() const { return layer_; }
@@ -75,12 +89,21 @@ public:
     engine::Node* partyDetailPopup() const { return partyDetailPopup_; }
     // The transparent layer that swallows touches while the entry is under way.
     engine::Node* modalLayer() const { return modalLayer_; }
+    CSPopup* arenaMatchingFailurePopup() const { return arenaMatchingFailurePopup_; }
+    CSPopup* arenaFriendBattlePopup() const { return arenaFriendBattlePopup_; }
+    CSPopup* arenaFriendLeavePopup() const { return arenaFriendLeavePopup_; }
+    // True while the arena screen watches its real-time connection.
+    bool isWatchingConnection() const { return watchConnection_; }
 
 private:
     void setPartyId(int partyId);
     void removeModalLayer();
     void drawSideStoryBonus();
     static void replaceWithBattleLoad();
+    void setupArena();
+    // The tutorial's step right after a departure (a quest entry or a match's start).
+    void advanceTutorial();
+    static bool realtimeConnected();
 
     QuestLeaveSceneLayer* layer_ = nullptr;             // a child
     int partyId_ = 0;
@@ -91,4 +114,8 @@ private:
     PopUpBattleSkip* battleSkipPopup_ = nullptr;         // a child
     engine::Node* partyDetailPopup_ = nullptr;           // a child, when its maker is installed
     engine::Node* modalLayer_ = nullptr;                 // a child while the entry is under way
+    CSPopup* arenaMatchingFailurePopup_ = nullptr;       // a child in the arena
+    CSPopup* arenaFriendBattlePopup_ = nullptr;          // a child in the arena
+    CSPopup* arenaFriendLeavePopup_ = nullptr;           // a child in the arena
+    bool watchConnection_ = false;
 };

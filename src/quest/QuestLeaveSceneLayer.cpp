@@ -13,6 +13,7 @@
 #include "data/user/UserStatus.h"
 #include "engine/Value.h"
 #include "lib/StrUtils.h"
+#include "quest/ArenaDeparture.h"
 #include "quest/CharacterDetailRoute.h"
 #include "quest/FriendSelectScene.h"
 #include "quest/StoryManager.h"
@@ -44,6 +45,10 @@ bool QuestLeaveSceneLayer::init() {
         setPartyId(kEvolutionPartyId);
         deleteFriendLayout();
         setLabelString("add_button.text", kEvolutionCaption);
+    } else if (story->isArena()) {
+        const UserDataValueEx* user = UserData::getOrCreate()->getValue();
+        setPartyId(user ? user->getPartyId() : kPartyMin);
+        setArenaLayout();
     } else {
         const UserDataValueEx* user = UserData::getOrCreate()->getValue();
         setPartyId(user ? user->getPartyId() : kPartyMin);
@@ -53,6 +58,25 @@ bool QuestLeaveSceneLayer::init() {
     }
     setDifficultyMark();
     return true;
+}
+
+void QuestLeaveSceneLayer::setArenaLayout() {
+    deleteFriendLayout();
+    setVisibleFromNameList({base("story_name"), base("actpt_title"), base("actpt")}, false, false);
+    std::string name;
+    std::string caption = kArenaCaption;
+    ArenaDeparture* arena = ArenaDeparture::get();
+    switch (arena ? arena->getKind() : 0) {
+        case 1: name = kWorldMatchName; break;
+        case 2:
+            name = kFriendMatchName;
+            caption = kInviteCaption;
+            break;
+        case 3: name = kFriendMatchName; break;
+        default: break;
+    }
+    setLabelString(base("arena_name"), name);
+    setLabelString("add_button.text", caption);
 }
 
 void QuestLeaveSceneLayer::setSupporter() {

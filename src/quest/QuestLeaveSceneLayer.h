@@ -9,13 +9,19 @@ class TouchUtils;
 // The departure screen's layout, filled for the current quest from StoryManager: the quest's
 // name and cost, the shown party's number and arrows, the supporter's icon with its friend or
 // guest mark, an event quest's difficulty mark and the esoteric skill's frame. An evolution
-// quest has no supporter and the fixed evolution party.
+// quest has no supporter and the fixed evolution party; an arena match no quest and no supporter,
+// the match kind's name instead.
 class QuestLeaveSceneLayer : public CSLoaderEx {
 public:
     static constexpr const char* kLayoutFile = "csb/story/QuestLeaveScene.csb";
     static constexpr const char* kBaseFrame = "setting_bg.base_frame.";
     static constexpr const char* kEsotericFrame = "setting_bg.esoteric_frame";
     static constexpr const char* kEvolutionCaption = "試験";
+    // An arena match: the kind's name and the departure button's caption.
+    static constexpr const char* kWorldMatchName = "全国対戦";
+    static constexpr const char* kFriendMatchName = "フレンド対戦";
+    static constexpr const char* kArenaCaption = "対戦";
+    static constexpr const char* kInviteCaption = "招待";
     static constexpr float kKeepTouchSeconds = 1.0f;
     // The difficulty marks by the stage's "event_difficult" number.
     static constexpr const char* kDifficultyIcons[] = {"easy_icon", "normal_icon", "hard_icon", "very_hard_icon",
@@ -39,5 +45,6 @@ public:
 
 private:
     void setSupporter();
+    void setArenaLayout();
     void setDifficultyMark();
 };

@@ -7,6 +7,7 @@
 #include "data/master/ContinentMaster.h"
 #include "data/master/StageMaster.h"
 #include "quest/AreaSelectScene.h"
+#include "quest/CharacterQuestSelectScene.h"
 #include "quest/ContinentSelectScene.h"
 #include "quest/FriendSelectScene.h"
 #include "quest/QuestLeaveScene.h"
@@ -103,6 +104,9 @@ void installQuestScreens() {
             return ResultScene::createScene();
         },
         {"quest", "turn", "overkill"});
+    // The character quests (the quest state is reset on arrival).
+    SceneFactory::setMaker(CharacterQuestSelectScene::kScreenName,
+                           [](const SceneArgs&) { return CharacterQuestSelectScene::createScene(); });
     // The support selection and the departure, for the quest their argument names (else the
     // quest state's).
     SceneFactory::setMaker(

@@ -20,6 +20,10 @@
 #include "quest/FlashStageIcon.h"
 #include "quest/FlashStoryClear.h"
 #include "quest/FlashStoryRelease.h"
+#include "quest/FlashInvasionEscape.h"
+#include "quest/FlashQuestLeave.h"
+#include "quest/PopUpInvasion.h"
+#include "quest/PopUpInvasionNow.h"
 #include "quest/PopUpSideStoryKeyCharacter.h"
 #include "quest/StageRoad.h"
 #include "quest/StageSelectSceneLayer.h"
@@ -205,6 +209,24 @@ void StageSelectScene::start() {
     story->ghostUpdate(this, [this](std::vector<int> appeared, std::vector<int> left) {
         callbackGhostUpdate(std::move(appeared), std::move(left));
     });
+    visitPendingStage(pendingKeyCharacterStage_, PHPDefine::kSub2TutorialStageSelect1);
+    visitPendingStage(pendingInvasionStage_, PHPDefine::kSub2TutorialStageSelect2);
+}
+
+void StageSelectScene::visitPendingStage(int& stageId, PHPDefine::Sub2Tutorial bit) {
+    const int pending = stageId;
+    stageId = 0;
+    if (pending == 0 || sub2Cleared(bit)) return;
+    auto arrived = [this, bit] {
+        TutorialService::getInstance()->attachTutorialLayer(this, bit);
+        setMapTouchEnabled(true);
+    };
+    // The show leaves the avatar on the last stage it opened; it does not warp to where it stands.
+    if (pending == currentStageId_) {
+        arrived();
+        return;
+    }
+    setCharaView(pending, false, arrived);
 }
 
 // ---- the release show ----
@@ -251,11 +273,15 @@ void StageSelectScene::releaseNextStage() {
         return;
     }
     const int stageId = released.front();
-    // The new road starts from the lowest stage filed under the released one.
+    const StageMasterValueEx* stage = StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId);
+    if (stage->side_story_chara_id() > 0) pendingKeyCharacterStage_ = stageId;
+    if (stage->invasion_num() > 0) pendingInvasionStage_ = stageId;
+    // The new road starts from the lowest stage filed under the released one; a stage no road
+    // leads to is its own start.
     auto roads = stageRoads_.find(stageId);
-    const int from = roads == stageRoads_.end() || roads->second.empty() ? 0 : roads->second.begin()->first;
+    const int from = roads == stageRoads_.end() || roads->second.empty() ? stageId : roads->second.begin()->first;
     float wait = 0;
-    if (from != 0 && from != currentStageId_ && layer_ && map_) {
+    if (from != currentStageId_ && layer_ && map_) {
         layer_->scrollToPosition(kReleaseStep / 2, map_->getStagePos(from), kEaseRate);
         wait = kReleaseStep;
     }
@@ -576,12 +602,25 @@ void StageSelectScene::callbackStageIcon(engine::Node* sender) {
     UISound::play(UISound::kCommonSheet, UISound::kCommonCue);
     const int stageId = sender->tag();
     if (StageMaster::getOrCreate()->getValueFromPrimaryKey(stageId)->isInvasion()) {
-        // The invasion popups are reached by name; without them the stage opens as any other.
-        if (engine::Node* popup = SceneFactory::createPopup(kInvasionPopup, {{"stage", engine::Value(stageId)}})) {
-            addChild(popup, popup->localZ() + kZOrderStep);
-            if (!sub2Cleared(PHPDefine::kSub2TutorialStageSelect2)) TutorialService::getInstance()->updateTutorialLayer();
+        if (UserInvasion::getOrCreate()->findValue(stageId)) {
+            if (invasionNowPopup_) invasionNowPopup_->removeFromParent();
+            invasionNowPopup_ = PopUpInvasionNow::create();
+            if (!invasionNowPopup_) return;
+            invasionNowPopup_->setCommonButtonCallbackShort(
+                "escape_button", [this](engine::Node* button) { callbackInvasionEscape(button); });
+            addChild(invasionNowPopup_, invasionNowPopup_->localZ() + kZOrderStep);
+            invasionNowPopup_->open(stageId);
             return;
         }
+        if (invasionPopup_) invasionPopup_->removeFromParent();
+        invasionPopup_ = PopUpInvasion::create();
+        if (!invasionPopup_) return;
+        invasionPopup_->setCommonButtonCallbackShort("add_button",
+                                                     [this](engine::Node* button) { callbackInvasionPopUp(button); });
+        addChild(invasionPopup_, invasionPopup_->localZ() + kZOrderStep);
+        invasionPopup_->open(stageId);
+        if (!sub2Cleared(PHPDefine::kSub2TutorialStageSelect2)) TutorialService::getInstance()->updateTutorialLayer();
+        return;
     }
     if (stageId == currentStageId_) {
         if (layer_ && map_) layer_->scrollToPosition(kFadeTime, map_->getStagePos(stageId), 1);
@@ -623,4 +662,50 @@ void StageSelectScene::callbackGhostUpdate(std::vector<int> appeared, std::vecto
         it->second->setGhostEffectEnd();
         if (selectedToo && currentStageId_ == stageId) selectedIcon_->setGhostEffectEnd();
     }
+}
+
+// ---- the invasions ----
+
+void StageSelectScene::afterIdle(const std::string& key, std::function<void()> then) {
+    schedule(
+        [this, key, then](float) {
+            if (HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateBusy) return;
+            unschedule(key);
+            then();
+        },
+        kIdlePoll, key);
+}
+
+void StageSelectScene::callbackInvasionPopUp(engine::Node*) {
+    if (!invasionPopup_) return;
+    const std::map<int, int> chosen = invasionPopup_->getCharaList();
+    std::vector<int> members;
+    for (const auto& [slot, uId] : chosen) members.push_back(uId);
+    UserInvasion::getOrCreate()->entryRequest(invasionPopup_->getStageID(), chosen);
+    invasionPopup_->close();
+    auto replay = [this](engine::RefCounted*) {
+        afterIdle("invasion start", [this] {
+            for (const auto& [id, icon] : stageIcons_) icon->play(FlashStageIcon::kEffectStay);
+        });
+    };
+    if (FlashQuestLeave* flash = FlashQuestLeave::create(members, replay)) {
+        addChild(flash, flash->localZ() + kZOrderStep);
+    } else {
+        replay(nullptr);
+    }
+}
+
+void StageSelectScene::callbackInvasionEscape(engine::Node*) {
+    if (!invasionNowPopup_) return;
+    const int stageId = invasionNowPopup_->getStageID();
+    auto replay = [this](engine::RefCounted*) {
+        afterIdle("invasion escape", [this] {
+            if (invasionNowPopup_) invasionNowPopup_->close();
+            for (const auto& [id, icon] : stageIcons_) icon->play(FlashStageIcon::kEffectStay);
+        });
+    };
+    FlashInvasionEscape* flash = FlashInvasionEscape::create(stageId, replay);
+    if (flash) addChild(flash, flash->localZ() + kZOrderStep);
+    UserInvasion::getOrCreate()->escapeRequest(stageId);
+    if (!flash) replay(nullptr);
 }

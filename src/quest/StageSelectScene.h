@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PHPDefine.h"
 #include "core/SceneBase.h"
 #include "engine/RefCounted.h"
 
@@ -24,6 +25,8 @@ class FlashStageIcon;
 class Header;
 class HeaderEx;
 class HomeMenu;
+class PopUpInvasion;
+class PopUpInvasionNow;
 class PopUpSideStoryKeyCharacter;
 class StageRoad;
 class StageSelectSceneLayer;
@@ -42,8 +45,8 @@ public:
     // The screens it leads to, by their SceneFactory names (they stand above or beside it).
     static constexpr const char* kFriendSelectScreen = "friend-select";
     static constexpr const char* kEventEntranceScreen = "event-entrance";
-    // The invasion popup of an invasion stage (argument "stage").
-    static constexpr const char* kInvasionPopup = "invasion";
+    // The checks for an idle game-API client after an invasion's animation, every kIdlePoll s.
+    static constexpr float kIdlePoll = 0.1f;
     static constexpr const char* kEndImage = "image/storyV2/end.png";
     static constexpr int kZOrderStep = 4;
     static constexpr int kAvatarZLift = 2;
@@ -106,6 +109,9 @@ public:
     void callbackKeyCharacterButton(engine::Node* sender);
     void callbackEventButton(engine::Node* sender);
     void callbackGhostUpdate(std::vector<int> appeared, std::vector<int> left);
+    // the invasions: the team popup's send button, the running invasion's withdraw button
+    void callbackInvasionPopUp(engine::Node* sender);
+    void callbackInvasionEscape(engine::Node* sender);
 
     // building
     void createStageIcon();
@@ -130,6 +136,10 @@ public:
     bool isQuestTableOpen() const { return questTableOpen_; }
     int avatarDirection() const { return avatarDirection_; }
     const std::vector<int>& invasionClearCharacters() const { return invasionClearCharacters_; }
+    PopUpInvasion* invasionPopup() const { return invasionPopup_; }
+    PopUpInvasionNow* invasionNowPopup() const { return invasionNowPopup_; }
+    int pendingKeyCharacterStage() const { return pendingKeyCharacterStage_; }
+    int pendingInvasionStage() const { return pendingInvasionStage_; }
 
 private:
     void setAvatarDirection(int direction);
@@ -143,6 +153,10 @@ private:
     engine::Vec2 avatarTarget(int stageId, int* direction) const;
     // The tutorial's step when a list opens; true when the list is to keep still.
     bool questTableTutorial();
+    // Once the game-API client is idle (checked every kIdlePoll s under `key`), runs `then`.
+    void afterIdle(const std::string& key, std::function<void()> then);
+    // The avatar goes to a stage the show opened, and its sub tutorial starts unless seen.
+    void visitPendingStage(int& stageId, PHPDefine::Sub2Tutorial bit);
 
     StageSelectSceneLayer* layer_ = nullptr;  // a child
     StageSelectSceneMap* map_ = nullptr;      // in the layer's scroll view
@@ -161,7 +175,12 @@ private:
     bool questTableOpen_ = false;
     // The characters of the invasion being collected, for the clear show.
     std::vector<int> invasionClearCharacters_;
+    // Stages the show opened that the avatar visits once the map is the player's (0: none).
+    int pendingKeyCharacterStage_ = 0;
+    int pendingInvasionStage_ = 0;
     PopUpSideStoryKeyCharacter* keyCharacterPopup_ = nullptr;  // a child
+    PopUpInvasion* invasionPopup_ = nullptr;                  // a child, built anew on each use
+    PopUpInvasionNow* invasionNowPopup_ = nullptr;            // a child, built anew on each use
     HeaderEx* headerFrame_ = nullptr;                         // a child
     Header* header_ = nullptr;                                // of the frame
     HomeMenu* homeMenu_ = nullptr;                            // of the frame

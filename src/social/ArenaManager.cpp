@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
 #include "core/TransitionAnimationType.h"
@@ -33,6 +34,27 @@ void ArenaManager::init(PlayKind kind, std::function<void()> onConnected) {
         const UserMatchValueEx* record = UserMatch::getOrCreate()->getValue();
         promotionBattle_ = record && record->getPromotionCnt() != 0;
     }
+}
+
+void ArenaManager::worldMatchingRequest() {
+    HttpClientEx::getInstance()->sendPost(kWorldMatchingPath, [](engine::ValueMap& reply) {
+        if (ArenaManager::_instance) ArenaManager::_instance->callbackWorldMatching(reply);
+    });
+}
+
+void ArenaManager::callbackWorldMatching(const engine::ValueMap& reply) {
+    hostOwnId_ = engine::valueFor(reply, "host_own_id").asInt();
+    PlayerBattleManager* battle = PlayerBattleManager::getOrCreate();
+    battle->setRoomKey(engine::valueFor(reply, "room_key").asString());
+    battle->emitJoin({});
+}
+
+void ArenaManager::worldMatchingCancelRequest() {
+    if (!PlayerBattleManager::_instance) return;
+    const std::string key = PlayerBattleManager::_instance->getRoomKey();
+    if (key.empty()) return;
+    HttpClientEx::getInstance()->sendPost(kWorldMatchingCancelPath, engine::ValueMap{{"key", engine::Value(key)}},
+                                          HttpClientEx::ErrorCallback{});
 }
 
 void ArenaManager::callbackSocketIOJoin(const engine::ValueMap& data) {

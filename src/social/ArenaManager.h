@@ -38,6 +38,13 @@ public:
     // Starts a match of the kind: the match's own records cleared, a new relay manager connected
     // (onConnected runs once it is), and for a world match whether a promotion series runs.
     void init(PlayKind kind, std::function<void()> onConnected);
+    // World matching: ask the server for an opponent; its reply names the room, which is then
+    // joined. The cancel withdraws a held room key (nothing is sent without one).
+    static constexpr const char* kWorldMatchingPath = "/match/world_matching.php";
+    static constexpr const char* kWorldMatchingCancelPath = "/match/world_matching_cancel.php";
+    void worldMatchingRequest();
+    void callbackWorldMatching(const engine::ValueMap& reply);
+    void worldMatchingCancelRequest();
     // The join answer: a room was found when it carries "room_data".
     void callbackSocketIOJoin(const engine::ValueMap& data) override;
     // "preparation" and "disconnect": the first only arms, the second ends the match.

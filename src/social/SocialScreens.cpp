@@ -1,12 +1,38 @@
 #include "social/SocialScreens.h"
 
 #include "core/SceneFactory.h"
+#include "quest/QuestLeaveScene.h"
+#include "quest/StoryManager.h"
+#include "social/ArenaManager.h"
 #include "social/FriendFindScene.h"
 #include "social/FriendListScene.h"
 #include "social/FriendPendingScene.h"
 #include "social/FriendScene.h"
 
+namespace {
+
+// The departure of an arena match of the kind (1 world, 2 friend invitation, 3 a friend's room
+// of the key), as the arena entrance and the friend-battle link open it: a new match of that
+// kind connecting to the real-time host, and no quest.
+engine::Scene* arenaLeave(const SceneArgs& args) {
+    int kind = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "kind", kind, given) || !given) return nullptr;
+    if (kind < ArenaManager::kPlayKindWorld || kind > ArenaManager::kPlayKindFriendJoin) return nullptr;
+    ArenaManager::destroyInstance();
+    ArenaManager* arena = ArenaManager::getOrCreate();
+    arena->init(static_cast<ArenaManager::PlayKind>(kind), {});
+    if (auto it = args.find("key"); it != args.end() && PlayerBattleManager::_instance) {
+        PlayerBattleManager::_instance->setRoomKey(it->second.asString());
+    }
+    StoryManager::getOrCreate()->reset();
+    return QuestLeaveScene::createScene();
+}
+
+}  // namespace
+
 void installSocialScreens() {
+    SceneFactory::setMaker(kArenaLeaveScreen, arenaLeave, {"kind", "key"});
     SceneFactory::setMaker("friend", [](const SceneArgs&) { return FriendScene::createScene(); });
     SceneFactory::setMaker("friend-list", [](const SceneArgs&) { return FriendListScene::createScene(); });
     SceneFactory::setMaker("friend-pending", [](const SceneArgs&) { return FriendPendingScene::createScene(); });

@@ -1,5 +1,8 @@
 #pragma once
 
+// The departure of an arena match ("arena-leave:KIND[:KEY]").
+inline constexpr const char* kArenaLeaveScreen = "arena-leave";
+
 // Registers the friend screens with SceneFactory: "friend" (the friends top, which the home menu
-// opens), "friend-list", "friend-pending" and "friend-find".
+// opens), "friend-list", "friend-pending" and "friend-find"; and the arena's departure.
 void installSocialScreens();

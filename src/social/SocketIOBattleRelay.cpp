@@ -28,6 +28,8 @@ std::string SocketIOBattleRelay::getSocketId() const {
     return client_->socketClient()->socketId();
 }
 
+int SocketIOBattleRelay::getState() const { return client_ ? static_cast<int>(client_->getState()) : 0; }
+
 void SocketIOBattleRelay::close() {
     if (!client_) return;
     client_ = nullptr;

@@ -18,6 +18,8 @@ public:
     bool on(const std::string& event, EventHandler handler) override;
     bool emit(const std::string& event, const engine::ValueMap& params) override;
     std::string getSocketId() const override;
+    // The real-time client's connect state (1 connected); 0 without a client.
+    int getState() const override;
     void close() override;
 
 private:

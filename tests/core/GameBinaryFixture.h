@@ -24,6 +24,10 @@
 // and a writable folder of its own keeps its user defaults from one run to the next.
 class GameBinaryTest : public ::testing::Test {
 protected:
+    GameBinaryTest() = default;
+    // With the local server's real-time peer, which the settings then name too.
+    explicit GameBinaryTest(bool realtime) : server(support::LocalServer::Options{realtime, ""}) {}
+
     void SetUp() override {
         ASSERT_TRUE(server.start()) << server.error();
         engine::Settings& settings = engine::Settings::shared();
@@ -31,6 +35,10 @@ protected:
         ASSERT_FALSE(file.empty()) << settings.path();
         file["api"].asValueMap()["host"] = engine::Value(server.host());
         file["download"].asValueMap()["host"] = engine::Value(server.host());
+        if (server.realtimePort() > 0) {
+            file["realtime"] = engine::Value(engine::ValueMap{{"host", engine::Value("127.0.0.1")},
+                                                              {"port", engine::Value(server.realtimePort())}});
+        }
         // The copy lives elsewhere: its key files are named by their full paths.
         file["keys"].asValueMap()["publicKey"] = engine::Value(settings.publicKeyFile());
         file["keys"].asValueMap()["privateKey"] = engine::Value(settings.privateKeyFile());

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Value.h"
+#include "lib/JSON.h"
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
 #include "support/TempPaths.h"
@@ -16,6 +20,18 @@ class Node;
 }
 
 namespace datatest {
+
+// The rows of a master table as the server's fixture holds them (its members but the stamp), so
+// that a count follows the rows other issues add.
+inline size_t fixtureRows(const std::string& table) {
+    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "../../server/data/tables/master" /
+                                       (table + ".json");
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::ValueMap rows = qfn::JSON::decodeObjectFromString(text.str());
+    return rows.size() - rows.count("update_time");
+}
 
 // The table names the loaders ask for, in the order of their batches.
 std::vector<std::string> names(const std::string& list);

@@ -93,6 +93,34 @@ TEST_F(EventManagementTest, OddWindows) {
     EXPECT_FALSE(EventManagementMaster::isViewResult(4));
 }
 
+TEST_F(EventManagementTest, PeriodStatesOnATuesdayByDatesAndWeekdays) {
+    EventManagementMaster* table = runs(R"(
+        "1": {"u_id": 1, "start_date": 0, "end_date": 0, "week": "2:4"},
+        "2": {"u_id": 2, "start_date": 0, "end_date": 0, "week": "1:3"},
+        "3": {"u_id": 3, "start_date": "2024-05-01 00:00:00", "end_date": "2024-05-10 00:00:00", "week": "1"},
+        "4": {"u_id": 4, "start_date": "2024-05-01 00:00:00", "end_date": "2024-05-20 00:00:00", "week": "0:6"},
+        "5": {"u_id": 5, "start_date": "2024-05-01 00:00:00", "end_date": "2024-05-14 10:00:00", "week": "2"})");
+    now("2024-05-14 10:00:00");
+    const struct {
+        int uId;
+        bool open;
+        bool ended;
+        const char* what;
+    } cases[] = {
+        {1, true, true, "no dates, a listed weekday: open"},
+        {2, false, true, "no dates, another weekday"},
+        {3, false, true, "a passed end is over whatever the weekdays"},
+        {4, false, false, "inside its dates on another weekday: planned"},
+        {5, false, true, "the end second itself is no longer open"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EventManagementMaster::isOpen(c.uId), c.open) << c.what;
+        EXPECT_EQ(EventManagementMaster::isEnd(c.uId), c.ended) << c.what;
+    }
+    EXPECT_EQ(ids(table->getOpenAndResultList()), std::vector<int>{1});
+    EXPECT_EQ(ids(table->getPlansList()), std::vector<int>{4});
+}
+
 TEST_F(EventManagementTest, TheDefaultRowIsOpen) {
     EventManagementMaster* table = runs(R"("1": {"u_id": 1, "start_date": "2024-05-01 00:00:00",
         "end_date": "2024-06-01 00:00:00", "event_id": 9})");

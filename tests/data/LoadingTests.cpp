@@ -101,7 +101,7 @@ TEST_F(TableLoadingTest, ColdStartSendsTheBatchesInOrderAndFillsEveryTable) {
     for (const auto& table : datatest::iniTables()) {
         EXPECT_EQ(table.instance()->getLoadState(), BaseDataTable::kStateLoaded) << table.name();
     }
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
     EXPECT_EQ(UserCharacter::_instance->getValueMax(), 3);
@@ -124,7 +124,7 @@ TEST_F(TableLoadingTest, WarmStartWithValidCacheFilesSendsNoMasterOrRuleRequest)
     frames.step(3);
     EXPECT_TRUE(server->received().empty());
     EXPECT_EQ(QuestMaster::_instance->getLoadState(), BaseDataTable::kStateLoaded);
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 100);
 }
 
@@ -143,7 +143,7 @@ TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
     EXPECT_FALSE(db()->MasterInitIsEnd());
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"quest_master"});
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     EXPECT_NE(support::TempPaths::readFile(file), text) << "the verified reply rewrote the file";
     restart();
     ASSERT_TRUE(db()->allMasterInitRequest());
@@ -176,7 +176,7 @@ TEST_F(TableLoadingTest, UpdateCheckWithOneNewStampReloadsOnlyThatTable) {
 
     EXPECT_TRUE(db()->callbackUpdateCheckRequest(stamps));
     EXPECT_EQ(ini()->callbackUpdateCheckRequest(stamps), 0) << "no rule table changed";
-    EXPECT_EQ(StageMaster::_instance->getValueMax(), 9) << "an equal stamp leaves the table alone";
+    EXPECT_EQ(StageMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("stage_master"))) << "an equal stamp leaves the table alone";
     EXPECT_EQ(ItemMaster::_instance->getValueMax(), 0) << "replaced by an empty table until the reply";
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"item_master"});
@@ -230,7 +230,7 @@ TEST_F(TableLoadingTest, ABatchWaitsForEveryTableAndAsksAgainForTheOnesThatFaile
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[3], "gacha_master:quest_master");
     EXPECT_EQ(GachaMaster::_instance->getValueMax(), 3);
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     EXPECT_FALSE(db()->MasterInitIsFailed());
 }
 
@@ -246,7 +246,7 @@ TEST_F(TableLoadingTest, ASignedTableWhoseTextIsBrokenIsAskedForAgainAndNeverCac
     std::vector<std::string> sent = lists(kMaster);
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[3], "quest_master");
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     EXPECT_TRUE(fs::exists(cacheFile(QuestMaster::_instance)));
 }
 
@@ -262,7 +262,7 @@ TEST_F(TableLoadingTest, ACacheFileThatDoesNotParseIsRequestedAgain) {
         ASSERT_TRUE(db()->allMasterInitRequest());
         ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
         EXPECT_EQ(lists(kMaster), std::vector<std::string>{"quest_master"});
-        EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+        EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(TableLoadingTest, ATableThatNeverVerifiesFailsTheLoadWithTheUnexpectedErr
     // A later load starts over.
     ASSERT_TRUE(db()->allMasterInitRequest());
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
-    EXPECT_EQ(QuestMaster::_instance->getValueMax(), 17);
+    EXPECT_EQ(QuestMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("quest_master")));
 }
 
 TEST_F(TableLoadingTest, TheRuleTableBatchFailsTheSameWay) {

@@ -278,7 +278,7 @@ TEST_F(TypedFixtureTest, TheUpdateCheckReplacesTheStagesAndTheirQuestIndex) {
     EXPECT_TRUE(db()->callbackUpdateCheckRequest(stamps));
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"stage_master"});
-    EXPECT_EQ(StageMaster::_instance->getValueMax(), 9);
+    EXPECT_EQ(StageMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("stage_master")));
     EXPECT_EQ(StageMaster::_instance->getValueFromPrimaryKey(77)->stage_id(), 0) << "no row of the old load survives";
     EXPECT_EQ(StageMaster::_instance->getStageIdFromQuestId(9999), 0);
     EXPECT_EQ(StageMaster::_instance->getStageIdFromQuestId(1003), 2);

@@ -108,7 +108,8 @@ TEST_F(DateTimeTest, GameDayStartsAtFive) {
 TEST(DateTimeClock, MillisecondsFollowTheSystemClock) {
     const double before = double(time(nullptr)) * 1000.0;
     const double now = DateTime::currentTimeMillis();
-    const double after = double(time(nullptr) + 1) * 1000.0;
+    // time() reads the coarse clock, which may still show the last second just after a boundary.
+    const double after = double(time(nullptr) + 2) * 1000.0;
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
 }

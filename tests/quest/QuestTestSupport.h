@@ -99,6 +99,14 @@ inline void dropStoryWorld() {
     StoryManager::destroyInstance();
 }
 
+// The stage as a plain one in the loaded stage master: a tap on an invasion stage opens its
+// invasion popups instead of its quest list.
+inline void makePlainStage(int stageId) {
+    ValueMap stages = popuptest::fixtureTable("master/stage_master.json");
+    stages[std::to_string(stageId)].asValueMap()["invasion_num"] = Value(0);
+    popuptest::load<StageMaster>(stages);
+}
+
 // The player's status record with these points.
 inline void setActionPoints(int actpt, int actptMax) {
     popuptest::load<UserStatus>(ValueMap{{"1", Value(row({{"actpt", Value(actpt)}, {"actpt_max", Value(actptMax)}}))}});

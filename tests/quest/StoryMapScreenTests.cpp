@@ -62,6 +62,7 @@ protected:
 // ---- the stage map ----
 
 TEST_F(StoryMapScreenTest, TheAvatarStandsBesideTheNextStageAndItsListOpensAtOnce) {
+    makePlainStage(2);
     StageSelectScene* screen = openStageMap(1);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->stageIcons().size(), 2u) << "stages 1 and 2 are released";

@@ -21,6 +21,8 @@ protected:
         QuestScreenTest::SetUp();
         makers.install({"friend-select", "home"});
         TutorialService::destroyInstance();
+        // The lists these steps follow are stage 2's.
+        makePlainStage(2);
     }
     void TearDown() override {
         TutorialService::destroyInstance();

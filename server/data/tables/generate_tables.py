@@ -7,6 +7,7 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_events
 import fixture_equipment
 import fixture_growth
 import fixture_parties
@@ -17,6 +18,7 @@ from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
+fixture_events.merge(MASTER_ROWS)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAMP = 100
@@ -365,6 +367,8 @@ ACCOUNTS = {
     "synthesis": {"own_id": fixture_synthesis.SYNTHESIS_OWN_ID, "takeover_id": "SY5750",
                   "password": "fixture-synthesis-pass", "main_step": 7,
                   "rows": fixture_synthesis.synthesis_rows(USER_ROWS)},
+    # The limited-time events: points, exchanges, missions still to report, plans.
+    "events": dict(fixture_events.ACCOUNT, rows=fixture_events.account_rows(USER_ROWS)),
     # The equipment box: three rarities and several kinds, worn, locked, new and enchanted pieces, cards.
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
@@ -423,6 +427,10 @@ def user_tables(rows, own_id, main_step, placeholders=True):
     return tables
 
 
+# The server's own tables an account may hold beside the user tables.
+SERVER_TABLES = ["user_event_mission"]
+
+
 def write_account(folder, account):
     name = os.path.basename(folder)
     write("%s/account.json" % folder, {
@@ -430,6 +438,11 @@ def write_account(folder, account):
         "takeover_password": account["password"], "main_step": account["main_step"]})
     for table, rows in user_tables(account["rows"], account["own_id"], account["main_step"]).items():
         write("%s/tables/%s.json" % (folder, table), rows)
+    # Tables of the server's own, which the game never loads.
+    for table in SERVER_TABLES:
+        if table in account["rows"]:
+            write("%s/tables/%s.json" % (folder, table), dict(
+                {"update_time": STAMP}, **{str(i): row for i, row in enumerate(account["rows"][table], 1)}))
 
 
 def write(relative, table):

@@ -47,6 +47,10 @@ public:
         // The connection's own socket id as the host knows it; "" before it is connected.
         virtual std::string getSocketId() const = 0;
         virtual void close() = 0;
+        // kStateConnected while the connection stands; a relay that cannot tell answers by its
+        // socket id.
+        static constexpr int kStateConnected = 1;
+        virtual int getState() const { return getSocketId().empty() ? 0 : kStateConnected; }
     };
     using RelayMaker = std::function<std::unique_ptr<Relay>()>;
 

@@ -33,6 +33,6 @@ bool UserEventValueEx::isPointChangeItem(int index) const {
     // A scheme that lists fewer limits than rewards leaves the rest unlimited.
     const auto& limits = scheme->changeItemCountList();
     const int limit = at < limits.size() ? limits[at] : 0;
-    if (limit >= 1 && getChangeItemCount(index) >= limit) return false;
+    if (isPointChangeItemUsedUp(index, limit)) return false;
     return point() >= entries[at].point;
 }

@@ -1,0 +1,245 @@
+#include "EventEndpoints.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "AccountStore.h"
+#include "Fixtures.h"
+#include "RowJson.h"
+
+namespace {
+
+constexpr int kCodeBadRequest = 91;
+constexpr int kKindGold = 0;
+constexpr int kKindMaterial = 7;
+constexpr int kKindItem = 8;
+
+using RowJson::compact;
+using RowJson::numberOf;
+using RowJson::parsed;
+using RowJson::setMember;
+using RowJson::wholeNumber;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    std::istringstream in(text);
+    while (std::getline(in, piece, separator)) pieces.push_back(piece);
+    return pieces;
+}
+
+long long number(const std::string& text) {
+    rapidjson::Value value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    return wholeNumber(value).value_or(0);
+}
+
+std::string text(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
+    return object[key].GetString();
+}
+
+// "index:count" pairs joined by ",".
+std::map<long long, long long> counts(const std::string& record) {
+    std::map<long long, long long> out;
+    for (const std::string& pair : split(record, ',')) {
+        const std::vector<std::string> parts = split(pair, ':');
+        if (parts.size() == 2) out[number(parts[0])] = number(parts[1]);
+    }
+    return out;
+}
+
+std::string countsText(const std::map<long long, long long>& out) {
+    std::string record;
+    for (const auto& [index, count] : out) {
+        if (!record.empty()) record += ",";
+        record += std::to_string(index) + ":" + std::to_string(count);
+    }
+    return record;
+}
+
+std::string newEventRow(int ownId, int eventId) {
+    return "{\"own_id\":" + std::to_string(ownId) + ",\"event_id\":" + std::to_string(eventId) +
+           ",\"point\":0,\"total_point\":0,\"plan\":false,\"change_item_cnt\":\"\",\"point_reward_index\":0,"
+           "\"easy_clear_flg\":false,\"normal_clear_flg\":false,\"hard_clear_flg\":false,\"very_hard_clear_flg\":false,"
+           "\"death_clear_flg\":false,\"all_clear_flg\":false,\"min_clear_party\":0,\"last_clear_party\":0,"
+           "\"min_clear_party_cost\":0,\"last_clear_party_cost\":0}";
+}
+
+}  // namespace
+
+EventEndpoints::EventEndpoints(std::string dataDir, AccountStore& accounts)
+    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+
+void EventEndpoints::loadMasters() {
+    namespace fs = std::filesystem;
+    const fs::path master = fs::path(dataDir_) / "tables" / "master";
+    auto rows = [&](const char* name) { return parsed(Fixtures::readFile((master / name).string())); };
+    rapidjson::Document periods = rows("event_management_master.json");
+    for (const auto& member : periods.GetObject()) {
+        if (member.value.IsObject()) {
+            periodEvents_[static_cast<int>(numberOf(member.value, "u_id"))] = static_cast<int>(numberOf(member.value, "event_id"));
+        }
+    }
+    rapidjson::Document events = rows("event_master.json");
+    for (const auto& member : events.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        events_[static_cast<int>(numberOf(member.value, "event_id"))] = {static_cast<int>(numberOf(member.value, "point_id"))};
+    }
+    rapidjson::Document points = rows("event_point_master.json");
+    for (const auto& member : points.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        std::vector<Exchange>& list = exchanges_[static_cast<int>(numberOf(member.value, "point_id"))];
+        const std::vector<std::string> limits = split(text(member.value, "change_item_cnt"), ':');
+        for (const std::string& entry : split(text(member.value, "change_item_data"), '_')) {
+            const std::vector<std::string> costAndItem = split(entry, ',');
+            if (costAndItem.size() < 2) continue;
+            const std::vector<std::string> item = split(costAndItem[1], ':');
+            Exchange exchange;
+            exchange.cost = number(costAndItem[0]);
+            exchange.kind = item.empty() ? -1 : static_cast<int>(number(item[0]));
+            exchange.id = item.size() > 1 ? number(item[1]) : 0;
+            exchange.count = item.size() > 2 ? number(item[2]) : 0;
+            exchange.limit = list.size() < limits.size() ? number(limits[list.size()]) : 0;
+            list.push_back(exchange);
+        }
+    }
+    rapidjson::Document missions = rows("event_mission_master.json");
+    for (const auto& member : missions.GetObject()) {
+        if (!member.value.IsObject()) continue;
+        missionEvents_[static_cast<int>(numberOf(member.value, "mission_id"))] = static_cast<int>(numberOf(member.value, "event_id"));
+    }
+}
+
+std::string EventEndpoints::table(const std::string& uuid, const std::string& name) {
+    return accounts_.tableJsonFor(uuid, name).value_or("{}");
+}
+
+bool EventEndpoints::editEventRow(int ownId, int eventId, const std::function<bool(rapidjson::Document&)>& change) {
+    return accounts_.editRows(ownId, "user_event", [&](std::vector<std::string>& rows) {
+        for (std::string& rowText : rows) {
+            rapidjson::Document row = parsed(rowText);
+            if (numberOf(row, "event_id") != eventId) continue;
+            if (!change(row)) return false;
+            rowText = compact(row);
+            return true;
+        }
+        rapidjson::Document row = parsed(newEventRow(ownId, eventId));
+        if (!change(row)) return false;
+        rows.push_back(compact(row));
+        return true;
+    });
+}
+
+std::optional<std::string> EventEndpoints::answer(const std::string& path, const rapidjson::Document& params,
+                                                  const std::string& uuid, int& code) {
+    if (path != kPlansPath && path != kRegistDataPath && path != kMissionConfPath && path != kPointChangePath) {
+        return std::nullopt;
+    }
+    std::call_once(loaded_, [this] { loadMasters(); });
+    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
+    const std::optional<long long> id = params.HasMember("id") ? wholeNumber(params["id"]) : std::nullopt;
+    auto period = id ? periodEvents_.find(static_cast<int>(*id)) : periodEvents_.end();
+    if (!account || period == periodEvents_.end()) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    const int ownId = account->ownId;
+    const int eventId = period->second;
+    if (path == kPointChangePath) return pointChange(uuid, ownId, eventId, params, code);
+    if (path == kMissionConfPath) return missions(uuid, ownId, eventId);
+    if (path == kPlansPath) {
+        const std::optional<long long> flag = params.HasMember("flg") ? wholeNumber(params["flg"]) : std::nullopt;
+        if (!flag || *flag > 1) {
+            code = kCodeBadRequest;
+            return std::nullopt;
+        }
+        editEventRow(ownId, eventId, [&](rapidjson::Document& row) {
+            setMember(row, "plan", rapidjson::Value(*flag == 1));
+            return true;
+        });
+    } else {
+        // Entering an event makes the player's row of it, once.
+        editEventRow(ownId, eventId, [](rapidjson::Document&) { return true; });
+    }
+    return "{\"event\":" + table(uuid, "user_event") + ",\"quest\":" + table(uuid, "user_quest") + "}";
+}
+
+std::optional<std::string> EventEndpoints::missions(const std::string& uuid, int ownId, int eventId) {
+    std::vector<long long> cleared;
+    accounts_.editRows(ownId, "user_event_mission", [&](std::vector<std::string>& rows) {
+        for (std::string& rowText : rows) {
+            rapidjson::Document row = parsed(rowText);
+            const long long missionId = numberOf(row, "mission_id");
+            auto mission = missionEvents_.find(static_cast<int>(missionId));
+            const bool reported = row.HasMember("reported") && row["reported"].IsBool() && row["reported"].GetBool();
+            if (reported || mission == missionEvents_.end() || mission->second != eventId) continue;
+            setMember(row, "reported", rapidjson::Value(true));
+            rowText = compact(row);
+            cleared.push_back(missionId);
+        }
+        return !cleared.empty();
+    });
+    std::string ids;
+    for (size_t i = 0; i < cleared.size(); ++i) {
+        if (i) ids += ",";
+        ids += "\"" + std::to_string(i) + "\":" + std::to_string(cleared[i]);
+    }
+    return "{\"event\":" + table(uuid, "user_event") + ",\"clear_mission_ids\":{" + ids + "}}";
+}
+
+bool EventEndpoints::addCount(int ownId, const std::string& name, const char* idColumn, long long id, long long count) {
+    return accounts_.editRows(ownId, name, [&](std::vector<std::string>& rows) {
+        for (std::string& rowText : rows) {
+            rapidjson::Document row = parsed(rowText);
+            if (numberOf(row, idColumn) != id) continue;
+            setMember(row, "num", rapidjson::Value(static_cast<int64_t>(numberOf(row, "num") + count)));
+            rowText = compact(row);
+            return true;
+        }
+        rows.push_back("{\"own_id\":" + std::to_string(ownId) + ",\"" + idColumn + "\":" + std::to_string(id) +
+                       ",\"num\":" + std::to_string(count) + ",\"last_insert_date\":\"" + RowJson::now() + "\"}");
+        return true;
+    });
+}
+
+std::optional<std::string> EventEndpoints::pointChange(const std::string& uuid, int ownId, int eventId,
+                                                       const rapidjson::Document& params, int& code) {
+    auto event = events_.find(eventId);
+    auto list = event == events_.end() ? exchanges_.end() : exchanges_.find(event->second.pointId);
+    const std::optional<long long> index = params.HasMember("index") ? wholeNumber(params["index"]) : std::nullopt;
+    if (list == exchanges_.end() || !index || *index >= static_cast<long long>(list->second.size())) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    const Exchange exchange = list->second[static_cast<size_t>(*index)];
+    const bool paid = editEventRow(ownId, eventId, [&](rapidjson::Document& row) {
+        std::map<long long, long long> taken = counts(text(row, "change_item_cnt"));
+        const long long points = numberOf(row, "point");
+        if (exchange.limit >= 1 && taken[*index] >= exchange.limit) return false;
+        if (points < exchange.cost) return false;
+        taken[*index] += 1;
+        setMember(row, "point", rapidjson::Value(static_cast<int64_t>(points - exchange.cost)));
+        setMember(row, "change_item_cnt", rapidjson::Value(countsText(taken).c_str(), row.GetAllocator()));
+        return true;
+    });
+    if (!paid) {
+        code = kCodeBadRequest;
+        return std::nullopt;
+    }
+    std::string given;
+    if (exchange.kind == kKindGold) {
+        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
+            if (rows.empty()) return false;
+            rapidjson::Document row = parsed(rows.front());
+            setMember(row, "game_money", rapidjson::Value(static_cast<int64_t>(numberOf(row, "game_money") + exchange.id)));
+            rows.front() = compact(row);
+            given = ",\"game_money\":" + std::to_string(numberOf(row, "game_money"));
+            return true;
+        });
+    } else if (exchange.kind == kKindMaterial && addCount(ownId, "user_material", "material_id", exchange.id, exchange.count)) {
+        given = ",\"material\":" + table(uuid, "user_material");
+    } else if (exchange.kind == kKindItem && addCount(ownId, "user_item", "item_id", exchange.id, exchange.count)) {
+        given = ",\"item\":" + table(uuid, "user_item");
+    }
+    return "{\"event\":" + table(uuid, "user_event") + given + "}";
+}

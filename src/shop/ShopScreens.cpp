@@ -1,0 +1,5 @@
+#include "shop/ShopScreens.h"
+
+#include "shop/EventScreens.h"
+
+void installShopScreens() { installEventScreens(); }
