@@ -19,42 +19,10 @@ constexpr int kCodeBadRequest = 91;
 constexpr size_t kSellMax = 10;
 
 using RowJson::compact;
+using RowJson::numberOf;
+using RowJson::parsed;
+using RowJson::setNumber;
 using RowJson::wholeNumber;
-
-long long numberOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    return wholeNumber(object[key]).value_or(0);
-}
-
-void setNumber(rapidjson::Document& row, const char* key, long long value) {
-    if (row.HasMember(key)) {
-        row[key].SetInt64(value);
-    } else {
-        row.AddMember(rapidjson::StringRef(key), rapidjson::Value(static_cast<int64_t>(value)), row.GetAllocator());
-    }
-}
-
-rapidjson::Document parsed(const std::string& text) {
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
-    return doc;
-}
-
-// "7,9" as numbers; nothing when a piece is not a positive whole number.
-std::optional<std::vector<long long>> idList(const std::string& text) {
-    std::vector<long long> ids;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(',', start), text.size());
-        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
-        std::optional<long long> id = wholeNumber(piece);
-        if (!id || *id <= 0) return std::nullopt;
-        ids.push_back(*id);
-        start = end + 1;
-    }
-    return ids;
-}
 
 std::map<int, long long> intMap(const rapidjson::Value& table, const char* key) {
     std::map<int, long long> out;
@@ -125,33 +93,28 @@ std::optional<std::string> CharacterEndpoints::answer(const std::string& path, c
 }
 
 std::optional<std::string> CharacterEndpoints::changeRow(int ownId, long long uId, bool lock, int& code) {
-    std::string answered;
-    const bool changed = accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
-        for (std::string& text : rows) {
-            rapidjson::Document row = parsed(text);
-            if (numberOf(row, "u_id") != uId) continue;
+    std::optional<std::string> answered;
+    accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
+        answered = RowJson::changeRow(rows, "u_id", uId, [lock](rapidjson::Document& row) {
             if (lock) {
                 setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
             } else {
                 setNumber(row, "new_flag", 0);
             }
-            text = compact(row);
-            answered = text;
-            return true;
-        }
-        return false;
+        });
+        return answered.has_value();
     });
-    if (!changed) {
+    if (!answered) {
         code = kCodeBadRequest;
         return std::nullopt;
     }
-    if (lock) return "{\"data\":" + answered + "}";
+    if (lock) return "{\"data\":" + *answered + "}";
     return "{\"uid\":" + std::to_string(uId) + "}";
 }
 
 std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::Document& params, int& code) {
     const std::string list = params.HasMember("list") && params["list"].IsString() ? params["list"].GetString() : "";
-    std::optional<std::vector<long long>> ids = idList(list);
+    std::optional<std::vector<long long>> ids = RowJson::positiveList(list);
     if (!ids || ids->empty() || ids->size() > kSellMax) {
         code = kCodeBadRequest;
         return std::nullopt;
@@ -194,14 +157,7 @@ std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::
     long long money = 0;
     long long ringNum = 0;
     accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = parsed(rows.front());
-        money = numberOf(row, "game_money") + gold;
-        ringNum = numberOf(row, "ring_num") + rings;
-        setNumber(row, "game_money", money);
-        setNumber(row, "ring_num", ringNum);
-        rows.front() = compact(row);
-        return true;
+        return RowJson::pay(rows, gold, rings, money, ringNum);
     });
     const std::vector<std::string> status = accounts_.rows(ownId, "user_status");
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +

@@ -12,6 +12,7 @@
 #include "PartyEndpoints.h"
 #include "EventEndpoints.h"
 #include "ConversationScripts.h"
+#include "EquipmentEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
@@ -96,6 +97,7 @@ private:
     PartyEndpoints parties_;
     EventEndpoints events_;
     RewardEndpoints rewards_;
+    EquipmentEndpoints equipment_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <map>
 #include <utility>
@@ -109,6 +111,58 @@ inline void openedQuest(rapidjson::Document& row, long long ownId, long long que
     }
     const std::string date = now();
     row.AddMember("release_date", rapidjson::Value(date.c_str(), alloc), alloc);
+}
+
+// Writes a whole number under the key, adding the key when the row lacks it.
+inline void setNumber(rapidjson::Document& row, const char* key, long long value) {
+    if (row.HasMember(key)) {
+        row[key].SetInt64(value);
+    } else {
+        row.AddMember(rapidjson::Value(key, row.GetAllocator()), rapidjson::Value(static_cast<int64_t>(value)),
+                      row.GetAllocator());
+    }
+}
+
+// Changes the first of the rows (JSON texts) whose column holds the value: the new text of that
+// row, or nothing when no row holds it.
+inline std::optional<std::string> changeRow(std::vector<std::string>& rows, const char* column, long long value,
+                                            const std::function<void(rapidjson::Document&)>& change) {
+    for (std::string& text : rows) {
+        rapidjson::Document row = parsed(text);
+        if (numberOf(row, column) != value) continue;
+        change(row);
+        text = compact(row);
+        return text;
+    }
+    return std::nullopt;
+}
+
+// Pays gold and rings into the player record (the one row of "user_data"), writing the new
+// balances out; false when there is no record.
+inline bool pay(std::vector<std::string>& rows, long long gold, long long rings, long long& money, long long& ringNum) {
+    if (rows.empty()) return false;
+    rapidjson::Document row = parsed(rows.front());
+    money = numberOf(row, "game_money") + gold;
+    ringNum = numberOf(row, "ring_num") + rings;
+    setNumber(row, "game_money", money);
+    setNumber(row, "ring_num", ringNum);
+    rows.front() = compact(row);
+    return true;
+}
+
+// "7,9" as numbers; nothing when a piece is not a positive whole number.
+inline std::optional<std::vector<long long>> positiveList(const std::string& text) {
+    std::vector<long long> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
+        std::optional<long long> number = wholeNumber(piece);
+        if (!number || *number <= 0) return std::nullopt;
+        out.push_back(*number);
+        start = end + 1;
+    }
+    return out;
 }
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it

@@ -16,6 +16,7 @@
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
 #include "debug/DebugScreens.h"
+#include "equipment/EquipmentScreens.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
@@ -61,6 +62,7 @@ void installScreens() {
     installHomeScreens();
     installCharacterScreens();
     installShopScreens();
+    installEquipmentScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();

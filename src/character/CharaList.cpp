@@ -219,7 +219,7 @@ void CharaList::reloadData(bool refetch) {
         });
         buildThemeGroups();
     }
-    forgetAllIcons();
+    icons_.forgetAll();
     sortList();
     CSTableView::reloadData();
     // The table keeps its offset over a reload; the grid starts from its first row (callers that
@@ -334,7 +334,7 @@ void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
             if (auto* loader = dynamic_cast<CSLoaderEx*>(header)) {
                 loader->setLabelString("frame.text", ThemaMaster::getOrCreate()->getValueFromPrimaryKey(themeIds_[k])->name());
             }
-            forgetIcons(layout);
+            icons_.forget(layout);
             for (engine::Node* place : places) {
                 if (place) place->removeAllChildren();
             }
@@ -344,8 +344,7 @@ void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
         iconRow = static_cast<int>(index) - themeFirstRows_[k] - 1;
     }
 
-    forgetIcons(layout);
-    std::vector<CharaIconSprite*>& placed = iconsByCell_[layout];
+    icons_.forget(layout);
     for (int i = 0; i < kIconMax; ++i) {
         engine::Node* place = places[static_cast<size_t>(i)];
         if (!place) continue;
@@ -362,7 +361,7 @@ void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
         icon->setAnchor({0.5f, 0.5f});
         icon->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
         place->addChild(icon);
-        placed.push_back(icon);
+        icons_.add(layout, icon);
         iconLabel(icon, row);
         if (parent()) {
             const engine::Size& view = viewSize();
@@ -409,28 +408,7 @@ void CharaList::iconLabel(CharaIconSprite* icon, const UserCharacterValueEx& row
     }
 }
 
-CharaIconSprite* CharaList::iconOf(int uId) const {
-    for (const auto& [cell, icons] : iconsByCell_) {
-        for (CharaIconSprite* icon : icons) {
-            if (icon->tag() == uId) return icon;
-        }
-    }
-    return nullptr;
-}
-
-void CharaList::forgetIcons(engine::Node* cell) {
-    auto it = iconsByCell_.find(cell);
-    if (it == iconsByCell_.end()) return;
-    for (CharaIconSprite* icon : it->second) icon->setKeepTouchCallbackFunc(nullptr, 0);
-    iconsByCell_.erase(it);
-}
-
-void CharaList::forgetAllIcons() {
-    for (auto& [cell, icons] : iconsByCell_) {
-        for (CharaIconSprite* icon : icons) icon->setKeepTouchCallbackFunc(nullptr, 0);
-    }
-    iconsByCell_.clear();
-}
+CharaIconSprite* CharaList::iconOf(int uId) const { return icons_.find(uId); }
 
 // ---- touches ----
 

@@ -9,8 +9,8 @@
 #include "data/master/CharacterMasterValueEx.h"
 #include "data/user/UserCharacterValueEx.h"
 #include "ui/CSTableView.h"
-
-class CharaIconSprite;
+#include "ui/CellIcons.h"
+#include "ui/CharaIconSprite.h"
 
 // The scrolling grid of the player's characters, six to a row, that the character screens embed:
 // the box and pickers, the sell selection and the synthesis material picker. It copies the rows
@@ -122,8 +122,6 @@ private:
     void sortList();
     std::vector<UserCharacterValueEx> filtered(const std::vector<UserCharacterValueEx>& rows) const;
     void iconLabel(CharaIconSprite* icon, const UserCharacterValueEx& row);
-    void forgetIcons(engine::Node* cell);
-    void forgetAllIcons();
     void tap(int uId);
 
     int selectMax_ = 0;
@@ -142,7 +140,6 @@ private:
     Elements excluded_;
     int chosenTheme_ = 0;
     bool recollectionMode_ = false;
-    // The icons placed in each cell's layout, to detach their long presses before a refill.
-    std::map<engine::Node*, std::vector<CharaIconSprite*>> iconsByCell_;
+    CellIcons<CharaIconSprite> icons_;
     CharacterMasterValueEx limitCharacter_;
 };

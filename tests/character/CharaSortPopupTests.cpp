@@ -30,14 +30,6 @@ protected:
         frames.step();
         return made;
     }
-    static std::string readSave(const std::string& name) {
-        const std::string sealed = EngineUtils::readFromFile(std::string(CSSortPopUp::kSaveFilePath) + name);
-        return sealed.empty() ? "" : qfn::decAES128AndBase64(CSSortPopUp::kCryptAESKey(), sealed);
-    }
-    static void writeSave(const std::string& name, const std::string& text) {
-        EngineUtils::writeToFile(qfn::encAES128AndBase64(CSSortPopUp::kCryptAESKey(), text),
-                                 std::string(CSSortPopUp::kSaveFilePath) + name);
-    }
     void openPopup(CharaSortPopup* p) {
         p->open();
         settle();

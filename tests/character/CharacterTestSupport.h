@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "character/CharaList.h"
@@ -34,7 +35,10 @@
 #include "support/ScreenDoubles.h"
 #include "support/SuiteServer.h"
 #include "support/Workers.h"
+#include "lib/CryptAES.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/CSSortPopUp.h"
+#include "ui/EngineUtils.h"
 #include "ui/CharaIconSprite.h"
 #include "ui/RegistManager.h"
 #include "ui/SystemErrorLayer.h"
@@ -164,18 +168,28 @@ protected:
         return stepUntil([this] { return runningScreen() == below && SwitchScene::_sceneInstance == nullptr; });
     }
 
-    // the grid
-    // Scrolls the list until the character's row is drawn; its icon, or null.
-    CharaIconSprite* iconOf(CharaList* list, int uId) {
-        if (!list) return nullptr;
+    // the grids (the character and equipment lists)
+    // Scrolls the list until the row of the u_id is drawn; its icon, or null.
+    template <class List>
+    auto* iconOf(List* list, int uId) {
+        using Icon = std::remove_pointer_t<decltype(list->iconOf(uId))>;
+        if (!list) return static_cast<Icon*>(nullptr);
         const size_t rows = list->numberOfCellsInTableView(list);
         for (size_t i = 0; i < rows; ++i) {
-            if (CharaIconSprite* icon = list->iconOf(uId)) return icon;
+            if (Icon* icon = list->iconOf(uId)) return icon;
             const float low = list->minContainerOffset().y;
             if (low < 0) list->setContentOffset({0, std::clamp(-list->offsetFromIndex(i).y, low, 0.0f)});
             frames.step();
         }
         return list->iconOf(uId);
+    }
+    template <class List>
+    void tapIcon(List* list, int uId) {
+        auto* icon = iconOf(list, uId);
+        ASSERT_NE(icon, nullptr) << "no icon " << uId;
+        touches.tapNode(icon);
+        frames.step();
+        frames.step();
     }
     // Scrolls the character's row fully into the list's view when it is drawn but cut off at an
     // edge, where a tap would miss it.
@@ -205,8 +219,9 @@ protected:
         frames.step();
         frames.step();
     }
-    void holdIcon(CharaList* list, int uId) {
-        CharaIconSprite* icon = iconOf(list, uId);
+    template <class List>
+    void holdIcon(List* list, int uId) {
+        auto* icon = iconOf(list, uId);
         ASSERT_NE(icon, nullptr) << "no icon " << uId;
         const engine::Vec2 at = icon->toWorldSpace({icon->contentSize().width / 2, icon->contentSize().height / 2});
         touches.press(at);
@@ -248,6 +263,15 @@ protected:
     static bool unexpectedErrorShown() {
         return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
                     .empty();
+    }
+    // The plain text of a sort popup's save, and a save written as the popup writes it.
+    static std::string readSave(const std::string& name) {
+        const std::string sealed = EngineUtils::readFromFile(std::string(CSSortPopUp::kSaveFilePath) + name);
+        return sealed.empty() ? "" : qfn::decAES128AndBase64(CSSortPopUp::kCryptAESKey(), sealed);
+    }
+    static void writeSave(const std::string& name, const std::string& text) {
+        EngineUtils::writeToFile(qfn::encAES128AndBase64(CSSortPopUp::kCryptAESKey(), text),
+                                 std::string(CSSortPopUp::kSaveFilePath) + name);
     }
     std::string shoot(const std::string& name) {
         support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });

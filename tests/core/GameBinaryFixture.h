@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,38 @@ protected:
             if (line.rfind("game: ", 0) == 0) lines.push_back(line);
         }
         return lines;
+    }
+    // One screen opened by name: its short name for the screenshot, the --screen text, the screen
+    // class the tree must show and texts it must hold.
+    struct ScreenCase {
+        const char* name;
+        const char* screen;
+        const char* screenClass;
+        std::vector<std::string> shows;
+    };
+    // Opens each screen for the account as a player would with --screen, its last frame saved as
+    // <shotDir>/binary-<name>.png, and checks the exit, the tree and that no request failed.
+    void expectScreensOpen(const std::string& account, const std::string& shotDir, const std::vector<ScreenCase>& cases) {
+        for (const ScreenCase& c : cases) {
+            SCOPED_TRACE(c.screen);
+            ASSERT_TRUE(server.reset());
+            const std::string shot = shotDir + "/binary-" + c.name + ".png";
+            std::filesystem::create_directories(shotDir);
+            const std::string tree =
+                run("--account " + account + " --screen " + c.screen + " --frames 120 --tree --screenshot " + shot);
+            EXPECT_EQ(exitCode, 0) << errors;
+            EXPECT_NE(tree.find(c.screenClass), std::string::npos) << tree.substr(0, 2000);
+            for (const std::string& text : c.shows) EXPECT_NE(tree.find(text), std::string::npos) << text;
+            EXPECT_TRUE(std::filesystem::exists(shot));
+            EXPECT_EQ(errors.find("[warning] http:"), std::string::npos) << errors;
+        }
+    }
+    // Screens the binary refuses to open for the account (exit code 2).
+    void expectScreensRefused(const std::string& account, const std::vector<std::string>& screens) {
+        for (const std::string& screen : screens) {
+            run("--account " + account + " --screen " + screen + " --frames 150");
+            EXPECT_EQ(exitCode, 2) << screen;
+        }
     }
     std::vector<std::string> apiOrder() {
         std::vector<std::string> order;

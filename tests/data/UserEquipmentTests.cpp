@@ -176,13 +176,14 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
 }
 
 TEST_F(EquipmentRequestTest, RequestsSendTheirKeys) {
-    ASSERT_TRUE(pieces->equipmentConfRequest(3, 2));
+    // The spare bronze sword on the third character, who may wear it.
+    ASSERT_TRUE(pieces->equipmentConfRequest(3, 3));
     ASSERT_TRUE(pieces->statusChangeConfRequest(1, "attack:speed"));
     ASSERT_TRUE(pieces->createShortConfRequest(false));
     ASSERT_TRUE(stepUntilIdle());
     const engine::ValueMap equip = sent(UserEquipment::kEquipmentConfPath);
     EXPECT_EQ(equip.at("character_id").asInt(), 3);
-    EXPECT_EQ(equip.at("equipment_id").asInt(), 2);
+    EXPECT_EQ(equip.at("equipment_id").asInt(), 3);
     EXPECT_EQ(sent(UserEquipment::kChangeConfPath).at("change").asString(), "attack:speed");
     EXPECT_EQ(sent(UserEquipment::kCreateShortConfPath).at("flag").asInt(), 0);
 }

@@ -202,20 +202,22 @@ TEST_F(StockTest, CardAndItemSalesEndInState2WithTheGoldAsTheirReplyHasIt) {
     ASSERT_TRUE(cards->sellConfRequest({2}, {500}));
     ASSERT_TRUE(stepUntil([&] { return cards->getRequestState() != BaseSellReply::kStatePosted; }));
     EXPECT_EQ(cards->getRequestState(), BaseSellReply::kStateNotApplied);
-    EXPECT_EQ(gold(), 5100) << "the card reply's \"game_money\"";
+    // The account's 5,000 gold and 500 cards at 300 each.
+    constexpr int kPaid = 5000 + 500 * 300;
+    EXPECT_EQ(gold(), kPaid) << "the card reply's \"game_money\"";
     EXPECT_EQ(stacksOf(*cards, 2), (std::vector<std::pair<int, bool>>{{500, true}})) << "rebuilt from the new count";
 
     ASSERT_TRUE(server->script("/item_data/card/sell_conf.php", R"([{"result": {}}])"));
     ASSERT_TRUE(cards->sellConfRequest({1}, {1}));
     ASSERT_TRUE(stepUntil([&] { return cards->getRequestState() != BaseSellReply::kStatePosted; }));
-    EXPECT_EQ(gold(), 5100) << "without it the gold stays";
+    EXPECT_EQ(gold(), kPaid) << "without it the gold stays";
     EXPECT_EQ(popup("UnexpectedErrorPopup"), nullptr) << "a card reply needs no gold";
 
     UserItem* items = UserItem::_instance;
     ASSERT_TRUE(items->sellConfRequest({1}, {4}));
     ASSERT_TRUE(stepUntil([&] { return items->getRequestState() != BaseSellReply::kStatePosted; }));
     EXPECT_EQ(items->getRequestState(), BaseSellReply::kStateNotApplied);
-    EXPECT_EQ(gold(), 5100) << "an item sale leaves the gold";
+    EXPECT_EQ(gold(), kPaid) << "an item sale leaves the gold";
     EXPECT_EQ(stacksOf(*items, 1), (std::vector<std::pair<int, bool>>{{6, true}}));
 }
 
@@ -274,7 +276,7 @@ TEST_F(StockTest, TheCoverContinuesOverTheRestoredRows) {
 TEST_F(StockTest, SettingACardIntoASlotRefreshesTheEquipmentAndTheCards) {
     constexpr const char* kCardConf = "/item_data/card/card_conf.php";
     ASSERT_TRUE(loadUserTable(UserCard::getInstance()));
-    ASSERT_TRUE(UserCard::_instance->cardConfRequest(1, 1, 0));
+    ASSERT_TRUE(UserCard::_instance->cardConfRequest(1, 1, 1));
     EXPECT_EQ(UserCard::_instance->getValueFromPrimaryKey(1)->getNum(), 10) << "nothing changes before the reply";
     ASSERT_TRUE(stepUntil([&] { return UserCard::_instance->getValueFromPrimaryKey(1)->getNum() == 9; }));
     EXPECT_EQ(stacksOf(*UserCard::_instance, 1), (std::vector<std::pair<int, bool>>{{9, true}}));
@@ -283,7 +285,7 @@ TEST_F(StockTest, SettingACardIntoASlotRefreshesTheEquipmentAndTheCards) {
     const engine::ValueMap params = sent(kCardConf);
     EXPECT_EQ(params.at("equipment_id").type(), engine::Value::Type::Int);
     EXPECT_EQ(params.at("card_id").asInt(), 1);
-    EXPECT_EQ(params.at("slot_index").asInt(), 0);
+    EXPECT_EQ(params.at("slot_index").asInt(), 1);
 }
 
 // A table selling whole rows by u_id, as the character, equipment and avatar tables do.

@@ -9,6 +9,7 @@ import os
 
 import fixture_events
 import fixture_gacha
+import fixture_equipment
 import fixture_growth
 import fixture_parties
 import fixture_roster
@@ -16,7 +17,7 @@ import fixture_synthesis
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
-MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS}
+MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
@@ -376,6 +377,10 @@ ACCOUNTS = {
                   "rows": fixture_synthesis.synthesis_rows(USER_ROWS)},
     # The limited-time events: points, exchanges, missions still to report, plans.
     "events": dict(fixture_events.ACCOUNT, rows=fixture_events.account_rows(USER_ROWS)),
+    # The equipment box: three rarities and several kinds, worn, locked, new and enchanted pieces, cards.
+    "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
+                  "password": "fixture-equipment-pass", "main_step": 7,
+                  "rows": fixture_equipment.equipment_rows(USER_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the

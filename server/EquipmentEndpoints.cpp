@@ -1,0 +1,233 @@
+#include "EquipmentEndpoints.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "AccountStore.h"
+#include "Fixtures.h"
+#include "RowJson.h"
+
+namespace {
+
+constexpr int kCodeBadRequest = 91;
+constexpr int kSlotMax = 4;
+
+using RowJson::compact;
+using RowJson::numberOf;
+using RowJson::parsed;
+using RowJson::setNumber;
+
+std::optional<long long> paramOf(const rapidjson::Document& params, const char* key) {
+    return params.HasMember(key) ? RowJson::wholeNumber(params[key]) : std::nullopt;
+}
+
+std::string textOf(const rapidjson::Document& params, const char* key) {
+    return params.HasMember(key) && params[key].IsString() ? params[key].GetString() : "";
+}
+
+// The rows of a master table file, each under its id column.
+template <class Read>
+void eachMasterRow(const std::filesystem::path& file, const char* idColumn, Read read) {
+    rapidjson::Document master = parsed(Fixtures::readFile(file.string()));
+    for (const auto& member : master.GetObject()) {
+        if (member.value.IsObject()) read(numberOf(member.value, idColumn), member.value);
+    }
+}
+
+}  // namespace
+
+EquipmentEndpoints::EquipmentEndpoints(std::string dataDir, AccountStore& accounts)
+    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+
+void EquipmentEndpoints::loadMasters() {
+    const std::filesystem::path masters = std::filesystem::path(dataDir_) / "tables" / "master";
+    eachMasterRow(masters / "equipment_master.json", "equipment_id", [this](long long id, const rapidjson::Value& row) {
+        pieces_[id] = {static_cast<int>(numberOf(row, "character_kind")), static_cast<int>(numberOf(row, "slot_num"))};
+    });
+    eachMasterRow(masters / "character_master.json", "character_id", [this](long long id, const rapidjson::Value& row) {
+        characterKinds_[id] = static_cast<int>(numberOf(row, "kind"));
+    });
+    eachMasterRow(masters / "card_master.json", "card_id", [this](long long id, const rapidjson::Value& row) {
+        cards_[id] = {numberOf(row, "sell_money"), numberOf(row, "sell_ring")};
+    });
+}
+
+std::optional<std::string> EquipmentEndpoints::answer(const std::string& path, const rapidjson::Document& params,
+                                                      const std::string& uuid, int& code) {
+    if (path != kNewPath && path != kLockPath && path != kEquipPath && path != kCardPath && path != kCardSellPath) {
+        return std::nullopt;
+    }
+    std::call_once(loaded_, [this] { loadMasters(); });
+    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
+    std::optional<std::string> result;
+    if (account) {
+        if (path == kEquipPath) {
+            result = equip(account->ownId, params);
+        } else if (path == kCardPath) {
+            result = setCard(account->ownId, params);
+        } else if (path == kCardSellPath) {
+            result = sellCards(account->ownId, params);
+        } else if (std::optional<long long> uId = paramOf(params, "u_id")) {
+            result = changePiece(account->ownId, *uId, path == kLockPath);
+        }
+    }
+    if (!result) code = kCodeBadRequest;
+    return result;
+}
+
+std::string EquipmentEndpoints::tableOf(int ownId, const char* table) {
+    std::string out = "{";
+    int position = 0;
+    for (const std::string& row : accounts_.rows(ownId, table)) {
+        if (position) out += ",";
+        out += "\"" + std::to_string(++position) + "\":" + row;
+    }
+    return out + "}";
+}
+
+std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long uId, bool lock) {
+    std::optional<std::string> answered;
+    accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
+        answered = RowJson::changeRow(rows, "u_id", uId, [lock](rapidjson::Document& row) {
+            if (lock) {
+                setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
+            } else {
+                setNumber(row, "new_flag", 0);
+            }
+        });
+        return answered.has_value();
+    });
+    if (!answered) return std::nullopt;
+    if (lock) return "{\"data\":" + *answered + "}";
+    return "{\"uid\":" + std::to_string(uId) + "}";
+}
+
+std::optional<std::string> EquipmentEndpoints::equip(int ownId, const rapidjson::Document& params) {
+    const std::optional<long long> characterUId = paramOf(params, "character_id");
+    const std::optional<long long> pieceUId = paramOf(params, "equipment_id");
+    if (!characterUId || !pieceUId) return std::nullopt;
+    long long pieceId = 0;
+    if (*pieceUId != 0) {
+        for (const std::string& text : accounts_.rows(ownId, "user_equipment")) {
+            rapidjson::Document row = parsed(text);
+            if (numberOf(row, "u_id") == *pieceUId) pieceId = numberOf(row, "equipment_id");
+        }
+        if (pieceId == 0) return std::nullopt;
+    }
+    std::string answered;
+    const bool changed = accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
+        std::string* target = nullptr;
+        rapidjson::Document wearer;
+        for (std::string& text : rows) {
+            rapidjson::Document row = parsed(text);
+            const long long uId = numberOf(row, "u_id");
+            if (uId == *characterUId) {
+                target = &text;
+                wearer = std::move(row);
+            } else if (*pieceUId != 0 && numberOf(row, "equipment_id") == *pieceUId) {
+                return false;  // worn by another
+            }
+        }
+        if (!target) return false;
+        if (*pieceUId != 0) {
+            const int wanted = pieces_[pieceId].characterKind;
+            if (wanted != 0 && wanted != characterKinds_[numberOf(wearer, "character_id")]) return false;
+        }
+        setNumber(wearer, "equipment_id", *pieceUId);
+        *target = compact(wearer);
+        answered = *target;
+        return true;
+    });
+    if (!changed) return std::nullopt;
+    if (*pieceUId != 0) changePiece(ownId, *pieceUId, false);
+    return "{\"chara\":" + answered + "}";
+}
+
+std::optional<std::string> EquipmentEndpoints::setCard(int ownId, const rapidjson::Document& params) {
+    const std::optional<long long> pieceUId = paramOf(params, "equipment_id");
+    const std::optional<long long> cardId = paramOf(params, "card_id");
+    const std::optional<long long> slot = paramOf(params, "slot_index");
+    if (!pieceUId || !cardId || !slot || *slot < 1 || *slot > kSlotMax) return std::nullopt;
+    const std::string slotKey = "slot_card_id" + std::to_string(*slot);
+    long long replaced = 0;
+    bool found = false;
+    // The slot first, then the stock: a refusal of either leaves both as they were, because the
+    // card stock is checked before the slot is written.
+    for (const std::string& text : accounts_.rows(ownId, "user_equipment")) {
+        rapidjson::Document row = parsed(text);
+        if (numberOf(row, "u_id") != *pieceUId) continue;
+        if (*slot > pieces_[numberOf(row, "equipment_id")].slotNum) return std::nullopt;
+        replaced = numberOf(row, slotKey.c_str());
+        found = true;
+    }
+    if (!found) return std::nullopt;
+    const bool stocked = accounts_.editRows(ownId, "user_card", [&](std::vector<std::string>& rows) {
+        auto add = [&](long long id, long long delta) {
+            for (auto it = rows.begin(); it != rows.end(); ++it) {
+                rapidjson::Document row = parsed(*it);
+                if (numberOf(row, "card_id") != id) continue;
+                const long long num = numberOf(row, "num") + delta;
+                if (num < 0) return false;
+                if (num == 0) {
+                    rows.erase(it);
+                } else {
+                    setNumber(row, "num", num);
+                    *it = compact(row);
+                }
+                return true;
+            }
+            if (delta < 0) return false;
+            rows.push_back("{\"own_id\":" + std::to_string(ownId) + ",\"card_id\":" + std::to_string(id) +
+                           ",\"num\":" + std::to_string(delta) + ",\"last_insert_date\":\"" + RowJson::now() + "\"}");
+            return true;
+        };
+        if (*cardId != 0 && !add(*cardId, -1)) return false;
+        if (replaced != 0 && !add(replaced, 1)) return false;
+        return true;
+    });
+    if (!stocked) return std::nullopt;
+    accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
+        return RowJson::changeRow(rows, "u_id", *pieceUId,
+                                  [&](rapidjson::Document& row) { setNumber(row, slotKey.c_str(), *cardId); })
+            .has_value();
+    });
+    return "{\"equipment\":" + tableOf(ownId, "user_equipment") + ",\"card\":" + tableOf(ownId, "user_card") + "}";
+}
+
+std::optional<std::string> EquipmentEndpoints::sellCards(int ownId, const rapidjson::Document& params) {
+    const std::optional<std::vector<long long>> ids = RowJson::positiveList(textOf(params, "list"));
+    const std::optional<std::vector<long long>> counts = RowJson::positiveList(textOf(params, "num_list"));
+    if (!ids || !counts || ids->size() != counts->size()) return std::nullopt;
+    long long gold = 0;
+    long long rings = 0;
+    const bool sold = accounts_.editRows(ownId, "user_card", [&](std::vector<std::string>& rows) {
+        for (size_t i = 0; i < ids->size(); ++i) {
+            auto it = std::find_if(rows.begin(), rows.end(), [&](const std::string& text) {
+                return numberOf(parsed(text), "card_id") == (*ids)[i];
+            });
+            if (it == rows.end()) return false;
+            rapidjson::Document row = parsed(*it);
+            const long long left = numberOf(row, "num") - (*counts)[i];
+            if (left < 0) return false;
+            const Card& card = cards_[(*ids)[i]];
+            gold += card.money * (*counts)[i];
+            rings += card.ring * (*counts)[i];
+            if (left == 0) {
+                rows.erase(it);
+            } else {
+                setNumber(row, "num", left);
+                *it = compact(row);
+            }
+        }
+        return true;
+    });
+    if (!sold) return std::nullopt;
+    long long money = 0;
+    long long ringNum = 0;
+    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
+        return RowJson::pay(rows, gold, rings, money, ringNum);
+    });
+    return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
+           ",\"card\":" + tableOf(ownId, "user_card") + "}";
+}

@@ -1,0 +1,35 @@
+#include "equipment/CardDetailScene.h"
+
+#include <fmt/format.h>
+
+#include "data/master/CardMaster.h"
+#include "ui/CSLoaderEx.h"
+
+bool CardDetailScene::init(int cardId) {
+    if (!SceneBase::init()) return false;
+    cardId_ = cardId;
+    setSceneLoadState(&CardDetailScene::sceneLoadStateLayerLoad);
+    return true;
+}
+
+std::string CardDetailScene::cardImagePath(int imageNo) { return fmt::format(kCardImageFormat, imageNo); }
+
+bool CardDetailScene::sceneLoadStateLayerLoad() {
+    layout_ = CSLoaderEx::createNode(kFile);
+    if (!layout_) {
+        setSceneLoadState(nullptr);
+        return true;
+    }
+    addChild(layout_);
+    layout_->setCommonButtonCallbackShort("ReturnButton", [this](engine::Node*) { callbackReturn(); });
+    _escapeKeyCallback = [this] { callbackReturn(); };
+    const CardMasterValueEx& card = *CardMaster::getOrCreate()->getValueFromPrimaryKey(cardId_);
+    layout_->setLabelString("NameFrame.Text", card.name());
+    layout_->setLabelString("StatusFrame.Text", card.status_comment());
+    layout_->setLabelString("StoryFrame.Text", card.comment());
+    layout_->replaceSprite("CardBack.Illust", cardImagePath(card.image_no()));
+    setSceneLoadState(nullptr);
+    return true;
+}
+
+void CardDetailScene::callbackReturn() { popSwitchScene(kTransitionAnimationLoading); }

@@ -1,0 +1,77 @@
+#include "equipment/EquipmentScreens.h"
+
+#include "character/CharacterDetailScene.h"
+#include "core/SceneFactory.h"
+#include "data/master/CardMaster.h"
+#include "data/master/EquipmentMaster.h"
+#include "data/user/UserEquipment.h"
+#include "equipment/CardDetailScene.h"
+#include "equipment/CardListScene.h"
+#include "equipment/EquipDetailScene.h"
+#include "equipment/EquipListScene.h"
+
+namespace {
+
+// A whole-number argument that must be there.
+bool required(const SceneArgs& args, const char* name, int& value) {
+    bool given = false;
+    return SceneFactory::readInt(args, name, value, given) && given;
+}
+
+engine::Scene* equipList(const SceneArgs& args) {
+    int mode = EquipListScene::kShowModeHome;
+    int restriction = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "mode", mode, given)) return nullptr;
+    if (!SceneFactory::readInt(args, "restriction", restriction, given)) return nullptr;
+    if (!given && !SceneFactory::readInt(args, "kind", restriction, given)) return nullptr;
+    if (mode < EquipListScene::kShowModeHome || mode > EquipListScene::kShowModeSlotEnchant || restriction < 0) {
+        return nullptr;
+    }
+    return EquipListScene::createScene(static_cast<EquipListScene::ShowMode>(mode), {}, restriction);
+}
+
+engine::Scene* equipDetail(const SceneArgs& args) {
+    int uId = 0;
+    // Only the player's own pieces go by u_id.
+    if (!required(args, "u_id", uId) || !UserEquipment::getOrCreate()->findValue(uId)) return nullptr;
+    return EquipDetailScene::createScene(uId);
+}
+
+engine::Scene* equipDetailResult(const SceneArgs& args) {
+    int equipmentId = 0;
+    if (!required(args, "equipment_id", equipmentId) ||
+        EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(equipmentId)->equipment_id() == 0) {
+        return nullptr;
+    }
+    return EquipDetailScene::createSceneFromResult(equipmentId);
+}
+
+engine::Scene* cardList(const SceneArgs& args) {
+    int mode = CardListScene::kShowModeBox;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "mode", mode, given)) return nullptr;
+    if (mode < CardListScene::kShowModeBox || mode > CardListScene::kShowModeSell) return nullptr;
+    return CardListScene::createScene(static_cast<CardListScene::ShowMode>(mode), {}, {});
+}
+
+engine::Scene* cardDetail(const SceneArgs& args) {
+    int cardId = 0;
+    if (!required(args, "card_id", cardId) || CardMaster::getOrCreate()->getValueFromPrimaryKey(cardId)->card_id() == 0) {
+        return nullptr;
+    }
+    return CardDetailScene::createScene(cardId);
+}
+
+}  // namespace
+
+void installEquipmentScreens() {
+    SceneFactory::setMaker("equip-list", equipList, {"mode", "restriction"});
+    SceneFactory::setMaker("equip-detail", equipDetail, {"u_id"});
+    SceneFactory::setMaker("equip-detail-result", equipDetailResult, {"equipment_id"});
+    SceneFactory::setMaker("card-list", cardList, {"mode"});
+    SceneFactory::setMaker("card-detail", cardDetail, {"card_id"});
+    CharacterDetailScene::setEquipmentPicker([](int characterKind, std::function<void(int uId)> decided) {
+        return EquipListScene::createScene(EquipListScene::kShowModeCharacter, std::move(decided), characterKind);
+    });
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// Registers the equipment and card screens with SceneFactory and installs the equipment picker
+// of the character detail:
+// - "equip-list" (arguments "mode" 0 to 5, default 0, and "restriction", a character kind, 0 for
+//   none; "kind" is read the same): EquipListScene with no select callback, as the home menu,
+//   the full-box popup and the warehouse open it;
+// - "equip-detail" (argument "u_id", one of the player's pieces): EquipDetailScene;
+// - "equip-detail-result" (argument "equipment_id"): the detail of a master piece, as reward and
+//   record lists open it;
+// - "card-list" (argument "mode" 0 to 2, default 0): CardListScene with nothing marked;
+// - "card-detail" (argument "card_id"): CardDetailScene.
+void installEquipmentScreens();
