@@ -95,13 +95,7 @@ std::optional<std::string> CharacterEndpoints::answer(const std::string& path, c
 std::optional<std::string> CharacterEndpoints::changeRow(int ownId, long long uId, bool lock, int& code) {
     std::optional<std::string> answered;
     accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
-        answered = RowJson::changeRow(rows, "u_id", uId, [lock](rapidjson::Document& row) {
-            if (lock) {
-                setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
-            } else {
-                setNumber(row, "new_flag", 0);
-            }
-        });
+        answered = RowJson::lockOrSeeRow(rows, uId, lock);
         return answered.has_value();
     });
     if (!answered) {

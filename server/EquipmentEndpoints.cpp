@@ -89,13 +89,7 @@ std::string EquipmentEndpoints::tableOf(int ownId, const char* table) {
 std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long uId, bool lock) {
     std::optional<std::string> answered;
     accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
-        answered = RowJson::changeRow(rows, "u_id", uId, [lock](rapidjson::Document& row) {
-            if (lock) {
-                setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
-            } else {
-                setNumber(row, "new_flag", 0);
-            }
-        });
+        answered = RowJson::lockOrSeeRow(rows, uId, lock);
         return answered.has_value();
     });
     if (!answered) return std::nullopt;

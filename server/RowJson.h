@@ -137,6 +137,18 @@ inline std::optional<std::string> changeRow(std::vector<std::string>& rows, cons
     return std::nullopt;
 }
 
+// The boxes' lock and "seen" requests on the row of `uId`: flips its "lock_flg" (lock) or clears
+// its "new_flag"; the row as it now reads, none without a row of that u_id.
+inline std::optional<std::string> lockOrSeeRow(std::vector<std::string>& rows, long long uId, bool lock) {
+    return changeRow(rows, "u_id", uId, [lock](rapidjson::Document& row) {
+        if (lock) {
+            setNumber(row, "lock_flg", numberOf(row, "lock_flg") != 0 ? 0 : 1);
+        } else {
+            setNumber(row, "new_flag", 0);
+        }
+    });
+}
+
 // Pays gold and rings into the player record (the one row of "user_data"), writing the new
 // balances out; false when there is no record.
 inline bool pay(std::vector<std::string>& rows, long long gold, long long rings, long long& money, long long& ringNum) {
