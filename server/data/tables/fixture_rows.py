@@ -372,6 +372,22 @@ MASTER_ROWS = {
     ],
 }
 
+# The battle scenes' own stage: the tunnel train, the stormy ship and the quick win, each a
+# situation of its own; and the undying swordsman with the theme his skill needs.
+MASTER_ROWS["quest_master"] += [
+    quest(5101, "トンネル列車〜小鬼", 1, 2, "", situation_type=1, stage_effect=1),
+    quest(5102, "荒波の船〜魔女", 1, 2, "", situation_type=2, stage_effect=1),
+    quest(5103, "草原の速攻〜魔女", 1, 2, "", stage_effect=1, speed_reward="8:1:1", speed_reward_turn=10),
+]
+MASTER_ROWS["stage_master"].append(
+    {"stage_id": 51, "name": "試しの道", "icon_number": 1, "next_stage_ids": "", "quest_ids": "5101:5102:5103",
+     "invasion_num": 0, "bonus_quest_id": 0, "side_story_chara_id": 0, "event_difficult": "",
+     "clear_reward": "0:500:0", "clear_reward_comment": "ゴールド500"})
+MASTER_ROWS["thema_master"].append({"thema_id": 4, "name": "不死"})
+MASTER_ROWS["character_master"].append(
+    dict(MASTER_ROWS["character_master"][0], character_id=4, character_root_id=4, root_id=4, name="ホネスケ",
+         street_name="不死の剣士", thema_ids="1:4"))
+
 def character(u_id, character_id, lv, skill_lv, element_lv, limit_num, equipment_id, lock_flg, status, date,
               new_flag=0):
     """A row of the player's roster; its totals are its base status values."""
