@@ -9,29 +9,40 @@ SocketIOBattleRelay::~SocketIOBattleRelay() { close(); }
 
 void SocketIOBattleRelay::connect(const std::string& path, ConnectCallback callback) {
     path_ = path;
-    client_ = QfnSocketIO::getOrCreate()->connect(path, [this, callback = std::move(callback)](QfnSocketIOClient* client) {
-        if (client) client_ = client;
+    open_ = true;
+    QfnSocketIO::getOrCreate()->connect(path, [callback = std::move(callback)](QfnSocketIOClient* client) {
         if (callback) callback(client != nullptr);
     });
 }
 
+QfnSocketIOClient* SocketIOBattleRelay::client() const {
+    if (!open_ || !QfnSocketIO::_instance) return nullptr;
+    return QfnSocketIO::_instance->client(path_);
+}
+
 bool SocketIOBattleRelay::on(const std::string& event, EventHandler handler) {
-    return client_ && client_->on(event, std::move(handler));
+    QfnSocketIOClient* current = client();
+    return current && current->on(event, std::move(handler));
 }
 
 bool SocketIOBattleRelay::emit(const std::string& event, const engine::ValueMap& params) {
-    return client_ && client_->emit(event, params);
+    QfnSocketIOClient* current = client();
+    return current && current->emit(event, params);
 }
 
 std::string SocketIOBattleRelay::getSocketId() const {
-    if (!client_ || !client_->socketClient()) return "";
-    return client_->socketClient()->socketId();
+    QfnSocketIOClient* current = client();
+    if (!current || !current->socketClient()) return "";
+    return current->socketClient()->socketId();
 }
 
-int SocketIOBattleRelay::getState() const { return client_ ? static_cast<int>(client_->getState()) : 0; }
+int SocketIOBattleRelay::getState() const {
+    QfnSocketIOClient* current = client();
+    return current ? static_cast<int>(current->getState()) : 0;
+}
 
 void SocketIOBattleRelay::close() {
-    if (!client_) return;
-    client_ = nullptr;
+    if (!open_) return;
+    open_ = false;
     if (QfnSocketIO::_instance) QfnSocketIO::_instance->close(path_);
 }

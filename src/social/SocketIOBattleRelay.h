@@ -23,7 +23,11 @@ public:
     void close() override;
 
 private:
+    // The namespace's client as QfnSocketIO holds it now, null once this relay closed it. The
+    // registry owns the client and drops it when the socket closes, so the relay asks each time
+    // rather than keep a pointer that could outlive it.
+    QfnSocketIOClient* client() const;
+
     std::string path_;
-    // Borrowed from QfnSocketIO, which owns the connection; null once closed.
-    QfnSocketIOClient* client_ = nullptr;
+    bool open_ = false;
 };
