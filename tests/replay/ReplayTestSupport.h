@@ -32,6 +32,7 @@
 #include "story/ConversationScene.h"
 #include "support/ApiSteps.h"
 #include "support/LayoutReading.h"
+#include "support/ScreenSteps.h"
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
@@ -106,49 +107,23 @@ protected:
     // time and the network
     bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
     // Steps frames, letting every reply in as it comes, until `done` holds.
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) { return steps.stepUntil(done, maxFrames); }
     // Lets the running slides and button moves end.
-    void settle(float seconds = 0.6f) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
-    }
+    void settle(float seconds = 0.6f) { steps.settle(seconds); }
 
     // Steps until no screen switch is under way, so that the scene running is the one switched to.
-    bool waitForSwitch() {
-        return stepUntil([] {
-            return SwitchScene::_sceneInstance == nullptr &&
-                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
-        });
-    }
+    bool waitForSwitch() { return steps.waitForSwitch(); }
 
     // screens
-    static SceneBase* runningScreen() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
-    }
+    static SceneBase* runningScreen() { return support::ScreenSteps::runningScreen(); }
     template <class T>
     static T* running() {
-        return dynamic_cast<T*>(runningScreen());
+        return support::ScreenSteps::running<T>();
     }
     // Opens a screen by name the way the area map and --screen do, and waits until it shows.
     template <class T>
     T* open(const std::string& name, const SceneArgs& args = {}) {
-        engine::Scene* next = SceneFactory::createScene(name, args);
-        EXPECT_NE(next, nullptr) << name;
-        if (!next) return nullptr;
-        engine::Handle<engine::Scene> held(next);
-        // The doubles are no screens: after a switch to one nothing reopens the guard.
-        EXPECT_TRUE(waitForSwitch());
-        SceneBase::_sceneReplaceScene = true;
-        SceneBase::replaceScene(next, kTransitionAnimationLoading);
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return engine::Director::shared().runningScene() == next && screen && screen->getLayer();
-        })) << name;
-        settle();
-        return screen;
+        return steps.open<T>(name, args);
     }
 
     // what the player sees (text, shown, enabled come with LayoutReading)
@@ -161,14 +136,7 @@ protected:
         return picture ? picture->displayedColor() : engine::Color3{0, 0, 0};
     }
     // The layout of a list's row, scrolled into sight first as a player drags it.
-    CSLoaderEx* row(engine::ui::TableView* table, size_t index) {
-        if (!table) return nullptr;
-        // Content that fits the view stays where the table put it.
-        const float low = table->minContainerOffset().y;
-        if (low < 0) table->setContentOffset({0, std::clamp(-table->offsetFromIndex(index).y, low, 0.0f)});
-        frames.step();
-        return CSTableView::layoutOf(table->cellAtIndex(index));
-    }
+    CSLoaderEx* row(engine::ui::TableView* table, size_t index) { return steps.row(table, index); }
     // The first text of every row, in order.
     std::vector<std::string> rowTexts(engine::ui::TableView* table, const std::string& path = "background.text1") {
         std::vector<std::string> texts;
@@ -177,17 +145,8 @@ protected:
         return texts;
     }
     // Taps the middle of a row as it stands on screen.
-    void tapRow(engine::ui::TableView* table, size_t index) {
-        ASSERT_NE(row(table, index), nullptr) << "no row " << index << " in sight";
-        engine::ui::TableCell* cell = table->cellAtIndex(index);
-        const engine::Size size = table->dataSource()->cellSizeForTable(table);
-        touches.tap(cell->toWorldSpace({size.width / 2, size.height / 2}));
-    }
-    void tap(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        ASSERT_NE(node, nullptr) << path;
-        touches.tapNode(node);
-    }
+    void tapRow(engine::ui::TableView* table, size_t index) { steps.tapRow(table, index); }
+    void tap(CSLoaderEx* layout, const std::string& path) { steps.tap(layout, path); }
     // The conversation numbers the server was asked for, in order.
     std::vector<int> conversationsAsked() {
         std::vector<int> numbers;
@@ -216,6 +175,7 @@ protected:
         return shots.shoot(frames, "replay", name);
     }
 
+    support::ScreenSteps steps{frames, touches};
     // The taps' sounds (sheet, cue), in order.
     std::vector<std::pair<int, int>> sounds;
     support::ScreenDoubles makers;
