@@ -51,21 +51,25 @@ TEST_F(HelpTest, TappingACategoryOpensItAloneAndTappingItAgainClosesItInPlace) {
     ASSERT_NE(screen, nullptr);
     UIHelp* help = screen->help();
     ASSERT_NE(help, nullptr);
-    const std::vector<std::string> categories{"はじめに", "バトル", "キャラクター", "お問い合わせ", "ちょっとしたコツ"};
+    const std::vector<std::string> categories{"はじめに", "バトル", "キャラクター", "お問い合わせ", "ショップ", "フレンド",
+                                              "アリーナ", "ちょっとしたコツ"};
     EXPECT_EQ(visibleTitles(help), categories);
     EXPECT_EQ(help->textLabel()->text(), qfn::LocalizedStrings::getInstance()->get("HelpInfo"));
 
     tapRow(help, rowOf(help, "はじめに"));
-    EXPECT_EQ(visibleTitles(help), (std::vector<std::string>{"はじめに", "ゲームの流れ", "画面の見かた", "バトル",
-                                                             "キャラクター", "お問い合わせ", "ちょっとしたコツ"}));
+    std::vector<std::string> first = categories;
+    first.insert(first.begin() + 1, {"ゲームの流れ", "画面の見かた"});
+    EXPECT_EQ(visibleTitles(help), first);
     tapRow(help, rowOf(help, "バトル"));
-    EXPECT_EQ(visibleTitles(help), (std::vector<std::string>{"はじめに", "バトル", "攻撃のしかた", "オート",
-                                                             "コンティニュー", "キャラクター", "お問い合わせ",
-                                                             "ちょっとしたコツ"}));
-    const float before = screenY(help, rowOf(help, "はじめに"));
+    std::vector<std::string> second = categories;
+    second.insert(second.begin() + 2, {"攻撃のしかた", "オート", "コンティニュー"});
+    EXPECT_EQ(visibleTitles(help), second);
+    // The opened category sits near the top; closing it keeps it and the rows above in place.
+    const float before = screenY(help, rowOf(help, "バトル"));
+    ASSERT_GT(before, 0);
     tapRow(help, rowOf(help, "バトル"));
     EXPECT_EQ(visibleTitles(help), categories);
-    EXPECT_FLOAT_EQ(screenY(help, rowOf(help, "はじめに")), before) << "the rows above stay in place";
+    EXPECT_FLOAT_EQ(screenY(help, rowOf(help, "バトル")), before) << "the rows above stay in place";
 
     // A category without pages opens with none.
     tapRow(help, rowOf(help, "お問い合わせ"));

@@ -87,7 +87,10 @@ protected:
     // Plays the fixture account: its record and settings as the server answers them.
     void play(const std::string& account) {
         RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-        ASSERT_TRUE(RegistManager::getOrCreate()->registConfRequest());
+        // The registration as the start road sends it, for the own id its reply carries.
+        ASSERT_TRUE(HttpClientEx::getInstance()->sendPost(RegistManager::kRegistConfPhpFileName, [](engine::ValueMap& reply) {
+            RegistManager::getOrCreate()->callbackRegistConfRequest(reply);
+        }));
         ASSERT_TRUE(waitForIdle());
         ASSERT_TRUE(UserData::getInstance()->initRequest());
         ASSERT_TRUE(waitForIdle());
@@ -132,12 +135,15 @@ protected:
     // Taps a table cell's middle, scrolled into sight first as a player drags it.
     void tapCell(engine::ui::TableView* table, size_t index) {
         ASSERT_NE(table, nullptr);
-        const float bottom = table->offsetFromIndex(index).y;
-        table->setContentOffset({0, std::clamp(-bottom, table->minContainerOffset().y, 0.0f)});
-        frames.step();
-        engine::ui::TableCell* cell = table->cellAtIndex(index);
-        ASSERT_NE(cell, nullptr) << "no cell " << index << " in sight";
         const engine::Size size = table->dataSource()->tableCellSizeForIndex(table, index);
+        engine::ui::TableCell* cell = table->cellAtIndex(index);
+        if (!cell || !table->isInView(cell->toWorldSpace({size.width / 2, size.height / 2}))) {
+            const float bottom = table->offsetFromIndex(index).y;
+            table->setContentOffset({0, std::clamp(-bottom, table->minContainerOffset().y, 0.0f)});
+            frames.step();
+            cell = table->cellAtIndex(index);
+        }
+        ASSERT_NE(cell, nullptr) << "no cell " << index << " in sight";
         touches.tap(cell->toWorldSpace({size.width / 2, size.height / 2}));
     }
     // The popups of a layout file open on the screen.

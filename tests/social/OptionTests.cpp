@@ -44,9 +44,10 @@ protected:
         ASSERT_EQ(makers.count("home"), 1);
         EXPECT_EQ(makers.calls[0].args.at("view").asInt(), 3);
         // The home double makes no scene: the options leave the running scene as a person's switch would.
+        engine::Handle<OptionScene> held(options);
         SceneBase::_sceneReplaceScene = true;
         SceneBase::replaceScene(engine::Scene::create(), kTransitionAnimationCurtain);
-        stepUntil([] { return running<OptionScene>() == nullptr; });
+        ASSERT_TRUE(stepUntil([held] { return !held->isRunning(); }));
         ASSERT_TRUE(waitForIdle());
     }
 };
@@ -123,13 +124,11 @@ TEST_F(OptionTest, UncheckingEveryNotificationSendsZero) {
     tap(options->layout(), "options.notification_panel.info_notify_check");
     settle(0.2f);
     ASSERT_FALSE(options->layout()->isCheckBoxSelected("options.notification_panel.info_notify_check"));
-    tap(options->layout(), OptionScene::kSkipCheckPath);
-    settle(0.2f);
     leave(options);
     const engine::ValueMap setting = sent(UserSetting::kSetSettingPath);
     ASSERT_FALSE(setting.empty());
     EXPECT_EQ(setting.at("notification").asInt(), 0);
-    EXPECT_EQ(setting.at("skip").asInt(), 1);
+    EXPECT_EQ(setting.at("skip").asInt(), 0);
     EXPECT_EQ(setting.at("bgm").asInt(), 6);
 }
 

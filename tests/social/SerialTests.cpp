@@ -13,7 +13,11 @@ protected:
     static std::string bannerOf(SerialScene* serial, size_t index) {
         engine::ui::TableCell* cell = serial->table() ? serial->table()->cellAtIndex(index) : nullptr;
         auto* banner = cell ? dynamic_cast<engine::Sprite*>(cell->childByName("banner")) : nullptr;
-        return banner && banner->texture() ? banner->texture()->path() : "<none>";
+        if (!banner || !banner->texture()) return "<none>";
+        // The image's name below the assets folder.
+        const std::string& path = banner->texture()->path();
+        const size_t at = path.find("image/");
+        return at == std::string::npos ? path : path.substr(at);
     }
     static std::vector<int> ids(SerialScene* serial) {
         std::vector<int> out;

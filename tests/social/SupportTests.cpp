@@ -11,7 +11,7 @@ protected:
     // Taps the entry at the place from the top.
     void tapEntry(SupportScene* support, size_t position) {
         tapCell(support->table(), support->entries().size() - 1 - position);
-        settle(0.2f);
+        settle();
     }
     static size_t childCount(SupportScene* support, const std::function<bool(engine::Node*)>& match) {
         size_t n = 0;
