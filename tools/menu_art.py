@@ -48,13 +48,13 @@ SLIDER = {"bar": "image/battle/menu/slider_bar.png", "progressBar": "image/battl
 # The local server's serial campaigns and recommended apps have banners of these names.
 SERIAL_BANNERS = {7601: ("SPRING", (230, 120, 150)), 7602: ("FRIEND", (90, 150, 220)),
                   7603: ("ANNIV", (220, 170, 60)), 7604: ("GIFT", (120, 190, 110))}
-APP_BANNERS = {"app_bird.png": ("MIVY BIRD", (80, 170, 220)), "app_puzzle.png": ("PUZZLE", (200, 110, 200)),
-               "app_quiz.png": ("QUIZ", (240, 150, 60))}
+APP_BANNERS = {"app_bird.png": ("MIVY BIRD", (80, 170, 220)), "app_puzzle.png": ("BLOCKS", (200, 110, 200)),
+               "app_quiz.png": ("TRIVIA", (240, 150, 60))}
 
 
 def backdrop(title):
     return node("Panel", "BG", anchor=[0, 0], position=[0, 0], size=[W, 320], backgroundColor=BACKDROP, children=[
-        text("Title", title, 24, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")])
+        text("Title", title, 150, TOP - 16, 13, BROWN, anchor=(0, 0.5), align="left")])
 
 
 def return_button(name):
@@ -141,8 +141,8 @@ def help_screens():
     write_layout("csb/home/00312_home_help_00.csb", layer("HelpScene", [
         backdrop("ヘルプ"), return_button("Button_4")]))
     write_layout("csb/home/00312_home_help_00_layer.csb", layer("HelpLayer", [
-        node("Panel", "chara_frame17_7", anchor=[0, 0], position=[14, 44], size=[190, 228], backgroundColor=SHEET),
-        node("Panel", "frame21_6", anchor=[0, 0], position=[212, 44], size=[342, 228], backgroundColor=FIELD)]))
+        node("Panel", "chara_frame17_7", anchor=[0, 0], position=[14, 44], size=[190, 210], backgroundColor=SHEET),
+        node("Panel", "frame21_6", anchor=[0, 0], position=[212, 44], size=[342, 210], backgroundColor=FIELD)]))
 
 
 def check(name, x, y):
@@ -195,9 +195,10 @@ def other():
 
 
 def pictures():
+    # A border only: the banner shows through the middle.
     frame = make_art.Image(800, 160)
-    frame.round_rect(0, 0, 800, 160, 16, (120, 80, 40, 255))
-    frame.round_rect(8, 8, 792, 152, 10, (0, 0, 0, 0))
+    for x0, y0, x1, y1 in ((0, 0, 800, 8), (0, 152, 800, 160), (0, 0, 8, 160), (792, 0, 800, 160)):
+        frame.rect(x0, y0, x1, y1, (120, 80, 40, 255))
     frame.save(BANNER_FRAME)
     for serial_id, (word, colour) in SERIAL_BANNERS.items():
         banner = make_art.Image(780, 150, colour + (255,))
