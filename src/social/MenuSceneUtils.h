@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/Value.h"
+
 class SceneBase;
 namespace engine {
+class Node;
 class Scene;
 }
 
@@ -20,6 +23,9 @@ public:
     // "profile", "serial", "support", "help", "option" and "other".
     static void installScreens();
     static void returnToHome();
+    // Opens the server's error popup with the reply's "error" map on the screen at the z order;
+    // false when the reply carries no error.
+    static bool openErrorMessage(engine::Node* screen, const engine::ValueMap& reply, int z);
     // The localized text of the id ("**NoStringID(id)**" when the strings file lacks it).
     static std::string localized(const std::string& id);
 };

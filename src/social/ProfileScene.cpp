@@ -1,6 +1,5 @@
 #include "social/ProfileScene.h"
 
-#include "core/ErrorMessagePopup.h"
 #include "core/HttpClientEx.h"
 #include "core/HttpRequestCover.h"
 #include "data/user/ReplyCheck.h"
@@ -114,16 +113,8 @@ void ProfileScene::sendNameOrWord(const char* path, const char* key) {
 }
 
 void ProfileScene::onReceiveNameOrWord(const char* key, engine::ValueMap& reply) {
-    auto error = reply.find("error");
-    if (error != reply.end()) {
-        // The input popup stays open with the typed text, for a correction.
-        if (ErrorMessagePopup* popup = ErrorMessagePopup::create()) {
-            popup->setMessage(error->second.asValueMap());
-            addChild(popup, kErrorPopupZ);
-            popup->open();
-        }
-        return;
-    }
+    // The input popup stays open with the typed text, for a correction.
+    if (MenuSceneUtils::openErrorMessage(this, reply, kErrorPopupZ)) return;
     const bool name = std::string(key) == "name";
     if (!ReplyCheck(name ? kSetNamePath : kSetWordPath).hasKeys(reply, {key})) return;
     if (UserDataValueEx* user = UserData::getInstance()->getValue()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/ErrorMessagePopup.h"
 #include "core/HttpClientEx.h"
 #include "core/HttpRequestCover.h"
 #include "data/user/ReplyCheck.h"
@@ -174,14 +173,8 @@ void SerialScene::onPushedRegisterSerialButton() {
 
 void SerialScene::onReceiveRegisterSerialRequest(engine::ValueMap& reply) {
     if (!ReplyCheck(kInputPath).hasKeys(reply, {"result", "enable"})) return;
-    auto error = reply.find("error");
-    if (error != reply.end()) {
-        if (ErrorMessagePopup* popup = ErrorMessagePopup::create()) {
-            popup->setMessage(error->second.asValueMap());
-            addChild(popup, kErrorPopupZ);
-            popup->open();
-        }
-    }
+    // The result's popup follows the server's message either way.
+    MenuSceneUtils::openErrorMessage(this, reply, kErrorPopupZ);
     switch (reply.at("result").asInt()) {
         case kResultSuccess:
             if (inputPopup_) inputPopup_->close();

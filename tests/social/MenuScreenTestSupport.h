@@ -32,6 +32,7 @@
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
 #include "support/SceneQuery.h"
+#include "support/ScreenSteps.h"
 #include "support/ScreenDoubles.h"
 #include "support/SuiteServer.h"
 #include "support/Workers.h"
@@ -100,15 +101,11 @@ protected:
     }
 
     bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
-    void settle(float seconds = 0.8f) { stepUntil([] { return false; }, static_cast<int>(seconds * 30)); }
-
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) { return steps.stepUntil(done, maxFrames); }
+    void settle(float seconds = 0.8f) { steps.settle(seconds); }
     template <class T>
     static T* running() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<T*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
+        return support::ScreenSteps::running<T>();
     }
     // Opens a screen by name the way the home menu and --screen do, and waits until it shows.
     template <class T>
@@ -117,6 +114,8 @@ protected:
         EXPECT_NE(next, nullptr) << name;
         if (!next) return nullptr;
         engine::Handle<engine::Scene> held(next);
+        EXPECT_TRUE(steps.waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
         SceneBase::replaceScene(next, kTransitionAnimationLoading);
         T* screen = nullptr;
         EXPECT_TRUE(stepUntil([&] {
@@ -126,12 +125,7 @@ protected:
         settle();
         return screen;
     }
-
-    void tap(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        ASSERT_NE(node, nullptr) << path;
-        touches.tapNode(node);
-    }
+    void tap(CSLoaderEx* layout, const std::string& path) { steps.tap(layout, path); }
     // Taps a table cell's middle, scrolled into sight first as a player drags it.
     void tapCell(engine::ui::TableView* table, size_t index) {
         ASSERT_NE(table, nullptr);
@@ -168,6 +162,7 @@ protected:
     const std::vector<std::string>& openedUrls() const { return engine::Application::shared().openedUrls(); }
     std::string shoot(const std::string& name) { return shots.shoot(frames, "menus", name); }
 
+    support::ScreenSteps steps{frames, touches};
     support::ScreenDoubles makers;
     support::RenderShots shots;
     static inline support::LocalServer* server = nullptr;
