@@ -783,7 +783,11 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
         int damage = calculateDamage(selfHit ? attacker->getAttackValue() : attackerAttack, defenseUsed,
                                      multiplier / static_cast<float>(hitCount),
                                      elementCorrect, extraDefense);
-        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(), target->getAilmentWholeTypes());
+        // The target's ailments count only for an attacker whose equipment raises damage by them.
+        static const std::vector<PHPDefine::AilmentWholeType> kNoAilments;
+        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(),
+                                     attacker->getEquipment().getAilmentDamage().empty() ? kNoAilments
+                                                                                          : target->getAilmentWholeTypes());
         if (target->checkSpecialAilment(BattleBase::kSpecialAilmentTypeDamageNullification)) damage = 0;
         // The combo has been read: the hit ends the element ailment.
         target->resetElementAilment();
