@@ -21,6 +21,7 @@
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
+#include "ShopEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
@@ -97,6 +98,7 @@ private:
     PartyEndpoints parties_;
     EventEndpoints events_;
     RewardEndpoints rewards_;
+    ShopEndpoints shops_;
     EquipmentEndpoints equipment_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

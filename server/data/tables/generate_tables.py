@@ -13,6 +13,7 @@ import fixture_equipment
 import fixture_growth
 import fixture_parties
 import fixture_roster
+import fixture_shops
 import fixture_synthesis
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
@@ -22,6 +23,9 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the shops' items, avatars and books.
+for _name, _rows in fixture_shops.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -311,6 +315,7 @@ def endpoint_replies():
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
+        **fixture_shops.replies(),
     }
 
 
@@ -381,6 +386,8 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
+    "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
