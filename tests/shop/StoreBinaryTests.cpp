@@ -18,12 +18,12 @@ TEST_F(GameBinaryTest, TheStoresOpenThroughTheScreenOption) {
     EXPECT_EQ(server.received("/shop/ring/get_exchange_config.php").size(), 1u);
 }
 
-// The home's store view, and the expansion its button opens.
+// The home's store view, and the expansion its button opens once the helper bonus is closed.
 TEST_F(GameBinaryTest, TheBoxExpansionOpensFromTheStoreView) {
     ASSERT_TRUE(server.reset());
     const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/shop/binary-expansion.png";
     std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
-    const std::string tree = run("--account shops --screen home:4 --tap 486,144@150 --frames 220 --tree --screenshot " + shot);
+    const std::string tree = run("--account shops --screen home:4 --tap 284,56@150 --tap 486,144@190 --frames 260 --tree --screenshot " + shot);
     EXPECT_EQ(exitCode, 0) << errors;
     EXPECT_NE(tree.find("CharaLimitExpansionPopup"), std::string::npos) << tree.substr(0, 2000);
     EXPECT_NE(tree.find("195体"), std::string::npos);
