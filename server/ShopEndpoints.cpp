@@ -198,6 +198,14 @@ ShopEndpoints::Stones ShopEndpoints::stones(int ownId) {
     return out;
 }
 
+bool ShopEndpoints::spendRings(int ownId, long long price) {
+    return price >= 0 && editRecord(accounts_, ownId, [&](rapidjson::Document& row) {
+        if (numberOf(row, "ring_num") < price) return false;
+        setNumber(row, row, "ring_num", numberOf(row, "ring_num") - price);
+        return true;
+    });
+}
+
 bool ShopEndpoints::pay(int ownId, long long price, bool paidOnly) {
     const Stones held = stones(ownId);
     if (price < 0 || (paidOnly ? held.paid : held.paid + held.free) < price) return false;
@@ -363,12 +371,7 @@ std::optional<std::string> ShopEndpoints::exchangeRing(int ownId, const std::str
     auto& a = reply.GetAllocator();
     const rapidjson::Value* offer = config.HasMember("item") ? findOffer(config["item"], "order_id", orderId) : nullptr;
     const long long price = offer ? numberOf(*offer, "price") : 0;
-    const bool paid = offer && price >= 0 && editRecord(accounts_, ownId, [&](rapidjson::Document& row) {
-        if (numberOf(row, "ring_num") < price) return false;
-        setNumber(row, row, "ring_num", numberOf(row, "ring_num") - price);
-        return true;
-    });
-    if (!paid) {
+    if (!offer || !spendRings(ownId, price)) {
         setNumber(reply, reply, "result", 0);
         return compact(reply);
     }
@@ -410,12 +413,7 @@ std::optional<std::string> ShopEndpoints::exchangeBook(int ownId, const std::str
     rapidjson::Value open = openBookOffers(ownId, reply, memberOf(config, "book"));
     const rapidjson::Value* offer = findOffer(open, "book_id", bookId);
     const long long price = offer ? numberOf(*offer, "price") : 0;
-    const bool paid = offer && price >= 0 && editRecord(accounts_, ownId, [&](rapidjson::Document& row) {
-        if (numberOf(row, "ring_num") < price) return false;
-        setNumber(row, row, "ring_num", numberOf(row, "ring_num") - price);
-        return true;
-    });
-    if (!paid) {
+    if (!offer || !spendRings(ownId, price)) {
         setNumber(reply, reply, "result", 0);
         return compact(reply);
     }

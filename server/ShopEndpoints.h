@@ -70,6 +70,8 @@ private:
     Stones stones(int ownId);
     // Spends the price (paid stones only when `paidOnly`); false, changing nothing, when short.
     bool pay(int ownId, long long price, bool paidOnly);
+    // Spends the price in rings; false, changing nothing, when short.
+    bool spendRings(int ownId, long long price);
     // The avatar offers whose avatars the account does not hold yet.
     rapidjson::Value openAvatarOffers(int ownId, rapidjson::Document& doc, const rapidjson::Value& offers);
     rapidjson::Value openBookOffers(int ownId, rapidjson::Document& doc, const rapidjson::Value& offers);

@@ -7,16 +7,12 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ui/PageView.h"
 #include "lib/StrUtils.h"
+#include "shop/ShopJson.h"
 #include "ui/frame/Header.h"
 
 namespace {
 
 const engine::Color4 kRed(255, 0, 0, 255);
-
-int intAt(const engine::ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it == map.end() ? 0 : it->second.asInt();
-}
 
 std::string boxes(int count) { return qfn::StrUtils::numberFormat(count) + CharaLimitExpansionPopup::kUnit; }
 
@@ -45,9 +41,9 @@ bool CharaLimitExpansionPopup::initWith(UserData* user) {
 }
 
 void CharaLimitExpansionPopup::onReceivedSettingResponse(engine::ValueMap& reply) {
-    price_ = intAt(reply, "price");
-    append_ = intAt(reply, "append");
-    max_ = intAt(reply, "max");
+    price_ = ShopJson::at(reply, "price").asInt();
+    append_ = ShopJson::at(reply, "append").asInt();
+    max_ = ShopJson::at(reply, "max").asInt();
     setButtonAsRemoveAfterClose("CloseBtn");
     setLabelStringF("Popup.PageView.Confirm.Msg", qfn::StrUtils::numberFormat(max_));
     setupUI();

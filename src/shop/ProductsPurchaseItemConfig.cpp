@@ -2,19 +2,9 @@
 
 #include "shop/ShopJson.h"
 
-namespace {
-
-const engine::Value& at(const engine::ValueMap& map, const char* key) {
-    static const engine::Value kNone;
-    auto it = map.find(key);
-    return it == map.end() ? kNone : it->second;
-}
-
-}  // namespace
-
 ProductsPurchaseItemConfig::ProductsPurchaseItemConfig(const engine::ValueMap& offer)
-    : order_id_(at(offer, "order_id").asInt()),
-      item_id_(at(offer, "item_id").asInt()),
-      count_(at(offer, "count").asInt()),
-      price_(at(offer, "price").asInt()),
-      info_(ShopJson::breakLines(at(offer, "info").asString())) {}
+    : order_id_(ShopJson::at(offer, "order_id").asInt()),
+      item_id_(ShopJson::at(offer, "item_id").asInt()),
+      count_(ShopJson::at(offer, "count").asInt()),
+      price_(ShopJson::at(offer, "price").asInt()),
+      info_(ShopJson::breakLines(ShopJson::at(offer, "info").asString())) {}

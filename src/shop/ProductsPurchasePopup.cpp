@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/PageView.h"
 #include "lib/StrUtils.h"
+#include "shop/ShopJson.h"
 #include "shop/PresentScene.h"
 #include "ui/AvatarIcon.h"
 #include "ui/UseItemIcon.h"
@@ -22,11 +23,6 @@ constexpr const char* kPagePath = "Popup.Page";
 const engine::Color4 kRed(255, 0, 0, 255);
 
 engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
-
-int intAt(const engine::ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it == map.end() ? 0 : it->second.asInt();
-}
 
 // Empties the holder and adds the image centred on it; the sprite, or null.
 engine::Sprite* putImage(engine::Node* holder, const std::string& image) {
@@ -135,9 +131,9 @@ void ProductsPurchasePopup::onReceivedPurchaseResponse(engine::ValueMap& reply) 
     if (failed(reply)) return;
     auto item = reply.find("item");
     const engine::ValueMap row = item == reply.end() ? engine::ValueMap() : item->second.asValueMap();
-    UserItem::getInstance()->setValue(intAt(row, "item_id"), row);
+    UserItem::getInstance()->setValue(ShopJson::at(row, "item_id").asInt(), row);
     showFinish(reply);
-    setLabelString("Popup.Page.Finish.Have.Num", qfn::StrUtils::numberFormat(intAt(row, "num")));
+    setLabelString("Popup.Page.Finish.Have.Num", qfn::StrUtils::numberFormat(ShopJson::at(row, "num").asInt()));
     auto present = reply.find("is_present");
     if (present != reply.end() && present->second.asBool()) {
         setLabelString("PurchaseBtn.Text", kPresentText);
@@ -163,7 +159,7 @@ void ProductsPurchasePopup::onReceivedPurchaseAvatarResponse(engine::ValueMap& r
 
 void ProductsPurchasePopup::showFinish(const engine::ValueMap& reply) {
     if (UserDataValueEx* record = UserData::getInstance()->getValue()) {
-        record->setStones(intAt(reply, "pay_stone"), intAt(reply, "free_stone"));
+        record->setStones(ShopJson::at(reply, "pay_stone").asInt(), ShopJson::at(reply, "free_stone").asInt());
     }
     events().dispatchCustom(Header::kEventUpdate);
     setLabelString("Popup.Title", kFinishTitle);

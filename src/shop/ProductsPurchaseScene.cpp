@@ -25,12 +25,6 @@ constexpr int kHeaderZ = 4;
 
 engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
 
-const engine::Value& at(const engine::ValueMap& map, const char* key) {
-    static const engine::Value kNone;
-    auto it = map.find(key);
-    return it == map.end() ? kNone : it->second;
-}
-
 }  // namespace
 
 ProductsPurchaseScene* ProductsPurchaseScene::create() { return engine::createObject<ProductsPurchaseScene>(); }
@@ -44,15 +38,15 @@ bool ProductsPurchaseScene::init() {
 }
 
 void ProductsPurchaseScene::onReceivedConfigResponse(engine::ValueMap& reply) {
-    if (reply.count("msg")) message_ = ShopJson::breakLines(at(reply, "msg").asString());
+    if (reply.count("msg")) message_ = ShopJson::breakLines(ShopJson::at(reply, "msg").asString());
     if (reply.count("item")) {
-        for (const engine::Value& offer : at(reply, "item").asValueVector()) {
+        for (const engine::Value& offer : ShopJson::at(reply, "item").asValueVector()) {
             if (offer.type() == engine::Value::Type::Map) items_.emplace_back(offer.asValueMap());
         }
     }
-    if (reply.count("avatar")) avatars_.assign(at(reply, "avatar").asValueVector(), false);
+    if (reply.count("avatar")) avatars_.assign(ShopJson::at(reply, "avatar").asValueVector(), false);
     if (UserDataValueEx* record = UserData::getInstance()->getValue()) {
-        record->setStones(at(reply, "pay_stone").asInt(), at(reply, "free_stone").asInt());
+        record->setStones(ShopJson::at(reply, "pay_stone").asInt(), ShopJson::at(reply, "free_stone").asInt());
     }
     setSceneLoadState(static_cast<LoadState>(nullptr));
 }

@@ -22,6 +22,7 @@
 #include "shop/PresentScene.h"
 #include "shop/RingExchangeSceneRingDataSrc.h"
 #include "shop/RingExchangeSceneRingGosutiniDataSrc.h"
+#include "shop/ShopJson.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
@@ -37,12 +38,6 @@ constexpr int kResultZ = 4;
 constexpr int kCoverZ = 6;
 
 engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
-
-const engine::Value& at(const engine::ValueMap& map, const char* key) {
-    static const engine::Value kNone;
-    auto it = map.find(key);
-    return it == map.end() ? kNone : it->second;
-}
 
 // Reloads a table from the map under `key` of `tables`, when there is one.
 template <class Table>
@@ -80,13 +75,13 @@ void RingExchangeScene::onReceiveRingExchangeConfig(engine::ValueMap& reply) {
     if (!layout_) initFoundationUI();
     ringSource_ = std::make_unique<RingExchangeSceneRingDataSrc>();
     ringSource_->setExchangeCallback([this](engine::Node* b) { onPushedExchangeItemButton(b); });
-    ringSource_->initWithData(at(reply, "item").asString());
+    ringSource_->initWithData(ShopJson::at(reply, "item").asString());
     bookSource_ = std::make_unique<RingExchangeSceneRingGosutiniDataSrc>();
     bookSource_->setExchangeCallback([this](engine::Node* b) { onPushedExchangeGosutiniButton(b); });
-    bookSource_->initWithData(at(reply, "book").asString());
+    bookSource_->initWithData(ShopJson::at(reply, "book").asString());
     if (layout_) {
         if (!hasBooks()) layout_->setVisibleFromNameList({"Button_1"}, false, true);
-        const engine::Value& campaign = at(reply, "campaign");
+        const engine::Value& campaign = ShopJson::at(reply, "campaign");
         if (campaign.type() == engine::Value::Type::String) {
             layout_->setLabelString("bg01_1.frame19_1_0.Text_1", campaign.asString());
         } else {
@@ -224,11 +219,11 @@ void RingExchangeScene::onPushedExchangeGosutiniButton(engine::Node* button) {
 }
 
 void RingExchangeScene::onReceiveExchangeRequest(engine::ValueMap& reply) {
-    if (at(reply, "result").asInt() < 1) {
+    if (ShopJson::at(reply, "result").asInt() < 1) {
         openBadPopup();
         return;
     }
-    const engine::Value& user = at(reply, "user");
+    const engine::Value& user = ShopJson::at(reply, "user");
     if (user.type() == engine::Value::Type::Map) {
         const engine::ValueMap& tables = user.asValueMap();
         reloadFrom<UserData>(tables, "data");
@@ -241,28 +236,28 @@ void RingExchangeScene::onReceiveExchangeRequest(engine::ValueMap& reply) {
     updateHaveRingCountUI();
     reloadKeepingOffset();
     events().dispatchCustom(Header::kEventUpdate);
-    const std::string product = at(reply, "product").asString();
+    const std::string product = ShopJson::at(reply, "product").asString();
     openFinishPopup(ItemUtils::GetName(product),
                     std::to_string(ItemUtils::GetNum(product)) + ItemUtils::getUnitName(product),
-                    ItemUtils::createIconPath(product), at(reply, "did_present").asBool());
+                    ItemUtils::createIconPath(product), ShopJson::at(reply, "did_present").asBool());
 }
 
 void RingExchangeScene::onReceiveExchangeGosutiniRequest(engine::ValueMap& reply) {
-    if (at(reply, "result").asInt() < 1) {
+    if (ShopJson::at(reply, "result").asInt() < 1) {
         openBadPopup();
         return;
     }
     if (UserDataValueEx* record = UserData::getInstance()->getValue()) {
-        const int price = at(reply, "price").asInt();
+        const int price = ShopJson::at(reply, "price").asInt();
         record->setRingNum(price < 0 ? 0 : record->getRingNum() - price);
     }
-    const engine::Value& book = at(reply, "book_data");
+    const engine::Value& book = ShopJson::at(reply, "book_data");
     const engine::ValueMap row = book.type() == engine::Value::Type::Map ? book.asValueMap() : engine::ValueMap();
-    const int bookId = at(row, "book_id").asInt();
+    const int bookId = ShopJson::at(row, "book_id").asInt();
     UserBook::getOrCreate()->setValue(bookId, row);
     updateHaveRingCountUI();
     events().dispatchCustom(Header::kEventUpdate);
-    if (bookSource_) bookSource_->initWithData(at(reply, "data_src").asString());
+    if (bookSource_) bookSource_->initWithData(ShopJson::at(reply, "data_src").asString());
     if (hasBooks()) {
         reloadKeepingOffset();
     } else {

@@ -5,23 +5,13 @@
 #include "shop/ShopJson.h"
 #include "ui/CSLoaderEx.h"
 
-namespace {
-
-const engine::Value& at(const engine::ValueMap& map, const char* key) {
-    static const engine::Value kNone;
-    auto it = map.find(key);
-    return it == map.end() ? kNone : it->second;
-}
-
-}  // namespace
-
 RingExchangeSceneRingDataSrc::ConfigData::ConfigData(const engine::ValueMap& offer)
-    : order_id_(at(offer, "order_id").asInt()),
-      product_(at(offer, "product").asString()),
+    : order_id_(ShopJson::at(offer, "order_id").asInt()),
+      product_(ShopJson::at(offer, "product").asString()),
       name_(ItemUtils::GetName(product_)),
       num_(ItemUtils::GetNum(product_)),
-      price_(at(offer, "price").asInt()),
-      info_(ShopJson::breakLines(at(offer, "info").asString())) {}
+      price_(ShopJson::at(offer, "price").asInt()),
+      info_(ShopJson::breakLines(ShopJson::at(offer, "info").asString())) {}
 
 void RingExchangeSceneRingDataSrc::setupData(const engine::ValueVector& offers) {
     offers_.clear();

@@ -5,20 +5,10 @@
 #include "shop/ShopJson.h"
 #include "ui/CSLoaderEx.h"
 
-namespace {
-
-const engine::Value& at(const engine::ValueMap& map, const char* key) {
-    static const engine::Value kNone;
-    auto it = map.find(key);
-    return it == map.end() ? kNone : it->second;
-}
-
-}  // namespace
-
 RingExchangeSceneRingGosutiniDataSrc::ReleaseData::ReleaseData(const engine::ValueMap& offer)
-    : book_id_(at(offer, "book_id").asInt()),
-      price_(at(offer, "price").asInt()),
-      info_(ShopJson::breakLines(at(offer, "info").asString())) {}
+    : book_id_(ShopJson::at(offer, "book_id").asInt()),
+      price_(ShopJson::at(offer, "price").asInt()),
+      info_(ShopJson::breakLines(ShopJson::at(offer, "info").asString())) {}
 
 void RingExchangeSceneRingGosutiniDataSrc::setupData(const engine::ValueVector& offers) {
     offers_.clear();

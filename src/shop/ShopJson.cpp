@@ -26,6 +26,12 @@ std::string ShopJson::breakLines(std::string text) {
     return text;
 }
 
+const engine::Value& ShopJson::at(const engine::ValueMap& map, const char* key) {
+    static const engine::Value kNone;
+    auto it = map.find(key);
+    return it == map.end() ? kNone : it->second;
+}
+
 int ShopJson::intOf(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject()) return 0;
     auto it = object.FindMember(key);

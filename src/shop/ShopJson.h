@@ -19,6 +19,8 @@ public:
     static engine::ValueVector arrayOrTell(const std::string& text, bool& parsed);
     // The server's two characters backslash and n become a line break.
     static std::string breakLines(std::string text);
+    // A map's value under the key, or the none value.
+    static const engine::Value& at(const engine::ValueMap& map, const char* key);
     // Lenient reads of a document's member: 0 or "" when missing or of another type.
     static int intOf(const rapidjson::Value& object, const char* key);
     static std::string textOf(const rapidjson::Value& object, const char* key);
