@@ -1,5 +1,6 @@
-"""The shops' fixture: items 6801 and 6802, the mage's avatar set 6801 (avatars 6801, 6802) and the
-single avatars 6803 and 6804, books 6801 to 6803, the account `shops` (own id 6850) and the replies
+"""The shops' fixture: items 6801 and 6802, the mage's avatar set 6801 (avatars 6801, 6802), the
+avatars 6803 and 6804 (each the one piece of its own set, 6802 and 6803, offered alone), books 6801 to
+6803, the account `shops` (own id 6850) and the replies
 the shop endpoints answer from (their offers; the server takes what it changes from the account).
 
 The account holds 300 stones (100 of them paid), 50 rings, a box of 195 and 4,500 yen of purchases
@@ -23,10 +24,10 @@ MASTER_ROWS = {
          "name": "魔導士の帽子", "rarity": 3, "ring_num": 3, "sell_money": 300, "set_id": 6801, "set_name": "魔導士",
          "story": "とんがり帽子。"},
         {"acc_kind": 0, "avatar_id": 6803, "avatar_skill_id": 0, "chant": 0, "inte": 5, "kind": 2, "magic": 0,
-         "name": "王家のマント", "rarity": 4, "ring_num": 5, "sell_money": 800, "set_id": 0, "set_name": "",
+         "name": "王家のマント", "rarity": 4, "ring_num": 5, "sell_money": 800, "set_id": 6802, "set_name": "王家",
          "story": "有償ルズ限定の逸品。"},
         {"acc_kind": 1, "avatar_id": 6804, "avatar_skill_id": 0, "chant": 1, "inte": 1, "kind": 3, "magic": 1,
-         "name": "星の耳飾り", "rarity": 2, "ring_num": 2, "sell_money": 200, "set_id": 0, "set_name": "",
+         "name": "星の耳飾り", "rarity": 2, "ring_num": 2, "sell_money": 200, "set_id": 6803, "set_name": "星",
          "story": "夜空の色。"},
     ],
     "book_master": [
