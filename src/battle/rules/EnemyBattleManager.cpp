@@ -91,6 +91,7 @@ void EnemyBattleManager::init() {
     revivalCount_.clear();
     deleteEnemyStatus();
     enemySkillCount_.clear();
+    enemySkillsMade_.clear();
     waveEncountKinds_.clear();
     dropChestData_.clear();
     dropChestDataBackUp_.clear();
@@ -321,14 +322,22 @@ void EnemyBattleManager::createGimmickData(int count) {
 void EnemyBattleManager::resetThemaSkillStatus() {
     for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
         const OwnedMap<int, CharacterStatus>& statuses = statusesOf(charaType);
+        static const std::vector<int> noSkills;
+        auto ids = themaSkillIds_.find(BattleBase::getSideType(charaType));
+        const std::vector<int>& skillIds = ids == themaSkillIds_.end() ? noSkills : ids->second;
+        if (skillIds.empty()) {
+            // A side without theme skills: every member has the neutral bonus, whatever its themes.
+            static const ThemaSkillEffectStatus neutral = ThemaUtils::getStatusValue({}, {}, {});
+            for (const auto& [uniqueId, status] : statuses) {
+                if (status->getIsExist()) status->setThemaStatus(neutral);
+            }
+            continue;
+        }
         std::map<int, int> themaCount;
         for (const auto& [uniqueId, status] : statuses) {
             if (!status->getIsExist()) continue;
             for (int themaId : status->getThemaIds()) ++themaCount[themaId];
         }
-        static const std::vector<int> noSkills;
-        auto ids = themaSkillIds_.find(BattleBase::getSideType(charaType));
-        const std::vector<int>& skillIds = ids == themaSkillIds_.end() ? noSkills : ids->second;
         // The bonus depends on the combatant only through its themes: it runs once per set of
         // themes (this runs before every action, and most combatants share theirs).
         std::vector<std::pair<const std::set<int>*, ThemaSkillEffectStatus>> byThemes;
@@ -782,7 +791,11 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
         int damage = calculateDamage(selfHit ? attacker->getAttackValue() : attackerAttack, defenseUsed,
                                      multiplier / static_cast<float>(hitCount),
                                      elementCorrect, extraDefense);
-        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(), target->getAilmentWholeTypes());
+        // The target's ailments count only for an attacker whose equipment raises damage by them.
+        static const std::vector<PHPDefine::AilmentWholeType> kNoAilments;
+        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(),
+                                     attacker->getEquipment().getAilmentDamage().empty() ? kNoAilments
+                                                                                          : target->getAilmentWholeTypes());
         if (target->checkSpecialAilment(BattleBase::kSpecialAilmentTypeDamageNullification)) damage = 0;
         // The combo has been read: the hit ends the element ailment.
         target->resetElementAilment();
@@ -897,7 +910,6 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
         status->setSkillData(nullptr);
         auto entry = enemySkill_.find(uniqueId);
         if (entry == enemySkill_.end() || entry->second.empty()) continue;
-        const SkillUtils::SkillCorrectMap correct = SkillUtils::getInitSkillCorrectMap();
 
         if (bossWave) {
             const int turn = getBattleTurn();
@@ -905,7 +917,7 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
             if (drawInt(1, 100) > kBossChance[turn]) continue;
             const EnemySkillData* first = entry->second.find(kBossPattern);
             if (!first || first->getData().empty()) continue;
-            status->setSkillData(SkillData(first->getData().front().first, 1, false, correct));
+            status->setSkillData(enemySkillOf(first->getData().front().first));
             // A boss uses one skill in a wave.
             enemySkill_.erase(entry);
             ++count;
@@ -922,11 +934,19 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
             if (!drawWeighted(skills, drawInt(0, 999), skillId)) continue;
             // A pattern of one skill fires once a wave.
             if (skills.size() == 1) patterns.erase(pattern);
-            if (skillId != 0) status->setSkillData(SkillData(skillId, 1, false, correct));
+            if (skillId != 0) status->setSkillData(enemySkillOf(skillId));
             ++count;
             break;
         }
     }
+}
+
+const SkillData& EnemyBattleManager::enemySkillOf(unsigned skillId) {
+    auto made = enemySkillsMade_.find(skillId);
+    if (made == enemySkillsMade_.end()) {
+        made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, SkillUtils::getInitSkillCorrectMap())).first;
+    }
+    return made->second;
 }
 
 OwnedMap<int, ActionData> EnemyBattleManager::createEnemyActionData() const {
@@ -983,19 +1003,24 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
         firstTarget = preferredTarget;
         if (static_cast<int>(targets.size()) >= count) return targets;
     }
+    // The favoured element's candidates come first; each group by attack priority, ties kept in
+    // unique-id order. A side is a handful of combatants: an insertion sort, stable and without
+    // the merge sort's buffer.
     const PHPDefine::CharacterElement favoured = favouredElementOf(element);
-    std::vector<AttackPriority> favouredList;
-    std::vector<AttackPriority> normalList;
-    for (const auto& [uniqueId, status] : statusesOf(targetType)) {
+    const OwnedMap<int, CharacterStatus>& side = statusesOf(targetType);
+    std::vector<std::pair<bool, AttackPriority>> ranked;
+    ranked.reserve(side.size());
+    const auto before = [](const std::pair<bool, AttackPriority>& a, const std::pair<bool, AttackPriority>& b) {
+        if (a.first != b.first) return a.first;
+        return AttackPriority::sort(a.second, b.second);
+    };
+    for (const auto& [uniqueId, status] : side) {
         if (!status->getEnabledTarget()) continue;
-        const AttackPriority candidate(uniqueId, status->getAttackPriority(), status->getHp());
         const bool isFavoured = favoured != PHPDefine::kCharacterElementNone && status->getElement() == favoured;
-        (isFavoured ? favouredList : normalList).push_back(candidate);
+        ranked.emplace_back(isFavoured, AttackPriority(uniqueId, status->getAttackPriority(), status->getHp()));
+        for (size_t i = ranked.size() - 1; i > 0 && before(ranked[i], ranked[i - 1]); --i) std::swap(ranked[i], ranked[i - 1]);
     }
-    std::stable_sort(favouredList.begin(), favouredList.end(), &AttackPriority::sort);
-    std::stable_sort(normalList.begin(), normalList.end(), &AttackPriority::sort);
-    favouredList.insert(favouredList.end(), normalList.begin(), normalList.end());
-    for (const AttackPriority& candidate : favouredList) {
+    for (const auto& [isFavoured, candidate] : ranked) {
         if (targets.count(candidate.getUniqueId()) != 0) continue;
         if (take(candidate.getUniqueId())) break;
     }
