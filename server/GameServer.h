@@ -22,6 +22,7 @@
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
+#include "ShopEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
@@ -98,6 +99,7 @@ private:
     PartyEndpoints parties_;
     EventEndpoints events_;
     RewardEndpoints rewards_;
+    ShopEndpoints shops_;
     EquipmentEndpoints equipment_;
     MenuEndpoints menus_;
     ConversationScripts conversations_;

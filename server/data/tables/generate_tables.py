@@ -14,6 +14,7 @@ import fixture_growth
 import fixture_menus
 import fixture_parties
 import fixture_roster
+import fixture_shops
 import fixture_synthesis
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
@@ -23,6 +24,9 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the shops' items, avatars and books.
+for _name, _rows in fixture_shops.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -313,6 +317,7 @@ def endpoint_replies():
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
         **fixture_menus.replies(),
+        **fixture_shops.replies(),
     }
 
 
@@ -383,6 +388,8 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
+    "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
 }
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.
