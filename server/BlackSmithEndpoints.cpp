@@ -334,8 +334,7 @@ std::optional<std::string> BlackSmithEndpoints::shorten(int ownId, const rapidjs
 
 std::optional<std::string> BlackSmithEndpoints::combo(int ownId, const rapidjson::Document& params, int& code) {
     const long long count = params.HasMember("combo_cnt") ? RowJson::wholeNumber(params["combo_cnt"]).value_or(0) : 0;
-    std::optional<Craft> craft = craftOf(ownId);
-    if (!craft || craft->createId == 0 || count < kComboMin) return std::nullopt;
+    if (count < kComboMin) return std::nullopt;
     // Without a key of its own the server cannot tell a real combo from a made-up one.
     const std::string key = engine::Settings::shared().aesKey("combo");
     const std::string expected = comboHash(count, key);
@@ -345,9 +344,14 @@ std::optional<std::string> BlackSmithEndpoints::combo(int ownId, const rapidjson
         code = kCodeBadHash;
         return std::nullopt;
     }
-    const std::vector<std::string> created = accounts_.rows(ownId, kCreateTable);
-    const long long start = created.empty() ? 0 : unixOf(textOf(parsed(created.front()), "start_date"));
-    const long long end = std::max(now(), craft->endDate - count * kComboSeconds);
-    writeCraft(ownId, craft->createId, start, std::min(end, craft->endDate));
+    // A combo that arrives after its craft was stopped or collected shortens nothing.
+    std::optional<Craft> craft = craftOf(ownId);
+    if (!craft) return std::nullopt;
+    if (craft->createId != 0) {
+        const std::vector<std::string> created = accounts_.rows(ownId, kCreateTable);
+        const long long start = created.empty() ? 0 : unixOf(textOf(parsed(created.front()), "start_date"));
+        const long long end = std::max(now(), craft->endDate - count * kComboSeconds);
+        writeCraft(ownId, craft->createId, start, std::min(end, craft->endDate));
+    }
     return "{\"equipment_create\":" + createRow(ownId) + "}";
 }

@@ -29,7 +29,8 @@ class AccountStore;
 // - "/item_data/equipment/combo_conf.php" {"combo_cnt", "hash"}: a combo of `kComboMin` or more
 //   whose "hash" is the lowercase hex HMAC-SHA256 of the decimal count under the settings' "combo"
 //   key moves the end date `kComboSeconds` earlier per tap (never before now). Answers
-//   {"equipment_create"}. A wrong hash answers `kCodeBadHash`.
+//   {"equipment_create"}; one that comes after its craft was stopped or collected changes nothing.
+//   A wrong hash answers `kCodeBadHash`.
 // Anything else the state does not allow is refused with 91.
 class BlackSmithEndpoints {
 public:

@@ -12,16 +12,16 @@
 
 namespace {
 
-std::function<time_t()>& clock() {
+std::function<time_t()>& deviceClock() {
     static std::function<time_t()> now;
     return now;
 }
 
 }  // namespace
 
-void CreateMiniGame::setClock(std::function<time_t()> now) { clock() = std::move(now); }
+void CreateMiniGame::setClock(std::function<time_t()> now) { deviceClock() = std::move(now); }
 
-time_t CreateMiniGame::now() { return clock() ? clock()() : std::time(nullptr); }
+time_t CreateMiniGame::now() { return deviceClock() ? deviceClock()() : std::time(nullptr); }
 
 std::string CreateMiniGame::comboHash(int count) {
     return qfn::Hash::hmacSha256(engine::Settings::shared().aesKey(kHashKeyRole), std::to_string(count));
