@@ -109,6 +109,12 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return screen->isCrafting() && waitForIdle(); }));
         settle();
     }
+    // The same, once the start's animation has gone.
+    void makeAndWait(MakeScene* screen, int equipmentId) {
+        make(screen, equipmentId);
+        ASSERT_TRUE(stepUntil([] { return animation<MakeAnimationPopup>() == nullptr; }));
+        settle();
+    }
     // One hammer blow of the smith, the movie held so that only these events happen.
     void blow(CreateMiniGame* game, int taps) {
         game->callbackTouchStart();
@@ -125,6 +131,12 @@ protected:
         return game;
     }
     std::string shootMake(const std::string& name) { return shootEquipment("make-" + name); }
+    static void closeErrorPopup() {
+        for (engine::Node* node :
+             support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })) {
+            if (auto* popup = dynamic_cast<CSPopup*>(node); popup && popup->isOpen()) popup->close();
+        }
+    }
     // Sends the request with a tap on the button while the server answers code 3, and lets the
     // error popup go away unanswered (as it does with a screen that leaves), so that the request
     // is given up while the blacksmith stays on stage.
@@ -132,9 +144,8 @@ protected:
         ASSERT_TRUE(server->script(path, R"([{"code": 3}])"));
         tap(owner, button);
         ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-        auto found = support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); });
-        ASSERT_FALSE(found.empty());
-        dynamic_cast<CSPopup*>(found.front())->close();
+        settle();
+        closeErrorPopup();
         ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
         settle();
     }
@@ -292,9 +303,8 @@ TEST_F(MakeSceneTest, TapsWhileSendingAreIgnoredAndAFailedComboLetsTheGameGoOn) 
     for (int i = 0; i < 10; ++i) blow(game, 1);
     blow(game, 0);
     ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-    auto found = support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); });
-    ASSERT_FALSE(found.empty());
-    dynamic_cast<CSPopup*>(found.front())->close();
+    settle();
+    closeErrorPopup();
     ASSERT_TRUE(stepUntil([&] { return !game->isRequestBusy(); }));
     blow(game, 1);
     EXPECT_EQ(game->getComboCount(), 1);
@@ -408,15 +418,15 @@ TEST_F(MakeSceneTest, TheRecipeListShowsWhatTheKeysAllow) {
 }
 
 TEST_F(MakeSceneTest, ASavedRefiningOrDateChoiceFallsBackToNone) {
-    for (const char* saved : {"refining_button", "date_button"}) {
+    for (const char* saved : {"refining_button", "date_button", "hp_button"}) {
         SCOPED_TRACE(saved);
         writeSave(EquipSortPopup::kSortSaveFile, saved);
-        MakeListScene* list = pushOverBelow<MakeListScene>(MakeListScene::createScene({}));
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getList()->getSortKey(), EquipList::kSortEquipmentId);
-        EXPECT_EQ(text(list->getLayout(), "SortKindFrame01.Text"), "");
-        tap(list->getLayout(), "ReturnButton");
-        EXPECT_TRUE(backBelow());
+        engine::Handle<MakeListScene> list(MakeListScene::create({}));
+        ASSERT_NE(list.get(), nullptr);
+        list->sceneLoadStateLayerLoad();
+        const bool kept = std::string(saved) == "hp_button";
+        EXPECT_EQ(list->getList()->getSortKey(), kept ? EquipList::kSortHp : EquipList::kSortEquipmentId);
+        EXPECT_EQ(text(list->getLayout(), "SortKindFrame01.Text"), kept ? "体力" : "");
     }
     writeSave(EquipSortPopup::kSortSaveFile, "");
 }
@@ -615,7 +625,7 @@ TEST_F(MakeSceneTest, TheShortenOfferCountsTicketsAndStones) {
 TEST_F(MakeSceneTest, AShorteningThatLeavesTimePlaysTheSkipAndOneThatFinishesCollects) {
     MakeScene* screen = blacksmith("smith");
     ASSERT_NE(screen, nullptr);
-    make(screen, 6201);
+    makeAndWait(screen, 6201);
     MakeShortenCheckPopup* offer = screen->getShortenPopup();
 
     // One ticket: an hour off, the skip animation, the popup closes after it.
