@@ -501,6 +501,8 @@ TEST_F(MakeSceneTest, ARecipeWithoutPiecesStartsAtOnceAndTheCraftingViewShowsIt)
     settle(2.0f);
     CreateMiniGame* game = heldGame(screen);
     for (int i = 0; i < 4; ++i) blow(game, 1);
+    game->getBlacksmith()->lwfResume();
+    frames.step();
     shootMake("crafting");
 }
 
