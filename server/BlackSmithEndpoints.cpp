@@ -133,13 +133,7 @@ std::optional<std::string> BlackSmithEndpoints::answer(const std::string& path, 
 }
 
 std::string BlackSmithEndpoints::tableOf(int ownId, const char* table) {
-    std::string out = "{";
-    int position = 0;
-    for (const std::string& row : accounts_.rows(ownId, table)) {
-        if (position) out += ",";
-        out += "\"" + std::to_string(++position) + "\":" + row;
-    }
-    return out + "}";
+    return RowJson::numbered(accounts_.rows(ownId, table));
 }
 
 std::optional<BlackSmithEndpoints::Craft> BlackSmithEndpoints::craftOf(int ownId) {

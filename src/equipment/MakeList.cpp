@@ -12,10 +12,7 @@
 #include "ui/EquipIcon.h"
 #include "ui/SystemUtils.h"
 
-namespace {
-
-// The second entry of a ":" list ("" when there is none).
-std::string secondEntry(const std::string& list) {
+std::string MakeList::secondEntry(const std::string& list) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= list.size()) {
@@ -25,8 +22,6 @@ std::string secondEntry(const std::string& list) {
     }
     return parts.size() > 1 ? parts[1] : "";
 }
-
-}  // namespace
 
 bool MakeList::init() {
     if (!CSTableView::init(kCellFile, kListSize, true)) return false;

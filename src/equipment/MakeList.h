@@ -26,6 +26,8 @@ public:
     MakeList() = default;
 
     static const char* getLabelName(EquipList::SortKey key);
+    // The second entry of a ":" list ("" when there is none): the attack a recipe shows.
+    static std::string secondEntry(const std::string& list);
     void setSortKey(EquipList::SortKey key);
     void reloadData(bool refetch);
 

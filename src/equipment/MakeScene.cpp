@@ -16,6 +16,7 @@
 #include "equipment/CreateMiniGame.h"
 #include "equipment/MakeAnimationPopup.h"
 #include "equipment/MakeCheckPopup.h"
+#include "equipment/MakeList.h"
 #include "equipment/MakeListScene.h"
 #include "equipment/MakeResultPopup.h"
 #include "equipment/MakeShortenCheckPopup.h"
@@ -32,17 +33,6 @@ namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kAnimationZ = 200;
-
-std::string secondEntry(const std::string& list) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= list.size()) {
-        const size_t end = std::min(list.find(':', start), list.size());
-        parts.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts.size() > 1 ? parts[1] : "";
-}
 
 const std::vector<std::string>& rarityIcons() {
     static const std::vector<std::string> kIcons = {"MakeEquipFrame.RealityIcon01", "MakeEquipFrame.RealityIcon02",
@@ -167,7 +157,7 @@ void MakeScene::equipLayer() {
         for (int r = 1; r <= 3; ++r) layer_->setVisibleFromNameList({rarityIcons()[r - 1]}, r == recipe_.rarity(), false);
     }
     layer_->setLabelString("MakeEquipFrame.KindFrame.KindText", EquipmentKindUtils::getKindContentName(recipe_.kind()));
-    layer_->setLabelString("MakeEquipFrame.AtkFrame.NumText", secondEntry(recipe_.attack()));
+    layer_->setLabelString("MakeEquipFrame.AtkFrame.NumText", MakeList::secondEntry(recipe_.attack()));
     for (int slot = 0; slot < 4; ++slot) layer_->setVisibleFromNameList({slotIcons()[slot]}, slot < recipe_.slot_num(), false);
 }
 
