@@ -75,7 +75,11 @@ void MakeList::setSortKey(EquipList::SortKey key) {
     reloadData(false);
 }
 
-void MakeList::reloadData(bool) { CSTableView::reloadData(); }
+void MakeList::reloadData(bool) {
+    CSTableView::reloadData();
+    // The table keeps its offset over a reload; the list starts from its first row.
+    setContentOffset({0, minContainerOffset().y});
+}
 
 bool MakeList::dataEqual(const EquipmentMasterValueEx& a, const EquipmentMasterValueEx& b, EquipList::SortKey key) {
     switch (key) {
