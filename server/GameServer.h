@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "ActRecover.h"
+#include "BlackSmithEndpoints.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
 #include "EventEndpoints.h"
@@ -101,6 +102,7 @@ private:
     RewardEndpoints rewards_;
     ShopEndpoints shops_;
     EquipmentEndpoints equipment_;
+    BlackSmithEndpoints blackSmith_;
     MenuEndpoints menus_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

@@ -28,6 +28,7 @@ The node names here are the ones the equipment screens bind:
   "SellFrame.NumText", "CoinFrame.NumText", "RingFrame.NumText", "PlusButton", "MinusButton";
   "SellButton", "CloseButton".
 """
+import blacksmith_art
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
@@ -330,6 +331,7 @@ def main():
     card_sell_popup()
     piece_pictures()
     card_pictures()
+    blacksmith_art.main()
 
 
 if __name__ == "__main__":

@@ -569,6 +569,8 @@ REPEATS = {"down1": "down1_repeat", "down2": "down2_repeat", "possess": "possess
 # Motions that raise an event of their own halfway: a skill's attack its effect, the possess pose
 # the moment the quest limit shows, the magic move its arrival, the friend's landing and its
 # pattern-1 strike the moment the battle goes on.
+# The smith's blow opens a tap window a few frames in and closes it before the next swing.
+WINDOW_EVENTS = {"blacksmith": [(4, "touch_start"), (13, "touch_end")]}
 MIDWAY_EVENTS = dict([(l, l + "_effect_1") for l in ("attack_wait1", "attack4", "attack5", "attack7", "attack8",
                                                        "attack9")] +
                      [("possess", "possess_number"), ("magic_move", "magic_move"),
@@ -632,6 +634,8 @@ def family_movie(labels, body, body_at):
             movie["events"].setdefault(str(last - 2), []).append("move_back")
         if label in MIDWAY_EVENTS:
             movie["events"].setdefault(str(start + length // 2), []).append(MIDWAY_EVENTS[label])
+        for offset, name in WINDOW_EVENTS.get(label, []):
+            movie["events"].setdefault(str(start + offset), []).append(name)
         events.append(label + "_end")
         movie["events"].setdefault(str(last), []).extend(events)
         if label in LOOPING or label.startswith(LOOPING_PREFIXES):

@@ -217,7 +217,8 @@ const char* kDevelopmentTemplate = R"({
   "aesKeys": [
     {"role": "http", "length": 16, "key": "@http@"},
     {"role": "sort", "length": 16, "key": "@sort@"},
-    {"role": "suspendedBattle", "length": 16, "key": "@suspendedBattle@"}
+    {"role": "suspendedBattle", "length": 16, "key": "@suspendedBattle@"},
+    {"role": "combo", "length": 16, "key": "@combo@"}
   ],
   "reverseDomainPrefix": "org.example",
   "appIdentifier": "org.example.mivy",
@@ -260,7 +261,7 @@ const char* kDevelopmentTemplate = R"({
 
 std::string developmentText() {
     std::string text = kDevelopmentTemplate;
-    for (const char* role : {"http", "sort", "suspendedBattle"}) {
+    for (const char* role : {"http", "sort", "suspendedBattle", "combo"}) {
         std::string mark = std::string("@") + role + "@";
         std::string key = randomKeyText(16);
         size_t at = text.find(mark);

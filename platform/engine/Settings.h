@@ -58,7 +58,8 @@ public:
     long httpTimeoutSeconds() const;
 
     // The AES key of a role ("http": User-Agent and client id; "sort": sort saves;
-    // "suspendedBattle": the suspended battle file). Empty when the role is unknown or its key
+    // "suspendedBattle": the suspended battle file; "combo": the blacksmith's combo check value,
+    // shared with the local server). Empty when the role is unknown or its key
     // does not have the length the file declares.
     std::string aesKey(const std::string& role) const;
 

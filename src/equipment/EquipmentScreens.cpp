@@ -9,6 +9,8 @@
 #include "equipment/CardListScene.h"
 #include "equipment/EquipDetailScene.h"
 #include "equipment/EquipListScene.h"
+#include "equipment/MakeListScene.h"
+#include "equipment/MakeScene.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ void installEquipmentScreens() {
     SceneFactory::setMaker("equip-detail-result", equipDetailResult, {"equipment_id"});
     SceneFactory::setMaker("card-list", cardList, {"mode"});
     SceneFactory::setMaker("card-detail", cardDetail, {"card_id"});
+    SceneFactory::setMaker("make", [](const SceneArgs&) { return MakeScene::createScene(); }, {});
+    SceneFactory::setMaker("make-list", [](const SceneArgs&) { return MakeListScene::createScene({}); }, {});
     CharacterDetailScene::setEquipmentPicker([](int characterKind, std::function<void(int uId)> decided) {
         return EquipListScene::createScene(EquipListScene::kShowModeCharacter, std::move(decided), characterKind);
     });

@@ -9,5 +9,7 @@
 // - "equip-detail-result" (argument "equipment_id"): the detail of a master piece, as reward and
 //   record lists open it;
 // - "card-list" (argument "mode" 0 to 2, default 0): CardListScene with nothing marked;
-// - "card-detail" (argument "card_id"): CardDetailScene.
+// - "card-detail" (argument "card_id"): CardDetailScene;
+// - "make": the blacksmith (MakeScene), with the account's craft record;
+// - "make-list": the blacksmith's recipe list on its own, deciding nothing.
 void installEquipmentScreens();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +93,16 @@ protected:
     const UserEquipmentValueEx& piece(int uId) const { return *pieces->getValueFromPrimaryKey(uId); }
     const UserEquipmentCreateValue& making() const { return *UserEquipmentCreate::_instance->getValue(); }
     int held(int itemId) const { return UserItem::_instance->getValueFromPrimaryKey(itemId)->getNum(); }
+    // The blacksmith's endpoints answer from the account's craft, which the returning player
+    // has none of: these cases read the committed reply of the path instead.
+    void answerFromFixture(const std::string& path) {
+        const std::string name = path.substr(1, path.size() - 5);
+        std::ifstream file(std::string(MIVY_SERVER_DATA_DIR) + "/" + name + ".json");
+        std::stringstream text;
+        text << file.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << name;
+        ASSERT_TRUE(server->script(path, "[{\"result\": " + text.str() + "}]"));
+    }
 
     UserEquipment* pieces = nullptr;
 };
@@ -126,7 +138,7 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
              EXPECT_EQ(held(6), 1) << "the enchant ticket";
              EXPECT_EQ(gold(), 4000);
          }},
-        {UserEquipment::kCreateConfPath, [&] { return pieces->createConfRequest(3); },
+        {UserEquipment::kCreateConfPath, [&] { answerFromFixture(UserEquipment::kCreateConfPath); return pieces->createConfRequest(3); },
          [&] {
              EXPECT_EQ(gold(), 4500);
              EXPECT_EQ(making().create_id(), 3);
@@ -134,7 +146,7 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
              EXPECT_EQ(pieces->findValue(3), nullptr) << "the recipe took the spare sword";
              EXPECT_EQ(UserMaterial::_instance->getValueFromPrimaryKey(12)->getNum(), 2);
          }},
-        {UserEquipment::kCreateGetPath, [&] { return pieces->createGetRequest(); },
+        {UserEquipment::kCreateGetPath, [&] { answerFromFixture(UserEquipment::kCreateGetPath); return pieces->createGetRequest(); },
          [&] {
              EXPECT_EQ(making().create_id(), 0);
              EXPECT_EQ(piece(10).equipment_id(), 3);
@@ -142,12 +154,17 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
              EXPECT_TRUE(UserEquipmentBook::_instance->getValueFromPrimaryKey(3)->getFirstInsertDate() > 0)
                  << "the new piece enters the book";
          }},
-        {UserEquipment::kCreateCancelPath, [&] { return pieces->createConfRequest(3) && pieces->createCancelRequest(); },
+        {UserEquipment::kCreateCancelPath,
+         [&] {
+             answerFromFixture(UserEquipment::kCreateConfPath);
+             answerFromFixture(UserEquipment::kCreateCancelPath);
+             return pieces->createConfRequest(3) && pieces->createCancelRequest();
+         },
          [&] {
              EXPECT_EQ(making().create_id(), 0);
              EXPECT_EQ(making().start_date(), -1);
          }},
-        {UserEquipment::kCreateShortConfPath, [&] { return pieces->createShortConfRequest(true); },
+        {UserEquipment::kCreateShortConfPath, [&] { answerFromFixture(UserEquipment::kCreateShortConfPath); return pieces->createShortConfRequest(true); },
          [&] {
              EXPECT_EQ(making().end_date(), making().start_date());
              EXPECT_EQ(held(7), 1) << "the shortening ticket";
@@ -179,6 +196,7 @@ TEST_F(EquipmentRequestTest, RequestsSendTheirKeys) {
     // The spare bronze sword on the third character, who may wear it.
     ASSERT_TRUE(pieces->equipmentConfRequest(3, 3));
     ASSERT_TRUE(pieces->statusChangeConfRequest(1, "attack:speed"));
+    answerFromFixture(UserEquipment::kCreateShortConfPath);
     ASSERT_TRUE(pieces->createShortConfRequest(false));
     ASSERT_TRUE(stepUntilIdle());
     const engine::ValueMap equip = sent(UserEquipment::kEquipmentConfPath);

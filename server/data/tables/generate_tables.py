@@ -7,6 +7,7 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_blacksmith
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -21,6 +22,7 @@ from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
+MASTER_ROWS = fixture_blacksmith.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
@@ -390,6 +392,8 @@ ACCOUNTS = {
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
     # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
     "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
+    # The blacksmith: recipes of every listing case, with nothing made, a craft running, one done.
+    **fixture_blacksmith.accounts(USER_ROWS),
 }
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.
