@@ -18,6 +18,7 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -296,6 +297,80 @@ void ensureDevelopmentKeys(const fs::path& base, const rapidjson::Value& root) {
     }
 }
 
+// Adds to `into` every member of `from` it lacks, object by object; in "aesKeys" every key of a
+// role it lacks. Answers whether anything was added.
+bool addMissing(rapidjson::Value& into, const rapidjson::Value& from, rapidjson::Document::AllocatorType& allocator,
+                bool keyList = false) {
+    bool added = false;
+    if (keyList) {
+        if (!into.IsArray() || !from.IsArray()) return false;
+        for (const rapidjson::Value& entry : from.GetArray()) {
+            auto role = entry.FindMember("role");
+            if (role == entry.MemberEnd() || !role->value.IsString()) continue;
+            bool held = false;
+            for (const rapidjson::Value& mine : into.GetArray()) {
+                auto r = mine.IsObject() ? mine.FindMember("role") : mine.MemberEnd();
+                if (mine.IsObject() && r != mine.MemberEnd() && r->value == role->value) held = true;
+            }
+            if (held) continue;
+            into.PushBack(rapidjson::Value(entry, allocator), allocator);
+            added = true;
+        }
+        return added;
+    }
+    if (!into.IsObject() || !from.IsObject()) return false;
+    for (const auto& member : from.GetObject()) {
+        auto mine = into.FindMember(member.name);
+        if (mine == into.MemberEnd()) {
+            into.AddMember(rapidjson::Value(member.name, allocator), rapidjson::Value(member.value, allocator),
+                           allocator);
+            added = true;
+        } else {
+            const bool keys = std::string(member.name.GetString()) == "aesKeys";
+            if (addMissing(mine->value, member.value, allocator, keys)) added = true;
+        }
+    }
+    return added;
+}
+
+// A development file made before the template gained a setting (a URL, a key role) gets it, with a
+// fresh key where it is one, and is written back: the local server reads the same file. Under the
+// folder lock and from the file as it stands then, so that processes starting together agree on
+// the keys one of them added. Answers the file's text, completed or as it was.
+std::string completeDevelopmentText(const fs::path& path, const std::string& text) {
+    rapidjson::Document mine;
+    if (!JsonReader::parse(text, mine) || !mine.IsObject()) return text;
+    const rapidjson::Value* generated = find(mine, "generated");
+    if (!generated || !generated->IsBool() || !generated->GetBool()) return text;
+    rapidjson::Document fresh;
+    const std::string freshText = developmentText();
+    if (freshText.empty() || !JsonReader::parse(freshText, fresh)) return text;
+    {
+        rapidjson::Document probe;
+        probe.CopyFrom(mine, probe.GetAllocator());
+        if (!addMissing(probe, fresh, probe.GetAllocator())) return text;
+    }
+    FolderLock lock(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream now;
+    now << in.rdbuf();
+    rapidjson::Document current;
+    if (!JsonReader::parse(now.str(), current) || !current.IsObject()) return text;
+    if (!addMissing(current, fresh, current.GetAllocator())) return now.str();
+    rapidjson::StringBuffer buf;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buf);
+    w.SetIndent(' ', 2);
+    current.Accept(w);
+    std::string completed(buf.GetString(), buf.GetSize());
+    completed += '\n';
+    if (!writeFileAtomically(path, completed, 0600)) {
+        Log::error(kArea, "could not add the new development settings to " + path.string());
+        return now.str();
+    }
+    Log::info(kArea, "added the settings the development template gained to " + path.string());
+    return completed;
+}
+
 }  // namespace
 
 Settings& Settings::shared() {
@@ -349,9 +424,10 @@ bool Settings::load(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    const std::string text = completeDevelopmentText(fs::path(path), ss.str());
     auto doc = std::make_unique<Document>();
     std::string parseError;
-    if (!JsonReader::parse(ss.str(), doc->json, &parseError) || !doc->json.IsObject()) {
+    if (!JsonReader::parse(text, doc->json, &parseError) || !doc->json.IsObject()) {
         // The reason and the offset, never the text: the file holds keys.
         logf(LogLevel::Error, kArea, "{} is not a JSON object ({})", path,
              parseError.empty() ? "another kind of document" : parseError);

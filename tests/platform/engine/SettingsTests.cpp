@@ -70,6 +70,37 @@ TEST_F(SettingsTest, AMissingPublicKeyIsDerivedAgainFromThePrivateOne) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(SettingsTest, AnOlderDevelopmentFileGainsTheNewSettingsAndKeepsItsOwn) {
+    // Made before the template had the combo key and the maker's site; one value changed by hand.
+    write("old.json", R"({"generated": true, "api": {"host": "127.0.0.1:9999"},
+        "aesKeys": [{"role": "http", "length": 16, "key": "ABCDEFGHIJKLMNOP"}],
+        "urls": {"officialSite": "http://mine.test/"},
+        "keys": {"publicKey": "k/pub.der", "privateKey": "k/priv.pem"}})");
+    const std::string path = (dir / "old.json").string();
+    ASSERT_TRUE(Settings::shared().load(path));
+    auto& s = Settings::shared();
+    EXPECT_EQ(s.apiHost(), "127.0.0.1:9999");
+    EXPECT_EQ(s.aesKey("http"), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(s.string("urls.officialSite"), "http://mine.test/");
+    EXPECT_FALSE(s.string("urls.makerSite").empty());
+    const std::string combo = s.aesKey("combo");
+    EXPECT_EQ(combo.size(), 16u);
+    EXPECT_EQ(s.realtimePort(), 3333) << "a whole section the file lacked comes from the template";
+
+    // Written back, so the local server reads the same keys, and not made again on the next load.
+    ASSERT_TRUE(s.load(path));
+    EXPECT_EQ(s.aesKey("combo"), combo);
+    EXPECT_EQ(s.aesKey("http"), "ABCDEFGHIJKLMNOP");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the file holds keys";
+
+    // A file the developer wrote (not generated) is read as it stands.
+    write("own.json", R"({"api": {"host": "example.test:80"}})");
+    ASSERT_TRUE(s.load((dir / "own.json").string()));
+    EXPECT_EQ(s.aesKey("combo"), "");
+}
+
 TEST_F(SettingsTest, ReadsAreLenientAndKeysMustHaveTheirDeclaredLength) {
     write("s.json", R"({"api": {"host": "example.test:80", "timeout": "soon"},
         "realtime": {"port": 4000},
