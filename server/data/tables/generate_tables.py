@@ -7,6 +7,7 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_draws
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -22,6 +23,9 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the draw animations' and results' summons.
+for _name, _rows in fixture_draws.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -311,6 +315,7 @@ def endpoint_replies():
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
+        **fixture_draws.replies(USER_ROWS),
     }
 
 
@@ -381,6 +386,9 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # The draw animations and results: a stored draw of each of five summons, one retry undecided.
+    "draws": {"own_id": fixture_draws.DRAWS_OWN_ID, "takeover_id": "DR6650", "password": "fixture-draws-pass",
+              "main_step": 7, "rows": fixture_draws.draws_rows(USER_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
