@@ -12,9 +12,9 @@ Movies (tools/lwf_writer.py) and what the screens rely on:
   "new_mc" (frame 1 blank, the mark from frame 2). Every stone clip has six frames, one colour
   each. Images "chara_new.png", "graphic__illust.png" and the main character's parts.
 - flash/lwf/gacha_ten_ren/gacha_ten_ren.lwf: root labels "start", "normal", "rare", "super",
-  "ultra", "result"; events "bunki" (after the opening and after each reveal), "end_end" (end of
-  "result"); a rarity label is a gate frame without "_root.main", so every reveal starts the clip
-  afresh. "_root.main" (label "start2" at 40, event "new_letter") holds "chara_new" (300 frames,
+  "ultra", "result"; events "bunki" (after the opening and on the branch frame each reveal ends
+  on), "end_end" (end of "result"); a rarity label is a gate frame without "_root.main", so every
+  reveal starts the clip afresh. "_root.main" (label "start2" at 40, event "new_letter") holds "chara_new" (300 frames,
   the skip frames 39, 109, 186, 276 lie in it), "moji" with "new_anim" and "letter_new" (labels
   "new", "not_new"), "stone1" to "stone11" (two frames) and "new1" to "new10" (label "new").
   Images "chara_new.png", "graphic_illust.png", "graphic_thum1.png" to "graphic_thum10.png".
@@ -199,11 +199,13 @@ def ten_ren():
     children += [dict(c, to=30) for c in hime(60, 120)]
     children.append(clip("gate", (204, 60), picture("gate.png", (160, 200)), **{"from": 2, "to": 30}))
     # The gate frames 31 to 35 hold no "main": a reveal entered through them starts it afresh.
+    # A reveal ends on the branch frame 36, outside "main" as well, so that what the next reveal
+    # asks of "main" waits for its fresh instance.
     labels = {"wait": 1, "start": 2, "normal": 31, "rare": 32, "super": 33, "ultra": 34, "result": 35,
-              "normal_go": 41, "rare_go": 101, "super_go": 161, "ultra_go": 221, "result_go": 281}
-    jumps = {"31": "normal_go", "32": "rare_go", "33": "super_go", "34": "ultra_go", "35": "result_go"}
-    events = {"30": ["bunki"], "100": ["bunki"], "160": ["bunki"], "220": ["bunki"], "280": ["bunki"],
-              "340": ["end_end"]}
+              "branch": 36, "normal_go": 41, "rare_go": 101, "super_go": 161, "ultra_go": 221, "result_go": 281}
+    jumps = {"31": "normal_go", "32": "rare_go", "33": "super_go", "34": "ultra_go", "35": "result_go",
+             "100": "branch", "160": "branch", "220": "branch", "280": "branch"}
+    events = {"30": ["bunki"], "36": ["bunki"], "340": ["end_end"]}
     for i, key in enumerate(("n", "r", "sr", "ur")):
         first = 41 + 60 * i
         children.append(clip("glow_%s" % key, (164, 40), picture("glow_%s.png" % key, (240, 240)),
@@ -213,7 +215,7 @@ def ten_ren():
                              **{"from": 281}))
     children.append(clip("main", (0, 0), main, **{"from": 41}))
     root = {"frames": 340, "labels": labels, "jumps": jumps, "events": events,
-            "stop": [1, 30, 100, 160, 220, 280, 340], "children": children}
+            "stop": [1, 30, 36, 340], "children": children}
     images = ["chara_new.png", "graphic_illust.png"] + ["graphic_thum%d.png" % i for i in range(1, 11)] + \
         HIME_IMAGES + ["summon_back.png", "gate.png", "mark_new.png", "stone1.png", "stone2.png"] + \
         ["glow_%s.png" % k for k in RARITY_COLOURS]
