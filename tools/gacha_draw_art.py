@@ -101,11 +101,11 @@ def pictures(folder):
 
 
 def rope():
-    img = make_art.Image(24, 200)
-    for y in range(0, 200, 8):
-        img.rect(8, y, 16, y + 5, (200, 160, 90, 255))
-        img.rect(9, y + 5, 15, y + 8, (150, 110, 60, 255))
-    img.ellipse(12, 188, 11, 11, (230, 60, 60, 255))
+    img = make_art.Image(32, 360)
+    for y in range(0, 336, 8):
+        img.rect(11, y, 21, y + 5, (200, 160, 90, 255))
+        img.rect(12, y + 5, 20, y + 8, (150, 110, 60, 255))
+    img.ellipse(16, 344, 15, 15, (230, 60, 60, 255))
     img.save("image/gacha/graphic_himo.png")
 
 
@@ -120,7 +120,7 @@ def hime(x, y):
 def stone_movie(frames=6):
     """A gem that shows one colour per frame; the screens stop it at the draw's frame."""
     return {"frames": frames, "stop": list(range(1, frames + 1)),
-            "children": [clip("gem", (0, 0), picture("stone%d.png" % (f if f <= 6 else 6), (24, 24)),
+            "children": [clip("gem%d" % f, (0, 0), picture("stone%d.png" % (f if f <= 6 else 6), (24, 24)),
                               **{"from": f, "to": f}) for f in range(1, frames + 1)]}
 
 
@@ -157,8 +157,9 @@ def summon():
         labels[label] = first
         stops.append(first + 29)
         children.append(clip("rare_%s_mc" % key, (0, 0), rare(key), **{"from": first, "to": first + 29}))
-    children += [clip("illust", (20, 70), picture("graphic__illust.png", (140, 180)), **{"from": 201}),
-                 clip("chara", (214, 70), picture("chara_new.png", (140, 180)), **{"from": 201}),
+    # "graphic__illust.png" stays a replaceable name without a clip: most characters have no
+    # illustration, and the reveal shows the character itself.
+    children += [clip("chara", (214, 70), picture("chara_new.png", (140, 180)), **{"from": 201}),
                  clip("new_mc", (0, 0), new, **{"from": 201})]
     children += [dict(c, to=200) for c in hime(60, 120)]
     root = {"frames": 320, "labels": labels, "stop": stops,
@@ -172,6 +173,7 @@ def summon():
 
 # ---- the ten draw ----
 
+RESULT_SHIFT = 400
 THUMB_POSITIONS = [(64 + 92 * (i % 5), 70 if i < 5 else 190) for i in range(10)]
 
 
@@ -183,15 +185,16 @@ def ten_ren():
              keys=[[1, 214, 330], [30, 214, 60], [39, 214, 60], [80, 214, 320], [100, 214, 330], [109, 214, 60],
                    [150, 214, 320], [176, 214, 330], [186, 214, 60], [240, 214, 320], [266, 214, 330],
                    [276, 214, 60]])]}
-    marks = [clip("new%d" % (i + 1), (x + 10, y - 26), {"frames": 10, "labels": {"new": 2}, "stop": [1, 10],
+    # The marks lie a result's shift above the stage: they come down onto the thumbnails when
+    # "main" moves down for the result, taking the reveal's pieces out of view.
+    marks = [clip("new%d" % (i + 1), (x + 10, y - 26 - RESULT_SHIFT), {"frames": 10, "labels": {"new": 2}, "stop": [1, 10],
                                                          "children": [clip("mark", (0, 0),
                                                                            picture("mark_new.png", (60, 18)),
                                                                            **{"from": 2})]})
              for i, (x, y) in enumerate(THUMB_POSITIONS)]
     stones = [clip("stone%d" % (i + 1), (40 + 45 * i, 290), stone_movie(2)) for i in range(11)]
     main = {"frames": 60, "labels": {"start": 1, "start2": 40}, "stop": [60], "events": {"45": ["new_letter"]},
-            "children": [clip("illust", (20, 70), picture("graphic_illust.png", (140, 180)), **{"from": 40}),
-                         clip("chara_new", (0, 0), chara_new),
+            "children": [clip("chara_new", (0, 0), chara_new),
                          clip("moji", (0, 0), {"frames": 1, "children": [
                              clip("new_anim", (380, 60), flag), clip("letter_new", (380, 100), flag)]},
                               **{"from": 40})] + stones + marks}
@@ -213,7 +216,8 @@ def ten_ren():
     for i, (x, y) in enumerate(THUMB_POSITIONS):
         children.append(clip("thum%d" % (i + 1), (x, y), picture("graphic_thum%d.png" % (i + 1), (68, 68)),
                              **{"from": 281}))
-    children.append(clip("main", (0, 0), main, **{"from": 41}))
+    children.append(clip("main", (0, 0), main, keys=[[41, 0, 0], [280, 0, 0], [281, 0, RESULT_SHIFT]],
+                         **{"from": 41}))
     root = {"frames": 340, "labels": labels, "jumps": jumps, "events": events,
             "stop": [1, 30, 36, 340], "children": children}
     images = ["chara_new.png", "graphic_illust.png"] + ["graphic_thum%d.png" % i for i in range(1, 11)] + \
