@@ -286,12 +286,14 @@ def sns_popups():
             text("TitleText", title, pw / 2, ph - 20, 13, BROWN),
             node("Node", "SSFrame", anchor=[0.5, 0.5], position=[pw / 2, ph / 2 + 10], size=[193, 117.5])] + inner)
 
+    # The buttons stand at the layout's top level, where the popup finds them by name.
+    bottom = 176 - ph / 2
     write_layout("csb/gacha/GachaSnsPostingPopupLayer.csb", layer("GachaSnsPostingPopupLayer", [
-        frame("スクリーンショットを投稿", [
-            button("LineButton", "LINE", pw / 2 - 110, 30, "orange", w=90),
-            button("TwitterButton", "Twitter", pw / 2, 30, "blue", w=90),
-            button("FacebookButton", "Facebook", pw / 2 + 110, 30, "blue", w=90)]),
-        button("CloseButton", "閉じる", W / 2, 176 - ph / 2 - 20, w=124)]))
+        frame("スクリーンショットを投稿", []),
+        button("LineButton", "LINE", W / 2 - 110, bottom + 30, "orange", w=90),
+        button("TwitterButton", "Twitter", W / 2, bottom + 30, "blue", w=90),
+        button("FacebookButton", "Facebook", W / 2 + 110, bottom + 30, "blue", w=90),
+        button("CloseButton", "閉じる", W / 2, bottom - 20, w=124)]))
     for name, message in (("Success", "投稿しました。"), ("Failure", "投稿できませんでした。")):
         write_layout("csb/gacha/GachaSnsPosting%sPopupLayer.csb" % name, layer("GachaSnsPosting%sPopupLayer" % name, [
             frame(message, []), button("CloseButton", "閉じる", W / 2, 176 - ph / 2 - 20, w=124)]))

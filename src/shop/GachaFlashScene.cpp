@@ -70,7 +70,7 @@ bool GachaFlashScene::sceneLoadStateStart() {
     row_ = *UserGacha::getOrCreate()->getValueFromPrimaryKey(gachaId_);
     std::optional<engine::ValueMap> first = GachaResultList::element(row_, 0);
     if (!first) {
-        GachaResultList::openMainScreen();
+        unreadable_ = true;
         return true;
     }
     result_ = std::move(*first);
@@ -170,6 +170,11 @@ void GachaFlashScene::callbackCloseEnd(lwf::Movie*, lwf::Button*) {
     if (leaving_) return;
     leaving_ = true;
     replaceScene(GachaResultScene::createScene(gachaId_, 0, false), kTransitionAnimationLoading);
+}
+
+void GachaFlashScene::onEnterTransitionDidFinish() {
+    SceneBase::onEnterTransitionDidFinish();
+    if (unreadable_) GachaResultList::openMainScreen();
 }
 
 void GachaFlashScene::onExitTransitionDidStart() {

@@ -45,6 +45,7 @@ public:
     // Holds the stone clip at the path on the draw's stone frame, now and whenever it reappears.
     void changeStone(const std::string& path);
 
+    void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
 
     // The frame the stones stop at for a summon's category.
@@ -76,6 +77,7 @@ private:
     int stoneFrame_ = 1;
     int state_ = kStateWait;
     bool leaving_ = false;
+    bool unreadable_ = false;
     LWFNodeEx* animation_ = nullptr;  // children
     RopeTouchLayer* rope_ = nullptr;
     TouchLayer* touchLayer_ = nullptr;

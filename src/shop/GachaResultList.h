@@ -21,6 +21,7 @@ public:
     static int intOf(const engine::ValueMap& result, const std::string& key);
     // A character picture's path: a format with one "%d" for the character id.
     static std::string charaPath(const char* format, int characterId);
-    // When the stored draw cannot be read, the screens go back to the summoning screen.
+    // When the stored draw cannot be read, the screens go back to the summoning screen once
+    // they are on stage (a screen still loading may not switch).
     static void openMainScreen();
 };

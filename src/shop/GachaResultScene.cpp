@@ -60,7 +60,7 @@ bool GachaResultScene::sceneLoadStateCharacterDetailsInit() {
                                               static_cast<size_t>(index_));
     if (!result) {
         setSceneLoadState(nullptr);
-        GachaResultList::openMainScreen();
+        unreadable_ = true;
         return true;
     }
     result_ = std::move(*result);
@@ -188,6 +188,11 @@ void GachaResultScene::fillTexts() {
 void GachaResultScene::charaImageShow() {
     if (detail_) detail_->setVisible(!illustShown_);
     if (illust_) illust_->setVisible(illustShown_);
+}
+
+void GachaResultScene::onEnterTransitionDidFinish() {
+    GachaUtilsScene::onEnterTransitionDidFinish();
+    if (unreadable_) GachaResultList::openMainScreen();
 }
 
 // ---- buttons and taps ----

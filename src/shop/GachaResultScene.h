@@ -54,6 +54,7 @@ public:
     void callbackChangeImage(engine::Node* sender);
     void callbackChangeFullImage(engine::Node* sender);
     void charaImageShow();
+    void onEnterTransitionDidFinish() override;
     // The screenshot's end: a path opens the sharing popup; "" (a failed capture) opens nothing.
     void calbackSaveFile(const std::string& path);
 
@@ -86,6 +87,7 @@ private:
     CharacterMasterValueEx character_;
     bool illustShown_ = false;
     bool fullShown_ = false;
+    bool unreadable_ = false;
     CSLoaderEx* layout_ = nullptr;  // children
     engine::Sprite* detail_ = nullptr;
     MaskSprite* illust_ = nullptr;

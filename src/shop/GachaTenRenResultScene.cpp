@@ -22,7 +22,7 @@ bool GachaTenRenResultScene::sceneLoadStateLayerLoad() {
     setSceneLoadState(nullptr);
     const auto results = GachaResultList::read(UserGacha::getOrCreate()->getValueFromPrimaryKey(gachaId_)->last_character_list());
     if (!results) {
-        GachaResultList::openMainScreen();
+        unreadable_ = true;
         return true;
     }
     layout_ = CSLoaderEx::createNode(kFile);
@@ -49,6 +49,11 @@ bool GachaTenRenResultScene::sceneLoadStateLayerLoad() {
         icons_.push_back(icon);
     }
     return true;
+}
+
+void GachaTenRenResultScene::onEnterTransitionDidFinish() {
+    GachaTenRenSceneBase::onEnterTransitionDidFinish();
+    if (unreadable_) GachaResultList::openMainScreen();
 }
 
 void GachaTenRenResultScene::callbackDetail(engine::Node*, int index) {

@@ -26,6 +26,7 @@ public:
     bool sceneLoadStateLayerLoad();
     // An icon's tap: that character's full result, marked as from a multi-draw.
     void callbackDetail(engine::Node* sender, int index);
+    void onEnterTransitionDidFinish() override;
 
     CSLoaderEx* getLayout() const { return layout_; }
     HeaderEx* header() const { return header_; }
@@ -36,4 +37,5 @@ private:
     HeaderEx* header_ = nullptr;
     std::vector<CharaIconSprite*> icons_;  // children of the layout
     std::vector<std::shared_ptr<TouchUtils>> iconTouches_;
+    bool unreadable_ = false;
 };
