@@ -146,9 +146,7 @@ void GachaFlashScene::callbackTouch(engine::Node*) {
 
 void GachaFlashScene::callbackOpenEnd(lwf::Movie*, lwf::Button*) {
     if (animation_ && animation_->player()) {
-        UserGacha* gacha = UserGacha::getOrCreate();
-        const int boost = gacha->getValueFromPrimaryKey(gachaId_)->boost_cnt();
-        animation_->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, boost != 0 ? "gekiatu" : "hutuu");
+        animation_->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, row_.boost_cnt() != 0 ? "gekiatu" : "hutuu");
     }
     state_ = kStateBuildUp;
 }
