@@ -89,7 +89,10 @@ std::optional<std::string> Fixtures::result(const std::string& path, const std::
 
 std::string Fixtures::variantOf(const std::string& path, const std::string& paramsJson) {
     static const std::pair<const char*, const char*> kVariantKeys[] = {
-        {"/quest/entry.php", "quest_id"}, {"/gacha/get_gacha_character_list.php", "id"}};
+        {"/quest/entry.php", "quest_id"},
+        {"/gacha/get_gacha_character_list.php", "id"},
+        {"/gacha/retry_conf.php", "id"},
+        {"/gacha/retry_get.php", "id"}};
     for (const auto& [endpoint, key] : kVariantKeys) {
         if (path != endpoint) continue;
         rapidjson::Document params;

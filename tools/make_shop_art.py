@@ -3,18 +3,21 @@
 of screens. Run it again after changing a drawing: `python3 tools/make_shop_art.py`.
 
 - The summoning screen and its popups: gacha_art.py.
+- What a granted draw shows (the rope, the reveals, the results, the retry popups): gacha_draw_art.py.
 - The limited-time events' layouts and pictures: event_art.py (also the mission list's cell).
 - The present box, the missions and the beginner board: present_mission_art.py.
 - The stone shop, the item and avatar shop, the ring exchange and the box expansion: store_art.py.
 """
 import event_art
 import gacha_art
+import gacha_draw_art
 import present_mission_art
 import store_art
 
 
 def main():
     gacha_art.main()
+    gacha_draw_art.main()
     event_art.main()
     present_mission_art.main()
     store_art.main()

@@ -8,6 +8,7 @@ import json
 import os
 
 import fixture_blacksmith
+import fixture_draws
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -29,6 +30,9 @@ for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 # So do the shops' items, avatars and books.
 for _name, _rows in fixture_shops.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the draw animations' and results' summons.
+for _name, _rows in fixture_draws.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -318,6 +322,7 @@ def endpoint_replies():
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
+        **fixture_draws.replies(USER_ROWS),
         **fixture_menus.replies(),
         **fixture_shops.replies(),
     }
@@ -394,6 +399,9 @@ ACCOUNTS = {
     "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
     # The blacksmith: recipes of every listing case, with nothing made, a craft running, one done.
     **fixture_blacksmith.accounts(USER_ROWS),
+    # The draw animations and results: a stored draw of each of five summons, one retry undecided.
+    "draws": {"own_id": fixture_draws.DRAWS_OWN_ID, "takeover_id": "DR6650", "password": "fixture-draws-pass",
+              "main_step": 7, "rows": fixture_draws.draws_rows(USER_ROWS)},
 }
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.

@@ -1,0 +1,35 @@
+#include "shop/GachaRetryPopup.h"
+
+#include "core/SceneBase.h"
+#include "data/user/UserGacha.h"
+#include "shop/GachaTenRenFlashScene.h"
+
+bool GachaRetryPopup::init(const GachaMasterValueEx& entry) {
+    if (!CSPopup::init(kFile, "PopupFrame", {"PlayButton", "CloseButton"})) return false;
+    entry_ = entry;
+    setCommonButtonCallbackShort("PlayButton", [this](engine::Node* sender) { callbackPlayButton(sender); });
+    setCloseButtonCallback("CloseButton");
+    return true;
+}
+
+void GachaRetryPopup::callbackPlayButton(engine::Node*) {
+    if (!entry_.retryEnable()) return;
+    HttpRequestCover* cover = HttpRequestCover::create();
+    if (!cover) return;
+    addChild(cover, 1000);
+    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
+    if (!UserGacha::getOrCreate()->retryConfRequest(entry_.gacha_id(), kRetryCount)) {
+        cover->close();
+        callbackWaitEnd(HttpRequestCover::Outcome::GivenUp);
+    }
+}
+
+void GachaRetryPopup::callbackCloseButton(engine::Node*) { close(); }
+
+void GachaRetryPopup::callbackWaitEnd(HttpRequestCover::Outcome outcome) {
+    if (outcome != HttpRequestCover::Outcome::Success) {
+        close();
+        return;
+    }
+    SceneBase::replaceScene(GachaTenRenFlashScene::createScene(entry_.gacha_id()), kTransitionAnimationLoading);
+}
