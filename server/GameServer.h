@@ -8,6 +8,7 @@
 
 #include "AccountStore.h"
 #include "ActRecover.h"
+#include "ArenaEndpoints.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
 #include "EventEndpoints.h"
@@ -98,6 +99,7 @@ private:
     EventEndpoints events_;
     RewardEndpoints rewards_;
     EquipmentEndpoints equipment_;
+    ArenaEndpoints arena_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

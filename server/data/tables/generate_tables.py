@@ -7,6 +7,7 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_arena
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -311,6 +312,7 @@ def endpoint_replies():
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
+        **fixture_arena.replies(),
     }
 
 
@@ -382,6 +384,9 @@ ACCOUNTS = {
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
 }
+
+# The arena: a standing and ranking to show, and a penalty owed.
+ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
