@@ -97,7 +97,9 @@ TEST_F(ArenaScreenTest, AnUnrankedOrFarRankReadsAsTheRankingMarkSays) {
         ArenaEntranceSceneLayer* layer = entrance();
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(text(layer, "left_frame.ranking.num"), c.number);
-        if (c.unit) EXPECT_EQ(text(layer, "left_frame.ranking.unit"), c.unit);
+        if (c.unit) {
+            EXPECT_EQ(text(layer, "left_frame.ranking.unit"), c.unit);
+        }
         EXPECT_EQ(shown(layer, ArenaEntranceSceneLayer::kRankingMark), c.mark);
     }
 }

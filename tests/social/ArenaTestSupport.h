@@ -24,7 +24,7 @@ namespace socialtest {
 class ArenaTest : public FriendScreenTest {
 protected:
     static void SetUpTestSuite() {
-        server = new support::LocalServer(support::LocalServer::Options{true, ""});
+        server = new support::LocalServer(support::LocalServer::Options{true, "", ""});
         if (!server->start()) FAIL() << server->error();
     }
     static void TearDownTestSuite() { support::SuiteServer::stop(server); }
