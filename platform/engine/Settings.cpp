@@ -238,7 +238,8 @@ const char* kDevelopmentTemplate = R"({
     "officialSite": "http://127.0.0.1:8765/official/",
     "sns": "http://127.0.0.1:8765/sns/",
     "inquiry": "http://127.0.0.1:8765/inquiry/",
-    "infoHost": "127.0.0.1:8765"
+    "infoHost": "127.0.0.1:8765",
+    "arenaDetailHost": "127.0.0.1:8765"
   },
   "java": {
     "mainActivityClass": "org/example/mivy/MainActivity",
