@@ -44,8 +44,8 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(server->clearRecords());
-        loadJson<UserMatch>(R"({"class_num": 2, "total_point": 1234, "penalty": )" + std::to_string(c.penalty) +
-                            R"(, "penalty_room_key": "room-p"})");
+        loadJson<UserMatch>(R"({"1": {"class_num": 2, "total_point": 1234, "penalty": )" + std::to_string(c.penalty) +
+                            R"(, "penalty_room_key": "room-p"}})");
         ArenaManager* arena = worldMatch();
         PlayerBattleManager::_instance->setRoomKey("room-k");
         arena->setAddPoint(c.addPoint);

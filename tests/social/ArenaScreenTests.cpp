@@ -3,9 +3,14 @@
 
 #include "ArenaTestSupport.h"
 #include "lib/StrUtils.h"
+#include "data/user/UserCharacter.h"
+#include "data/user/UserData.h"
+#include "data/user/UserParty.h"
+#include "data/user/UserTutorial.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
+#include "core/SwitchScene.h"
 #include "quest/QuestLeaveScene.h"
 #include "quest/QuestLeaveSceneLayer.h"
 #include "social/ArenaEntranceScene.h"
@@ -17,6 +22,7 @@
 #include "social/PopUpArenaPromotionBattleMatching.h"
 #include "social/TableArenaRanking.h"
 #include "ui/AvatarCharaView.h"
+#include "engine/ui/WebView.h"
 #include "ui/WebViewLayer.h"
 
 namespace {
@@ -127,7 +133,10 @@ TEST_F(ArenaScreenTest, TheMatchButtonsStartTheirKindAtTheDepartureAndDetailOpen
     WebViewLayer* page = nullptr;
     for (engine::Node* child : screen->children()) page = page ? page : dynamic_cast<WebViewLayer*>(child);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(ArenaEntranceScene::detailUrl(), "http://arena.example.test/");
+    ASSERT_NE(page->webView(), nullptr);
+    EXPECT_EQ(page->webView()->url(), "http://arena.example.test/");
+    settle();
+    tap(page->popup(), "CloseBtn");
     settle();
     tap(screen->layer(), "home_button");
     settle();
@@ -250,8 +259,8 @@ TEST_F(ArenaScreenTest, ThePromotionPopupMarksThePlayedBattlesOfTheSeries) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        loadJson<UserMatch>(R"({"class_num": 1, "promotion_cnt": )" + std::to_string(c.count) +
-                            R"(, "latest_win_data": ")" + c.latest + R"("})");
+        loadJson<UserMatch>(R"({"1": {"class_num": 1, "promotion_cnt": )" + std::to_string(c.count) +
+                            R"(, "latest_win_data": ")" + c.latest + R"("}})");
         Popup* popup = Popup::create();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(text(popup, Popup::kMessage), "3戦中2勝で昇格");
@@ -274,16 +283,30 @@ TEST_F(ArenaScreenTest, TheLeavePopupWithoutAnActionOnlyCloses) {
 }
 
 TEST_F(ArenaScreenTest, AFriendsVersusLinkJoinsTheRoomFromTheDeparture) {
+    // The departure shows the player's party, without which it does not depart, and past the
+    // tutorial it leads no lesson.
+    for (BaseUserData* table : std::initializer_list<BaseUserData*>{UserData::getOrCreate(), UserParty::getOrCreate(),
+                                                                   UserCharacter::getOrCreate(), UserTutorial::getOrCreate()}) {
+        ASSERT_TRUE(table->initRequest());
+        ASSERT_TRUE(waitForIdle());
+    }
     StoryManager::getOrCreate()->setQuestId(1001);
     AppUtils::launchURL(AppUtils::URLParam::parse(AppUtils::kVersusHost, "key=abc"));
+    frames.step();
+    EXPECT_NE(dynamic_cast<SwitchScene*>(engine::Director::shared().runningScene()->childByTag(SceneBase::kSceneTag)),
+              nullptr)
+        << "the screen the link found is replaced at once, without a transition out of it";
     ASSERT_TRUE(stepUntil([] { return running<QuestLeaveScene>() != nullptr; }));
     EXPECT_EQ(ArenaManager::getOrCreate()->getKind(), ArenaManager::kPlayKindFriendJoin);
     ASSERT_NE(PlayerBattleManager::_instance, nullptr);
     EXPECT_EQ(PlayerBattleManager::_instance->getRoomKey(), "abc");
     EXPECT_EQ(StoryManager::getOrCreate()->getQuestId(), 0) << "no quest";
     QuestLeaveScene* departure = running<QuestLeaveScene>();
-    ASSERT_TRUE(stepUntil([departure] { return departure->layer() && departure->isWatchingConnection(); }, 300));
+    // Shown once the switch has run its loading, which waits for the real-time connection.
+    ASSERT_TRUE(stepUntil([departure] { return departure->isWatchingConnection(); }, 300));
     settle();
+    EXPECT_TRUE(enabled(departure->layer(), "add_button"));
+    EXPECT_TRUE(shown(departure->layer(), "add_button"));
     touches.tapNode(departure->layer()->searchChild("add_button"));
     ASSERT_TRUE(stepUntil([] { return ArenaManager::getOrCreate()->isMatching(); }, 300)) << "join was sent";
 }

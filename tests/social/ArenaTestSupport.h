@@ -6,7 +6,11 @@
 #include "battle/rules/PlayerBattleManager.h"
 #include "core/QfnSocketIO.h"
 #include "data/master/MatchClassMaster.h"
+#include "data/user/UserCharacter.h"
+#include "data/user/UserData.h"
 #include "data/user/UserMatch.h"
+#include "data/user/UserParty.h"
+#include "data/user/UserTutorial.h"
 #include "engine/MainThread.h"
 #include "engine/network/SocketIOClient.h"
 #include "home/HomeSceneServices.h"
@@ -55,6 +59,10 @@ protected:
         AppUtils::setVersusRoute(nullptr);
         HomeSceneServices::install({});
         UserMatch::destroyInstance();
+        UserData::destroyInstance();
+        UserParty::destroyInstance();
+        UserCharacter::destroyInstance();
+        UserTutorial::destroyInstance();
         MatchClassMaster::destroyInstance();
         StoryManager::destroyInstance();
         engine::Director::shared().setNotificationNode(nullptr);

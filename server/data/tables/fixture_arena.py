@@ -40,6 +40,8 @@ def arena_rows(base_rows, own_id, name, **standing):
     uuid = "fixture-" + name
     rows["user_data"] = [dict(row, name="アリーナ", uuid=uuid, uniqid=uuid + "-uniqid") for row in rows["user_data"]]
     rows["user_match"] = [dict(STANDING, own_id=own_id, **standing)]
+    # No esoteric skill set, so that the departure lets the player match at once.
+    rows["user_status"] = [dict(row, esoteric_id=0) for row in rows["user_status"]]
     return rows
 
 
