@@ -49,8 +49,8 @@ def entry_frame(name, caption, x, y, unit=""):
 
 def entrance():
     left = plate("left_frame", 14, 44, 300, 226, [30, 24, 44, 230], children=[
-        node("Node", "class_icon_node", anchor=[0.5, 0.5], position=[52, 178]),
-        node("Node", "character_node", anchor=[0.5, 0.5], position=[60, 20]),
+        node("Node", "class_icon_node", anchor=[0.5, 0.5], position=[64, 166]),
+        node("Node", "character_node", anchor=[0.5, 0.5], position=[64, 46]),
         entry_frame("soul", "ソウル", 140, 188, "ソウル"),
         entry_frame("ranking", "全国ランキング", 140, 144),
         text("match_font02_1", "位", 268, 144, 10, GOLD),
@@ -125,18 +125,18 @@ def popups():
 
 def emblems():
     for g, colour in enumerate(FRAME_COLOURS):
-        frame = make_art.Image(120, 120)
-        frame.ellipse(60, 60, 58, 58, (40, 30, 20, 255))
-        frame.ellipse(60, 60, 54, 54, colour + (255,))
-        frame.ellipse(60, 60, 42, 42, (30, 24, 44, 255))
+        frame = make_art.Image(160, 160)
+        frame.ellipse(80, 80, 78, 78, (40, 30, 20, 255))
+        frame.ellipse(80, 80, 73, 73, colour + (255,))
+        frame.ellipse(80, 80, 56, 56, (30, 24, 44, 255))
         for i in range(g // 2 + 1):
-            frame.ellipse(60 - 8 * (g // 2) + 16 * i, 10, 5, 5, (255, 240, 200, 255))
+            frame.ellipse(80 - 10 * (g // 2) + 20 * i, 13, 6, 6, (255, 240, 200, 255))
         frame.save(CLASS + "match_rank%02d.png" % (g + 1))
     for letter in LETTERS:
         for step in range(1, 6):
-            grade = make_art.Image(64, 64)
-            grade.text_centred(letter, 32, 26, 6, (255, 240, 200, 255))
-            grade.text_centred("%d" % step, 32, 56, 2, (255, 200, 90, 255))
+            grade = make_art.Image(84, 84)
+            grade.text_centred(letter, 42, 34, 8, (255, 240, 200, 255))
+            grade.text_centred("%d" % step, 42, 74, 3, (255, 200, 90, 255))
             grade.save(CLASS + "match_rank_%s%02d.png" % (letter, step))
     for letter, colour in (("a", (230, 120, 40)), ("s", (250, 230, 120))):
         mark = make_art.Image(40, 40)
