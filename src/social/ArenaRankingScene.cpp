@@ -1,11 +1,27 @@
 #include "social/ArenaRankingScene.h"
 
+#include "core/HttpClientEx.h"
 #include "social/ArenaEntranceScene.h"
+#include "social/ArenaManager.h"
 #include "social/ArenaRankingSceneLayer.h"
 #include "social/TableArenaRanking.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
+
+engine::Scene* ArenaRankingScene::createSceneFetchingRanking() {
+    ArenaRankingScene* screen = create();
+    if (!screen) return nullptr;
+    screen->fetchRanking_ = true;
+    ArenaManager::getOrCreate()->getRankingRequest();
+    return inPlainScene(screen);
+}
+
+bool ArenaRankingScene::sceneLoadStateStart() {
+    if (!fetchRanking_) return true;
+    HttpClientEx* client = HttpClientEx::getInstance();
+    return client->getRequestState() == HttpClientEx::kStateIdle && client->queuedCount() == 0;
+}
 
 bool ArenaRankingScene::init() {
     if (!SceneBase::init()) return false;

@@ -18,11 +18,14 @@ public:
 
     static ArenaRankingScene* create() { return engine::createObject<ArenaRankingScene>(); }
     static engine::Scene* createScene() { return inPlainScene(create()); }
+    // Opened by name, not from the entrance: the screen fetches the ranking itself first.
+    static engine::Scene* createSceneFetchingRanking();
     ArenaRankingScene() = default;
 
     bool init() override;
     void onEnter() override;
-    bool sceneLoadStateStart() { return true; }
+    // Ready at once after the entrance; when the screen fetches the ranking, once it is in.
+    bool sceneLoadStateStart();
 
     void callbackReturnButton(engine::Node* sender);
     // Flips between the national and the tournament ranking (its button stays hidden while no
@@ -37,4 +40,5 @@ private:
     ArenaRankingSceneLayer* layer_ = nullptr;  // a child
     TableArenaRanking* table_ = nullptr;       // in the layer's "table_bg"
     int rankingView_ = 0;
+    bool fetchRanking_ = false;
 };

@@ -36,7 +36,9 @@ engine::Scene* arenaLeave(const SceneArgs& args) {
 void installSocialScreens() {
     SceneFactory::setMaker(kArenaLeaveScreen, arenaLeave, {"kind", "key"});
     SceneFactory::setMaker(ArenaEntranceScene::kScreenName, [](const SceneArgs&) { return ArenaEntranceScene::createScene(); });
-    SceneFactory::setMaker(ArenaRankingScene::kScreenName, [](const SceneArgs&) { return ArenaRankingScene::createScene(); });
+    SceneFactory::setMaker(ArenaRankingScene::kScreenName, [](const SceneArgs&) {
+        return ArenaRankingScene::createSceneFetchingRanking();
+    });
     SceneFactory::setMaker("friend", [](const SceneArgs&) { return FriendScene::createScene(); });
     SceneFactory::setMaker("friend-list", [](const SceneArgs&) { return FriendListScene::createScene(); });
     SceneFactory::setMaker("friend-pending", [](const SceneArgs&) { return FriendPendingScene::createScene(); });

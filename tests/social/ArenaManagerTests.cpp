@@ -35,10 +35,13 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
         bool won;
         bool alive, attack;
         int addSoul;
+        int classAfter;  // the class the server puts the new total in
     } cases[] = {
-        {"an owed penalty replaces the points even of a win", 20, 0, true, true, false, 30},
-        {"7 at rate 0.1 is 7.7, truncated", 0, -8, true, false, true, 7},
-        {"-7 at rate 0.1 is -7.7, truncated toward zero", 0, 3, false, false, true, -7},
+        {"an owed penalty replaces the points even of a win", 20, 0, true, true, false, 30, 2},
+        {"7 at rate 0.1 is 7.7, truncated", 0, -8, true, false, true, 7, 2},
+        {"-7 at rate 0.1 is -7.7, truncated toward zero", 0, 3, false, false, true, -7, 2},
+        {"a total past 1,500 stands in class 3", 300, 0, true, false, false, 300, 3},
+        {"a total never falls below 0, in class 1", -5000, 0, false, false, false, -5000, 1},
     };
     int total = 1234;
     for (const auto& c : cases) {
@@ -63,6 +66,7 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
         const engine::ValueMap reply = arena->getresultResponseData();
         const engine::ValueMap& match = engine::valueFor(reply, "match").asValueMap();
         EXPECT_EQ(engine::valueFor(match, "total_point").asInt(), total);
+        EXPECT_EQ(engine::valueFor(match, "class_num").asInt(), c.classAfter);
         ArenaManager::destroyInstance();
     }
 }

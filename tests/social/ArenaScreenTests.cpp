@@ -196,10 +196,11 @@ TEST_F(ArenaScreenTest, TheRankingListsThePlayersWithTheirRankMarks) {
 }
 
 TEST_F(ArenaScreenTest, AnEmptyRankingMakesAnEmptyTable) {
+    // Opened by name (as --screen does) the screen fetches the ranking itself.
     ASSERT_TRUE(server->script(ArenaManager::kRankingPath, R"([{"result": {"own_ranking": 0}}])"));
-    ASSERT_NE(entrance(), nullptr);
     ArenaRankingScene* ranking = openArena<ArenaRankingScene>("arena-ranking");
     ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(server->received(ArenaManager::kRankingPath).size(), 1u);
     EXPECT_EQ(ranking->table()->numberOfCellsInTableView(ranking->table()), 0u);
     EXPECT_EQ(ranking->table()->cellAtIndex(0), nullptr);
 }
