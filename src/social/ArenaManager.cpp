@@ -16,8 +16,9 @@
 ArenaManager::ArenaManager() { PlayerBattleManager::setListener(this); }
 
 ArenaManager::~ArenaManager() {
-    // A room still held at the server is given back before the socket closes.
-    worldMatchingCancelRequest();
+    // A room still held at the server is given back before the socket closes (unless the API
+    // client has gone already: the process is ending).
+    if (HttpClientEx::_instance) worldMatchingCancelRequest();
     PlayerBattleManager::setListener(nullptr);
     PlayerBattleManager::destroyInstance();
 }
