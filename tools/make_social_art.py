@@ -36,6 +36,7 @@ The node names here are the ones the screens' code binds:
 """
 import arena_art
 import make_art
+import menu_art
 import ui_popup_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
@@ -246,6 +247,7 @@ def main():
     pending_screens()
     find_screens()
     pictures()
+    menu_art.main()
 
 
 if __name__ == "__main__":
