@@ -61,6 +61,7 @@ GameServer::GameServer(Options options)
       equipment_(options_.dataDir, accounts_),
       blackSmith_(options_.dataDir, accounts_),
       menus_(options_.dataDir, accounts_, crypto_),
+      arena_(accounts_, tables_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -336,6 +337,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> craft = blackSmith_.answer(path, params, text("uuid"), code)) return craft;
     if (code) return std::nullopt;
     if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> arena = arena_.answer(path, params, text("uuid"), code)) return arena;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

@@ -9,6 +9,7 @@
 #include "AccountStore.h"
 #include "ActRecover.h"
 #include "BlackSmithEndpoints.h"
+#include "ArenaEndpoints.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
 #include "EventEndpoints.h"
@@ -104,6 +105,7 @@ private:
     EquipmentEndpoints equipment_;
     BlackSmithEndpoints blackSmith_;
     MenuEndpoints menus_;
+    ArenaEndpoints arena_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

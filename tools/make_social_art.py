@@ -34,6 +34,7 @@ The node names here are the ones the screens' code binds:
 - flash/lwf/vs/match_start.lwf: the versus animation, one run that stops at its end;
   flash/lwf/loading/matching.lwf: the "found" loop under the matching overlay.
 """
+import arena_art
 import make_art
 import menu_art
 import ui_popup_art
@@ -238,6 +239,7 @@ def arena_movies():
 
 def main():
     arena_popups()
+    arena_art.main()
     arena_movies()
     top()
     cell()

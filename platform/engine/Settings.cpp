@@ -241,7 +241,8 @@ const char* kDevelopmentTemplate = R"({
     "sns": "http://127.0.0.1:8765/sns/",
     "inquiry": "http://127.0.0.1:8765/inquiry/",
     "makerSite": "http://127.0.0.1:8765/maker",
-    "infoHost": "127.0.0.1:8765"
+    "infoHost": "127.0.0.1:8765",
+    "arenaDetailHost": "127.0.0.1:8765"
   },
   "java": {
     "mainActivityClass": "org/example/mivy/MainActivity",

@@ -8,10 +8,14 @@
 #include "engine/Value.h"
 #include "lib/BaseSingle.h"
 
-// The state of one arena match, from the choice of its kind to the result screen. Built so far
-// as far as the quest flow and the arena turn relay use it: the play kind, the match's records,
-// the start of a match (a fresh relay manager connected to "/versus") and the room events it
-// hears, all zero until a match starts.
+namespace engine {
+class Node;
+}
+
+// The state of one arena match, from the choice of its kind to the result screen: the play kind,
+// the start of a match (a fresh relay manager connected to "/versus"), world matching and the
+// room events the relay hears, the scoring of the result, the national ranking and an owed
+// penalty. Every field is zero until a match starts; its destruction withdraws a held room.
 class ArenaManager : public BaseSingle<ArenaManager>, public PlayerBattleManager::Listener {
 public:
     enum PlayKind : int { kPlayKindNone = 0, kPlayKindWorld = 1, kPlayKindFriendHost = 2, kPlayKindFriendJoin = 3 };
@@ -31,6 +35,8 @@ public:
     // The screens a match ends on.
     static constexpr const char* kArenaEntranceScreen = "arena-entrance";
     static constexpr const char* kArenaResultScreen = "arena-result";
+    static constexpr const char* kResultPath = "/match/result.php";
+    static constexpr const char* kRankingPath = "/match/get_ranking_data.php";
 
     ArenaManager();
     ~ArenaManager() override;
@@ -52,6 +58,19 @@ public:
     // Ends a match the other side left: a friend match returns to the entrance unscored, any
     // other is won with the alive bonus alone.
     void replaceSceneBattleEnd();
+    // The sum of the rates of the battle bonuses earned (at most 1.1).
+    float makeBattleBonusRate() const;
+    // Scores a world match at the server: the add point (an owed penalty in place of the
+    // class's win or lose point) times one plus the bonus rate. Friend matches are not scored:
+    // nothing is sent and the answer is false.
+    bool resultRequest();
+    void callbackResultRequest(const engine::ValueMap& reply);
+    // The national ranking, in rank order (the reply's rows by ascending numeric key).
+    void getRankingRequest();
+    void callbackGetRankingRequest(const engine::ValueMap& reply);
+    // An owed penalty turns into a lost world match: the penalty popup on the parent, whose
+    // button opens the result screen. False (and nothing happens) when nothing is owed.
+    bool isPenalty(engine::Node* parent);
     bool getCompetition() const { return competition_; }
     bool getPromotionBattle() const { return promotionBattle_; }
     bool getPreparation() const { return preparation_; }

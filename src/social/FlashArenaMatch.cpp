@@ -5,6 +5,7 @@
 
 #include "engine/Label.h"
 #include "social/ArenaManager.h"
+#include "social/PopUpArenaPromotionBattleMatching.h"
 #include "ui/EngineUtils.h"
 #include "ui/LWFNodeEx.h"
 
@@ -52,8 +53,11 @@ bool FlashArenaMatch::init(Callback onFound, Callback onTimeout) {
     if (promotion_) {
         const float shift = visible.width * kPromotionShift;
         if (animation_) animation_->setPositionX(animation_->position().x + shift);
-        // The promotion series' popup beside it belongs to the arena screens, not built yet.
         if (statusLabel_) statusLabel_->setPositionX(statusLabel_->position().x + shift);
+        if (PopUpArenaPromotionBattleMatching* series = PopUpArenaPromotionBattleMatching::create()) {
+            addChild(series);
+            series->open();
+        }
     }
     return true;
 }

@@ -63,3 +63,13 @@ public:
 private:
     std::function<void()> leave_;
 };
+
+// A match left unfinished is owed: the popup announces the lost match; the arena manager binds
+// "result_button" to the result screen, which scores it.
+class PopUpArenaPenalty : public PopUpArena {
+public:
+    static constexpr const char* kResultButton = "result_button";
+    static PopUpArenaPenalty* create() { return engine::createObject<PopUpArenaPenalty>(); }
+    bool init() { return initArenaPopup("PopUpArenaPenalty", {kResultButton}); }
+    using CSPopup::init;
+};

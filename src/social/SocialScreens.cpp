@@ -3,7 +3,9 @@
 #include "core/SceneFactory.h"
 #include "quest/QuestLeaveScene.h"
 #include "quest/StoryManager.h"
+#include "social/ArenaEntranceScene.h"
 #include "social/ArenaManager.h"
+#include "social/ArenaRankingScene.h"
 #include "social/FriendFindScene.h"
 #include "social/FriendListScene.h"
 #include "social/FriendPendingScene.h"
@@ -34,6 +36,10 @@ engine::Scene* arenaLeave(const SceneArgs& args) {
 
 void installSocialScreens() {
     SceneFactory::setMaker(kArenaLeaveScreen, arenaLeave, {"kind", "key"});
+    SceneFactory::setMaker(ArenaEntranceScene::kScreenName, [](const SceneArgs&) { return ArenaEntranceScene::createScene(); });
+    SceneFactory::setMaker(ArenaRankingScene::kScreenName, [](const SceneArgs&) {
+        return ArenaRankingScene::createSceneFetchingRanking();
+    });
     SceneFactory::setMaker("friend", [](const SceneArgs&) { return FriendScene::createScene(); });
     SceneFactory::setMaker("friend-list", [](const SceneArgs&) { return FriendListScene::createScene(); });
     SceneFactory::setMaker("friend-pending", [](const SceneArgs&) { return FriendPendingScene::createScene(); });

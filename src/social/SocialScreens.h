@@ -4,5 +4,6 @@
 inline constexpr const char* kArenaLeaveScreen = "arena-leave";
 
 // Registers the friend screens with SceneFactory: "friend" (the friends top, which the home menu
-// opens), "friend-list", "friend-pending" and "friend-find"; and the arena's departure.
+// opens), "friend-list", "friend-pending" and "friend-find"; the arena's "arena-entrance" and
+// "arena-ranking"; and the arena's departure.
 void installSocialScreens();

@@ -9,6 +9,7 @@ import os
 
 import fixture_blacksmith
 import fixture_draws
+import fixture_arena
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -325,6 +326,7 @@ def endpoint_replies():
         **fixture_draws.replies(USER_ROWS),
         **fixture_menus.replies(),
         **fixture_shops.replies(),
+        **fixture_arena.replies(),
     }
 
 
@@ -406,6 +408,8 @@ ACCOUNTS = {
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.
 ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
+# The arena: a standing and ranking to show, and a penalty owed.
+ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.

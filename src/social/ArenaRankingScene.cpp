@@ -1,0 +1,64 @@
+#include "social/ArenaRankingScene.h"
+
+#include "core/HttpClientEx.h"
+#include "social/ArenaEntranceScene.h"
+#include "social/ArenaManager.h"
+#include "social/ArenaRankingSceneLayer.h"
+#include "social/TableArenaRanking.h"
+#include "ui/ScrollBar.h"
+#include "ui/frame/Header.h"
+#include "ui/frame/HeaderEx.h"
+
+engine::Scene* ArenaRankingScene::createSceneFetchingRanking() {
+    ArenaRankingScene* screen = create();
+    if (!screen) return nullptr;
+    screen->fetchRanking_ = true;
+    ArenaManager::getOrCreate()->getRankingRequest();
+    return inPlainScene(screen);
+}
+
+bool ArenaRankingScene::sceneLoadStateStart() {
+    if (!fetchRanking_) return true;
+    HttpClientEx* client = HttpClientEx::getInstance();
+    return client->getRequestState() == HttpClientEx::kStateIdle && client->queuedCount() == 0;
+}
+
+bool ArenaRankingScene::init() {
+    if (!SceneBase::init()) return false;
+    // The entrance fetched the ranking already.
+    setSceneLoadState(&ArenaRankingScene::sceneLoadStateStart);
+    _escapeKeyCallback = [this] { callbackReturnButton(nullptr); };
+    return true;
+}
+
+void ArenaRankingScene::onEnter() {
+    SceneBase::onEnter();
+    if (layer_) return;
+    layer_ = ArenaRankingSceneLayer::create();
+    if (!layer_) return;
+    addChild(layer_);
+    layer_->setCommonButtonCallbackShortFromNameList({
+        {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
+        {"add_button", [this](engine::Node* sender) { callbackChangeButton(sender); }},
+    });
+    layer_->createWorldLayout();
+    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
+        addChild(header);
+    }
+    engine::Node* holder = layer_->searchChild("table_bg");
+    table_ = TableArenaRanking::create();
+    if (!holder || !table_) return;
+    table_->setPosition(kTablePosition);
+    holder->addChild(table_);
+    table_->reloadData();
+    if (ScrollBar* bar = ScrollBar::create(table_, ScrollBar::kImagePathDefault, false, 0)) {
+        holder->addChild(bar);
+        bar->setPositionX(bar->position().x + kScrollBarShift);
+    }
+}
+
+void ArenaRankingScene::callbackReturnButton(engine::Node*) {
+    SceneBase::replaceScene<ArenaEntranceScene>(kTransitionAnimationLoading);
+}
+
+void ArenaRankingScene::callbackChangeButton(engine::Node*) { rankingView_ = rankingView_ == 0 ? 1 : 0; }
