@@ -21,6 +21,7 @@
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
+#include "RoomEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
@@ -98,6 +99,7 @@ private:
     EventEndpoints events_;
     RewardEndpoints rewards_;
     EquipmentEndpoints equipment_;
+    RoomEndpoints room_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

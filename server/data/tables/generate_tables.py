@@ -14,12 +14,14 @@ import fixture_growth
 import fixture_parties
 import fixture_roster
 import fixture_synthesis
+import fixture_warehouse
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
+fixture_warehouse.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -381,6 +383,10 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # The warehouse: materials of every kind in stacks of 999, items past 999, a box of 498 pieces.
+    "warehouse": {"own_id": fixture_warehouse.WAREHOUSE_OWN_ID, "takeover_id": "WH5950",
+                  "password": "fixture-warehouse-pass", "main_step": 7,
+                  "rows": fixture_warehouse.warehouse_rows(USER_ROWS)},
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
