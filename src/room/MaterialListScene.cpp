@@ -1,14 +1,13 @@
 #include "room/MaterialListScene.h"
 
 #include "data/user/UserMaterial.h"
+#include "room/LandItemListLayout.h"
 #include "room/MaterialDetailScene.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellListScene.h"
 #include "room/MaterialSortPopup.h"
 #include "room/WarehouseScene.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
 
 engine::Scene* MaterialListScene::createScene(ShowMode mode, SelectCallback callback, const std::vector<int>& materialIds) {
     return inPlainScene(create(mode, std::move(callback), materialIds));
@@ -28,13 +27,11 @@ bool MaterialListScene::init(ShowMode mode, SelectCallback callback, const std::
 }
 
 bool MaterialListScene::sceneLoadStateLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = LandItemListLayout::load(this);
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
     layout_->setCommonButtonCallbackShortFromNameList({
         {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
         {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
@@ -45,16 +42,8 @@ bool MaterialListScene::sceneLoadStateLayout() {
     layout_->setLabelString("sort_item_frame.text", "");
 
     list_ = MaterialList::create(materialIds_);
-    if (list_) {
-        list_->setAnchor({0.5f, 0.5f});
-        list_->setAnchorIgnoredForPosition(false);
-        list_->setTouchCallback([this](int materialId) { callbackTouch(materialId); });
-        layout_->addChildCenter("list_frame.node", list_);
-        if (engine::Node* holder = list_->parent()) {
-            scrollBar_ = ScrollBar::create(list_, ScrollBar::kImagePathDefault, true, 0);
-            if (scrollBar_) holder->addChild(scrollBar_);
-        }
-    }
+    if (list_) list_->setTouchCallback([this](int materialId) { callbackTouch(materialId); });
+    scrollBar_ = LandItemListLayout::addList(layout_, list_);
     if (mode_ == kShowModePicker) {
         layout_->setVisibleFromNameList({"sell_button", "sort_button", "sort_item_frame"}, false, true);
     } else {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneBase.h"
+#include "room/LandItemListLayout.h"
 
 class CSLoaderEx;
 class MaterialList;
@@ -21,7 +22,7 @@ public:
     };
     using SelectCallback = std::function<void(int materialId)>;
 
-    static constexpr const char* kFile = "csb/land/LandItemListSceneLayer.csb";
+    static constexpr const char* kFile = LandItemListLayout::kFile;
 
     // The warehouse list.
     static engine::Scene* createScene() { return createScene(kShowModeWarehouse, {}, {}); }

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "data/master/MaterialMasterValueEx.h"
-#include "ui/CSPopup.h"
+#include "ui/popup/StockSellCheckPopup.h"
 
 // The sale of a number of one material, at most 999 at a time: the count runs from 1 to the
-// count owned (999 when more are owned), set with plus and minus (a hold jumps to the end), and
-// the gold and rings shown are the material's price times the count. The server decides the
-// payout.
-class MaterialSellCheckPopup : public CSPopup {
+// count owned (999 when more are owned), and the gold and rings shown are the material's price
+// times the count.
+class MaterialSellCheckPopup : public StockSellCheckPopup {
 public:
-    using DoneCallback = std::function<void()>;
-
     static constexpr const char* kFile = "csb/land/MaterialSellCheckPopupLayer.csb";
     static constexpr int kSellMax = 999;
 
@@ -20,31 +15,18 @@ public:
         return engine::createObject<MaterialSellCheckPopup>(std::move(done));
     }
     bool init(DoneCallback done);
-    using CSPopup::init;
+    using StockSellCheckPopup::init;
     MaterialSellCheckPopup() = default;
 
     void open(int materialId);
     using CSPopup::open;
 
-    void callbackButtonSell();
-    void callbackButtonClose();
-    void callbackButtonPlus();
-    void callbackButtonMinus();
-    void callbackButtonPlusLong();
-    void callbackButtonMinusLong();
-    void callbackWait();
-
-    // state
     int getMaterialId() const { return materialId_; }
-    int getCount() const { return count_; }
-    int getMaximum() const { return maximum_; }
+
+protected:
+    bool sendSale(int count) override;
 
 private:
-    void showCount();
-
     MaterialMasterValueEx material_;
     int materialId_ = 0;
-    int count_ = 1;
-    int maximum_ = 0;
-    DoneCallback done_;
 };

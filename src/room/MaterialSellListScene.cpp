@@ -1,11 +1,10 @@
 #include "room/MaterialSellListScene.h"
 
+#include "room/LandItemListLayout.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
 
 bool MaterialSellListScene::init() {
     if (!SceneBase::init()) return false;
@@ -14,13 +13,11 @@ bool MaterialSellListScene::init() {
 }
 
 bool MaterialSellListScene::sceneLoadStateLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = LandItemListLayout::load(this);
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
     layout_->setCommonButtonCallbackShortFromNameList({
         {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
         {"return_button", [this](engine::Node*) { callbackReturn(); }},
@@ -32,14 +29,8 @@ bool MaterialSellListScene::sceneLoadStateLayout() {
     if (list_) {
         list_->reloadData(true);
         list_->setTouchCallback([this](int materialId) { callbackTouch(materialId); });
-        list_->setAnchor({0.5f, 0.5f});
-        list_->setAnchorIgnoredForPosition(false);
-        layout_->addChildCenter("list_frame.node", list_);
-        if (engine::Node* holder = list_->parent()) {
-            scrollBar_ = ScrollBar::create(list_, ScrollBar::kImagePathDefault, true, 0);
-            if (scrollBar_) holder->addChild(scrollBar_);
-        }
     }
+    scrollBar_ = LandItemListLayout::addList(layout_, list_);
     sortPopup_ = MaterialSortPopup::create([this](int key) { callbackSort(key); });
     if (sortPopup_) addChild(sortPopup_, 100);
     sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SceneBase.h"
+#include "room/LandItemListLayout.h"
 
 class CSLoaderEx;
 class MaterialList;
@@ -13,7 +14,7 @@ class ScrollBar;
 // Pushed by the warehouse's material list; pops back.
 class MaterialSellListScene : public SceneBase {
 public:
-    static constexpr const char* kFile = "csb/land/LandItemListSceneLayer.csb";
+    static constexpr const char* kFile = LandItemListLayout::kFile;
 
     static engine::Scene* createScene() { return inPlainScene(create()); }
     static MaterialSellListScene* create() { return engine::createObject<MaterialSellListScene>(); }

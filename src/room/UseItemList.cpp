@@ -9,8 +9,6 @@
 
 bool UseItemList::init() {
     if (!CSTableView::init(kCellFile, kListSize, true)) return false;
-    setAnchor({0.5f, 0.5f});
-    setAnchorIgnoredForPosition(false);
     for (const auto& [itemId, stacks] : UserItem::getInstance()->getStacks()) {
         for (const auto& [number, stack] : stacks) entries_.push_back(stack);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SceneBase.h"
+#include "room/LandItemListLayout.h"
 
 class CSLoaderEx;
 class UseItemList;
@@ -10,7 +11,7 @@ class ScrollBar;
 // no selling; a tap opens the item's detail and the return button goes back to the warehouse.
 class UseItemListScene : public SceneBase {
 public:
-    static constexpr const char* kFile = "csb/land/LandItemListSceneLayer.csb";
+    static constexpr const char* kFile = LandItemListLayout::kFile;
 
     static engine::Scene* createScene() { return inPlainScene(create()); }
     static UseItemListScene* create() { return engine::createObject<UseItemListScene>(); }
