@@ -15,6 +15,11 @@ bool UseItemList::init() {
     return true;
 }
 
+void UseItemList::reloadData() {
+    CSTableView::reloadData();
+    setContentOffset({0, minContainerOffset().y});
+}
+
 size_t UseItemList::numberOfCellsInTableView(engine::ui::TableView*) {
     return (entries_.size() + kIconNum - 1) / kIconNum;
 }

@@ -21,6 +21,9 @@ public:
     using CSTableView::init;
     UseItemList() = default;
 
+    // Draws the rows from the first one (the table keeps its offset over a reload).
+    void reloadData();
+
     const std::vector<UserItemValueEx>& getEntries() const { return entries_; }
     // The icon of an entry in a drawn row; null when it is not drawn.
     UseItemIcon* iconOf(int index) const { return icons_.find(index); }

@@ -51,18 +51,18 @@ TEST_F(MaterialSellTest, TheCountRunsFromOneToWhatIsOwnedAndAtMost999) {
     EXPECT_EQ(text(popup, "PopupFrame.SellFrame.NumText"), "1");
     for (int i = 0; i < 4; ++i) {
         tap(popup, "PopupFrame.PlusButton");
-        settle(0.2f);
+        settle();
     }
     EXPECT_EQ(popup->getCount(), 5);
     tap(popup, "PopupFrame.PlusButton");
-    settle(0.2f);
+    settle();
     EXPECT_EQ(popup->getCount(), 5) << "no more than the five owned";
     EXPECT_EQ(text(popup, "PopupFrame.CoinFrame.NumText"), "600") << "120 gold each";
     EXPECT_EQ(text(popup, "PopupFrame.RingFrame.NumText"), "10");
     holdButton(popup, "PopupFrame.MinusButton");
     EXPECT_EQ(popup->getCount(), 1);
     tap(popup, "PopupFrame.MinusButton");
-    settle(0.2f);
+    settle();
     EXPECT_EQ(popup->getCount(), 1);
     tap(popup, "CloseButton");
     settle();
@@ -113,7 +113,7 @@ TEST_F(MaterialSellTest, TheChosenSortSurvivesASale) {
     MaterialSellCheckPopup* popup = popupFor(screen, 5902);
     ASSERT_NE(popup, nullptr);
     tap(popup, "PopupFrame.PlusButton");
-    settle(0.2f);
+    settle();
     sell(popup);
     EXPECT_EQ(screen->getSortKey(), 2);
     EXPECT_EQ(entriesOf(screen->getList()), (std::vector<std::pair<int, int>>{{5902, 3}, {5906, 999}, {5906, 201}}));
