@@ -23,15 +23,6 @@ protected:
         MaterialSellCheckPopup* popup = screen->getSellPopup();
         return popup && popup->isOpen() ? popup : nullptr;
     }
-    void holdButton(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* button = layout->searchChild(path);
-        ASSERT_NE(button, nullptr) << path;
-        const engine::Vec2 at = button->toWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
-        touches.press(at);
-        settle(1.7f);
-        touches.release(at);
-        frames.step();
-    }
     void sell(MaterialSellCheckPopup* popup) {
         tap(popup, "SellButton");
         ASSERT_TRUE(stepUntil([&] { return !popup->isOpen() && waitForIdle(); }));
@@ -134,6 +125,14 @@ TEST_F(MaterialSellTest, ASaleGivenUpPutsTheCountAndStacksBack) {
     EXPECT_EQ(owned(5901), 2000) << "the undo record put them back";
     EXPECT_EQ(countsOf(screen->getList(), 5901), (std::vector<int>{999, 999, 2})) << "the grid drawn again";
     EXPECT_EQ(gold(), 3000);
+}
+
+TEST_F(MaterialSellTest, TheServerSellsNoMoreThanTheAccountHolds) {
+    MaterialSellListScene* screen = sellList();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(UserMaterial::getInstance()->sellConfRequest({5902}, {6}));
+    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
+    EXPECT_EQ(gold(), 3000) << "nothing paid";
 }
 
 }  // namespace
