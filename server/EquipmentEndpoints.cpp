@@ -7,6 +7,7 @@
 #include "AccountStore.h"
 #include "Fixtures.h"
 #include "RowJson.h"
+#include "StockSale.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ using RowJson::setNumber;
 
 std::optional<long long> paramOf(const rapidjson::Document& params, const char* key) {
     return params.HasMember(key) ? RowJson::wholeNumber(params[key]) : std::nullopt;
-}
-
-std::string textOf(const rapidjson::Document& params, const char* key) {
-    return params.HasMember(key) && params[key].IsString() ? params[key].GetString() : "";
 }
 
 // The rows of a master table file, each under its id column.
@@ -184,38 +181,5 @@ std::optional<std::string> EquipmentEndpoints::setCard(int ownId, const rapidjso
 }
 
 std::optional<std::string> EquipmentEndpoints::sellCards(int ownId, const rapidjson::Document& params) {
-    const std::optional<std::vector<long long>> ids = RowJson::positiveList(textOf(params, "list"));
-    const std::optional<std::vector<long long>> counts = RowJson::positiveList(textOf(params, "num_list"));
-    if (!ids || !counts || ids->size() != counts->size()) return std::nullopt;
-    long long gold = 0;
-    long long rings = 0;
-    const bool sold = accounts_.editRows(ownId, "user_card", [&](std::vector<std::string>& rows) {
-        for (size_t i = 0; i < ids->size(); ++i) {
-            auto it = std::find_if(rows.begin(), rows.end(), [&](const std::string& text) {
-                return numberOf(parsed(text), "card_id") == (*ids)[i];
-            });
-            if (it == rows.end()) return false;
-            rapidjson::Document row = parsed(*it);
-            const long long left = numberOf(row, "num") - (*counts)[i];
-            if (left < 0) return false;
-            const Card& card = cards_[(*ids)[i]];
-            gold += card.money * (*counts)[i];
-            rings += card.ring * (*counts)[i];
-            if (left == 0) {
-                rows.erase(it);
-            } else {
-                setNumber(row, "num", left);
-                *it = compact(row);
-            }
-        }
-        return true;
-    });
-    if (!sold) return std::nullopt;
-    long long money = 0;
-    long long ringNum = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        return RowJson::pay(rows, gold, rings, money, ringNum);
-    });
-    return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
-           ",\"card\":" + tableOf(ownId, "user_card") + "}";
+    return StockSale(accounts_, "user_card", "card_id").sell(ownId, params, cards_, "card");
 }

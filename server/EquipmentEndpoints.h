@@ -7,6 +7,8 @@
 
 #include <rapidjson/document.h>
 
+#include "StockSale.h"
+
 class AccountStore;
 
 // The equipment box's and the cards' endpoints, answered from the requesting account's rows:
@@ -46,10 +48,6 @@ private:
         int characterKind = 0;
         int slotNum = 0;
     };
-    struct Card {
-        long long money = 0;
-        long long ring = 0;
-    };
     void loadMasters();
     std::optional<std::string> changePiece(int ownId, long long uId, bool lock);
     std::optional<std::string> equip(int ownId, const rapidjson::Document& params);
@@ -63,5 +61,5 @@ private:
     std::once_flag loaded_;
     std::map<long long, Piece> pieces_;
     std::map<long long, int> characterKinds_;
-    std::map<long long, Card> cards_;
+    std::map<long long, StockSale::Price> cards_;
 };

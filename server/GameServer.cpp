@@ -60,6 +60,7 @@ GameServer::GameServer(Options options)
       shops_(options_.dataDir, accounts_, fixtures_),
       equipment_(options_.dataDir, accounts_),
       blackSmith_(options_.dataDir, accounts_),
+      room_(options_.dataDir, accounts_),
       menus_(options_.dataDir, accounts_, crypto_),
       arena_(accounts_, tables_),
       conversations_(options_.conversationScriptDir, accounts_),
@@ -335,6 +336,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
     if (code) return std::nullopt;
     if (std::optional<std::string> craft = blackSmith_.answer(path, params, text("uuid"), code)) return craft;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> stock = room_.answer(path, params, text("uuid"), code)) return stock;
     if (code) return std::nullopt;
     if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
     if (code) return std::nullopt;

@@ -25,6 +25,7 @@
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
 #include "ShopEndpoints.h"
+#include "RoomEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
@@ -104,6 +105,7 @@ private:
     ShopEndpoints shops_;
     EquipmentEndpoints equipment_;
     BlackSmithEndpoints blackSmith_;
+    RoomEndpoints room_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;
     ConversationScripts conversations_;

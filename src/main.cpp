@@ -26,6 +26,7 @@
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
 #include "replay/ReplayScreens.h"
+#include "room/RoomScreens.h"
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/SocialServices.h"
@@ -63,6 +64,7 @@ void installScreens() {
     installCharacterScreens();
     installShopScreens();
     installEquipmentScreens();
+    installRoomScreens();
     installBattleViewScreens();
     installQuestScreens();
     installBattleSceneScreens();

@@ -228,6 +228,12 @@ def card_detail():
 
 
 def card_sell_popup():
+    sell_popup("csb/equip/CardSellCheckPopupLayer.csb", "CardSellCheckPopupLayer", "以下のカードを売却します")
+
+
+def sell_popup(rel, root_name, title):
+    """The sale of a count of one stock (cards, materials): the count with plus and minus, the
+    copies owned and the gold and rings the count fetches."""
     pw, ph = 400, 210
 
     def row(name, caption, y):
@@ -235,7 +241,7 @@ def card_sell_popup():
             text("caption", caption, 0, 10, 10, anchor=(0, 0.5)), text("NumText", "0", 320, 10, 12, anchor=(1, 0.5))])
 
     inner = [
-        text("title", "以下のカードを売却します", pw / 2, ph - 16, 11),
+        text("title", title, pw / 2, ph - 16, 11),
         text("NameText", "", pw / 2, ph - 42, 13),
         row("PossessionFrame", "所持数", 130),
         node("Node", "SellFrame", anchor=[0, 0], position=[40, 100], size=[320, 24], children=[
@@ -244,11 +250,11 @@ def card_sell_popup():
         labelled_button("PlusButton", "＋", 310, 112, "blue", w=36, h=26),
         row("CoinFrame", "売却額", 66),
         row("RingFrame", "リング", 42)]
-    root = layer("CardSellCheckPopupLayer", [
+    root = layer(root_name, [
         plate("PopupFrame", W / 2, 180, pw, ph, children=inner),
         labelled_button("SellButton", "売却する", W / 2 - 70, 50, "orange", w=120),
         labelled_button("CloseButton", "やめる", W / 2 + 70, 50, "gray", w=120)])
-    write_layout("csb/equip/CardSellCheckPopupLayer.csb", root)
+    write_layout(rel, root)
 
 
 # ---- pictures ----

@@ -35,3 +35,10 @@ engine::ui::TableCell* CSTableView::tableCellAtIndex(engine::ui::TableView* tabl
     csbDataConvert(layout, index);
     return cell;
 }
+
+engine::Rect CSTableView::viewRectInWorld() const {
+    const engine::Size& view = viewSize();
+    engine::Vec2 corner{position().x - view.width * anchor().x, position().y - view.height * anchor().y};
+    if (parent()) corner = parent()->toWorldSpace(corner);
+    return {corner.x, corner.y, view.width, view.height};
+}

@@ -24,6 +24,10 @@ public:
     const std::string& cellFile() const { return cellFile_; }
     // The layout node of a cell made here, or null.
     static CSLoaderEx* layoutOf(engine::ui::TableCell* cell);
+    // The view's rectangle in world space, where icons of its cells may take touches (so that an
+    // icon scrolled out of the view does not take touches meant for what lies around it); the
+    // view's own rectangle while it has no parent.
+    engine::Rect viewRectInWorld() const;
 
     // data source
     engine::ui::TableCell* tableCellAtIndex(engine::ui::TableView* table, size_t index) override;

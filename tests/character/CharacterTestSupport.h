@@ -229,6 +229,16 @@ protected:
         touches.release(at);
         frames.step();
     }
+    // Holds a button past the long press and lets go.
+    void holdButton(CSLoaderEx* layout, const std::string& path) {
+        engine::Node* button = layout ? layout->searchChild(path) : nullptr;
+        ASSERT_NE(button, nullptr) << path;
+        const engine::Vec2 at = button->toWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
+        touches.press(at);
+        settle(1.7f);
+        touches.release(at);
+        frames.step();
+    }
     static std::vector<int> uIdsOf(const std::vector<UserCharacterValueEx>& rows) {
         std::vector<int> ids;
         for (const auto& row : rows) ids.push_back(row.u_id());

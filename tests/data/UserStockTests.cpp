@@ -167,9 +167,12 @@ TEST_F(StockTest, ASaleByCountPostsItsListsAndChangesTheRowsAtOnce) {
     EXPECT_EQ(sent(kMaterialSell)["num_list"].asString(), "3");
     EXPECT_EQ(materials->getRequestState(), BaseSellReply::kStateApplied);
     EXPECT_EQ(stacksOf(*materials, 12), (std::vector<std::pair<int, bool>>{{2, true}}));
-    EXPECT_EQ(gold(), 5600) << "a material sale pays";
+    // The account's 5,000 gold and three of material 12 at 50 each.
+    EXPECT_EQ(gold(), 5150) << "a material sale pays";
 
-    // Selling all that is held, or more, takes the row.
+    // Selling all that is held, or more, takes the row (the server, which would refuse more than
+    // is held, answers as scripted).
+    ASSERT_TRUE(server->script(kMaterialSell, R"([{"result": {"game_money": 5150}}])"));
     ASSERT_TRUE(materials->sellConfRequest({12, 15}, {2, 25}));
     EXPECT_EQ(materials->findValue(12), nullptr);
     EXPECT_EQ(materials->findValue(15), nullptr);
@@ -251,7 +254,7 @@ TEST_F(StockTest, ARetryThatSucceedsKeepsTheSale) {
     ASSERT_TRUE(answerPopup("HttpConnectErrorPopUp", "button_retry"));
     ASSERT_TRUE(stepUntil([&] { return materials->getRequestState() != BaseSellReply::kStatePosted; }));
     EXPECT_EQ(materials->getRequestState(), BaseSellReply::kStateApplied);
-    EXPECT_EQ(gold(), 5600);
+    EXPECT_EQ(gold(), 5000 + 5 * 50) << "material 15 has no price";
     EXPECT_EQ(materials->findValue(12), nullptr);
     EXPECT_EQ(num(15), 17);
     EXPECT_EQ(stacksOf(*materials, 15), (std::vector<std::pair<int, bool>>{{17, true}}));

@@ -30,15 +30,6 @@ protected:
         }
         return nullptr;
     }
-    void holdButton(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* button = layout->searchChild(path);
-        ASSERT_NE(button, nullptr) << path;
-        const engine::Vec2 at = button->toWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
-        touches.press(at);
-        settle(1.7f);
-        touches.release(at);
-        frames.step();
-    }
     static int owned(int cardId) { return UserCard::getInstance()->getValueFromPrimaryKey(cardId)->getNum(); }
 };
 

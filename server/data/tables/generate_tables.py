@@ -19,6 +19,7 @@ import fixture_parties
 import fixture_roster
 import fixture_shops
 import fixture_synthesis
+import fixture_warehouse
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
@@ -26,6 +27,7 @@ MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MAS
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 MASTER_ROWS = fixture_blacksmith.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
+fixture_warehouse.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -404,6 +406,10 @@ ACCOUNTS = {
     # The draw animations and results: a stored draw of each of five summons, one retry undecided.
     "draws": {"own_id": fixture_draws.DRAWS_OWN_ID, "takeover_id": "DR6650", "password": "fixture-draws-pass",
               "main_step": 7, "rows": fixture_draws.draws_rows(USER_ROWS)},
+    # The warehouse: materials of every kind in stacks of 999, items past 999, a box of 498 pieces.
+    "warehouse": {"own_id": fixture_warehouse.WAREHOUSE_OWN_ID, "takeover_id": "WH5950",
+                  "password": "fixture-warehouse-pass", "main_step": 7,
+                  "rows": fixture_warehouse.warehouse_rows(USER_ROWS)},
 }
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.

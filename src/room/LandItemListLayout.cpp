@@ -1,0 +1,27 @@
+#include "room/LandItemListLayout.h"
+
+#include "core/SceneBase.h"
+#include "ui/CSLoaderEx.h"
+#include "ui/CSTableView.h"
+#include "ui/ScrollBar.h"
+#include "ui/frame/HeaderEx.h"
+
+CSLoaderEx* LandItemListLayout::load(SceneBase* screen) {
+    CSLoaderEx* layout = CSLoaderEx::createNode(kFile);
+    if (!layout) return nullptr;
+    screen->addChild(layout);
+    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) screen->addChild(header);
+    return layout;
+}
+
+ScrollBar* LandItemListLayout::addList(CSLoaderEx* layout, CSTableView* list) {
+    if (!layout || !list) return nullptr;
+    list->setAnchor({0.5f, 0.5f});
+    list->setAnchorIgnoredForPosition(false);
+    layout->addChildCenter("list_frame.node", list);
+    engine::Node* holder = list->parent();
+    if (!holder) return nullptr;
+    ScrollBar* bar = ScrollBar::create(list, ScrollBar::kImagePathDefault, true, 0);
+    if (bar) holder->addChild(bar);
+    return bar;
+}

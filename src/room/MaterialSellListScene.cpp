@@ -1,0 +1,62 @@
+#include "room/MaterialSellListScene.h"
+
+#include "room/LandItemListLayout.h"
+#include "room/MaterialList.h"
+#include "room/MaterialSellCheckPopup.h"
+#include "room/MaterialSortPopup.h"
+#include "ui/CSLoaderEx.h"
+
+bool MaterialSellListScene::init() {
+    if (!SceneBase::init()) return false;
+    setSceneLoadState(&MaterialSellListScene::sceneLoadStateLayout);
+    return true;
+}
+
+bool MaterialSellListScene::sceneLoadStateLayout() {
+    layout_ = LandItemListLayout::load(this);
+    if (!layout_) {
+        setSceneLoadState(nullptr);
+        return true;
+    }
+    layout_->setCommonButtonCallbackShortFromNameList({
+        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+        {"return_button", [this](engine::Node*) { callbackReturn(); }},
+    });
+    _escapeKeyCallback = [this] { callbackReturn(); };
+    layout_->setLabelString("sort_item_frame.text", "");
+
+    list_ = MaterialList::create({});
+    if (list_) {
+        list_->reloadData(true);
+        list_->setTouchCallback([this](int materialId) { callbackTouch(materialId); });
+    }
+    scrollBar_ = LandItemListLayout::addList(layout_, list_);
+    sortPopup_ = MaterialSortPopup::create([this](int key) { callbackSort(key); });
+    if (sortPopup_) addChild(sortPopup_, 100);
+    sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });
+    if (sellPopup_) addChild(sellPopup_, 100);
+    setSceneLoadState(nullptr);
+    return true;
+}
+
+void MaterialSellListScene::callbackSortButton() {
+    if (sortPopup_) sortPopup_->open();
+}
+
+void MaterialSellListScene::callbackReturn() { popSwitchScene(kTransitionAnimationLoading); }
+
+void MaterialSellListScene::callbackTouch(int materialId) {
+    if (sellPopup_) sellPopup_->open(materialId);
+}
+
+void MaterialSellListScene::callbackSort(int key) {
+    sortKey_ = key;
+    if (layout_) layout_->setLabelString("sort_item_frame.text", MaterialList::getSortLabel(key));
+    if (list_) list_->setSortKey(key);
+}
+
+void MaterialSellListScene::callbackClose() {
+    if (!list_) return;
+    list_->reloadData(true);
+    list_->setSortKey(sortKey_);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the warehouse's screens with SceneFactory: "warehouse", "material-list",
+// "material-picker" (argument "ids": material ids joined by ","), "material-sell", "item-list",
+// "item-detail" ("item_id") and "material-detail" ("material_id").
+void installRoomScreens();

@@ -1,0 +1,35 @@
+#include "room/UseItemListScene.h"
+
+#include "data/user/UserItem.h"
+#include "room/LandItemListLayout.h"
+#include "room/UseItemList.h"
+#include "room/WarehouseScene.h"
+#include "ui/CSLoaderEx.h"
+
+bool UseItemListScene::init() {
+    if (!SceneBase::init()) return false;
+    setSceneLoadState(&UseItemListScene::sceneLoadStateLayout);
+    return true;
+}
+
+bool UseItemListScene::sceneLoadStateLayout() {
+    layout_ = LandItemListLayout::load(this);
+    if (!layout_) {
+        setSceneLoadState(nullptr);
+        return true;
+    }
+    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbaclReturn(sender); });
+    _escapeKeyCallback = [this] { callbaclReturn(nullptr); };
+    layout_->setVisibleFromNameList({"sort_button", "sort_item_frame"}, false, true);
+
+    list_ = UseItemList::create();
+    if (list_) list_->reloadData();
+    scrollBar_ = LandItemListLayout::addList(layout_, list_);
+    layout_->setLabelString("info_frame.title", "アイテム数");
+    layout_->setLabelStringFromInt("info_frame.max", UserItem::getInstance()->getAllNum());
+    layout_->setVisibleFromNameList({"info_frame.now", "info_frame.text"}, false, false);
+    setSceneLoadState(nullptr);
+    return true;
+}
+
+void UseItemListScene::callbaclReturn(engine::Node*) { replaceScene<WarehouseScene>(kTransitionAnimationLoading); }

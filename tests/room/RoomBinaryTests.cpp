@@ -1,0 +1,26 @@
+#include "../core/GameBinaryFixture.h"
+
+#ifdef MIVY_GAME_BINARY
+
+namespace {
+
+// The warehouse's screens opened by the game binary for the account "warehouse"; the last frame
+// of each goes to <screenshots>/room/binary-<name>.png.
+TEST_F(GameBinaryTest, TheWarehouseScreensOpenThroughTheScreenOption) {
+    expectScreensOpen("warehouse", std::string(MIVY_SCREENSHOT_DIR) + "/room",
+                      {
+                          {"warehouse", "warehouse", "WarehouseScene", {"WarehouseSceneTable", "498", "重要アイテム"}},
+                          {"materials", "material-list", "MaterialListScene", {"MaterialList", "6,735", "素材数"}},
+                          {"picker", "material-picker:5902,5909,5999", "MaterialListScene", {"MaterialList"}},
+                          {"picker-one", "material-picker:5902", "MaterialListScene", {"MaterialList"}},
+                          {"sell", "material-sell", "MaterialSellListScene", {"MaterialList"}},
+                          {"items", "item-list", "UseItemListScene", {"UseItemList", "4,499", "アイテム数"}},
+                          {"item-detail", "item-detail:5901", "ItemDetailScene", {"スタミナドリンク"}},
+                          {"material-detail", "material-detail:5904", "MaterialDetailScene", {"古代の歯車"}},
+                      });
+    expectScreensRefused("warehouse", {"material-picker:59x", "material-picker", "item-detail:x", "material-detail"});
+}
+
+}  // namespace
+
+#endif
