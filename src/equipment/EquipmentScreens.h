@@ -9,5 +9,10 @@
 // - "equip-detail-result" (argument "equipment_id"): the detail of a master piece, as reward and
 //   record lists open it;
 // - "card-list" (argument "mode" 0 to 2, default 0): CardListScene with nothing marked;
-// - "card-detail" (argument "card_id"): CardDetailScene.
+// - "card-detail" (argument "card_id"): CardDetailScene;
+// - "equip-change": EquipChangeScene, the character picker that changes what a character wears;
+// - "equip-sell" (argument "warehouse", 1 when opened from the warehouse, default 0):
+//   EquipSellListScene;
+// - "refining" and "slot-enchant" (argument "u_id", optional: a piece the screen's picker offers,
+//   chosen at once): RefiningScene and SlotEnchantScene.
 void installEquipmentScreens();

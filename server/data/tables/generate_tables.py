@@ -14,6 +14,7 @@ import fixture_growth
 import fixture_parties
 import fixture_roster
 import fixture_synthesis
+import fixture_workshop
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
@@ -22,6 +23,9 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the workshop's pieces.
+for _name, _rows in fixture_workshop.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -381,6 +385,8 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # Equipping, selling, refining and slot enchanting: pieces of every case, a character of each kind.
+    "workshop": dict(fixture_workshop.ACCOUNT, rows=fixture_workshop.workshop_rows(USER_ROWS)),
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
