@@ -330,6 +330,9 @@ def main():
     card_sell_popup()
     piece_pictures()
     card_pictures()
+    # The sale, refining and slot enchanting screens.
+    import workshop_art
+    workshop_art.main()
 
 
 if __name__ == "__main__":
