@@ -42,7 +42,7 @@ void RefiningCheckPopup::open(int uId) {
     setVisibleFromNameList({"RefiningButton.Text"}, enough, false);
     if (!resultPopup_ && parent()) {
         resultPopup_ = RefiningResultPopup::create();
-        if (resultPopup_) parent()->addChild(resultPopup_, localZOrder() + 1);
+        if (resultPopup_) parent()->addChild(resultPopup_, localZ() + 1);
     }
     CSPopup::open();
 }
@@ -65,7 +65,7 @@ void RefiningCheckPopup::callbackWait() {
     RefiningAnimationPopup* animation = RefiningAnimationPopup::create(
         [this, success](engine::RefCounted* sender) { callbackAnimation(sender, success); }, success,
         before_.equipment_id());
-    if (animation && parent()) parent()->addChild(animation, localZOrder() + 2);
+    if (animation && parent()) parent()->addChild(animation, localZ() + 2);
     close();
     if (updateCallback_) updateCallback_();
 }

@@ -47,16 +47,16 @@ TEST_F(EquipChangeSceneTest, ACharacterPutsOnAPieceOfItsKindByOneRequest) {
         ASSERT_NE(drawn, nullptr) << icon.uId;
         EXPECT_EQ(drawn->color() == EngineUtils::kGrayScale, icon.grey) << icon.uId;
     }
-    tapIcon(picker->getList(), 9);
+    tapPiece(picker->getList(), 9);
     settle();
     EXPECT_EQ(running<EquipListScene>(), picker) << "worn by another";
-    tapIcon(picker->getList(), 1);
+    tapPiece(picker->getList(), 1);
     settle();
     EXPECT_EQ(running<EquipListScene>(), picker) << "not for her kind";
     EXPECT_TRUE(server->received(kEquipConf).empty());
 
     // The choice goes out and the picker pops at once, without waiting for the reply.
-    tapIcon(picker->getList(), 8);
+    tapPiece(picker->getList(), 8);
     ASSERT_TRUE(backTo(screen));
     ASSERT_EQ(server->received(kEquipConf).size(), 1u);
     EXPECT_EQ(sent(kEquipConf)["character_id"].asInt(), 1);

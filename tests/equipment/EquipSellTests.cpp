@@ -45,7 +45,7 @@ TEST_F(EquipSellTest, ARarePieceBringsARingAndTheWarning) {
     EquipSellListScene* screen = sellList();
     ASSERT_NE(screen, nullptr);
     // Rarity 3, sell_money 10, hide_lv 2, refined to 3: (10 + 3 + 2) squared.
-    tapIcon(screen->getList(), 1);
+    tapPiece(screen->getList(), 1);
     EXPECT_EQ(numberIn(screen->getLayout(), "CoinFrame.NumNode"), "225");
     EXPECT_EQ(numberIn(screen->getLayout(), "RingFrame.NumNode"), "1");
     CSPopup* popup = openSellPopup(screen);
@@ -64,8 +64,8 @@ TEST_F(EquipSellTest, ARarePieceBringsARingAndTheWarning) {
     EXPECT_TRUE(server->received(kSellConf).empty());
 
     // A piece of rarity 1 brings no ring and no warning.
-    tapIcon(screen->getList(), 1);
-    tapIcon(screen->getList(), 3);
+    tapPiece(screen->getList(), 1);
+    tapPiece(screen->getList(), 3);
     popup = openSellPopup(screen);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(popup, "PopupFrame.RingFrame.NumText"), "0");
@@ -76,14 +76,14 @@ TEST_F(EquipSellTest, TenAtMostAndAChosenOneFreesItsPlace) {
     EquipSellListScene* screen = sellList();
     ASSERT_NE(screen, nullptr);
     const std::vector<int> ten = {1, 3, 6, 7, 8, 10, 11, 12, 13, 14};
-    for (int uId : ten) tapIcon(screen->getList(), uId);
+    for (int uId : ten) tapPiece(screen->getList(), uId);
     EXPECT_EQ(screen->getSelection(), ten);
     EXPECT_EQ(screen->getList()->getSelection(), ten);
-    tapIcon(screen->getList(), 15);
+    tapPiece(screen->getList(), 15);
     EXPECT_EQ(screen->getSelection(), ten) << "an eleventh changes nothing";
-    tapIcon(screen->getList(), 3);
+    tapPiece(screen->getList(), 3);
     EXPECT_EQ(screen->getSelection().size(), 9u);
-    tapIcon(screen->getList(), 15);
+    tapPiece(screen->getList(), 15);
     EXPECT_EQ(screen->getSelection().back(), 15);
     EXPECT_EQ(screen->getList()->getSelection(), screen->getSelection());
 }
@@ -92,8 +92,8 @@ TEST_F(EquipSellTest, ASalePaysAndRedrawsAtOnce) {
     EquipSellListScene* screen = sellList();
     ASSERT_NE(screen, nullptr);
     const int before = gold();
-    tapIcon(screen->getList(), 1);
-    tapIcon(screen->getList(), 3);
+    tapPiece(screen->getList(), 1);
+    tapPiece(screen->getList(), 3);
     CSPopup* popup = openSellPopup(screen);
     ASSERT_NE(popup, nullptr);
     // 225 and (5 + 9 + 3) squared.
@@ -122,10 +122,12 @@ TEST_F(EquipSellTest, ASalePaysAndRedrawsAtOnce) {
 TEST_F(EquipSellTest, ASaleGivenUpBringsThePiecesBack) {
     EquipSellListScene* screen = sellList();
     ASSERT_NE(screen, nullptr);
+    // The error's way out leaves for the start; the screen is read as it was left.
+    engine::Handle<EquipSellListScene> keep(screen);
     const size_t owned = UserEquipment::getOrCreate()->getValue().size();
     const int before = gold();
-    tapIcon(screen->getList(), 6);
-    tapIcon(screen->getList(), 7);
+    tapPiece(screen->getList(), 6);
+    tapPiece(screen->getList(), 7);
     CSPopup* popup = openSellPopup(screen);
     ASSERT_NE(popup, nullptr);
     tapAndGiveUp(popup, "SellButton", kSellConf);

@@ -3,6 +3,7 @@
 #include "data/ini/RefiningUseMoneyIni.h"
 #include "data/user/UserItem.h"
 #include "equipment/EquipListScene.h"
+#include "ui/ModalLayer.h"
 #include "equipment/RefiningAnimationPopup.h"
 #include "equipment/RefiningCheckPopup.h"
 #include "equipment/RefiningResultPopup.h"
@@ -172,13 +173,21 @@ TEST_F(RefiningTest, AFailureShowsTheSameLevelAndAnotherTryStartsFresh) {
 TEST_F(RefiningTest, ARequestGivenUpPlaysTheFailure) {
     RefiningScene* screen = refining(7);
     ASSERT_NE(screen, nullptr);
+    // The error's way out leaves for the start; the screen is read as it was left.
+    engine::Handle<RefiningScene> keep(screen);
     CSPopup* popup = check(screen);
     ASSERT_NE(popup, nullptr);
     tapAndGiveUp(popup, "RefiningButton", kRefiningConf);
-    CSPopup* result = openPopup(screen, RefiningResultPopup::kFile);
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(shown(result, "PopupFrame.FailureText"));
-    EXPECT_EQ(text(result, "PopupFrame.RefiningFrame.NewRefiningText"), "4");
+    RefiningAnimationPopup* played = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        for (engine::Node* child : screen->children()) {
+            if ((played = dynamic_cast<RefiningAnimationPopup*>(child))) return true;
+        }
+        return false;
+    }));
+    EXPECT_FALSE(played->isSuccess()) << "the level did not rise";
+    EXPECT_EQ(UserEquipment::getOrCreate()->getValueFromPrimaryKey(7)->lv(), 4);
+    EXPECT_EQ(gold(), 20000);
 }
 
 TEST_F(RefiningTest, TheAnimationGivesWayToATouch) {
@@ -204,7 +213,7 @@ TEST_F(RefiningTest, ThePickerOffersNoPieceAtTen) {
     settle();
     EXPECT_EQ(picker->getMode(), EquipListScene::kShowModeRefining);
     for (const auto& row : picker->getList()->getRows()) EXPECT_LT(row.lv(), 10) << row.u_id();
-    tapIcon(picker->getList(), 11);
+    tapPiece(picker->getList(), 11);
     ASSERT_TRUE(stepUntil([&] { return running<RefiningScene>() == screen && SwitchScene::_sceneInstance == nullptr; }));
     EXPECT_EQ(screen->getEquipUID(), 11);
     EXPECT_EQ(text(screen->getLayout(), "EquipSelectFrame.SelectFrame.NameText"), "樫の杖改");

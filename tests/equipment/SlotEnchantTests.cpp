@@ -1,6 +1,8 @@
 #include "WorkshopTestSupport.h"
 #include "data/ini/EquipmentCampainIni.h"
+#include "data/master/EquipmentMaster.h"
 #include "equipment/EquipListScene.h"
+#include "ui/ModalLayer.h"
 #include "equipment/SlotEnchantAnimationPopup.h"
 #include "equipment/SlotEnchantCheckPopup.h"
 #include "equipment/SlotEnchantScene.h"
@@ -149,7 +151,7 @@ TEST_F(SlotEnchantTest, ThePickerOffersOnlyPiecesThatCanBeEnchanted) {
     for (const auto& row : picker->getList()->getRows()) {
         EXPECT_NE(EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id())->slot_enchant_id(), 0);
     }
-    tapIcon(picker->getList(), 8);
+    tapPiece(picker->getList(), 8);
     ASSERT_TRUE(stepUntil([&] { return running<SlotEnchantScene>() == screen && SwitchScene::_sceneInstance == nullptr; }));
     EXPECT_EQ(text(screen->getLayout(), "EquipSelectFrame.SelectFrame.NameText"), "巨人の槌");
     EXPECT_TRUE(enabled(screen->getLayout(), "EnchantButton"));

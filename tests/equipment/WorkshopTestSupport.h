@@ -42,6 +42,25 @@ protected:
         auto* number = place ? dynamic_cast<NumberSprite*>(place->childByName("Number")) : nullptr;
         return number ? number->glyphText() : "";
     }
+    // Taps a piece of the grid once its row is wholly in view (a row cut off at an edge misses).
+    void tapPiece(EquipList* list, int uId) {
+        ASSERT_NE(iconOf(list, uId), nullptr) << "no icon " << uId;
+        const std::vector<UserEquipmentValueEx>& rows = list->getRows();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].u_id() != uId) continue;
+            const float low = list->minContainerOffset().y;
+            const float top = -list->offsetFromIndex(i / EquipList::kEquipIconNum).y;
+            const float fit = top + list->viewSize().height - EquipList::kCellSize.height;
+            list->setContentOffset({0, std::clamp(fit, low, 0.0f)});
+            frames.step();
+            break;
+        }
+        EquipIcon* icon = list->iconOf(uId);
+        ASSERT_NE(icon, nullptr) << "no icon " << uId;
+        touches.tapNode(icon);
+        frames.step();
+        frames.step();
+    }
     // Waits until the popup of that layout file is open on the screen (its buttons usable).
     CSPopup* openPopup(engine::Node* screen, const std::string& file) {
         CSPopup* popup = nullptr;
