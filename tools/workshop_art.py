@@ -45,6 +45,7 @@ from make_equipment_art import EMPTY_SLOT, labelled_button, side_column, sprite
 COIN = "image/UI/equip/coin_icon.png"
 RING = "image/UI/equip/ring_icon.png"
 MARK = "image/UI/equip/slot_selected.png"
+SELECT = "image/UI/equip/select_frame.png"
 RARITY = "image/UI/chara/rarity%02d.png"
 GOLD = [150, 100, 20]
 
@@ -105,8 +106,8 @@ def work_screen(rel, root_name, button_name, caption, title):
         sprite("RarityIcon%02d" % (r + 1), RARITY % (r + 1), 36, 212, visible=False) for r in range(3)])
     select = node("Node", "EquipSelectFrame", anchor=[0, 0], position=[316, 132], size=[244, 96], children=[
         plate("SelectFrame", 0, 0, 244, 96, anchor=(0, 0), children=[
-            node("Button", "SelectButton", normal=EMPTY_SLOT, scale9=True, capInsets=[8, 8, 8, 8], anchor=[0.5, 0.5],
-                 position=[48, 48], size=[76, 76], children=[
+            node("Button", "SelectButton", normal=SELECT, anchor=[0.5, 0.5], position=[48, 48], size=[76, 76],
+                 children=[
                      node("Node", "IconNode", anchor=[0.5, 0.5], position=[38, 38], size=[68, 68])]),
             text("NameText", "", 96, 64, 12, anchor=(0, 0.5)),
             text("hint", "装備をえらぶ", 96, 36, 9, GOLD, anchor=(0, 0.5))])])
@@ -167,7 +168,8 @@ def enchant_check_popup():
     pw, ph = 380, 210
     slots = [sprite("SlotIcon%02d" % (i + 1), EMPTY_SLOT, 20 + i * 40, 18, visible=False) for i in range(4)]
     for slot in slots:
-        slot["children"] = [sprite("Selected", MARK, 14, 14, visible=False)]
+        # Centred on the 14-point slot.
+        slot["children"] = [sprite("Selected", MARK, 7, 7, visible=False)]
     inner = [
         text("title", "スロットを付与しますか？", pw / 2, ph - 18, 12),
         text("caption", "付与後のスロット", pw / 2, ph - 46, 9),
@@ -297,10 +299,15 @@ def pictures():
     punch(ring, lambda x, y: (x - 16) ** 2 + (y - 16) ** 2 <= 81)
     ring.ellipse(16, 5, 5, 5, (120, 200, 255, 255))
     ring.save(RING)
-    mark = make_art.Image(28, 28)
-    mark.round_rect(0, 0, 28, 28, 6, (255, 200, 40, 255))
-    punch(mark, lambda x, y: 4 <= x < 24 and 4 <= y < 24)
+    mark = make_art.Image(40, 40)
+    mark.round_rect(0, 0, 40, 40, 8, (255, 200, 40, 255))
+    punch(mark, lambda x, y: 5 <= x < 35 and 5 <= y < 35)
     mark.save(MARK)
+    select = make_art.Image(152, 152)
+    select.round_rect(0, 0, 152, 152, 18, (120, 90, 60, 255))
+    select.round_rect(8, 8, 144, 144, 12, (250, 240, 220, 255))
+    select.round_rect(14, 14, 138, 138, 10, (225, 210, 185, 255))
+    select.save(SELECT)
 
 
 def main():

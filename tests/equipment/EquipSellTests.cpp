@@ -94,6 +94,8 @@ TEST_F(EquipSellTest, ASalePaysAndRedrawsAtOnce) {
     const int before = gold();
     tapPiece(screen->getList(), 1);
     tapPiece(screen->getList(), 3);
+    EXPECT_EQ(numberIn(screen->getLayout(), "CoinFrame.NumNode"), "514");
+    shootEquipment("sell");
     CSPopup* popup = openSellPopup(screen);
     ASSERT_NE(popup, nullptr);
     // 225 and (5 + 9 + 3) squared.
@@ -110,7 +112,6 @@ TEST_F(EquipSellTest, ASalePaysAndRedrawsAtOnce) {
     EXPECT_EQ(numberIn(screen->getLayout(), "RingFrame.NumNode"), "0");
     EXPECT_EQ(text(screen->getLayout(), "InfoFrame.NowNumText"),
               std::to_string(UserEquipment::getOrCreate()->getValue().size()));
-    shootEquipment("sell-after");
 
     // The box it came from, in place of it.
     touches.back();
