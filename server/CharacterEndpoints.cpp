@@ -26,11 +26,8 @@ using RowJson::wholeNumber;
 
 std::map<int, long long> intMap(const rapidjson::Value& table, const char* key) {
     std::map<int, long long> out;
-    if (!table.IsObject() || !table.HasMember(key) || !table[key].IsObject()) return out;
-    for (const auto& member : table[key].GetObject()) {
-        std::optional<long long> value = wholeNumber(member.value);
-        if (value) out[std::atoi(member.name.GetString())] = *value;
-    }
+    if (!table.IsObject() || !table.HasMember(key)) return out;
+    for (const auto& [number, value] : RowJson::wholeNumbers(table[key])) out[static_cast<int>(number)] = value;
     return out;
 }
 

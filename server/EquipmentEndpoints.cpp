@@ -77,13 +77,7 @@ std::optional<std::string> EquipmentEndpoints::answer(const std::string& path, c
 }
 
 std::string EquipmentEndpoints::tableOf(int ownId, const char* table) {
-    std::string out = "{";
-    int position = 0;
-    for (const std::string& row : accounts_.rows(ownId, table)) {
-        if (position) out += ",";
-        out += "\"" + std::to_string(++position) + "\":" + row;
-    }
-    return out + "}";
+    return RowJson::numbered(accounts_.rows(ownId, table));
 }
 
 std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long uId, bool lock) {

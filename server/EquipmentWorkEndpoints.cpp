@@ -44,17 +44,6 @@ long long unixTimeOf(const rapidjson::Value& object, const char* key) {
     return static_cast<long long>(timegm(&tm));
 }
 
-// A rule table's object member from decimal keys to whole numbers.
-std::map<long long, long long> numbersOf(const rapidjson::Value& object) {
-    std::map<long long, long long> out;
-    if (!object.IsObject()) return out;
-    for (const auto& member : object.GetObject()) {
-        std::optional<long long> value = RowJson::wholeNumber(member.value);
-        if (value) out[std::atoll(member.name.GetString())] = *value;
-    }
-    return out;
-}
-
 }  // namespace
 
 EquipmentWorkEndpoints::EquipmentWorkEndpoints(std::string dataDir, AccountStore& accounts)
@@ -74,11 +63,11 @@ void EquipmentWorkEndpoints::loadRules() {
     }
     rapidjson::Document refining = ruleTable(tables / "ini" / "equipment" / "refining" / "use_money.json");
     for (const auto& member : refining.GetObject()) {
-        if (member.value.IsObject()) refiningMoney_[std::atoi(member.name.GetString())] = numbersOf(member.value);
+        if (member.value.IsObject()) refiningMoney_[std::atoi(member.name.GetString())] = RowJson::wholeNumbers(member.value);
     }
     rapidjson::Document enchanting = ruleTable(tables / "ini" / "equipment" / "slot_enchant" / "use_money.json");
     if (enchanting.HasMember("base_use_money")) {
-        for (const auto& [rarity, money] : numbersOf(enchanting["base_use_money"])) enchantMoney_[static_cast<int>(rarity)] = money;
+        for (const auto& [rarity, money] : RowJson::wholeNumbers(enchanting["base_use_money"])) enchantMoney_[static_cast<int>(rarity)] = money;
     }
     rapidjson::Document campain = ruleTable(tables / "ini" / "equipment" / "campain.json");
     auto window = [&](const char* name) {
@@ -116,13 +105,7 @@ std::optional<std::string> EquipmentWorkEndpoints::answer(const std::string& pat
 }
 
 std::string EquipmentWorkEndpoints::tableOf(int ownId, const char* table) {
-    std::string out = "{";
-    int position = 0;
-    for (const std::string& row : accounts_.rows(ownId, table)) {
-        if (position) out += ",";
-        out += "\"" + std::to_string(++position) + "\":" + row;
-    }
-    return out + "}";
+    return RowJson::numbered(accounts_.rows(ownId, table));
 }
 
 std::optional<rapidjson::Document> EquipmentWorkEndpoints::pieceOf(int ownId, long long uId) {

@@ -162,6 +162,29 @@ inline bool pay(std::vector<std::string>& rows, long long gold, long long rings,
     return true;
 }
 
+// Rows (JSON texts) as a reply's table map {"1": row, "2": row, ...}.
+inline std::string numbered(const std::vector<std::string>& rows) {
+    std::string out = "{";
+    int position = 0;
+    for (const std::string& row : rows) {
+        if (position) out += ",";
+        out += "\"" + std::to_string(++position) + "\":" + row;
+    }
+    return out + "}";
+}
+
+// An object's members from decimal keys to whole numbers; members of other kinds are left out,
+// and so is all of something that is no object.
+inline std::map<long long, long long> wholeNumbers(const rapidjson::Value& object) {
+    std::map<long long, long long> out;
+    if (!object.IsObject()) return out;
+    for (const auto& member : object.GetObject()) {
+        std::optional<long long> value = wholeNumber(member.value);
+        if (value) out[std::atoll(member.name.GetString())] = *value;
+    }
+    return out;
+}
+
 // "7,9" as numbers; nothing when a piece is not a positive whole number.
 inline std::optional<std::vector<long long>> positiveList(const std::string& text) {
     std::vector<long long> out;

@@ -2,10 +2,8 @@
 
 #include "data/master/EquipmentMaster.h"
 #include "data/user/UserEquipment.h"
-#include "engine/Sprite.h"
 #include "equipment/RefiningCheckPopup.h"
 #include "equipment/RefiningScene.h"
-#include "ui/MaskSprite.h"
 
 bool RefiningResultPopup::init() {
     if (!CSPopup::init(kFile, "PopupFrame", {"RefiningButton", "CloseButton"})) return false;
@@ -22,18 +20,7 @@ void RefiningResultPopup::open(int uId, int oldLv, int oldAttack, bool success, 
     const EquipmentMasterValueEx* master = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id());
     setVisibleFromNameList({"PopupFrame.SuccessText"}, success, false);
     setVisibleFromNameList({"PopupFrame.FailureText"}, !success, false);
-    const std::string place = "PopupFrame.EquipFrame.ImageNode";
-    if (engine::Node* node = searchChild(place)) {
-        node->removeAllChildren();
-        const std::string image =
-            EquipmentMaster::getOrCreate()->getImagePath(row.equipment_id(), EquipmentMaster::kImageTypeDetail);
-        engine::Sprite* picture = image.empty() ? nullptr : engine::Sprite::create(image);
-        if (picture) picture->setScale(0.7f);
-        if (MaskSprite* masked = picture ? MaskSprite::createWithSprite(kMaskImage, picture, {0, 0}) : nullptr) {
-            masked->setName("EquipImage");
-            addChildCenter(place, masked);
-        }
-    }
+    RefiningScene::showMaskedPicture(this, "PopupFrame.EquipFrame.ImageNode", row.equipment_id(), kMaskImage);
     setLabelString("PopupFrame.EquipNameText", master->name() + "の");
     const int shown = master->rarity() >= 1 && master->rarity() <= 3 ? master->rarity() : 1;
     for (int r = 1; r <= 3; ++r) {

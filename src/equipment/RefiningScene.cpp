@@ -45,12 +45,40 @@ int RefiningScene::priceOf(const UserEquipmentValueEx& row, const EquipmentMaste
     return sale ? salePrice(price) : price;
 }
 
-void RefiningScene::showCampaign(CSLoaderEx* layout, bool sale, const std::string& saleText, bool boost,
-                                 const std::string& boostText) {
-    if (sale || boost) {
-        layout->setLabelString("InfoFrame.Text", sale ? saleText : boostText);
+CSLoaderEx* RefiningScene::loadWorkLayout(SceneBase* screen, const WorkLayout& work, const std::function<void()>& onWork,
+                                          const std::function<void()>& onReturn,
+                                          const std::function<void()>& onSelect) {
+    CSLoaderEx* layout = CSLoaderEx::createNode(work.file);
+    if (!layout) return nullptr;
+    screen->addChild(layout);
+    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) screen->addChild(header);
+    layout->setCommonButtonCallbackShortFromNameList({
+        {work.workButton, [onWork](engine::Node*) { onWork(); }},
+        {"ReturnButton", [onReturn](engine::Node*) { onReturn(); }},
+        {"EquipSelectFrame.SelectFrame.SelectButton", [onSelect](engine::Node*) { onSelect(); }},
+    });
+    screen->_escapeKeyCallback = onReturn;
+    layout->setButtonEnable(work.workButton, false);
+    if (work.sale || work.boost) {
+        layout->setLabelString("InfoFrame.Text", work.sale ? work.saleText : work.boostText);
     } else {
         layout->setVisibleFromNameList({"InfoFrame"}, false, false);
+    }
+    TutorialService::getInstance()->attachTutorialLayer(screen, TutorialService::kNameEquip,
+                                                        static_cast<PHPDefine::Sub1Tutorial>(work.tutorial));
+    return layout;
+}
+
+void RefiningScene::showMaskedPicture(CSLoaderEx* layout, const std::string& place, int equipmentId, const char* mask) {
+    engine::Node* node = layout->searchChild(place);
+    if (!node) return;
+    node->removeAllChildren();
+    const std::string image = EquipmentMaster::getOrCreate()->getImagePath(equipmentId, EquipmentMaster::kImageTypeDetail);
+    engine::Sprite* picture = image.empty() ? nullptr : engine::Sprite::create(image);
+    if (picture) picture->setScale(0.7f);
+    if (MaskSprite* masked = picture ? MaskSprite::createWithSprite(mask, picture, {0, 0}) : nullptr) {
+        masked->setName("EquipImage");
+        layout->addChildCenter(place, masked);
     }
 }
 
@@ -64,17 +92,7 @@ void RefiningScene::showPiece(CSLoaderEx* layout, const UserEquipmentValueEx& ro
             layout->addChildCenter(iconPlace, icon);
         }
     }
-    if (engine::Node* place = layout->searchChild("EquipFrame.IconNode")) {
-        place->removeAllChildren();
-        const std::string image =
-            EquipmentMaster::getOrCreate()->getImagePath(row.equipment_id(), EquipmentMaster::kImageTypeDetail);
-        engine::Sprite* picture = image.empty() ? nullptr : engine::Sprite::create(image);
-        if (picture) picture->setScale(0.7f);
-        if (MaskSprite* masked = picture ? MaskSprite::createWithSprite(kMaskImage, picture, {0, 0}) : nullptr) {
-            masked->setName("EquipImage");
-            layout->addChildCenter("EquipFrame.IconNode", masked);
-        }
-    }
+    showMaskedPicture(layout, "EquipFrame.IconNode", row.equipment_id(), kMaskImage);
     layout->setLabelString("EquipSelectFrame.SelectFrame.NameText", master.name());
     if (master.rarity() >= 1 && master.rarity() <= 3) {
         for (int r = 1; r <= 3; ++r) {
@@ -93,29 +111,18 @@ void RefiningScene::showPiece(CSLoaderEx* layout, const UserEquipmentValueEx& ro
 }
 
 bool RefiningScene::sceneLoadStateLayerLoad() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    const EquipmentCampainIni* campains = EquipmentCampainIni::getOrCreate();
+    layout_ = loadWorkLayout(this,
+                             {kFile, "RefiningButton", campains->isRefiningSale(), campains->getRefiningSale().text,
+                              campains->isRefiningBoost(), campains->getRefiningBoost().text,
+                              PHPDefine::kSub1TutorialRefining},
+                             [this] { callBackRefining(); }, [this] { callBackReturn(); }, [this] { callBackBaseSelect(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"RefiningButton", [this](engine::Node*) { callBackRefining(); }},
-        {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
-        {"EquipSelectFrame.SelectFrame.SelectButton", [this](engine::Node*) { callBackBaseSelect(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
-    layout_->setButtonEnable("RefiningButton", false);
-
     checkPopup_ = RefiningCheckPopup::create([this] { callbackUpdate(); });
     if (checkPopup_) addChild(checkPopup_, 100);
-
-    const EquipmentCampainIni* campains = EquipmentCampainIni::getOrCreate();
-    showCampaign(layout_, campains->isRefiningSale(), campains->getRefiningSale().text, campains->isRefiningBoost(),
-                 campains->getRefiningBoost().text);
-    TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameEquip,
-                                                        PHPDefine::kSub1TutorialRefining);
     // A piece chosen before the screen opened is laid out at once.
     if (equipUId_ != 0) {
         setSceneLoadState(&RefiningScene::sceneLoadStateEquipLoad);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/SceneBase.h"
@@ -50,9 +51,23 @@ public:
     // What the refining and the slot enchanting screens show alike of a piece: its icon on the
     // select button, its masked picture, its name, its rarity and its card slots.
     static void showPiece(CSLoaderEx* layout, const UserEquipmentValueEx& row, const EquipmentMasterValueEx& master);
-    // The campaign line: the sale's text, else the boost's, else no line.
-    static void showCampaign(CSLoaderEx* layout, bool sale, const std::string& saleText, bool boost,
-                             const std::string& boostText);
+    // What the refining and slot enchanting screens build alike: the layout and the equipment
+    // header, the work button (off until a piece is chosen), the return button (also the back
+    // key) and the select button, the campaign line (the sale's text, else the boost's, else no
+    // line) and the screen's sub-tutorial. Null when the layout does not load.
+    struct WorkLayout {
+        const char* file;
+        const char* workButton;
+        bool sale;
+        std::string saleText;
+        bool boost;
+        std::string boostText;
+        int tutorial;
+    };
+    static CSLoaderEx* loadWorkLayout(SceneBase* screen, const WorkLayout& work, const std::function<void()>& onWork,
+                                      const std::function<void()>& onReturn, const std::function<void()>& onSelect);
+    // The piece's detail picture, scaled 0.7 and masked, in place of what the place held.
+    static void showMaskedPicture(CSLoaderEx* layout, const std::string& place, int equipmentId, const char* mask);
     // Half a price, as the campaign sales show it (single precision, truncated).
     static int salePrice(int price) { return static_cast<int>(static_cast<float>(price) * 0.5f); }
 

@@ -9,10 +9,8 @@
 #include "equipment/EquipListScene.h"
 #include "equipment/RefiningScene.h"
 #include "equipment/SlotEnchantCheckPopup.h"
-#include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
 
 bool SlotEnchantScene::init(int equipUId) {
     if (!SceneBase::init()) return false;
@@ -33,29 +31,18 @@ int SlotEnchantScene::priceOf(const EquipmentMasterValueEx& master, bool sale) {
 }
 
 bool SlotEnchantScene::sceneLoadStateLayerLoad() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    const EquipmentCampainIni* campains = EquipmentCampainIni::getOrCreate();
+    layout_ = RefiningScene::loadWorkLayout(
+        this,
+        {kFile, "EnchantButton", campains->isEnchantSale(), campains->getEnchantSale().text, campains->isEnchantBoost(),
+         campains->getEnchantBoost().text, PHPDefine::kSub1TutorialSlotEnchant},
+        [this] { callBackSlotEnchant(); }, [this] { callBackReturn(); }, [this] { callBackBaseSelect(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"EnchantButton", [this](engine::Node*) { callBackSlotEnchant(); }},
-        {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
-        {"EquipSelectFrame.SelectFrame.SelectButton", [this](engine::Node*) { callBackBaseSelect(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
-    layout_->setButtonEnable("EnchantButton", false);
-
     checkPopup_ = SlotEnchantCheckPopup::create([this] { callBackClose(); });
     if (checkPopup_) addChild(checkPopup_, 100);
-
-    const EquipmentCampainIni* campains = EquipmentCampainIni::getOrCreate();
-    RefiningScene::showCampaign(layout_, campains->isEnchantSale(), campains->getEnchantSale().text,
-                                campains->isEnchantBoost(), campains->getEnchantBoost().text);
-    TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameEquip,
-                                                        PHPDefine::kSub1TutorialSlotEnchant);
     if (equipUId_ != 0) {
         setSceneLoadState(&SlotEnchantScene::sceneLoadStateEquipLoad);
         return false;
