@@ -122,24 +122,8 @@ std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::
     long long gold = 0;
     long long rings = 0;
     const bool sold = accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
-        std::vector<std::string> left;
-        size_t found = 0;
-        for (const std::string& text : rows) {
-            rapidjson::Document row = parsed(text);
-            const long long uId = numberOf(row, "u_id");
-            if (!selling.count(uId)) {
-                left.push_back(text);
-                continue;
-            }
-            if (numberOf(row, "lock_flg") != 0 || kept.count(uId)) return false;
-            const auto [g, r] = price(row);
-            gold += g;
-            rings += r;
-            ++found;
-        }
-        if (found != selling.size()) return false;
-        rows = std::move(left);
-        return true;
+        return RowJson::sellRows(rows, selling, kept, [this](const rapidjson::Value& row) { return price(row); }, gold,
+                                 rings);
     });
     if (!sold) {
         code = kCodeBadRequest;

@@ -167,27 +167,14 @@ std::optional<std::string> EquipmentWorkEndpoints::sell(int ownId, const rapidjs
     for (const std::string& text : accounts_.rows(ownId, "user_character")) worn.insert(numberOf(parsed(text), "equipment_id"));
     long long gold = 0;
     long long rings = 0;
+    const auto price = [this](const rapidjson::Value& row) {
+        const Piece& piece = pieces_[numberOf(row, "equipment_id")];
+        // In 32-bit integers, as the game shows it.
+        const int base = static_cast<int>(piece.sellMoney + numberOf(row, "lv") + piece.hideLv);
+        return std::pair<long long, long long>(base * base, piece.rarity == kRingRarity ? 1 : 0);
+    };
     const bool sold = accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
-        std::vector<std::string> left;
-        size_t found = 0;
-        for (const std::string& text : rows) {
-            rapidjson::Document row = parsed(text);
-            const long long uId = numberOf(row, "u_id");
-            if (!selling.count(uId)) {
-                left.push_back(text);
-                continue;
-            }
-            if (numberOf(row, "lock_flg") != 0 || worn.count(uId)) return false;
-            const Piece& piece = pieces_[numberOf(row, "equipment_id")];
-            // In 32-bit integers, as the game shows it.
-            const int base = static_cast<int>(piece.sellMoney + numberOf(row, "lv") + piece.hideLv);
-            gold += static_cast<long long>(base * base);
-            rings += piece.rarity == kRingRarity ? 1 : 0;
-            ++found;
-        }
-        if (found != selling.size()) return false;
-        rows = std::move(left);
-        return true;
+        return RowJson::sellRows(rows, selling, worn, price, gold, rings);
     });
     if (!sold) return std::nullopt;
     long long money = 0;
