@@ -59,6 +59,7 @@ GameServer::GameServer(Options options)
       rewards_(accounts_),
       equipment_(options_.dataDir, accounts_),
       equipmentWork_(options_.dataDir, accounts_),
+      menus_(options_.dataDir, accounts_, crypto_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -330,6 +331,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
     if (code) return std::nullopt;
     if (std::optional<std::string> work = equipmentWork_.answer(path, params, text("uuid"), code)) return work;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

@@ -17,6 +17,7 @@
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
+#include "MenuEndpoints.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
@@ -100,6 +101,7 @@ private:
     RewardEndpoints rewards_;
     EquipmentEndpoints equipment_;
     EquipmentWorkEndpoints equipmentWork_;
+    MenuEndpoints menus_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -11,6 +11,7 @@ import fixture_events
 import fixture_gacha
 import fixture_equipment
 import fixture_growth
+import fixture_menus
 import fixture_parties
 import fixture_roster
 import fixture_synthesis
@@ -315,6 +316,7 @@ def endpoint_replies():
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
+        **fixture_menus.replies(),
     }
 
 
@@ -389,6 +391,9 @@ ACCOUNTS = {
     "workshop": dict(fixture_workshop.ACCOUNT, rows=fixture_workshop.workshop_rows(USER_ROWS)),
 }
 
+# The home menu screens: a mail address registered or not, serial campaigns open or redeemed.
+ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
+
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
 NEW_PLAYER_ROWS = {
@@ -443,6 +448,7 @@ def user_tables(rows, own_id, main_step, placeholders=True):
 
 # The server's own tables an account may hold beside the user tables.
 SERVER_TABLES = ["user_event_mission"]
+SERVER_TABLES += fixture_menus.SERVER_TABLES
 
 
 def write_account(folder, account):
@@ -495,6 +501,7 @@ def main():
         stamps[path + ".ini"] = STAMP
     for path, reply in endpoint_replies().items():
         write("../%s.json" % path, reply)
+    fixture_menus.write_help_archive(HERE)
     os.makedirs(os.path.join(HERE, "..", "user"), exist_ok=True)
     with open(os.path.join(HERE, "..", "user", "update_check.json"), "w", encoding="utf-8") as out:
         json.dump(stamps, out, sort_keys=True, indent=1)
