@@ -57,6 +57,7 @@ GameServer::GameServer(Options options)
       parties_(accounts_),
       events_(options_.dataDir, accounts_),
       rewards_(accounts_),
+      shops_(options_.dataDir, accounts_, fixtures_),
       equipment_(options_.dataDir, accounts_),
       equipmentWork_(options_.dataDir, accounts_),
       menus_(options_.dataDir, accounts_, crypto_),
@@ -327,6 +328,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> event = events_.answer(path, params, text("uuid"), code)) return event;
     if (code) return std::nullopt;
     if (std::optional<std::string> reward = rewards_.answer(path, params, text("uuid"), code)) return reward;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> shop = shops_.answer(path, params, text("uuid"), code)) return shop;
     if (code) return std::nullopt;
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
     if (code) return std::nullopt;

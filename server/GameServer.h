@@ -23,6 +23,7 @@
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
+#include "ShopEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
@@ -99,6 +100,7 @@ private:
     PartyEndpoints parties_;
     EventEndpoints events_;
     RewardEndpoints rewards_;
+    ShopEndpoints shops_;
     EquipmentEndpoints equipment_;
     EquipmentWorkEndpoints equipmentWork_;
     MenuEndpoints menus_;

@@ -14,6 +14,7 @@ import fixture_growth
 import fixture_menus
 import fixture_parties
 import fixture_roster
+import fixture_shops
 import fixture_synthesis
 import fixture_workshop
 from fixture_replies import replies
@@ -24,6 +25,9 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the shops' items, avatars and books.
+for _name, _rows in fixture_shops.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 # So do the workshop's pieces.
 for _name, _rows in fixture_workshop.MASTER_ROWS.items():
@@ -317,6 +321,7 @@ def endpoint_replies():
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
         **fixture_menus.replies(),
+        **fixture_shops.replies(),
     }
 
 
@@ -389,6 +394,8 @@ ACCOUNTS = {
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
     # Equipping, selling, refining and slot enchanting: pieces of every case, a character of each kind.
     "workshop": dict(fixture_workshop.ACCOUNT, rows=fixture_workshop.workshop_rows(USER_ROWS)),
+    # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
+    "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
 }
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.
