@@ -26,11 +26,8 @@ using RowJson::wholeNumber;
 
 std::map<int, long long> intMap(const rapidjson::Value& table, const char* key) {
     std::map<int, long long> out;
-    if (!table.IsObject() || !table.HasMember(key) || !table[key].IsObject()) return out;
-    for (const auto& member : table[key].GetObject()) {
-        std::optional<long long> value = wholeNumber(member.value);
-        if (value) out[std::atoi(member.name.GetString())] = *value;
-    }
+    if (!table.IsObject() || !table.HasMember(key)) return out;
+    for (const auto& [number, value] : RowJson::wholeNumbers(table[key])) out[static_cast<int>(number)] = value;
     return out;
 }
 
@@ -125,24 +122,8 @@ std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::
     long long gold = 0;
     long long rings = 0;
     const bool sold = accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
-        std::vector<std::string> left;
-        size_t found = 0;
-        for (const std::string& text : rows) {
-            rapidjson::Document row = parsed(text);
-            const long long uId = numberOf(row, "u_id");
-            if (!selling.count(uId)) {
-                left.push_back(text);
-                continue;
-            }
-            if (numberOf(row, "lock_flg") != 0 || kept.count(uId)) return false;
-            const auto [g, r] = price(row);
-            gold += g;
-            rings += r;
-            ++found;
-        }
-        if (found != selling.size()) return false;
-        rows = std::move(left);
-        return true;
+        return RowJson::sellRows(rows, selling, kept, [this](const rapidjson::Value& row) { return price(row); }, gold,
+                                 rings);
     });
     if (!sold) {
         code = kCodeBadRequest;

@@ -15,6 +15,7 @@
 #include "EventEndpoints.h"
 #include "ConversationScripts.h"
 #include "EquipmentEndpoints.h"
+#include "EquipmentWorkEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
@@ -106,6 +107,7 @@ private:
     EquipmentEndpoints equipment_;
     BlackSmithEndpoints blackSmith_;
     RoomEndpoints room_;
+    EquipmentWorkEndpoints equipmentWork_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;
     ConversationScripts conversations_;

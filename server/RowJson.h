@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,55 @@ inline bool pay(std::vector<std::string>& rows, long long gold, long long rings,
     setNumber(row, "game_money", money);
     setNumber(row, "ring_num", ringNum);
     rows.front() = compact(row);
+    return true;
+}
+
+// Rows (JSON texts) as a reply's table map {"1": row, "2": row, ...}.
+inline std::string numbered(const std::vector<std::string>& rows) {
+    std::string out = "{";
+    int position = 0;
+    for (const std::string& row : rows) {
+        if (position) out += ",";
+        out += "\"" + std::to_string(++position) + "\":" + row;
+    }
+    return out + "}";
+}
+
+// An object's members from decimal keys to whole numbers; members of other kinds are left out,
+// and so is all of something that is no object.
+inline std::map<long long, long long> wholeNumbers(const rapidjson::Value& object) {
+    std::map<long long, long long> out;
+    if (!object.IsObject()) return out;
+    for (const auto& member : object.GetObject()) {
+        std::optional<long long> value = wholeNumber(member.value);
+        if (value) out[std::atoll(member.name.GetString())] = *value;
+    }
+    return out;
+}
+
+// A sale by "u_id": takes the rows named in `selling` out of `rows` and adds up their gold and
+// rings as `price` gives them; false, with the rows untouched, when one of them is locked or
+// kept, or one named is not there.
+inline bool sellRows(std::vector<std::string>& rows, const std::set<long long>& selling, const std::set<long long>& kept,
+                     const std::function<std::pair<long long, long long>(const rapidjson::Value& row)>& price,
+                     long long& gold, long long& rings) {
+    std::vector<std::string> left;
+    size_t found = 0;
+    for (const std::string& text : rows) {
+        rapidjson::Document row = parsed(text);
+        const long long uId = numberOf(row, "u_id");
+        if (!selling.count(uId)) {
+            left.push_back(text);
+            continue;
+        }
+        if (numberOf(row, "lock_flg") != 0 || kept.count(uId)) return false;
+        const auto [g, r] = price(row);
+        gold += g;
+        rings += r;
+        ++found;
+    }
+    if (found != selling.size()) return false;
+    rows = std::move(left);
     return true;
 }
 

@@ -255,9 +255,8 @@ def pictures():
         icon.round_rect(28, 44, 108, 96, 10, colour + (255,))
         icon.round_rect(36, 52, 72, 64, 4, (255, 255, 255, 160))
         icon.save("image/material/%d/icon.png" % material_id)
-    mask = make_art.Image(240, 240)
-    mask.round_rect(0, 0, 240, 240, 20, (255, 255, 255, 255))
-    mask.save("image/equipment/mask_equip_res.png")
+    # The recipe detail's picture mask, image/equipment/mask_equip_res.png, is the refining
+    # result's: workshop_art.py draws it.
 
     # The smith: the roster figure in a leather apron, and the hammer in its hand.
     look = {"hair": (60, 40, 30), "cloth": (120, 70, 40), "back": (200, 120, 60), "rarity": 1}

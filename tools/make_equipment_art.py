@@ -338,6 +338,9 @@ def main():
     piece_pictures()
     card_pictures()
     blacksmith_art.main()
+    # The sale, refining and slot enchanting screens.
+    import workshop_art
+    workshop_art.main()
 
 
 if __name__ == "__main__":

@@ -8,9 +8,13 @@
 #include "equipment/CardDetailScene.h"
 #include "equipment/CardListScene.h"
 #include "equipment/EquipDetailScene.h"
+#include "equipment/EquipChangeScene.h"
 #include "equipment/EquipListScene.h"
 #include "equipment/MakeListScene.h"
 #include "equipment/MakeScene.h"
+#include "equipment/EquipSellListScene.h"
+#include "equipment/RefiningScene.h"
+#include "equipment/SlotEnchantScene.h"
 
 namespace {
 
@@ -65,6 +69,35 @@ engine::Scene* cardDetail(const SceneArgs& args) {
     return CardDetailScene::createScene(cardId);
 }
 
+engine::Scene* equipSell(const SceneArgs& args) {
+    int warehouse = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "warehouse", warehouse, given)) return nullptr;
+    return EquipSellListScene::createScene(warehouse);
+}
+
+// The workshop's piece, when one is given: one of the player's that the screen's picker offers.
+bool workshopPiece(const SceneArgs& args, EquipList::Filter filter, int& uId) {
+    bool given = false;
+    if (!SceneFactory::readInt(args, "u_id", uId, given)) return false;
+    if (!given) return true;
+    const UserEquipmentValueEx* piece = UserEquipment::getOrCreate()->findValue(uId);
+    if (!piece) return false;
+    const EquipmentMasterValueEx* master = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(piece->equipment_id());
+    if (filter == EquipList::kFilterRefining) return piece->lv() <= EquipList::kRefiningMax;
+    return master->slot_enchant_id() != 0;
+}
+
+engine::Scene* refining(const SceneArgs& args) {
+    int uId = 0;
+    return workshopPiece(args, EquipList::kFilterRefining, uId) ? RefiningScene::createScene(uId) : nullptr;
+}
+
+engine::Scene* slotEnchant(const SceneArgs& args) {
+    int uId = 0;
+    return workshopPiece(args, EquipList::kFilterSlotEnchant, uId) ? SlotEnchantScene::createScene(uId) : nullptr;
+}
+
 }  // namespace
 
 void installEquipmentScreens() {
@@ -75,6 +108,10 @@ void installEquipmentScreens() {
     SceneFactory::setMaker("card-detail", cardDetail, {"card_id"});
     SceneFactory::setMaker("make", [](const SceneArgs&) { return MakeScene::createScene(); }, {});
     SceneFactory::setMaker("make-list", [](const SceneArgs&) { return MakeListScene::createScene({}); }, {});
+    SceneFactory::setMaker("equip-change", [](const SceneArgs&) { return EquipChangeScene::createScene(); }, {});
+    SceneFactory::setMaker("equip-sell", equipSell, {"warehouse"});
+    SceneFactory::setMaker("refining", refining, {"u_id"});
+    SceneFactory::setMaker("slot-enchant", slotEnchant, {"u_id"});
     CharacterDetailScene::setEquipmentPicker([](int characterKind, std::function<void(int uId)> decided) {
         return EquipListScene::createScene(EquipListScene::kShowModeCharacter, std::move(decided), characterKind);
     });

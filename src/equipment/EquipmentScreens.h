@@ -12,4 +12,9 @@
 // - "card-detail" (argument "card_id"): CardDetailScene;
 // - "make": the blacksmith (MakeScene), with the account's craft record;
 // - "make-list": the blacksmith's recipe list on its own, deciding nothing.
+// - "equip-change": EquipChangeScene, the character picker that changes what a character wears;
+// - "equip-sell" (argument "warehouse", 1 when opened from the warehouse, default 0):
+//   EquipSellListScene;
+// - "refining" and "slot-enchant" (argument "u_id", optional: a piece the screen's picker offers,
+//   chosen at once): RefiningScene and SlotEnchantScene.
 void installEquipmentScreens();

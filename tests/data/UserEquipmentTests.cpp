@@ -112,6 +112,9 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
         const char* path;
         std::function<bool()> send;
         std::function<void()> check;
+        // A reply of the Part's shape in place of the account store's answer (which follows the
+        // store's own prices and rows).
+        const char* reply = nullptr;
     };
     const Case cases[] = {
         {UserEquipment::kEquipmentConfPath, [&] { return pieces->equipmentConfRequest(3, 3); },
@@ -123,7 +126,9 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
          [&] {
              EXPECT_EQ(piece(1).lv(), 4);
              EXPECT_EQ(gold(), 4800);
-         }},
+         },
+         R"({"flg": true, "game_money": 4800, "data": {"own_id": 1001, "u_id": 1, "equipment_id": 1, "lv": 4},
+             "item": {"1": {"own_id": 1001, "item_id": 1, "num": 10}}})"},
         {UserEquipment::kChangeConfPath, [&] { return pieces->statusChangeConfRequest(1, "attack"); },
          [&] {
              EXPECT_EQ(piece(1).change_cnt(), 1);
@@ -137,7 +142,9 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
              EXPECT_EQ(piece(2).slot_card_id2(), 1);
              EXPECT_EQ(held(6), 1) << "the enchant ticket";
              EXPECT_EQ(gold(), 4000);
-         }},
+         },
+         R"({"flg": true, "game_money": 4000, "data": {"own_id": 1001, "u_id": 2, "equipment_id": 2, "slot_card_id2": 1},
+             "item": {"own_id": 1001, "item_id": 6, "num": 1}})"},
         {UserEquipment::kCreateConfPath, [&] { answerFromFixture(UserEquipment::kCreateConfPath); return pieces->createConfRequest(3); },
          [&] {
              EXPECT_EQ(gold(), 4500);
@@ -177,12 +184,15 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
              EXPECT_EQ(pieces->findValue(3), nullptr);
              EXPECT_EQ(gold(), 5169);
              EXPECT_EQ(pieces->getRequestState(), UserEquipment::kStateApplied);
-         }},
+         },
+         R"({"game_money": 5169, "card": {}, "equipment": {"1": {"own_id": 1001, "u_id": 1, "equipment_id": 1},
+             "2": {"own_id": 1001, "u_id": 2, "equipment_id": 2}}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         loadAllTables();
         pieces = UserEquipment::_instance;
+        if (c.reply) ASSERT_TRUE(server->script(c.path, std::string(R"([{"result": )") + c.reply + "}]"));
         ASSERT_TRUE(c.send());
         ASSERT_TRUE(stepUntilIdle());
         ASSERT_EQ(server->received(c.path).size(), 1u);

@@ -20,6 +20,7 @@ import fixture_roster
 import fixture_shops
 import fixture_synthesis
 import fixture_warehouse
+import fixture_workshop
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
 
@@ -36,6 +37,9 @@ for _name, _rows in fixture_shops.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 # So do the draw animations' and results' summons.
 for _name, _rows in fixture_draws.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the workshop's pieces.
+for _name, _rows in fixture_workshop.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -399,6 +403,8 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # Equipping, selling, refining and slot enchanting: pieces of every case, a character of each kind.
+    "workshop": dict(fixture_workshop.ACCOUNT, rows=fixture_workshop.workshop_rows(USER_ROWS)),
     # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
     "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
     # The blacksmith: recipes of every listing case, with nothing made, a craft running, one done.

@@ -1,0 +1,33 @@
+#include "equipment/RefiningAnimationPopup.h"
+
+#include <new>
+
+#include "data/master/EquipmentMaster.h"
+#include "data/user/UserAvatarEquipment.h"
+#include "ui/LWFNodeEx.h"
+
+RefiningAnimationPopup* RefiningAnimationPopup::create(const EndCallback& endCallback, bool success, int equipmentId) {
+    auto* popup = new (std::nothrow) RefiningAnimationPopup();
+    if (popup && popup->init(endCallback, success, equipmentId)) {
+        popup->autorelease();
+        return popup;
+    }
+    delete popup;
+    return nullptr;
+}
+
+bool RefiningAnimationPopup::init(const EndCallback& endCallback, bool success, int equipmentId) {
+    if (!UIFlashBaseEx<RefiningAnimationPopup>::init(endCallback, true)) return false;
+    success_ = success;
+    if (LWFNodeEx* movie = animation()) {
+        movie->setCommandEvent(kStartEndEvent, [this](lwf::Movie*, lwf::Button*) { callbackStart(); }, this);
+        const std::string icon = EquipmentMaster::getOrCreate()->getImagePath(equipmentId, EquipmentMaster::kImageTypeIcon);
+        if (!icon.empty()) movie->replaceImage({"graphic_icon_next.png", "graphic_icon.png"}, {icon, icon});
+        UserAvatarEquipment::getOrCreate()->replaceEquipmentAvatar(movie);
+    }
+    return true;
+}
+
+void RefiningAnimationPopup::callbackStart() {
+    if (LWFNodeEx* movie = animation()) movie->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, success_ ? kSuccessLabel : kFailLabel);
+}
