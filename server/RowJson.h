@@ -227,16 +227,6 @@ inline std::optional<std::vector<long long>> positiveList(const std::string& tex
     return out;
 }
 
-// Rows (JSON texts) as a reply's table: {"1": row, "2": row, ...} in their order.
-inline std::string numbered(const std::vector<std::string>& rows) {
-    std::string out = "{";
-    int position = 0;
-    for (const std::string& row : rows) {
-        if (position) out += ",";
-        out += "\"" + std::to_string(++position) + "\":" + row;
-    }
-    return out + "}";
-}
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it
 // is kept out of every answer. `texts` writes them back.
