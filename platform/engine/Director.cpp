@@ -5,7 +5,10 @@
 
 #include "engine/MainThread.h"
 #include "engine/Node.h"
+#include "engine/Font.h"
 #include "engine/ReleasePool.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/Transition.h"
@@ -105,6 +108,14 @@ void Director::replaceScene(Scene* scene) {
     }
     next_ = scene;
     sendCleanupToScene_ = true;
+}
+
+void Director::purgeCachedData() {
+    requireMainThread("Director::purgeCachedData");
+    // Frames first: a frame only the cache holds still holds its texture.
+    SpriteFrameCache::shared().removeUnused();
+    TextureCache::shared().removeUnused();
+    Font::clearCache();
 }
 
 void Director::pushScene(Scene* scene) {
