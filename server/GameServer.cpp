@@ -58,6 +58,7 @@ GameServer::GameServer(Options options)
       events_(options_.dataDir, accounts_),
       rewards_(accounts_),
       equipment_(options_.dataDir, accounts_),
+      testPlay_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -327,6 +328,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> reward = rewards_.answer(path, params, text("uuid"), code)) return reward;
     if (code) return std::nullopt;
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> testPlay = testPlay_.answer(path, text("uuid"), code)) return testPlay;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

@@ -13,6 +13,7 @@
 #include "EventEndpoints.h"
 #include "ConversationScripts.h"
 #include "EquipmentEndpoints.h"
+#include "TestPlayEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
@@ -98,6 +99,7 @@ private:
     EventEndpoints events_;
     RewardEndpoints rewards_;
     EquipmentEndpoints equipment_;
+    TestPlayEndpoints testPlay_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

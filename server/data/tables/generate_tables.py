@@ -7,6 +7,7 @@ payloads itself when it answers; nothing here is secret. Run it again after chan
 import json
 import os
 
+import fixture_debug
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -381,6 +382,8 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # The debug tools' test play data, which a new test device is given.
+    "testplay": fixture_debug.account(USER_ROWS, owned_by),
 }
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
