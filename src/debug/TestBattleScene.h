@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/SceneBase.h"
+
+namespace engine {
+class MenuItem;
+}  // namespace engine
+
+// The developers' battle launcher: test enemy battles (resumed or from the start), the battle
+// effect viewer, the particle preview and a connection to the real-time test namespace. No screen
+// of the game opens it.
+class TestBattleScene : public SceneBase {
+public:
+    static constexpr const char* kScreenName = "test-battle";
+    static constexpr const char* kButtonImage = "image/UI/button/00_base/button03.png";
+    static constexpr const char* kSocketPath = "/test";
+    static constexpr int kMenuTag = 1;
+    // the items' tags
+    static constexpr int kTagLwf = 1;
+    static constexpr int kTagEnemyBattle = 2;
+    static constexpr int kTagBishamon = 14;
+    static constexpr int kTagEnemyBattleFromStart = 23;
+    static constexpr int kTagSocketTest = 26;
+
+    static TestBattleScene* create();
+    static engine::Scene* createScene();
+    bool init() override;
+
+    // every item's action, by its tag
+    void callback(engine::MenuItem* item);
+
+private:
+    // The test battle: the load scene finds the debug flag and makes its own entry.
+    static void startEnemyBattle();
+};
