@@ -13,7 +13,7 @@
 #include "engine/Move.h"
 #include "engine/Sprite.h"
 #include "engine/ui/TableCell.h"
-#include "fmt/format.h"
+#include <fmt/format.h>
 #include "lib/DateTime.h"
 #include "lib/StrUtils.h"
 #include "startup/DataManager.h"
