@@ -5,7 +5,6 @@
 
 #include "engine/MainThread.h"
 #include "engine/Node.h"
-#include "engine/Font.h"
 #include "engine/ReleasePool.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -115,7 +114,6 @@ void Director::purgeCachedData() {
     // Frames first: a frame only the cache holds still holds its texture.
     SpriteFrameCache::shared().removeUnused();
     TextureCache::shared().removeUnused();
-    Font::clearCache();
 }
 
 void Director::pushScene(Scene* scene) {

@@ -1,12 +1,16 @@
+#include <typeinfo>
+
 #include "DebugTestSupport.h"
 #include "debug/DRConversationScene.h"
 #include "debug/DRTestScene.h"
 #include "debug/DebugRoomScene.h"
+#include "engine/ImageMenuItem.h"
 #include "engine/LabelMenuItem.h"
 #include "engine/ui/EditBox.h"
 #include "home/HomeSceneServices.h"
 #include "story/ConversationPlayer.h"
 #include "story/ConversationPlayerMessage.h"
+#include "story/ConversationPlayerSelect.h"
 #include "story/ConversationScene.h"
 
 namespace {
@@ -27,15 +31,30 @@ protected:
     // Plays the conversation on top to its end, tapping finished messages away, until the screen
     // below is back.
     bool playConversationBackTo(SceneBase* below) {
-        if (!stepUntil([] { return running<ConversationScene>() && running<ConversationScene>()->getPlayer(); })) return false;
-        return stepUntil(
+        if (!stepUntil([] { return running<ConversationScene>() && running<ConversationScene>()->getPlayer(); })) {
+            ADD_FAILURE() << "no conversation on top";
+            return false;
+        }
+        const bool back = stepUntil(
             [&] {
                 ConversationScene* screen = running<ConversationScene>();
                 ConversationPlayer* player = screen ? screen->getPlayer() : nullptr;
-                if (player && player->isWaitingForTap() && player->getMessage()->isOut()) touches.tap(60, 250);
+                // A choice takes its first answer.
+                auto* choice = player ? player->childByName<ConversationPlayerSelect>("ConversationPlayerSelect") : nullptr;
+                if (choice && choice->isVisible() && !choice->getButtons().empty() && !choice->getPushedButton()) {
+                    touches.tapNode(choice->getButtons()[0]);
+                } else if (player && player->isWaitingForTap() && player->getMessage()->isOut()) {
+                    touches.tap(60, 250);
+                }
                 return support::ScreenSteps::runningScreen() == below && waitForSwitchDone();
             },
             3000);
+        if (!back) {
+            SceneBase* now = support::ScreenSteps::runningScreen();
+            ADD_FAILURE() << "on " << (now ? typeid(*now).name() : "no screen") << " switch done " << waitForSwitchDone()
+                          << " scenes " << engine::Director::shared().sceneCount();
+        }
+        return back;
     }
     static bool waitForSwitchDone() { return support::ScreenSteps::switchDone(); }
 };

@@ -108,9 +108,24 @@ protected:
     static T* running() {
         return support::ScreenSteps::running<T>();
     }
+    // Opens a screen by name as --screen does, and waits until it stands entered and at rest
+    // (the debug screens have no layout layer to wait for).
     template <class T>
     T* open(const std::string& name) {
-        return steps.open<T>(name);
+        engine::Scene* next = SceneFactory::createScene(name);
+        EXPECT_NE(next, nullptr) << name;
+        if (!next) return nullptr;
+        engine::Handle<engine::Scene> held(next);
+        EXPECT_TRUE(waitForSwitch());
+        SceneBase::_sceneReplaceScene = true;
+        SceneBase::replaceScene(next, kTransitionAnimationLoading);
+        T* screen = nullptr;
+        EXPECT_TRUE(stepUntil([&] {
+            screen = running<T>();
+            return engine::Director::shared().runningScene() == next && screen && support::ScreenSteps::switchDone();
+        })) << name;
+        settle();
+        return screen;
     }
     template <class T>
     T* arrive() {

@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "DebugTestSupport.h"
 #include "battle/view/BattleCountLWF.h"
+#include "battle/view/EsotericCutInLWF.h"
+#include "battle/view/MatchStartLWF.h"
 #include "core/BishamonVfx.h"
+#include "core/BishamonVfxEngine.h"
 #include "core/LogoScene.h"
 #include "debug/BishamonTestScene.h"
 #include "debug/SocketIOTestScene.h"
@@ -56,6 +61,7 @@ TEST_F(TestLWFConfirmTest, TheAttackButtonsDrawTheirVariantFromTheEngineStream) 
             engine::RandomSource::shared().script({engine::RandomSource::outputFor(variant, 1, 3)});
             tapItem(itemByTag(viewer, tag));
             EXPECT_EQ(engine::RandomSource::shared().scriptedRemaining(), 0u) << "one draw of the engine stream";
+            frames.step();
             EXPECT_EQ(chara->getCurrentLabel(chara->getCurrentInstance()),
                       CharaView::getAttackMotionLabelByEquipmentKind(kind, variant, chara->getGender(), chara->getIsLR()));
         }
@@ -77,11 +83,22 @@ protected:
     void SetUp() override {
         DebugScreenTest::SetUp();
         BishamonTestScene::_updateChecked = false;
+        // The app starts the effect kit at launch; the preview ends it when it goes.
+        ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
+    }
+    void TearDown() override {
+        BishamonVfxEngine::destroyInstance();
+        DebugScreenTest::TearDown();
     }
     BishamonTestScene* openPreview() { return open<BishamonTestScene>(BishamonTestScene::kScreenName); }
     // The colour of a cell's rectangle.
     engine::Color3 cellColour(BishamonTestScene* preview, size_t index) {
-        engine::ui::TableCell* cell = preview->getTable()->cellAtIndex(index);
+        // Scrolled into sight first, as a developer drags the list.
+        TableViewEx* table = preview->getTable();
+        const float low = table->minContainerOffset().y;
+        table->setContentOffset({0, std::clamp(-table->offsetFromIndex(index).y, low, 0.0f)});
+        frames.step();
+        engine::ui::TableCell* cell = table->cellAtIndex(index);
         if (!cell || cell->children().empty()) return {};
         return cell->children()[0]->color();
     }
@@ -113,13 +130,24 @@ TEST_F(BishamonTestSceneTest, NamesAgreeingUpToTheirLastUnderscoreShareAGreyAndG
     EXPECT_EQ(names.size(), preview->numberOfCellsInTableView(preview->getTable()));
     for (const std::string& name : names) EXPECT_NE(name.find(".bmb"), std::string::npos) << name;
     const std::vector<engine::Color3> greys = {{100, 100, 100}, {150, 150, 150}, {200, 200, 200}};
-    std::map<std::string, size_t> groupOrder;
-    for (size_t i = 0; i < names.size() && preview->getTable()->cellAtIndex(i); ++i) {
-        const std::string key = BishamonTestScene::groupKeyOf(names[i]);
-        groupOrder.emplace(key, groupOrder.size());
-        EXPECT_EQ(cellColour(preview, i), greys[groupOrder[key] % 3]) << names[i];
+    std::map<std::string, engine::Color3> colourOfGroup;
+    std::set<std::string> distinct;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const engine::Color3 colour = cellColour(preview, i);
+        EXPECT_NE(std::find(greys.begin(), greys.end(), colour), greys.end()) << names[i];
+        auto [it, first] = colourOfGroup.emplace(BishamonTestScene::groupKeyOf(names[i]), colour);
+        EXPECT_EQ(it->second, colour) << names[i] << " shares its group's grey";
+        distinct.insert(std::to_string(colour.r));
     }
-    EXPECT_GE(groupOrder.size(), 3u);
+    EXPECT_GE(colourOfGroup.size(), 3u);
+    EXPECT_EQ(distinct.size(), 3u) << "every grey in use";
+    // Groups take the greys in the order they are first met.
+    engine::Handle<BishamonTestScene> fresh(BishamonTestScene::create());
+    ASSERT_TRUE(fresh);
+    std::vector<engine::Color3> turns;
+    for (const char* key : {"a_", "b_", "a_", "c_", "d_", ""}) turns.push_back(fresh->colorOfGroup(key));
+    EXPECT_EQ(turns, (std::vector<engine::Color3>{greys[0], greys[1], greys[0], greys[2], greys[0], greys[1]}));
+    ASSERT_TRUE(waitForIdle());
 }
 
 TEST_F(BishamonTestSceneTest, AnotherEffectRemovesTheRunningOneWhoseTimeIsNeverShown) {
@@ -158,12 +186,17 @@ TEST_F(BishamonTestSceneTest, TheModesPlaceAndPaceTheEffect) {
 }
 
 TEST_F(BishamonTestSceneTest, TheUpdateCheckGoesOutOnlyOnTheFirstVisit) {
+    // The registration's own table loads check a returning player's tables too; the screen adds
+    // its check on the first visit alone.
     ASSERT_NE(openPreview(), nullptr);
-    EXPECT_EQ(server->received("/user/update_check.php").size(), 1u);
+    ASSERT_TRUE(waitForIdle());
+    const size_t first = server->received("/user/update_check.php").size();
     EXPECT_EQ(server->received("/user/regist_conf.php").size(), 1u);
+    EXPECT_TRUE(BishamonTestScene::_updateChecked);
     ASSERT_TRUE(server->clearRecords());
     ASSERT_NE(openPreview(), nullptr);
-    EXPECT_TRUE(server->received("/user/update_check.php").empty()) << "later visits only register";
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(server->received("/user/update_check.php").size() + 1, first) << "later visits only register";
     EXPECT_EQ(server->received("/user/regist_conf.php").size(), 1u);
 }
 
