@@ -73,3 +73,13 @@ std::map<BattleBase::SpecialAilmentType, SpecialAilment> AilmentManager::copySpe
     for (const auto& [type, ailment] : special_) copies.emplace(type, *ailment);
     return copies;
 }
+
+std::vector<PHPDefine::AilmentWholeType> AilmentManager::wholeTypes() const {
+    std::vector<PHPDefine::AilmentWholeType> out;
+    out.reserve(1 + others_.size() + status_.size() + special_.size());
+    if (element_.getWholeType() != PHPDefine::kAilmentWholeTypeNone) out.push_back(element_.getWholeType());
+    for (const auto& [type, ailment] : others_) out.push_back(ailment->getWholeType());
+    for (const auto& ailment : status_) out.push_back(ailment->getWholeType());
+    for (const auto& [type, ailment] : special_) out.push_back(ailment->getWholeType());
+    return out;
+}

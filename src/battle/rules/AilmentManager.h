@@ -61,6 +61,10 @@ public:
     std::vector<StatusAilment> copyStatus() const;
     std::map<BattleBase::SpecialAilmentType, SpecialAilment> copySpecial() const;
 
+    // The whole type of the element ailment when there is one, then of each others, status and
+    // special record, in that order.
+    std::vector<PHPDefine::AilmentWholeType> wholeTypes() const;
+
     bool hasOthers(BattleBase::OthersAilmentType type) const { return others_.contains(type); }
     bool hasSpecial(BattleBase::SpecialAilmentType type) const { return special_.contains(type); }
     size_t statusCount() const { return status_.size(); }

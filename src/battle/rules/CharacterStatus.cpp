@@ -140,13 +140,7 @@ bool CharacterStatus::isDisabledActionAilment() const {
 }
 
 std::vector<PHPDefine::AilmentWholeType> CharacterStatus::getAilmentWholeTypes() const {
-    std::vector<PHPDefine::AilmentWholeType> wholeTypes;
-    const PHPDefine::AilmentWholeType element = ailments_.getElement()->getWholeType();
-    if (element != PHPDefine::kAilmentWholeTypeNone) wholeTypes.push_back(element);
-    for (const auto& [type, ailment] : ailments_.getOthers()) wholeTypes.push_back(ailment->getWholeType());
-    for (const StatusAilment* ailment : ailments_.getStatus()) wholeTypes.push_back(ailment->getWholeType());
-    for (const auto& [type, ailment] : ailments_.getSpecial()) wholeTypes.push_back(ailment->getWholeType());
-    return wholeTypes;
+    return ailments_.wholeTypes();
 }
 
 int CharacterStatus::checkNewAilmentData(int wholeType) const {

@@ -91,6 +91,7 @@ void EnemyBattleManager::init() {
     revivalCount_.clear();
     deleteEnemyStatus();
     enemySkillCount_.clear();
+    enemySkillsMade_.clear();
     waveEncountKinds_.clear();
     dropChestData_.clear();
     dropChestDataBackUp_.clear();
@@ -782,7 +783,11 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
         int damage = calculateDamage(selfHit ? attacker->getAttackValue() : attackerAttack, defenseUsed,
                                      multiplier / static_cast<float>(hitCount),
                                      elementCorrect, extraDefense);
-        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(), target->getAilmentWholeTypes());
+        // The target's ailments count only for an attacker whose equipment raises damage by them.
+        static const std::vector<PHPDefine::AilmentWholeType> kNoAilments;
+        damage = attacker->getDamage(damage, target->getKind(), target->getCurrentElement(),
+                                     attacker->getEquipment().getAilmentDamage().empty() ? kNoAilments
+                                                                                          : target->getAilmentWholeTypes());
         if (target->checkSpecialAilment(BattleBase::kSpecialAilmentTypeDamageNullification)) damage = 0;
         // The combo has been read: the hit ends the element ailment.
         target->resetElementAilment();
@@ -897,7 +902,6 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
         status->setSkillData(nullptr);
         auto entry = enemySkill_.find(uniqueId);
         if (entry == enemySkill_.end() || entry->second.empty()) continue;
-        const SkillUtils::SkillCorrectMap correct = SkillUtils::getInitSkillCorrectMap();
 
         if (bossWave) {
             const int turn = getBattleTurn();
@@ -905,7 +909,7 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
             if (drawInt(1, 100) > kBossChance[turn]) continue;
             const EnemySkillData* first = entry->second.find(kBossPattern);
             if (!first || first->getData().empty()) continue;
-            status->setSkillData(SkillData(first->getData().front().first, 1, false, correct));
+            status->setSkillData(enemySkillOf(first->getData().front().first));
             // A boss uses one skill in a wave.
             enemySkill_.erase(entry);
             ++count;
@@ -922,11 +926,19 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
             if (!drawWeighted(skills, drawInt(0, 999), skillId)) continue;
             // A pattern of one skill fires once a wave.
             if (skills.size() == 1) patterns.erase(pattern);
-            if (skillId != 0) status->setSkillData(SkillData(skillId, 1, false, correct));
+            if (skillId != 0) status->setSkillData(enemySkillOf(skillId));
             ++count;
             break;
         }
     }
+}
+
+const SkillData& EnemyBattleManager::enemySkillOf(unsigned skillId) {
+    auto made = enemySkillsMade_.find(skillId);
+    if (made == enemySkillsMade_.end()) {
+        made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, SkillUtils::getInitSkillCorrectMap())).first;
+    }
+    return made->second;
 }
 
 OwnedMap<int, ActionData> EnemyBattleManager::createEnemyActionData() const {

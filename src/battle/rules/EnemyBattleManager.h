@@ -192,6 +192,8 @@ public:
     // enemy skills and targets
     // Sets or clears the skill of every living enemy for this turn (draws on "battle").
     void setEnemySkillWithCheck();
+    // A copy of the enemy skill of the id, made once per battle.
+    const SkillData& enemySkillOf(unsigned skillId);
     // One new action per enemy: 4 when it cannot act, 2 with a skill set, else 1; target 0.
     OwnedMap<int, ActionData> createEnemyActionData() const;
     // The targets of an action, in ascending unique id; firstTarget is set when it was 0.
@@ -399,5 +401,9 @@ private:
     int gimmickMode_ = 0;
     bool isBoss_ = false;
     std::map<int, OwnedMap<PHPDefine::EnemySkillPattern, EnemySkillData>> enemySkill_;
+    // The enemies' skills as made from their master rows (level 1, not awakened, the starting
+    // corrections), by skill id: every turn hands some enemies a skill again, and a copy shares
+    // the parsed effects. Cleared with the battle, so a reloaded table is read afresh.
+    std::map<unsigned, SkillData> enemySkillsMade_;
     bool isSuspended_ = false;
 };

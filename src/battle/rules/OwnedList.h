@@ -65,6 +65,9 @@ public:
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     T* front() const { return items_.empty() ? nullptr : items_.front().get(); }
+    // Read-only walks over the records in order.
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
     // The record at the index, or null past the end.
     T* at(size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
 
