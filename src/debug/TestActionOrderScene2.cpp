@@ -4,10 +4,8 @@
 
 #include "data/master/CharacterMaster.h"
 #include "debug/TestBattleScene.h"
-#include "engine/ImageMenuItem.h"
 #include "engine/Menu.h"
 #include "engine/RandomSource.h"
-#include "ui/EngineUtils.h"
 
 TestActionOrderScene2* TestActionOrderScene2::create() { return engine::createObject<TestActionOrderScene2>(); }
 
@@ -42,19 +40,13 @@ bool TestActionOrderScene2::init() {
         addChild(orderNode_);
         orderNode_->resetData(entries_, {});
     }
-    engine::Menu* menu = engine::Menu::create();
+    // The same column as the launcher's, with the buttons 20 apart.
+    engine::Menu* menu = TestBattleScene::createColumnMenu(
+        {{kTagStart, "開始"}, {kTagUpdate, "更新"}}, 2, 20, visible, [this](engine::MenuItem* pressed) {
+            if (pressed && pressed->tag() == kTagStart) callbackStart();
+            if (pressed && pressed->tag() == kTagUpdate) callbackUpdate();
+        });
     if (!menu) return false;
-    menu->setPosition(visible.width / 2, visible.height / 2);
-    engine::ImageMenuItem* start = EngineUtils::createMenuItemSpriteAddedLabel(
-        TestBattleScene::kButtonImage, [this](engine::MenuItem*) { callbackStart(); }, "開始", 20);
-    engine::ImageMenuItem* update = EngineUtils::createMenuItemSpriteAddedLabel(
-        TestBattleScene::kButtonImage, [this](engine::MenuItem*) { callbackUpdate(); }, "更新", 20);
-    if (start && update) {
-        start->setPosition(-0.25f * visible.width, 0.25f * visible.height);
-        update->setPosition(-0.25f * visible.width, 0.25f * visible.height - start->contentSize().height - 20);
-        menu->addChild(start);
-        menu->addChild(update);
-    }
     addChild(menu);
     return true;
 }

@@ -15,6 +15,9 @@ public:
     static constexpr const char* kScreenName = "test-action-order-2";
     static constexpr int kSideCount = 3;
     static constexpr float kEntranceSeconds = 1.0f;
+    // the buttons' tags
+    static constexpr int kTagStart = 1;
+    static constexpr int kTagUpdate = 2;
 
     static TestActionOrderScene2* create();
     static engine::Scene* createScene();

@@ -18,13 +18,8 @@
 
 namespace {
 
-struct Item {
-    int tag;
-    const char* label;
-};
-
 // In tag order, which is the layout's: four in the first column, then the second.
-const std::vector<Item> kItems = {
+const std::vector<TestBattleScene::MenuEntry> kItems = {
     {TestBattleScene::kTagLwf, "LWF確認用"},
     {TestBattleScene::kTagEnemyBattle, "エネミー戦"},
     {TestBattleScene::kTagBishamon, "BISHAMON"},
@@ -46,20 +41,9 @@ bool TestBattleScene::init() {
     if (engine::ColorLayer* blue = engine::ColorLayer::create({0, 0, 255, 255}, visible.width, visible.height)) {
         addChild(blue);
     }
-    engine::Menu* menu = engine::Menu::create();
+    engine::Menu* menu = createColumnMenu(kItems, kFirstColumnCount, kItemGap, visible,
+                                          [this](engine::MenuItem* pressed) { callback(pressed); });
     if (!menu) return false;
-    menu->setPosition(visible.width / 2, visible.height / 2);
-    engine::Vec2 next{-0.25f * visible.width, 0.25f * visible.height};
-    for (size_t i = 0; i < kItems.size(); ++i) {
-        if (i == kFirstColumnCount) next = {0.25f * visible.width, 0.25f * visible.height};
-        engine::ImageMenuItem* item = EngineUtils::createMenuItemSpriteAddedLabel(
-            kButtonImage, [this](engine::MenuItem* pressed) { callback(pressed); }, kItems[i].label, 20);
-        if (!item) continue;
-        item->setTag(kItems[i].tag);
-        item->setPosition(next);
-        menu->addChild(item);
-        next.y -= item->contentSize().height + kItemGap;
-    }
     addChild(menu, 0, kMenuTag);
     if (engine::Label* number = engine::Label::createBitmap("fonts/font_base_header_number06.fnt", "45")) {
         number->setPosition(0.75f * visible.width, 0.5f * visible.height);
@@ -67,6 +51,24 @@ bool TestBattleScene::init() {
     }
     MainteDataManager::getOrCreate()->request();
     return true;
+}
+
+engine::Menu* TestBattleScene::createColumnMenu(const std::vector<MenuEntry>& entries, size_t perColumn, float gap,
+                                               const engine::Size& visible, const engine::MenuItem::Callback& callback) {
+    engine::Menu* menu = engine::Menu::create();
+    if (!menu) return nullptr;
+    menu->setPosition(visible.width / 2, visible.height / 2);
+    engine::Vec2 next{-0.25f * visible.width, 0.25f * visible.height};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i == perColumn) next = {0.25f * visible.width, 0.25f * visible.height};
+        engine::ImageMenuItem* item = EngineUtils::createMenuItemSpriteAddedLabel(kButtonImage, callback, entries[i].label, 20);
+        if (!item) continue;
+        item->setTag(entries[i].tag);
+        item->setPosition(next);
+        menu->addChild(item);
+        next.y -= item->contentSize().height + gap;
+    }
+    return menu;
 }
 
 void TestBattleScene::callback(engine::MenuItem* item) {

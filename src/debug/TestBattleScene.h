@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/SceneBase.h"
+#include "engine/MenuItem.h"
 
 namespace engine {
-class MenuItem;
+class Menu;
 }  // namespace engine
 
 // The developers' battle launcher: test enemy battles (resumed or from the start), the battle
@@ -28,6 +31,17 @@ public:
 
     // every item's action, by its tag
     void callback(engine::MenuItem* item);
+
+    // A button of the test scenes' menus: its tag and label.
+    struct MenuEntry {
+        int tag;
+        const char* label;
+    };
+    // The test scenes' menu at the screen centre: labelled buttons in the entries' order, the first
+    // at (-0.25 w, 0.25 h), each next lower by the one above's height plus `gap`, and after
+    // `perColumn` of them a second column from (0.25 w, 0.25 h).
+    static engine::Menu* createColumnMenu(const std::vector<MenuEntry>& entries, size_t perColumn, float gap,
+                                          const engine::Size& visible, const engine::MenuItem::Callback& callback);
 
 private:
     // The test battle: the load scene finds the debug flag and makes its own entry.

@@ -18,13 +18,8 @@
 
 namespace {
 
-struct Button {
-    int tag;
-    const char* label;
-};
-
 // In tag order, which is the layout's: five in the first column, then three in the second.
-const std::vector<Button> kButtons = {
+const std::vector<TestBattleScene::MenuEntry> kButtons = {
     {TestLWFConfirmScene::kTagMatchStart, "対戦開始"},      {TestLWFConfirmScene::kTagEsoteric, "奥義発動"},
     {TestLWFConfirmScene::kTagBattleCount, "バトル数"},     {TestLWFConfirmScene::kTagBattleCount2, "バトル数2"},
     {TestLWFConfirmScene::kTagBareHandMotion, "素手モーション"}, {TestLWFConfirmScene::kTagLrMotion1, "LRモーション1"},
@@ -52,20 +47,8 @@ bool TestLWFConfirmScene::init() {
         charaView_->setPosition(0.75f * visible.width, charaView_->contentSize().height / 2);
         addChild(charaView_);
     }
-    if (engine::Menu* menu = engine::Menu::create()) {
-        menu->setPosition(centre);
-        engine::Vec2 next{-0.25f * visible.width, 0.25f * visible.height};
-        for (size_t i = 0; i < kButtons.size(); ++i) {
-            if (i == kFirstColumnCount) next = {0.25f * visible.width, 0.25f * visible.height};
-            engine::ImageMenuItem* item = EngineUtils::createMenuItemSpriteAddedLabel(
-                TestBattleScene::kButtonImage, [this](engine::MenuItem* pressed) { callback(pressed); }, kButtons[i].label,
-                20);
-            if (!item) continue;
-            item->setTag(kButtons[i].tag);
-            item->setPosition(next);
-            menu->addChild(item);
-            next.y -= item->contentSize().height + kButtonGap;
-        }
+    if (engine::Menu* menu = TestBattleScene::createColumnMenu(kButtons, kFirstColumnCount, kButtonGap, visible,
+                                                                [this](engine::MenuItem* pressed) { callback(pressed); })) {
         addChild(menu);
     }
     matchStart_ = MatchStartLWF::create({1, 2, 3}, "プレイヤー名前", {5001, 5002, 5003, 5004, 5005}, "敵名前");

@@ -27,6 +27,7 @@
 #include "lib/HTTPHelperEx.h"
 #include "startup/StartupServices.h"
 #include "support/ApiSteps.h"
+#include "support/FixtureAccount.h"
 #include "support/LocalServer.h"
 #include "support/RenderShots.h"
 #include "support/ScreenSteps.h"
@@ -87,16 +88,7 @@ protected:
     // Plays the fixture account: every table as the server answers them for it.
     void play(const std::string& account) {
         RegistManager::destroyInstance();
-        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-        DataBaseManager::destroyInstance();
-        DataIniFileManager::destroyInstance();
-        DataBaseManager* db = DataBaseManager::getOrCreate();
-        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
-        ASSERT_TRUE(db->allMasterInitRequest());
-        ASSERT_EQ(ini->allInitRequest(), 1);
-        ASSERT_TRUE(db->allUserDataInitRequest());
-        ASSERT_TRUE(support::waitForWorkers([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
-        ASSERT_TRUE(waitForIdle());
+        support::playFixtureAccount(account);
         ASSERT_TRUE(server->clearRecords());
     }
 
@@ -108,24 +100,10 @@ protected:
     static T* running() {
         return support::ScreenSteps::running<T>();
     }
-    // Opens a screen by name as --screen does, and waits until it stands entered and at rest
-    // (the debug screens have no layout layer to wait for).
+    // Opens a screen by name as --screen does, and waits until it stands entered and at rest.
     template <class T>
     T* open(const std::string& name) {
-        engine::Scene* next = SceneFactory::createScene(name);
-        EXPECT_NE(next, nullptr) << name;
-        if (!next) return nullptr;
-        engine::Handle<engine::Scene> held(next);
-        EXPECT_TRUE(waitForSwitch());
-        SceneBase::_sceneReplaceScene = true;
-        SceneBase::replaceScene(next, kTransitionAnimationLoading);
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return engine::Director::shared().runningScene() == next && screen && support::ScreenSteps::switchDone();
-        })) << name;
-        settle();
-        return screen;
+        return steps.open<T>(name);
     }
     template <class T>
     T* arrive() {
