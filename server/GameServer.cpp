@@ -57,7 +57,9 @@ GameServer::GameServer(Options options)
       parties_(accounts_),
       events_(options_.dataDir, accounts_),
       rewards_(accounts_),
+      shops_(options_.dataDir, accounts_, fixtures_),
       equipment_(options_.dataDir, accounts_),
+      menus_(options_.dataDir, accounts_, crypto_),
       testPlay_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
@@ -327,7 +329,11 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (code) return std::nullopt;
     if (std::optional<std::string> reward = rewards_.answer(path, params, text("uuid"), code)) return reward;
     if (code) return std::nullopt;
+    if (std::optional<std::string> shop = shops_.answer(path, params, text("uuid"), code)) return shop;
+    if (code) return std::nullopt;
     if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
     if (code) return std::nullopt;
     if (std::optional<std::string> testPlay = testPlay_.answer(path, text("uuid"), code)) return testPlay;
     if (code) return std::nullopt;

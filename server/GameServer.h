@@ -17,11 +17,13 @@
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
+#include "MenuEndpoints.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
+#include "ShopEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
@@ -98,7 +100,9 @@ private:
     PartyEndpoints parties_;
     EventEndpoints events_;
     RewardEndpoints rewards_;
+    ShopEndpoints shops_;
     EquipmentEndpoints equipment_;
+    MenuEndpoints menus_;
     TestPlayEndpoints testPlay_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

@@ -35,6 +35,7 @@ The node names here are the ones the screens' code binds:
   flash/lwf/loading/matching.lwf: the "found" loop under the matching overlay.
 """
 import make_art
+import menu_art
 import ui_popup_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
@@ -244,6 +245,7 @@ def main():
     pending_screens()
     find_screens()
     pictures()
+    menu_art.main()
 
 
 if __name__ == "__main__":

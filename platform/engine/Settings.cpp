@@ -238,6 +238,7 @@ const char* kDevelopmentTemplate = R"({
     "officialSite": "http://127.0.0.1:8765/official/",
     "sns": "http://127.0.0.1:8765/sns/",
     "inquiry": "http://127.0.0.1:8765/inquiry/",
+    "makerSite": "http://127.0.0.1:8765/maker",
     "infoHost": "127.0.0.1:8765"
   },
   "java": {

@@ -115,9 +115,9 @@ const RouteTable& equipmentRoutes() {
 
 const RouteTable& storeRoutes() {
     static const RouteTable routes = {
-        {53, {"products-purchase", {}}},
+        {53, {"item-shop", {}}},
         {54, {"ring-exchange", {}}},
-        {1371, {"stone-purchase", {}}},
+        {1371, {"stone-shop", {}}},
     };
     return routes;
 }

@@ -35,7 +35,7 @@ public:
     static constexpr const char* kAllTitle = "まとめて有給申請";
     static constexpr const char* kStoneMessage = "ruz";
     static constexpr const char* kReceivedSuffix = "件の報酬を受け取りました。";
-    static constexpr const char* kStoneShopScreen = "stone-purchase";
+    static constexpr const char* kStoneShopScreen = "stone-shop";
     static constexpr int kItemKind = 8;
     static constexpr int kReceivedListZ = 2;
     static constexpr int kSpecialPopupZ = 255;

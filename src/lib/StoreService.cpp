@@ -73,8 +73,10 @@ void StoreService::launchInAppPurchaseFlow(const std::string& productId) {
 }
 
 void StoreService::onPurchaseFlowFinish(const std::string* result) {
-    if (callback_) callback_(result);
+    // Input first: a finish that starts an animation of its own (the stone shop's rank-up) may
+    // take it away again until that has played.
     engine::Director::shared().eventDispatcher().setEnabled(true);
+    if (callback_) callback_(result);
 }
 
 }  // namespace qfn

@@ -40,8 +40,8 @@ public:
     void startup();
     // Does nothing before startup.
     void launchInAppPurchaseFlow(const std::string& productId);
-    // Main thread: the Java thread's report is posted here. Calls the callback (if any), then
-    // gives the input dispatch back, which the purchase screens turned off during the flow.
+    // Main thread: the Java thread's report is posted here. Gives the input dispatch back, which
+    // the purchase screens turned off during the flow, then calls the callback (if any).
     void onPurchaseFlowFinish(const std::string* result);
 
     bool isStarted() const;

@@ -2,15 +2,18 @@
 
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
+#include "data/user/UserData.h"
+#include "shop/CharaLimitExpansionPopup.h"
 #include "shop/EventScreens.h"
 #include "shop/GachaMainScene.h"
 #include "shop/MissionScene.h"
 #include "shop/PresentScene.h"
+#include "shop/ProductsPurchaseScene.h"
+#include "shop/RingExchangeScene.h"
+#include "shop/StonePurchaseScene.h"
 #include "ui/CSPopup.h"
 
 namespace {
-
-constexpr const char* kStoneShopScreen = "stone-shop";
 
 engine::Scene* gacha(const SceneArgs& args) {
     bool retry = true;
@@ -28,10 +31,24 @@ void installShopScreens() {
     SceneFactory::setMaker(GachaMainScene::kScreenName, gacha, {"retry"});
     // Every popup's stone button opens the stone shop as the new root.
     CSPopup::setStoneShopRoute(
-        [] { SceneBase::replaceRootScene(kStoneShopScreen, {}, kTransitionAnimationLoading); });
+        [] { SceneBase::replaceRootScene(StonePurchaseScene::kScreenName, {}, kTransitionAnimationLoading); });
     installEventScreens();
     SceneFactory::setMaker(PresentScene::kScreenName,
                            [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<PresentScene>(); });
     SceneFactory::setMaker(MissionScene::kScreenName,
                            [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<MissionScene>(); });
+    installStoreScreens();
+}
+
+void installStoreScreens() {
+    SceneFactory::setMaker(StonePurchaseScene::kScreenName,
+                           [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<StonePurchaseScene>(); });
+    SceneFactory::setMaker(ProductsPurchaseScene::kScreenName, [](const SceneArgs&) -> engine::Scene* {
+        return SceneBase::makeScene<ProductsPurchaseScene>();
+    });
+    SceneFactory::setMaker(RingExchangeScene::kScreenName,
+                           [](const SceneArgs&) -> engine::Scene* { return SceneBase::makeScene<RingExchangeScene>(); });
+    SceneFactory::setPopupMaker(CharaLimitExpansionPopup::kPopupName, [](const SceneArgs&) -> engine::Node* {
+        return CharaLimitExpansionPopup::create(UserData::getInstance());
+    });
 }

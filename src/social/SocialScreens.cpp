@@ -8,6 +8,7 @@
 #include "social/FriendListScene.h"
 #include "social/FriendPendingScene.h"
 #include "social/FriendScene.h"
+#include "social/MenuSceneUtils.h"
 
 namespace {
 
@@ -37,4 +38,5 @@ void installSocialScreens() {
     SceneFactory::setMaker("friend-list", [](const SceneArgs&) { return FriendListScene::createScene(); });
     SceneFactory::setMaker("friend-pending", [](const SceneArgs&) { return FriendPendingScene::createScene(); });
     SceneFactory::setMaker("friend-find", [](const SceneArgs&) { return FriendFindScene::createScene(); });
+    MenuSceneUtils::installScreens();
 }

@@ -181,7 +181,7 @@ TEST_F(TableLoadingTest, UpdateCheckWithOneNewStampReloadsOnlyThatTable) {
     ASSERT_TRUE(stepUntil([&] { return db()->MasterInitIsEnd(); }));
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"item_master"});
     EXPECT_TRUE(lists(kIni).empty());
-    EXPECT_EQ(ItemMaster::_instance->getValueMax(), 3);
+    EXPECT_EQ(ItemMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("item_master")));
     EXPECT_EQ(UserExpTableIni::_instance->getLoadState(), BaseDataTable::kStateLoaded) << "from its cache file";
 
     // Nothing differs now but the stamp the server still reports: the same check sends nothing.

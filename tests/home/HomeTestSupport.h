@@ -64,7 +64,7 @@ constexpr const char* kSkipBattle = UserTutorial::kSkipBattlePath;
 inline const std::vector<std::string> kTargetScreens = {
     "main-character-equipment", "main-character-status", "esoteric", "sewing-avatar-list", "avatar-list",
     "synthesis", "evolution-select", "guest-setting", "chara-list", "party", "equip-change", "make", "refining",
-    "slot-enchant", "equip-list", "products-purchase", "ring-exchange", "stone-purchase", "arena-entrance",
+    "slot-enchant", "equip-list", "item-shop", "ring-exchange", "stone-shop", "arena-entrance",
     "mission", "present", "land", "gacha", "event-entrance", "continent-select", "area-select"};
 
 // The home hub as a player of a fixture account meets it, against the local server: every

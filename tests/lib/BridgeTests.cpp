@@ -294,6 +294,12 @@ TEST_F(JavaCallbackTest, FinishWithoutCallbackStillGivesInputBack) {
     dispatcher.setEnabled(false);
     qfn::StoreService::getInstance()->onPurchaseFlowFinish(nullptr);
     EXPECT_TRUE(dispatcher.isEnabled());
+    // A callback that takes input away for an animation of its own keeps it away.
+    qfn::StoreService::getInstance()->setPurchaseFlowFinishCallback(
+        [&dispatcher](const std::string*) { dispatcher.setEnabled(false); });
+    qfn::StoreService::getInstance()->onPurchaseFlowFinish(nullptr);
+    EXPECT_FALSE(dispatcher.isEnabled());
+    dispatcher.setEnabled(true);
 }
 
 TEST_F(JavaCallbackTest, DestroyingTheServicesEndsTheirJavaObjects) {

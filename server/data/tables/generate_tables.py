@@ -12,8 +12,10 @@ import fixture_events
 import fixture_gacha
 import fixture_equipment
 import fixture_growth
+import fixture_menus
 import fixture_parties
 import fixture_roster
+import fixture_shops
 import fixture_synthesis
 from fixture_replies import replies
 from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
@@ -23,6 +25,9 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the shops' items, avatars and books.
+for _name, _rows in fixture_shops.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -312,6 +317,8 @@ def endpoint_replies():
         **replies(USER_ROWS),
         **fixture_growth.replies(USER_ROWS),
         **fixture_gacha.replies(),
+        **fixture_menus.replies(),
+        **fixture_shops.replies(),
     }
 
 
@@ -382,9 +389,14 @@ ACCOUNTS = {
     "equipment": {"own_id": fixture_equipment.EQUIPMENT_OWN_ID, "takeover_id": "EQ5850",
                   "password": "fixture-equipment-pass", "main_step": 7,
                   "rows": fixture_equipment.equipment_rows(USER_ROWS)},
+    # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
+    "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
     # The debug tools' test play data, which a new test device is given.
     "testplay": fixture_debug.account(USER_ROWS, owned_by),
 }
+
+# The home menu screens: a mail address registered or not, serial campaigns open or redeemed.
+ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
@@ -440,6 +452,7 @@ def user_tables(rows, own_id, main_step, placeholders=True):
 
 # The server's own tables an account may hold beside the user tables.
 SERVER_TABLES = ["user_event_mission"]
+SERVER_TABLES += fixture_menus.SERVER_TABLES
 
 
 def write_account(folder, account):
@@ -492,6 +505,7 @@ def main():
         stamps[path + ".ini"] = STAMP
     for path, reply in endpoint_replies().items():
         write("../%s.json" % path, reply)
+    fixture_menus.write_help_archive(HERE)
     os.makedirs(os.path.join(HERE, "..", "user"), exist_ok=True)
     with open(os.path.join(HERE, "..", "user", "update_check.json"), "w", encoding="utf-8") as out:
         json.dump(stamps, out, sort_keys=True, indent=1)

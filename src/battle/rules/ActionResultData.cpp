@@ -1,11 +1,24 @@
 #include "battle/rules/ActionResultData.h"
 
-void ActionResultData::mergeHitData(const HitData& hit) {
-    if (HitData* first = hits_.front()) {
-        first->merge(hit);
-    } else {
-        hits_.push(hit);
+void ActionResultData::addHitData(const std::vector<HitData*>& hits) {
+    for (const HitData* hit : hits) {
+        if (hit) hits_.push_back(*hit);
     }
+}
+
+void ActionResultData::mergeHitData(const HitData& hit) {
+    if (hits_.empty()) {
+        hits_.push_back(hit);
+    } else {
+        hits_.front().merge(hit);
+    }
+}
+
+std::vector<HitData*> ActionResultData::getHitData() const {
+    std::vector<HitData*> out;
+    out.reserve(hits_.size());
+    for (const HitData& hit : hits_) out.push_back(const_cast<HitData*>(&hit));
+    return out;
 }
 
 void ActionResultData::deleteData() {

@@ -8,7 +8,6 @@
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/BattleValue.h"
 #include "battle/rules/HitData.h"
-#include "battle/rules/OwnedList.h"
 #include "core/PHPDefine.h"
 
 // What one action did to one combatant: its hits, a heal or revival, the ailments it left, life
@@ -21,12 +20,14 @@ public:
     ActionResultData& operator=(const ActionResultData&) = default;
 
     // hits
-    void addHitData(const HitData& hit) { hits_.push(hit); }
-    void addHitData(HitData&& hit) { hits_.push(std::move(hit)); }
-    void addHitData(const std::vector<HitData*>& hits) { hits_.append(hits); }
+    void addHitData(const HitData& hit) { hits_.push_back(hit); }
+    void addHitData(HitData&& hit) { hits_.push_back(std::move(hit)); }
+    // Appends a copy of each hit, skipping null ones.
+    void addHitData(const std::vector<HitData*>& hits);
     // Folds the hit into the first one held (or keeps it as the first).
     void mergeHitData(const HitData& hit);
-    std::vector<HitData*> getHitData() const { return hits_.view(); }
+    // The hits in order, lent: they stay owned here, and adding a hit may move them.
+    std::vector<HitData*> getHitData() const;
     bool isDamage() const { return !hits_.empty(); }
     void deleteHitData() { hits_.clear(); }
     // Drops the hits and every ailment.
@@ -68,7 +69,8 @@ public:
     virtual const AilmentManager* getAilmentManager() const { return &ailments_; }
 
 private:
-    OwnedList<HitData> hits_;
+    // Held in place: an action's hits are made in a row and only read after.
+    std::vector<HitData> hits_;
     int healValue_ = 0;
     BattleValue<int> healHp_;
     bool isRevival_ = false;

@@ -322,14 +322,22 @@ void EnemyBattleManager::createGimmickData(int count) {
 void EnemyBattleManager::resetThemaSkillStatus() {
     for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
         const OwnedMap<int, CharacterStatus>& statuses = statusesOf(charaType);
+        static const std::vector<int> noSkills;
+        auto ids = themaSkillIds_.find(BattleBase::getSideType(charaType));
+        const std::vector<int>& skillIds = ids == themaSkillIds_.end() ? noSkills : ids->second;
+        if (skillIds.empty()) {
+            // A side without theme skills: every member has the neutral bonus, whatever its themes.
+            static const ThemaSkillEffectStatus neutral = ThemaUtils::getStatusValue({}, {}, {});
+            for (const auto& [uniqueId, status] : statuses) {
+                if (status->getIsExist()) status->setThemaStatus(neutral);
+            }
+            continue;
+        }
         std::map<int, int> themaCount;
         for (const auto& [uniqueId, status] : statuses) {
             if (!status->getIsExist()) continue;
             for (int themaId : status->getThemaIds()) ++themaCount[themaId];
         }
-        static const std::vector<int> noSkills;
-        auto ids = themaSkillIds_.find(BattleBase::getSideType(charaType));
-        const std::vector<int>& skillIds = ids == themaSkillIds_.end() ? noSkills : ids->second;
         // The bonus depends on the combatant only through its themes: it runs once per set of
         // themes (this runs before every action, and most combatants share theirs).
         std::vector<std::pair<const std::set<int>*, ThemaSkillEffectStatus>> byThemes;
@@ -995,19 +1003,24 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
         firstTarget = preferredTarget;
         if (static_cast<int>(targets.size()) >= count) return targets;
     }
+    // The favoured element's candidates come first; each group by attack priority, ties kept in
+    // unique-id order. A side is a handful of combatants: an insertion sort, stable and without
+    // the merge sort's buffer.
     const PHPDefine::CharacterElement favoured = favouredElementOf(element);
-    std::vector<AttackPriority> favouredList;
-    std::vector<AttackPriority> normalList;
-    for (const auto& [uniqueId, status] : statusesOf(targetType)) {
+    const OwnedMap<int, CharacterStatus>& side = statusesOf(targetType);
+    std::vector<std::pair<bool, AttackPriority>> ranked;
+    ranked.reserve(side.size());
+    const auto before = [](const std::pair<bool, AttackPriority>& a, const std::pair<bool, AttackPriority>& b) {
+        if (a.first != b.first) return a.first;
+        return AttackPriority::sort(a.second, b.second);
+    };
+    for (const auto& [uniqueId, status] : side) {
         if (!status->getEnabledTarget()) continue;
-        const AttackPriority candidate(uniqueId, status->getAttackPriority(), status->getHp());
         const bool isFavoured = favoured != PHPDefine::kCharacterElementNone && status->getElement() == favoured;
-        (isFavoured ? favouredList : normalList).push_back(candidate);
+        ranked.emplace_back(isFavoured, AttackPriority(uniqueId, status->getAttackPriority(), status->getHp()));
+        for (size_t i = ranked.size() - 1; i > 0 && before(ranked[i], ranked[i - 1]); --i) std::swap(ranked[i], ranked[i - 1]);
     }
-    std::stable_sort(favouredList.begin(), favouredList.end(), &AttackPriority::sort);
-    std::stable_sort(normalList.begin(), normalList.end(), &AttackPriority::sort);
-    favouredList.insert(favouredList.end(), normalList.begin(), normalList.end());
-    for (const AttackPriority& candidate : favouredList) {
+    for (const auto& [isFavoured, candidate] : ranked) {
         if (targets.count(candidate.getUniqueId()) != 0) continue;
         if (take(candidate.getUniqueId())) break;
     }

@@ -14,12 +14,26 @@ OrderData::OrderData(const StatusMap& statuses, const std::vector<ActionOrder*>&
       useSkillGauge_(useSkillGauge),
       resultType_(resultType),
       esotericGauge_(esotericGauge) {
-    actionOrder_.append(actionOrder);
+    setActionOrder(actionOrder);
     setFriendAction(friendAction);
 }
 
+std::vector<ActionOrder*> OrderData::getActionOrder() const {
+    std::vector<ActionOrder*> out;
+    out.reserve(actionOrder_.size());
+    for (const ActionOrder& entry : actionOrder_) out.push_back(const_cast<ActionOrder*>(&entry));
+    return out;
+}
+
+void OrderData::setActionOrder(const std::vector<ActionOrder*>& actionOrder) {
+    actionOrder_.reserve(actionOrder_.size() + actionOrder.size());
+    for (const ActionOrder* entry : actionOrder) {
+        if (entry) actionOrder_.push_back(*entry);
+    }
+}
+
 std::vector<ActionOrderSpriteData> OrderData::getActionOrderSpriteData() const {
-    return ActionOrderSpriteData::listOf(actionOrder_.view(), [this](BattleBase::CharaType charaType, int uniqueId) {
+    return ActionOrderSpriteData::listOf(getActionOrder(), [this](BattleBase::CharaType charaType, int uniqueId) {
         return getCharacterStatus(charaType, uniqueId);
     });
 }

@@ -6,7 +6,6 @@
 #include "battle/rules/ActionOrderSpriteData.h"
 #include "battle/rules/FriendActionData.h"
 #include "battle/rules/OrderDataBase.h"
-#include "battle/rules/OwnedList.h"
 
 // One played-back action with everything the playback needs after it: the turn order at this
 // point, the gimmick it plays and those still pending, the skill gauge spent, the friend's action
@@ -30,9 +29,10 @@ public:
     OrderData(OrderData&&) noexcept = default;
     OrderData& operator=(OrderData&&) noexcept = default;
 
-    std::vector<ActionOrder*> getActionOrder() const { return actionOrder_.view(); }
+    // The entries in order, lent: they stay owned here, and appending may move them.
+    std::vector<ActionOrder*> getActionOrder() const;
     // Appends copies of the entries.
-    void setActionOrder(const std::vector<ActionOrder*>& actionOrder) { actionOrder_.append(actionOrder); }
+    void setActionOrder(const std::vector<ActionOrder*>& actionOrder);
     // One icon per order entry, from the status snapshot of its combatant.
     std::vector<ActionOrderSpriteData> getActionOrderSpriteData() const;
 
@@ -52,7 +52,8 @@ public:
     }
 
 private:
-    OwnedList<ActionOrder> actionOrder_;
+    // Held in place: every record of a turn copies what is left of the turn's order.
+    std::vector<ActionOrder> actionOrder_;
     PHPDefine::BattleGimmickType gimmickType_ = PHPDefine::kBattleGimmickTypeNone;
     GimmickTypes leftGimmickTypes_;
     float useSkillGauge_ = 0.0f;

@@ -54,6 +54,7 @@ public:
     void setFriendPoint(int value) { friendPoint_ = value; }
     void setPartyId(int value) { partyId_ = value; }
     void setName(const std::string& value) { name_ = value; }
+    void setWord(const std::string& value) { word_ = value; }
 
 private:
     int ownId_ = 0;
