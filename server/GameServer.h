@@ -16,6 +16,7 @@
 #include "ConversationScripts.h"
 #include "EquipmentEndpoints.h"
 #include "EquipmentWorkEndpoints.h"
+#include "TestPlayEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
 #include "LoginBonusEndpoints.h"
@@ -110,6 +111,7 @@ private:
     EquipmentWorkEndpoints equipmentWork_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;
+    TestPlayEndpoints testPlay_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -9,6 +9,8 @@ On every namespace it serves:
   - "relay" (payload text): sends "relay" to every other client of the namespace as a relayed frame
     {"data": Base64, "h": signature};
   - "whoami": answers "whoami" with a server frame of {"userAgent": ...} as the handshake carried it.
+On "/test", the developers' socket test: "php_test" (a client frame) is answered "emit_test" with
+a server frame of the parameters it carried.
 On "/versus", the arena room of two players (client frames {"data": Base64, "h": digest} are read,
 the answers are server frames):
   - "join" {"key", "socket_id"}: the sender joins the room of that key and is answered "join_end"
@@ -147,7 +149,11 @@ def main():
                 loop = asyncio.get_running_loop()
                 if namespace == "/versus" and await on_versus(event, sid, data):
                     return
-                if event == "disconnect_me":
+                if namespace == "/test" and event == "php_test":
+                    text = json.dumps(client_payload(data), separators=(",", ":"), ensure_ascii=False)
+                    signed = await loop.run_in_executor(None, frame, text, False)
+                    await sio.emit("emit_test", signed, to=sid, namespace=namespace)
+                elif event == "disconnect_me":
                     await sio.disconnect(sid, namespace=namespace)
                 elif event == "sign":
                     text = data[0] if data and isinstance(data[0], str) else ""

@@ -6,6 +6,8 @@
 #include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/Transition.h"
@@ -105,6 +107,13 @@ void Director::replaceScene(Scene* scene) {
     }
     next_ = scene;
     sendCleanupToScene_ = true;
+}
+
+void Director::purgeCachedData() {
+    requireMainThread("Director::purgeCachedData");
+    // Frames first: a frame only the cache holds still holds its texture.
+    SpriteFrameCache::shared().removeUnused();
+    TextureCache::shared().removeUnused();
 }
 
 void Director::pushScene(Scene* scene) {

@@ -39,6 +39,9 @@ public:
     // below, say) in the place of the scene below it. Needs two scenes on the stack.
     void popSceneWith(Scene* replacement);
     Scene* runningScene() const { return running_.get(); }
+    // Drops what the caches hold and nothing else uses: textures and sprite frames. Fonts stay:
+    // labels borrow theirs from the font cache.
+    void purgeCachedData();
     // The scene under the running one on the stack, or null.
     Scene* sceneBelowRunning() const;
     size_t sceneCount() const { return stack_.size(); }

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/TouchEvent.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
 #include "host/SceneTreePrinter.h"
 #include "host/Window.h"
@@ -37,14 +38,16 @@ constexpr double kLongestFrame = 0.25;
 constexpr auto kLongestReplyWait = std::chrono::seconds(10);
 
 // Headless frames run far faster than a server answers: a frame that finds a request on the
-// wire waits until its reply has been handed to the main thread, so that a run with --frames
-// reaches the same point every time.
+// wire, or a socket.io connection still being accepted, waits until its answer has been handed
+// to the main thread, so that a run with --frames reaches the same point every time.
 void waitForRepliesOnTheWire() {
-    if (!engine::net::HttpClient::hasShared()) return;
+    auto onTheWire = [] {
+        return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
+               engine::net::SocketIOClient::connectingCount() > 0;
+    };
     engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
-    while (engine::net::HttpClient::shared().pendingCount() > 0 && queue.pendingCount() == 0 &&
-           std::chrono::steady_clock::now() < deadline) {
+    while (onTheWire() && queue.pendingCount() == 0 && std::chrono::steady_clock::now() < deadline) {
         queue.waitForPending(std::chrono::milliseconds(1));
     }
 }

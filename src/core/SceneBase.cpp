@@ -41,12 +41,16 @@ bool SceneBase::sceneLoading() {
 
 void SceneBase::replaceScene(engine::Scene* scene, TransitionAnimationType type) {
     if (!_sceneReplaceScene || !scene) return;
-    engine::Scene* switchScene = SwitchScene::createScene(scene, type);
-    TransitionSwitchScene* transition = switchScene ? TransitionSwitchScene::create(switchScene, false) : nullptr;
-    if (!transition) return;
+    if (switchTo(scene, type)) _sceneReplaceScene = false;
+}
+
+bool SceneBase::switchTo(engine::Scene* scene, TransitionAnimationType type) {
+    engine::Scene* switching = scene ? SwitchScene::createScene(scene, type) : nullptr;
+    TransitionSwitchScene* transition = switching ? TransitionSwitchScene::create(switching, false) : nullptr;
+    if (!transition) return false;
     transition->setAnimationType(type);
     engine::Director::shared().replaceScene(transition);
-    _sceneReplaceScene = false;
+    return true;
 }
 
 void SceneBase::replaceRootScene(engine::Scene* scene, TransitionAnimationType type) {

@@ -69,6 +69,9 @@ public:
     // The replacements need no screen of their own, so that widgets of the frame (header, menu,
     // footer) change screens too.
     static void replaceScene(engine::Scene* scene, TransitionAnimationType type);
+    // The switch itself, past the guard and leaving it as it is (the developer scenes' changes);
+    // false when the switch could not be made.
+    static bool switchTo(engine::Scene* scene, TransitionAnimationType type);
     static void replaceRootScene(engine::Scene* scene, TransitionAnimationType type);
     // A push needs no screen of its own either: the quest state pushes the due conversation.
     static void pushScene(engine::Scene* scene);

@@ -53,7 +53,7 @@ public:
         return dynamic_cast<T*>(runningScreen());
     }
     // Opens a screen by name as the game's routes and --screen do, and waits until it stands
-    // built (its layer made) and at rest.
+    // built (its layer made, for a screen with a layout layer) and at rest.
     template <class T>
     T* open(const std::string& name, const SceneArgs& args = {}) {
         engine::Scene* next = SceneFactory::createScene(name, args);
@@ -67,7 +67,12 @@ public:
         T* screen = nullptr;
         EXPECT_TRUE(stepUntil([&] {
             screen = running<T>();
-            return engine::Director::shared().runningScene() == next && screen && screen->getLayer();
+            if (engine::Director::shared().runningScene() != next || !screen) return false;
+            if constexpr (requires(T* shown) { shown->getLayer(); }) {
+                return screen->getLayer() != nullptr;
+            } else {
+                return switchDone();
+            }
         })) << name;
         settle();
         return screen;

@@ -95,6 +95,12 @@ void SocketIOClient::disconnectAll() {
 
 size_t SocketIOClient::openCount() { return openClients().size(); }
 
+size_t SocketIOClient::connectingCount() {
+    size_t count = 0;
+    for (const Handle<SocketIOClient>& client : openClients()) count += !client->connected_ && !client->finished_;
+    return count;
+}
+
 void SocketIOClient::on(const std::string& event, EventHandler handler) {
     handlers_[event] = std::move(handler);
 }

@@ -38,6 +38,8 @@ public:
     // Disconnects every open client (the app's shutdown).
     static void disconnectAll();
     static size_t openCount();
+    // The open clients whose namespace has not accepted them yet (main thread).
+    static size_t connectingCount();
 
     // events
     // Routes the event of that name to `handler`, replacing an earlier one.

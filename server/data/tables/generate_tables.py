@@ -10,6 +10,7 @@ import os
 import fixture_blacksmith
 import fixture_draws
 import fixture_arena
+import fixture_debug
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -416,6 +417,8 @@ ACCOUNTS = {
     "warehouse": {"own_id": fixture_warehouse.WAREHOUSE_OWN_ID, "takeover_id": "WH5950",
                   "password": "fixture-warehouse-pass", "main_step": 7,
                   "rows": fixture_warehouse.warehouse_rows(USER_ROWS)},
+    # The debug tools' test play data, which a new test device is given.
+    "testplay": fixture_debug.account(USER_ROWS, owned_by),
 }
 
 # The home menu screens: a mail address registered or not, serial campaigns open or redeemed.

@@ -26,6 +26,7 @@
 #include "data/master/StageMaster.h"
 #include "data/user/UserAvatar.h"
 #include "data/user/UserAvatarEquipment.h"
+#include "data/user/DataBaseManager.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserEquipment.h"
 #include "data/user/UserEsoteric.h"
@@ -38,6 +39,8 @@
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
 #include "quest/StoryManager.h"
+#include "startup/DataManager.h"
+#include "ui/RegistManager.h"
 #include "ui/CharaUtil.h"
 
 namespace {
@@ -105,10 +108,14 @@ bool BattleEnemyLoadScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(nullptr);
     EnemyBattleManager::getOrCreate()->init();
+    transitionFinished_ = false;
+    if (BattleManager::getOrCreate()->getIsBattleDebug()) {
+        startDebugRoad();
+        return true;
+    }
     static const UserQuestEntryValueEx emptyEntry;
     const UserQuestEntryValueEx* entry = UserQuestEntry::getOrCreate()->getValue();
     setData(entry ? *entry : emptyEntry);
-    transitionFinished_ = false;
     MainteDataManager::getOrCreate()->request();
     return true;
 }
@@ -555,9 +562,63 @@ void BattleEnemyLoadScene::waitForBattle(float) {
         return;
     }
     if (state == HttpClientEx::kStateBusy) return;
+    if (debugStep_ != DebugStep::None && debugStep_ != DebugStep::Built) {
+        runDebugRoad();
+        return;
+    }
     if (!transitionFinished_ || MainteDataManager::getOrCreate()->getLastDate().empty()) return;
     switched_ = true;
     unschedule("battle load");
     // The shared switch: the loading animation, then the battle (the flag false).
     replaceScene(BattleMainScene::createScene(), kTransitionAnimationLoading);
+}
+
+void BattleEnemyLoadScene::startDebugRoad() {
+    StoryManager* story = StoryManager::getOrCreate();
+    story->setQuestId(kDebugQuestId);
+    story->setStageId(0);
+    RegistManager* regist = RegistManager::getOrCreate();
+    debugNewAccount_ = regist->isNewbieUser();
+    debugStep_ = DebugStep::Tables;
+    // A registration's reply queues the table loads itself.
+    if (debugNewAccount_) {
+        regist->registConfRequest();
+        return;
+    }
+    DataManager::getOrCreate()->initRequest();
+    DataBaseManager::getOrCreate()->allUserDataInitRequest();
+}
+
+void BattleEnemyLoadScene::runDebugRoad() {
+    DataBaseManager* tables = DataBaseManager::getOrCreate();
+    switch (debugStep_) {
+        case DebugStep::Tables:
+            if (!DataManager::getOrCreate()->initIsEnd()) return;
+            if (!debugNewAccount_) {
+                sendDebugEntry();
+                return;
+            }
+            debugStep_ = DebugStep::TestData;
+            HttpClientEx::getInstance()->sendPost(kCreateTestPlayDataPath, engine::ValueMap{}, [](engine::ValueMap& reply) {
+                if (reply["success"].asInt() != 0) DataBaseManager::getOrCreate()->allUserDataInitRequest();
+            });
+            return;
+        case DebugStep::TestData:
+            if (tables->UserInitIsEnd()) sendDebugEntry();
+            return;
+        default:
+            return;
+    }
+}
+
+void BattleEnemyLoadScene::sendDebugEntry() {
+    debugStep_ = DebugStep::Entry;
+    engine::Handle<BattleEnemyLoadScene> self(this);
+    UserQuestEntry::getOrCreate()->battleEntryRequest(kDebugQuestId, 0, 0, [self] {
+        static const UserQuestEntryValueEx emptyEntry;
+        const UserQuestEntryValueEx* entry = UserQuestEntry::getOrCreate()->getValue();
+        self->setData(entry ? *entry : emptyEntry);
+        self->debugStep_ = DebugStep::Built;
+        MainteDataManager::getOrCreate()->request();
+    });
 }

@@ -56,6 +56,11 @@ public:
     // Log category of the data the load scene refuses.
     static constexpr const char* kLogCategory = "battle";
 
+    // The debug tools' test battle (BattleManager's debug flag): its fixed quest, and the request
+    // that gives a freshly registered test account its test data.
+    static constexpr int kDebugQuestId = 1001;
+    static constexpr const char* kCreateTestPlayDataPath = "/vorenich/create_testplay_data.php";
+
     static engine::Scene* createScene();
     static BattleEnemyLoadScene* create();
 
@@ -99,6 +104,16 @@ private:
     void buildEvilWave(int continentId, const std::vector<int>& chests, OwnedMap<int, EnemyStatus>& out,
                        std::vector<int>& themaIds, std::unique_ptr<EsotericStatus>& esoteric);
 
+    // The debug road: with the debug flag the scene makes its own entry (registration or table
+    // loads, test data for a new account, the entry for the selected party) and only then builds
+    // the battle from it. Each step runs while the API client is idle.
+    enum class DebugStep { None, Tables, TestData, Entry, Built };
+    void startDebugRoad();
+    void runDebugRoad();
+    void sendDebugEntry();
+
     bool transitionFinished_ = false;
     bool switched_ = false;
+    DebugStep debugStep_ = DebugStep::None;
+    bool debugNewAccount_ = false;
 };

@@ -1,8 +1,11 @@
 #include "SpriteTestSupport.h"
 
+#include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/ReleasePool.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 
 using engine::Color4;
 using engine::Handle;
@@ -69,6 +72,21 @@ TEST_F(TextureCacheTest, AnImageOverTheBudgetIsAPlaceholderWithOneLogLine) {
     EXPECT_TRUE(background->isPlaceholder());
     EXPECT_EQ(loggedContaining("img/huge2.png"), 1u);
     EXPECT_EQ(loggedContaining("beyond the image budget"), 2u);
+}
+
+TEST_F(TextureCacheTest, TheDirectorsPurgeDropsUnusedTexturesAndFramesOnly) {
+    writeSolidPng("img/a.png", 2, 2, {1, 1, 1, 255});
+    writeSolidPng("img/b.png", 2, 2, {2, 2, 2, 255});
+    Handle<engine::Sprite> sprite(engine::Sprite::create("img/a.png"));
+    engine::SpriteFrameCache::shared().addFrame(engine::SpriteFrame::create(cache.load("img/b.png"), {0, 0, 2, 2}), "b-frame");
+    engine::ReleasePool::shared().drain();
+    ASSERT_EQ(cache.size(), 2u);
+
+    // A frame only the cache holds keeps its texture until the frame goes first.
+    engine::Director::shared().purgeCachedData();
+    EXPECT_EQ(engine::SpriteFrameCache::shared().frame("b-frame"), nullptr);
+    EXPECT_EQ(cache.cached("img/b.png"), nullptr);
+    EXPECT_EQ(cache.cached("img/a.png"), sprite->texture()) << "the sprite still shows it";
 }
 
 TEST_F(TextureCacheTest, AFolderWhereAnImageIsNamedIsAPlaceholder) {

@@ -107,12 +107,14 @@ TEST_F(SocketIOClientTest, ConnectsEmitsReceivesEchoAndSeesTheServerClose) {
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->nameSpace(), "/versus");
     EXPECT_EQ(SocketIOClient::openCount(), 1u);
+    EXPECT_EQ(SocketIOClient::connectingCount(), 1u) << "a headless frame waits for it";
 
     ASSERT_TRUE(support::waitUntilPosted());
     EXPECT_EQ(recorder.connects, 0) << "the delegate hears of it only through the main queue";
     ASSERT_TRUE(waitForWorkers([&] { return recorder.connects > 0 || recorder.errors > 0; }));
     ASSERT_EQ(recorder.connects, 1) << recorder.error;
     EXPECT_TRUE(client->isConnected());
+    EXPECT_EQ(SocketIOClient::connectingCount(), 0u);
     EXPECT_FALSE(client->socketId().empty());
     EXPECT_EQ(recorder.socketIdAtConnect, client->socketId());
 
