@@ -612,8 +612,11 @@ TEST_F(GachaDrawTest, AnUndecidedRetryIsRedrawnAndThenKeptAgainstTheServer) {
     tap(list->notRetryPopup(), "DecisionButton");
     ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
     settle();
+    // The error's answer leads back to the start, which replaces the list: held here, so that its
+    // popup can still be read.
+    engine::Handle<GachaTenRenResultScene> heldList(list);
     answerErrorPopup();
-    // Given up: the popup closes (the error's answer leads back to the start).
+    // Given up: the popup closes.
     ASSERT_TRUE(stepUntil([&] { return !list->notRetryPopup()->isOpen(); }));
     EXPECT_TRUE(UserGacha::getOrCreate()->getValueFromPrimaryKey(6603)->retry_flg());
     EXPECT_EQ(UserGacha::getOrCreate()->getValueFromPrimaryKey(6603)->last_character_list(), kept);
