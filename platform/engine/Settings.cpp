@@ -343,14 +343,15 @@ std::string completeDevelopmentText(const fs::path& path, const std::string& tex
     if (!JsonReader::parse(text, mine) || !mine.IsObject()) return text;
     const rapidjson::Value* generated = find(mine, "generated");
     if (!generated || !generated->IsBool() || !generated->GetBool()) return text;
+    // The template's shape is enough to see whether anything is missing; fresh keys are drawn
+    // only for a file that lacks some.
+    {
+        rapidjson::Document shape;
+        if (!JsonReader::parse(kDevelopmentTemplate, shape) || !addMissing(mine, shape, mine.GetAllocator())) return text;
+    }
     rapidjson::Document fresh;
     const std::string freshText = developmentText();
     if (freshText.empty() || !JsonReader::parse(freshText, fresh)) return text;
-    {
-        rapidjson::Document probe;
-        probe.CopyFrom(mine, probe.GetAllocator());
-        if (!addMissing(probe, fresh, probe.GetAllocator())) return text;
-    }
     FolderLock lock(path.parent_path().empty() ? fs::path(".") : path.parent_path());
     std::ifstream in(path, std::ios::binary);
     std::stringstream now;
