@@ -16,12 +16,14 @@
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
 #include "debug/DebugScreens.h"
+#include "document/DocumentScreens.h"
 #include "equipment/EquipmentScreens.h"
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/network/HttpClient.h"
 #include "home/HomeScreens.h"
+#include "land/LandScreens.h"
 #include "host/DesktopHost.h"
 #include "minigame/MivyBirdScene.h"
 #include "quest/QuestScreens.h"
@@ -71,6 +73,8 @@ void installScreens() {
     installStoryScreens();
     installReplayScreens();
     installSocialScreens();
+    installLandScreens();
+    installDocumentScreens();
     installDebugScreens();
 }
 

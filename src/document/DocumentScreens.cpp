@@ -1,0 +1,6 @@
+#include "document/DocumentScreens.h"
+
+#include "core/SceneFactory.h"
+
+void installDocumentScreens() {
+}

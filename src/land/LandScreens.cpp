@@ -1,0 +1,6 @@
+#include "land/LandScreens.h"
+
+#include "core/SceneFactory.h"
+
+void installLandScreens() {
+}
