@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -14,6 +15,12 @@ class TableFixtures;
 //   result joins the recent results (the last five kept); the class becomes the highest of
 //   "match_class_master" whose "lvup_point" the total reaches, and the lowest and highest
 //   classes reached follow; an owed penalty is settled. Answers the record as "match".
+//   The class rewards ("lvup_reward") of the classes reached for the first time and the middle
+//   rewards ("middle_reward_point" with "middle_reward") whose point lies above the old best
+//   total and within the new total are paid: gold, stones, rings and friend points into
+//   "user_data" (answered as "game_money", "point", "ring_num", "friend_point"), materials and
+//   items into "user_material" and "user_item" (answered as "material" and "item"); other kinds
+//   of reward are not kept by this server.
 //   Refused (code 91) when "add_soul" or "result" is not a whole number or "result" is neither
 //   0 nor 1, and for an account without the record.
 // The matching requests and the ranking change nothing and answer their fixtures.
@@ -34,6 +41,13 @@ public:
 private:
     // The class a soul total stands in.
     int classFor(int totalPoint) const;
+    // The reward entries ("kind:id:count") a total's move pays: the class rewards of the classes
+    // above the old best up to the new class, and the middle rewards above the old best total
+    // up to the new total.
+    std::vector<std::string> rewardsFor(int oldMaxClass, int newClass, int oldMaxPoint, int newTotal) const;
+    // Pays the entries into the account; the reply's keys of what changed, each with its leading
+    // comma.
+    std::string pay(int ownId, const std::string& uuid, const std::vector<std::string>& rewards);
 
     AccountStore& accounts_;
     const TableFixtures& tables_;

@@ -86,14 +86,7 @@ void ArenaManager::callbackSocketIOPreparation(const engine::ValueMap& /*data*/)
 void ArenaManager::replaceSceneBattleEnd() {
     const char* screen = kArenaEntranceScreen;
     if (kind_ != kPlayKindFriendJoin) {
-        result_ = true;
-        addPoint_ = 0;
-        bbAlive_ = true;
-        bbAllEnemyKill_ = false;
-        bbAttack_ = false;
-        bbSpeed_ = false;
-        bbNoDamage_ = false;
-        bbSkill_ = false;
+        scoreAbandonedMatch();
         screen = kArenaResultScreen;
     }
     // The arena screens are built above this library; until one is installed the match's
@@ -102,6 +95,25 @@ void ArenaManager::replaceSceneBattleEnd() {
     if (engine::Scene* scene = SceneFactory::createScene(screen)) {
         SceneBase::replaceScene(scene, kTransitionAnimationLoading);
     }
+}
+
+void ArenaManager::scoreAbandonedMatch() {
+    result_ = true;
+    addPoint_ = 0;
+    bbAlive_ = true;
+    bbAllEnemyKill_ = false;
+    bbAttack_ = false;
+    bbSpeed_ = false;
+    bbNoDamage_ = false;
+    bbSkill_ = false;
+}
+
+void ArenaManager::startPenaltyMatch() {
+    const UserMatchValueEx* record = UserMatch::getOrCreate()->getValue();
+    const std::string roomKey = record ? record->getPenaltyRoomKey() : "";
+    init(kPlayKindWorld, {});
+    result_ = false;
+    if (PlayerBattleManager::_instance) PlayerBattleManager::_instance->setRoomKey(roomKey);
 }
 
 float ArenaManager::makeBattleBonusRate() const {
@@ -191,10 +203,7 @@ void ArenaManager::callbackGetRankingRequest(const engine::ValueMap& reply) {
 bool ArenaManager::isPenalty(engine::Node* parent) {
     const UserMatchValueEx* record = UserMatch::getOrCreate()->getValue();
     if (!record || record->getPenalty() == 0) return false;
-    const std::string roomKey = record->getPenaltyRoomKey();
-    init(kPlayKindWorld, {});
-    result_ = false;
-    if (PlayerBattleManager::_instance) PlayerBattleManager::_instance->setRoomKey(roomKey);
+    startPenaltyMatch();
     PopUpArenaPenalty* popup = PopUpArenaPenalty::create();
     if (!popup) return true;
     if (parent) parent->addChild(popup);

@@ -58,6 +58,12 @@ public:
     // Ends a match the other side left: a friend match returns to the entrance unscored, any
     // other is won with the alive bonus alone.
     void replaceSceneBattleEnd();
+    // The scoring of a world match the other side left: won, no points of its own and the alive
+    // bonus alone (the end of an abandoned match, and the result screen opened by name).
+    void scoreAbandonedMatch();
+    // A world match standing for an owed penalty: started afresh, lost, in the room the penalty
+    // was owed in (the penalty popup, and the result screen opened by name).
+    void startPenaltyMatch();
     // The sum of the rates of the battle bonuses earned (at most 1.1).
     float makeBattleBonusRate() const;
     // Scores a world match at the server: the add point (an owed penalty in place of the

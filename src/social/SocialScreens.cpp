@@ -6,6 +6,7 @@
 #include "social/ArenaEntranceScene.h"
 #include "social/ArenaManager.h"
 #include "social/ArenaRankingScene.h"
+#include "social/ArenaResultScene.h"
 #include "social/FriendFindScene.h"
 #include "social/FriendListScene.h"
 #include "social/FriendPendingScene.h"
@@ -37,6 +38,8 @@ engine::Scene* arenaLeave(const SceneArgs& args) {
 void installSocialScreens() {
     SceneFactory::setMaker(kArenaLeaveScreen, arenaLeave, {"kind", "key"});
     SceneFactory::setMaker(ArenaEntranceScene::kScreenName, [](const SceneArgs&) { return ArenaEntranceScene::createScene(); });
+    SceneFactory::setMaker(ArenaResultScene::kScreenName,
+                           [](const SceneArgs&) { return ArenaResultScene::createSceneFromStanding(); });
     SceneFactory::setMaker(ArenaRankingScene::kScreenName, [](const SceneArgs&) {
         return ArenaRankingScene::createSceneFetchingRanking();
     });

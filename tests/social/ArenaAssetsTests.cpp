@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,14 @@
 #include "engine/ui/Text.h"
 #include "social/ArenaEntranceSceneLayer.h"
 #include "social/ArenaRankingSceneLayer.h"
+#include "social/ArenaResultSceneLayer.h"
 #include "social/ClassIcon.h"
+#include "social/FlashArenaMatch.h"
+#include "social/FlashArenaRankUp.h"
+#include "social/FlashArenaVS.h"
 #include "social/TableArenaRanking.h"
 #include "ui/CSLoaderEx.h"
+#include "support/MovieAssets.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -45,6 +51,18 @@ TEST_F(ArenaAssetsTest, EveryLayoutHasTheNodesTheScreensBind) {
          {"background.icon1.win", "background.icon1.lose", "background.icon5.win", "background.icon5.lose"},
          {},
          {"background.message"}},
+        {ArenaResultSceneLayer::kLayoutFile,
+         {ArenaResultSceneLayer::kClassIconNode, ArenaResultSceneLayer::kCharacterNode, ArenaResultSceneLayer::kGauge,
+          ArenaResultSceneLayer::kPromotionFrame, "tournament_frame", "ranking_boad1", "ranking_boad2",
+          ArenaResultSceneLayer::promotionMarkPath(1, true), ArenaResultSceneLayer::promotionMarkPath(5, false),
+          ArenaResultSceneLayer::bonusMarkPath("alive", true), ArenaResultSceneLayer::bonusMarkPath("alive", false),
+          ArenaResultSceneLayer::bonusMarkPath("enemy", true), ArenaResultSceneLayer::bonusMarkPath("attack", false),
+          ArenaResultSceneLayer::bonusMarkPath("speed", true), ArenaResultSceneLayer::bonusMarkPath("damage", false),
+          ArenaResultSceneLayer::bonusMarkPath("sp", true), ArenaResultSceneLayer::bonusMarkPath("sp", false)},
+         {},
+         {"left_frame.frame1.title", ArenaResultSceneLayer::kBaseSoulNum, ArenaResultSceneLayer::kMultiplierNum,
+          "left_frame.frame3.title", ArenaResultSceneLayer::kGainedSoulNum, ArenaResultSceneLayer::kNextRankSoulNum,
+          ArenaResultSceneLayer::kTotalSoulNum, ArenaResultSceneLayer::kPromotionMessage}},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.file);
@@ -65,6 +83,45 @@ TEST_F(ArenaAssetsTest, EveryClassHasItsEmblemPictures) {
         for (const std::string& image : {ClassIcon::frameImage(c), ClassIcon::gradeImage(c), ClassIcon::plateImage(c)}) {
             if (!image.empty()) EXPECT_TRUE(std::filesystem::exists(assets / image)) << image;
         }
+    }
+}
+
+TEST_F(ArenaAssetsTest, TheArenaMoviesCarryWhatTheFlashesBind) {
+    for (const char* file : {FlashArenaMatch::kFile, FlashArenaMatch::kFoundFile, FlashArenaVS::kFile}) {
+        support::MovieAssets movie(std::string(MIVY_SOURCE_DIR) + "/assets/" + file);
+        EXPECT_TRUE(movie.loaded()) << file << ": " << movie.error();
+    }
+    support::MovieAssets movie(std::string(MIVY_SOURCE_DIR) + "/assets/" + FlashArenaRankUp::kFile);
+    ASSERT_TRUE(movie.loaded()) << movie.error();
+    const lwf::MovieData& root = movie.root();
+    const std::set<std::string> events = support::MovieAssets::events(root);
+    for (auto kind : {FlashArenaRankUp::kKindRankUp, FlashArenaRankUp::kKindRankDown, FlashArenaRankUp::kKindRankFail}) {
+        const std::string label = FlashArenaRankUp::labelOf(kind);
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(support::MovieAssets::hasLabel(root, label));
+        EXPECT_TRUE(support::MovieAssets::hasLabel(root, label + FlashArenaRankUp::kEnd));
+        EXPECT_TRUE(events.count(label + FlashArenaRankUp::kLoopEnd));
+    }
+    for (const char* event : {FlashArenaRankUp::kRankUpControl, FlashArenaRankUp::kRankDownControl,
+                              FlashArenaRankUp::kRankDownNextControl}) {
+        EXPECT_TRUE(events.count(event)) << event;
+    }
+    const lwf::MovieData* icon = support::MovieAssets::instance(root, "rank_icon");
+    ASSERT_NE(icon, nullptr);
+    // A grade clip has a frame for every class, a frame clip one for every group of five.
+    for (const char* grade : {FlashArenaRankUp::kRankCurrent, FlashArenaRankUp::kRankNext}) {
+        const lwf::MovieData* clip = support::MovieAssets::instance(*icon, grade);
+        ASSERT_NE(clip, nullptr) << grade;
+        EXPECT_EQ(clip->frames, ClassIcon::kClassMax) << grade;
+    }
+    for (const char* frame : {FlashArenaRankUp::kRankFrameCurrent, FlashArenaRankUp::kRankFrameNext}) {
+        const lwf::MovieData* clip = support::MovieAssets::instance(*icon, frame);
+        ASSERT_NE(clip, nullptr) << frame;
+        EXPECT_EQ(clip->frames, ClassIcon::kClassMax / ClassIcon::kGroupSize) << frame;
+    }
+    const std::filesystem::path assets = std::filesystem::path(MIVY_SOURCE_DIR) / "assets";
+    for (const char* image : {ArenaResultSceneLayer::kMarkImage, ArenaResultSceneLayer::kRewardIconImage}) {
+        EXPECT_TRUE(std::filesystem::exists(assets / image)) << image;
     }
 }
 
