@@ -221,7 +221,7 @@ def result():
                                   text("text", caption, 13, 13, 8, DARK if colour == "white" else WHITE)]))
     left = plate("left_frame", 14, 24, 330, 240, [30, 24, 44, 230], children=[
         node("Node", "class_icon_node", anchor=[0.5, 0.5], position=[58, 180]),
-        node("Node", "character_node", anchor=[0.5, 0.5], position=[58, 30]),
+        node("Node", "character_node", anchor=[0.5, 0.5], position=[58, 58]),
         result_row("frame1", "", 190),
         result_row("frame2", "ボーナス倍率", 145),
         result_row("frame3", "", 100),

@@ -5,6 +5,7 @@
 
 #include "ArenaTestSupport.h"
 #include "data/ini/ItemUtils.h"
+#include "data/master/ItemMaster.h"
 #include "data/user/UserItem.h"
 #include "data/user/UserMaterial.h"
 #include "engine/Texture.h"
@@ -17,6 +18,7 @@
 #include "social/FlashArenaReward.h"
 #include "ui/LWFNodeEx.h"
 #include "ui/LabelEx.h"
+#include "ui/popup/UiPopupServices.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ protected:
         // The real result screen in place of the double; the entrance it returns to is one.
         installSocialScreens();
         makers.install({ArenaManager::kArenaEntranceScreen}, false);
+        // The reward flashes name each reward by its list entry, so that the log tells them apart;
+        // the pictures are the game's own.
+        FlashRewardBase::setItemLayoutMaker([](const std::string& item) {
+            return FlashRewardBase::ItemLayout{item, ItemUtils::createSimpleLayoutData(item).iconPath};
+        });
         for (BaseUserData* table : std::initializer_list<BaseUserData*>{UserData::getOrCreate(), UserItem::getInstance(),
                                                                        UserMaterial::getInstance()}) {
             ASSERT_TRUE(table->initRequest());
@@ -56,6 +63,8 @@ protected:
         }
     }
     void TearDown() override {
+        FlashRewardBase::setItemLayoutMaker({});
+        ItemMaster::destroyInstance();
         UserItem::destroyInstance();
         UserMaterial::destroyInstance();
         ArenaTest::TearDown();
@@ -408,6 +417,9 @@ TEST_F(ArenaResultTest, AWorldMatchIsSentAppliedCountedAndReturnsToTheEntrance) 
 // The rank-up and the middle reward of the same match, for the person who looks at them.
 TEST_F(ArenaResultTest, TheRankUpAndTheMiddleRewardAsTheyShow) {
     playArena("arena-result");
+    // The rewards named as the game names them.
+    load<ItemMaster>(fixture("tables/master/item_master.json"));
+    UiPopupServices::install();
     ArenaResultScene* screen = openResult();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForImages());
