@@ -132,14 +132,14 @@ void ArenaResultSceneLayer::createPromotionLayout(const UserMatchValueEx& before
     setLabelStringF(kPromotionMessage, max, next->promotion_battle_min());
     const int current = before.getPromotionCnt();
     const bool won = ArenaManager::getOrCreate()->getResult();
-    for (int k = 1; k <= max; ++k) {
-        if (k == current) {
+    for (int k = 1; k <= std::max(max, kPromotionSlots); ++k) {
+        if (k == current && k <= max) {
             hidden.push_back(promotionMarkPath(k, !won));
             continue;
         }
-        // Battles to come, and played ones whose entry lies before the start of the recent
-        // results, show neither mark.
-        const std::optional<bool> played = k < current ? before.getPromotionBattleWon(k, max) : std::nullopt;
+        // Battles to come, played ones whose entry lies before the start of the recent results,
+        // and the layout's slots past the series' battles show neither mark.
+        const std::optional<bool> played = k < current && k <= max ? before.getPromotionBattleWon(k, max) : std::nullopt;
         if (played) {
             hidden.push_back(promotionMarkPath(k, !*played));
         } else {

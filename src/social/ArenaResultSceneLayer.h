@@ -37,6 +37,8 @@ public:
     static constexpr const char* kNextRankSoulNum = "right_frame.next_rank_soul.num";
     static constexpr const char* kTotalSoulNum = "right_frame.total_soul.num";
     static constexpr const char* kPromotionMessage = "promotion_frame.message";
+    // The series' battle slots the layout holds ("icon1" to "icon5").
+    static constexpr int kPromotionSlots = 5;
     // gauge marks
     static constexpr const char* kMarkImage = "image/UI/arena/match_line02.png";
     static constexpr const char* kRewardIconImage = "image/UI/arena/match_icon03.png";

@@ -93,6 +93,9 @@ void FlashArenaMatch::update(float dt) {
             break;
         }
         case kStateFound:
+            // A match found while the screen still dims: the dim's end shows the loading movie,
+            // which the found one stands in for.
+            if (animation_ && animation_->isVisible()) animation_->setVisible(false);
             ++frames_;
             if (frames_ >= kFoundFrames && !foundCalled_) {
                 foundCalled_ = true;

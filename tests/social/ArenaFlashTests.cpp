@@ -146,6 +146,17 @@ TEST_F(ArenaFlashTest, AFoundMatchStopsTheCountDownAndCallsBackTwoSecondsLater) 
     EXPECT_EQ(timedOut, 0);
 }
 
+// A match found while the screen still dims keeps the loading movie hidden once the dim ends.
+TEST_F(ArenaFlashTest, AMatchFoundAtOnceStillHidesTheLoadingMovie) {
+    FlashArenaMatch* flash = matching(ArenaManager::kPlayKindWorld);
+    ASSERT_NE(flash, nullptr);
+    frames.step();
+    ArenaManager::getOrCreate()->callbackSocketIOJoin({{"room_data", engine::Value(engine::ValueMap{})}});
+    frames.step(UIFlashBase::kDimSeconds * 30 + 5);
+    EXPECT_EQ(flash->getState(), FlashArenaMatch::kStateFound);
+    EXPECT_FALSE(flash->animation()->isVisible());
+}
+
 // The searching text grows a dot every 15 frames, 0 to 6, and starts again.
 TEST_F(ArenaFlashTest, TheDotsGrowEveryFifteenFrames) {
     FlashArenaMatch* flash = matching(ArenaManager::kPlayKindWorld);

@@ -358,6 +358,10 @@ TEST_F(ArenaResultTest, APromotionSeriesShowsItsMarksAndAFallFailsIt) {
             EXPECT_EQ(shown(layer, Layer::promotionMarkPath(k, true)), c.marks[static_cast<size_t>(k - 1)].first) << k;
             EXPECT_EQ(shown(layer, Layer::promotionMarkPath(k, false)), c.marks[static_cast<size_t>(k - 1)].second) << k;
         }
+        for (int k = 4; k <= Layer::kPromotionSlots; ++k) {
+            EXPECT_FALSE(shown(layer, Layer::promotionMarkPath(k, true)) || shown(layer, Layer::promotionMarkPath(k, false)))
+                << "slot " << k << " lies past the series' three battles";
+        }
         frames.step(31);
         EXPECT_EQ(layer->gainedSoul(), -10) << "the bonus reveal first: no base count in a series";
         EXPECT_EQ(layer->shownBaseSoul(), 0);
