@@ -118,20 +118,22 @@ def ranking_cell():
                  node("Node", "TableArenaRanking", size=[424, 83], anchor=[0, 0], children=[back]))
 
 
+def series_slots(x, step, y):
+    """The five battle slots of a promotion series, "icon1" to "icon5", each with its marks "win"
+    and "lose"."""
+    return [node("Sprite", "icon%d" % k, image="image/UI/arena/promotion_slot.png", anchor=[0.5, 0.5],
+                 position=[x + (k - 1) * step, y], children=[
+                     node("Sprite", mark, image="image/UI/arena/promotion_%s.png" % mark, anchor=[0.5, 0.5],
+                          position=[16, 16]) for mark in ("win", "lose")]) for k in range(1, 6)]
+
+
 def popups():
     below = 172 - 85 - 22
     inner = [text("title", "ペナルティ", 170, 148, 13, BROWN),
              text("text", "前回の対戦を途中で終了したため、\n敗北として扱われます。", 170, 84, 10, DARK, area=(300, 90))]
     write_layout("csb/arena/PopUpArenaPenalty.csb", layer("PopUpArenaPenalty", [
         panel("background", 340, 170, inner), button("result_button", "結果へ", 284, below, "orange")]))
-    icons = []
-    for k in range(1, 6):
-        icons.append(node("Sprite", "icon%d" % k, image="image/UI/arena/promotion_slot.png", anchor=[0.5, 0.5],
-                          position=[30 + (k - 1) * 40, 50], children=[
-                              node("Sprite", "win", image="image/UI/arena/promotion_win.png", anchor=[0.5, 0.5],
-                                   position=[16, 16]),
-                              node("Sprite", "lose", image="image/UI/arena/promotion_lose.png", anchor=[0.5, 0.5],
-                                   position=[16, 16])]))
+    icons = series_slots(30, 40, 50)
     inner = [text("title", "昇格戦", 110, 118, 13, BROWN),
              text("message", "%d戦中%d勝で昇格", 110, 88, 10, DARK)] + icons
     back = node("Panel", "background", backgroundImage="image/UI/popup/popup_frame.png", scale9=True,
@@ -226,14 +228,7 @@ def result():
         result_row("frame2", "ボーナス倍率", 145),
         result_row("frame3", "", 100),
         text("bonus_caption", "バトルボーナス", 120, 64, 9, GOLD, anchor=(0, 0.5), align="left")] + marks)
-    icons = []
-    for k in range(1, 6):
-        icons.append(node("Sprite", "icon%d" % k, image="image/UI/arena/promotion_slot.png", anchor=[0.5, 0.5],
-                          position=[65 + (k - 1) * 50, 100], children=[
-                              node("Sprite", "win", image="image/UI/arena/promotion_win.png", anchor=[0.5, 0.5],
-                                   position=[16, 16]),
-                              node("Sprite", "lose", image="image/UI/arena/promotion_lose.png", anchor=[0.5, 0.5],
-                                   position=[16, 16])]))
+    icons = series_slots(65, 50, 100)
     promotion = plate("promotion_frame", 14, 24, 330, 240, [30, 24, 44, 230], children=[
         text("title", "昇格戦", 165, 200, 16, GOLD),
         text("message", "%d戦中%d勝で昇格", 165, 160, 11, WHITE)] + icons)

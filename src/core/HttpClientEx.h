@@ -105,6 +105,8 @@ public:
     int getRequestState() const { return state_; }
     const std::string& getUserAgent() const { return userAgent_; }
     size_t queuedCount() const { return queue_.size(); }
+    // No request in flight and none queued: what a screen waiting on its requests loads behind.
+    bool isIdle() const { return state_ == kStateIdle && queue_.empty(); }
     // How many failures have been reported and let go so far (their notices have run); a
     // request cover compares it to tell a failure from success once the client is idle again.
     int reportedFailureCount() const { return reportedFailures_; }

@@ -29,8 +29,7 @@ bool ArenaEntranceScene::init() {
 }
 
 bool ArenaEntranceScene::sceneLoadStateStart() {
-    HttpClientEx* client = HttpClientEx::getInstance();
-    return client->getRequestState() == HttpClientEx::kStateIdle && client->queuedCount() == 0;
+    return HttpClientEx::getInstance()->isIdle();
 }
 
 void ArenaEntranceScene::onEnter() {

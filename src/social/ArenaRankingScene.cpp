@@ -19,8 +19,7 @@ engine::Scene* ArenaRankingScene::createSceneFetchingRanking() {
 
 bool ArenaRankingScene::sceneLoadStateStart() {
     if (!fetchRanking_) return true;
-    HttpClientEx* client = HttpClientEx::getInstance();
-    return client->getRequestState() == HttpClientEx::kStateIdle && client->queuedCount() == 0;
+    return HttpClientEx::getInstance()->isIdle();
 }
 
 bool ArenaRankingScene::init() {

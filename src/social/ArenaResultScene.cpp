@@ -30,8 +30,7 @@ bool ArenaResultScene::init() {
 
 bool ArenaResultScene::sceneLoadStateStart() {
     // A failed request keeps the client out of idle behind its popups: the screen waits there.
-    HttpClientEx* client = HttpClientEx::getInstance();
-    return client->getRequestState() == HttpClientEx::kStateIdle && client->queuedCount() == 0;
+    return HttpClientEx::getInstance()->isIdle();
 }
 
 void ArenaResultScene::onEnter() {
