@@ -770,8 +770,7 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
     const BattleBase::SideType side = BattleBase::getSideType(targetType);
     hitCount = std::min(hitCount, kHitCountMax);
     int64_t cumulative = 0;
-    std::vector<HitData> hits;
-    hits.reserve(static_cast<size_t>(std::max(hitCount, 0)));
+    result->reserveHitData(static_cast<size_t>(std::max(hitCount, 0)));
     // The attacker's values hang on its own HP, which only its own hits could change: read once
     // unless it strikes itself.
     const bool selfHit = attacker == target;
@@ -817,10 +816,9 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
             }
         }
         if (critical) esotericGain = BattleArithmetic::add(esotericGain, BattleBase::kEsotericGaugeGainDown);
-        hits.emplace_back(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp()));
+        result->addHitData(HitData(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp())));
         skillGaugeGain += gain;
     }
-    for (HitData& hit : hits) result->addHitData(std::move(hit));
     if (!isSkill) result->setDamageEffectData(attacker->getCurrentElement(), attacker->getEquipmentKind());
     return BattleArithmetic::clampToInt(cumulative);
 }
