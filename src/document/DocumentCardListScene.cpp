@@ -1,0 +1,42 @@
+#include "document/DocumentCardListScene.h"
+
+#include "document/DocumentCardList.h"
+#include "document/DocumentScene.h"
+#include "equipment/CardSortPopup.h"
+#include "room/LandItemListLayout.h"
+#include "ui/CSLoaderEx.h"
+
+bool DocumentCardListScene::init() {
+    if (!SceneBase::init()) return false;
+    setSceneLoadState(&DocumentCardListScene::sceneLoadStateLayout);
+    return true;
+}
+
+bool DocumentCardListScene::sceneLoadStateLayout() {
+    layout_ = LandItemListLayout::load(this);
+    if (!layout_) {
+        setSceneLoadState(nullptr);
+        return true;
+    }
+    layout_->setCommonButtonCallbackShortFromNameList({
+        {"sort_button", [this](engine::Node* sender) { callbackSort(sender); }},
+        {"return_button", [this](engine::Node* sender) { callbackReturn(sender); }},
+    });
+    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
+    list_ = DocumentCardList::create();
+    if (list_) list_->reloadData();
+    scrollBar_ = LandItemListLayout::addList(layout_, list_, 5);
+    DocumentCardList* list = list_;
+    sortPopup_ = CardSortPopup::create([list](int kind) {
+        if (list) list->sortList(kind);
+    });
+    if (sortPopup_) addChild(sortPopup_, 100);
+    setSceneLoadState(nullptr);
+    return true;
+}
+
+void DocumentCardListScene::callbackSort(engine::Node*) {
+    if (sortPopup_) sortPopup_->open();
+}
+
+void DocumentCardListScene::callbackReturn(engine::Node*) { replaceScene<DocumentScene>(kTransitionAnimationLoading); }
