@@ -8,8 +8,16 @@
 #include "engine/MainThread.h"
 #include "engine/Sprite.h"
 #include "engine/ui/TableCell.h"
+#include "engine/ui/Text.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/CSLoaderExListener.h"
 #include "ui/LabelEx.h"
+
+namespace {
+
+constexpr const char* kKindTextPath = "CardFrame.KindFrame.KindText";
+
+}  // namespace
 
 bool DocumentCardList::init() {
     if (!CSTableView::init(kCellFile, kListSize, true)) return false;
@@ -50,8 +58,12 @@ void DocumentCardList::csbDataConvert(CSLoaderEx* layout, size_t index) {
     layout->replaceSprite("CardFrame.CardBack.Illust", CardMaster::getOrCreate()->getImagePath(id, CardMaster::kImageTypePicture));
     layout->setLabelString("CardFrame.NameText", card.name());
     layout->setLabelString("CardFrame.StatusFrame.Text", card.status_short_comment());
-    const std::string caption = kindCaption(card.kind());
-    if (!caption.empty()) layout->setLabelString("CardFrame.KindFrame.KindText", caption);
+    // A kind without a caption shows the layout's own text, also in a cell that showed a card of
+    // another kind before.
+    std::string caption = kindCaption(card.kind());
+    auto* kindText = layout->searchChild<engine::ui::Text>(kKindTextPath);
+    if (caption.empty() && kindText && layout->listener()) layout->listener()->loadedText(kindText, caption);
+    if (kindText) kindText->setString(caption);
 
     engine::Node* frame = layout->searchChild("CardFrame");
     if (!frame) return;

@@ -24,8 +24,9 @@ bool DocumentCardListScene::sceneLoadStateLayout() {
     });
     _escapeKeyCallback = [this] { callbackReturn(nullptr); };
     list_ = DocumentCardList::create();
-    if (list_) list_->reloadData();
     scrollBar_ = LandItemListLayout::addList(layout_, list_, 5);
+    // Every card, from the first row.
+    if (list_) list_->sortList(0);
     DocumentCardList* list = list_;
     sortPopup_ = CardSortPopup::create([list](int kind) {
         if (list) list->sortList(kind);

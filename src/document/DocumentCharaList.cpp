@@ -21,11 +21,12 @@ int rowsFor(size_t count) {
     return static_cast<int>((count + DocumentCharaList::kIconMax - 1) / DocumentCharaList::kIconMax);
 }
 
-// The book counts a character obtained only with a date of its first arrival.
+// The book counts a character obtained only with a date of its first arrival; a date that does
+// not read as one (empty, or the zero date) is none.
 bool obtained(int characterId) {
     const auto& rows = UserCharacterBook::getOrCreate()->getValue();
     auto it = rows.find(characterId);
-    return it != rows.end() && it->second->getFirstInsertDate() != 0;
+    return it != rows.end() && it->second->getFirstInsertDate() > 0;
 }
 
 }  // namespace
@@ -233,7 +234,7 @@ void DocumentCharaList::csbDataConvert(CSLoaderEx* layout, size_t row) {
         const engine::Vec2 centre{slot->contentSize().width / 2, slot->contentSize().height / 2};
         icon->setPosition(centre);
         slot->addChild(icon);
-        icon->setTouchArea(viewRectInWorld());
+        if (parent()) icon->setTouchArea(viewRectInWorld());
         if (obtained(characterId)) {
             icon->setTouchCallbackFunc(TouchBase::ShortTouch, [this](engine::Node* sender) { callbackIconTouch(sender); });
         } else {

@@ -70,9 +70,10 @@ bool DocumentItemListScene::sceneLoadStateLayout() {
     _escapeKeyCallback = [this] { callbackReturn(nullptr); };
 
     if (kind_ == PHPDefine::kItemUtilKindCharacter) {
+        // In its place first: the icons take touches only inside the list's rectangle on screen.
         charaList_ = DocumentCharaList::create();
-        if (charaList_) charaList_->reloadData(true);
         scrollBar_ = LandItemListLayout::addList(layout_, charaList_);
+        if (charaList_) charaList_->reloadData(true);
         sortPopup_ = CharaSortPopup::create(
             [this](const CharaList::Elements& excluded, CharaList::SortKey key, int theme) { callbackSortPopup(excluded, key, theme); },
             true);
@@ -87,8 +88,8 @@ bool DocumentItemListScene::sceneLoadStateLayout() {
     } else {
         layout_->setVisibleFromNameList({"sort_button", "sort_item_frame"}, false, true);
         itemList_ = ItemList::create(kind_);
-        if (itemList_) itemList_->reloadData();
         scrollBar_ = LandItemListLayout::addList(layout_, itemList_);
+        if (itemList_) itemList_->reloadData();
     }
     titleLayout();
     setSceneLoadState(nullptr);

@@ -13,7 +13,7 @@ TEST_F(GameBinaryTest, TheRecordsScreensOpenThroughTheScreenOption) {
                           {"chara-book", "document-list:5", "DocumentItemListScene", {"DocumentCharaList", "キャラクター数"}},
                           {"equipment-book", "document-list:6", "DocumentItemListScene", {"ItemList", "装備数"}},
                           {"item-book", "document-list:8", "DocumentItemListScene", {"ItemList", "アイテム数"}},
-                          {"card-book", "document-card", "DocumentCardListScene", {"DocumentCardList", "謎のカード"}},
+                          {"card-book", "document-card", "DocumentCardListScene", {"DocumentCardList", "力のカード", "攻撃系"}},
                       });
     expectScreensRefused("documents", {"document-list", "document-list:x"});
 }

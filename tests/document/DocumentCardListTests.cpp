@@ -47,6 +47,8 @@ TEST_F(DocumentCardListTest, EveryCardShowsItsRowAndTheUnobtainedLieUnderAPanel)
     shootDocument("card-book");
     DocumentCardList* list = screen->getList();
     ASSERT_EQ(list->getShownIds(), idsOfKind(0));
+    EXPECT_EQ(list->contentOffset().y, list->minContainerOffset().y) << "the first card at the top";
+    EXPECT_NE(list->cellAtIndex(0), nullptr);
     support::ScreenSteps steps(frames, touches);
     for (size_t i = 0; i < list->getShownIds().size(); ++i) {
         const int id = list->getShownIds()[i];
@@ -102,12 +104,12 @@ TEST_F(DocumentCardListTest, TheSortPopupNarrowsToOneKindAndNoneShowsAllAgain) {
 }
 
 TEST_F(DocumentCardListTest, EveryRowOpensItsDetailObtainedOrNot) {
-    DocumentCardListScene* screen = book();
-    ASSERT_NE(screen, nullptr);
-    DocumentCardList* list = screen->getList();
     support::ScreenSteps steps(frames, touches);
     for (int id : {1, 2}) {
         SCOPED_TRACE(id);
+        DocumentCardListScene* screen = book();
+        ASSERT_NE(screen, nullptr);
+        DocumentCardList* list = screen->getList();
         const auto& ids = list->getShownIds();
         const size_t index = static_cast<size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
         ASSERT_LT(index, ids.size());
@@ -115,8 +117,6 @@ TEST_F(DocumentCardListTest, EveryRowOpensItsDetailObtainedOrNot) {
         steps.tapRow(list, index);
         EXPECT_TRUE(stepUntil([&] { return makers.count(ItemUtils::kCardDetailScreen) == before + 1; }));
         EXPECT_EQ(lastArg(ItemUtils::kCardDetailScreen, "card_id"), id);
-        waitForSwitch();
-        SceneBase::_sceneReplaceScene = true;
     }
 }
 

@@ -133,15 +133,16 @@ TEST_F(DocumentCharaListTest, EachKeyOrdersByItsValueWithEqualValuesByAscendingI
 }
 
 TEST_F(DocumentCharaListTest, AnUndatedBookRowIsASilhouetteAndAnObtainedCharacterOpensItsDetail) {
-    DocumentItemListScene* screen = book();
-    ASSERT_NE(screen, nullptr);
-    DocumentCharaList* list = screen->getCharaList();
     const struct {
         int characterId;
         bool obtained;
     } cases[] = {{1, true}, {5609, true}, {5604, false}, {3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.characterId);
+        // A detail double covers the book; each case opens it again.
+        DocumentItemListScene* screen = book();
+        ASSERT_NE(screen, nullptr);
+        DocumentCharaList* list = screen->getCharaList();
         CharaIconSprite* icon = iconInSight(list, c.characterId);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(black(icon), !c.obtained);
@@ -151,8 +152,6 @@ TEST_F(DocumentCharaListTest, AnUndatedBookRowIsASilhouetteAndAnObtainedCharacte
         settle(0.2f);
         EXPECT_EQ(makers.count(ItemUtils::kCharacterDetailScreen), before + (c.obtained ? 1 : 0));
         if (c.obtained) EXPECT_EQ(lastArg(ItemUtils::kCharacterDetailScreen, "character_id"), c.characterId);
-        waitForSwitch();
-        SceneBase::_sceneReplaceScene = true;
     }
 }
 

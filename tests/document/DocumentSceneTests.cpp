@@ -136,7 +136,7 @@ TEST_F(DocumentSceneTest, TwoEntriesTappedInOneFrameReplaceTheScreenOnce) {
     ASSERT_TRUE(chara && item);
     touches.tapNode(chara);
     touches.tapNode(item);
-    auto* book = arrive<DocumentItemListScene>();
+    auto* book = support::ScreenSteps(frames, touches).arrive<DocumentItemListScene>();
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->getKind(), PHPDefine::kItemUtilKindCharacter) << "the first tap's screen";
     settle();
@@ -167,8 +167,8 @@ TEST_F(DocumentSceneTest, ReturnAndTheBackKeyLeadToTheLand) {
     EXPECT_TRUE(stepUntil([this] { return makers.count(DocumentScene::kLandScreen) == 2; }));
 }
 
-// The tables' reload failing: the switch ends behind the connection popup, and its retry brings
-// the tables and then the hub's layout.
+// The tables' reload failing: the switch ends, the connection popup goes over to the hub, and its
+// retry brings the tables and then the hub's layout.
 TEST_F(DocumentSceneTest, AFailedReloadBuildsTheHubOnceTheRetryBringsTheTables) {
     ASSERT_TRUE(server->script(DataBaseManager::kGetUserDataFileName, R"([{"http": 500}])"));
     engine::Scene* next = SceneFactory::createScene("document", {});
@@ -184,6 +184,7 @@ TEST_F(DocumentSceneTest, AFailedReloadBuildsTheHubOnceTheRetryBringsTheTables) 
         return error && running<DocumentScene>() && waitForSwitch();
     }));
     DocumentScene* screen = running<DocumentScene>();
+    EXPECT_EQ(error->parent(), screen) << "the popup stands on the hub";
     EXPECT_EQ(screen->getLayout(), nullptr) << "no layout while the tables are missing";
     settle();
     tap(error, "button_retry");

@@ -32,6 +32,7 @@ MANY_ITEMS = 1234
 
 BOOKS = ["user_character_book", "user_equipment_book", "user_material_book", "user_item_book",
          "user_avatar_book", "user_card_book"]
+STOCK = ["user_character", "user_equipment", "user_material", "user_item", "user_avatar", "user_card"]
 
 
 def merge(master_rows):
@@ -49,8 +50,11 @@ def _account_rows(base_rows, own_id, name, nick):
             for table, entries in base_rows.items()}
     rows["user_data"] = [dict(row, name=nick, uuid="fixture-" + name, uniqid="fixture-%s-uniqid" % name)
                          for row in rows["user_data"]]
-    for book in BOOKS:
-        rows[book] = []
+    # Nothing held either: what the player holds enters its book as the tables load.
+    for table in BOOKS + STOCK:
+        rows[table] = []
+    rows["user_avatar_equipment"] = [
+        dict(row, weapon_u_id=0, head_u_id=0, body_u_id=0, other_u_id=0) for row in rows["user_avatar_equipment"]]
     rows["user_degree"] = []
     rows["user_thema_skill"] = []
     # The land's lessons, the records' among them, are behind the player.
