@@ -5,6 +5,7 @@
 #include "data/master/CardMaster.h"
 #include "document/DocumentUnknownMark.h"
 #include "engine/Director.h"
+#include "equipment/CardList.h"
 #include "engine/MainThread.h"
 #include "engine/Sprite.h"
 #include "engine/ui/TableCell.h"
@@ -31,15 +32,7 @@ bool DocumentCardList::init() {
     return true;
 }
 
-std::string DocumentCardList::kindCaption(int kind) {
-    switch (kind) {
-        case 1: return "攻撃系";
-        case 2: return "補助系";
-        case 3: return "妨害系";
-        case 4: return "複合系";
-        default: return "";
-    }
-}
+std::string DocumentCardList::kindCaption(int kind) { return CardList::getLabelName(kind); }
 
 void DocumentCardList::sortList(int kind) {
     kind_ = kind;

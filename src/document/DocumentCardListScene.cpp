@@ -1,5 +1,6 @@
 #include "document/DocumentCardListScene.h"
 
+#include "document/DocumentBookLayout.h"
 #include "document/DocumentCardList.h"
 #include "document/DocumentScene.h"
 #include "equipment/CardSortPopup.h"
@@ -13,16 +14,11 @@ bool DocumentCardListScene::init() {
 }
 
 bool DocumentCardListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = DocumentBookLayout::load(this, [this] { callbackSort(nullptr); }, [this] { callbackReturn(nullptr); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node* sender) { callbackSort(sender); }},
-        {"return_button", [this](engine::Node* sender) { callbackReturn(sender); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
     list_ = DocumentCardList::create();
     scrollBar_ = LandItemListLayout::addList(layout_, list_, 5);
     // Every card, from the first row.

@@ -11,6 +11,7 @@
 #include "data/user/UserEquipmentBook.h"
 #include "data/user/UserItemBook.h"
 #include "data/user/UserMaterialBook.h"
+#include "document/DocumentBookLayout.h"
 #include "document/DocumentCharaList.h"
 #include "document/DocumentScene.h"
 #include "document/ItemList.h"
@@ -58,16 +59,11 @@ int DocumentItemListScene::masterCount(PHPDefine::ItemUtilKind kind) {
 }
 
 bool DocumentItemListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = DocumentBookLayout::load(this, [this] { callbackSort(nullptr); }, [this] { callbackReturn(nullptr); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node* sender) { callbackSort(sender); }},
-        {"return_button", [this](engine::Node* sender) { callbackReturn(sender); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
 
     if (kind_ == PHPDefine::kItemUtilKindCharacter) {
         // In its place first: the icons take touches only inside the list's rectangle on screen.
