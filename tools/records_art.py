@@ -147,12 +147,12 @@ def area_record_screens():
     inner = [
         text("name", "", 12, 100, 12, INK, anchor=(0, 0.5)),
         node("Sprite", "main_icon", image=ICON_SLOT, anchor=[0.5, 0.5], position=[50, 48]),
-        node("Node", "level", anchor=[0, 0], position=[20, 8], children=[
+        node("Node", "level", anchor=[0, 0], position=[20, 12], children=[
             text("caption", "Lv", 0, 0, 9, RED, anchor=(0, 0.5)),
             text("num", "", 58, 0, 10, INK, anchor=(1, 0.5))]),
-        node("Node", "date", anchor=[0, 0], position=[330, 100], children=[
+        node("Node", "date", anchor=[0, 0], position=[300, 100], children=[
             text("date", "", 0, 0, 9, BROWN, anchor=(0, 0.5)),
-            text("time", "", 56, 0, 9, BROWN, anchor=(0, 0.5))]),
+            text("time", "", 62, 0, 9, BROWN, anchor=(0, 0.5))]),
     ] + icons
     frame = node("Image", "frame", image=FRAME_ROW, scale9=True, capInsets=[15, 15, 18, 18], anchor=[0, 0],
                  position=[2, 2], size=[405, 120], children=inner)
@@ -200,10 +200,14 @@ def pictures():
     img.round_rect(0, 0, 40, 40, 8, (40, 35, 50, 255))
     img.round_rect(3, 3, 37, 37, 6, (80, 75, 95, 255))
     img.save(NOT_OPEN)
+    # The mark of the title worn: a white tick on a green disc.
     mark = make_art.Image(24, 24)
     mark.ellipse(12, 12, 11, 11, (255, 255, 255, 255))
-    mark.ellipse(12, 12, 9, 9, (220, 60, 60, 255))
-    mark.rect(7, 11, 17, 14, (255, 255, 255, 255))
+    mark.ellipse(12, 12, 9, 9, (60, 170, 80, 255))
+    for i in range(4):
+        mark.rect(6 + i, 11 + i, 9 + i, 14 + i, (255, 255, 255, 255))
+    for i in range(7):
+        mark.rect(10 + i, 13 - i, 13 + i, 16 - i, (255, 255, 255, 255))
     mark.save(SELECTED)
     slot = make_art.Image(68, 68)
     slot.round_rect(0, 0, 68, 68, 8, (150, 140, 120, 255))
