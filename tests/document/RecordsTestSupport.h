@@ -85,33 +85,15 @@ protected:
     static T* running() {
         return support::ScreenSteps::running<T>();
     }
-    // Opens a screen by name as the hub and --screen do, and waits until its layout stands.
+    // Opens a screen by name as the hub and --screen do, and waits until it stands at rest.
     template <class T>
     T* open(const std::string& name, const SceneArgs& args = {}) {
-        engine::Scene* next = SceneFactory::createScene(name, args);
-        EXPECT_NE(next, nullptr) << name;
-        if (!next) return nullptr;
-        engine::Handle<engine::Scene> held(next);
-        EXPECT_TRUE(steps.waitForSwitch());
-        SceneBase::_sceneReplaceScene = true;
-        SceneBase::replaceScene(next, kTransitionAnimationLoading);
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return engine::Director::shared().runningScene() == next && screen && screen->getLayout() &&
-                   support::ScreenSteps::switchDone();
-        })) << name;
-        settle();
-        return screen;
+        return steps.open<T>(name, args);
     }
-    // Waits for the screen a tap switched to, built.
+    // Waits for the screen a tap switched to.
     template <class T>
     T* arrive() {
-        T* screen = nullptr;
-        EXPECT_TRUE(stepUntil([&] {
-            screen = running<T>();
-            return screen && screen->getLayout() && support::ScreenSteps::switchDone();
-        }));
+        T* screen = steps.arrive<T>();
         if (screen) settle();
         return screen;
     }
