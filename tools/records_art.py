@@ -146,8 +146,8 @@ def area_record_screens():
                   position=[128 + i * 56, 42], scale=0.75) for i in range(5)]
     inner = [
         text("name", "", 12, 100, 12, INK, anchor=(0, 0.5)),
-        node("Sprite", "main_icon", image=ICON_SLOT, anchor=[0.5, 0.5], position=[50, 48]),
-        node("Node", "level", anchor=[0, 0], position=[20, 12], children=[
+        node("Sprite", "main_icon", image=ICON_SLOT, anchor=[0.5, 0.5], position=[50, 56]),
+        node("Node", "level", anchor=[0, 0], position=[20, 11], children=[
             text("caption", "Lv", 0, 0, 9, RED, anchor=(0, 0.5)),
             text("num", "", 58, 0, 10, INK, anchor=(1, 0.5))]),
         node("Node", "date", anchor=[0, 0], position=[300, 100], children=[
