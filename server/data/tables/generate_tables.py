@@ -18,6 +18,7 @@ import fixture_equipment
 import fixture_growth
 import fixture_menus
 import fixture_parties
+import fixture_records
 import fixture_roster
 import fixture_shops
 import fixture_synthesis
@@ -43,6 +44,9 @@ for _name, _rows in fixture_draws.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 # So do the workshop's pieces.
 for _name, _rows in fixture_workshop.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the records facility's degrees.
+for _name, _rows in fixture_records.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -429,6 +433,8 @@ ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
 # The records facility: collections partly obtained, none at all, and a book of 1,234 items.
 ACCOUNTS.update(fixture_documents.accounts(USER_ROWS))
+# The records facility: degrees owned and worn, lifetime counters, clears and first clears.
+ACCOUNTS.update(fixture_records.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
