@@ -56,8 +56,9 @@ KeyValue keyValue(const UserCharacterValueEx& row, CharaList::SortKey key) {
     }
 }
 
-// The strip a key draws on an icon.
-void showStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, CharaList::SortKey key) {
+}  // namespace
+
+void CharaList::showSortStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, SortKey key) {
     const CharacterMasterValueEx& master = masterOf(row.character_id());
     switch (key) {
         case CharaList::kSortElement: icon->showStatus(CharaIconSprite::kStatusElementLevel, row.element_lv(), false); break;
@@ -71,6 +72,8 @@ void showStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, CharaList
         default: icon->showStatus(CharaIconSprite::kStatusLevel, row.lv(), false); break;
     }
 }
+
+namespace {
 
 int rowsFor(size_t count) { return static_cast<int>(std::ceil(static_cast<double>(count) / CharaList::kIconMax)); }
 
@@ -382,7 +385,7 @@ void CharaList::iconLabel(CharaIconSprite* icon, const UserCharacterValueEx& row
                               sortKey_ == kSortCharacterId)) {
         return;
     }
-    showStrip(icon, row, sortKey_);
+    showSortStrip(icon, row, sortKey_);
     if (isParty(row.u_id())) icon->showParty();
     auto addLabel = [icon](IconLabelType type) {
         const std::string image = labelImage(type);

@@ -104,6 +104,8 @@ public:
     static bool sortDesc(const UserCharacterValueEx& a, const UserCharacterValueEx& b, SortKey key);
     static bool charaDataEqual(const UserCharacterValueEx& a, const UserCharacterValueEx& b, SortKey key);
     static bool charaDataComparison(const UserCharacterValueEx& a, const UserCharacterValueEx& b, SortKey key);
+    // The status strip the key draws on a character's icon (the level for keys without one).
+    static void showSortStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, SortKey key);
 
     // data source
     engine::Size cellSizeForTable(engine::ui::TableView* table) override { return kCellSize; }

@@ -14,6 +14,7 @@ import fixture_debug
 import fixture_events
 import fixture_gacha
 import fixture_equipment
+import fixture_evolution
 import fixture_growth
 import fixture_menus
 import fixture_parties
@@ -30,6 +31,7 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 MASTER_ROWS = fixture_blacksmith.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 fixture_warehouse.merge(MASTER_ROWS)
+fixture_evolution.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -425,6 +427,8 @@ ACCOUNTS = {
 ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 # The arena: a standing and ranking to show, and a penalty owed.
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
+# The evolution: routes of both kinds, an evolution running and one whose quests are cleared.
+ACCOUNTS.update(fixture_evolution.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
