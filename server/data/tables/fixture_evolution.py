@@ -5,8 +5,8 @@ evolution quests, three materials, and the accounts that meet them.
   route and two derivation routes (both sections), an N with two evolution routes of one material
   (the first needs a material character, the second none), an SR with one derivation route, an N
   below its top level, an N at its top level whose material nobody holds, the free material
-  character, an evolvable character away on an invasion and eight more N below their top level, so
-  that the evolution section holds thirteen.
+  character, an evolvable character away on an invasion, eight more N and a second R below their
+  top level, so that the evolution section holds thirteen and the derivation section three.
 - `evolution-running` (6051): the R's evolution runs on stage 6001, two of its three quests given
   (the first cleared).
 - `evolution-cleared` (6052): the same evolution with all three quests cleared.
@@ -127,6 +127,7 @@ def box(own_id):
         owned(own_id, 7, 6001, 40, 7),    # away on an invasion
     ]
     rows += [owned(own_id, u_id, 6002, u_id, u_id) for u_id in range(8, 16)]
+    rows.append(owned(own_id, 16, 6001, 16, 16))  # both sections, below its top level
     return rows
 
 
