@@ -190,14 +190,8 @@ void CharaEvolutionList::forgetIcons(engine::Node* place) {
 
 void CharaEvolutionList::csbDataConvert(CSLoaderEx* layout, size_t index) {
     if (!layout || index >= cells_.size()) return;
-    std::vector<engine::Node*> places;
-    for (int i = 0; i < kIconMax; ++i) {
-        engine::Node* place = layout->searchChild("icon_node0" + std::to_string(i + 1));
-        places.push_back(place);
-        if (place) place->setVisible(false);
-    }
+    const std::vector<engine::Node*> places = CharaList::hideCellPlaces(layout);
     engine::Node* header = layout->childByTag(kCategoryTag);
-    if (header) header->setVisible(false);
     icons_.forget(layout);
     for (engine::Node* place : places) {
         if (place) forgetIcons(place);

@@ -301,16 +301,21 @@ size_t CharaList::numberOfCellsInTableView(engine::ui::TableView*) {
     return themeMode_ ? static_cast<size_t>(themeRowCount_) : static_cast<size_t>(rowsFor(displayList_.size()));
 }
 
-void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
-    if (!layout) return;
+std::vector<engine::Node*> CharaList::hideCellPlaces(CSLoaderEx* layout) {
     std::vector<engine::Node*> places;
     for (int i = 0; i < kIconMax; ++i) {
         engine::Node* place = layout->searchChild("icon_node0" + std::to_string(i + 1));
         places.push_back(place);
         if (place) place->setVisible(false);
     }
+    if (engine::Node* header = layout->childByTag(kCategoryTag)) header->setVisible(false);
+    return places;
+}
+
+void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
+    if (!layout) return;
+    const std::vector<engine::Node*> places = hideCellPlaces(layout);
     engine::Node* header = layout->childByTag(kCategoryTag);
-    if (header) header->setVisible(false);
 
     const std::vector<UserCharacterValueEx>* rows = &displayList_;
     int iconRow = static_cast<int>(index);

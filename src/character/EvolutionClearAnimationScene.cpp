@@ -13,8 +13,8 @@ bool EvolutionClearAnimationScene::init(int baseId, int targetId, bool sendCompl
     baseId_ = baseId;
     targetId_ = targetId;
     if (sendCompletion) {
-        failuresBefore_ = HttpClientEx::getInstance()->reportedFailureCount();
-        sent_ = UserCharacter::getOrCreate()->evolutionCompleteConfRequest();
+        std::shared_ptr<bool> failed = failed_;
+        sent_ = UserCharacter::getOrCreate()->evolutionCompleteConfRequest([failed] { *failed = true; });
         setSceneLoadState(&EvolutionClearAnimationScene::sceneLoadStateWait);
     } else {
         setSceneLoadState(&EvolutionClearAnimationScene::sceneLoadStateMove);
@@ -26,7 +26,7 @@ bool EvolutionClearAnimationScene::init(int baseId, int targetId, bool sendCompl
 bool EvolutionClearAnimationScene::sceneLoadStateWait() {
     HttpClientEx* client = HttpClientEx::getInstance();
     if (client->getRequestState() != HttpClientEx::kStateIdle) return false;
-    if (!sent_ || client->reportedFailureCount() != failuresBefore_) {
+    if (!sent_ || *failed_) {
         // The evolution is not completed: nothing to celebrate once the screen is up.
         givenUp_ = true;
         setSceneLoadState(nullptr);
@@ -46,13 +46,15 @@ bool EvolutionClearAnimationScene::sceneLoadStateMove() {
 
 void EvolutionClearAnimationScene::update(float dt) {
     EvolutionMovieScene::update(dt);
-    if (givenUp_ && !done_) {
+    // The change waits until the screen may ask for one (it has finished coming in).
+    if (done_ || !_sceneReplaceScene) return;
+    if (givenUp_) {
         done_ = true;
         unscheduleUpdate();
         replaceWithEvolutionScene();
         return;
     }
-    if (done_ || !getMovie() || !getMovie()->player() || !getMovie()->player()->isActive()) return;
+    if (!getMovie() || !getMovie()->player() || !getMovie()->player()->isActive()) return;
     lwf::Movie* root = getMovie()->player()->searchMovieInstance(LWFNodeEx::kRoot);
     if (!root || root->isPlaying()) return;
     done_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "character/EvolutionMovieScene.h"
 
 // The evolution's clear: sends the completion first when the quests finished it (not after a
@@ -27,7 +29,8 @@ public:
 private:
     int baseId_ = 0;
     int targetId_ = 0;
-    int failuresBefore_ = 0;
+    // Set by the completion's failure notice, which may come after the screen is gone.
+    std::shared_ptr<bool> failed_ = std::make_shared<bool>(false);
     bool sent_ = false;
     bool givenUp_ = false;
     bool done_ = false;

@@ -3,6 +3,7 @@
 #include "character/EvolutionScene.h"
 #include "core/MarginBand.h"
 #include "data/user/UserAvatarEquipment.h"
+#include "lwf/Movie.h"
 #include "lwf/Player.h"
 #include "ui/EngineUtils.h"
 #include "ui/LWFNodeEx.h"
@@ -38,7 +39,9 @@ void EvolutionMovieScene::bindEvent(const std::string& name, void (EvolutionMovi
 }
 
 bool EvolutionMovieScene::playLabel(const std::string& movie, const std::string& label) {
-    return movie_ && movie_->player() && movie_->player()->gotoAndPlayMovie(movie, label);
+    if (!movie_ || !movie_->player()) return false;
+    lwf::Movie* instance = movie_->player()->searchMovieInstance(movie);
+    return instance && instance->gotoAndPlay(label);
 }
 
 void EvolutionMovieScene::replaceWithEvolutionScene() {

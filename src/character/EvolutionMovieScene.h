@@ -25,7 +25,8 @@ public:
     virtual void callbackTouch() {}
     LWFNodeEx* getMovie() const { return movie_; }
     bool isTouchEnabled() const { return touchEnabled_; }
-    // Plays a label of a movie instance ("_root", "main"); false when there is no such movie.
+    // Plays a label of a movie instance found by its name ("_root", "main"); false when there is
+    // no such movie.
     bool playLabel(const std::string& movie, const std::string& label);
     // The evolution screen without a base.
     static void replaceWithEvolutionScene();

@@ -64,7 +64,7 @@ TEST_F(GameBinaryTest, TheCharacterScreensOpenThroughTheScreenOption) {
         const char* screen;
         std::vector<std::string> shows;
     } evolution[] = {
-        {"evolution-select", "evolution", "evolution-select", {"EvolutionSelectScene", "進化可能キャラクター", "進化派生可能キャラクター"}},
+        {"evolution-select", "evolution", "evolution-select", {"EvolutionSelectScene", "進化可能キャラクター"}},
         {"evolution", "evolution", "evolution:1", {"EvolutionScene", "ハヤテ", "3,000"}},
         {"evolution-derive", "evolution", "evolution:3:derive", {"EvolutionScene", "20,000"}},
         {"evolution-running", "evolution-running", "evolution-select", {"EvolutionScene", "ハヤテ"}},

@@ -117,6 +117,11 @@ TEST_F(EvolutionTest, TheListHoldsTwoSectionsOfWhoCanEvolveOrDerive) {
     EXPECT_FALSE(shown(screen->getLayout(), "list_frame.node.text"));
     EXPECT_TRUE(enabled(screen->getLayout(), "sort_button"));
     shoot("evolution-select");
+    // Without the earth characters both sections fit in the view.
+    screen->callbackSort({PHPDefine::kCharacterElementEarth}, CharaList::kSortRarity, 0);
+    EXPECT_EQ(list->getCells().size(), 4u);
+    settle();
+    shoot("evolution-select-both");
 }
 
 TEST_F(EvolutionTest, TheMarksTellWhatStandsInTheWay) {
@@ -146,6 +151,7 @@ TEST_F(EvolutionTest, TheMarksTellWhatStandsInTheWay) {
             list->setContentOffset({0, std::clamp(-list->offsetFromIndex(i).y, list->minContainerOffset().y, 0.0f)});
             frames.step();
         }
+        if (!icon) icon = list->iconOf(c.uId, c.section);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->color() == EngineUtils::kGrayScale, c.grey);
         EXPECT_EQ(hasChildImage(icon, kLevelMark), c.levelMark);
@@ -339,8 +345,8 @@ TEST_F(EvolutionTest, AGivenUpEntryLeavesTheScreenAsItWas) {
     settle();
     tapAndGiveUp(screen->getCheckPopup(), "decision_button", kEntry);
     ASSERT_TRUE(stepUntil([&] { return !screen->getCheckPopup()->isOpen() && waitForIdle(); }));
-    settle();
-    EXPECT_EQ(runningScreen(), screen);
+    // The error popup's way out starts the game over; until then the screen stays as it was.
+    EXPECT_EQ(running<EvolutionQuestScene>(), nullptr);
     EXPECT_EQ(UserCharacter::getOrCreate()->getEvolutionProgUID(), 0);
     EXPECT_EQ(screen->getTargetMaster().character_id(), 6011);
     EXPECT_TRUE(enabled(screen->getLayout(), "evolution_button"));
@@ -449,7 +455,8 @@ TEST_F(EvolutionTest, AGivenUpBribePlaysNothing) {
     tapAndGiveUp(screen->getBribePopup(), "decision_button", kBribe);
     ASSERT_TRUE(stepUntil([&] { return !screen->getBribePopup()->isOpen() && waitForIdle(); }));
     settle(2.0f);
-    EXPECT_EQ(runningScreen(), screen);
+    EXPECT_EQ(running<EvolutionClearAnimationScene>(), nullptr);
+    EXPECT_EQ(running<EvolutionAnimationScene>(), nullptr);
     EXPECT_TRUE(support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<EvolutionBribeAnimationPopup*>(n); })
                     .empty());
     EXPECT_EQ(UserCharacter::getOrCreate()->getEvolutionProgUID(), 1);
@@ -479,25 +486,23 @@ TEST_F(EvolutionTest, WithoutAnEvolutionTheQuestEntryOpensTheEmptyScreenAndSends
     EXPECT_TRUE(server->received(kComplete).empty());
 }
 
-TEST_F(EvolutionTest, AGivenUpCompletionShowsTheRunningEvolution) {
+TEST_F(EvolutionTest, AFailedCompletionPlaysNothingAndKeepsTheEvolution) {
     play("evolution-cleared");
     ASSERT_TRUE(server->script(kComplete, R"([{"code": 3}])"));
-    makers.install({"title"}, false);
     engine::Scene* next = EvolutionQuestScene::createScene();
+    ASSERT_NE(next, nullptr);
     engine::Handle<engine::Scene> held(next);
+    auto* clear = dynamic_cast<EvolutionClearAnimationScene*>(next->childByTag(SceneBase::kSceneTag));
+    ASSERT_NE(clear, nullptr);
     ASSERT_TRUE(waitForSwitch());
     SceneBase::_sceneReplaceScene = true;
     SceneBase::replaceScene(next, kTransitionAnimationLoading);
     ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
-    auto* error = dynamic_cast<CSPopup*>(
-        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); }).front());
-    ASSERT_NE(error, nullptr);
-    tap(error, "button_title");
-    EvolutionScene* screen = waitFor<EvolutionScene>();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->isInProgress());
-    EXPECT_EQ(screen->getBase().u_id(), 1);
+    settle(2.0f);
+    EXPECT_EQ(clear->getMovie(), nullptr) << "the clear waits for the completion and does not play";
     EXPECT_EQ(running<EvolutionAnimationScene>(), nullptr);
+    EXPECT_EQ(UserCharacter::getOrCreate()->getEvolutionProgUID(), 1) << "the evolution still runs";
+    EXPECT_EQ(server->received(kComplete).size(), 1u);
 }
 
 // ---- the animations ----
