@@ -224,7 +224,33 @@ def pictures():
     stones.save("flash/lwf/bribe/bribe_stones.png")
 
 
+# The fixture's characters (id -> element) and materials, as fixture_evolution.py holds them.
+CHARACTERS = {6001: 1, 6002: 4, 6003: 5, 6004: 2, 6011: 1, 6012: 3, 6013: 5, 6021: 4}
+MATERIALS = {6001: (240, 240, 250), 6002: (80, 180, 170), 6003: (200, 170, 120)}
+
+
+def fixture_pictures():
+    from make_character_art import ELEMENT_COLOURS
+    for cid, element in CHARACTERS.items():
+        r, g, b = ELEMENT_COLOURS[element]
+        img = make_art.Image(136, 136)
+        img.round_rect(0, 0, 136, 136, 16, (60, 44, 30, 255))
+        ui_frame_art.vertical_gradient(img, 6, 6, 130, 130, (min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255),
+                                       (r // 2, g // 2, b // 2, 255), 12)
+        img.ellipse(68, 56, 26, 28, (250, 226, 200, 255))
+        img.ellipse(68, 120, 44, 30, (r, g, b, 255))
+        ui_frame_art.centred_text(img, str(cid), 68, 100, 4, (255, 255, 255, 255))
+        img.save("image/chara/%d/_thum.png" % cid)
+    for mid, colour in MATERIALS.items():
+        img = make_art.Image(96, 96)
+        img.round_rect(0, 0, 96, 96, 14, (70, 56, 40, 255))
+        img.ellipse(48, 48, 34, 34, colour + (255,))
+        ui_frame_art.centred_text(img, str(mid), 48, 80, 2, (255, 255, 255, 255))
+        img.save("image/material/%d/icon.png" % mid)
+
+
 def main():
+    fixture_pictures()
     evolution_screen()
     evolution_popups()
     quest_screens()
