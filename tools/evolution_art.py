@@ -119,7 +119,7 @@ def quest_screens():
     table = node("Node", "quest_table_bg", anchor=[0, 0], position=[W / 2 - 150, 24], size=[300, 251])
     write_layout("csb/story/EvolutionQuestScene.csb", layer("EvolutionQuestScene", [
         backdrop(), frame, table,
-        text("title", "進化クエスト", 80, 282, 13),
+        text("title", "進化クエスト", 58, 262, 12),
         button("bribe_button", "ルズで完了", 500, 210, "blue", w=110),
         button("cancel_button", "進化を中止", 500, 170, "gray", w=110),
         button("return_button", "戻る", 500, 26, w=90)]))
