@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "BlackSmithEndpoints.h"
 #include "ArenaEndpoints.h"
+#include "AvatarEndpoints.h"
 #include "CharacterEndpoints.h"
 #include "PartyEndpoints.h"
 #include "EventEndpoints.h"
@@ -108,6 +109,7 @@ private:
     EquipmentEndpoints equipment_;
     BlackSmithEndpoints blackSmith_;
     RoomEndpoints room_;
+    AvatarEndpoints avatars_;
     EquipmentWorkEndpoints equipmentWork_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;

@@ -10,6 +10,7 @@ import os
 import fixture_blacksmith
 import fixture_draws
 import fixture_arena
+import fixture_avatars
 import fixture_debug
 import fixture_events
 import fixture_gacha
@@ -30,6 +31,7 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 MASTER_ROWS = fixture_blacksmith.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 fixture_warehouse.merge(MASTER_ROWS)
+fixture_avatars.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -425,6 +427,8 @@ ACCOUNTS = {
 ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 # The arena: a standing and ranking to show, and a penalty owed.
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
+# The avatar screens: every kind of avatar, a sewn one, worn ones, with and without tickets.
+ACCOUNTS.update(fixture_avatars.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
