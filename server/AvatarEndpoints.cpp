@@ -191,7 +191,6 @@ std::optional<std::string> AvatarEndpoints::carry(int ownId, long long baseUId, 
     if (copyUId) {
         std::optional<rapidjson::Document> copy = avatarOf(ownId, *copyUId);
         if (!copy || *copyUId == baseUId) return std::nullopt;
-        if (avatars_[numberOf(*copy, "avatar_id")].kind != avatars_[numberOf(*base, "avatar_id")].kind) return std::nullopt;
         carried = numberOf(*copy, "base_avatar_id");
     }
     if (carried == numberOf(*base, "base_avatar_id")) return std::nullopt;

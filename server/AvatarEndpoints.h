@@ -24,9 +24,9 @@ class AccountStore;
 //   "base_avatar_id" (the copy keeps its own); "/item_data/avatar/default_conf.php" {"base_id"}
 //   gives the avatar its own "avatar_id" back. Each takes one of its ticket (the rule table
 //   "/item/ticket/item_id": "sewing_id", "avatar_default_id") when one is held, else kStonePrice
-//   stones; answers {"avatar", "point": the stones left, "item"}. Avatars not owned, a copy of
-//   another kind or the base itself, a sewing or restore that changes nothing, or a price the
-//   player cannot pay are refused.
+//   stones; answers {"avatar", "point": the stones left, "item"}. Avatars not owned, the base as its
+//   own copy, a sewing or restore that changes nothing, or a price the player cannot pay are
+//   refused (the picker alone keeps the copy to the base's kind).
 class AvatarEndpoints {
 public:
     static constexpr const char* kEquipmentPath = "/item_data/avatar/equipment_conf.php";
