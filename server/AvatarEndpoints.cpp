@@ -77,11 +77,7 @@ std::string AvatarEndpoints::tableOf(int ownId, const char* table) {
 }
 
 std::optional<rapidjson::Document> AvatarEndpoints::avatarOf(int ownId, long long uId) {
-    for (const std::string& text : accounts_.rows(ownId, "user_avatar")) {
-        rapidjson::Document row = parsed(text);
-        if (numberOf(row, "u_id") == uId) return row;
-    }
-    return std::nullopt;
+    return RowJson::findRow(accounts_.rows(ownId, "user_avatar"), "u_id", uId);
 }
 
 std::optional<std::string> AvatarEndpoints::equip(int ownId, const rapidjson::Document& params) {
@@ -154,21 +150,8 @@ std::optional<std::string> AvatarEndpoints::sell(int ownId, const rapidjson::Doc
 bool AvatarEndpoints::pay(int ownId, long long ticketId, long long& stonesLeft) {
     bool byTicket = false;
     if (ticketId != 0) {
-        byTicket = accounts_.editRows(ownId, "user_item", [&](std::vector<std::string>& rows) {
-            for (auto it = rows.begin(); it != rows.end(); ++it) {
-                rapidjson::Document row = parsed(*it);
-                if (numberOf(row, "item_id") != ticketId || numberOf(row, "num") < 1) continue;
-                const long long num = numberOf(row, "num") - 1;
-                if (num == 0) {
-                    rows.erase(it);
-                } else {
-                    setNumber(row, "num", num);
-                    *it = compact(row);
-                }
-                return true;
-            }
-            return false;
-        });
+        byTicket = accounts_.editRows(ownId, "user_item",
+                                      [&](std::vector<std::string>& rows) { return RowJson::takeOne(rows, "item_id", ticketId); });
     }
     return accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
         if (rows.empty()) return false;

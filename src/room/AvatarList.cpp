@@ -9,11 +9,20 @@
 #include "ui/AvatarIcon.h"
 #include "room/AvatarDetailScene.h"
 #include "ui/EngineUtils.h"
+#include "ui/ScrollBar.h"
 
 bool AvatarList::init(Callback tap, const std::vector<int>& greyed, int kind, const engine::Size& size) {
     kind_ = kind;
     greyed_ = greyed;
     return ItemListTableBase::init(std::move(tap), [this](int row, int column) { callbackTouchKeey(row, column); }, size);
+}
+
+ScrollBar* AvatarList::placeIn(engine::Node* holder) {
+    if (!holder) return nullptr;
+    holder->addChild(this);
+    ScrollBar* bar = ScrollBar::create(this, ScrollBar::kImagePathDefault, false, 0);
+    if (bar) holder->addChild(bar);
+    return bar;
 }
 
 std::vector<int> AvatarList::getAvatarUIDs() const {

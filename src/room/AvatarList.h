@@ -5,6 +5,7 @@
 #include "ui/ItemListTableBase.h"
 
 class AvatarIcon;
+class ScrollBar;
 
 // The grid of the player's avatars, five to a row, of one kind (4: every kind) in the order of the
 // avatar table's sort kind. The icons of the greyed list, and every icon once the sale selection
@@ -18,6 +19,9 @@ public:
     bool init(Callback tap, const std::vector<int>& greyed, int kind, const engine::Size& size);
     using ItemListTableBase::init;
     AvatarList() = default;
+
+    // Adds the grid and its scroll bar to the holder (a layout's "table_bg"); the bar, or null.
+    ScrollBar* placeIn(engine::Node* holder);
 
     // The u_id at a place of the current order; 0 past its end.
     int getAvatarUID(int index) const;

@@ -6,7 +6,6 @@
 #include "room/AvatarListEquipmentSceneLayer.h"
 #include "room/AvatarListScene.h"
 #include "room/PopUpAvatarSort.h"
-#include "ui/ScrollBar.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -32,19 +31,15 @@ void AvatarListEquipmentScene::buildLayout() {
     const int worn = UserAvatarEquipment::getOrCreate()->getUIDFromAvatarKind(kind_);
     layer_->setButtonEnable("remove_button", worn != 0);
     layer_->setLabelStringFromInt("background.header.have_num", UserAvatar::getOrCreate()->getHaveNum(kind_));
-    list_ = AvatarList::create([this](int row, int column) { callbackTableCell(row, column); }, {worn}, kind_,
-                               AvatarList::kDefaultTableSize);
-    if (engine::Node* table = layer_->searchChild("table_bg"); table && list_) {
-        table->addChild(list_);
-        if (ScrollBar* bar = ScrollBar::create(list_, ScrollBar::kImagePathDefault, false, 0)) table->addChild(bar);
+    // The grid lives in the layout's "table_bg"; a layout without one shows none.
+    if (engine::Node* table = layer_->searchChild("table_bg")) {
+        list_ = AvatarList::create([this](int row, int column) { callbackTableCell(row, column); }, {worn}, kind_,
+                                   AvatarList::kDefaultTableSize);
+        if (list_) list_->placeIn(table);
     }
     if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    sortPopup_ = PopUpAvatarSort::create();
-    if (sortPopup_) {
-        addChild(sortPopup_, 100);
-        sortPopup_->setCallbackSortEnd([this](engine::Node*) { callbackPopUpSort(); });
-        layer_->setLabelString("sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
-    }
+    sortPopup_ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSort(); });
+    if (sortPopup_) layer_->setLabelString("sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
 }
 
 void AvatarListEquipmentScene::onEnter() {

@@ -8,7 +8,6 @@
 #include "room/AvatarSellScene.h"
 #include "room/PopUpAvatarSort.h"
 #include "startup/DataManager.h"
-#include "ui/ScrollBar.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 #include "ui/popup/NoticeScreens.h"
@@ -36,19 +35,15 @@ void AvatarListScene::buildLayout() {
         {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
         {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
     });
-    list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, {},
-                               UserAvatar::kAvatarKindAll, AvatarList::kDefaultTableSize);
-    if (engine::Node* table = layer_->searchChild("table_bg"); table && list_) {
-        table->addChild(list_);
-        if (ScrollBar* bar = ScrollBar::create(list_, ScrollBar::kImagePathDefault, false, 0)) table->addChild(bar);
+    // The grid lives in the layout's "table_bg"; a layout without one shows none.
+    if (engine::Node* table = layer_->searchChild("table_bg")) {
+        list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, {},
+                                   UserAvatar::kAvatarKindAll, AvatarList::kDefaultTableSize);
+        if (list_) list_->placeIn(table);
     }
     if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    sortPopup_ = PopUpAvatarSort::create();
-    if (sortPopup_) {
-        addChild(sortPopup_, 100);
-        sortPopup_->setCallbackSortEnd([this](engine::Node*) { callbackPopUpSortEnd(); });
-        layer_->setLabelString("background.sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
-    }
+    sortPopup_ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSortEnd(); });
+    if (sortPopup_) layer_->setLabelString("background.sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
 }
 
 void AvatarListScene::onEnter() {

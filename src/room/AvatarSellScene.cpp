@@ -12,7 +12,6 @@
 #include "room/AvatarSellSceneLayer.h"
 #include "room/PopUpAvatarSellConf.h"
 #include "ui/NumberSprite.h"
-#include "ui/ScrollBar.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -63,11 +62,11 @@ void AvatarSellScene::buildLayout() {
         {"add_button", [this](engine::Node*) { callbackAddButton(); }},
         {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
     });
-    list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, greyedUIds(),
-                               UserAvatar::kAvatarKindAll, kTableSize);
-    if (engine::Node* table = layer_->searchChild("table_bg"); table && list_) {
-        table->addChild(list_);
-        if (ScrollBar* bar = ScrollBar::create(list_, ScrollBar::kImagePathDefault, false, 0)) table->addChild(bar);
+    // The grid lives in the layout's "table_bg"; a layout without one shows none.
+    if (engine::Node* table = layer_->searchChild("table_bg")) {
+        list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, greyedUIds(),
+                                   UserAvatar::kAvatarKindAll, kTableSize);
+        if (list_) list_->placeIn(table);
     }
     if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
     popup_ = PopUpAvatarSellConf::create();

@@ -8,6 +8,16 @@ const std::vector<std::string>& PopUpAvatarSort::buttonNames() {
     return names;
 }
 
+PopUpAvatarSort* PopUpAvatarSort::createOn(engine::Node* screen, std::function<void()> sortEnd) {
+    PopUpAvatarSort* popup = create();
+    if (!popup || !screen) return popup;
+    screen->addChild(popup, 100);
+    popup->setCallbackSortEnd([sortEnd = std::move(sortEnd)](engine::Node*) {
+        if (sortEnd) sortEnd();
+    });
+    return popup;
+}
+
 bool PopUpAvatarSort::init() {
     // A saved choice is applied inside the base's init already.
     if (!CSSortPopUp::init(kFile, buttonNames(), kRoot, kSaveFileUuid)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     static const std::vector<std::string>& buttonNames();
 
     static PopUpAvatarSort* create() { return engine::createObject<PopUpAvatarSort>(); }
+    // A popup added (closed) to the screen, running `sortEnd` after each applied choice.
+    static PopUpAvatarSort* createOn(engine::Node* screen, std::function<void()> sortEnd);
     bool init() override;
     using CSSortPopUp::init;
     PopUpAvatarSort() = default;

@@ -77,19 +77,12 @@ void SewingAvatarListScene::onEnter() {
     if (scrollBar_) scrollBar_->removeFromParent();
     if (list_) list_->removeFromParent();
     scrollBar_ = nullptr;
-    list_ = AvatarList::create([this](int row, int column) { callbackAvatarListCell(row, column); }, blocked, kind,
-                               AvatarList::kDefaultTableSize);
-    if (table && list_) {
-        table->addChild(list_);
-        scrollBar_ = ScrollBar::create(list_, ScrollBar::kImagePathDefault, false, 0);
-        if (scrollBar_) table->addChild(scrollBar_);
-    }
+    list_ = table ? AvatarList::create([this](int row, int column) { callbackAvatarListCell(row, column); }, blocked,
+                                       kind, AvatarList::kDefaultTableSize)
+                  : nullptr;
+    if (list_) scrollBar_ = list_->placeIn(table);
     if (sortPopup_) sortPopup_->removeFromParent();
-    sortPopup_ = PopUpAvatarSort::create();
-    if (sortPopup_) {
-        addChild(sortPopup_, 100);
-        sortPopup_->setCallbackSortEnd([this](engine::Node*) { callbackPopUpSortEnd(); });
-    }
+    sortPopup_ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSortEnd(); });
 }
 
 void SewingAvatarListScene::callbackSortButton() {
