@@ -109,11 +109,7 @@ std::string EquipmentWorkEndpoints::tableOf(int ownId, const char* table) {
 }
 
 std::optional<rapidjson::Document> EquipmentWorkEndpoints::pieceOf(int ownId, long long uId) {
-    for (const std::string& text : accounts_.rows(ownId, "user_equipment")) {
-        rapidjson::Document row = parsed(text);
-        if (numberOf(row, "u_id") == uId) return row;
-    }
-    return std::nullopt;
+    return RowJson::findRow(accounts_.rows(ownId, "user_equipment"), "u_id", uId);
 }
 
 std::string EquipmentWorkEndpoints::storePiece(int ownId, long long uId,
@@ -140,22 +136,8 @@ bool EquipmentWorkEndpoints::takeGold(int ownId, long long gold, long long& left
 }
 
 bool EquipmentWorkEndpoints::takeItem(int ownId, long long itemId) {
-    return accounts_.editRows(ownId, "user_item", [&](std::vector<std::string>& rows) {
-        for (auto it = rows.begin(); it != rows.end(); ++it) {
-            rapidjson::Document row = parsed(*it);
-            if (numberOf(row, "item_id") != itemId) continue;
-            const long long num = numberOf(row, "num") - 1;
-            if (num < 0) return false;
-            if (num == 0) {
-                rows.erase(it);
-            } else {
-                setNumber(row, "num", num);
-                *it = compact(row);
-            }
-            return true;
-        }
-        return false;
-    });
+    return accounts_.editRows(ownId, "user_item",
+                              [&](std::vector<std::string>& rows) { return RowJson::takeOne(rows, "item_id", itemId); });
 }
 
 std::optional<std::string> EquipmentWorkEndpoints::sell(int ownId, const rapidjson::Document& params) {

@@ -10,6 +10,7 @@
 #include "ActRecover.h"
 #include "BlackSmithEndpoints.h"
 #include "ArenaEndpoints.h"
+#include "AvatarEndpoints.h"
 #include "CharacterEndpoints.h"
 #include "DegreeEndpoints.h"
 #include "PartyEndpoints.h"
@@ -110,6 +111,7 @@ private:
     EquipmentEndpoints equipment_;
     BlackSmithEndpoints blackSmith_;
     RoomEndpoints room_;
+    AvatarEndpoints avatars_;
     EquipmentWorkEndpoints equipmentWork_;
     EvolutionEndpoints evolution_;
     MenuEndpoints menus_;

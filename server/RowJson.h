@@ -212,6 +212,34 @@ inline bool sellRows(std::vector<std::string>& rows, const std::set<long long>& 
     return true;
 }
 
+// The first of the rows (JSON texts) whose column holds the value, parsed; nothing when none does.
+inline std::optional<rapidjson::Document> findRow(const std::vector<std::string>& rows, const char* column, long long value) {
+    for (const std::string& text : rows) {
+        rapidjson::Document row = parsed(text);
+        if (numberOf(row, column) == value) return row;
+    }
+    return std::nullopt;
+}
+
+// Takes one from the "num" of the stock row (items, cards) whose column holds the id, removing a
+// row left with none; false, with the rows untouched, when none is held.
+inline bool takeOne(std::vector<std::string>& rows, const char* column, long long id) {
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        rapidjson::Document row = parsed(*it);
+        if (numberOf(row, column) != id) continue;
+        const long long num = numberOf(row, "num") - 1;
+        if (num < 0) return false;
+        if (num == 0) {
+            rows.erase(it);
+        } else {
+            setNumber(row, "num", num);
+            *it = compact(row);
+        }
+        return true;
+    }
+    return false;
+}
+
 // "7,9" as numbers; nothing when a piece is not a positive whole number.
 inline std::optional<std::vector<long long>> positiveList(const std::string& text) {
     std::vector<long long> out;

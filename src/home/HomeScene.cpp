@@ -48,6 +48,7 @@
 #include "ui/frame/HomeMenu.h"
 #include "ui/popup/ConfirmGameEndPopup.h"
 #include "ui/popup/HealActPtPopup.h"
+#include "ui/popup/NoticeScreens.h"
 
 std::string HomeScene::_helperBonusCheckedDay;
 
@@ -85,8 +86,8 @@ const RouteTable& roomRoutes() {
         {6, {"main-character-equipment", {}}},
         {46, {"main-character-status", {}}},
         {48, {"esoteric", {}}},
-        {49, {"sewing-avatar-list", {}}},
-        {50, {"avatar-list", {{"warehouse", engine::Value(false)}}}},
+        {49, {NoticeScreens::kSewing, {}}},
+        {50, {NoticeScreens::kAvatarList, {{"warehouse", engine::Value(false)}}}},
     };
     return routes;
 }

@@ -8,12 +8,21 @@
 #include "core/SceneFactory.h"
 #include "data/ini/ItemUtils.h"
 #include "lib/StrUtils.h"
+#include "data/user/UserAvatar.h"
+#include "room/AvatarDetailScene.h"
+#include "room/AvatarListEquipmentScene.h"
+#include "room/AvatarListScene.h"
+#include "room/AvatarSellManager.h"
+#include "room/AvatarSellScene.h"
 #include "room/ItemDetailScene.h"
 #include "room/MaterialDetailScene.h"
 #include "room/MaterialListScene.h"
 #include "room/MaterialSellListScene.h"
+#include "room/SewingAvatarListScene.h"
 #include "room/UseItemListScene.h"
 #include "room/WarehouseScene.h"
+#include "ui/AvatarIcon.h"
+#include "ui/popup/NoticeScreens.h"
 
 namespace {
 
@@ -56,9 +65,60 @@ engine::Scene* materialPicker(const SceneArgs& args) {
     return MaterialListScene::createScene(MaterialListScene::kShowModePicker, {}, ids);
 }
 
+// ---- the avatars and sewing ----
+
+// The "warehouse" flag of the avatar box and sale: false when it is not given.
+bool readFlag(const SceneArgs& args, const char* name, bool& flag) {
+    auto it = args.find(name);
+    if (it == args.end()) return true;
+    using Type = engine::Value::Type;
+    if (it->second.type() == Type::Bool) {
+        flag = it->second.asBool();
+        return true;
+    }
+    int value = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, name, value, given) || (value != 0 && value != 1)) return false;
+    flag = value != 0;
+    return true;
+}
+
+engine::Scene* avatarDetail(const SceneArgs& args) {
+    int id = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "avatar_id", id, given)) return nullptr;
+    // A master avatar, as the rewards and records show one.
+    if (given) return AvatarDetailScene::createSceneFromResultScene(id);
+    if (!required(args, "uid", id)) return nullptr;
+    const UserAvatarValueEx* row = UserAvatar::getOrCreate()->getValueFromPrimaryKey(id);
+    return row->u_id() == id && id != 0 ? AvatarDetailScene::createScene(*row) : nullptr;
+}
+
+void installAvatarScreens() {
+    AvatarIcon::setSellSelection([](int uId) { return AvatarSellManager::getOrCreate()->getSelectIndex(uId); });
+    SceneFactory::setMaker(NoticeScreens::kAvatarList, [](const SceneArgs& args) -> engine::Scene* {
+        bool fromWarehouse = false;
+        return readFlag(args, "warehouse", fromWarehouse) ? AvatarListScene::createScene(fromWarehouse) : nullptr;
+    }, {"warehouse"});
+    SceneFactory::setMaker(NoticeScreens::kAvatarDetail, avatarDetail, {"uid", "avatar_id"});
+    SceneFactory::setMaker(NoticeScreens::kAvatarWear, [](const SceneArgs& args) -> engine::Scene* {
+        int kind = 0;
+        if (!required(args, "kind", kind) || kind < PHPDefine::kAvatarKindWeapon || kind > PHPDefine::kAvatarKindOther) {
+            return nullptr;
+        }
+        return AvatarListEquipmentScene::createScene(static_cast<PHPDefine::AvatarKind>(kind));
+    }, {"kind"});
+    SceneFactory::setMaker(NoticeScreens::kAvatarSell, [](const SceneArgs& args) -> engine::Scene* {
+        bool fromWarehouse = false;
+        return readFlag(args, "warehouse", fromWarehouse) ? AvatarSellScene::createScene(fromWarehouse) : nullptr;
+    }, {"warehouse"});
+    SceneFactory::setMaker(NoticeScreens::kSewing, [](const SceneArgs&) { return SewingAvatarListScene::createScene(); });
+}
+
 }  // namespace
 
 void installRoomScreens() {
+    installAvatarScreens();
     SceneFactory::setMaker("warehouse", [](const SceneArgs&) { return WarehouseScene::createScene(); });
     SceneFactory::setMaker("material-list", [](const SceneArgs&) { return MaterialListScene::createScene(); });
     SceneFactory::setMaker("material-picker", materialPicker, {"ids"});

@@ -190,7 +190,7 @@ TEST_F(ItemUtilsTest, DetailScreenByKind) {
     EXPECT_FALSE(ItemUtils::pushDetailScene("10"));
     // Without a maker the screen's library is absent: nothing is pushed.
     EXPECT_FALSE(ItemUtils::pushDetailScene("5:1"));
-    EXPECT_EQ(made, (std::vector<std::string>{"card-detail 3", "material-detail 3", "avatar-detail-result 2"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"card-detail 3", "material-detail 3", "avatar-detail 2"}));
     // While a switch runs nothing more is asked for.
     SceneBase::_sceneReplaceScene = false;
     EXPECT_FALSE(ItemUtils::pushDetailScene("10:3"));

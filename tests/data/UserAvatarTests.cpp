@@ -100,11 +100,16 @@ TEST_F(AvatarTest, EachRequestTakesItsReply) {
     ASSERT_TRUE(avatars->lockConfRequest(5));
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_TRUE(avatar(5).lock_flg());
+    // The server sells no locked or worn avatar.
+    ASSERT_TRUE(avatars->lockConfRequest(5));
+    ASSERT_TRUE(equipment->getUIDFromAvatarKind(PHPDefine::kAvatarKindHead) == 5 && avatars->equipmentConfRequest(2, 1));
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_FALSE(avatar(5).lock_flg());
 
     ASSERT_TRUE(avatars->sellConfRequest({5}));
     EXPECT_EQ(avatars->findValue(5), nullptr);
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(UserData::_instance->getValue()->getGameMoney(), 5200);
+    EXPECT_EQ(UserData::_instance->getValue()->getGameMoney(), 5000 + 100) << "the hat's sell_money";
     EXPECT_EQ(avatars->getRequestState(), UserAvatar::kStateApplied);
     EXPECT_EQ(sent(kSell).at("list").asString(), "5");
 }

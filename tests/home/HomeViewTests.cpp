@@ -212,7 +212,7 @@ TEST_F(HomeTest, EveryButtonTagAsksForItsScreen) {
     } cases[] = {
         {HomeScene::kViewRoom, "Button_1", "main-character-equipment"},
         {HomeScene::kViewRoom, "Button_4", "main-character-status"},
-        {HomeScene::kViewRoom, "Button_3", "sewing-avatar-list"},
+        {HomeScene::kViewRoom, "Button_3", "sewing"},
         {HomeScene::kViewRoom, "Button_5", "avatar-list"},
         {HomeScene::kViewCharacter, "Button_1", "synthesis"},
         {HomeScene::kViewCharacter, "Button_3", "evolution-select"},

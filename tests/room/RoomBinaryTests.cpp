@@ -21,6 +21,21 @@ TEST_F(GameBinaryTest, TheWarehouseScreensOpenThroughTheScreenOption) {
     expectScreensRefused("warehouse", {"material-picker:59x", "material-picker", "item-detail:x", "material-detail"});
 }
 
+// The avatar screens for the account "avatars": the box, a sewn hat's detail, a master avatar's
+// detail, the hat slot's wear picker, the sale and the sewing picker.
+TEST_F(GameBinaryTest, TheAvatarScreensOpenThroughTheScreenOption) {
+    expectScreensOpen("avatars", std::string(MIVY_SCREENSHOT_DIR) + "/room",
+                      {
+                          {"avatar-list", "avatar-list", "AvatarListScene", {"AvatarList", "18", "500"}},
+                          {"avatar-detail", "avatar-detail:11", "AvatarDetailScene", {"紅の帽子", "20"}},
+                          {"avatar-master", "avatar-detail::6307", "AvatarDetailScene", {"賢者の帽子", "30"}},
+                          {"avatar-wear", "avatar-wear:1", "AvatarListEquipmentScene", {"AvatarList", "5"}},
+                          {"avatar-sell", "avatar-sell", "AvatarSellScene", {"AvatarList", "18"}},
+                          {"sewing", "sewing", "SewingAvatarListScene", {"AvatarList"}},
+                      });
+    expectScreensRefused("avatars", {"avatar-detail:999", "avatar-detail", "avatar-wear:4", "avatar-wear", "avatar-list:x"});
+}
+
 }  // namespace
 
 #endif

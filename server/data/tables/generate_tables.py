@@ -11,6 +11,7 @@ import fixture_blacksmith
 import fixture_draws
 import fixture_arena
 import fixture_arena_result
+import fixture_avatars
 import fixture_debug
 import fixture_documents
 import fixture_events
@@ -36,6 +37,7 @@ fixture_events.merge(MASTER_ROWS)
 fixture_warehouse.merge(MASTER_ROWS)
 # The arena classes above the first three.
 fixture_arena_result.merge(MASTER_ROWS)
+fixture_avatars.merge(MASTER_ROWS)
 fixture_documents.merge(MASTER_ROWS)
 fixture_evolution.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
@@ -438,6 +440,8 @@ ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
 # The arena result: standings to score, a promotion series to lose and the top class.
 ACCOUNTS.update(fixture_arena_result.accounts(USER_ROWS))
+# The avatar screens: every kind of avatar, a sewn one, worn ones, with and without tickets.
+ACCOUNTS.update(fixture_avatars.accounts(USER_ROWS))
 # The records facility: collections partly obtained, none at all, and a book of 1,234 items.
 ACCOUNTS.update(fixture_documents.accounts(USER_ROWS))
 # The records facility: degrees owned and worn, lifetime counters, clears and first clears.

@@ -30,7 +30,7 @@ public:
     static constexpr const char* kEquipmentDetailScreen = "equip-detail-result";  // "equipment_id"
     static constexpr const char* kMaterialDetailScreen = "material-detail";       // "material_id"
     static constexpr const char* kItemDetailScreen = "item-detail";               // "item_id"
-    static constexpr const char* kAvatarDetailScreen = "avatar-detail-result";    // "avatar_id"
+    static constexpr const char* kAvatarDetailScreen = "avatar-detail";    // "avatar_id"
     static constexpr const char* kCardDetailScreen = "card-detail";               // "card_id"
 
     // One reward laid out: its icon (autoreleased; null for an unusable string), name and icon path.
