@@ -27,6 +27,7 @@
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
 #include "ShopEndpoints.h"
+#include "MainCharacterEndpoints.h"
 #include "RoomEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -108,6 +109,7 @@ private:
     EquipmentEndpoints equipment_;
     BlackSmithEndpoints blackSmith_;
     RoomEndpoints room_;
+    MainCharacterEndpoints mainCharacter_;
     EquipmentWorkEndpoints equipmentWork_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;

@@ -15,6 +15,7 @@ import fixture_events
 import fixture_gacha
 import fixture_equipment
 import fixture_growth
+import fixture_main_character
 import fixture_menus
 import fixture_parties
 import fixture_roster
@@ -30,6 +31,7 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 MASTER_ROWS = fixture_blacksmith.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 fixture_warehouse.merge(MASTER_ROWS)
+fixture_main_character.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -425,6 +427,9 @@ ACCOUNTS = {
 ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 # The arena: a standing and ranking to show, and a penalty owed.
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
+# The main character: points to spend, a sewn avatar worn, skills within and beyond the
+# intelligence, and a player with none of it.
+ACCOUNTS.update(fixture_main_character.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
