@@ -34,7 +34,7 @@ constexpr const char* kPowerupButtons[3] = {"add_button", "reset_button", "retur
 
 bool MainCharacterStatusSceneLayer::init() {
     if (!CSLoaderEx::init(kFile, nullptr)) return false;
-    setVisibleFromNameList({"add_button", "reset_button", "return_button", "status_change_button"}, false, true);
+    setVisibleFromNameList({"add_button", "reset_button", "return_button", "status_change_button"}, false, false);
     return true;
 }
 

@@ -225,9 +225,8 @@ TEST_F(EsotericTest, TheSortOrdersByRankHighestFirstAndByChantLowestFirst) {
 
 TEST_F(EsotericTest, BeforeTheEsotericLessonARowTapDoesNothingButAHoldOpensTheDetail) {
     play("main-character-bare");
-    EsotericScene* below = esotericScreen();
-    ASSERT_NE(below, nullptr);
-    EsotericListScene* screen = listOver(below);
+    // As the departure's esoteric button pushes it.
+    EsotericListScene* screen = pushOverBelow<EsotericListScene>(EsotericListScene::createScene());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
     tapRow(screen->getList(), 1);
@@ -309,7 +308,9 @@ TEST_F(EsotericTest, TheChaosWordsComeThreeToARowOwnedOnesWrittenOut) {
             const bool have = UserChaosWord::getOrCreate()->isHave(master[index].chaos_word_id());
             EXPECT_EQ(shown(cell, frame + ".name"), have);
             EXPECT_EQ(shown(cell, frame + ".mask"), !have);
-            if (have) EXPECT_EQ(text(cell, frame + ".name"), master[index].word());
+            if (have) {
+                EXPECT_EQ(text(cell, frame + ".name"), master[index].word());
+            }
             owned += have;
             masked += !have;
         }
@@ -322,12 +323,8 @@ TEST_F(EsotericTest, TheRowCountIsTheFullRowsPlusOne) {
     ChaosWordMaster* master = ChaosWordMaster::getOrCreate();
     for (const auto& [count, rows] : std::vector<std::pair<int, size_t>>{{7, 3}, {6, 3}, {0, 1}}) {
         SCOPED_TRACE(count);
-        engine::ValueMap table;
-        for (int i = 1; i <= count; ++i) {
-            table[std::to_string(i)] = engine::Value(engine::ValueMap{{"chaos_word_id", engine::Value(i)},
-                                                                      {"word", engine::Value("w")}});
-        }
-        master->setValue(table);
+        master->delValue();
+        for (int i = 1; i <= count; ++i) master->setValueData(engine::ValueMap{{"chaos_word_id", i}, {"word", "w"}});
         engine::Handle<ChaosWordList> list(ChaosWordList::create());
         ASSERT_NE(list.get(), nullptr);
         EXPECT_EQ(list->numberOfCellsInTableView(list.get()), rows);

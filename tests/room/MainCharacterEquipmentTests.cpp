@@ -77,7 +77,11 @@ TEST_F(MainCharacterEquipmentTest, ASewnAvatarShowsItsOwnNameWithTheOthersBonusI
 TEST_F(MainCharacterEquipmentTest, ResetPostsFourRemovalsAlsoForEmptySlots) {
     MainCharacterEquipmentScene* screen = equipmentScreen();
     ASSERT_NE(screen, nullptr);
+    answerWear("{\"weapon_u_id\":0,\"head_u_id\":2}", "{\"weapon_u_id\":0,\"head_u_id\":0}",
+               "{\"weapon_u_id\":0,\"head_u_id\":0}", "{\"weapon_u_id\":0,\"head_u_id\":0}");
     tap(screen->getLayout(), "reset_button");
+    CSLoaderEx* emptied = rowOf(screen, 0);
+    EXPECT_TRUE(shown(emptied, "background.weapon")) << "the slots go at once";
     ASSERT_TRUE(stepUntil([&] { return sentCount(kEquipmentConf) == 4 && waitForIdle(); }));
     for (int kind = 0; kind < 4; ++kind) {
         SCOPED_TRACE(kind);
@@ -104,6 +108,7 @@ TEST_F(MainCharacterEquipmentTest, ATapOpensThePickerOfTheSlotAndAHoldOnlyAFille
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(makers.count(kWear), 1);
     EXPECT_EQ(makers.calls.back().args.at("kind").asInt(), 2);
+    answerWear("{\"weapon_u_id\":1,\"head_u_id\":2,\"body_u_id\":3,\"other_u_id\":0}");
     UserAvatar::getOrCreate()->equipmentConfRequest(3, PHPDefine::kAvatarKindBody);
     screen = popBack<MainCharacterEquipmentScene>(picker);
     ASSERT_NE(screen, nullptr);

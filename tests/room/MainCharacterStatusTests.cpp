@@ -31,7 +31,8 @@ protected:
     }
     void press(MainCharacterStatusScene* screen, const std::string& button) {
         tap(screen->getLayout(), button);
-        settle(0.3f);
+        // Past the double-touch time, so that the next press is a press of its own.
+        settle(0.6f);
     }
     MainCharacterStatusScene* inPowerup() {
         MainCharacterStatusScene* screen = statusScreen();
@@ -130,9 +131,9 @@ TEST_F(MainCharacterStatusTest, AStatusNoRowPricesOrThePointsDoNotCoverHasNoUpBu
     EXPECT_TRUE(shown(layout, "status_change_button.chant_up"));
 
     UserStatus::getInstance()->getValue()->setStatusPoints(9, 10, 10, 1);
-    press(screen, "return_button");
-    settle();
-    press(screen, "powerup_button");
+    screen = inPowerup();
+    ASSERT_NE(screen, nullptr);
+    layout = screen->getLayout();
     EXPECT_TRUE(shown(layout, "status_change_button.magic_up")) << "9 to 10 costs the one point left";
     EXPECT_FALSE(shown(layout, "status_change_button.chant_up")) << "10 to 11 costs 2";
 }
@@ -315,6 +316,7 @@ TEST_F(MainCharacterStatusTest, ASlotOpensTheWearPickerOutsidePowerUpAndTheScree
     ASSERT_EQ(makers.count(kWear), 1);
     EXPECT_EQ(makers.calls.back().args.at("kind").asInt(), 2);
     // The picker wears the cloak (intelligence 1) and pops.
+    answerWear("{\"weapon_u_id\":1,\"head_u_id\":2,\"body_u_id\":3,\"other_u_id\":0}");
     UserAvatar::getOrCreate()->equipmentConfRequest(3, PHPDefine::kAvatarKindBody);
     screen = popBack<MainCharacterStatusScene>(picker);
     ASSERT_NE(screen, nullptr);

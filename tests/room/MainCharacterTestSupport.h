@@ -73,6 +73,17 @@ protected:
         auto* label = dynamic_cast<engine::ui::Text*>(node);
         return label ? label->textColor().rgb() : (node ? node->color() : engine::Color3{});
     }
+    // The wear endpoint belongs to the avatar screens: its replies here are what that server side
+    // answers, the worn record after each change ({"weapon_u_id": ...} texts, one per request).
+    template <class... Records>
+    void answerWear(const Records&... records) {
+        std::string replies;
+        for (const std::string& record : {std::string(records)...}) {
+            if (!replies.empty()) replies += ",";
+            replies += "{\"result\": {\"equipment\": " + record + "}}";
+        }
+        ASSERT_TRUE(server->script(kEquipmentConf, "[" + replies + "]"));
+    }
     static const UserStatusValueEx& status() { return *UserStatus::getInstance()->getValue(); }
     int sentCount(const std::string& path) const { return static_cast<int>(server->received(path).size()); }
 };
