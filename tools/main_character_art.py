@@ -55,7 +55,8 @@ import ui_frame_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
 from make_character_art import BUTTONS, INSETS, RED, W, WHITE, backdrop, layer, plate, text
-from make_equipment_art import labelled_button, sort_popup, sprite
+from make_equipment_art import sort_popup, sprite
+from workshop_art import clip, hero_pictures
 
 ROOM = "image/UI/room/"
 RANK = ROOM + "esoteric_rank%d.png"
@@ -100,23 +101,25 @@ def labelled_value(name, caption, x, y, w=120, value=""):
 # ---- status points ----
 
 def status_screen():
+    table_y, table_h = 162, 180
     rows = []
     for i, (key, word) in enumerate(STATUSES):
-        y = 150 - i * 34
+        y = 134 - i * 34
         rows.append(text("caption_" + key, word, 14, y, 11, RED, anchor=(0, 0.5)))
         for column, x in (("basic", 112), ("equipment", 172), ("total", 232)):
             rows.append(node("Node", "%s_%s" % (column, key), anchor=[0.5, 0.5], position=[x, y], size=[50, 24],
                              children=[text("point", "0", 25, 12, 13)]))
-    heads = [text("head_" + column, caption, x, 184, 9) for column, caption, x in
+    heads = [text("head_" + column, caption, x, 164, 9) for column, caption, x in
              (("basic", "基本", 112), ("equipment", "アバター", 172), ("total", "合計", 232))]
-    table = plate("status_table", 300, 150, 270, 200, children=heads + rows + [
-        node("Node", "character_stage_icon", anchor=[0, 0], position=[0, -112], size=[90, 110])])
+    table = plate("status_table", 300, table_y, 270, table_h, children=heads + rows + [
+        node("Node", "character_stage_icon", anchor=[0, 0], position=[14, 4], size=[60, 40])])
     slots = [node("Image", kind, image=SLOT, anchor=[0.5, 0.5], position=[35 + i * 66, 30], size=[58, 58])
              for i, kind in enumerate(("weapon", "head", "body", "other"))]
     slot_row = node("Node", "equipment_button", anchor=[0, 0], position=[140, 4], size=[270, 60], children=slots)
     change = []
     for i, (key, word) in enumerate(STATUSES):
-        y = 150 - i * 34
+        # Beside the table's rows once the table has moved aside.
+        y = table_y - table_h / 2 + 134 - i * 34
         change.append(caption_button(key + "_up", "＋", 0, y, "orange", w=30, h=26))
         change.append(caption_button(key + "_down", "－", 36, y, "blue", w=30, h=26))
     change_node = node("Node", "status_change_button", anchor=[0, 0], position=[330, 0], size=[70, 320],
@@ -200,14 +203,14 @@ def forget_popup():
 # ---- equipment ----
 
 def equipment_screen():
-    sums = [node("Node", key, anchor=[0, 0], position=[12, 76 - i * 26], size=[116, 22], children=[
+    sums = [node("Node", key, anchor=[0, 0], position=[12, 50 - i * 22], size=[116, 22], children=[
         text("caption", word, 0, 11, 10, RED, anchor=(0, 0.5)), text("point", "0", 116, 11, 12, anchor=(1, 0.5))])
         for i, (key, word) in enumerate(STATUSES)]
     root = layer("MainCharacterEquipmentScene", [
         backdrop(),
-        plate("stage_plate", 90, 176, 160, 200),
-        node("Node", "character_stage", anchor=[0.5, 0.5], position=[90, 176], size=[150, 190]),
-        plate("Image_1", 90, 44, 140, 100, children=sums + [text("title", "アバター補正", 70, 90, 9)]),
+        plate("stage_plate", 90, 188, 160, 168),
+        node("Node", "character_stage", anchor=[0.5, 0.5], position=[90, 188], size=[150, 160]),
+        plate("Image_1", 90, 52, 150, 96, children=sums + [text("title", "アバター補正", 75, 84, 9)]),
         plate("table_plate", 325, 160, 300, 272),
         caption_button("reset_button", "全て外す", 508, 220, "blue"),
         caption_button("home_button", "戻る", 508, 40)])
@@ -275,7 +278,7 @@ def esoteric_row():
             text("text", "", 0, 12, 9, anchor=(0, 0.5))]),
         labelled_value("kind", "系統", 300, 44, 100),
         labelled_value("chant", "詠唱", 300, 22, 100),
-        sprite("new_icon", NEW, 24, 20, visible=False),
+        sprite("new_icon", NEW, 270, 56, visible=False),
         node("Image", "frame", image=SET_FRAME, scale9=True, capInsets=[8, 8, 8, 8], anchor=[0.5, 0.5],
              position=[(cw - 4) / 2, (ch - 4) / 2], size=[cw - 4, ch - 4], visible=False),
     ] + with_silver(stars("level_icon", 200, 54))
@@ -342,12 +345,6 @@ def chaos_words():
 
 # ---- movies ----
 
-def clip(name, position, movie, **extra):
-    out = {"name": name, "position": list(position), "movie": movie}
-    out.update(extra)
-    return out
-
-
 def hero():
     return [clip("body", (240, 120), {"image": "chara_hime_body.png", "size": [90, 110]}),
             clip("head", (255, 70), {"image": "chara_hime_head.png", "size": [60, 60]})]
@@ -374,19 +371,6 @@ def movies():
 
 
 # ---- pictures ----
-
-def hero_pictures(base):
-    body = make_art.Image(180, 220)
-    body.round_rect(40, 60, 140, 220, 30, (120, 70, 150, 255))
-    body.round_rect(60, 100, 120, 200, 18, (230, 210, 240, 255))
-    body.save(base + "chara_hime_body.png")
-    head = make_art.Image(120, 120)
-    head.ellipse(60, 60, 52, 52, (90, 60, 40, 255))
-    head.ellipse(60, 68, 40, 40, (250, 220, 190, 255))
-    head.ellipse(46, 66, 5, 6, (40, 30, 30, 255))
-    head.ellipse(74, 66, 5, 6, (40, 30, 30, 255))
-    head.save(base + "chara_hime_head.png")
-
 
 def word(base, s, colour):
     img = make_art.Image(280, 88)
@@ -427,7 +411,10 @@ def pictures():
     slot.save(SLOT)
     frame = make_art.Image(40, 40)
     frame.round_rect(0, 0, 40, 40, 8, (240, 170, 30, 255))
-    frame.round_rect(4, 4, 36, 36, 6, (0, 0, 0, 0))
+    # A ring: the row shows through.
+    for y in range(4, 36):
+        for x in range(4, 36):
+            frame.px[y * 40 + x] = [0, 0, 0, 0]
     frame.save(SET_FRAME)
 
     kyouka = "flash/lwf/kyouka/"

@@ -62,6 +62,8 @@ void MainCharacterEquipmentTable::csbDataConvert(CSLoaderEx* layout, size_t kind
     layout->setLabelColor(kComment, baseId == avatarId ? engine::Color4{0, 0, 0, 255} : kSewnColor);
     if (iconNode) {
         if (AvatarIcon* icon = AvatarIcon::create(avatarId, false, 0)) {
+            // Within the 65-point row.
+            icon->setScale(0.8f);
             icon->setPosition(iconNode->contentSize().width / 2, iconNode->contentSize().height / 2);
             iconNode->addChild(icon);
         }
