@@ -104,21 +104,13 @@ TEST_F(MainCharacterEquipmentTest, ATapOpensThePickerOfTheSlotAndAHoldOnlyAFille
     EXPECT_EQ(makers.count(kWear), 0);
 
     tapRow(screen->getTable(), 2);
-    charatest::BelowScreen* picker = pickerShown();
-    ASSERT_NE(picker, nullptr);
-    ASSERT_EQ(makers.count(kWear), 1);
-    EXPECT_EQ(makers.calls.back().args.at("kind").asInt(), 2);
-    answerWear("{\"weapon_u_id\":1,\"head_u_id\":2,\"body_u_id\":3,\"other_u_id\":0}");
-    UserAvatar::getOrCreate()->equipmentConfRequest(3, PHPDefine::kAvatarKindBody);
-    screen = popBack<MainCharacterEquipmentScene>(picker);
+    screen = wearCloakInPicker<MainCharacterEquipmentScene>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
-    settle();
     EXPECT_EQ(text(rowOf(screen, 2), "background.name"), "風の外套") << "the row follows the worn cloak";
     EXPECT_EQ(text(screen->getLayout(), "Image_1.inte.point"), "5");
 
     holdRow(screen->getTable(), 1);
-    picker = pickerShown();
+    charatest::BelowScreen* picker = pickerShown();
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(makers.count(kDetail), 1);
     EXPECT_EQ(makers.calls.back().args.at("u_id").asInt(), 2);

@@ -309,17 +309,8 @@ TEST_F(MainCharacterStatusTest, ASlotOpensTheWearPickerOutsidePowerUpAndTheScree
     MainCharacterStatusScene* screen = statusScreen();
     ASSERT_NE(screen, nullptr);
     tap(screen->getLayout(), "equipment_button.body");
-    charatest::BelowScreen* picker = pickerShown();
-    ASSERT_NE(picker, nullptr);
-    ASSERT_EQ(makers.count(kWear), 1);
-    EXPECT_EQ(makers.calls.back().args.at("kind").asInt(), 2);
-    // The picker wears the cloak (intelligence 1) and pops.
-    answerWear("{\"weapon_u_id\":1,\"head_u_id\":2,\"body_u_id\":3,\"other_u_id\":0}");
-    UserAvatar::getOrCreate()->equipmentConfRequest(3, PHPDefine::kAvatarKindBody);
-    screen = popBack<MainCharacterStatusScene>(picker);
+    screen = wearCloakInPicker<MainCharacterStatusScene>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
-    settle();
     EXPECT_NE(screen->getLayout()->searchChild("equipment_button.body.icon"), nullptr);
     EXPECT_EQ(text(screen->getLayout(), "status_table.equipment_inte.point"), "5");
 

@@ -51,6 +51,21 @@ protected:
         settle();
         return screen;
     }
+    // The wear picker just opened for the body slot: it wears the cloak (u_id 3, intelligence 1)
+    // as a player's choice there does, and pops back; the screen below once the reply is in.
+    template <class T>
+    T* wearCloakInPicker() {
+        charatest::BelowScreen* picker = pickerShown();
+        EXPECT_EQ(makers.count(kWear), 1);
+        if (!picker || makers.calls.empty()) return nullptr;
+        EXPECT_EQ(makers.calls.back().args.at("kind").asInt(), PHPDefine::kAvatarKindBody);
+        answerWear("{\"weapon_u_id\":1,\"head_u_id\":2,\"body_u_id\":3,\"other_u_id\":0}");
+        UserAvatar::getOrCreate()->equipmentConfRequest(3, PHPDefine::kAvatarKindBody);
+        T* screen = popBack<T>(picker);
+        EXPECT_TRUE(stepUntil([&] { return waitForIdle(); }));
+        settle();
+        return screen;
+    }
     // Holds the middle of a row past the long press, as a player does.
     void holdRow(engine::ui::TableView* table, size_t index) {
         support::ScreenSteps steps(frames, touches);
