@@ -37,6 +37,7 @@ The node names here are the ones the screens' code binds:
 import arena_art
 import make_art
 import menu_art
+import records_art
 import ui_popup_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
@@ -248,6 +249,7 @@ def main():
     find_screens()
     pictures()
     menu_art.main()
+    records_art.main()
 
 
 if __name__ == "__main__":

@@ -252,9 +252,10 @@ TEST_F(UserRecordTest, ResetAndDegreeRefreshTheirTables) {
     EXPECT_EQ(UserItem::_instance->getValueFromPrimaryKey(1)->getNum(), 10) << "the reply's items";
     EXPECT_EQ(record()->getRealMoneyPoint(), stones - 10);
 
-    ASSERT_TRUE(UserStatus::_instance->statusDegreeConfRequest(7));
-    ASSERT_TRUE(stepUntil([&] { return status()->getDegreeId() == 7; }));
-    EXPECT_EQ(sent("/user/status_degree_conf.php")["degree_id"].asInt(), 7);
+    // A degree the player has earned (the server refuses the others).
+    ASSERT_TRUE(UserStatus::_instance->statusDegreeConfRequest(1));
+    ASSERT_TRUE(stepUntil([&] { return status()->getDegreeId() == 1; }));
+    EXPECT_EQ(sent("/user/status_degree_conf.php")["degree_id"].asInt(), 1);
 }
 
 TEST_F(UserRecordTest, TheLocalStatusWritesNeedNoRequest) {
