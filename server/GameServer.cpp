@@ -62,6 +62,7 @@ GameServer::GameServer(Options options)
       blackSmith_(options_.dataDir, accounts_),
       room_(options_.dataDir, accounts_),
       avatars_(options_.dataDir, accounts_),
+      mainCharacter_(options_.dataDir, accounts_),
       equipmentWork_(options_.dataDir, accounts_),
       evolution_(options_.dataDir, accounts_),
       menus_(options_.dataDir, accounts_, crypto_),
@@ -345,6 +346,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> stock = room_.answer(path, params, text("uuid"), code)) return stock;
     if (code) return std::nullopt;
     if (std::optional<std::string> avatar = avatars_.answer(path, params, text("uuid"), code)) return avatar;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> hero = mainCharacter_.answer(path, params, text("uuid"), code)) return hero;
     if (code) return std::nullopt;
     if (std::optional<std::string> work = equipmentWork_.answer(path, params, text("uuid"), code)) return work;
     if (code) return std::nullopt;

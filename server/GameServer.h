@@ -30,6 +30,7 @@
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
 #include "ShopEndpoints.h"
+#include "MainCharacterEndpoints.h"
 #include "RoomEndpoints.h"
 #include "RequestLog.h"
 #include "ServerCrypto.h"
@@ -112,6 +113,7 @@ private:
     BlackSmithEndpoints blackSmith_;
     RoomEndpoints room_;
     AvatarEndpoints avatars_;
+    MainCharacterEndpoints mainCharacter_;
     EquipmentWorkEndpoints equipmentWork_;
     EvolutionEndpoints evolution_;
     MenuEndpoints menus_;

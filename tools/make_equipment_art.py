@@ -28,7 +28,6 @@ The node names here are the ones the equipment screens bind:
   "SellFrame.NumText", "CoinFrame.NumText", "RingFrame.NumText", "PlusButton", "MinusButton";
   "SellButton", "CloseButton".
 """
-import blacksmith_art
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
@@ -337,6 +336,8 @@ def main():
     card_sell_popup()
     piece_pictures()
     card_pictures()
+    # Imported here: it takes helpers from this module, which another generator may import.
+    import blacksmith_art
     blacksmith_art.main()
     # The sale, refining and slot enchanting screens.
     import workshop_art

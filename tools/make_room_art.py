@@ -3,7 +3,8 @@
 its rows, the item grid screen and its rows (the material list, the material sale and the usable
 item list share them), the material sort popup, the material sell popup, the item and material
 detail; the pictures of the fixture's materials and items; the avatar and sewing screens through
-avatar_art.py.
+avatar_art.py; main_character_art.py draws the main character's screens (status points, worn
+avatars, esoteric skills, chaos words) and their movies.
 
 Layouts go through csb_writer.py and pictures through make_art.py's PNG writer; the shapes come
 from make_character_art.py and make_equipment_art.py. Run it again after changing a drawing:
@@ -24,6 +25,7 @@ The node names here are the ones the warehouse screens bind:
   in a 285 x 62.5 row.
 """
 import avatar_art
+import main_character_art
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
@@ -169,6 +171,7 @@ def main():
     warehouse()
     pictures()
     avatar_art.main()
+    main_character_art.main()
 
 
 if __name__ == "__main__":

@@ -246,19 +246,24 @@ def punch(img, inside):
                 img.px[y * img.w + x] = [0, 0, 0, 0]
 
 
+def hero_pictures(base):
+    """The main character's body and head of a movie's folder, which the worn avatars replace."""
+    body = make_art.Image(180, 220)
+    body.round_rect(40, 60, 140, 220, 30, (120, 70, 150, 255))
+    body.round_rect(60, 100, 120, 200, 18, (230, 210, 240, 255))
+    body.save(base + "chara_hime_body.png")
+    head = make_art.Image(120, 120)
+    head.ellipse(60, 60, 52, 52, (90, 60, 40, 255))
+    head.ellipse(60, 68, 40, 40, (250, 220, 190, 255))
+    head.ellipse(46, 66, 5, 6, (40, 30, 30, 255))
+    head.ellipse(74, 66, 5, 6, (40, 30, 30, 255))
+    head.save(base + "chara_hime_head.png")
+
+
 def movie_pictures():
     for folder in ("equipment_refine", "equipment_slot_enchant"):
         base = "flash/lwf/equip/%s/" % folder
-        body = make_art.Image(180, 220)
-        body.round_rect(40, 60, 140, 220, 30, (120, 70, 150, 255))
-        body.round_rect(60, 100, 120, 200, 18, (230, 210, 240, 255))
-        body.save(base + "chara_hime_body.png")
-        head = make_art.Image(120, 120)
-        head.ellipse(60, 60, 52, 52, (90, 60, 40, 255))
-        head.ellipse(60, 68, 40, 40, (250, 220, 190, 255))
-        head.ellipse(46, 66, 5, 6, (40, 30, 30, 255))
-        head.ellipse(74, 66, 5, 6, (40, 30, 30, 255))
-        head.save(base + "chara_hime_head.png")
+        hero_pictures(base)
         spark = make_art.Image(160, 160)
         for r, alpha in ((76, 60), (56, 120), (34, 220)):
             spark.ellipse(80, 80, r, r, (255, 230, 120, alpha))

@@ -35,6 +35,7 @@
 #include "lib/DateTime.h"
 #include "lib/Notifications.h"
 #include "lib/StrUtils.h"
+#include "quest/QuestLeaveScene.h"
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
 #include "tutorial/TutorialBattleSkipPopup.h"
@@ -83,9 +84,9 @@ using RouteTable = std::map<int, Route>;
 
 const RouteTable& roomRoutes() {
     static const RouteTable routes = {
-        {6, {"main-character-equipment", {}}},
-        {46, {"main-character-status", {}}},
-        {48, {"esoteric", {}}},
+        {6, {HomeSceneRoomView::kMainEquipmentScreen, {}}},
+        {46, {HomeSceneRoomView::kMainStatusScreen, {}}},
+        {48, {QuestLeaveScene::kEsotericScreen, {}}},
         {49, {NoticeScreens::kSewing, {}}},
         {50, {NoticeScreens::kAvatarList, {{"warehouse", engine::Value(false)}}}},
     };

@@ -14,7 +14,13 @@
 #include "room/AvatarListScene.h"
 #include "room/AvatarSellManager.h"
 #include "room/AvatarSellScene.h"
+#include "room/ChaosWordListScene.h"
+#include "room/EsotericDetailScene.h"
+#include "room/EsotericListScene.h"
+#include "room/EsotericScene.h"
 #include "room/ItemDetailScene.h"
+#include "room/MainCharacterEquipmentScene.h"
+#include "room/MainCharacterStatusScene.h"
 #include "room/MaterialDetailScene.h"
 #include "room/MaterialListScene.h"
 #include "room/MaterialSellListScene.h"
@@ -137,4 +143,18 @@ void installRoomScreens() {
     EvolutionScene::setMaterialPicker([](const std::vector<int>& materialIds, std::function<void(int)> chosen) {
         return MaterialListScene::createScene(MaterialListScene::kShowModePicker, std::move(chosen), materialIds);
     });
+
+    // The main character: status points, worn avatars, esoteric skills and chaos words.
+    SceneFactory::setMaker(MainCharacterStatusScene::kScreenName,
+                           [](const SceneArgs&) { return MainCharacterStatusScene::createScene(); });
+    SceneFactory::setMaker(MainCharacterEquipmentScene::kScreenName,
+                           [](const SceneArgs&) { return MainCharacterEquipmentScene::createScene(); });
+    SceneFactory::setMaker(EsotericScene::kScreenName, [](const SceneArgs&) { return EsotericScene::createScene(); });
+    SceneFactory::setMaker(EsotericListScene::kScreenName, [](const SceneArgs&) { return EsotericListScene::createScene(); });
+    // Any id: one the tables lack shows their empty rows with the set button off.
+    SceneFactory::setMaker(EsotericDetailScene::kScreenName, [](const SceneArgs& args) -> engine::Scene* {
+        int esotericId = 0;
+        return required(args, "id", esotericId) ? EsotericDetailScene::createScene(esotericId) : nullptr;
+    }, {"id"});
+    SceneFactory::setMaker(ChaosWordListScene::kScreenName, [](const SceneArgs&) { return ChaosWordListScene::createScene(); });
 }

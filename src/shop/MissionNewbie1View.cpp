@@ -14,6 +14,7 @@
 #include "home/HomeScene.h"
 #include "lwf/Movie.h"
 #include "quest/StoryManager.h"
+#include "room/MainCharacterStatusScene.h"
 #include "shop/MissionRewardView.h"
 #include "shop/MissionScene.h"
 #include "startup/DataManager.h"
@@ -38,7 +39,7 @@ struct Destination {
 
 const std::map<int, Destination>& destinations() {
     static const std::map<int, Destination> table = {
-        {1, {"main-character-status", {}}},
+        {1, {MainCharacterStatusScene::kScreenName, {}}},
         {3, {"make", {}}},
         {4, {"profile", {}}},
         {5, {"synthesis", {}}},

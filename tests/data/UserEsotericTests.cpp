@@ -65,6 +65,8 @@ TEST_F(EsotericTest, SortKinds) {
 }
 
 TEST_F(EsotericTest, ChoosingTheActiveSkill) {
+    // The reply of a set the server accepts (its account rows are the server's own test).
+    ASSERT_TRUE(server->script(UserEsoteric::kSetConfPath, R"([{"result": {"status": {"esoteric_id": 4, "lv": 13}}}])"));
     ASSERT_TRUE(skills->setConfRequest(4));
     EXPECT_EQ(active(), 4) << "held at once";
     ASSERT_TRUE(stepUntilIdle());
@@ -120,6 +122,9 @@ TEST_F(EsotericTest, ClearingTheNewMarks) {
     EXPECT_TRUE(skills->getValueFromPrimaryKey(4)->new_flg());
     EXPECT_FALSE(skills->getValueFromPrimaryKey(1)->new_flg());
 
+    ASSERT_TRUE(server->script(UserEsoteric::kNewFlgConfPath, R"([{"result": {"esoteric": {
+        "1": {"esoteric_id": 1, "chaos_word_ids": "1,2", "level": 2, "new_flg": 0},
+        "2": {"esoteric_id": 2, "chaos_word_ids": "", "level": 0, "new_flg": 0}}}}])"));
     ASSERT_TRUE(skills->newFlgDeleteRequest());
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_FALSE(skills->isNewRelease());

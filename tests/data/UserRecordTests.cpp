@@ -213,11 +213,12 @@ TEST_F(UserRecordTest, SpentStatusPointsAreTheReplysAndComeBackWhenGivenUp) {
     ASSERT_TRUE(table->statusConfRequest(1, 0, 0));
     // The status screen writes what it shows once it has sent.
     status()->setStatusPoints(11, 9, 11, 4);
-    ASSERT_TRUE(stepUntil([&] { return server->received(kStatusPath).size() == 1 && status()->getUseStatusPt() == 31; }));
+    // The account's magic 10 to 11 costs 2 of its 5 points (30 spent before).
+    ASSERT_TRUE(stepUntil([&] { return server->received(kStatusPath).size() == 1 && status()->getUseStatusPt() == 32; }));
     EXPECT_EQ(sent(kStatusPath)["magic"].asInt(), 1);
     EXPECT_EQ(sent(kStatusPath)["chant"].asInt(), 0);
     EXPECT_EQ(status()->getMagic(), 11);
-    EXPECT_EQ(status()->getStatusPt(), 4);
+    EXPECT_EQ(status()->getStatusPt(), 3);
 
     ASSERT_TRUE(server->script(kStatusPath, R"([{"http": 500}])"));
     ASSERT_TRUE(table->statusConfRequest(0, 2, 1));
@@ -226,7 +227,7 @@ TEST_F(UserRecordTest, SpentStatusPointsAreTheReplysAndComeBackWhenGivenUp) {
     ASSERT_TRUE(answerPopup("HttpConnectErrorPopUp", "button_title"));
     EXPECT_EQ(status()->getChant(), 9) << "the screen's writes are undone too";
     EXPECT_EQ(status()->getInte(), 11);
-    EXPECT_EQ(status()->getStatusPt(), 4);
+    EXPECT_EQ(status()->getStatusPt(), 3);
 }
 
 TEST_F(UserRecordTest, OnlyARecordUnderStatusReplacesTheStatus) {
@@ -242,11 +243,14 @@ TEST_F(UserRecordTest, ResetAndDegreeRefreshTheirTables) {
     ASSERT_TRUE(loadUserTable(UserData::getInstance()));
     ASSERT_TRUE(loadUserTable(UserStatus::getInstance()));
     ASSERT_TRUE(loadUserTable(UserItem::getInstance()));
+    const int stones = record()->getRealMoneyPoint();
     ASSERT_TRUE(UserStatus::_instance->statusResetConfRequest());
+    // The 30 spent come back to the 5 left; without a reset ticket the account pays in stones.
     ASSERT_TRUE(stepUntil([&] { return status()->getStatusPt() == 35; }));
     EXPECT_EQ(status()->getMagic(), 1);
-    EXPECT_EQ(UserItem::_instance->getValueFromPrimaryKey(1)->getNum(), 9);
-    EXPECT_EQ(record()->getRealMoneyPoint(), 100);
+    EXPECT_EQ(status()->getUseStatusPt(), 0);
+    EXPECT_EQ(UserItem::_instance->getValueFromPrimaryKey(1)->getNum(), 10) << "the reply's items";
+    EXPECT_EQ(record()->getRealMoneyPoint(), stones - 10);
 
     // A degree the player has earned (the server refuses the others).
     ASSERT_TRUE(UserStatus::_instance->statusDegreeConfRequest(1));

@@ -62,7 +62,7 @@ constexpr const char* kSkipBattle = UserTutorial::kSkipBattlePath;
 
 // The screens the hub's buttons open: they stand above the home library, so doubles record them.
 inline const std::vector<std::string> kTargetScreens = {
-    "main-character-equipment", "main-character-status", "esoteric", "sewing", "avatar-list",
+    "main-equipment", "main-status", "esoteric", "sewing", "avatar-list",
     "synthesis", "evolution-select", "guest-setting", "chara-list", "party", "equip-change", "make", "refining",
     "slot-enchant", "equip-list", "item-shop", "ring-exchange", "stone-shop", "arena-entrance",
     "mission", "present", "land", "gacha", "event-entrance", "continent-select", "area-select"};

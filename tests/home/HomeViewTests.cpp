@@ -210,8 +210,8 @@ TEST_F(HomeTest, EveryButtonTagAsksForItsScreen) {
         const char* button;
         const char* screen;
     } cases[] = {
-        {HomeScene::kViewRoom, "Button_1", "main-character-equipment"},
-        {HomeScene::kViewRoom, "Button_4", "main-character-status"},
+        {HomeScene::kViewRoom, "Button_1", "main-equipment"},
+        {HomeScene::kViewRoom, "Button_4", "main-status"},
         {HomeScene::kViewRoom, "Button_3", "sewing"},
         {HomeScene::kViewRoom, "Button_5", "avatar-list"},
         {HomeScene::kViewCharacter, "Button_1", "synthesis"},

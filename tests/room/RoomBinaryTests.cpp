@@ -36,6 +36,20 @@ TEST_F(GameBinaryTest, TheAvatarScreensOpenThroughTheScreenOption) {
     expectScreensRefused("avatars", {"avatar-detail:999", "avatar-detail", "avatar-wear:4", "avatar-wear", "avatar-list:x"});
 }
 
+// The main character's screens for the account "main-character".
+TEST_F(GameBinaryTest, TheMainCharacterScreensOpenThroughTheScreenOption) {
+    expectScreensOpen("main-character", std::string(MIVY_SCREENSHOT_DIR) + "/room",
+                      {
+                          {"main-status", "main-status", "MainCharacterStatusScene", {"ステータスポイント", "14"}},
+                          {"main-equipment", "main-equipment", "MainCharacterEquipmentScene", {"羽根の帽子"}},
+                          {"esoteric", "esoteric", "EsotericScene", {"蒼き雷"}},
+                          {"esoteric-list", "esoteric-list", "EsotericListScene", {"EsotericList", "癒しの風"}},
+                          {"esoteric-detail", "esoteric-detail:6404", "EsotericDetailScene", {"影縫い", "縫"}},
+                          {"chaos-words", "chaos-words", "ChaosWordListScene", {"ChaosWordList", "蒼"}},
+                      });
+    expectScreensRefused("main-character", {"esoteric-detail", "esoteric-detail:x"});
+}
+
 }  // namespace
 
 #endif

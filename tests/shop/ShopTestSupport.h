@@ -183,7 +183,7 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         installShopScreens();
-        makers.install({"main-character-status", "make", "profile", "synthesis", "party", "guest-setting"}, false);
+        makers.install({"main-status", "make", "profile", "synthesis", "party", "guest-setting"}, false);
     }
 
     template <class T>

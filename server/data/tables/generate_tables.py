@@ -19,6 +19,7 @@ import fixture_gacha
 import fixture_equipment
 import fixture_evolution
 import fixture_growth
+import fixture_main_character
 import fixture_menus
 import fixture_parties
 import fixture_records
@@ -38,6 +39,7 @@ fixture_warehouse.merge(MASTER_ROWS)
 # The arena classes above the first three.
 fixture_arena_result.merge(MASTER_ROWS)
 fixture_avatars.merge(MASTER_ROWS)
+fixture_main_character.merge(MASTER_ROWS)
 fixture_documents.merge(MASTER_ROWS)
 fixture_evolution.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
@@ -442,6 +444,9 @@ ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
 ACCOUNTS.update(fixture_arena_result.accounts(USER_ROWS))
 # The avatar screens: every kind of avatar, a sewn one, worn ones, with and without tickets.
 ACCOUNTS.update(fixture_avatars.accounts(USER_ROWS))
+# The main character: points to spend, a sewn avatar worn, skills within and beyond the
+# intelligence, and a player with none of it.
+ACCOUNTS.update(fixture_main_character.accounts(USER_ROWS))
 # The records facility: collections partly obtained, none at all, and a book of 1,234 items.
 ACCOUNTS.update(fixture_documents.accounts(USER_ROWS))
 # The records facility: degrees owned and worn, lifetime counters, clears and first clears.
