@@ -19,6 +19,7 @@
 #include "TestPlayEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
+#include "LandEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "MenuEndpoints.h"
 #include "GameMoney.h"
@@ -111,6 +112,7 @@ private:
     EquipmentWorkEndpoints equipmentWork_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;
+    LandEndpoints land_;
     TestPlayEndpoints testPlay_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

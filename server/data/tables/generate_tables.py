@@ -15,6 +15,7 @@ import fixture_events
 import fixture_gacha
 import fixture_equipment
 import fixture_growth
+import fixture_land
 import fixture_menus
 import fixture_parties
 import fixture_roster
@@ -30,6 +31,8 @@ MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
 MASTER_ROWS = fixture_blacksmith.extend_masters(MASTER_ROWS)
 fixture_events.merge(MASTER_ROWS)
 fixture_warehouse.merge(MASTER_ROWS)
+# The town's facilities under the game's own ids.
+fixture_land.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -278,6 +281,8 @@ INI_TABLES["/character/element_synthesis/material_data"] = {
     **INI_TABLES["/character/element_synthesis/material_data"], **fixture_synthesis.ELEMENT_MATERIALS}
 INI_TABLES["/character/event_info"] = {
     "event_info": {**INI_TABLES["/character/event_info"]["event_info"], **fixture_synthesis.EVENT_INFO}}
+# The castle's and the workshops' levels up to 10.
+fixture_land.extend_inis(INI_TABLES)
 
 
 # The settings send answers with the row as the server then holds it: the sent values in place
@@ -425,6 +430,8 @@ ACCOUNTS = {
 ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 # The arena: a standing and ranking to show, and a penalty owed.
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
+# The town: castles and workshops at the levels the land's screens need.
+ACCOUNTS.update(fixture_land.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.
