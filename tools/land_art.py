@@ -242,10 +242,10 @@ def information():
                            size=[370, 30], children=[
                                text("name", "", 0, 20, 10, BROWN, anchor=(0, 0.5)),
                                text("comment", "", 0, 6, 8, DARK, anchor=(0, 0.5))]))
-    cell = sheet("frame", 2, 2, 409, 232, anchor=(0, 0), children=[
-        node("Node", "party", anchor=[0, 0], position=[0, 0], size=[409, 232], children=party)] + skills)
+    cell = [sheet("frame", 2, 2, 409, 232, anchor=(0, 0)),
+            node("Node", "party", anchor=[0, 0], position=[2, 2], size=[409, 232], children=party)] + skills
     write_layout("csb/land/LandDailyPartyItemLayer.csb",
-                 node("Node", "LandDailyPartyItemLayer", size=[413, 236.83], anchor=[0, 0], children=[cell]))
+                 node("Node", "LandDailyPartyItemLayer", size=[413, 236.83], anchor=[0, 0], children=cell))
 
 
 # ---- the mini-game facility ----

@@ -4,6 +4,7 @@
 #include "land/CharacterRankingScene.h"
 #include "land/DailyPartyScene.h"
 #include "land/InformationScene.h"
+#include "land/LandMainScene.h"
 #include "land/PartyTable.h"
 #include "land/RankingTable.h"
 #include "social/FriendFindProfileScene.h"
@@ -21,7 +22,8 @@ constexpr const char* kDay = R"([{"result": {
     "4": {"character_id": 2, "rank": 10, "point": 5}},
   "match_ranking": {},
   "recommended_party": {"0": {"own_id": 2001,
-    "friend": {"own_id": 2001, "name": "リリア", "lv": 24, "degree_id": 1, "avatars": {"0": 1, "1": 2, "2": 3, "3": 4},
+    "friend": {"own_id": 2001, "owner_id": 2001, "name": "リリア", "lv": 24, "degree": "駆け出し冒険者",
+               "login": "3時間前", "friend_lv": 2, "is_lock": 0, "word": "よろしく", "avatars": {"0": 1, "1": 2, "2": 3, "3": 4},
                "characters": {"0": {"character_id": 3, "lv": 30}}},
     "party_data": {"0": {"character_id": 3, "lv": 30, "skill_lv": 3, "element_lv": 2, "limit_num": 1},
                    "1": {"character_id": 1, "lv": 22, "skill_lv": 2, "element_lv": 1, "limit_num": 0},
@@ -89,6 +91,7 @@ TEST_F(InformationTest, TheFirstThreeRanksHaveTheirOwnMarks) {
     ASSERT_FALSE(holder->children().empty());
     touches.tapNode(holder->children().front());
     ASSERT_TRUE(stepUntil([&] { return running<CharacterDetailScene>() != nullptr && waitForSwitch(); }));
+    settle();
     touches.back();
     ASSERT_TRUE(stepUntil([&] { return runningScreen() == ranking && waitForSwitch(); })) << "it pops back to the list";
 }

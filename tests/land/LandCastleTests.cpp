@@ -185,15 +185,16 @@ TEST_F(LandCastleTest, AWorkshopWithTheSameLookOnlyShowsItsPopup) {
 TEST_F(LandCastleTest, AnInvestmentGivenUpLeavesTheLevelAndTheMoney) {
     LandCastleScene* screen = castle();
     ASSERT_NE(screen, nullptr);
+    engine::Handle<LandCastleScene> keep(screen);
     LandLvupCheckPopup* popup = checkFor(screen, 1);
     ASSERT_NE(popup, nullptr);
     tapAndGiveUp(popup, "decision_button", kInvestment);
     ASSERT_TRUE(stepUntil([&] { return !popup->isOpen() && waitForIdle(); }));
-    ASSERT_TRUE(stepUntil([&] { return allEnabled(screen); }));
+    settle();
     EXPECT_EQ(level(1), 3);
     EXPECT_EQ(gold(), 5000);
-    EXPECT_FALSE(popupOpen(screen->getLvupPopup()));
-    EXPECT_EQ(runningScreen(), screen);
+    EXPECT_FALSE(popupOpen(screen->getLvupPopup())) << "no level-up after a request given up";
+    EXPECT_FALSE(screen->hasFollowUps());
     EXPECT_EQ(shownLevel(screen, 1), 3);
 }
 

@@ -58,7 +58,9 @@ TEST_F(LandMapTest, ThePlainMapChecksForUpdatesFirstAndShowsWhatTheCastleHasOpen
         SCOPED_TRACE(c.facility);
         LWFNodeEx* icon = screen->iconOf(c.facility);
         EXPECT_EQ(icon != nullptr, c.open);
-        if (icon) EXPECT_EQ(frameOf(icon), c.frame);
+        if (icon) {
+            EXPECT_EQ(frameOf(icon), c.frame);
+        }
     }
     EXPECT_EQ(frameOf(screen->iconOf(1)), 3);
     // A facility not open takes no tap.

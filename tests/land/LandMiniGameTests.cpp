@@ -41,7 +41,7 @@ TEST_F(LandMiniGameTest, ATouchThatLeavesThePanelStartsNothing) {
     touches.press(panelCentre(screen));
     frames.step();
     touches.move(10, 300);
-    touches.release(10, 300);
+    touches.release({10, 300});
     settle();
     EXPECT_EQ(running<LandMiniGameScene>(), screen);
     EXPECT_NE(engine::Director::shared().runningScene(), nullptr);
