@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 
 class CSLoaderEx;
 class RankingTable;
@@ -8,7 +8,7 @@ class RankingTable;
 // One daily character ranking of the information building: the plain character ranking or the
 // arena's. An empty ranking shows "frame.none_node" in place of the list. Its return button goes
 // back to the information building.
-class CharacterRankingScene : public SceneBase {
+class CharacterRankingScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land-ranking";
     static constexpr const char* kLayoutFile = "csb/land/LandCharaRankingSceneLayer.csb";
@@ -28,7 +28,7 @@ public:
     // Waits for the day's lists when the screen asked for them itself.
     bool sceneLoadStateWait();
     bool sceneLoadStateLayout();
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
 
     RankingType getRankingType() const { return type_; }
     CSLoaderEx* getLayout() const { return layout_; }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 
 class CSLoaderEx;
 class PartyTable;
 
 // The information building's parties of other players recommended for the day; with none,
 // "frame.none_node" shows in place of the list. Its return button goes back to the building.
-class DailyPartyScene : public SceneBase {
+class DailyPartyScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land-party";
     static constexpr const char* kLayoutFile = "csb/land/LandCharaRankingSceneLayer.csb";
@@ -22,7 +22,7 @@ public:
     // Waits for the day's lists when the screen asked for them itself.
     bool sceneLoadStateWait();
     bool sceneLoadStateLayout();
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
 
     CSLoaderEx* getLayout() const { return layout_; }
     PartyTable* getTable() const { return table_; }

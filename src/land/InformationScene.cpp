@@ -8,8 +8,6 @@
 #include "startup/InformationData.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
-#include "land/LandRequestWait.h"
 
 bool InformationScene::init() {
     if (!SceneBase::init()) return false;
@@ -19,27 +17,20 @@ bool InformationScene::init() {
 }
 
 bool InformationScene::sceneLoadStateWait() {
-    if (LandRequestWait::clientIdle()) {
-        setSceneLoadState(&InformationScene::sceneLoadStateLayout);
-    }
-    return false;
+    return waitForClient(&InformationScene::sceneLoadStateLayout);
 }
 
 bool InformationScene::sceneLoadStateLayout() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = addLandLayout(kLayoutFile);
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
     layout_->setCommonButtonCallbackShortFromNameList({
         {"frame.chara_button",
          [this](engine::Node* sender) { callbackCharaRanking(sender, CharacterRankingScene::kRankingCharacter); }},
         {"frame.match_button",
          [this](engine::Node* sender) { callbackCharaRanking(sender, CharacterRankingScene::kRankingMatch); }},
         {"frame.party_button", [this](engine::Node* sender) { callbackParty(sender); }},
-        {"return_button", [this](engine::Node* sender) { callbackReturn(sender); }},
     });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
     if (engine::Sprite* npc = engine::Sprite::create(kNpcImage)) {
         npc->setScale(kNpcScale);
         layout_->addChildCenter("npc_node", npc);

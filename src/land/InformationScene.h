@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 
 class CSLoaderEx;
 
 // The information building of the land map: the menu of the day's character ranking, arena
 // character ranking and recommended parties, which the server computes once a game day. A list
 // that is empty leaves its button off. Its return button goes back to the map.
-class InformationScene : public SceneBase {
+class InformationScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land-info";
     static constexpr const char* kLayoutFile = "csb/land/LandInformationSceneLayer.csb";
@@ -23,7 +23,7 @@ public:
     bool sceneLoadStateLayout();
     void callbackCharaRanking(engine::Node* sender, int rankingType);
     void callbackParty(engine::Node* sender);
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
 
     CSLoaderEx* getLayout() const { return layout_; }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 
 class CSLoaderEx;
 class LandArenaLogTable;
 
 // The arena facility of the land map: the log of arena matches (sample rows for now). Its return
 // button goes back to the map.
-class LandArenaScene : public SceneBase {
+class LandArenaScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land-arena";
     static constexpr const char* kLayoutFile = "csb/land/LandArenaScene.csb";
@@ -18,7 +18,7 @@ public:
     LandArenaScene() = default;
 
     bool sceneLoadStateLayout();
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
 
     CSLoaderEx* getLayout() const { return layout_; }
     LandArenaLogTable* getTable() const { return table_; }

@@ -11,7 +11,6 @@
 #include "land/LandOpenPopup.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
 
 bool LandCastleScene::init() {
     if (!SceneBase::init()) return false;
@@ -24,17 +23,13 @@ int LandCastleScene::levelOf(int facility) { return UserBuild::getOrCreate()->ge
 bool LandCastleScene::sceneLoadStateLayout() {
     // Built once: the land map pushed over the castle pops back to it standing.
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = addLandLayout(kLayoutFile);
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturn(sender); });
     for (const Button& button : kButtons) {
         const int facility = button.facility;
         layout_->setCommonButtonCallbackShort(button.path,
                                               [this, facility](engine::Node* sender) { callbackLevel(sender, facility); });
     }
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
 
     checkPopup_ = LandLvupCheckPopup::create([this] { setButtonEnabled(true); });
     if (checkPopup_) addChild(checkPopup_, 10);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 
 class CSLoaderEx;
 class LandLvupCheckPopup;
@@ -15,7 +15,7 @@ class LandOpenPopup;
 // land map pushed over the castle, the level-up popup follows, and a castle level that opens a
 // facility plays that facility's opening on the map and ends with the "opened" popup. Its
 // follow-ups run when the map pops back, on the castle's next entering.
-class LandCastleScene : public SceneBase {
+class LandCastleScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land-castle";
     static constexpr const char* kLayoutFile = "csb/land/LandCastleSceneLayer.csb";
@@ -37,7 +37,7 @@ public:
     void onEnter() override;
 
     bool sceneLoadStateLayout();
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
     void callbackLevel(engine::Node* sender, int facility);
     void setButtonEnabled(bool enabled);
     void showLevel();

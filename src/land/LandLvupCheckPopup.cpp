@@ -5,8 +5,11 @@
 #include "data/master/BuildMaster.h"
 #include "data/user/UserBuild.h"
 #include "data/user/UserData.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "land/LandCastleScene.h"
 #include "lib/StrUtils.h"
+#include "ui/frame/Header.h"
 
 bool LandLvupCheckPopup::init(Action closeAction) {
     if (!CSPopup::init(kLayoutFile, "popup_frame", {"decision_button", "close_button"})) return false;
@@ -50,6 +53,8 @@ void LandLvupCheckPopup::callbackDecision() {
 }
 
 void LandLvupCheckPopup::callbackWait(bool succeeded) {
+    // The money spent shows in the header at once.
+    if (succeeded) engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
     Action then = succeeded ? done_ : closeAction_;
     close(then);
 }

@@ -1,13 +1,10 @@
 #include "land/LandMainScene.h"
 
-#include <algorithm>
-
 #include "data/ini/BuildExpTableIni.h"
 #include "data/master/BuildMaster.h"
 #include "data/user/UserBuild.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
-#include "home/HomeScene.h"
 #include "land/InformationScene.h"
 #include "land/LandArenaScene.h"
 #include "land/LandCastleScene.h"
@@ -21,8 +18,6 @@
 #include "ui/ModalLayer.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderEx.h"
-#include "land/LandRequestWait.h"
 
 namespace {
 
@@ -47,10 +42,7 @@ bool LandMainScene::init(int facility) {
 }
 
 bool LandMainScene::sceneLoadStateLayerWait() {
-    if (LandRequestWait::clientIdle()) {
-        setSceneLoadState(&LandMainScene::sceneLoadStateLayout);
-    }
-    return false;
+    return waitForClient(&LandMainScene::sceneLoadStateLayout);
 }
 
 int LandMainScene::levelOf(int facility) { return UserBuild::getOrCreate()->getValueFromPrimaryKey(facility)->lv(); }
@@ -63,15 +55,11 @@ void LandMainScene::playIconFrame(LWFNodeEx* icon, int facility, int level) {
 }
 
 bool LandMainScene::sceneLoadStateLayout() {
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = addLandLayout(kLayoutFile);
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturn(sender); });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
     if (auto* scroll = layout_->searchChild<engine::ui::ScrollView>(kScrollView)) scroll->jumpToPercentHorizontal(50);
 
     const int castleLevel = levelOf(kCastle);

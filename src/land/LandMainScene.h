@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 #include "data/master/BuildMasterValue.h"
 
 class CSLoaderEx;
@@ -15,7 +15,7 @@ class ModalLayer;
 // opened stand as animated icons; a tap on one opens its screen or, for the two workshops, a
 // popup with their bonus. Opened with a facility, the map is pushed over the castle and plays
 // that facility's opening or construction, then pops back (a tap ends it early).
-class LandMainScene : public SceneBase {
+class LandMainScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land";
     static constexpr const char* kLayoutFile = "csb/land/LandMainSceneLayer.csb";
@@ -59,7 +59,7 @@ public:
     bool sceneLoadStateFlash();
 
     // callbacks
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
     void callbackFacility(const BuildMasterValue& facility);
     void callbackHideIcon();
     void callbackShowIcon();

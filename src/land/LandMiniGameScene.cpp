@@ -10,7 +10,6 @@
 #include "minigame/MivyBirdStateHiScore.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
 
 bool LandMiniGameScene::init() {
     if (!SceneBase::init()) return false;
@@ -20,12 +19,8 @@ bool LandMiniGameScene::init() {
 
 bool LandMiniGameScene::sceneLoadStateLayout() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = addLandLayout(kLayoutFile);
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturn(sender); });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
     layout_->setLabelString("mini_game01.hi_score.num", qfn::StrUtils::numberFormat(MivyBirdStateHiScore().getHiScore()));
     attachMiniGameTouchListener();
     TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameLand, PHPDefine::kSub1TutorialMiniGame);

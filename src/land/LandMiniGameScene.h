@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/SceneBase.h"
+#include "land/LandSceneBase.h"
 
 class CSLoaderEx;
 
 // The mini-game facility of the land map: the bird game's best score on its panel
 // "mini_game01", and a touch that starts and ends on the panel starts the game in its land form,
 // whose exit button returns here. Its return button goes back to the map.
-class LandMiniGameScene : public SceneBase {
+class LandMiniGameScene : public LandSceneBase {
 public:
     static constexpr const char* kScreenName = "land-minigame";
     static constexpr const char* kLayoutFile = "csb/land/LandMiniGameScene.csb";
@@ -19,7 +19,7 @@ public:
     LandMiniGameScene() = default;
 
     bool sceneLoadStateLayout();
-    void callbackReturn(engine::Node* sender);
+    void callbackReturn(engine::Node* sender) override;
     void attachMiniGameTouchListener();
 
     CSLoaderEx* getLayout() const { return layout_; }

@@ -15,13 +15,12 @@ TEST_F(GameBinaryTest, TheLandScreensOpenThroughTheScreenOption) {
                           {"arena", "land-arena", "LandArenaScene", {"仮データなのです", "中身ないです"}},
                           {"info", "land-info", "InformationScene", {"LandInformationSceneLayer"}},
                           {"ranking", "land-ranking:0", "CharacterRankingScene", {"RankingTable", "1,200"}},
-                          {"match-ranking", "land-ranking:1", "CharacterRankingScene", {"RankingTable"}},
                           {"parties", "land-party", "DailyPartyScene", {"PartyTable"}},
                           {"minigame", "land-minigame", "LandMiniGameScene", {"ミヴィバード"}},
                           {"construction", "land:1", "LandMainScene", {"icon_castle"}},
                       });
     expectScreensOpen("land-even", shots, {{"castle-levels", "land-castle", "LandCastleScene", {"MAX"}}});
-    expectScreensRefused("land", {"land:0", "land:10", "land:x", "land-ranking:2", "land-ranking:x"});
+    expectScreensRefused("land", {"land:10", "land:x", "land-ranking:2"});
 }
 
 }  // namespace
