@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     // hits
     void addHitData(const HitData& hit) { hits_.push_back(hit); }
     void addHitData(HitData&& hit) { hits_.push_back(std::move(hit)); }
+    // Room for `more` hits after those held, so that adding them moves nothing.
+    void reserveHitData(size_t more) {
+        if (hits_.capacity() < hits_.size() + more) hits_.reserve(std::max(hits_.size() + more, 2 * hits_.capacity()));
+    }
     // Appends a copy of each hit, skipping null ones.
     void addHitData(const std::vector<HitData*>& hits);
     // Folds the hit into the first one held (or keeps it as the first).

@@ -66,6 +66,11 @@ void BattleManagerBase::deleteCharacterStatus() { statuses_.clear(); }
 
 void BattleManagerBase::deleteCharacterStatus(BattleBase::CharaType charaType) { statuses_.clear(charaType); }
 
+void BattleManagerBase::addSkillUseCnt(int uniqueId) {
+    int& uses = skillUseCnt_[uniqueId];
+    uses = BattleArithmetic::add(uses, 1);
+}
+
 bool BattleManagerBase::isCharacterExist(BattleBase::CharaType charaType, int uniqueId) const {
     const CharacterStatus* status = getCharacterStatus(charaType, uniqueId);
     return status && status->getIsExist();
@@ -73,7 +78,7 @@ bool BattleManagerBase::isCharacterExist(BattleBase::CharaType charaType, int un
 
 int BattleManagerBase::getCharacterNumByCharaBaseType(BattleBase::CharaBaseType baseType) const {
     auto count = [this](BattleBase::CharaType charaType) {
-        return static_cast<int>(statuses_.view(charaType).size());
+        return static_cast<int>(statuses_.table(charaType).size());
     };
     switch (baseType) {
         case BattleBase::kCharaBaseTypeCommander:

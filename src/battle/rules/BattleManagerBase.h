@@ -161,6 +161,8 @@ public:
     void setKillWithSkill(int count) { killWithSkill_ = count; }
     const std::map<int, int>& getSkillUseCnt() const { return skillUseCnt_; }
     void setSkillUseCnt(const std::map<int, int>& counts) { skillUseCnt_ = counts; }
+    // One more skill use by the combatant.
+    void addSkillUseCnt(int uniqueId);
     int getEsotericUseCnt() const { return esotericUseCnt_; }
     void setEsotericUseCnt(int count) { esotericUseCnt_ = count; }
     const std::map<BattleBase::SideType, int>& getIsEsotericInvoke() const { return isEsotericInvoke_; }
@@ -169,6 +171,10 @@ public:
     // gimmicks, drops and what is shown
     const GimmickTypes& getGimmickTypes() const { return gimmickTypes_; }
     void setGimmickTypes(const GimmickTypes& types) { gimmickTypes_ = types; }
+    // The gimmick of the action just taken is spent.
+    void dropFirstGimmickType() {
+        if (!gimmickTypes_.empty()) gimmickTypes_.erase(gimmickTypes_.begin());
+    }
     BattleBase::GimmickPattern getGimmickPattern() const { return gimmickPattern_; }
     void setGimmickPattern(BattleBase::GimmickPattern pattern) { gimmickPattern_ = pattern; }
     const std::map<BattleBase::CharaType, int>& getCharacterViewMax() const { return characterViewMax_; }

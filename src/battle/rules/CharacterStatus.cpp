@@ -47,6 +47,17 @@ int sumOf(int base, int equipment, int thema) {
 
 }  // namespace
 
+bool CharacterStatus::differsInPlay(const CharacterStatus& other) const {
+    if (hp_ != other.hp_ || skillState_ != other.skillState_ || isExist_ != other.isExist_ ||
+        attackValue_ != other.attackValue_ || defenseValue_ != other.defenseValue_ ||
+        speedValue_ != other.speedValue_ || criticalValue_ != other.criticalValue_) {
+        return true;
+    }
+    if (skill_.has_value() != other.skill_.has_value()) return true;
+    return skill_ && (skill_->getChargeCounter() != other.skill_->getChargeCounter() ||
+                      skill_->getCoolTimeLeft() != other.skill_->getCoolTimeLeft());
+}
+
 int CharacterStatus::getHpMax() const {
     return sumOf(hpMax_, equipment_->getHp(kind_, currentElement_), thema_.getHpAdd());
 }

@@ -47,6 +47,9 @@ public:
     CharacterStatus(const CharacterStatus&) = default;
     CharacterStatus& operator=(const CharacterStatus&) = default;
     bool operator==(const CharacterStatus&) const = default;
+    // What an action changes most often, compared before the whole record: a snapshot tells a
+    // changed combatant from an unchanged one in a few loads. Never true for equal records.
+    bool differsInPlay(const CharacterStatus& other) const;
 
     // computed from the element now in force, equipment, themes and HP
     int getHpMax() const override;

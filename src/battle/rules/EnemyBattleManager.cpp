@@ -770,8 +770,7 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
     const BattleBase::SideType side = BattleBase::getSideType(targetType);
     hitCount = std::min(hitCount, kHitCountMax);
     int64_t cumulative = 0;
-    std::vector<HitData> hits;
-    hits.reserve(static_cast<size_t>(std::max(hitCount, 0)));
+    result->reserveHitData(static_cast<size_t>(std::max(hitCount, 0)));
     // The attacker's values hang on its own HP, which only its own hits could change: read once
     // unless it strikes itself.
     const bool selfHit = attacker == target;
@@ -817,10 +816,9 @@ int EnemyBattleManager::new_damageFunc(ResultMap& results, CharacterStatus* atta
             }
         }
         if (critical) esotericGain = BattleArithmetic::add(esotericGain, BattleBase::kEsotericGaugeGainDown);
-        hits.emplace_back(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp()));
+        result->addHitData(HitData(damage, total, critical, combo, gain, BattleValue<int>(target->getHpMax(), target->getHp())));
         skillGaugeGain += gain;
     }
-    for (HitData& hit : hits) result->addHitData(std::move(hit));
     if (!isSkill) result->setDamageEffectData(attacker->getCurrentElement(), attacker->getEquipmentKind());
     return BattleArithmetic::clampToInt(cumulative);
 }
@@ -926,14 +924,17 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
 
         const double hpPercent = status->getHpPercent();
         OwnedMap<PHPDefine::EnemySkillPattern, EnemySkillData>& patterns = entry->second;
-        for (const auto& [pattern, data] : patterns.view()) {
+        // Walked as held: the walk ends at the one pattern it may drop.
+        for (const auto& [pattern, data] : patterns) {
             if (!isEnemySkillPatternEnabled(pattern, hpPercent)) continue;
             if (drawInt(0, 999) >= data->getRate()) continue;
-            const EnemySkillData::Skills skills = data->getData();
             unsigned skillId = 0;
-            if (!drawWeighted(skills, drawInt(0, 999), skillId)) continue;
+            if (!drawWeighted(data->getData(), drawInt(0, 999), skillId)) continue;
             // A pattern of one skill fires once a wave.
-            if (skills.size() == 1) patterns.erase(pattern);
+            if (data->getData().size() == 1) {
+                const PHPDefine::EnemySkillPattern spent = pattern;
+                patterns.erase(spent);
+            }
             if (skillId != 0) status->setSkillData(enemySkillOf(skillId));
             ++count;
             break;
@@ -1117,40 +1118,33 @@ EnemyBattleManager::ResultMap EnemyBattleManager::applySkillTables(
     GaugeGains gains, int& esotericGain, float& skillGaugeGain) {
     const bool isEsoteric = actorResult == nullptr;
     ResultMap results;
-    for (const auto& [charaType, byId] : damage.view()) {
-        for (const auto& [uniqueId, hits] : byId) {
-            if (!getCharacterStatus(charaType, uniqueId)) continue;
-            resultOf(results, charaType, uniqueId);
-            bool killed = false;
-            const int dealt = new_damageFunc(results, actor, charaType, uniqueId, hits->getHitCount(),
-                                             hits->getMultiplier(), !isEsoteric, gains, extraDefense, esotericGain,
-                                             skillGaugeGain, killed);
-            if (!isEsoteric) {
-                actionResultSpecial(*actorResult, actorId, actor, getCharacterStatus(charaType, uniqueId), dealt,
-                                    hits->getHitCount(), killed);
+    // The tables are the skill's plan, which the hits below never change: walked as held.
+    damage.forEach([&](BattleBase::CharaType charaType, int uniqueId, const DamageFuncData& hits) {
+        if (!getCharacterStatus(charaType, uniqueId)) return;
+        resultOf(results, charaType, uniqueId);
+        bool killed = false;
+        const int dealt = new_damageFunc(results, actor, charaType, uniqueId, hits.getHitCount(), hits.getMultiplier(),
+                                         !isEsoteric, gains, extraDefense, esotericGain, skillGaugeGain, killed);
+        if (!isEsoteric) {
+            actionResultSpecial(*actorResult, actorId, actor, getCharacterStatus(charaType, uniqueId), dealt,
+                                hits.getHitCount(), killed);
+        }
+    });
+    ailment.forEach([&](BattleBase::CharaType charaType, int uniqueId, const AilmentFuncData& entry) {
+        if (!getCharacterStatus(charaType, uniqueId)) return;
+        AilmentFuncData gives = entry;
+        if (!isEsoteric && charaType != actor->getCharaType()) {
+            for (const auto& [wholeType, give] : actor->getEquipment().getAilmentGiveDataOthers()) {
+                gives.setGiveData(give->getRate(), give->getTurn(), give->getValue(), give->getWholeType());
             }
         }
-    }
-    for (const auto& [charaType, byId] : ailment.view()) {
-        for (const auto& [uniqueId, entry] : byId) {
-            if (!getCharacterStatus(charaType, uniqueId)) continue;
-            AilmentFuncData gives = *entry;
-            if (!isEsoteric && charaType != actor->getCharaType()) {
-                for (const auto& [wholeType, give] : actor->getEquipment().getAilmentGiveDataOthers()) {
-                    gives.setGiveData(give->getRate(), give->getTurn(), give->getValue(), give->getWholeType());
-                }
-            }
-            new_ailmentFunc(resultOf(results, charaType, uniqueId), actions, charaType, uniqueId, gives.getRollCount(),
-                            gives.getGiveData(), kind);
-        }
-    }
-    for (const auto& [charaType, byId] : support.view()) {
-        for (const auto& [uniqueId, heal] : byId) {
-            if (!getCharacterStatus(charaType, uniqueId)) continue;
-            new_supportFunc(resultOf(results, charaType, uniqueId), charaType, uniqueId, heal->getValue(),
-                            heal->getRevive());
-        }
-    }
+        new_ailmentFunc(resultOf(results, charaType, uniqueId), actions, charaType, uniqueId, gives.getRollCount(),
+                        gives.getGiveData(), kind);
+    });
+    support.forEach([&](BattleBase::CharaType charaType, int uniqueId, const SupportFuncData& heal) {
+        if (!getCharacterStatus(charaType, uniqueId)) return;
+        new_supportFunc(resultOf(results, charaType, uniqueId), charaType, uniqueId, heal.getValue(), heal.getRevive());
+    });
     if (!isEsoteric) {
         if (actor->getEquipment().hasAilmentGiveDataSelf()) {
             new_ailmentFunc(actorResult, actions, actor->getCharaType(), actorId, 1,
@@ -1541,15 +1535,14 @@ namespace {
 // Who is alive, in the order of the status table (party, then enemies, by unique id).
 using AliveSnapshot = std::vector<std::pair<std::pair<BattleBase::CharaType, int>, bool>>;
 
-AliveSnapshot aliveSnapshotOf(const EnemyBattleManager& manager) {
-    AliveSnapshot snapshot;
-    snapshot.reserve(12);
+// Refilled in place: every action of a turn takes one.
+void takeAliveSnapshot(const EnemyBattleManager& manager, AliveSnapshot& snapshot) {
+    snapshot.clear();
     for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
         for (const auto& [uniqueId, status] : manager.statusesOf(charaType)) {
             snapshot.emplace_back(std::make_pair(charaType, uniqueId), status->getIsExist());
         }
     }
-    return snapshot;
 }
 
 constexpr int kGimmickAttackBonus = 500;
@@ -1656,10 +1649,12 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
     // 2. the actions
     BattleBase::ResultType result = BattleBase::kResultTypeNone;
     OwnedList<ActionOrder>& order = editActionOrder();
+    AliveSnapshot aliveBefore;
+    aliveBefore.reserve(12);
     for (size_t position = 0; position < order.size(); ++position) {
         const BattleBase::CharaType actorType = order.at(position)->getCharaType();
         const int actorId = order.at(position)->getUniqueId();
-        const AliveSnapshot aliveBefore = aliveSnapshotOf(*this);
+        takeAliveSnapshot(*this, aliveBefore);
         CharacterStatus* actor = getCharacterStatus(actorType, actorId);
         if (!actor) continue;
         ActionData* chosen = working.find(actorType, actorId);
@@ -1761,11 +1756,7 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
                     actor->setSkillState(CharacterStatus::kSkillStateInvoke);
                     results = getActionResultBySkill(actorResult, actorId, actor, working, position, chosenTarget,
                                                      firstTarget, extraDefense, esotericGain, skillGaugeGain);
-                    if (isPlayerSide(actorType)) {
-                        std::map<int, int> uses = getSkillUseCnt();
-                        uses[actorId] = BattleArithmetic::add(uses[actorId], 1);
-                        setSkillUseCnt(uses);
-                    }
+                    if (isPlayerSide(actorType)) addSkillUseCnt(actorId);
                 }
                 break;
             }
@@ -1788,10 +1779,8 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
             default: break;
         }
         if (targets.empty()) {
-            const BattleBase::CharaType targetType = opponentOf(actorType);
-            for (const auto& [charaType, byId] : results.view()) {
-                if (charaType != targetType) continue;
-                for (const auto& [uniqueId, record] : byId) targets.insert(uniqueId);
+            for (const auto& [uniqueId, record] : results.table(opponentOf(actorType))) {
+                targets.insert(targets.end(), uniqueId);
             }
         }
 
@@ -1851,16 +1840,14 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
                 if (gimmick == 1) actor->addAttackValue(-kGimmickAttackBonus);
                 if (gimmick == 3) actor->addCriticalValue(-kGimmickCriticalBonus);
             }
-            GimmickTypes left = getGimmickTypes();
-            left.erase(left.begin());
-            setGimmickTypes(left);
+            dropFirstGimmickType();
         }
 
         std::vector<ActionOrder*> remaining;
-        const std::vector<ActionOrder*> all = order.view();
-        if (position + 1 < all.size()) remaining.assign(all.begin() + static_cast<std::ptrdiff_t>(position + 1), all.end());
+        if (position + 1 < order.size()) remaining.reserve(order.size() - position - 1);
+        for (size_t index = position + 1; index < order.size(); ++index) remaining.push_back(order.at(index));
 
-        if (!getCharacterStatus(BattleBase::kCharaTypeOwnCommander).empty() && esotericGain > 0) {
+        if (!statusesOf(BattleBase::kCharaTypeOwnCommander).empty() && esotericGain > 0) {
             addEsotericGauge(esotericGain);
         }
         addSkillGauge(BattleBase::kSideTypePlayer, skillGaugeGain);
@@ -1897,7 +1884,9 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
     deleteTurnStartData();
 
     // 4. the turn start of every combatant
-    const AliveSnapshot aliveBeforeTurnStart = aliveSnapshotOf(*this);
+    AliveSnapshot aliveBeforeTurnStart;
+    aliveBeforeTurnStart.reserve(12);
+    takeAliveSnapshot(*this, aliveBeforeTurnStart);
     for (const auto& [charaType, byId] : getCharacterStatus()) {
         for (const auto& [uniqueId, status] : byId) {
             TurnStartData record;

@@ -17,7 +17,7 @@ public:
 
     int getRate() const { return rate_; }
     void setRate(int rate) { rate_ = rate; }
-    Skills getData() const { return skills_; }
+    const Skills& getData() const { return skills_; }
     void setData(const Skills& skills) { skills_ = skills; }
 
 private:

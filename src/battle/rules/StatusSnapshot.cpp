@@ -44,7 +44,7 @@ StatusSnapshot StatusSnapshot::taken(const CombatantRecords<CharacterStatus>& st
                 ++next;
             }
             if (next < before.size() && before[next].charaType == charaType && before[next].uniqueId == uniqueId &&
-                before[next].status && *before[next].status == status) {
+                before[next].status && !before[next].status->differsInPlay(status) && *before[next].status == status) {
                 out.entries_.push_back(before[next]);
                 return;
             }
