@@ -99,7 +99,8 @@ std::optional<std::string> LandEndpoints::answer(const std::string& path, const 
             const long long buildId = numberOf(row, "build_id");
             if (buildId == *id) {
                 setNumber(row, "lv", level + 1);
-                setNumber(row, "exp", numberOf(row, "exp") + next->cost);
+                // The experience a level stands at is its table's.
+                setNumber(row, "exp", next->cost);
                 text = compact(row);
             }
             built = built || (opened != 0 && buildId == opened);

@@ -11,7 +11,8 @@ class TableFixtures;
 // The land's investment, answered from the requesting account's rows:
 // - "/build/investment_conf.php" {"id": facility}: raises the castle (1), the refining workshop
 //   (8) or the shortening workshop (9) one level, paying the game money its level table asks
-//   for the next level ("/build/exp_table/<name>", the first column). A castle level whose value
+//   for the next level ("/build/exp_table/<name>", the first column, which is also the level's
+//   "exp"). A castle level whose value
 //   names a facility the account has not built builds it at level 1. Answers {"build": the
 //   "user_build" rows by facility id, "game_money", "status": the "user_status" record}.
 //   Refused (code 91), changing nothing, for another id, a facility not built or at its last
