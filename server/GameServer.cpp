@@ -66,6 +66,7 @@ GameServer::GameServer(Options options)
       arena_(accounts_, tables_),
       land_(accounts_, tables_),
       testPlay_(accounts_),
+      degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
 
@@ -351,6 +352,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> land = land_.answer(path, params, text("uuid"), code)) return land;
     if (code) return std::nullopt;
     if (std::optional<std::string> testPlay = testPlay_.answer(path, text("uuid"), code)) return testPlay;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> degree = degrees_.answer(path, params, text("uuid"), code)) return degree;
     if (code) return std::nullopt;
     return friends_.answer(path, params, text("uuid"));
 }

@@ -11,6 +11,7 @@
 #include "BlackSmithEndpoints.h"
 #include "ArenaEndpoints.h"
 #include "CharacterEndpoints.h"
+#include "DegreeEndpoints.h"
 #include "PartyEndpoints.h"
 #include "EventEndpoints.h"
 #include "ConversationScripts.h"
@@ -114,6 +115,7 @@ private:
     ArenaEndpoints arena_;
     LandEndpoints land_;
     TestPlayEndpoints testPlay_;
+    DegreeEndpoints degrees_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
 };

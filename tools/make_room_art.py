@@ -53,7 +53,7 @@ def item_list():
         labelled_button("sort_button", "並び替え", x, 210, "blue"),
         plate("info_frame", x, 168, 112, 44, children=[
             text("title", "", 56, 33, 9),
-            text("now", "", 50, 13, 11, anchor=(1, 0.5)), text("text", "", 56, 13, 11),
+            text("now", "", 50, 13, 11, anchor=(1, 0.5)), text("text", "/", 56, 13, 11),
             text("max", "", 104, 13, 11, anchor=(1, 0.5))]),
         labelled_button("sell_button", "売却", x, 98, "orange", visible=False),
         labelled_button("return_button", "戻る", x, 26)]

@@ -39,6 +39,7 @@ import arena_art
 import land_art
 import make_art
 import menu_art
+import records_art
 import ui_popup_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
@@ -251,6 +252,7 @@ def main():
     pictures()
     menu_art.main()
     land_art.main()
+    records_art.main()
 
 
 if __name__ == "__main__":

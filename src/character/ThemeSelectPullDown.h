@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "data/master/ThemaSkillMasterValueEx.h"
@@ -38,6 +39,11 @@ public:
     const std::vector<ThemaSkillMasterValueEx>& entries() const { return entries_; }
     // The selected entry, or the empty row when nothing is selected.
     ThemaSkillMasterValueEx selectedEntry() const;
+
+protected:
+    // The entries as a subclass chooses them (the theme-skill book lists every skill); the rows
+    // follow at the next reload.
+    void setEntries(std::vector<ThemaSkillMasterValueEx> entries) { entries_ = std::move(entries); }
 
 private:
     CSLoaderEx* owner_ = nullptr;  // the owner's layout, which outlives the list

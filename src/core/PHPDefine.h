@@ -64,6 +64,14 @@ public:
         kCharacterSkillRankS = 4,
     };
 
+    // The rank of a quest's best clear, as the player's quest row keeps it.
+    enum QuestRank : int {
+        kQuestRankC = 1,
+        kQuestRankB = 2,
+        kQuestRankA = 3,
+        kQuestRankS = 4,
+    };
+
     // What a quest's key character brings to the whole party: the drawn value added to attack,
     // defense or speed, or the drawn value in percent as the battle's key bonus rate.
     enum KeyCharacterBonusKind : int {

@@ -1,5 +1,8 @@
 #include "core/SwitchScene.h"
 
+#include <vector>
+
+#include "core/HttpConnectErrorPopUp.h"
 #include "core/SceneBase.h"
 #include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
@@ -106,6 +109,20 @@ void SwitchScene::sceneStateExitSwitch() {
     transition->setAnimationType(type_);
     if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
     SystemErrorLayer::_instance->setLayer(nextLayer_);
+    // A connection popup opened while the destination loaded still waits for the player's
+    // answer (a destination may report ready behind it): it goes over with the destination,
+    // since this screen goes now.
+    if (nextLayer_) {
+        std::vector<engine::Handle<engine::Node>> popups;
+        for (engine::Node* child : children()) {
+            if (dynamic_cast<HttpConnectErrorPopUp*>(child)) popups.emplace_back(child);
+        }
+        for (const auto& popup : popups) {
+            const int z = popup->localZ();
+            popup->removeFromParent(false);
+            nextLayer_->addChild(popup.get(), z);
+        }
+    }
     director_->replaceScene(transition);
     // The transition holds the destination now.
     nextScene_.reset();

@@ -1,6 +1,52 @@
 #include "document/DocumentScreens.h"
 
 #include "core/SceneFactory.h"
+#include "document/AreaRecordScene.h"
+#include "document/DegreeListScene.h"
+#include "document/DegreeScene.h"
+#include "document/DocumentCardListScene.h"
+#include "document/DocumentItemListScene.h"
+#include "document/DocumentScene.h"
+#include "document/RecordScene.h"
+#include "document/ThemeSkillListScene.h"
+
+namespace {
+
+// The hub, the collection books and the card book.
+void installCollectionScreens() {
+    SceneFactory::setMaker("document", [](const SceneArgs&) { return DocumentScene::createScene(); });
+    // Any kind opens: one without a book shows an empty list and no counts.
+    SceneFactory::setMaker("document-list", [](const SceneArgs& args) -> engine::Scene* {
+        int kind = 0;
+        bool given = false;
+        if (!SceneFactory::readInt(args, "kind", kind, given) || !given) return nullptr;
+        return DocumentItemListScene::createScene(static_cast<PHPDefine::ItemUtilKind>(kind));
+    }, {"kind"});
+    SceneFactory::setMaker("document-card", [](const SceneArgs&) { return DocumentCardListScene::createScene(); });
+}
+
+// The degree list of a kind given as a whole number, 1 character to 3 event.
+engine::Scene* degreeList(const SceneArgs& args) {
+    int kind = 0;
+    bool given = false;
+    if (!SceneFactory::readInt(args, "kind", kind, given) || !given) return nullptr;
+    if (kind < DegreeScene::kKindCharacter || kind > DegreeScene::kKindEvent) return nullptr;
+    return DegreeListScene::createScene(kind);
+}
+
+// The degrees, the play and area records and the theme-skill book.
+void installRecordScreens() {
+    SceneFactory::setMaker(DegreeScene::kScreenName, [](const SceneArgs&) { return DegreeScene::createScene(); });
+    SceneFactory::setMaker(DegreeListScene::kScreenName, degreeList, {"kind"});
+    SceneFactory::setMaker(RecordScene::kScreenName, [](const SceneArgs&) { return RecordScene::createScene(); });
+    SceneFactory::setMaker(AreaRecordScene::kScreenName, [](const SceneArgs&) { return AreaRecordScene::createScene(); });
+    SceneFactory::setMaker(ThemeSkillListScene::kScreenName,
+                           [](const SceneArgs&) { return ThemeSkillListScene::createScene(); });
+}
+
+}  // namespace
 
 void installDocumentScreens() {
+    installCollectionScreens();
+    installRecordScreens();
 }

@@ -14,7 +14,7 @@ public:
 
     // The layout added to the screen with the header; null when the layout does not load.
     static CSLoaderEx* load(SceneBase* screen);
-    // Adds the grid centred at "list_frame.node" and its scroll bar to the grid's parent; the bar,
-    // or null.
-    static ScrollBar* addList(CSLoaderEx* layout, CSTableView* list);
+    // Adds the grid centred at "list_frame.node" and its scroll bar, `margin` outside the grid, to
+    // the grid's parent; the bar, or null.
+    static ScrollBar* addList(CSLoaderEx* layout, CSTableView* list, float margin = 0);
 };

@@ -248,9 +248,10 @@ TEST_F(UserRecordTest, ResetAndDegreeRefreshTheirTables) {
     EXPECT_EQ(UserItem::_instance->getValueFromPrimaryKey(1)->getNum(), 9);
     EXPECT_EQ(record()->getRealMoneyPoint(), 100);
 
-    ASSERT_TRUE(UserStatus::_instance->statusDegreeConfRequest(7));
-    ASSERT_TRUE(stepUntil([&] { return status()->getDegreeId() == 7; }));
-    EXPECT_EQ(sent("/user/status_degree_conf.php")["degree_id"].asInt(), 7);
+    // A degree the player has earned (the server refuses the others).
+    ASSERT_TRUE(UserStatus::_instance->statusDegreeConfRequest(1));
+    ASSERT_TRUE(stepUntil([&] { return status()->getDegreeId() == 1; }));
+    EXPECT_EQ(sent("/user/status_degree_conf.php")["degree_id"].asInt(), 1);
 }
 
 TEST_F(UserRecordTest, TheLocalStatusWritesNeedNoRequest) {

@@ -11,6 +11,7 @@ import fixture_blacksmith
 import fixture_draws
 import fixture_arena
 import fixture_debug
+import fixture_documents
 import fixture_events
 import fixture_gacha
 import fixture_equipment
@@ -18,6 +19,7 @@ import fixture_growth
 import fixture_land
 import fixture_menus
 import fixture_parties
+import fixture_records
 import fixture_roster
 import fixture_shops
 import fixture_synthesis
@@ -33,6 +35,7 @@ fixture_events.merge(MASTER_ROWS)
 fixture_warehouse.merge(MASTER_ROWS)
 # The town's facilities under the game's own ids.
 fixture_land.merge(MASTER_ROWS)
+fixture_documents.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -44,6 +47,9 @@ for _name, _rows in fixture_draws.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 # So do the workshop's pieces.
 for _name, _rows in fixture_workshop.MASTER_ROWS.items():
+    MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
+# So do the records facility's degrees.
+for _name, _rows in fixture_records.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -432,6 +438,10 @@ ACCOUNTS.update(fixture_menus.accounts(USER_ROWS))
 ACCOUNTS.update(fixture_arena.accounts(USER_ROWS))
 # The town: castles and workshops at the levels the land's screens need.
 ACCOUNTS.update(fixture_land.accounts(USER_ROWS))
+# The records facility: collections partly obtained, none at all, and a book of 1,234 items.
+ACCOUNTS.update(fixture_documents.accounts(USER_ROWS))
+# The records facility: degrees owned and worn, lifetime counters, clears and first clears.
+ACCOUNTS.update(fixture_records.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.

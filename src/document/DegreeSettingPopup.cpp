@@ -1,0 +1,34 @@
+#include "document/DegreeSettingPopup.h"
+
+#include "data/master/DegreeMaster.h"
+#include "data/user/UserStatus.h"
+
+bool DegreeSettingPopup::init(std::function<void()> onSet) {
+    if (!CSPopup::init(kFile, "popup_frame", {"set_button", "close_button"})) return false;
+    onSet_ = std::move(onSet);
+    setCommonButtonCallbackShort("set_button", [this](engine::Node* sender) { callbackSetting(sender); });
+    setCommonButtonCallbackShort("close_button", [this](engine::Node* sender) { callbackClose(sender); });
+    _escapeKeyCallback = [this] { callbackClose(nullptr); };
+    return true;
+}
+
+void DegreeSettingPopup::open(int degreeId) {
+    degreeId_ = degreeId;
+    setLabelString("popup_frame.detail_text", DegreeMaster::getOrCreate()->getValueFromPrimaryKey(degreeId)->comment());
+    CSPopup::open();
+}
+
+void DegreeSettingPopup::callbackSetting(engine::Node*) {
+    HttpRequestCover* cover = HttpRequestCover::create();
+    if (!cover) return;
+    addChild(cover);
+    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWait(outcome); });
+    UserStatus::getOrCreate()->statusDegreeConfRequest(degreeId_);
+}
+
+void DegreeSettingPopup::callbackClose(engine::Node*) { close(); }
+
+void DegreeSettingPopup::callbackWait(HttpRequestCover::Outcome) {
+    close();
+    if (onSet_) onSet_();
+}
