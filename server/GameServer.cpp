@@ -62,6 +62,7 @@ GameServer::GameServer(Options options)
       blackSmith_(options_.dataDir, accounts_),
       room_(options_.dataDir, accounts_),
       equipmentWork_(options_.dataDir, accounts_),
+      evolution_(options_.dataDir, accounts_),
       menus_(options_.dataDir, accounts_, crypto_),
       arena_(accounts_, tables_),
       land_(accounts_, tables_),
@@ -344,6 +345,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> stock = room_.answer(path, params, text("uuid"), code)) return stock;
     if (code) return std::nullopt;
     if (std::optional<std::string> work = equipmentWork_.answer(path, params, text("uuid"), code)) return work;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> evolution = evolution_.answer(path, params, text("uuid"), code)) return evolution;
     if (code) return std::nullopt;
     if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
     if (code) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "ConversationScripts.h"
 #include "EquipmentEndpoints.h"
 #include "EquipmentWorkEndpoints.h"
+#include "EvolutionEndpoints.h"
 #include "TestPlayEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
@@ -111,6 +112,7 @@ private:
     BlackSmithEndpoints blackSmith_;
     RoomEndpoints room_;
     EquipmentWorkEndpoints equipmentWork_;
+    EvolutionEndpoints evolution_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;
     LandEndpoints land_;

@@ -118,8 +118,12 @@ def side_column(x, with_picker_buttons):
 
 
 def box_screen():
+    # The empty notice of a list with no one to show (the evolution selection shows it).
+    notice = [node("Sprite", "chara_card", image="image/UI/chara/synthesis_slot.png", anchor=[0.5, 0.5],
+                   position=[0, 20], size=[58, 58], visible=False),
+              text("text", "対象のキャラクターがいません", 0, -30, 11, visible=False)]
     frame = plate("list_frame", 8, 12, 440, 242, anchor=(0, 0), children=[
-        node("Node", "node", anchor=[0.5, 0.5], position=[220, 121])])
+        node("Node", "node", anchor=[0.5, 0.5], position=[220, 121], children=notice)])
     write_layout("csb/chara/CharaListSceneLayer.csb",
                  layer("CharaListSceneLayer", [backdrop(), frame] + side_column(508, True)))
 
@@ -371,6 +375,9 @@ def main():
     # The growth screens' module draws with the same helpers.
     import synthesis_art
     synthesis_art.main()
+    # So do the evolution's.
+    import evolution_art
+    evolution_art.main()
 
 
 if __name__ == "__main__":

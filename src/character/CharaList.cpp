@@ -56,8 +56,9 @@ KeyValue keyValue(const UserCharacterValueEx& row, CharaList::SortKey key) {
     }
 }
 
-// The strip a key draws on an icon.
-void showStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, CharaList::SortKey key) {
+}  // namespace
+
+void CharaList::showSortStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, SortKey key) {
     const CharacterMasterValueEx& master = masterOf(row.character_id());
     switch (key) {
         case CharaList::kSortElement: icon->showStatus(CharaIconSprite::kStatusElementLevel, row.element_lv(), false); break;
@@ -71,6 +72,8 @@ void showStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, CharaList
         default: icon->showStatus(CharaIconSprite::kStatusLevel, row.lv(), false); break;
     }
 }
+
+namespace {
 
 int rowsFor(size_t count) { return static_cast<int>(std::ceil(static_cast<double>(count) / CharaList::kIconMax)); }
 
@@ -298,16 +301,21 @@ size_t CharaList::numberOfCellsInTableView(engine::ui::TableView*) {
     return themeMode_ ? static_cast<size_t>(themeRowCount_) : static_cast<size_t>(rowsFor(displayList_.size()));
 }
 
-void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
-    if (!layout) return;
+std::vector<engine::Node*> CharaList::hideCellPlaces(CSLoaderEx* layout) {
     std::vector<engine::Node*> places;
     for (int i = 0; i < kIconMax; ++i) {
         engine::Node* place = layout->searchChild("icon_node0" + std::to_string(i + 1));
         places.push_back(place);
         if (place) place->setVisible(false);
     }
+    if (engine::Node* header = layout->childByTag(kCategoryTag)) header->setVisible(false);
+    return places;
+}
+
+void CharaList::csbDataConvert(CSLoaderEx* layout, size_t index) {
+    if (!layout) return;
+    const std::vector<engine::Node*> places = hideCellPlaces(layout);
     engine::Node* header = layout->childByTag(kCategoryTag);
-    if (header) header->setVisible(false);
 
     const std::vector<UserCharacterValueEx>* rows = &displayList_;
     int iconRow = static_cast<int>(index);
@@ -382,7 +390,7 @@ void CharaList::iconLabel(CharaIconSprite* icon, const UserCharacterValueEx& row
                               sortKey_ == kSortCharacterId)) {
         return;
     }
-    showStrip(icon, row, sortKey_);
+    showSortStrip(icon, row, sortKey_);
     if (isParty(row.u_id())) icon->showParty();
     auto addLabel = [icon](IconLabelType type) {
         const std::string image = labelImage(type);

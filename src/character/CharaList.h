@@ -104,6 +104,10 @@ public:
     static bool sortDesc(const UserCharacterValueEx& a, const UserCharacterValueEx& b, SortKey key);
     static bool charaDataEqual(const UserCharacterValueEx& a, const UserCharacterValueEx& b, SortKey key);
     static bool charaDataComparison(const UserCharacterValueEx& a, const UserCharacterValueEx& b, SortKey key);
+    // The six icon places of a row cell of the grid's layout, hidden, with its header hidden too.
+    static std::vector<engine::Node*> hideCellPlaces(CSLoaderEx* layout);
+    // The status strip the key draws on a character's icon (the level for keys without one).
+    static void showSortStrip(CharaIconSprite* icon, const UserCharacterValueEx& row, SortKey key);
 
     // data source
     engine::Size cellSizeForTable(engine::ui::TableView* table) override { return kCellSize; }

@@ -3,6 +3,9 @@
 #include "character/CharaSellListScene.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharaMaterialSelectScene.h"
+#include "character/EvolutionQuestScene.h"
+#include "character/EvolutionScene.h"
+#include "character/EvolutionSelectScene.h"
 #include "character/CharacterListScene.h"
 #include "character/GuestSettingScene.h"
 #include "character/PartyDetailPopup.h"
@@ -99,6 +102,28 @@ engine::Scene* synthesisMaterial(const SceneArgs& args) {
     return CharaMaterialSelectScene::createScene(SynthesisScene::kMaterialMax, uId, {}, {});
 }
 
+// The evolution screen: a base of the player's own (0 for none) and, optionally, the derivation
+// ("derive" or 1) in place of the evolution.
+engine::Scene* evolution(const SceneArgs& args) {
+    int uId = 0;
+    if (!readBase(args, uId)) return nullptr;
+    bool derivation = false;
+    if (auto it = args.find("derive"); it != args.end()) {
+        const engine::Value& value = it->second;
+        if (value.type() == engine::Value::Type::String) {
+            if (value.asString() != "derive") return nullptr;
+            derivation = true;
+        } else if (value.type() == engine::Value::Type::Int || value.type() == engine::Value::Type::Bool) {
+            const int flag = value.asInt();
+            if (flag != 0 && flag != 1) return nullptr;
+            derivation = flag == 1;
+        } else {
+            return nullptr;
+        }
+    }
+    return EvolutionScene::createScene(uId, derivation);
+}
+
 }  // namespace
 
 void installCharacterScreens() {
@@ -122,4 +147,9 @@ void installCharacterScreens() {
     SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
     SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});
     SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
+    // The evolution: the selection (the evolution screen while one runs), the screen of a base,
+    // and the running evolution's quests, which the departure, the battle and the result return to.
+    SceneFactory::setMaker("evolution-select", [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
+    SceneFactory::setMaker("evolution", evolution, {"u_id", "derive"});
+    SceneFactory::setMaker("evolution-quest", [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
 }

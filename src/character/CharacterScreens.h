@@ -11,5 +11,9 @@
 //   departure, default 0): PartyScene;
 // - "guest-setting": GuestSettingScene;
 // - the popup "party-detail" (argument "party_id", 0 or none for the player's chosen party): a
-//   hidden PartyDetailPopup that its CSPopup::open shows for that party as the tables hold it.
+//   hidden PartyDetailPopup that its CSPopup::open shows for that party as the tables hold it;
+// - "evolution-select": EvolutionSelectScene (the evolution screen while an evolution runs);
+// - "evolution" (arguments "u_id", one of the player's characters or 0 for none, and "derive",
+//   "derive" or 1 for the derivation): EvolutionScene;
+// - "evolution-quest": the running evolution's quests (EvolutionQuestScene::createScene).
 void installCharacterScreens();

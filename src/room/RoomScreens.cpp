@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "character/EvolutionScene.h"
 #include "core/SceneFactory.h"
 #include "data/ini/ItemUtils.h"
 #include "lib/StrUtils.h"
@@ -72,4 +73,8 @@ void installRoomScreens() {
         int materialId = 0;
         return required(args, "material_id", materialId) ? MaterialDetailScene::createScene(materialId) : nullptr;
     }, {"material_id"});
+    // The evolution's material picker, which reports the material chosen.
+    EvolutionScene::setMaterialPicker([](const std::vector<int>& materialIds, std::function<void(int)> chosen) {
+        return MaterialListScene::createScene(MaterialListScene::kShowModePicker, std::move(chosen), materialIds);
+    });
 }

@@ -57,8 +57,33 @@ TEST_F(GameBinaryTest, TheCharacterScreensOpenThroughTheScreenOption) {
         for (const std::string& text : c.shows) EXPECT_NE(tree.find(text), std::string::npos) << text;
         EXPECT_TRUE(std::filesystem::exists(shot));
     }
+    // The evolution for its accounts: the selection, the screen of a base, the running quests.
+    const struct {
+        const char* name;
+        const char* account;
+        const char* screen;
+        std::vector<std::string> shows;
+    } evolution[] = {
+        {"evolution-select", "evolution", "evolution-select", {"EvolutionSelectScene", "進化可能キャラクター"}},
+        {"evolution", "evolution", "evolution:1", {"EvolutionScene", "ハヤテ", "3,000"}},
+        {"evolution-derive", "evolution", "evolution:3:derive", {"EvolutionScene", "20,000"}},
+        {"evolution-running", "evolution-running", "evolution-select", {"EvolutionScene", "ハヤテ"}},
+        {"evolution-quest", "evolution-running", "evolution-quest", {"EvolutionQuestScene", "風の試練 その二"}},
+    };
+    for (const auto& c : evolution) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(server.reset());
+        const std::string shot = std::string(MIVY_SCREENSHOT_DIR) + "/character/binary-" + c.name + ".png";
+        const std::string tree = run(std::string("--account ") + c.account + " --screen " + c.screen +
+                                     " --frames 120 --tree --screenshot " + shot);
+        EXPECT_EQ(exitCode, 0) << errors;
+        for (const std::string& text : c.shows) EXPECT_NE(tree.find(text), std::string::npos) << text;
+        EXPECT_TRUE(std::filesystem::exists(shot));
+        EXPECT_EQ(errors.find("[warning] http:"), std::string::npos) << errors;
+    }
     // A u_id the player does not own, and a mode the picker does not have, are refused.
-    for (const char* screen : {"chara-detail:99", "chara-list:6", "synthesis:99", "synthesis-element:x"}) {
+    for (const char* screen : {"chara-detail:99", "chara-list:6", "synthesis:99", "synthesis-element:x", "evolution:99",
+                               "evolution:1:x"}) {
         run(std::string("--account roster --screen ") + screen + " --frames 150");
         EXPECT_EQ(exitCode, 2) << screen;
     }

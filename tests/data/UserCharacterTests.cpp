@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,10 +259,26 @@ TEST_F(CharacterRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
              EXPECT_EQ(characters->ElementSynthesis::getRequestState(), UserCharacter::ElementSynthesis::kStateApplied);
          }},
     };
+    // The returning player's box allows no evolution; the server's account endpoints refuse them,
+    // so the evolution requests get the fixture replies of their paths, as the tables take them.
+    auto scriptFixture = [&](const std::string& path) {
+        const std::string name = path.substr(std::string("/item_data/character/").size());
+        std::ifstream file(std::string(MIVY_SERVER_DATA_DIR) + "/item_data/character/" +
+                           name.substr(0, name.size() - 4) + ".json");
+        std::stringstream text;
+        text << file.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << path;
+        ASSERT_TRUE(server->script(path, "[{\"result\": " + text.str() + "}]"));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         loadAllTables();
         characters = UserCharacter::_instance;
+        const std::string path = c.path;
+        if (path.find("evolution") != std::string::npos || path.find("derivation") != std::string::npos) {
+            scriptFixture(path);
+            if (path != "/item_data/character/evolution_entry.php") scriptFixture("/item_data/character/evolution_entry.php");
+        }
         ASSERT_TRUE(c.send());
         ASSERT_TRUE(stepUntilIdle());
         ASSERT_EQ(server->received(c.path).size(), 1u);
@@ -271,6 +289,8 @@ TEST_F(CharacterRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
 
 TEST_F(CharacterRequestTest, RequestsSendTheirKeys) {
     ASSERT_TRUE(characters->guestConfRequest({2}));
+    // The account endpoint would refuse a route the base lacks; the keys are what is tested.
+    ASSERT_TRUE(server->script("/item_data/character/evolution_entry.php", R"([{"result": {}}])"));
     ASSERT_TRUE(characters->evolutionConfRequest(1, 2, 3));
     ASSERT_TRUE(characters->guestConfRequest({1, 2, 3, 4}));
     ASSERT_TRUE(stepUntilIdle());

@@ -15,6 +15,7 @@ import fixture_documents
 import fixture_events
 import fixture_gacha
 import fixture_equipment
+import fixture_evolution
 import fixture_growth
 import fixture_land
 import fixture_menus
@@ -36,6 +37,7 @@ fixture_warehouse.merge(MASTER_ROWS)
 # The town's facilities under the game's own ids.
 fixture_land.merge(MASTER_ROWS)
 fixture_documents.merge(MASTER_ROWS)
+fixture_evolution.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
 for _name, _rows in fixture_gacha.MASTER_ROWS.items():
     MASTER_ROWS[_name] = MASTER_ROWS.get(_name, []) + _rows
@@ -442,6 +444,8 @@ ACCOUNTS.update(fixture_land.accounts(USER_ROWS))
 ACCOUNTS.update(fixture_documents.accounts(USER_ROWS))
 # The records facility: degrees owned and worn, lifetime counters, clears and first clears.
 ACCOUNTS.update(fixture_records.accounts(USER_ROWS))
+# The evolution: routes of both kinds, an evolution running and one whose quests are cleared.
+ACCOUNTS.update(fixture_evolution.accounts(USER_ROWS))
 
 # What a freshly registered account starts with (the server puts in its own id and uuid); the
 # tables left out start empty.

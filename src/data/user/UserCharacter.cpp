@@ -90,9 +90,9 @@ bool UserCharacter::evolutionBribeConfRequest() {
                        [this](engine::ValueMap& reply) { callbackEvolutionBribeConf(reply); });
 }
 
-bool UserCharacter::evolutionCompleteConfRequest() {
+bool UserCharacter::evolutionCompleteConfRequest(HttpClientEx::FailureNotice failed) {
     return postRequest(kEvolutionCompletePath, engine::ValueMap(),
-                       [this](engine::ValueMap& reply) { callbackEvolutionCompleteConf(reply); });
+                       [this](engine::ValueMap& reply) { callbackEvolutionCompleteConf(reply); }, std::move(failed));
 }
 
 bool UserCharacter::lockConfRequest(int uId) {

@@ -65,7 +65,8 @@ public:
     // The evolution in progress, which the server knows.
     bool evolutionCancelConfRequest();
     bool evolutionBribeConfRequest();
-    bool evolutionCompleteConfRequest();
+    // `failed` runs when the completion is given up.
+    bool evolutionCompleteConfRequest(HttpClientEx::FailureNotice failed = nullptr);
     bool lockConfRequest(int uId);
     // The first three u_ids as "u_id1" to "u_id3"; a missing one goes as 0.
     bool guestConfRequest(const std::vector<int>& uIds);

@@ -1,0 +1,35 @@
+#include "character/EvolutionCancelPopup.h"
+
+#include "character/EvolutionScene.h"
+#include "core/HttpRequestCover.h"
+#include "core/SceneBase.h"
+#include "data/user/UserCharacter.h"
+
+bool EvolutionCancelPopup::init() {
+    if (!CSPopup::init(kFile, "popup_frame", {"stop_button", "close_button"})) return false;
+    setCommonButtonCallbackShort("stop_button", [this](engine::Node* n) { callbackStop(n); });
+    setCommonButtonCallbackShort("close_button", [this](engine::Node* n) { callbackClose(n); });
+    _escapeKeyCallback = [this] { callbackClose(nullptr); };
+    return true;
+}
+
+void EvolutionCancelPopup::callbackStop(engine::Node*) {
+    HttpRequestCover* cover = HttpRequestCover::create();
+    if (!cover) return;
+    addChild(cover, 1000);
+    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
+    if (!UserCharacter::getOrCreate()->evolutionCancelConfRequest()) {
+        cover->close();
+        callbackWait(false);
+    }
+}
+
+void EvolutionCancelPopup::callbackWait(bool done) {
+    if (!done) {
+        close();
+        return;
+    }
+    if (engine::Scene* next = EvolutionScene::createScene(0, false)) SceneBase::replaceScene(next, kTransitionAnimationLoading);
+}
+
+void EvolutionCancelPopup::callbackClose(engine::Node*) { close(); }
