@@ -67,6 +67,7 @@ GameServer::GameServer(Options options)
       evolution_(options_.dataDir, accounts_),
       menus_(options_.dataDir, accounts_, crypto_),
       arena_(accounts_, tables_),
+      land_(accounts_, tables_),
       testPlay_(accounts_),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
@@ -356,6 +357,8 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
     if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
     if (code) return std::nullopt;
     if (std::optional<std::string> arena = arena_.answer(path, params, text("uuid"), code)) return arena;
+    if (code) return std::nullopt;
+    if (std::optional<std::string> land = land_.answer(path, params, text("uuid"), code)) return land;
     if (code) return std::nullopt;
     if (std::optional<std::string> testPlay = testPlay_.answer(path, text("uuid"), code)) return testPlay;
     if (code) return std::nullopt;

@@ -22,6 +22,7 @@
 #include "TestPlayEndpoints.h"
 #include "Fixtures.h"
 #include "FriendEndpoints.h"
+#include "LandEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "MenuEndpoints.h"
 #include "GameMoney.h"
@@ -118,6 +119,7 @@ private:
     EvolutionEndpoints evolution_;
     MenuEndpoints menus_;
     ArenaEndpoints arena_;
+    LandEndpoints land_;
     TestPlayEndpoints testPlay_;
     DegreeEndpoints degrees_;
     ConversationScripts conversations_;

@@ -31,10 +31,12 @@ The node names here are the ones the screens' code binds:
 - csb/arena/PopUpArenaMatchingFailure.csb: "background"; "retry_button", "close_button".
   PopUpArenaFriendBattle.csb and PopUpArenaFriendLeave.csb: "background"; "add_button",
   "close_button".
+- the land's layouts, movies and pictures: land_art.py.
 - flash/lwf/vs/match_start.lwf: the versus animation, one run that stops at its end;
   flash/lwf/loading/matching.lwf: the "found" loop under the matching overlay.
 """
 import arena_art
+import land_art
 import make_art
 import menu_art
 import records_art
@@ -249,6 +251,7 @@ def main():
     find_screens()
     pictures()
     menu_art.main()
+    land_art.main()
     records_art.main()
 
 

@@ -51,6 +51,11 @@ MivyBird* MivyBird::createForLand() {
 
 MivyBird::~MivyBird() = default;
 
+void MivyBird::setExitToLand(std::function<void()> exitToLand) {
+    exitToLand_ = std::move(exitToLand);
+    if (container_) container_->onExitToLand = exitToLand_;
+}
+
 bool MivyBird::initWith(bool landMode) {
     if (!engine::Layer::init()) return false;
     const float W = EngineUtils::kVisibleSize.width;
@@ -91,6 +96,7 @@ void MivyBird::onLoadedAssets(bool landMode) {
     removeAllChildren();
     container_ = std::make_shared<MivyBirdContainer>(landMode);
     auto& c = *container_;
+    c.onExitToLand = exitToLand_;
     engine::Layer** layers[] = {&c.backgroundLayer, &c.obstacleLayer, &c.groundLayer,
                                 &c.characterLayer,  &c.uiLayer,       &c.coverLayer};
     for (engine::Layer** slot : layers) {

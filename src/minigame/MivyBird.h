@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/Scene.h"
@@ -24,6 +25,8 @@ public:
     static engine::Scene* createPhysicsScene();
     static MivyBird* create();
     static MivyBird* createForLand();
+    // The land form's way back (its title's exit button), handed to the game once it is set up.
+    void setExitToLand(std::function<void()> exitToLand);
     bool initWith(bool landMode);
     ~MivyBird() override;
 
@@ -45,4 +48,5 @@ private:
 
     std::unique_ptr<MivyBirdState> state_;
     std::shared_ptr<MivyBirdContainer> container_;
+    std::function<void()> exitToLand_;
 };

@@ -10,6 +10,16 @@ engine::Scene* MivyBirdScene::createScene() {
     return scene;
 }
 
+engine::Scene* MivyBirdScene::createSceneForLand(std::function<void()> exitToLand) {
+    engine::Scene* scene = MivyBird::createPhysicsScene();
+    MivyBirdScene* screen = MivyBirdScene::create();
+    if (!scene || !screen) return nullptr;
+    screen->landMode_ = true;
+    screen->exitToLand_ = std::move(exitToLand);
+    scene->addChild(screen, 0, kSceneTag);
+    return scene;
+}
+
 MivyBirdScene* MivyBirdScene::create() {
     auto* screen = new (std::nothrow) MivyBirdScene();
     if (screen && screen->init()) {
@@ -31,5 +41,12 @@ void MivyBirdScene::onEnter() {
     // Coming back from a pushed screen adds no second game.
     if (layerAdded_) return;
     layerAdded_ = true;
-    if (MivyBird* bird = MivyBird::create()) addChild(bird);
+    if (!landMode_) {
+        if (MivyBird* bird = MivyBird::create()) addChild(bird);
+        return;
+    }
+    if (MivyBird* bird = MivyBird::createForLand()) {
+        bird->setExitToLand(exitToLand_);
+        addChild(bird);
+    }
 }

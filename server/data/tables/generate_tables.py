@@ -20,6 +20,7 @@ import fixture_equipment
 import fixture_evolution
 import fixture_growth
 import fixture_main_character
+import fixture_land
 import fixture_menus
 import fixture_parties
 import fixture_records
@@ -40,6 +41,8 @@ fixture_warehouse.merge(MASTER_ROWS)
 fixture_arena_result.merge(MASTER_ROWS)
 fixture_avatars.merge(MASTER_ROWS)
 fixture_main_character.merge(MASTER_ROWS)
+# The town's facilities under the game's own ids.
+fixture_land.merge(MASTER_ROWS)
 fixture_documents.merge(MASTER_ROWS)
 fixture_evolution.merge(MASTER_ROWS)
 # The summoning screen's rows join the tables' other rows.
@@ -293,6 +296,8 @@ INI_TABLES["/character/element_synthesis/material_data"] = {
     **INI_TABLES["/character/element_synthesis/material_data"], **fixture_synthesis.ELEMENT_MATERIALS}
 INI_TABLES["/character/event_info"] = {
     "event_info": {**INI_TABLES["/character/event_info"]["event_info"], **fixture_synthesis.EVENT_INFO}}
+# The castle's and the workshops' levels up to 10.
+fixture_land.extend_inis(INI_TABLES)
 
 
 # The settings send answers with the row as the server then holds it: the sent values in place
@@ -447,6 +452,8 @@ ACCOUNTS.update(fixture_avatars.accounts(USER_ROWS))
 # The main character: points to spend, a sewn avatar worn, skills within and beyond the
 # intelligence, and a player with none of it.
 ACCOUNTS.update(fixture_main_character.accounts(USER_ROWS))
+# The town: castles and workshops at the levels the land's screens need.
+ACCOUNTS.update(fixture_land.accounts(USER_ROWS))
 # The records facility: collections partly obtained, none at all, and a book of 1,234 items.
 ACCOUNTS.update(fixture_documents.accounts(USER_ROWS))
 # The records facility: degrees owned and worn, lifetime counters, clears and first clears.

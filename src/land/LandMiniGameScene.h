@@ -1,0 +1,32 @@
+#pragma once
+
+#include "land/LandSceneBase.h"
+
+class CSLoaderEx;
+
+// The mini-game facility of the land map: the bird game's best score on its panel
+// "mini_game01", and a touch that starts and ends on the panel starts the game in its land form,
+// whose exit button returns here. Its return button goes back to the map.
+class LandMiniGameScene : public LandSceneBase {
+public:
+    static constexpr const char* kScreenName = "land-minigame";
+    static constexpr const char* kLayoutFile = "csb/land/LandMiniGameScene.csb";
+    static constexpr const char* kPanel = "mini_game01";
+
+    static engine::Scene* createScene() { return inPlainScene(create()); }
+    static LandMiniGameScene* create() { return engine::createObject<LandMiniGameScene>(); }
+    bool init() override;
+    LandMiniGameScene() = default;
+
+    bool sceneLoadStateLayout();
+    void callbackReturn(engine::Node* sender) override;
+    void attachMiniGameTouchListener();
+
+    CSLoaderEx* getLayout() const { return layout_; }
+
+private:
+    // Whether a world point lies in the panel's bounding box, in its parent's space.
+    bool onPanel(const engine::Vec2& world) const;
+
+    CSLoaderEx* layout_ = nullptr;  // child
+};
