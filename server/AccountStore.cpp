@@ -329,6 +329,10 @@ std::vector<std::string> AccountStore::rowsLocked(int ownId, const std::string& 
     return out;
 }
 
+std::string AccountStore::numberedRows(int ownId, const std::string& table) {
+    return RowJson::numbered(rows(ownId, table));
+}
+
 std::vector<std::string> AccountStore::rows(int ownId, const std::string& table) {
     std::lock_guard<std::mutex> lock(mutex_);
     return rowsLocked(ownId, table);

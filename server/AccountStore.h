@@ -48,6 +48,8 @@ public:
     // One table's rows of an account as JSON texts, in position order; empty for a table it
     // does not have.
     std::vector<std::string> rows(int ownId, const std::string& table);
+    // The same as a reply's table map {"1": row, "2": row, ...}; "{}" for a table it does not have.
+    std::string numberedRows(int ownId, const std::string& table);
     // Changes one table's rows of an account in one transaction: `edit` gets the rows (JSON
     // texts, in order) and answers whether to keep what it made of them; kept rows are stored
     // at positions 1.. in order and the table's update time moves on. False when the account

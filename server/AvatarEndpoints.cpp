@@ -72,10 +72,6 @@ std::optional<std::string> AvatarEndpoints::answer(const std::string& path, cons
     return result;
 }
 
-std::string AvatarEndpoints::tableOf(int ownId, const char* table) {
-    return RowJson::numbered(accounts_.rows(ownId, table));
-}
-
 std::optional<rapidjson::Document> AvatarEndpoints::avatarOf(int ownId, long long uId) {
     return RowJson::findRow(accounts_.rows(ownId, "user_avatar"), "u_id", uId);
 }
@@ -144,7 +140,7 @@ std::optional<std::string> AvatarEndpoints::sell(int ownId, const rapidjson::Doc
         return RowJson::pay(rows, gold, rings, money, ringNum);
     });
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
-           ",\"avatar\":" + tableOf(ownId, "user_avatar") + "}";
+           ",\"avatar\":" + accounts_.numberedRows(ownId, "user_avatar") + "}";
 }
 
 bool AvatarEndpoints::pay(int ownId, long long ticketId, long long& stonesLeft) {
@@ -184,6 +180,6 @@ std::optional<std::string> AvatarEndpoints::carry(int ownId, long long baseUId, 
                                   [carried](rapidjson::Document& row) { setNumber(row, "base_avatar_id", carried); })
             .has_value();
     });
-    return "{\"avatar\":" + tableOf(ownId, "user_avatar") + ",\"point\":" + std::to_string(stones) +
-           ",\"item\":" + tableOf(ownId, "user_item") + "}";
+    return "{\"avatar\":" + accounts_.numberedRows(ownId, "user_avatar") + ",\"point\":" + std::to_string(stones) +
+           ",\"item\":" + accounts_.numberedRows(ownId, "user_item") + "}";
 }

@@ -60,7 +60,6 @@ private:
     std::optional<rapidjson::Document> avatarOf(int ownId, long long uId);
     // Takes one of the ticket, else the stone price; false (nothing taken) when neither can pay.
     bool pay(int ownId, long long ticketId, long long& stonesLeft);
-    std::string tableOf(int ownId, const char* table);
 
     std::string dataDir_;
     AccountStore& accounts_;

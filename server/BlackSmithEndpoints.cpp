@@ -132,10 +132,6 @@ std::optional<std::string> BlackSmithEndpoints::answer(const std::string& path, 
     return result;
 }
 
-std::string BlackSmithEndpoints::tableOf(int ownId, const char* table) {
-    return RowJson::numbered(accounts_.rows(ownId, table));
-}
-
 std::optional<BlackSmithEndpoints::Craft> BlackSmithEndpoints::craftOf(int ownId) {
     const std::vector<std::string> rows = accounts_.rows(ownId, kCreateTable);
     if (rows.empty()) return std::nullopt;
@@ -233,9 +229,9 @@ std::optional<std::string> BlackSmithEndpoints::create(int ownId, const rapidjso
     });
     const long long start = now();
     writeCraft(ownId, equipmentId, start, start + recipe.seconds);
-    return "{\"create\":" + createRow(ownId) + ",\"equipment\":" + tableOf(ownId, "user_equipment") +
-           ",\"material\":" + tableOf(ownId, "user_material") + ",\"card\":" + tableOf(ownId, "user_card") +
-           ",\"game_money\":" + std::to_string(money) + "}";
+    return "{\"create\":" + createRow(ownId) + ",\"equipment\":" + accounts_.numberedRows(ownId, "user_equipment") +
+           ",\"material\":" + accounts_.numberedRows(ownId, "user_material") +
+           ",\"card\":" + accounts_.numberedRows(ownId, "user_card") + ",\"game_money\":" + std::to_string(money) + "}";
 }
 
 std::optional<std::string> BlackSmithEndpoints::collect(int ownId) {

@@ -77,7 +77,6 @@ private:
     std::optional<std::string> cancel(int ownId);
     std::optional<std::string> shorten(int ownId, const rapidjson::Document& params);
     std::optional<std::string> combo(int ownId, const rapidjson::Document& params, int& code);
-    std::string tableOf(int ownId, const char* table);
     std::string createRow(int ownId);
     long long moneyOf(int ownId);
 

@@ -73,10 +73,6 @@ std::optional<std::string> EquipmentEndpoints::answer(const std::string& path, c
     return result;
 }
 
-std::string EquipmentEndpoints::tableOf(int ownId, const char* table) {
-    return RowJson::numbered(accounts_.rows(ownId, table));
-}
-
 std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long uId, bool lock) {
     std::optional<std::string> answered;
     accounts_.editRows(ownId, "user_equipment", [&](std::vector<std::string>& rows) {
@@ -177,7 +173,8 @@ std::optional<std::string> EquipmentEndpoints::setCard(int ownId, const rapidjso
                                   [&](rapidjson::Document& row) { setNumber(row, slotKey.c_str(), *cardId); })
             .has_value();
     });
-    return "{\"equipment\":" + tableOf(ownId, "user_equipment") + ",\"card\":" + tableOf(ownId, "user_card") + "}";
+    return "{\"equipment\":" + accounts_.numberedRows(ownId, "user_equipment") +
+           ",\"card\":" + accounts_.numberedRows(ownId, "user_card") + "}";
 }
 
 std::optional<std::string> EquipmentEndpoints::sellCards(int ownId, const rapidjson::Document& params) {

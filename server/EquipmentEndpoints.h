@@ -53,8 +53,6 @@ private:
     std::optional<std::string> equip(int ownId, const rapidjson::Document& params);
     std::optional<std::string> setCard(int ownId, const rapidjson::Document& params);
     std::optional<std::string> sellCards(int ownId, const rapidjson::Document& params);
-    // The account's table as a reply map {"1": row, ...}.
-    std::string tableOf(int ownId, const char* table);
 
     std::string dataDir_;
     AccountStore& accounts_;

@@ -104,10 +104,6 @@ std::optional<std::string> EquipmentWorkEndpoints::answer(const std::string& pat
     return result;
 }
 
-std::string EquipmentWorkEndpoints::tableOf(int ownId, const char* table) {
-    return RowJson::numbered(accounts_.rows(ownId, table));
-}
-
 std::optional<rapidjson::Document> EquipmentWorkEndpoints::pieceOf(int ownId, long long uId) {
     return RowJson::findRow(accounts_.rows(ownId, "user_equipment"), "u_id", uId);
 }
@@ -165,7 +161,8 @@ std::optional<std::string> EquipmentWorkEndpoints::sell(int ownId, const rapidjs
         return RowJson::pay(rows, gold, rings, money, ringNum);
     });
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
-           ",\"equipment\":" + tableOf(ownId, "user_equipment") + ",\"card\":" + tableOf(ownId, "user_card") + "}";
+           ",\"equipment\":" + accounts_.numberedRows(ownId, "user_equipment") +
+           ",\"card\":" + accounts_.numberedRows(ownId, "user_card") + "}";
 }
 
 std::optional<std::string> EquipmentWorkEndpoints::refine(int ownId, long long uId) {
@@ -194,7 +191,7 @@ std::optional<std::string> EquipmentWorkEndpoints::refine(int ownId, long long u
         setNumber(piece, "total_attack", numberOf(piece, "total_attack") + kRefiningAttack);
     });
     return "{\"flg\":true,\"data\":" + data + ",\"game_money\":" + std::to_string(money) +
-           ",\"item\":" + tableOf(ownId, "user_item") + "}";
+           ",\"item\":" + accounts_.numberedRows(ownId, "user_item") + "}";
 }
 
 std::optional<std::string> EquipmentWorkEndpoints::enchant(int ownId, long long uId) {

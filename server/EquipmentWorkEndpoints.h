@@ -66,7 +66,6 @@ private:
     // Replaces the piece's row by the changed one; the new row's text.
     std::string storePiece(int ownId, long long uId, const std::function<void(rapidjson::Document&)>& change);
     static bool isOpen(const Window& window);
-    std::string tableOf(int ownId, const char* table);
 
     std::string dataDir_;
     AccountStore& accounts_;

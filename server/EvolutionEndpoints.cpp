@@ -124,15 +124,14 @@ std::optional<std::string> EvolutionEndpoints::answer(const std::string& path, c
         if (path == kBribePath) result = bribe(ownId);
         if (path == kCompletePath) result = complete(ownId);
         if (path == kCancelPath && finishRunning(ownId, false, [](const rapidjson::Value&) { return true; })) {
-            result = "{\"quest\":" + table(ownId, "user_quest") + ",\"character\":" + table(ownId, "user_character") +
-                     ",\"party\":" + table(ownId, "user_party") + "}";
+            result = "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
+                     ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
+                     ",\"party\":" + accounts_.numberedRows(ownId, "user_party") + "}";
         }
     }
     if (!result) code = kCodeBadRequest;
     return result;
 }
-
-std::string EvolutionEndpoints::table(int ownId, const char* name) { return RowJson::numbered(accounts_.rows(ownId, name)); }
 
 std::optional<EvolutionEndpoints::Spend> EvolutionEndpoints::check(int ownId, const rapidjson::Document& params,
                                                                     bool derivation) {
@@ -254,9 +253,11 @@ std::optional<std::string> EvolutionEndpoints::entry(int ownId, const rapidjson:
     });
     const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
     const long long money = record.empty() ? 0 : numberOf(parsed(record.front()), "game_money");
-    return "{\"quest\":" + table(ownId, "user_quest") + ",\"character\":" + table(ownId, "user_character") +
-           ",\"material\":" + table(ownId, "user_material") + ",\"game_money\":" + std::to_string(money) +
-           ",\"party\":" + table(ownId, "user_party") + "}";
+    return "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
+           ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
+           ",\"material\":" + accounts_.numberedRows(ownId, "user_material") +
+           ",\"game_money\":" + std::to_string(money) +
+           ",\"party\":" + accounts_.numberedRows(ownId, "user_party") + "}";
 }
 
 std::optional<std::string> EvolutionEndpoints::derive(int ownId, const rapidjson::Document& params) {
@@ -274,7 +275,8 @@ std::optional<std::string> EvolutionEndpoints::derive(int ownId, const rapidjson
     });
     const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
     const long long money = record.empty() ? 0 : numberOf(parsed(record.front()), "game_money");
-    return "{\"character\":" + table(ownId, "user_character") + ",\"material\":" + table(ownId, "user_material") +
+    return "{\"character\":" + accounts_.numberedRows(ownId, "user_character") +
+           ",\"material\":" + accounts_.numberedRows(ownId, "user_material") +
            ",\"game_money\":" + std::to_string(money) + "}";
 }
 
@@ -322,9 +324,10 @@ std::optional<std::string> EvolutionEndpoints::bribe(int ownId) {
         return true;
     });
     if (!paid || !finishRunning(ownId, true, [](const rapidjson::Value&) { return true; })) return std::nullopt;
-    return "{\"quest\":" + table(ownId, "user_quest") + ",\"character\":" + table(ownId, "user_character") +
-           ",\"item\":" + table(ownId, "user_item") + ",\"point\":" + std::to_string(stones) +
-           ",\"party\":" + table(ownId, "user_party") + "}";
+    return "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
+           ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
+           ",\"item\":" + accounts_.numberedRows(ownId, "user_item") + ",\"point\":" + std::to_string(stones) +
+           ",\"party\":" + accounts_.numberedRows(ownId, "user_party") + "}";
 }
 
 std::optional<std::string> EvolutionEndpoints::complete(int ownId) {
@@ -340,6 +343,7 @@ std::optional<std::string> EvolutionEndpoints::complete(int ownId) {
         return !quests.empty() && std::all_of(quests.begin(), quests.end(), [&](long long id) { return cleared.count(id) != 0; });
     });
     if (!done) return std::nullopt;
-    return "{\"quest\":" + table(ownId, "user_quest") + ",\"character\":" + table(ownId, "user_character") +
-           ",\"party\":" + table(ownId, "user_party") + "}";
+    return "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
+           ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
+           ",\"party\":" + accounts_.numberedRows(ownId, "user_party") + "}";
 }

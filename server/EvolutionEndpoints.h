@@ -82,7 +82,6 @@ private:
     bool finishRunning(int ownId, bool complete, const std::function<bool(const rapidjson::Value& row)>& allowed);
     std::optional<std::string> bribe(int ownId);
     std::optional<std::string> complete(int ownId);
-    std::string table(int ownId, const char* name);
 
     std::string dataDir_;
     AccountStore& accounts_;

@@ -167,7 +167,7 @@ std::optional<std::string> MainCharacterEndpoints::statusResetConf(int ownId) {
         rows.front() = status = compact(row);
         return true;
     });
-    return "{\"status\":" + status + ",\"item\":" + numbered(accounts_.rows(ownId, "user_item")) +
+    return "{\"status\":" + status + ",\"item\":" + accounts_.numberedRows(ownId, "user_item") +
            ",\"point\":" + std::to_string(stones) + "}";
 }
 
@@ -204,5 +204,5 @@ std::optional<std::string> MainCharacterEndpoints::esotericNewFlgConf(int ownId)
         }
         return true;
     });
-    return "{\"esoteric\":" + numbered(accounts_.rows(ownId, "user_esoteric")) + "}";
+    return "{\"esoteric\":" + accounts_.numberedRows(ownId, "user_esoteric") + "}";
 }

@@ -54,15 +54,5 @@ std::optional<std::string> StockSale::sell(int ownId, const rapidjson::Document&
         return RowJson::pay(rows, gold, rings, money, ringNum);
     });
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) + ",\"" + replyKey +
-           "\":" + tableOf(accounts_, ownId, table_) + "}";
-}
-
-std::string StockSale::tableOf(AccountStore& accounts, int ownId, const char* table) {
-    std::string out = "{";
-    int position = 0;
-    for (const std::string& row : accounts.rows(ownId, table)) {
-        if (position) out += ",";
-        out += "\"" + std::to_string(++position) + "\":" + row;
-    }
-    return out + "}";
+           "\":" + accounts_.numberedRows(ownId, table_) + "}";
 }

@@ -25,8 +25,6 @@ public:
     // The result JSON {"game_money", "ring_num", <replyKey>: the table after the sale}.
     std::optional<std::string> sell(int ownId, const rapidjson::Document& params, const std::map<long long, Price>& prices,
                                     const char* replyKey);
-    // The account's table as a reply map {"1": row, ...}.
-    static std::string tableOf(AccountStore& accounts, int ownId, const char* table);
 
 private:
     AccountStore& accounts_;
