@@ -107,14 +107,16 @@ def level_popups():
             text("arrow", "→", 196, 0, 11, BROWN),
             text("point2", "0", 262, 0, 11, [200, 80, 40], anchor=(1, 0.5), align="right")]))
     popup("PopUpLevelUp", w, h, inner, [button("close_button", "閉じる", 284, 56)])
-    icons = lambda name, x: node("Node", name, anchor=[0, 0], position=[x, 0], children=[
-        node("Image", str(n), image="image/quest/esoteric_level.png", anchor=[0.5, 0.5], position=[n * 18, 0],
+    # The level icons are the prefix's siblings ("prev_level_icon1", "prev_level_icon1.silver"), the
+    # names the level drawing binds.
+    icons = lambda name, x: [
+        node("Image", name + str(n), image="image/quest/esoteric_level.png", anchor=[0.5, 0.5], position=[x + n * 18, 0],
              children=[node("Image", "silver", image="image/quest/esoteric_level_silver.png", anchor=[0, 0])])
-        for n in (1, 2, 3)])
+        for n in (1, 2, 3)]
     inner = [text("title", "奥義レベルアップ！", 160, 150, 14, BROWN),
              node("Node", "name", anchor=[0, 0], position=[160, 112], children=[text("text", "", 0, 0, 12, DARK)]),
-             node("Node", "level", anchor=[0, 0], position=[40, 70], children=[
-                 icons("prev_level_icon", 0), text("arrow", "→", 120, 0, 12, BROWN), icons("after_level_icon", 150)])]
+             node("Node", "level", anchor=[0, 0], position=[40, 70], children=
+                  icons("prev_level_icon", 0) + [text("arrow", "→", 120, 0, 12, BROWN)] + icons("after_level_icon", 150))]
     popup("PopUpEsotericLevelUp", 320, 170, inner, [button("close_button", "閉じる", 284, 56)])
 
 
