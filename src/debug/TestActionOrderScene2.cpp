@@ -9,8 +9,6 @@
 
 TestActionOrderScene2* TestActionOrderScene2::create() { return engine::createObject<TestActionOrderScene2>(); }
 
-engine::Scene* TestActionOrderScene2::createScene() { return inPlainScene(create()); }
-
 std::vector<ActionOrderSpriteData> TestActionOrderScene2::spriteDataOf() const {
     std::vector<ActionOrderSpriteData> out;
     for (const TestActionOrderData& data : data_) out.emplace_back(data.uniqueId, data.characterId, data.side, true);

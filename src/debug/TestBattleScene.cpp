@@ -33,8 +33,6 @@ constexpr float kItemGap = 20;
 
 TestBattleScene* TestBattleScene::create() { return engine::createObject<TestBattleScene>(); }
 
-engine::Scene* TestBattleScene::createScene() { return inPlainScene(create()); }
-
 bool TestBattleScene::init() {
     if (!SceneBase::init()) return false;
     const engine::Size visible = getVisibleSize();
@@ -98,5 +96,5 @@ void TestBattleScene::callback(engine::MenuItem* item) {
 
 void TestBattleScene::startEnemyBattle() {
     BattleManager::getOrCreate()->setIsBattleDebug(true);
-    switchTo(BattleEnemyLoadScene::createScene(), kTransitionAnimationLoading);
+    switchTo(SceneBase::makeScene<BattleEnemyLoadScene>(), kTransitionAnimationLoading);
 }

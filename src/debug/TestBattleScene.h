@@ -26,7 +26,6 @@ public:
     static constexpr int kTagSocketTest = 26;
 
     static TestBattleScene* create();
-    static engine::Scene* createScene();
     bool init() override;
 
     // every item's action, by its tag

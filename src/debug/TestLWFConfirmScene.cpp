@@ -32,8 +32,6 @@ constexpr float kButtonGap = 10;
 
 TestLWFConfirmScene* TestLWFConfirmScene::create() { return engine::createObject<TestLWFConfirmScene>(); }
 
-engine::Scene* TestLWFConfirmScene::createScene() { return inPlainScene(create()); }
-
 bool TestLWFConfirmScene::init() {
     if (!SceneBase::init()) return false;
     const engine::Size visible = getVisibleSize();
