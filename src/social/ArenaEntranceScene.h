@@ -20,7 +20,6 @@ public:
     static constexpr int kHomeMainView = 3;
 
     static ArenaEntranceScene* create() { return engine::createObject<ArenaEntranceScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     ArenaEntranceScene() = default;
 
     // lifecycle

@@ -17,7 +17,6 @@ public:
     static constexpr float kScrollBarShift = 5.0f;
 
     static ArenaRankingScene* create() { return engine::createObject<ArenaRankingScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     // Opened by name, not from the entrance: the screen fetches the ranking itself first.
     static engine::Scene* createSceneFetchingRanking();
     ArenaRankingScene() = default;

@@ -39,7 +39,6 @@ public:
     };
 
     static MenuOtherScene* create() { return engine::createObject<MenuOtherScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     MenuOtherScene() = default;
     ~MenuOtherScene() override;
     void onEnter() override;

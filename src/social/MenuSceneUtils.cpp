@@ -11,12 +11,12 @@
 #include "social/SupportScene.h"
 
 void MenuSceneUtils::installScreens() {
-    SceneFactory::setMaker(ProfileScene::kScreenName, [](const SceneArgs&) { return ProfileScene::createScene(); });
-    SceneFactory::setMaker(SerialScene::kScreenName, [](const SceneArgs&) { return SerialScene::createScene(); });
-    SceneFactory::setMaker(SupportScene::kScreenName, [](const SceneArgs&) { return SupportScene::createScene(); });
-    SceneFactory::setMaker(HelpScene::kScreenName, [](const SceneArgs&) { return HelpScene::createScene(); });
-    SceneFactory::setMaker(OptionScene::kScreenName, [](const SceneArgs&) { return OptionScene::createScene(); });
-    SceneFactory::setMaker(MenuOtherScene::kScreenName, [](const SceneArgs&) { return MenuOtherScene::createScene(); });
+    SceneFactory::setMaker(ProfileScene::kScreenName, SceneBase::maker<ProfileScene>());
+    SceneFactory::setMaker(SerialScene::kScreenName, SceneBase::maker<SerialScene>());
+    SceneFactory::setMaker(SupportScene::kScreenName, SceneBase::maker<SupportScene>());
+    SceneFactory::setMaker(HelpScene::kScreenName, SceneBase::maker<HelpScene>());
+    SceneFactory::setMaker(OptionScene::kScreenName, SceneBase::maker<OptionScene>());
+    SceneFactory::setMaker(MenuOtherScene::kScreenName, SceneBase::maker<MenuOtherScene>());
 }
 
 void MenuSceneUtils::returnToHome() {

@@ -30,22 +30,22 @@ engine::Scene* arenaLeave(const SceneArgs& args) {
         PlayerBattleManager::_instance->setRoomKey(it->second.asString());
     }
     StoryManager::getOrCreate()->reset();
-    return QuestLeaveScene::createScene();
+    return SceneBase::makeScene<QuestLeaveScene>();
 }
 
 }  // namespace
 
 void installSocialScreens() {
     SceneFactory::setMaker(kArenaLeaveScreen, arenaLeave, {"kind", "key"});
-    SceneFactory::setMaker(ArenaEntranceScene::kScreenName, [](const SceneArgs&) { return ArenaEntranceScene::createScene(); });
+    SceneFactory::setMaker(ArenaEntranceScene::kScreenName, SceneBase::maker<ArenaEntranceScene>());
     SceneFactory::setMaker(ArenaResultScene::kScreenName,
                            [](const SceneArgs&) { return ArenaResultScene::createSceneFromStanding(); });
     SceneFactory::setMaker(ArenaRankingScene::kScreenName, [](const SceneArgs&) {
         return ArenaRankingScene::createSceneFetchingRanking();
     });
-    SceneFactory::setMaker("friend", [](const SceneArgs&) { return FriendScene::createScene(); });
-    SceneFactory::setMaker("friend-list", [](const SceneArgs&) { return FriendListScene::createScene(); });
-    SceneFactory::setMaker("friend-pending", [](const SceneArgs&) { return FriendPendingScene::createScene(); });
-    SceneFactory::setMaker("friend-find", [](const SceneArgs&) { return FriendFindScene::createScene(); });
+    SceneFactory::setMaker("friend", SceneBase::maker<FriendScene>());
+    SceneFactory::setMaker("friend-list", SceneBase::maker<FriendListScene>());
+    SceneFactory::setMaker("friend-pending", SceneBase::maker<FriendPendingScene>());
+    SceneFactory::setMaker("friend-find", SceneBase::maker<FriendFindScene>());
     MenuSceneUtils::installScreens();
 }
