@@ -13,7 +13,6 @@ public:
     static constexpr const char* kFile = "csb/land/LandAreaRecordSceneLayer.csb";
     static constexpr const char* kDocumentScreen = "document";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static AreaRecordScene* create() { return engine::createObject<AreaRecordScene>(); }
     bool init() override;
     AreaRecordScene() = default;

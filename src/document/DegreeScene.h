@@ -17,7 +17,6 @@ public:
     // Degree kinds (the "kind" of a degree's master row): the three buttons.
     enum Kind { kKindCharacter = 1, kKindMission = 2, kKindEvent = 3 };
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static DegreeScene* create() { return engine::createObject<DegreeScene>(); }
     bool init() override;
     DegreeScene() = default;

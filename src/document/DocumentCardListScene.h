@@ -11,7 +11,6 @@ class ScrollBar;
 // popup that narrows it to one kind. Its return leads back to the document hub.
 class DocumentCardListScene : public SceneBase {
 public:
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static DocumentCardListScene* create() { return engine::createObject<DocumentCardListScene>(); }
     bool init() override;
     DocumentCardListScene() = default;

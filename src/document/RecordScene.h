@@ -36,7 +36,6 @@ public:
         long long value(const std::string& key) const;
     };
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static RecordScene* create() { return engine::createObject<RecordScene>(); }
     bool init() override;
     RecordScene() = default;

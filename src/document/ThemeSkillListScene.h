@@ -17,7 +17,6 @@ public:
     static constexpr const char* kUnknownText = "???";
     static constexpr int kTargetSlots = 4;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static ThemeSkillListScene* create() { return engine::createObject<ThemeSkillListScene>(); }
     bool init() override;
     ThemeSkillListScene() = default;
