@@ -12,7 +12,6 @@ public:
     static constexpr const char* kScreenName = "land-party";
     static constexpr const char* kLayoutFile = "csb/land/LandCharaRankingSceneLayer.csb";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     // Opened by name, not from the building: the day's lists are asked for first when due.
     static engine::Scene* createSceneFetching();
     static DailyPartyScene* create() { return engine::createObject<DailyPartyScene>(); }

@@ -14,7 +14,6 @@ public:
     static constexpr const char* kNpcImage = "image/chara/500004/_detail.png";
     static constexpr float kNpcScale = 0.5f;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static InformationScene* create() { return engine::createObject<InformationScene>(); }
     bool init() override;
     InformationScene() = default;

@@ -12,7 +12,6 @@ public:
     static constexpr const char* kScreenName = "land-arena";
     static constexpr const char* kLayoutFile = "csb/land/LandArenaScene.csb";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static LandArenaScene* create() { return engine::createObject<LandArenaScene>(); }
     bool init() override;
     LandArenaScene() = default;

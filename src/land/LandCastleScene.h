@@ -30,7 +30,6 @@ public:
     static constexpr Button kButtons[] = {
         {"frame.castle_button", 1}, {"frame.refining_button", 8}, {"frame.shortening_button", 9}};
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static LandCastleScene* create() { return engine::createObject<LandCastleScene>(); }
     bool init() override;
     LandCastleScene() = default;

@@ -41,16 +41,11 @@ void LandLvupCheckPopup::open(int facility, Action done) {
 }
 
 void LandLvupCheckPopup::callbackDecision() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    HttpRequestCover::run(
+        this, [this] { return UserBuild::getOrCreate()->levelupConfRequest(facility_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserBuild::getOrCreate()->levelupConfRequest(facility_)) {
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void LandLvupCheckPopup::callbackWait(bool succeeded) {
     // The money spent shows in the header at once.

@@ -44,8 +44,7 @@ public:
         kShortening = 9,
     };
 
-    // The plain map (the data update check first) or the map focused on a facility.
-    static engine::Scene* createScene() { return inPlainScene(create()); }
+    // The map focused on a facility (makeScene makes the plain one, the data update check first).
     static engine::Scene* createScene(int facility) { return inPlainScene(create(facility)); }
     static LandMainScene* create() { return engine::createObject<LandMainScene>(); }
     static LandMainScene* create(int facility) { return engine::createObject<LandMainScene>(facility); }

@@ -13,7 +13,6 @@ public:
     static constexpr const char* kLayoutFile = "csb/land/LandMiniGameScene.csb";
     static constexpr const char* kPanel = "mini_game01";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static LandMiniGameScene* create() { return engine::createObject<LandMiniGameScene>(); }
     bool init() override;
     LandMiniGameScene() = default;
