@@ -87,7 +87,7 @@ bool readBase(const SceneArgs& args, int& uId) {
 engine::Scene* synthesis(const SceneArgs& args) {
     int uId = 0;
     if (!readBase(args, uId)) return nullptr;
-    return uId == 0 ? SynthesisScene::createScene() : SynthesisScene::createScene(uId);
+    return uId == 0 ? SceneBase::makeScene<SynthesisScene>() : SynthesisScene::createScene(uId);
 }
 
 engine::Scene* synthesisElement(const SceneArgs& args) {
@@ -130,7 +130,7 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-list", charaList, {"mode", "limit"});
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
-    SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    SceneFactory::setMaker("chara-sell", SceneBase::maker<CharaSellListScene>());
     // The picker the screens below the box open with a decide function (an invasion slot).
     CharacterPickRoute::setMaker([](const CharacterPickRoute::Request& request, CharacterPickRoute::Decide decide) {
         CharacterListScene::InitData data;
@@ -142,7 +142,7 @@ void installCharacterScreens() {
                                                std::move(decide), data);
     });
     SceneFactory::setMaker("party", party, {"kind", "return"});
-    SceneFactory::setMaker("guest-setting", [](const SceneArgs&) { return GuestSettingScene::createScene(); });
+    SceneFactory::setMaker("guest-setting", SceneBase::maker<GuestSettingScene>());
     SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});
     SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
     SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});

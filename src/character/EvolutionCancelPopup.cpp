@@ -14,15 +14,11 @@ bool EvolutionCancelPopup::init() {
 }
 
 void EvolutionCancelPopup::callbackStop(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserCharacter::getOrCreate()->evolutionCancelConfRequest()) {
-        cover->close();
-        callbackWait(false);
-    }
+    HttpRequestCover::run(
+        this, [] { return UserCharacter::getOrCreate()->evolutionCancelConfRequest(); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
 }
+
 
 void EvolutionCancelPopup::callbackWait(bool done) {
     if (!done) {

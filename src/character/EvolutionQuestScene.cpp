@@ -31,16 +31,15 @@ engine::Scene* EvolutionQuestScene::createScene() {
 bool EvolutionQuestScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&EvolutionQuestScene::sceneLoadStateStart);
-    layout_ = EvolutionQuestSceneLayer::create();
+    layout_ = loadLayout(EvolutionQuestSceneLayer::create(), HeaderEx::create(Header::kHeadingCharacter),
+                         {
+                             {"bribe_button", [this](engine::Node* n) { callbackBribeButton(n); }},
+                             {"cancel_button", [this](engine::Node* n) { callbackCancelButton(n); }},
+                             {"return_button", [this](engine::Node* n) { callbackReturnButton(n); }},
+                         },
+                         [this] { callbackReturnButton(nullptr); });
     if (!layout_) return false;
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"bribe_button", [this](engine::Node* n) { callbackBribeButton(n); }},
-        {"cancel_button", [this](engine::Node* n) { callbackCancelButton(n); }},
-        {"return_button", [this](engine::Node* n) { callbackReturnButton(n); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturnButton(nullptr); };
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
+
 
     const UserCharacterValueEx& running =
         *UserCharacter::getOrCreate()->getValueFromPrimaryKey(UserCharacter::getOrCreate()->getEvolutionProgUID());

@@ -40,14 +40,14 @@ void EvolutionSelectScene::onEnter() {
 }
 
 void EvolutionSelectScene::buildLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingCharacter),
+        {
+            {"sort_button", [this](engine::Node* n) { callBackSort(n); }},
+            {"chara_return_button", [this](engine::Node* n) { callBackReturn(n); }},
+        },
+        nullptr);
     if (!layout_) return;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node* n) { callBackSort(n); }},
-        {"chara_return_button", [this](engine::Node* n) { callBackReturn(n); }},
-    });
     layout_->setVisibleFromNameList({"return_button", "decision_button"}, false, true);
     layout_->setVisibleFromNameList({"chara_return_button"}, true, true);
     _escapeKeyCallback = [this] { callBackReturn(nullptr); };
