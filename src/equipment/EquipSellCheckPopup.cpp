@@ -48,17 +48,12 @@ void EquipSellCheckPopup::open(const std::vector<int>& uIds, std::function<void(
 }
 
 void EquipSellCheckPopup::callbackButtonSell() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    // Nothing goes out when a piece is gone already: nothing was taken either.
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->sellConfRequest(uIds_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserEquipment::getOrCreate()->sellConfRequest(uIds_)) {
-        // Nothing went out (a piece is gone already): nothing was taken either.
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void EquipSellCheckPopup::callbackWait(bool sold) {
     if (sold) {

@@ -43,16 +43,15 @@ std::pair<int, int> EquipSellListScene::totalsOf(const std::vector<int>& uIds) {
 
 bool EquipSellListScene::sceneLoadStateLayerLoad() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingEquipment),
+        {
+            {"SellButton", [this](engine::Node*) { callBackSell(); }},
+            {"SortButton", [this](engine::Node*) { callBackSort(); }},
+            {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
+        },
+        [this] { callBackReturn(); });
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"SellButton", [this](engine::Node*) { callBackSell(); }},
-        {"SortButton", [this](engine::Node*) { callBackSort(); }},
-        {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
 
     list_ = EquipList::create(true, EquipList::kFilterNone, 0);
     if (list_) {

@@ -48,16 +48,12 @@ void RefiningCheckPopup::open(int uId) {
 }
 
 void RefiningCheckPopup::callbackButtonRefining() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
     // The outcome is read from the piece: a request given up leaves its level as it was.
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
-    if (!UserEquipment::getOrCreate()->refiningConfRequest(before_.u_id())) {
-        cover->close();
-        callbackWait();
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->refiningConfRequest(before_.u_id()); },
+        [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void RefiningCheckPopup::callbackWait() {
     const UserEquipmentValueEx* now = UserEquipment::getOrCreate()->getValueFromPrimaryKey(before_.u_id());

@@ -48,16 +48,16 @@ int RefiningScene::priceOf(const UserEquipmentValueEx& row, const EquipmentMaste
 CSLoaderEx* RefiningScene::loadWorkLayout(SceneBase* screen, const WorkLayout& work, const std::function<void()>& onWork,
                                           const std::function<void()>& onReturn,
                                           const std::function<void()>& onSelect) {
-    CSLoaderEx* layout = CSLoaderEx::createNode(work.file);
+    CSLoaderEx* layout = screen->loadLayout(work.file, HeaderEx::create(Header::kHeadingEquipment),
+                                            {
+                                                {work.workButton, [onWork](engine::Node*) { onWork(); }},
+                                                {"ReturnButton", [onReturn](engine::Node*) { onReturn(); }},
+                                                {"EquipSelectFrame.SelectFrame.SelectButton",
+                                                 [onSelect](engine::Node*) { onSelect(); }},
+                                            },
+                                            onReturn);
     if (!layout) return nullptr;
-    screen->addChild(layout);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) screen->addChild(header);
-    layout->setCommonButtonCallbackShortFromNameList({
-        {work.workButton, [onWork](engine::Node*) { onWork(); }},
-        {"ReturnButton", [onReturn](engine::Node*) { onReturn(); }},
-        {"EquipSelectFrame.SelectFrame.SelectButton", [onSelect](engine::Node*) { onSelect(); }},
-    });
-    screen->_escapeKeyCallback = onReturn;
+
     layout->setButtonEnable(work.workButton, false);
     if (work.sale || work.boost) {
         layout->setLabelString("InfoFrame.Text", work.sale ? work.saleText : work.boostText);

@@ -52,16 +52,12 @@ void SlotEnchantCheckPopup::open(int uId) {
 }
 
 void SlotEnchantCheckPopup::callbackButtonEnchant() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
     // The outcome is read from the piece: a request given up leaves it as it was.
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
-    if (!UserEquipment::getOrCreate()->slotEnchantConfRequest(uId_)) {
-        cover->close();
-        callbackWait();
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->slotEnchantConfRequest(uId_); },
+        [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void SlotEnchantCheckPopup::callbackWait() {
     const int now = UserEquipment::getOrCreate()->getValueFromPrimaryKey(uId_)->equipment_id();
