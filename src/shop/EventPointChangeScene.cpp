@@ -16,21 +16,16 @@
 #include "shop/TableEventPointChangeSelect.h"
 #include "ui/frame/Header.h"
 
-namespace {
-
-// Above the popup, so that nothing is tapped twice before the reply.
-constexpr int kCoverZOrder = 1000;
-
-}  // namespace
-
 void EventPointChangeScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventPointChangeSceneLayer::create();
+    layer_ = loadLayout(EventPointChangeSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                            {"reward_button", [this](engine::Node*) { callbackRewardButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    layer_->setCommonButtonCallbackShort("reward_button", [this](engine::Node*) { callbackRewardButton(); });
     table_ = TableEventPointChangeSelect::create();
     if (table_) {
         table_->setTouchCallbackFuncForTableCell(
@@ -38,7 +33,6 @@ void EventPointChangeScene::onEnter() {
             [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
         addTable(layer_, "table_bg", table_, true);
     }
-    addHeader();
     popup_ = PopUpPointChange::create();
     if (popup_) {
         addChild(popup_);
@@ -66,21 +60,23 @@ void EventPointChangeScene::callbackTableCell(TableViewEx*, engine::ui::TableCel
 }
 
 void EventPointChangeScene::callbackAddButton() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZOrder);
     const int index = selectedIndex_;
-    cover->setWaitHttpRequest([this, index](HttpRequestCover::Outcome outcome) {
-        callbackExchanged(outcome == HttpRequestCover::Outcome::Success, index);
-    });
     const engine::ValueMap params{{"index", engine::Value(index)},
                                   {"id", engine::Value(EventManager::getOrCreate()->getEventManagementId())}};
     // No error callback: a refusal shows the client's own popups, and the cover hears it given up.
-    HttpClientEx::getInstance()->sendPost(kPointChangePath, params, [](engine::ValueMap& reply) {
-        UserEvent::getOrCreate()->setValue(reply, "event");
-        ItemUtils::itemFormatResponse(reply);
-    });
+    HttpRequestCover::run(
+        this,
+        [params] {
+            return HttpClientEx::getInstance()->sendPost(kPointChangePath, params, [](engine::ValueMap& reply) {
+                UserEvent::getOrCreate()->setValue(reply, "event");
+                ItemUtils::itemFormatResponse(reply);
+            });
+        },
+        [this, index](HttpRequestCover::Outcome outcome) {
+            callbackExchanged(outcome == HttpRequestCover::Outcome::Success, index);
+        });
 }
+
 
 void EventPointChangeScene::callbackExchanged(bool exchanged, int index) {
     if (popup_) popup_->close();

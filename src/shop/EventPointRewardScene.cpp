@@ -8,14 +8,15 @@
 void EventPointRewardScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventPointRewardSceneLayer::create();
+    layer_ = loadLayout(EventPointRewardSceneLayer::create(), heading(),
+                        {
+                            {"point_change_button", [this](engine::Node*) { callbackPointChangeButton(); }},
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("point_change_button", [this](engine::Node*) { callbackPointChangeButton(); });
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
     table_ = TableEventPointRewardSelect::create();
     if (table_) addTable(layer_, "table_bg", table_, true);
-    addHeader();
 }
 
 void EventPointRewardScene::callbackPointChangeButton() {

@@ -57,16 +57,17 @@ bool EventQuestSelectScene::init() {
 void EventQuestSelectScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventQuestSelectSceneLayer::create();
+    layer_ = loadLayout(EventQuestSelectSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                            {"mission_button", [this](engine::Node*) { callbackMissionButton(); }},
+                            {"detail_button", [this](engine::Node*) { callbackDetailButton(); }},
+                            {"point_change_button", [this](engine::Node*) { callbackPointChangeButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    layer_->setCommonButtonCallbackShort("mission_button", [this](engine::Node*) { callbackMissionButton(); });
-    layer_->setCommonButtonCallbackShort("detail_button", [this](engine::Node*) { callbackDetailButton(); });
-    layer_->setCommonButtonCallbackShort("point_change_button", [this](engine::Node*) { callbackPointChangeButton(); });
     enteredAreaIds_ = BackgroundAreaMap::createAlreadyInsertAreaIds();
     createMap();
-    addHeader();
     table_ = TableEventQuestSelect::create();
     if (table_) {
         table_->setTouchCallbackFuncForTableCell(

@@ -14,15 +14,11 @@ bool GachaRetryPopup::init(const GachaMasterValueEx& entry) {
 
 void GachaRetryPopup::callbackPlayButton(engine::Node*) {
     if (!entry_.retryEnable()) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
-    if (!UserGacha::getOrCreate()->retryConfRequest(entry_.gacha_id(), kRetryCount)) {
-        cover->close();
-        callbackWaitEnd(HttpRequestCover::Outcome::GivenUp);
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserGacha::getOrCreate()->retryConfRequest(entry_.gacha_id(), kRetryCount); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
 }
+
 
 void GachaRetryPopup::callbackCloseButton(engine::Node*) { close(); }
 
