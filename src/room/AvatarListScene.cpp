@@ -27,22 +27,22 @@ bool AvatarListScene::sendUpdateCheckWhenIdle() {
 }
 
 void AvatarListScene::buildLayout() {
-    layer_ = AvatarListSceneLayer::create();
+    layer_ = loadLayout(AvatarListSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+                        {
+                            {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
+                            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-    });
     // The grid lives in the layout's "table_bg"; a layout without one shows none.
     if (engine::Node* table = layer_->searchChild("table_bg")) {
         list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, {},
                                    UserAvatar::kAvatarKindAll, AvatarList::kDefaultTableSize);
         if (list_) list_->placeIn(table);
     }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    sortPopup_ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSortEnd(); });
+    sortPopup_
+ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSortEnd(); });
     if (sortPopup_) layer_->setLabelString("background.sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
 }
 

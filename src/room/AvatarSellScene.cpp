@@ -55,21 +55,21 @@ std::vector<int> AvatarSellScene::greyedUIds() {
 }
 
 void AvatarSellScene::buildLayout() {
-    layer_ = AvatarSellSceneLayer::create();
+    layer_ = loadLayout(AvatarSellSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+                        {
+                            {"add_button", [this](engine::Node*) { callbackAddButton(); }},
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"add_button", [this](engine::Node*) { callbackAddButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-    });
     // The grid lives in the layout's "table_bg"; a layout without one shows none.
     if (engine::Node* table = layer_->searchChild("table_bg")) {
         list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, greyedUIds(),
                                    UserAvatar::kAvatarKindAll, kTableSize);
         if (list_) list_->placeIn(table);
     }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    popup_ = PopUpAvatarSellConf::create();
+    popup_ =
+ PopUpAvatarSellConf::create();
     if (popup_) {
         addChild(popup_, 100);
         popup_->setCommonButtonCallbackShort("add_button", [this](engine::Node*) { callbackPopUpAvatarSellConf(); });
@@ -122,20 +122,18 @@ void AvatarSellScene::callbackAddButton() {
 
 void AvatarSellScene::callbackPopUpAvatarSellConf() {
     AvatarSellManager* selection = AvatarSellManager::getOrCreate();
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (cover) {
-        addChild(cover, 1000);
-        // The sold rows leave at once; a sale given up has them back by the time the cover goes.
-        cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
+    // The sold rows leave at once; a sale given up has them back by the time the cover goes.
+    HttpRequestCover::run(
+        this, [selection] { return UserAvatar::getOrCreate()->sellConfRequest(selection->getSelectList()); },
+        [this](HttpRequestCover::Outcome outcome) {
             if (outcome == HttpRequestCover::Outcome::Success) {
                 engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
             }
             setLayout();
             if (layer_) layer_->setLayout();
         });
-    }
-    if (!UserAvatar::getOrCreate()->sellConfRequest(selection->getSelectList()) && cover) cover->close();
     selection->setSelectList({});
+
     setLayout();
     layer_->setLayout();
     if (popup_) popup_->close();

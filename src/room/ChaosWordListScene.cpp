@@ -18,10 +18,9 @@ bool ChaosWordListScene::sceneLoadStateStart() { return EsotericScene::updateChe
 void ChaosWordListScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = ChaosWordListSceneLayer::create();
+    layer_ = loadLayout(ChaosWordListSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+                        {{"return_button", [this](engine::Node*) { callbackReturnButton(); }}}, nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
     list_ = ChaosWordList::create();
     engine::Node* holder = layer_->searchChild("table_bg");
     if (list_ && holder) {
@@ -30,7 +29,7 @@ void ChaosWordListScene::onEnter() {
         scrollBar_ = ScrollBar::create(list_, ScrollBar::kImagePathDefault, false, 0);
         if (scrollBar_) holder->addChild(scrollBar_);
     }
-    if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(frame, 1);
 }
+
 
 void ChaosWordListScene::callbackReturnButton() { popScene(); }

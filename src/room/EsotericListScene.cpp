@@ -35,14 +35,15 @@ void EsotericListScene::onEnter() {
     if (!layer_) {
         const UserTutorialValue* tutorial = UserTutorial::getOrCreate()->getValue();
         const bool tutorialDone = tutorial && (tutorial->sub1_flags & PHPDefine::kSub1TutorialEsoteric) != 0;
-        layer_ = EsotericListSceneLayer::create();
+        layer_ = loadLayout(
+            EsotericListSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+            {
+                {"chaos_word_button", [this](engine::Node*) { callbackChaosWordButton(); }},
+                {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+            },
+            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"chaos_word_button", [this](engine::Node*) { callbackChaosWordButton(); }},
-            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-        });
         // The sort popup first: a choice it restores orders the list from its first row.
         sort_ = PopUpEsotericSort::create();
         list_ = EsotericList::create();
@@ -62,7 +63,6 @@ void EsotericListScene::onEnter() {
                 holder->addChild(scrollBar_);
             }
         }
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(frame, 1);
         setError_ = PopUpEsotericSetError::create();
         if (setError_) addChild(setError_, kPopupZ);
         if (sort_) {
@@ -99,7 +99,7 @@ void EsotericListScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* c
 }
 
 void EsotericListScene::callbackChaosWordButton() {
-    if (engine::Scene* words = ChaosWordListScene::createScene()) pushScene(words);
+    if (engine::Scene* words = SceneBase::makeScene<ChaosWordListScene>()) pushScene(words);
 }
 
 void EsotericListScene::callbackSortButton() {

@@ -9,12 +9,6 @@
 #include "tutorial/TutorialService.h"
 #include "ui/frame/HeaderEx.h"
 
-namespace {
-
-constexpr int kCoverZ = 300;
-
-}  // namespace
-
 bool EsotericScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&EsotericScene::sceneLoadStateStart);
@@ -32,24 +26,22 @@ bool EsotericScene::updateCheckState() {
 void EsotericScene::redrawAfterRequests(SceneBase* screen, std::function<void()> redraw) {
     HttpClientEx* client = HttpClientEx::getInstance();
     if (!screen || (client->getRequestState() != HttpClientEx::kStateBusy && client->queuedCount() == 0)) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    screen->addChild(cover, kCoverZ);
-    engine::Handle<SceneBase> held(screen);
-    cover->setWaitHttpRequest([held, redraw = std::move(redraw)](HttpRequestCover::Outcome) { redraw(); });
+    // The requests are out already: the cover only waits for them.
+    HttpRequestCover::run(screen, [] { return true; },
+                          [redraw = std::move(redraw)](HttpRequestCover::Outcome) { redraw(); });
 }
 
 void EsotericScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
-        layer_ = EsotericSceneLayer::create();
+        layer_ = loadLayout(
+            EsotericSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+            {
+                {"change_button", [this](engine::Node*) { callbackEsotericChangeButton(); }},
+                {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+            },
+            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"change_button", [this](engine::Node*) { callbackEsotericChangeButton(); }},
-            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        });
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(frame, 1);
         TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameRoom,
                                                             PHPDefine::kSub1TutorialEsoteric);
     }
@@ -59,7 +51,7 @@ void EsotericScene::onEnter() {
 }
 
 void EsotericScene::callbackEsotericChangeButton() {
-    if (engine::Scene* list = EsotericListScene::createScene()) pushScene(list);
+    if (engine::Scene* list = SceneBase::makeScene<EsotericListScene>()) pushScene(list);
 }
 
 void EsotericScene::callbackHomeButton() {

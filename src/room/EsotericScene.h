@@ -14,7 +14,6 @@ public:
     static constexpr const char* kScreenName = QuestLeaveScene::kEsotericScreen;
     static constexpr const char* kHomeScreen = "home";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static EsotericScene* create() { return engine::createObject<EsotericScene>(); }
     bool init() override;
     EsotericScene() = default;

@@ -24,17 +24,15 @@ bool MainCharacterEquipmentScene::sceneLoadStateStart() { return EsotericScene::
 void MainCharacterEquipmentScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
-        layer_ = MainCharacterEquipmentSceneLayer::create();
+        // The header stands over the layer, whose table is added again on every entry.
+        layer_ = loadLayout(MainCharacterEquipmentSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+                            {
+                                {"reset_button", [this](engine::Node*) { callbackResetButton(); }},
+                                {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+                            },
+                            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"reset_button", [this](engine::Node*) { callbackResetButton(); }},
-            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        });
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) {
-            // Over the layer, whose table is added again on every entry.
-            addChild(frame, 1);
-        }
+
         TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameRoom,
                                                             PHPDefine::kSub1TutorialMainEquipment);
     }

@@ -5,6 +5,7 @@
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/frame/HeaderEx.h"
 
 bool MaterialSellListScene::init() {
     if (!SceneBase::init()) return false;
@@ -13,16 +14,17 @@ bool MaterialSellListScene::init() {
 }
 
 bool MaterialSellListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = loadLayout(LandItemListLayout::kFile, HeaderEx::create(Header::kHeadingLand),
+                         {
+                             {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                             {"return_button", [this](engine::Node*) { callbackReturn(); }},
+                         },
+                         [this] { callbackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(); };
+
     layout_->setLabelString("sort_item_frame.text", "");
 
     list_ = MaterialList::create({});

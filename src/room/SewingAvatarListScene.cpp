@@ -44,15 +44,15 @@ bool SewingAvatarListScene::init() {
 bool SewingAvatarListScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
 
 void SewingAvatarListScene::buildLayout() {
-    layer_ = SewingAvatarListSceneLayer::create();
+    layer_ = loadLayout(
+        SewingAvatarListSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+        {
+            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+        },
+        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-    });
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
     TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameRoom,
                                                         PHPDefine::kSub1TutorialAvatarSewing);
 }
@@ -96,7 +96,7 @@ void SewingAvatarListScene::callbackHomeButton() {
 void SewingAvatarListScene::pushSewing() {
     // Not even built once a change was asked for.
     if (!_sceneReplaceScene) return;
-    if (engine::Scene* sewing = SewingScene::createScene()) pushScene(sewing);
+    if (engine::Scene* sewing = SceneBase::makeScene<SewingScene>()) pushScene(sewing);
 }
 
 void SewingAvatarListScene::callbackReturnButton() { pushSewing(); }

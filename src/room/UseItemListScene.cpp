@@ -5,6 +5,7 @@
 #include "room/UseItemList.h"
 #include "room/WarehouseScene.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/frame/HeaderEx.h"
 
 bool UseItemListScene::init() {
     if (!SceneBase::init()) return false;
@@ -13,13 +14,14 @@ bool UseItemListScene::init() {
 }
 
 bool UseItemListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = loadLayout(LandItemListLayout::kFile, HeaderEx::create(Header::kHeadingLand),
+                         {{"return_button", [this](engine::Node* sender) { callbaclReturn(sender); }}},
+                         [this] { callbaclReturn(nullptr); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbaclReturn(sender); });
-    _escapeKeyCallback = [this] { callbaclReturn(nullptr); };
+
     layout_->setVisibleFromNameList({"sort_button", "sort_item_frame"}, false, true);
 
     list_ = UseItemList::create();
