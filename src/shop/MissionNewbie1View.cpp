@@ -12,9 +12,9 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "home/HomeScene.h"
+#include "home/HomeSceneRoomView.h"
 #include "lwf/Movie.h"
 #include "quest/StoryManager.h"
-#include "room/MainCharacterStatusScene.h"
 #include "shop/MissionRewardView.h"
 #include "shop/MissionScene.h"
 #include "startup/DataManager.h"
@@ -39,7 +39,7 @@ struct Destination {
 
 const std::map<int, Destination>& destinations() {
     static const std::map<int, Destination> table = {
-        {1, {MainCharacterStatusScene::kScreenName, {}}},
+        {1, {HomeSceneRoomView::kMainStatusScreen, {}}},
         {3, {"make", {}}},
         {4, {"profile", {}}},
         {5, {"synthesis", {}}},
