@@ -92,7 +92,7 @@ void InputPlayer::beforeFrame(uint64_t frame) {
         const uint64_t due = event.timing == InputEvent::Timing::AtFrame ? std::max(event.frames, lastEnd_)
                                                                           : lastEnd_ + event.frames;
         if (frame < due) return;
-        if (event.action == InputEvent::Action::Wait) {
+        if (event.action == InputEvent::Action::Wait || event.every > 0) {
             if (!waiting_) {
                 waiting_ = true;
                 waitStart_ = frame;
@@ -102,6 +102,8 @@ void InputPlayer::beforeFrame(uint64_t frame) {
                 if (frame - waitStart_ >= event.limit) {
                     fail(event, fmt::format("\"{}\" was {} after {} frames", event.target,
                                             event.gone ? "still shown" : "not shown", event.limit));
+                } else if (event.every > 0 && (frame - waitStart_) % event.every == 0) {
+                    start(event, frame);
                 }
                 return;
             }

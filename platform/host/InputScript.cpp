@@ -181,7 +181,24 @@ bool InputScript::parse(const std::string& text, InputScript& script, std::strin
             continue;
         } else if (name == "tap") {
             event.action = InputEvent::Action::Tap;
-            if (!count(1, 1, "tap X,Y") || !point(0, event.from)) return false;
+            const bool repeated = args.size() >= 2;
+            if ((repeated && (args.size() < 5 || args.size() > 6 || args[1].quoted || args[1].text != "every" ||
+                              args[3].quoted || args[3].text != "until")) ||
+                !count(1, 6, "tap X,Y [every FRAMES until NODE [FRAMES]]")) {
+                return fail("tap is written \"tap X,Y\" or \"tap X,Y every FRAMES until NODE [FRAMES]\"");
+            }
+            if (!point(0, event.from)) return false;
+            if (repeated) {
+                if (!host::number(args[2].text, event.every) || event.every == 0) {
+                    return fail("\"" + args[2].text + "\" is not a number of frames");
+                }
+                if (args[4].text.empty()) return fail("a tap until needs a node");
+                event.target = args[4].text;
+                event.limit = kDefaultWaitFrames;
+                if (args.size() == 6 && (!host::number(args[5].text, event.limit) || event.limit == 0)) {
+                    return fail("\"" + args[5].text + "\" is not a number of frames");
+                }
+            }
         } else if (name == "hold") {
             event.action = InputEvent::Action::Hold;
             if (!count(2, 2, "hold X,Y SECONDS") || !point(0, event.from) || !seconds(1)) return false;
@@ -257,7 +274,13 @@ std::string InputScript::format(const InputEvent& event) {
     using A = InputEvent::Action;
     switch (event.action) {
         case A::Idle: break;
-        case A::Tap: add("tap " + formatPoint(event.from)); break;
+        case A::Tap:
+            add("tap " + formatPoint(event.from));
+            if (event.every > 0) {
+                line += fmt::format(" every {} until {}", event.every, quote(event.target));
+                if (event.limit != kDefaultWaitFrames) line += fmt::format(" {}", event.limit);
+            }
+            break;
         case A::Hold: add(fmt::format("hold {} {:g}", formatPoint(event.from), event.seconds)); break;
         case A::Drag:
             add(fmt::format("drag {} {} {:g}", formatPoint(event.from), formatPoint(event.to), event.seconds));

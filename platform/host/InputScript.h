@@ -50,6 +50,8 @@ struct InputEvent {
     std::string target;  // what a wait waits for
     bool gone = false;
     uint64_t limit = 0;  // the longest a wait waits, in frames
+    // A tap again every `every` frames until `target` is shown (reading a conversation, say).
+    uint64_t every = 0;
     bool operator==(const InputEvent&) const = default;
 };
 

@@ -143,6 +143,9 @@ TEST(InputScriptFormat, AMalformedLineIsNamedByItsNumber) {
         {"seed -1\n", "line 1: \"-1\" is not a seed"},
         {"shot \"\"\n", "line 1: a shot needs a file path"},
         {"\"tap\" 1,2\n", "line 1: unknown event \"tap\""},
+        {"tap 1,2 every 10\n", "line 1: tap is written \"tap X,Y\" or"},
+        {"tap 1,2 every 0 until Home\n", "line 1: \"0\" is not a number of frames"},
+        {"tap 1,2 each 5 until Home\n", "line 1: tap is written"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -155,6 +158,7 @@ TEST(InputScriptFormat, AMalformedLineIsNamedByItsNumber) {
 TEST(InputScriptFormat, EachEventWritesTheLineThatReadsItBack) {
     const InputScript script = parsed(
         "@12 tap 1.5,2\n"
+        "tap 3,4 every 10 until \"名前\" 600\n"
         "+0 hold \"A b\" 0.25\n"
         "drag 1,2 3,4 2\n"
         "text \"a\\\"b\\\\c\\nd\"\n"
@@ -278,6 +282,34 @@ TEST_F(InputPlayTest, AWaitHoldsTheScriptUntilTheNodeIsShownAndTapsFindItOnScree
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_EQ(presses[0].at, (Vec2{220, 110})) << "the centre of its content";
     EXPECT_GE(presses[0].frame, 10u);
+}
+
+TEST_F(InputPlayTest, ARepeatedTapGoesOnUntilTheNodeIsShown) {
+    int taps = 0;
+    ASSERT_EQ(play("tap 5,5 every 4 until Done 100\nend\n", 0,
+                   [&taps](engine::Scene* scene) {
+                       engine::Node* done = engine::Node::create();
+                       done->setName("Done");
+                       done->setVisible(false);
+                       scene->addChild(done);
+                       auto* third = engine::TouchListener::create();
+                       third->setBeganHandler([done, &taps](engine::Touch*, engine::Event*) {
+                           if (++taps == 3) done->setVisible(true);
+                           return true;
+                       });
+                       Director::shared().eventDispatcher().addFixedListener(third, -2);
+                   }),
+              0)
+        << err.str();
+    std::vector<uint64_t> began;
+    for (const Press& p : presses) {
+        if (p.phase == 'b') began.push_back(p.frame);
+    }
+    EXPECT_EQ(began, (std::vector<uint64_t>{1, 5, 9})) << "three taps four frames apart, then no more";
+    Director::reset();
+    err.str("");
+    EXPECT_EQ(play("tap 5,5 every 4 until Never 20\n"), 1);
+    EXPECT_NE(err.str().find("line 1: \"Never\" was not shown after 20 frames"), std::string::npos) << err.str();
 }
 
 TEST_F(InputPlayTest, ALineThatCannotBePlayedEndsTheRunNamingIt) {
