@@ -182,21 +182,24 @@ bool InputScript::parse(const std::string& text, InputScript& script, std::strin
         } else if (name == "tap") {
             event.action = InputEvent::Action::Tap;
             const bool repeated = args.size() >= 2;
-            if ((repeated && (args.size() < 5 || args.size() > 6 || args[1].quoted || args[1].text != "every" ||
-                              args[3].quoted || args[3].text != "until")) ||
-                !count(1, 6, "tap X,Y [every FRAMES until NODE [FRAMES]]")) {
-                return fail("tap is written \"tap X,Y\" or \"tap X,Y every FRAMES until NODE [FRAMES]\"");
+            // tap P every N until [gone] NODE [FRAMES]
+            const size_t node = args.size() > 4 && !args[4].quoted && args[4].text == "gone" ? 5 : 4;
+            event.gone = node == 5;
+            if ((repeated && (args.size() < node + 1 || args.size() > node + 2 || args[1].quoted ||
+                              args[1].text != "every" || args[3].quoted || args[3].text != "until")) ||
+                !count(1, 7, "tap X,Y")) {
+                return fail("tap is written \"tap X,Y\" or \"tap X,Y every FRAMES until [gone] NODE [FRAMES]\"");
             }
             if (!point(0, event.from)) return false;
             if (repeated) {
                 if (!host::number(args[2].text, event.every) || event.every == 0) {
                     return fail("\"" + args[2].text + "\" is not a number of frames");
                 }
-                if (args[4].text.empty()) return fail("a tap until needs a node");
-                event.target = args[4].text;
+                if (args[node].text.empty()) return fail("a tap until needs a node");
+                event.target = args[node].text;
                 event.limit = kDefaultWaitFrames;
-                if (args.size() == 6 && (!host::number(args[5].text, event.limit) || event.limit == 0)) {
-                    return fail("\"" + args[5].text + "\" is not a number of frames");
+                if (args.size() == node + 2 && (!host::number(args[node + 1].text, event.limit) || event.limit == 0)) {
+                    return fail("\"" + args[node + 1].text + "\" is not a number of frames");
                 }
             }
         } else if (name == "hold") {
@@ -277,7 +280,7 @@ std::string InputScript::format(const InputEvent& event) {
         case A::Tap:
             add("tap " + formatPoint(event.from));
             if (event.every > 0) {
-                line += fmt::format(" every {} until {}", event.every, quote(event.target));
+                line += fmt::format(" every {} until {}{}", event.every, event.gone ? "gone " : "", quote(event.target));
                 if (event.limit != kDefaultWaitFrames) line += fmt::format(" {}", event.limit);
             }
             break;

@@ -159,6 +159,7 @@ TEST(InputScriptFormat, EachEventWritesTheLineThatReadsItBack) {
     const InputScript script = parsed(
         "@12 tap 1.5,2\n"
         "tap 3,4 every 10 until \"名前\" 600\n"
+        "tap 3,4 every 5 until gone Reward\n"
         "+0 hold \"A b\" 0.25\n"
         "drag 1,2 3,4 2\n"
         "text \"a\\\"b\\\\c\\nd\"\n"
