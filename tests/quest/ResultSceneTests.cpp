@@ -525,6 +525,43 @@ TEST_F(ResultTest, TheScreenAsThePlayerSeesItAtTheGaugeAndAtTheRewards) {
     shots.shoot(frames, "story", "result-reward");
 }
 
+// The account "esoteric-up" is "result" with its esoteric skill at level 2 on the server; the
+// player held it at level 1 when the battle began. The popup draws the levels with their marks:
+// level 1 shows the first mark, level 2 the first two, each with its silver mark.
+TEST_F(ResultTest, TheEsotericLevelUpPopupShowsTheLevelBeforeAndAfterTheBattle) {
+    playAccount("esoteric-up");
+    ValueMap before = fixtureTable("../accounts/esoteric-up/tables/user_esoteric.json");
+    before["1"].asValueMap()["level"] = Value(1);
+    load<UserEsoteric>(before);
+    story().setInitEsotericLevel(1);
+    ResultScene* screen = openResult();
+    ASSERT_NE(screen, nullptr);
+    ResultSceneLayer* layer = screen->layer();
+    PopUpEsotericLevelUp* popup = layer->esotericPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(touchThroughUntil(screen, [&] { return popup->isOpen(); }));
+    settle(0.5f);
+    EXPECT_EQ(esotericLevel(), 2) << "the reply brought the stored level";
+    auto shown = [](CSLoaderEx* layout, const std::string& path) {
+        engine::Node* node = layout->searchChild(path);
+        return node && node->isVisible();
+    };
+    for (const auto& [prefix, level] : {std::pair{"background.level.prev_level_icon", 1},
+                                        std::pair{"background.level.after_level_icon", 2}}) {
+        for (int mark = 1; mark <= 3; ++mark) {
+            const std::string path = prefix + std::to_string(mark);
+            ASSERT_NE(popup->searchChild(path), nullptr) << path;
+            EXPECT_EQ(shown(popup, path), mark <= level) << path;
+            if (mark <= level) {
+                EXPECT_TRUE(shown(popup, path + ".silver")) << path;
+            }
+        }
+    }
+    shots.shoot(frames, "story", "result-esoteric-level-up");
+    touches.tapNode(popup->searchChild("close_button"));
+    EXPECT_TRUE(stepUntil([&] { return layer->isRewardStep(); }, 300)) << "the rewards follow";
+}
+
 // ---- the roads out, against the local server ----
 
 TEST_F(ResultTest, TheResultGoesToTheEndpointOfTheQuestsKind) {
