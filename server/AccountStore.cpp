@@ -189,6 +189,18 @@ std::optional<AccountStore::Purse> AccountStore::pay(int ownId, long long gold, 
     return purse;
 }
 
+bool AccountStore::payStones(int ownId, long long price, bool paidOnly) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const long long total = std::max(0LL, balance(ownId, "user_data", "real_money_point").value_or(0));
+    const long long paid = std::clamp(balance(ownId, "user_data", "pay_stone").value_or(0), 0LL, total);
+    if (price < 0 || (paidOnly ? paid : total) < price) return false;
+    const long long fromPaid = price - (paidOnly ? 0 : std::min(total - paid, price));
+    // Both move by the price within the request's transaction; together or not at all.
+    return atomically([&] {
+        return adjust(ownId, "user_data", "real_money_point", -price) && adjust(ownId, "user_data", "pay_stone", -fromPaid);
+    });
+}
+
 std::optional<long long> AccountStore::balance(int ownId, const std::string& table, const std::string& column) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement select(db_, "SELECT CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) FROM user_rows"
@@ -404,6 +416,26 @@ std::optional<AccountStore::Account> AccountStore::takeover(const std::string& t
         return std::nullopt;
     }
     return Account{static_cast<int>(select.integer(0)), select.text(1)};
+}
+
+std::string AccountStore::renewTakeover(int ownId, const std::string& password) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement select(db_, "SELECT takeover_id FROM accounts WHERE own_id = ?1");
+    if (!select.bind(1, static_cast<long long>(ownId)).step()) return {};
+    std::string takeoverId = select.text(0);
+    unsigned char salt[kSaltBytes];
+    unsigned char hash[kHashBytes];
+    unsigned char idBytes[5];
+    if (takeoverId.empty()) {
+        if (RAND_bytes(idBytes, sizeof idBytes) != 1) return {};
+        takeoverId = hex(idBytes, sizeof idBytes);
+    }
+    if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) return {};
+    Statement update(db_, "UPDATE accounts SET takeover_id = ?2, takeover_salt = ?3, takeover_hash = ?4 WHERE own_id = ?1");
+    if (!update.bind(1, static_cast<long long>(ownId)).bind(2, takeoverId).bindBlob(3, salt, kSaltBytes).bindBlob(4, hash, kHashBytes).run()) {
+        return {};
+    }
+    return takeoverId;
 }
 
 std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::string& table) {

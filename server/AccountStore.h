@@ -69,6 +69,9 @@ public:
     std::optional<Account> create();
     // The account whose takeover id and password these are.
     std::optional<Account> takeover(const std::string& takeoverId, const std::string& password);
+    // Gives the account a new takeover password, under its takeover id (a new one when it has
+    // none); the id, or "" when the store does not keep it.
+    std::string renewTakeover(int ownId, const std::string& password);
     // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
     // from the default account; nothing for a table the account does not have.
     std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
@@ -108,6 +111,9 @@ public:
     // Moves the player record's gold and rings by the amounts (relative updates); the balances
     // after it, or nothing, changing nothing, when either would fall below 0.
     std::optional<Purse> pay(int ownId, long long gold, long long rings);
+    // Spends premium stones: "real_money_point" is the whole balance, "pay_stone" its bought part;
+    // the free ones go first unless only bought ones may pay. False, changing nothing, when short.
+    bool payStones(int ownId, long long price, bool paidOnly);
     // A whole-number column of the first row of an account table; nothing when it has no row.
     std::optional<long long> balance(int ownId, const std::string& table, const std::string& column);
     // Runs `work` whole or not at all (a savepoint, inside a request's transaction or alone):

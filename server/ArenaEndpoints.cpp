@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "RewardGiver.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "RowJson.h"
@@ -18,21 +19,14 @@ using RowJson::compact;
 using RowJson::intOf;
 using RowJson::set;
 
-// Reward kinds the arena pays.
-constexpr long long kKindGold = 0;
-constexpr long long kKindStone = 1;
-constexpr long long kKindRing = 3;
-constexpr long long kKindFriendPoint = 4;
-constexpr long long kKindMaterial = 7;
-constexpr long long kKindItem = 8;
 
 using RowJson::split;
 using RowJson::textOf;
 
 }  // namespace
 
-ArenaEndpoints::ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables)
-    : accounts_(accounts), tables_(tables) {}
+ArenaEndpoints::ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables, RewardGiver& giver)
+    : accounts_(accounts), tables_(tables), giver_(giver) {}
 
 int ArenaEndpoints::classFor(int totalPoint) const {
     int best = 1;
@@ -123,59 +117,5 @@ std::vector<std::string> ArenaEndpoints::rewardsFor(int oldMaxClass, int newClas
 }
 
 std::string ArenaEndpoints::pay(int ownId, const std::vector<std::string>& rewards) {
-    std::map<const char*, long long> balances;  // user_data column -> amount
-    std::map<long long, long long> items;
-    std::map<long long, long long> materials;
-    for (const std::string& entry : rewards) {
-        const std::vector<long long> parts = RowJson::numbers(entry, ':');
-        if (parts.size() < 2) continue;
-        const long long kind = parts[0];
-        const long long id = parts[1];
-        const long long count = parts.size() > 2 ? parts[2] : 0;
-        // Currencies count their second field, stacks their third.
-        if (kind == kKindGold) balances["game_money"] += id;
-        if (kind == kKindStone) balances["real_money_point"] += id;
-        if (kind == kKindRing) balances["ring_num"] += id;
-        if (kind == kKindFriendPoint) balances["friend_point"] += id;
-        if (kind == kKindItem && count > 0) items[id] += count;
-        if (kind == kKindMaterial && count > 0) materials[id] += count;
-    }
-    std::string keys;
-    if (!balances.empty()) {
-        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-            if (rows.empty()) return false;
-            rapidjson::Document row = RowJson::parsed(rows.front());
-            for (const auto& [column, amount] : balances) {
-                RowJson::setMember(row, column, rapidjson::Value(static_cast<int64_t>(RowJson::numberOf(row, column) + amount)));
-            }
-            rows.front() = compact(row);
-            keys += ",\"game_money\":" + std::to_string(RowJson::numberOf(row, "game_money")) +
-                    ",\"point\":" + std::to_string(RowJson::numberOf(row, "real_money_point")) +
-                    ",\"ring_num\":" + std::to_string(RowJson::numberOf(row, "ring_num")) +
-                    ",\"friend_point\":" + std::to_string(RowJson::numberOf(row, "friend_point"));
-            return true;
-        });
-    }
-    for (const auto& [table, key, idColumn, counts] :
-         {std::tuple{"user_item", "item", "item_id", &items}, std::tuple{"user_material", "material", "material_id", &materials}}) {
-        if (counts->empty()) continue;
-        accounts_.editRows(ownId, table, [&, idColumn = idColumn, counts = counts](std::vector<std::string>& rows) {
-            std::map<long long, long long> left = *counts;
-            for (std::string& text : rows) {
-                rapidjson::Document row = RowJson::parsed(text);
-                auto due = left.find(RowJson::numberOf(row, idColumn));
-                if (due == left.end()) continue;
-                RowJson::setMember(row, "num", rapidjson::Value(static_cast<int64_t>(RowJson::numberOf(row, "num") + due->second)));
-                text = compact(row);
-                left.erase(due);
-            }
-            for (const auto& [id, count] : left) {
-                rows.push_back("{\"own_id\":" + std::to_string(ownId) + ",\"" + idColumn + "\":" + std::to_string(id) +
-                               ",\"num\":" + std::to_string(count) + ",\"last_insert_date\":\"" + RowJson::now() + "\"}");
-            }
-            return true;
-        });
-        if (std::optional<std::string> json = accounts_.tableJson(ownId, table)) keys += ",\"" + std::string(key) + "\":" + *json;
-    }
-    return keys;
+    return giver_.members(ownId, giver_.give(ownId, rewards));
 }

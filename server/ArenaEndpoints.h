@@ -11,6 +11,7 @@
 class AccountStore;
 class ApiRequest;
 class RouteTable;
+class RewardGiver;
 class TableFixtures;
 
 // The arena's scoring, answered from the account's "user_match" record:
@@ -21,10 +22,9 @@ class TableFixtures;
 //   classes reached follow; an owed penalty is settled. Answers the record as "match".
 //   The class rewards ("lvup_reward") of the classes reached for the first time and the middle
 //   rewards ("middle_reward_point" with "middle_reward") whose point lies above the old best
-//   total and within the new total are paid: gold, stones, rings and friend points into
-//   "user_data" (answered as "game_money", "point", "ring_num", "friend_point"), materials and
-//   items into "user_material" and "user_item" (answered as "material" and "item"); other kinds
-//   of reward are not kept by this server.
+//   total and within the new total are paid, of every kind (RewardGiver): the balances answered as
+//   "game_money", "point", "ring_num" and "friend_point", the tables that changed under their keys
+//   ("character", "equipment", "avatar", "material", "item", "card", "degree").
 //   Refused (code 91) when "add_soul" or "result" is not a whole number or "result" is neither
 //   0 nor 1, and for an account without the record.
 // The matching requests and the ranking change nothing and answer their fixtures.
@@ -35,7 +35,7 @@ public:
     // How many recent results the record keeps.
     static constexpr size_t kLatestResults = 5;
 
-    ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables);
+    ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables, RewardGiver& giver);
 
     void addRoutes(RouteTable& routes);
 
@@ -53,4 +53,5 @@ private:
 
     AccountStore& accounts_;
     const TableFixtures& tables_;
+    RewardGiver& giver_;
 };

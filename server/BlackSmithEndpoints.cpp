@@ -11,6 +11,7 @@
 #include <openssl/hmac.h>
 
 #include "AccountStore.h"
+#include "ServerClock.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
@@ -53,7 +54,7 @@ long long unixOf(const std::string& text) {
     return static_cast<long long>(std::mktime(&parts));
 }
 
-long long now() { return static_cast<long long>(std::time(nullptr)); }
+long long now() { return ServerClock::shared().now(); }
 
 }  // namespace
 

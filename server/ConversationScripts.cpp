@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ServerClock.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
@@ -31,11 +32,7 @@ std::optional<std::string> ConversationScripts::answer(const ApiRequest& request
     if (script.empty()) return std::nullopt;
 
     // Dates travel as the game's tables write them, in the server's local time.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
+    const std::string date = ServerClock::shared().nowText();
     const std::string row = "{\"own_id\":0,\"conversation_id\":" + std::to_string(number) + ",\"date\":\"" +
                             date + "\"}";
     if (!accounts_.addRow(request.ownId(), "user_conversation", number, row)) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ServerClock.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
@@ -84,7 +85,7 @@ void EquipmentWorkEndpoints::loadRules() {
 bool EquipmentWorkEndpoints::isOpen(const Window& window) {
     if (window.start < 0) return false;
     if (window.start <= 0 && window.end <= 0) return true;
-    const long long now = static_cast<long long>(std::time(nullptr));
+    const long long now = ServerClock::shared().now();
     return window.start <= now && now < window.end;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "AccountStore.h"
+#include "RewardGiver.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
@@ -54,8 +55,8 @@ std::string newEventRow(int ownId, int eventId) {
 
 }  // namespace
 
-EventEndpoints::EventEndpoints(std::string dataDir, AccountStore& accounts)
-    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+EventEndpoints::EventEndpoints(std::string dataDir, AccountStore& accounts, RewardGiver& giver)
+    : dataDir_(std::move(dataDir)), accounts_(accounts), giver_(giver) {}
 
 void EventEndpoints::loadMasters() {
     namespace fs = std::filesystem;
@@ -89,6 +90,12 @@ void EventEndpoints::loadMasters() {
             exchange.limit = list.size() < limits.size() ? number(limits[list.size()]) : 0;
             list.push_back(exchange);
         }
+        // "points,reward" joined by "_": the rewards the total points reach, in order.
+        std::vector<std::pair<long long, std::string>>& rewards = pointRewards_[static_cast<int>(numberOf(member.value, "point_id"))];
+        for (const std::string& entry : split(RowJson::textOf(member.value, "reward_data"), '_')) {
+            const size_t comma = entry.find(',');
+            if (comma != std::string::npos) rewards.emplace_back(number(entry.substr(0, comma)), entry.substr(comma + 1));
+        }
     }
     rapidjson::Document missions = rows("event_mission_master.json");
     for (const auto& member : missions.GetObject()) {
@@ -118,6 +125,13 @@ bool EventEndpoints::editEventRow(int ownId, int eventId, const std::function<bo
 }
 
 void EventEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kPointRewardPath, [this](const ApiRequest& r) {
+        std::call_once(loaded_, [this] { loadMasters(); });
+        const std::optional<long long> id = r.number("id");
+        auto period = id ? periodEvents_.find(static_cast<int>(*id)) : periodEvents_.end();
+        if (period == periodEvents_.end()) return Answer::refused("no such event period");
+        return Answer::result(pointRewards(r.ownId(), period->second));
+    });
     for (const char* path : {kPlansPath, kRegistDataPath, kMissionConfPath, kPointChangePath}) {
         routes.changes(path, [this](const ApiRequest& r) {
             return Answer::orRefused(respond(r), "no such event period, or an exchange the player cannot make");
@@ -171,6 +185,23 @@ std::optional<std::string> EventEndpoints::missions(int ownId, int eventId) {
         ids += "\"" + std::to_string(i) + "\":" + std::to_string(cleared[i]);
     }
     return "{\"event\":" + table(ownId, "user_event") + ",\"clear_mission_ids\":{" + ids + "}}";
+}
+
+std::string EventEndpoints::pointRewards(int ownId, int eventId) {
+    auto event = events_.find(eventId);
+    auto rewards = event == events_.end() ? pointRewards_.end() : pointRewards_.find(event->second.pointId);
+    std::vector<std::string> due;
+    editEventRow(ownId, eventId, [&](rapidjson::Document& row) {
+        const long long total = numberOf(row, "total_point");
+        long long index = numberOf(row, "point_reward_index");
+        while (rewards != pointRewards_.end() && index < static_cast<long long>(rewards->second.size()) &&
+               rewards->second[static_cast<size_t>(index)].first <= total) {
+            due.push_back(rewards->second[static_cast<size_t>(index++)].second);
+        }
+        RowJson::setNumber(row, "point_reward_index", index);
+        return !due.empty();
+    });
+    return "{\"event\":" + table(ownId, "user_event") + giver_.members(ownId, giver_.give(ownId, due)) + "}";
 }
 
 bool EventEndpoints::addCount(int ownId, const std::string& name, const char* idColumn, long long id, long long count) {

@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RewardGiver;
 class ApiRequest;
 class RouteTable;
 
@@ -30,14 +31,18 @@ class RouteTable;
 //   "user_item"; other kinds are counted but not kept) and answers {"event"} with the table it
 //   changed ("game_money", "material" or "item"). Anything else is refused (code 91) and changes
 //   nothing.
+// - "/event/point_reward_conf.php" {"id"}: gives the point rewards ("reward_data" of the event's
+//   point table: "total,reward" joined by "_") whose total the row's "total_point" reaches, past
+//   those "point_reward_index" counts as given; answers {"event"} and what they changed.
 class EventEndpoints {
 public:
     static constexpr const char* kPlansPath = "/event/plans_conf.php";
     static constexpr const char* kRegistDataPath = "/event/regist_data.php";
     static constexpr const char* kMissionConfPath = "/event/mission_conf.php";
     static constexpr const char* kPointChangePath = "/event/point_change_conf.php";
+    static constexpr const char* kPointRewardPath = "/event/point_reward_conf.php";
 
-    EventEndpoints(std::string dataDir, AccountStore& accounts);
+    EventEndpoints(std::string dataDir, AccountStore& accounts, RewardGiver& giver);
 
     void addRoutes(RouteTable& routes);
 
@@ -61,14 +66,18 @@ private:
     bool editEventRow(int ownId, int eventId, const std::function<bool(rapidjson::Document&)>& change);
     std::optional<std::string> pointChange(int ownId, int eventId, const rapidjson::Document& params);
     std::optional<std::string> missions(int ownId, int eventId);
+    // Gives the point rewards the row's total reaches beyond those given; the event and what changed.
+    std::string pointRewards(int ownId, int eventId);
     // Adds `count` to the row of `id` in an account table of counted things ("num").
     bool addCount(int ownId, const std::string& name, const char* idColumn, long long id, long long count);
 
     std::string dataDir_;
     AccountStore& accounts_;
+    RewardGiver& giver_;
     std::once_flag loaded_;
     std::map<int, int> periodEvents_;            // u_id -> event_id
     std::map<int, Event> events_;                // event_id -> event
     std::map<int, std::vector<Exchange>> exchanges_;  // point_id -> exchange items
+    std::map<int, std::vector<std::pair<long long, std::string>>> pointRewards_;  // point_id -> (total, reward)
     std::map<int, int> missionEvents_;           // mission_id -> event_id
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "AccountStore.h"
+#include "CharacterRules.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
@@ -51,11 +52,11 @@ std::set<long long> committed(AccountStore& accounts, int ownId) {
     return out;
 }
 
-// The row turned into another character, from its first level.
-void becomes(rapidjson::Document& row, long long characterId, long long rootId) {
+// The row turned into another character, from its first level with that character's values.
+void becomes(CharacterRules& characters, rapidjson::Document& row, long long characterId, long long rootId) {
     setNumber(row, "character_id", characterId);
     setNumber(row, "character_root_id", rootId);
-    setNumber(row, "lv", 1);
+    characters.setLevel(row, 1);
     setNumber(row, "exp", 0);
     setNumber(row, "evolution_character_id", 0);
     setNumber(row, "evolution_stage_id", 0);
@@ -63,8 +64,8 @@ void becomes(rapidjson::Document& row, long long characterId, long long rootId) 
 
 }  // namespace
 
-EvolutionEndpoints::EvolutionEndpoints(std::string dataDir, AccountStore& accounts)
-    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+EvolutionEndpoints::EvolutionEndpoints(std::string dataDir, AccountStore& accounts, CharacterRules& characters)
+    : dataDir_(std::move(dataDir)), accounts_(accounts), characters_(characters) {}
 
 void EvolutionEndpoints::loadMasters() {
     namespace fs = std::filesystem;
@@ -251,7 +252,7 @@ std::optional<std::string> EvolutionEndpoints::derive(int ownId, const rapidjson
             return checked->materialUId != 0 && numberOf(parsed(text), "u_id") == checked->materialUId;
         });
         RowJson::changeRow(rows, "u_id", checked->baseUId,
-                           [&](rapidjson::Document& row) { becomes(row, checked->target, rootId); });
+                           [&](rapidjson::Document& row) { becomes(characters_, row, checked->target, rootId); });
         return true;
     });
     const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
@@ -271,7 +272,7 @@ bool EvolutionEndpoints::finishRunning(int ownId, bool complete,
             if (complete) {
                 const long long target = numberOf(row, "evolution_character_id");
                 auto master = masters_.find(target);
-                becomes(row, target, master == masters_.end() ? target : master->second.rootId);
+                becomes(characters_, row, target, master == masters_.end() ? target : master->second.rootId);
             } else {
                 setNumber(row, "evolution_character_id", 0);
                 setNumber(row, "evolution_stage_id", 0);

@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class CharacterRules;
 class ApiRequest;
 class RouteTable;
 
@@ -45,7 +46,7 @@ public:
     static constexpr int kCodeBadRequest = 91;
     static constexpr long long kEvolutionPartyId = 12;
 
-    EvolutionEndpoints(std::string dataDir, AccountStore& accounts);
+    EvolutionEndpoints(std::string dataDir, AccountStore& accounts, CharacterRules& characters);
 
     void addRoutes(RouteTable& routes);
 
@@ -84,6 +85,7 @@ private:
 
     std::string dataDir_;
     AccountStore& accounts_;
+    CharacterRules& characters_;
     std::once_flag loaded_;
     std::map<long long, Master> masters_;
     std::map<long long, std::vector<long long>> stageQuests_;

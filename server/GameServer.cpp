@@ -18,6 +18,8 @@
 #include <rapidjson/writer.h>
 
 #include "FormBody.h"
+#include "RowJson.h"
+#include "ServerClock.h"
 
 namespace fs = std::filesystem;
 
@@ -51,18 +53,21 @@ GameServer::GameServer(Options options)
       fixtures_(options_.dataDir),
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
+      characterRules_(options_.dataDir),
+      giver_(options_.dataDir, accounts_, characterRules_),
+      actPoints_(accounts_),
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       friends_(options_.dataDir, accounts_),
       tutorials_(accounts_, fixtures_),
       loginBonus_(accounts_),
-      questResults_(accounts_, tables_, fixtures_),
+      questResults_(accounts_, tables_, fixtures_, actPoints_),
       characters_(options_.dataDir, accounts_),
       stoneShop_(options_.dataDir, accounts_, fixtures_),
       questFlow_(accounts_, tables_),
       parties_(accounts_),
-      events_(options_.dataDir, accounts_),
-      rewards_(accounts_),
+      events_(options_.dataDir, accounts_, giver_),
+      rewards_(accounts_, giver_),
       shops_(options_.dataDir, accounts_, fixtures_),
       equipment_(options_.dataDir, accounts_),
       blackSmith_(options_.dataDir, accounts_),
@@ -70,11 +75,17 @@ GameServer::GameServer(Options options)
       avatars_(options_.dataDir, accounts_),
       mainCharacter_(options_.dataDir, accounts_),
       equipmentWork_(options_.dataDir, accounts_),
-      evolution_(options_.dataDir, accounts_),
+      evolution_(options_.dataDir, accounts_, characterRules_),
       menus_(options_.dataDir, accounts_, crypto_),
-      arena_(accounts_, tables_),
+      arena_(accounts_, tables_, giver_),
       land_(accounts_, tables_),
       testPlay_(accounts_),
+      gacha_(options_.dataDir, accounts_, fixtures_, characterRules_, random_),
+      synthesis_(options_.dataDir, accounts_, characterRules_),
+      settings_(accounts_),
+      invasions_(options_.dataDir, accounts_),
+      home_(accounts_, fixtures_),
+      takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
       http_(std::make_unique<httplib::Server>()) {}
@@ -87,6 +98,11 @@ bool GameServer::setup(std::string& error) {
         return false;
     }
     if (!accounts_.open(options_.accountStorePath, error)) return false;
+    if (!ServerClock::shared().setToday(options_.today)) {
+        error = "\"" + options_.today + "\" is no day (YYYY-MM-DD)";
+        return false;
+    }
+    if (options_.seed) random_.seed(*options_.seed);
     addRoutes();
     if (!routes_.duplicates().empty()) {
         error = "the path " + routes_.duplicates().front() + " has two routes";
@@ -126,8 +142,22 @@ bool GameServer::setup(std::string& error) {
                 res.set_content(error, "text/plain");
                 return;
             }
+            ServerClock::shared().setToday(options_.today);
         }
         res.set_content("ok", "text/plain");
+    });
+    // The body is the clock's day ("YYYY-MM-DD"), or nothing for the machine's date.
+    s.Post("/__control/today", [](const httplib::Request& req, httplib::Response& res) {
+        const bool set = ServerClock::shared().setToday(req.body);
+        res.status = set ? 200 : 400;
+        res.set_content(set ? "ok" : "no day", "text/plain");
+    });
+    // The body is the draws' seed, a whole number.
+    s.Post("/__control/seed", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::optional<long long> seed = RowJson::wholeNumber(req.body);
+        if (seed) random_.seed(static_cast<uint64_t>(*seed));
+        res.status = seed ? 200 : 400;
+        res.set_content(seed ? "ok" : "no seed", "text/plain");
     });
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(log_.json(), "application/json");
@@ -304,7 +334,6 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request, cons
 }
 
 void GameServer::addRoutes() {
-    auto text = [](const ApiRequest& r, const char* key) { return r.text(key); };
     auto reply = [](const std::vector<std::pair<std::string, std::string>>& strings, int ownId) {
         rapidjson::StringBuffer buf;
         rapidjson::Writer<rapidjson::StringBuffer> w(buf);
@@ -327,11 +356,6 @@ void GameServer::addRoutes() {
         std::optional<AccountStore::Account> account = uuid.empty() ? accounts_.create() : accounts_.find(uuid);
         if (!account) return Answer::refused(kCodeUnknownAccount, "the store holds no account of the uuid");
         return Answer::result(reply({{"uuid", account->uuid}}, account->ownId));
-    });
-    routes_.deviceReads(kTakeoverPath, [this, reply, text](const ApiRequest& r) {
-        std::optional<AccountStore::Account> account = accounts_.takeover(text(r, "id"), text(r, "pass"));
-        if (!account) return Answer::result(reply({{"state", "failure"}}, 0));
-        return Answer::result(reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId));
     });
 
     // The tables: master and rule tables are the game's, the same for everyone; user tables are
@@ -370,21 +394,7 @@ void GameServer::addRoutes() {
             return Answer::orRefused(fixtures_.result(r.path(), r.data()), "the reply's file is missing");
         });
     }
-    // Player data this server does not yet decide from the account; each of these goes as its
-    // endpoint class takes it over.
-    for (const char* path : {"/gacha/conf.php", "/gacha/retry_conf.php", "/gacha/retry_get.php",
-                             "/item_data/character/synthesis_conf.php", "/item_data/character/element_synthesis_conf.php",
-                             "/invasion/entry.php", "/invasion/success_conf.php", "/invasion/failure_conf.php",
-                             "/user/set_setting.php", "/user/update_act_pt.php", "/user/update_check.php",
-                             "/user/update_push_id.php", "/home/get_view_config.php", "/home/perform_helper_bonus.php",
-                             "/expedition/start_conf.php", "/expedition/end_conf.php", "/expedition/cancel_conf.php",
-                             "/event/point_reward_conf.php", "/item_data/equipment/change_conf.php",
-                             "/item_data/esoteric/set_word_conf.php", "/item_data/item/sell_conf.php", "/quest/game_over.php",
-                             "/quest/retire.php", "/take_over/create_pass.php", "/build/info_init.php"}) {
-        routes_.changes(path, [this](const ApiRequest& r) {
-            return Answer::orRefused(fixtures_.result(r.path(), r.data()), "the reply's file is missing");
-        });
-    }
+    routes_.deviceReads("/user/update_check.php", [this](const ApiRequest&) { return Answer::result(tables_.updateTimes()); });
 
     tutorials_.addRoutes(routes_);
     loginBonus_.addRoutes(routes_);
@@ -411,6 +421,13 @@ void GameServer::addRoutes() {
     friends_.addRoutes(routes_);
     conversations_.addRoutes(routes_);
     money_.addRoutes(routes_);
+    actPoints_.addRoutes(routes_);
+    gacha_.addRoutes(routes_);
+    synthesis_.addRoutes(routes_);
+    settings_.addRoutes(routes_);
+    invasions_.addRoutes(routes_);
+    home_.addRoutes(routes_);
+    takeover_.addRoutes(routes_);
     actRecover_.addRoutes(routes_);
 }
 

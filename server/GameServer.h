@@ -7,6 +7,16 @@
 #include <rapidjson/fwd.h>
 
 #include "AccountStore.h"
+#include "TakeoverEndpoints.h"
+#include "SynthesisEndpoints.h"
+#include "SettingEndpoints.h"
+#include "ServerRandom.h"
+#include "RewardGiver.h"
+#include "InvasionEndpoints.h"
+#include "HomeEndpoints.h"
+#include "GachaEndpoints.h"
+#include "CharacterRules.h"
+#include "ActPoints.h"
 #include "Answer.h"
 #include "ApiRequest.h"
 #include "ActRecover.h"
@@ -60,6 +70,9 @@ public:
         std::string privateKeyPath;
         std::string accountStorePath;  // the SQLite file of the players' data
         std::string conversationScriptDir;  // the packed conversation scripts (<no>.txt)
+        std::string today;                  // "YYYY-MM-DD": the clock's day; "" for the machine's
+        std::optional<uint64_t> seed;       // the draws' seed; none: the machine's random device
+        std::string mailFile;               // where the letters the server would send go
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -70,7 +83,6 @@ public:
     static constexpr int kCodeUnknownAccount = 92;
 
     static constexpr const char* kRegistPath = "/user/regist_conf.php";
-    static constexpr const char* kTakeoverPath = "/take_over/conf.php";
 
     explicit GameServer(Options options);
     ~GameServer();
@@ -106,6 +118,10 @@ private:
     RouteTable routes_;
     TableFixtures tables_;
     AccountStore accounts_;
+    CharacterRules characterRules_;
+    ServerRandom random_;
+    RewardGiver giver_;
+    ActPoints actPoints_;
     GameMoney money_;
     ActRecover actRecover_;
     FriendEndpoints friends_;
@@ -130,6 +146,12 @@ private:
     ArenaEndpoints arena_;
     LandEndpoints land_;
     TestPlayEndpoints testPlay_;
+    GachaEndpoints gacha_;
+    SynthesisEndpoints synthesis_;
+    SettingEndpoints settings_;
+    InvasionEndpoints invasions_;
+    HomeEndpoints home_;
+    TakeoverEndpoints takeover_;
     DegreeEndpoints degrees_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

@@ -7,6 +7,8 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "PresentBox.h"
+#include "ServerClock.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "RowJson.h"
@@ -80,17 +82,44 @@ Answer LoginBonusEndpoints::perform(int ownId) {
     reply.SetObject();
     const bool runnable = boolOf(record, "runnable", true);
     set(reply, reply, "runnable", rapidjson::Value(runnable));
-    if (!boolOf(record, "due", false)) return Answer::result(compact(reply));
+    // The game day by the server's clock decides. A record the fixtures seeded carries no date
+    // yet: its "due" says whether the day it was seeded still has its bonus waiting.
+    const std::string today = ServerClock::shared().gameDay();
+    const std::string last = RowJson::textOf(record, "last_date");
+    const long long days = last.empty() ? (boolOf(record, "due", false) ? 1 : 0)
+                                        : ServerClock::daysBetween(last, today).value_or(1);
+    if (record.HasMember("due")) record.RemoveMember("due");
+    if (days <= 0) {
+        if (last.empty()) {
+            RowJson::setText(record, "last_date", today);
+            store(ownId, record);
+        }
+        return Answer::result(compact(reply));
+    }
+    if (!last.empty() && last.substr(0, 7) != today.substr(0, 7)) {
+        // A new month: a new sheet from its first day.
+        set(record, record, "day", rapidjson::Value(0));
+        set(record, record, "not_day", rapidjson::Value(0));
+        set(record, record, "salaried_days", rapidjson::Value(rapidjson::kArrayType));
+    } else if (!last.empty()) {
+        // The days missed since the last bonus may be made up, as many as the sheet has room for.
+        const int missed = static_cast<int>(std::min<long long>(days - 1, 31));
+        const int room = std::max(0, ServerClock::daysInMonth(today) - intOf(record, "day") - 1);
+        set(record, record, "not_day", rapidjson::Value(std::min(room, intOf(record, "not_day") + missed)));
+    }
+    RowJson::setText(record, "last_date", today);
     // The waiting sheets are shown once.
     for (const char* key : {"newbie", "campaign"}) {
         if (!record.HasMember(key)) continue;
         copy(reply, reply, record, key);
         record.RemoveMember(key);
     }
-    set(record, record, "due", rapidjson::Value(false));
     if (runnable) {
         const int day = intOf(record, "day") + 1;
         set(record, record, "day", rapidjson::Value(day));
+        // The day's reward waits in the present box.
+        const rapidjson::Value today = rewardOf(record, record, day);
+        if (today.IsString()) PresentBox::addReward(accounts_, ownId, today.GetString(), kPresentComment);
         rapidjson::Value month(rapidjson::kObjectType);
         set(reply, month, "day", rapidjson::Value(day));
         set(reply, month, "today_reward", rewardOf(reply, record, day));
@@ -100,13 +129,17 @@ Answer LoginBonusEndpoints::perform(int ownId) {
         monthFields(reply, month, record);
         set(reply, reply, "month", std::move(month));
     }
+    store(ownId, record);
+    return Answer::result(compact(reply));
+}
+
+void LoginBonusEndpoints::store(int ownId, const rapidjson::Document& record) {
     const std::string stored = compact(record);
     accounts_.editRows(ownId, kTable, [&stored](std::vector<std::string>& rows) {
         if (rows.empty()) return false;
         rows.front() = stored;
         return true;
     });
-    return Answer::result(compact(reply));
 }
 
 Answer LoginBonusEndpoints::salaried(int ownId, std::optional<bool> isSingle) {
@@ -163,12 +196,7 @@ Answer LoginBonusEndpoints::salaried(int ownId, std::optional<bool> isSingle) {
     }
     set(record, record, "day", rapidjson::Value(day + filled));
     set(record, record, "not_day", rapidjson::Value(notDay - filled));
-    const std::string stored = compact(record);
-    accounts_.editRows(ownId, kTable, [&stored](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rows.front() = stored;
-        return true;
-    });
+    store(ownId, record);
     set(reply, reply, "day", rapidjson::Value(day + filled));
     set(reply, reply, "not_day", rapidjson::Value(notDay - filled));
     set(reply, reply, "today_rewards", std::move(rewards));

@@ -12,6 +12,7 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ActPoints.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
@@ -94,17 +95,26 @@ void addStock(Rows& rows, const char* key, const std::map<long long, long long>&
 
 }  // namespace
 
-QuestResult::QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures)
-    : accounts_(accounts), tables_(tables), fixtures_(fixtures) {}
+QuestResult::QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures,
+                         ActPoints& actPoints)
+    : accounts_(accounts), tables_(tables), fixtures_(fixtures), actPoints_(actPoints) {}
 
 void QuestResult::addRoutes(RouteTable& routes) {
     // The quest's battle (its waves, drops and rewards) is the quest's own, the same for every
     // player; the account keeps the one it entered until the result.
-    routes.changes(kEntryPath, [this](const ApiRequest& r) {
-        std::optional<std::string> battle = fixtures_.result(kEntryPath, r.data());
-        if (!battle) return Answer::refused("the quest has no battle");
-        rememberEntry(r.ownId(), *battle);
-        return Answer::result(std::move(*battle));
+    routes.changes(kEntryPath, [this](const ApiRequest& r) { return enter(r); });
+    routes.changes(kGameOverPath, [this](const ApiRequest& r) {
+        // The battle is lost: the entry goes, and the reply carries it one last time, its drops
+        // forfeited.
+        const std::vector<std::string> entries = accounts_.rows(r.ownId(), kEntryTable);
+        rapidjson::Document lost = RowJson::parsed(entries.empty() ? "{}" : entries.front());
+        if (lost.HasMember("enemy_drop_data")) RowJson::setText(lost, "enemy_drop_data", "");
+        forgetEntry(r.ownId());
+        return Answer::result("{\"entry\":" + compact(lost) + "}");
+    });
+    routes.changes(kRetirePath, [this](const ApiRequest& r) {
+        forgetEntry(r.ownId());
+        return Answer::result("{}");
     });
     for (const char* path : {kResultPath, kCharacterResultPath, kEventResultPath}) {
         routes.changes(path, [this](const ApiRequest& r) { return Answer::orRefused(answer(r), "the result has no reply"); });
@@ -128,6 +138,29 @@ float QuestResult::rateOf(int rank) {
         case 4: return 1.2f;
         default: return 1.0f;
     }
+}
+
+Answer QuestResult::enter(const ApiRequest& request) {
+    std::optional<std::string> battle = fixtures_.result(kEntryPath, request.data());
+    rapidjson::Document reply = RowJson::parsed(battle.value_or(""));
+    if (!battle || !reply.HasMember("entry")) return Answer::refused("the quest has no battle");
+    auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
+    const long long questId = request.number("quest_id").value_or(0);
+    const long long cost = quests.count(questId) ? numberOf(quests[questId], "actpt") : 0;
+    const std::optional<std::string> status = actPoints_.spend(request.ownId(), cost);
+    if (!status) return Answer::refused("too few action points for the quest");
+    // The account's own status after the cost, in place of the battle file's.
+    RowJson::setMember(reply, "status", rapidjson::Value(RowJson::parsed(*status), reply.GetAllocator()));
+    const std::string answered = compact(reply);
+    rememberEntry(request.ownId(), answered);
+    return Answer::result(answered);
+}
+
+void QuestResult::forgetEntry(int ownId) {
+    accounts_.editRows(ownId, kEntryTable, [](std::vector<std::string>& rows) {
+        rows.clear();
+        return true;
+    });
 }
 
 void QuestResult::rememberEntry(int ownId, const std::string& resultJson) {
@@ -196,6 +229,13 @@ std::optional<std::string> QuestResult::answer(const ApiRequest& request) {
         }
         texts = rows.texts();
         return true;
+    });
+    // Each won battle moves every invasion of the account on by one.
+    accounts_.editRows(ownId, "user_invasion", [&](std::vector<std::string>& texts) {
+        RowJson::Rows rows(texts);
+        for (auto& row : rows.list) setNumber(row, "progress", numberOf(row, "progress") + 1);
+        texts = rows.texts();
+        return !rows.list.empty();
     });
     // Experience and the levels it reaches.
     std::map<long long, long long> expOfLevel;

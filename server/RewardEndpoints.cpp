@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "RewardGiver.h"
+#include "ServerClock.h"
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "RowJson.h"
@@ -17,19 +19,6 @@ using RowJson::set;
 using RowJson::textOf;
 
 bool boolOf(const rapidjson::Value& object, const char* key) { return RowJson::boolOf(object, key, false); }
-
-// "2037-12-31 00:00:00" as local Unix time; -1 for anything else.
-long dateOf(const std::string& text) {
-    std::tm tm{};
-    if (sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min,
-               &tm.tm_sec) != 6) {
-        return -1;
-    }
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_isdst = -1;
-    return static_cast<long>(std::mktime(&tm));
-}
 
 // The reward string of a present: kind, id and count as the game reads them.
 std::string rewardOf(const rapidjson::Value& row) {
@@ -48,7 +37,7 @@ std::string rewardOf(const rapidjson::Value& row) {
 
 }  // namespace
 
-RewardEndpoints::RewardEndpoints(AccountStore& accounts) : accounts_(accounts) {}
+RewardEndpoints::RewardEndpoints(AccountStore& accounts, RewardGiver& giver) : accounts_(accounts), giver_(giver) {}
 
 void RewardEndpoints::addRoutes(RouteTable& routes) {
     routes.changes(kReceivePath, [this](const ApiRequest& r) { return Answer::result(receive(r.ownId(), r.params())); });
@@ -67,21 +56,20 @@ void RewardEndpoints::addRoutes(RouteTable& routes) {
 std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& params) {
     const bool one = params.IsObject() && params.HasMember("present_unique_id");
     const int wanted = one ? intOf(params, "present_unique_id") : 0;
-    const long now = static_cast<long>(std::time(nullptr));
+    const long long now = ServerClock::shared().now();
     rapidjson::Document reply;
     reply.SetObject();
     rapidjson::Value deleted(rapidjson::kArrayType);
     rapidjson::Value sources(rapidjson::kArrayType);
     std::vector<std::string> receipts;
-    long gold = 0;
-    long stones = 0;
+    std::vector<std::string> rewards;
     accounts_.editRows(ownId, kPresentTable, [&](std::vector<std::string>& rows) {
         std::vector<std::string> kept;
         for (const std::string& text : rows) {
             rapidjson::Document row;
             row.Parse(text.c_str());
             const bool due = !row.HasParseError() && row.IsObject() && (!one || intOf(row, "u_id") == wanted) &&
-                             dateOf(textOf(row, "end_date")) > now;
+                             ServerClock::dateOf(textOf(row, "end_date")) > now;
             if (!due) {
                 kept.push_back(text);
                 continue;
@@ -89,8 +77,7 @@ std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& param
             deleted.PushBack(intOf(row, "u_id"), reply.GetAllocator());
             const std::string reward = rewardOf(row);
             sources.PushBack(rapidjson::Value(reward.c_str(), reply.GetAllocator()), reply.GetAllocator());
-            if (intOf(row, "kind") == 0) gold += intOf(row, "value1");
-            if (intOf(row, "kind") == 1) stones += intOf(row, "value1");
+            rewards.push_back(reward);
             rapidjson::Document receipt;
             receipt.SetObject();
             for (const char* key : {"kind", "value1", "value2"}) set(receipt, receipt, key, rapidjson::Value(intOf(row, key)));
@@ -110,9 +97,7 @@ std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& param
         set(reply, reply, "failure", std::move(failure));
         return compact(reply);
     }
-    // Each balance moves by its own amount in the store, whatever else changed it meanwhile.
-    const std::optional<long long> money = accounts_.adjust(ownId, "user_data", "game_money", gold);
-    const std::optional<long long> point = accounts_.adjust(ownId, "user_data", "real_money_point", stones);
+    const RewardGiver::Given given = giver_.give(ownId, rewards);
     // An account without the history table keeps no receipts.
     accounts_.editRows(ownId, kHistoryTable, [&receipts](std::vector<std::string>& rows) {
         rows.insert(rows.end(), receipts.begin(), receipts.end());
@@ -120,8 +105,11 @@ std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& param
     });
     rapidjson::Value updates(rapidjson::kObjectType);
     const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
-    if ((gold || stones) && money && point && !record.empty()) {
+    if (given.balances && !record.empty()) {
         set(reply, updates, "data", rapidjson::Value(RowJson::parsed(record.front()), reply.GetAllocator()));
+    }
+    for (const auto& [key, table] : given.tables) {
+        set(reply, updates, key.c_str(), rapidjson::Value(RowJson::parsed(table), reply.GetAllocator()));
     }
     set(reply, reply, "deleted_present_ids", std::move(deleted));
     set(reply, reply, "user_updates", std::move(updates));

@@ -6,14 +6,16 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RewardGiver;
 class RouteTable;
 
 // The present box and the missions, answered from the account's rows:
 // - "/present/receive.php" (all, or {"present_unique_id"}): removes the received rows of
-//   "user_present" (those whose end date has passed stay), credits gold ("game_money") and
-//   stones ("real_money_point") of "user_data" and appends each receipt to
+//   "user_present" (those whose end date has passed stay), gives their rewards of every kind
+//   (RewardGiver) and appends each receipt to
 //   "user_present_history" (a table of the server's own, with the receipt's Unix time as
-//   "insert_date"); answers the deleted ids, the player record under "user_updates" "data", the
+//   "insert_date"); answers the deleted ids, the changed tables under "user_updates" (the player
+//   record as "data"), the
 //   received rewards and "is_skipped" false. A unique id the box does not hold is refused with a
 //   "failure" map.
 // - "/present/history.php": the receipts, one row each.
@@ -34,7 +36,7 @@ public:
     static constexpr const char* kHistoryTable = "user_present_history";
     static constexpr const char* kMissionTable = "user_mission";
 
-    explicit RewardEndpoints(AccountStore& accounts);
+    RewardEndpoints(AccountStore& accounts, RewardGiver& giver);
 
     void addRoutes(RouteTable& routes);
 
@@ -44,4 +46,5 @@ private:
     std::optional<std::string> complete(int ownId, const rapidjson::Document& params, bool daily);
 
     AccountStore& accounts_;
+    RewardGiver& giver_;
 };

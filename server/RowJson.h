@@ -17,6 +17,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "ServerClock.h"
+
 // The one JSON vocabulary of the server's endpoints: rows written back as compact JSON, the time
 // rows carry, and one rule for reading numbers. A whole number is a JSON integer, or a text of an
 // optional "-" and at most 18 decimal digits; anything else ("12abc", "1.5", "", true, 1.5) is no
@@ -120,15 +122,8 @@ inline void setText(rapidjson::Document& row, const char* key, const std::string
     setMember(row, key, rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), row.GetAllocator()));
 }
 
-// The time rows carry ("Y-m-d H:i:s", UTC).
-inline std::string now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+// The time rows carry ("Y-m-d H:i:s", local time, as the game reads dates), by the server's clock.
+inline std::string now() { return ServerClock::shared().nowText(); }
 
 // A row's text parsed; an empty object when it is no object.
 inline rapidjson::Document parsed(const std::string& text) {

@@ -191,16 +191,7 @@ bool ShopEndpoints::spendRings(int ownId, long long price) {
     return price >= 0 && accounts_.adjust(ownId, "user_data", "ring_num", -price).has_value();
 }
 
-bool ShopEndpoints::pay(int ownId, long long price, bool paidOnly) {
-    const Stones held = stones(ownId);
-    if (price < 0 || (paidOnly ? held.paid : held.paid + held.free) < price) return false;
-    const long long fromPaid = price - (paidOnly ? 0 : std::min(held.free, price));
-    // Both move by the price within the request's transaction; together or not at all.
-    return accounts_.atomically([&] {
-        return accounts_.adjust(ownId, "user_data", "real_money_point", -price) &&
-               accounts_.adjust(ownId, "user_data", "pay_stone", -fromPaid);
-    });
-}
+bool ShopEndpoints::pay(int ownId, long long price, bool paidOnly) { return accounts_.payStones(ownId, price, paidOnly); }
 
 std::vector<int> ShopEndpoints::avatarsOf(const rapidjson::Value& offer) const {
     const long long setId = numberOf(offer, "set_id");

@@ -33,6 +33,21 @@ inline size_t fixtureRows(const std::string& table) {
     return rows.size() - rows.count("update_time");
 }
 
+// Scripts the committed reply of an endpoint path ("/gacha/conf.php" reads gacha/conf.json of the
+// server's data folder) for its next `times` requests: for tests of how a table takes a reply of the
+// Part's shape, where the server's own answer follows the account's rows (or it decides none, for
+// requests no screen sends). False when the file is missing or the script is refused.
+inline bool answerFromFixture(support::LocalServer& server, const std::string& path, int times = 1) {
+    const std::string name = path.substr(1, path.size() - 5);
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../server/data" / (name + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    if (text.str().empty()) return false;
+    std::string replies;
+    for (int i = 0; i < times; ++i) replies += std::string(i ? "," : "") + "{\"result\": " + text.str() + "}";
+    return server.script(path, "[" + replies + "]");
+}
+
 // The table names the loaders ask for, in the order of their batches.
 std::vector<std::string> names(const std::string& list);
 

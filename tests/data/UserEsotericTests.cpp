@@ -88,6 +88,9 @@ TEST_F(EsotericTest, ChoosingTheActiveSkill) {
 }
 
 TEST_F(EsotericTest, SettingChaosWordsReplacesTheRow) {
+    // No screen sets chaos words and the server decides none: the committed reply of the path,
+    // filled from each request.
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserEsoteric::kSetWordConfPath, 2));
     ASSERT_TRUE(skills->setWordConfRequest(1, {5, 12}));
     EXPECT_EQ(skills->getValueFromPrimaryKey(1)->chaos_word_ids(), "3") << "nothing before the reply";
     ASSERT_TRUE(stepUntilIdle());

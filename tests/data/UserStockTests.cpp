@@ -217,6 +217,8 @@ TEST_F(StockTest, CardAndItemSalesEndInState2WithTheGoldAsTheirReplyHasIt) {
     EXPECT_EQ(popup("UnexpectedErrorPopup"), nullptr) << "a card reply needs no gold";
 
     UserItem* items = UserItem::_instance;
+    // No screen sells items and the server decides no item sale: the committed reply.
+    ASSERT_TRUE(datatest::answerFromFixture(*server, "/item_data/item/sell_conf.php"));
     ASSERT_TRUE(items->sellConfRequest({1}, {4}));
     ASSERT_TRUE(stepUntil([&] { return items->getRequestState() != BaseSellReply::kStatePosted; }));
     EXPECT_EQ(items->getRequestState(), BaseSellReply::kStateNotApplied);

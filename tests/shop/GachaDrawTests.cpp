@@ -10,6 +10,7 @@
 #include "engine/Settings.h"
 #include "engine/UserDefaults.h"
 #include "lib/AppUtils.h"
+#include "lib/JSON.h"
 #include "lwf/Movie.h"
 #include "lwf/Player.h"
 #include "shop/GachaFlashScene.h"
@@ -584,7 +585,11 @@ TEST_F(GachaDrawTest, AnUndecidedRetryIsRedrawnAndThenKeptAgainstTheServer) {
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(params(UserGacha::kRetryConfPath),
               (engine::ValueMap{{"id", engine::Value(6603)}, {"cnt", engine::Value(10)}}));
-    EXPECT_EQ(flash->getAnimation()->characterIds().front(), 5603);
+    // The new ten as the server drew them (its tests hold its store to its replies).
+    const engine::ValueVector redrawn =
+        qfn::JSON::decodeArrayFromString(UserGacha::getOrCreate()->getValueFromPrimaryKey(6603)->last_character_list());
+    ASSERT_FALSE(redrawn.empty());
+    EXPECT_EQ(flash->getAnimation()->characterIds().front(), redrawn.front().asValueMap().at("character_id").asInt());
     EXPECT_TRUE(flash->isRetryPending());
 
     // Confirm, Back and the back key all ask for the decision.
