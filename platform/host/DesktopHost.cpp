@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
+#include "host/LabelReport.h"
 #include "host/SceneTreePrinter.h"
 #include "host/Window.h"
 
@@ -140,6 +142,10 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");
             options.screenshot = value;
+        } else if (name == "--labels") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a file path");
+            options.labels = value;
         } else {
             error = "unknown argument \"" + args[i] + "\"";
             return false;
@@ -161,6 +167,8 @@ std::string DesktopHost::usage() {
            "  --tap X,Y@F         tap at X,Y (design points, y up) once F frames have run; repeatable\n"
            "  --screenshot PATH   write the last frame as a PNG\n"
            "  --tree              print the final scene tree\n"
+           "  --labels PATH       write what the last frame shows of its texts (JSON: where each\n"
+           "                      label drew, its box and button, what covers it, where two meet)\n"
            "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
            "  --account NAME      play that fixture account of the server ('new' registers one)\n"
            "  --battle QUEST      the development start of a quest battle (--screen battle:QUEST)\n"
@@ -199,6 +207,10 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
                                                                            : render::FrameRenderer::Mode::Null);
     if (window) renderer.setFrameViewer([&window](const engine::Texture& frame) { window->present(frame); });
     if (options_.seed) engine::RandomSource::shared().setSeed(*options_.seed);
+    // A headless run with a frame count is looked at only in its last frame: drawing that one
+    // alone saves nearly all of its time.
+    const bool lastFrameOnly = !window && options_.frames > 0;
+    director.setRasterizingFrames(!lastFrameOnly);
 
     engine::Scene* first = firstScene_ ? firstScene_() : nullptr;
     if (!first) {
@@ -255,6 +267,10 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     }
 
     if (audible) audio::WavOutput::shared().close();
+    if (lastFrameOnly) {
+        director.setRasterizingFrames(true);
+        if (framesRun_ > 0) director.redrawFrame();
+    }
 
     int code = 0;
     for (; tapIndex < options_.taps.size(); ++tapIndex) {
@@ -266,6 +282,14 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         SceneTreePrinter printer;
         if (engine::Scene* scene = director.runningScene()) printer.print(*scene, out);
         if (engine::Node* overlay = director.notificationNode()) printer.print(*overlay, out);
+    }
+    if (!options_.labels.empty()) {
+        std::ofstream file(options_.labels, std::ios::binary | std::ios::trunc);
+        file << LabelReport::captureFrame().toJson();
+        if (!file) {
+            err << "game: no label report: cannot write " << options_.labels << "\n";
+            code = 1;
+        }
     }
     if (!options_.screenshot.empty()) {
         std::string error;

@@ -32,6 +32,7 @@ struct HostOptions {
     std::vector<ScriptedTap> taps;
     std::string screenshot;  // PNG of the last frame, when set
     bool tree = false;       // print the final scene tree
+    std::string labels;      // where the last frame's label report goes (JSON), when set
     bool help = false;
     // The game's own options, passed on unread: the screen to open ("NAME[:ARG...]") and the
     // account to play.
