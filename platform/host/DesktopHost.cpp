@@ -104,6 +104,8 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             options.headless = true;
         } else if (name == "--tree" && !hasValue) {
             options.tree = true;
+        } else if (name == "--debug" && !hasValue) {
+            options.debug = true;
         } else if ((name == "--help" || name == "-h") && !hasValue) {
             options.help = true;
         } else if (name == "--frames") {
@@ -171,6 +173,7 @@ std::string DesktopHost::usage() {
            "                      label drew, its box and button, what covers it, where two meet)\n"
            "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
            "  --account NAME      play that fixture account of the server ('new' registers one)\n"
+           "  --debug             show the development controls (as the settings' \"development\" key does)\n"
            "  --battle QUEST      the development start of a quest battle (--screen battle:QUEST)\n"
            "  --log AREA          print every message of that log area, debug ones too; repeatable\n";
 }

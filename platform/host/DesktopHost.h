@@ -38,6 +38,7 @@ struct HostOptions {
     // account to play.
     std::string screen;
     std::string account;
+    bool debug = false;  // development controls asked for
 };
 
 // Runs the app on a desktop: a window when a display exists (and --headless is not given), the

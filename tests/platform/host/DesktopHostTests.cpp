@@ -41,7 +41,7 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(DesktopHost::parseArguments({"--headless", "--frames", "30", "--dt=0.05", "--seed", "42", "--tap",
-                                             "100,50.5@7", "--tap=1,2@3", "--screenshot", "out.png", "--tree", "--labels", "labels.json",
+                                             "100,50.5@7", "--tap=1,2@3", "--screenshot", "out.png", "--tree", "--labels", "labels.json", "--debug",
                                              "--screen", "gacha:3:1,2", "--account=roster"},
                                             o, error))
         << error;
@@ -54,6 +54,7 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_TRUE(o.tree);
     EXPECT_EQ(o.labels, "labels.json");
+    EXPECT_TRUE(o.debug);
     // The game's own options pass through as they were written.
     EXPECT_EQ(o.screen, "gacha:3:1,2");
     EXPECT_EQ(o.account, "roster");
@@ -63,6 +64,7 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.frames, 0u);
     EXPECT_FALSE(defaults.seed);
+    EXPECT_FALSE(defaults.debug);
 }
 
 TEST(DesktopHostArguments, TheBattleStartIsAScreenAndLogAreasOpen) {
