@@ -345,6 +345,15 @@ TEST_F(GachaDrawTest, TheResultShowsTheCharacterAndSwitchesBetweenItsPictures) {
     EXPECT_NE(waitFor<GachaMainScene>(), nullptr);
 }
 
+// The second of 6602 (ベリル, water) came without an element level: its element reads alone, as
+// at level 1, not "水 +-1".
+TEST_F(GachaDrawTest, ADrawnCharacterWithoutAnElementLevelShowsItsElementAlone) {
+    GachaResultScene* screen = openResult(6602, 1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(textOf(screen->getLayout(), "name.text"), "ベリル");
+    EXPECT_EQ(textOf(screen->getLayout(), "status.element.element"), "水");
+}
+
 TEST_F(GachaDrawTest, WithoutAnIllustrationThePictureStaysAndEveryLimitShows) {
     GachaResultScene* screen = openResult(6601, 4);
     ASSERT_NE(screen, nullptr);
