@@ -25,6 +25,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
+#include "java/JavaThread.h"
 #include "host/InputPlayer.h"
 #include "host/InputRecorder.h"
 #include "host/LabelReport.h"
@@ -48,7 +49,7 @@ constexpr auto kLongestReplyWait = std::chrono::seconds(10);
 void waitForRepliesOnTheWire() {
     auto onTheWire = [] {
         return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
-               engine::net::SocketIOClient::connectingCount() > 0;
+               engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
     };
     engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
