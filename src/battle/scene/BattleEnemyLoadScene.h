@@ -91,6 +91,8 @@ public:
 
     // What setData left, for the battle scene and the tests.
     bool getIsTransitionFinished() const { return transitionFinished_; }
+    // A fresh battle built before the maintenance date was known writes its file once it is.
+    bool getIsSuspendedWritePending() const { return suspendedWritePending_; }
 
 private:
     // the updates while waiting for the date
@@ -114,6 +116,7 @@ private:
 
     bool transitionFinished_ = false;
     bool switched_ = false;
+    bool suspendedWritePending_ = false;
     DebugStep debugStep_ = DebugStep::None;
     bool debugNewAccount_ = false;
 };
