@@ -51,8 +51,9 @@ public:
 
     // A wave never holds more; a longer list's extra enemies are not built.
     static constexpr int kWaveEnemyMax = 5;
-    // The key-bonus draw and the bonus kind draw: the scene's own rolls.
-    static constexpr const char* kRandomStream = "engine";
+    // The key-bonus draw and the bonus kind draw change the battle: the battle scene's stream
+    // (BattleMainScene::kRandomStream).
+    static constexpr const char* kRandomStream = "battle.scene";
     // Log category of the data the load scene refuses.
     static constexpr const char* kLogCategory = "battle";
 

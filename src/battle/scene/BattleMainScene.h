@@ -101,8 +101,11 @@ public:
     // The character screens' party popup, above the battle in the library order.
     static constexpr const char* kPartyDetailPopup = "party-detail";
     static constexpr float kSituationEffectInterval = 20.0f;
-    // The scene's own rolls (the situation chance).
-    static constexpr const char* kRandomStream = "engine";
+    // The scene's rolls that change the battle's outcome (the situation chance, the time limit,
+    // the ship's wave, the boss offsets, the deathblow): a stream of their own, so that what the
+    // player did before the battle (screens, touch effects) and the cosmetic rolls never move
+    // them, and a seed or a suspended battle replays them.
+    static constexpr const char* kRandomStream = "battle.scene";
     // The names the arena's match banner shows.
     static constexpr const char* kPlayerName = "自分の名前";
     static constexpr const char* kOpponentName = "相手の名前";
@@ -371,8 +374,8 @@ public:
     static constexpr const char* kCharacterQuestScreen = "chara-quest-select";
     static constexpr const char* kEvolutionQuestScreen = "evolution-quest";
     static constexpr const char* kEventQuestScreen = "event-quest-select";
-    // The guts-pose roll after the friend's defence.
-    static constexpr const char* kGutsPoseRandomStream = "engine";
+    // The guts-pose roll after the friend's defence: only a pose, with the other cosmetic rolls.
+    static constexpr const char* kGutsPoseRandomStream = "battle.view";
     static constexpr const char* kGutsPoseMotion = "guts_pose";
     // The game over's dimmed layer and request cover.
     static constexpr int kGameOverTag = 7;
