@@ -94,8 +94,10 @@ def actpt_popups():
 def battle_popups():
     notice("PopUpBattleSkip", "バトルスキップ", "バトルをスキップしますか？",
            [button("skip_button", "スキップ", 284 - 70, BELOW, "orange"), button("cancel_button", "キャンセル", 284 + 70, BELOW)])
-    notice("PopUpBattleEsotericError", "奥義未設定", "奥義が設定されていません。\nこのまま出発しますか？",
-           [button("skip_button", "出発する", 284 - 70, BELOW, "orange"), button("cancel_button", "キャンセル", 284 + 70, BELOW)])
+    # Its first button opens the esoteric screen; the words say so.
+    notice("PopUpBattleEsotericError", "奥義が使えません",
+           "セットした奥義には知力が足りません。\n奥義画面でセットし直してください。",
+           [button("skip_button", "奥義画面へ", 284 - 70, BELOW, "orange"), button("cancel_button", "もどる", 284 + 70, BELOW)])
 
 
 def level_popups():

@@ -150,6 +150,34 @@ TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
     EXPECT_TRUE(db()->MasterInitIsEnd()) << "the rewritten file verifies";
 }
 
+// The server writes its payloads compact, and those are read without a parse; the same payload
+// written any other way JSON allows reads the same after a parse.
+TEST_F(TableLoadingTest, ACacheFileWrittenInAnotherJsonFormStillVerifies) {
+    startAll();
+    const std::string file = cacheFile(QuestMaster::_instance);
+    const std::string text = support::TempPaths::readFile(file);
+    const size_t r = text.find("{\"r\":\""), h = text.find("\",\"h\":\"");
+    ASSERT_EQ(r, 0u);
+    ASSERT_NE(h, std::string::npos);
+    const std::string base64 = text.substr(6, h - 6);
+    const std::string signature = text.substr(h + 7, text.size() - h - 9);
+    std::string escaped = base64;
+    for (size_t at = escaped.find('/'); at != std::string::npos; at = escaped.find('/', at + 2)) escaped.insert(at, "\\");
+    ASSERT_NE(escaped, base64) << "the Base64 text has a slash to escape";
+    const std::string forms[] = {
+        "{ \"r\" : \"" + base64 + "\",\n \"h\" : \"" + signature + "\" }\n",
+        "{\"h\":\"" + signature + "\",\"r\":\"" + base64 + "\"}",
+        "{\"r\":\"" + escaped + "\",\"h\":\"" + signature + "\"}",
+    };
+    for (const std::string& form : forms) {
+        writeAll(file, form);
+        restart();
+        ASSERT_TRUE(db()->allMasterInitRequest());
+        EXPECT_TRUE(db()->MasterInitIsEnd()) << form.substr(0, 40);
+        EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
+    }
+}
+
 TEST_F(TableLoadingTest, APayloadMovedUnderAnotherTablesNameDoesNotVerify) {
     startAll();
     AvatarMaster* avatar = AvatarMaster::_instance;
