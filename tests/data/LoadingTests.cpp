@@ -210,11 +210,33 @@ TEST_F(TableLoadingTest, UpdateCheckWithOneNewStampReloadsOnlyThatTable) {
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"item_master"});
     EXPECT_TRUE(lists(kIni).empty());
     EXPECT_EQ(ItemMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("item_master")));
-    EXPECT_EQ(UserExpTableIni::_instance->getLoadState(), BaseDataTable::kStateLoaded) << "from its cache file";
+    EXPECT_EQ(UserExpTableIni::_instance->getLoadState(), BaseDataTable::kStateLoaded) << "its equal stamp keeps it";
 
     // Nothing differs now but the stamp the server still reports: the same check sends nothing.
     stamps["item_master"] = engine::Value(100);
     EXPECT_FALSE(db()->callbackUpdateCheckRequest(stamps));
+}
+
+// The player-exp table is compared like the others: a new stamp requests it (a reload from its
+// cache file would keep the last curve the build ever fetched), an equal one leaves it alone.
+TEST_F(TableLoadingTest, ThePlayerExpTableIsRequestedAgainWhenItsStampChanges) {
+    startAll();
+    ASSERT_TRUE(server->reset());
+    const std::string name = std::string(UserExpTableIni::_instance->getIniFilePathName()) + ".ini";
+    const int maxLevel = UserExpTableIni::_instance->getMaxLevel();
+    ASSERT_GT(maxLevel, 1);
+    engine::ValueMap stamps{{name, engine::Value(100)}};
+    EXPECT_EQ(ini()->callbackUpdateCheckRequest(stamps), 0);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_TRUE(lists(kIni).empty());
+    EXPECT_EQ(UserExpTableIni::_instance->getMaxLevel(), maxLevel);
+
+    stamps[name] = engine::Value(101);
+    EXPECT_EQ(ini()->callbackUpdateCheckRequest(stamps), 1);
+    EXPECT_EQ(UserExpTableIni::_instance->getMaxLevel(), 0) << "empty until the reply";
+    ASSERT_TRUE(stepUntil([&] { return ini()->initIsEnd() == 1; }));
+    EXPECT_EQ(lists(kIni), std::vector<std::string>{name});
+    EXPECT_EQ(UserExpTableIni::_instance->getMaxLevel(), maxLevel) << "the server's curve";
 }
 
 TEST_F(TableLoadingTest, RuleTableWithANewStampIsRequestedAgain) {
