@@ -428,8 +428,10 @@ void BattleMainScene::buildEffects() {
     mainEffect_ = MainEffectNode::create();
     place(mainEffect_, this, 8);
     BattleManager* manager = BattleManager::getOrCreate();
+    // The layers over the esoteric and skill buttons only time the long press that opens their
+    // detail panels: they let every touch on to the button under them, whose tap is the command.
     if (esotericButton_) {
-        esotericTouch_ = TouchLayer::create(esotericButton_->contentSize());
+        esotericTouch_ = TouchLayer::create(esotericButton_->contentSize(), false);
         if (esotericTouch_) {
             esotericTouch_->setEnabled(manager->isEsoteric());
             esotericButton_->addChild(esotericTouch_);
@@ -444,7 +446,7 @@ void BattleMainScene::buildEffects() {
         place(esotericDetail_, this, 12);
     }
     if (skillButton_) {
-        skillTouch_ = TouchLayer::create(skillButton_->contentSize());
+        skillTouch_ = TouchLayer::create(skillButton_->contentSize(), false);
         if (skillTouch_) {
             skillTouch_->setEnabled(false);
             skillButton_->addChild(skillTouch_);
