@@ -88,7 +88,11 @@ GameServer::GameServer(Options options)
       takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
-      http_(std::make_unique<httplib::Server>()) {}
+      http_(std::make_unique<httplib::Server>()) {
+    // A reply goes out as its head and then its body: with Nagle's algorithm the body waits for
+    // the client's delayed acknowledgement of the head, some 40 ms a reply.
+    http_->set_tcp_nodelay(true);
+}
 
 GameServer::~GameServer() = default;
 

@@ -24,7 +24,7 @@ namespace datatest {
 // The rows of a master table as the server's fixture holds them (its members but the stamp), so
 // that a count follows the rows other issues add.
 inline size_t fixtureRows(const std::string& table) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "../../server/data/tables/master" /
+    const std::filesystem::path file = std::filesystem::path(MIVY_SOURCE_DIR) / "server/data/tables/master" /
                                        (table + ".json");
     std::ifstream in(file);
     std::stringstream text;
@@ -39,7 +39,7 @@ inline size_t fixtureRows(const std::string& table) {
 // requests no screen sends). False when the file is missing or the script is refused.
 inline bool answerFromFixture(support::LocalServer& server, const std::string& path, int times = 1) {
     const std::string name = path.substr(1, path.size() - 5);
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../server/data" / (name + ".json"));
+    std::ifstream file(std::filesystem::path(MIVY_SOURCE_DIR) / "server/data" / (name + ".json"));
     std::stringstream text;
     text << file.rdbuf();
     if (text.str().empty()) return false;
