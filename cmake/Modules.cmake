@@ -100,7 +100,8 @@ endfunction()
 
 # mivy_test(NAME DIR dir [EXCLUDE file ...] [DEPS ...]) builds one GoogleTest program from the
 # files of DIR (but the EXCLUDEd ones, named without extension, which a shared test library
-# compiles once) and registers it.
+# compiles once) and registers it with ctest in batches (cmake/TestBatches.cmake), labelled by
+# folder.
 function(mivy_test name)
   cmake_parse_arguments(ARG "" "DIR;LABEL" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
@@ -123,11 +124,7 @@ function(mivy_test name)
   if(NOT ARG_LABEL)
     set(ARG_LABEL ${name})
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
-    DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+  mivy_test_batches(${name} LABEL ${ARG_LABEL} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # mivy_bench(NAME SOURCES ... DEPS ...)
@@ -138,4 +135,4 @@ function(mivy_bench name)
   mivy_apply_options(${name})
 endfunction()
 
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TestBatches.cmake)
