@@ -72,6 +72,25 @@ def field_backgrounds():
         ground.ellipse(x, y, 10, 5, (140, 120, 90, 255))
     ground.save("image/bg/battle/scaffold/1.png")
 
+    # The forest the conversations of the first areas stand in: a green dusk over dark trees.
+    forest = make_art.Image(W, H)
+    gradient_rows(forest, 0, H, (70, 110, 140), (190, 200, 170))
+    for x in range(W):
+        top = int(330 + 50 * math.sin(x / 40.0) + 30 * math.sin(x / 17.0 + 2))
+        for y in range(top, H):
+            forest.px[y * W + x] = [50, 95, 60, 255]
+    forest.save("image/bg/battle/main/2.png")
+
+    floor = make_art.Image(W, H)
+    for y in range(450, H):
+        t = (y - 450) / (H - 450)
+        row = [int(90 - 30 * t), int(120 - 40 * t), int(60 - 20 * t), 255]
+        floor.px[y * W:(y + 1) * W] = [list(row) for _ in range(W)]
+    for i in range(30):
+        x, y = (i * 173) % W, 470 + (i * 61) % 160
+        floor.ellipse(x, y, 14, 6, (70, 60, 40, 255))
+    floor.save("image/bg/battle/scaffold/2.png")
+
     default = make_art.Image(W, H)
     gradient_rows(default, 0, H, (60, 50, 80), (150, 110, 120))
     default.save("image/bg/default/1.png")
