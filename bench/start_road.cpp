@@ -1,5 +1,4 @@
-// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt
-// bench-sources: tests/data/AllTables.cpp
+// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt test_tables
 // The start road's table work: every table of the three master batches, the rule batch and the
 // five user batches loaded from valid cache files holding the local server's fixture tables,
 // signed as the server signs them (signature check, Base64, the table JSON parsed once, the

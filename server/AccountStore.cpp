@@ -302,13 +302,20 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
     if (takeoverId.empty() || password.empty()) {
         insert.bindNull(3).bindNull(4).bindNull(5);
     } else {
-        unsigned char salt[kSaltBytes];
-        unsigned char hash[kHashBytes];
-        if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) {
-            error = "cannot hash the takeover password";
-            return false;
+        std::string& sealed = fixtureHashes_[uuid + '\n' + password];
+        if (sealed.empty()) {
+            unsigned char salt[kSaltBytes];
+            unsigned char hash[kHashBytes];
+            if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) {
+                fixtureHashes_.erase(uuid + '\n' + password);
+                error = "cannot hash the takeover password";
+                return false;
+            }
+            sealed.assign(reinterpret_cast<const char*>(salt), kSaltBytes);
+            sealed.append(reinterpret_cast<const char*>(hash), kHashBytes);
         }
-        insert.bind(3, takeoverId).bindBlob(4, salt, kSaltBytes).bindBlob(5, hash, kHashBytes);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
+        insert.bind(3, takeoverId).bindBlob(4, bytes, kSaltBytes).bindBlob(5, bytes + kSaltBytes, kHashBytes);
     }
     if (!insert.run()) {
         error = std::string("cannot add the account: ") + sqlite3_errmsg(db_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -140,4 +141,8 @@ private:
     std::string dataDir_;
     sqlite3* db_ = nullptr;
     std::recursive_mutex mutex_;
+    // Each fixture account's salt and hash (uuid and password -> salt bytes then hash bytes),
+    // made once a process: a reset seeds every fixture account again, and hashing them all
+    // afresh was most of a reset's time.
+    std::map<std::string, std::string> fixtureHashes_;
 };

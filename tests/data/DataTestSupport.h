@@ -21,6 +21,9 @@ class Node;
 
 namespace datatest {
 
+// The master tables' batch request.
+constexpr const char* kMaster = "/master/get_master_data_v2.php";
+
 // The rows of a master table as the server's fixture holds them (its members but the stamp), so
 // that a count follows the rows other issues add.
 inline size_t fixtureRows(const std::string& table) {

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kMaster = "/master/get_master_data_v2.php";
+using datatest::kMaster;
 constexpr const char* kUser = "/user/get_user_data_v2.php";
 constexpr const char* kIni = "/ini/get_ini_data_v2.php";
 

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kPartyPath = "/user/update_user_data_party_id.php";
 constexpr const char* kStatusPath = "/user/status_conf.php";
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 class UserRecordTest : public datatest::ServerTest {
 protected:

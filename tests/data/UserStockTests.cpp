@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kMaterialSell = "/item_data/material/sell_conf.php";
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 // The counts of an id's stacks, in stack order, and whether each keeps the insert date.
 template <class Table>

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -135,13 +133,7 @@ protected:
     }
 
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     void settle(float seconds) { stepUntil([] { return false; }, static_cast<int>(seconds * 30 + 0.5f)); }
     template <class T>
@@ -198,14 +190,9 @@ protected:
             for (int f = 0; f < 15 && !done(); ++f) settle(1.0f / 30);
         }) && done();
     }
-    // Waits past the download (its transfers run in real time) and the switch to the next screen.
-    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) {
-        return stepUntil([&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return false;
-        }, maxFrames);
-    }
+    // Waits past the download (the shared wait lets its transfers end before each frame) and the
+    // switch to the next screen.
+    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) { return stepUntil(done, maxFrames); }
     template <class T>
     T* arriveAt() {
         T* screen = nullptr;

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kBonus = "fixture-login-bonus";  // day 11, today due, 5 make-up forms
-constexpr const char* kReturning = "fixture-returning";  // day 12, done today, no form, 120 stones
+// kReturning: day 12, done today, no form, 120 stones.
 
 class LoginBonusEndpointApi : public ::testing::Test {
 protected:

@@ -53,6 +53,9 @@ httplib::Client controlClient(int port) {
     return client;
 }
 
+// The server the game talks to (LocalServer::serving).
+const LocalServer* gServing = nullptr;
+
 }  // namespace
 
 LocalServer::LocalServer() : LocalServer(Options{}) {}
@@ -129,7 +132,10 @@ bool LocalServer::start() {
     return true;
 }
 
+LocalServer* LocalServer::serving() { return const_cast<LocalServer*>(gServing); }
+
 void LocalServer::stop() {
+    if (gServing == this) gServing = nullptr;
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     int status = 0;
@@ -142,6 +148,7 @@ void LocalServer::pointSettingsHere() const {
     settings.setApiHost(host());
     settings.setDownloadHost(host());
     if (realtimePort_ > 0) settings.setRealtime("127.0.0.1", realtimePort_);
+    if (running()) gServing = this;
 }
 
 bool LocalServer::script(const std::string& path, const std::string& repliesJson) {
@@ -206,6 +213,14 @@ std::vector<LocalServer::Received> LocalServer::received() {
         out.push_back(std::move(r));
     }
     return out;
+}
+
+int LocalServer::held() {
+    if (!running()) return -1;
+    httplib::Client client = controlClient(port_);
+    auto res = client.Get("/__control/held");
+    if (!res || res->status != 200) return -1;
+    return std::atoi(res->body.c_str());
 }
 
 std::vector<LocalServer::Received> LocalServer::received(const std::string& path) {
