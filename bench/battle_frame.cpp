@@ -17,8 +17,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +25,6 @@
 #include "battle/scene/BattleEnemyLoadScene.h"
 #include "battle/scene/BattleMainScene.h"
 #include "core/AppDelegate.h"
-#include "data/AllTables.h"
 #include "data/master/MainteDataManager.h"
 #include "data/master/StageMaster.h"
 #include "data/user/UserQuestEntry.h"
@@ -42,6 +39,7 @@
 #include "quest/StoryManager.h"
 #include "render/SoftwareRasterizer.h"
 #include "social/SocialServices.h"
+#include "support/FixtureTables.h"
 #include "startup/StartupServices.h"
 #include "ui/popup/UiPopupServices.h"
 
@@ -49,8 +47,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTables = MIVY_SOURCE_DIR "/server/data/tables/";
-const std::string kAccounts = MIVY_SOURCE_DIR "/server/data/accounts/";
 // The account with a full party, and the one that keeps auto on.
 constexpr const char* kAccount = "parties";
 constexpr const char* kAutoAccount = "battle-auto";
@@ -62,43 +58,20 @@ constexpr const char* kWave = "1:10,1:10,1:10,1:10,1:10,2:10";
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr int kFrames = 600;  // twenty seconds of game time
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The table's fixture: master and rule tables from the server's tables, user tables from the
-// account's (user_setting from the account that keeps auto on).
-std::string fixtureOf(const std::string& kind, const std::string& name) {
-    if (kind == "ini") return kTables + "ini" + name.substr(0, name.size() - 4) + ".json";
-    if (kind == "user") {
-        const std::string account = name == "user_setting" ? kAutoAccount : kAccount;
-        const std::string path = kAccounts + account + "/tables/" + name + ".json";
-        if (fs::exists(path)) return path;
-    }
-    return kTables + kind + "/" + name + ".json";
-}
-
-// Every table of the loaders filled from its fixture; the user data plays the full party.
+// Every table of the loaders filled from its fixture (the user tables from the account's, its
+// setting from the account that keeps auto on); the user data plays the full party.
 int loadTables() {
     int loaded = 0;
-    const std::pair<const char*, const std::vector<datatest::TableEntry>*> kinds[] = {
-        {"master", &datatest::masterTables()}, {"ini", &datatest::iniTables()}, {"user", &datatest::userTables()}};
-    for (const auto& [kind, entries] : kinds) {
-        for (const datatest::TableEntry& entry : *entries) {
-            BaseDataTable* table = entry.instance();
-            const std::string name = entry.name();
-            engine::ValueMap rows = qfn::JSON::decodeObjectFromString(readFile(fixtureOf(kind, name)));
-            if (name == "user_data") {
-                for (auto& [key, row] : rows) {
-                    if (row.type() == engine::Value::Type::Map) row.asValueMap()["party_id"] = engine::Value(kFullParty);
-                }
+    bench::forEachTable([&loaded](const std::string& kind, BaseDataTable* table, const std::string& name) {
+        const std::string account = name == "user_setting" ? kAutoAccount : kAccount;
+        engine::ValueMap rows = qfn::JSON::decodeObjectFromString(bench::readFile(bench::fixtureOf(kind, name, account)));
+        if (name == "user_data") {
+            for (auto& [key, row] : rows) {
+                if (row.type() == engine::Value::Type::Map) row.asValueMap()["party_id"] = engine::Value(kFullParty);
             }
-            loaded += !rows.empty() && table->initResponse(rows);
         }
-    }
+        loaded += !rows.empty() && table->initResponse(rows);
+    });
     return loaded;
 }
 
