@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,20 +30,12 @@
 #include "lib/HTTPHelperEx.h"
 #include "lib/Base64.h"
 #include "engine/FileSystem.h"
+#include "support/FixtureTables.h"
 #include "support/TablePayloads.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kTables = MIVY_SOURCE_DIR "/server/data/tables/";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The fixture's text as the server sends it: compact.
 std::string compact(const std::string& text) {
@@ -56,17 +46,6 @@ std::string compact(const std::string& text) {
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     doc.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
-}
-
-// The fixture file of a table: master and user tables by name (the user tables of the default
-// fixture account where the accounts live), rule tables by their path ("/lock/setting.ini").
-std::string fixtureOf(const std::string& kind, const std::string& name) {
-    if (kind == "ini") return kTables + "ini" + name.substr(0, name.size() - 4) + ".json";
-    if (kind == "user") {
-        const std::string account = MIVY_SOURCE_DIR "/server/data/accounts/returning/tables/" + name + ".json";
-        if (fs::exists(account)) return account;
-    }
-    return kTables + kind + "/" + name + ".json";
 }
 
 struct CachedTable {
@@ -83,24 +62,19 @@ std::vector<CachedTable> writeCacheFiles(int& missing) {
     missing = 0;
     const TablePayloads payloads;
     if (!payloads.ready()) return tables;
-    const std::pair<const char*, const std::vector<datatest::TableEntry>*> kinds[] = {
-        {"master", &datatest::masterTables()}, {"ini", &datatest::iniTables()}, {"user", &datatest::userTables()}};
-    for (const auto& [kind, entries] : kinds) {
-        for (const datatest::TableEntry& entry : *entries) {
-            BaseDataTable* table = entry.instance();
-            const std::string name = entry.name();
-            const std::string text = compact(readFile(fixtureOf(kind, name)));
-            if (text.empty()) {
-                ++missing;
-                continue;
-            }
-            // User tables keep no cache file of their own; theirs sit beside the others.
-            std::string path = table->makeCacheFilePath();
-            if (path.empty()) path = TableCacheFile::makePath("user/", name);
-            TableCacheFile::write(path, payloads.payload(name, text));
-            tables.push_back({table, name, path, engine::FileSystem::shared().writablePath() + path});
+    bench::forEachTable([&](const std::string& kind, BaseDataTable* table, const std::string& name) {
+        // The user tables of the default fixture account.
+        const std::string text = compact(bench::readFile(bench::fixtureOf(kind, name, "returning")));
+        if (text.empty()) {
+            ++missing;
+            return;
         }
-    }
+        // User tables keep no cache file of their own; theirs sit beside the others.
+        std::string path = table->makeCacheFilePath();
+        if (path.empty()) path = TableCacheFile::makePath("user/", name);
+        TableCacheFile::write(path, payloads.payload(name, text));
+        tables.push_back({table, name, path, engine::FileSystem::shared().writablePath() + path});
+    });
     return tables;
 }
 
@@ -131,7 +105,7 @@ std::vector<SignatureCheck> signatureChecks(const std::vector<CachedTable>& tabl
     const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
     for (const CachedTable& cached : tables) {
         rapidjson::Document payload;
-        const std::string text = readFile(cached.file);
+        const std::string text = bench::readFile(cached.file);
         payload.Parse(text.c_str(), text.size());
         if (!payload.IsObject() || !payload.HasMember("r") || !payload.HasMember("h")) continue;
         const std::vector<uint8_t> bytes = qfn::base64Decode(payload["r"].GetString());
@@ -171,7 +145,7 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
         for (const CachedTable& cached : tables) loaded += cached.table->getLoadState() == BaseDataTable::kStateLoaded;
         start = std::chrono::steady_clock::now();
         for (const CachedTable& cached : tables) {
-            const std::string text = readFile(cached.file);
+            const std::string text = bench::readFile(cached.file);
             bytes += text.size();
             rapidjson::Document doc;
             doc.Parse(text.c_str(), text.size());

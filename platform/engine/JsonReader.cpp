@@ -42,6 +42,21 @@ bool JsonReader::holdsSurrogate(const char* s, size_t length) {
     return false;
 }
 
+bool JsonReader::mayHoldSurrogate(const char* text, size_t size) {
+    const char* end = text + size;
+    // Raw bytes: the ED a surrogate's UTF-8 form starts with.
+    if (std::memchr(text, 0xED, size)) return true;
+    // Escapes: \uD800 to \uDFFF (an escaped backslash before a "u" only makes this cautious).
+    for (const char* at = text; (at = static_cast<const char*>(std::memchr(at, '\\', static_cast<size_t>(end - at))));
+         ++at) {
+        if (end - at >= 4 && at[1] == 'u' && (at[2] == 'd' || at[2] == 'D') &&
+            std::strchr("89abcdefABCDEF", at[3]) && at[3] != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 void JsonReader::describe(const rapidjson::ParseResult& result, const std::string& refused, bool bracket,
                           std::string* error) {
     if (!error) return;

@@ -59,7 +59,8 @@ public:
     class Limits {
     public:
         Limits(Handler& handler, Stream& stream, const char* text, size_t size)
-            : handler_(handler), stream_(stream), text_(text), size_(size) {}
+            : handler_(handler), stream_(stream), text_(text), size_(size),
+              surrogatesPossible_(mayHoldSurrogate(text, size)) {}
 
         bool Null() { return handler_.Null(); }
         bool Bool(bool b) { return handler_.Bool(b); }
@@ -104,7 +105,7 @@ public:
 
     private:
         bool wholeCharacters(const char* s, rapidjson::SizeType length) {
-            if (!holdsSurrogate(s, length)) return true;
+            if (!surrogatesPossible_ || !holdsSurrogate(s, length)) return true;
             problem_ = "a string holding half of a surrogate pair";
             return false;
         }
@@ -122,6 +123,9 @@ public:
         Stream& stream_;
         const char* text_;
         size_t size_;
+        // Whether any string of the text can hold a surrogate half at all: the text is searched
+        // once, before the parse, rather than every string after it.
+        bool surrogatesPossible_;
         int depth_ = 0;
         std::string problem_;
         bool refusedBracket_ = false;
@@ -134,6 +138,9 @@ private:
     static bool nearestDouble(const char* text, size_t size, size_t at, double& value);
     // Whether the decoded string holds the UTF-8 form of a code point from U+D800 to U+DFFF.
     static bool holdsSurrogate(const char* s, size_t length);
+    // False when no string of the JSON text can decode to such a code point: the text has no ED
+    // byte (which starts its UTF-8 form) and no \uD800-\uDFFF escape.
+    static bool mayHoldSurrogate(const char* text, size_t size);
     // The parse of `stream` over `text` (`size` bytes) into `handler` under the limits.
     template <unsigned Flags, class Stream, class Handler>
     static bool run(Stream& stream, const char* text, size_t size, Handler& handler, std::string* error,

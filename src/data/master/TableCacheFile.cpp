@@ -154,7 +154,7 @@ std::string TableCacheFile::signedText(const std::string& name, const std::strin
     return name + "\n" + tableJson;
 }
 
-bool TableCacheFile::verifiedText(const std::string& name, const std::string& payload, std::string& tableJson) {
+bool TableCacheFile::decodedPayload(const std::string& payload, std::string& tableJson, std::string& signature) {
     std::string_view text, signatureText;
     std::string scratch;
     PayloadFields fields;
@@ -169,10 +169,16 @@ bool TableCacheFile::verifiedText(const std::string& name, const std::string& pa
         signatureText = fields.signature();
     }
     if (!engine::Base64::decode(text, tableJson)) return false;
-    const std::string signature(signatureText);
+    signature.assign(signatureText);
+    return !signature.empty();
+}
+
+bool TableCacheFile::verifiedText(const std::string& name, const std::string& payload, std::string& tableJson) {
+    std::string signature;
+    if (!decodedPayload(payload, tableJson, signature)) return false;
     // The text signed is signedText's, digested without joining a copy of it.
     const qfn::HTTPHelper& signer = signerOf();
-    return !signature.empty() && signer.verifyDigest(signature, signer.payloadDigest({name, "\n", tableJson}));
+    return signer.verifyDigest(signature, signer.payloadDigest({name, "\n", tableJson}));
 }
 
 const qfn::HTTPHelper& TableCacheFile::signerOf() {
@@ -184,12 +190,34 @@ const qfn::HTTPHelper& TableCacheFile::signerOf() {
 
 TableCacheFile::Outcome TableCacheFile::open(const std::string& name, const std::string& payload,
                                              TableDocument& table) {
-    std::string tableJson;
-    if (!verifiedText(name, payload, tableJson)) return Outcome::kNotVerified;
+    std::string tableJson, signature;
+    if (!decodedPayload(payload, tableJson, signature)) return Outcome::kNotVerified;
+    const qfn::HTTPHelper& signer = signerOf();
     TableDocument decoded;
+    std::string digest;
+    bool parsed = false;
+    bool aside = false;
+    if (tableJson.size() >= kDigestAsideBytes) {
+        // A large table's digest is taken on a helper thread while this one parses a copy of its
+        // text: the two take about as long, and the parse changes the text it reads. Nothing is
+        // built from the document unless the signature holds.
+        std::thread digester;
+        try {
+            digester = std::thread([&] { digest = signer.payloadDigest({name, "\n", tableJson}); });
+        } catch (const std::system_error&) {
+        }
+        if (digester.joinable()) {
+            aside = true;
+            parsed = decoded.parse(std::string(tableJson));
+            digester.join();
+        }
+    }
+    if (!aside) digest = signer.payloadDigest({name, "\n", tableJson});
+    if (!signer.verifyDigest(signature, digest)) return Outcome::kNotVerified;
+    if (!aside) parsed = decoded.parse(std::move(tableJson));
     // Signed but broken (cut off, nested too deeply, not an object): the same failure as a bad
     // signature, rather than an empty table nobody could tell from a real one.
-    if (!decoded.parse(std::move(tableJson))) return Outcome::kNotAnObject;
+    if (!parsed) return Outcome::kNotAnObject;
     table.swap(decoded);
     return Outcome::kOpened;
 }

@@ -16,6 +16,10 @@ class HTTPHelper;
 // cache file.
 class TableCacheFile {
 public:
+    // A table JSON from this many bytes on has its digest taken on a helper thread while it is
+    // parsed.
+    static constexpr size_t kDigestAsideBytes = 256 * 1024;
+
     // folder + Base64(name + "v" + build version) + ".dat", relative to the writable folder.
     static std::string makePath(const std::string& folder, const std::string& name);
     // The text the server signs for the table `name`.
@@ -59,6 +63,9 @@ private:
     static void warn(const std::string& name, Outcome outcome, bool fromFile);
     // The API client's signature checker, made on first use.
     static const qfn::HTTPHelper& signerOf();
+    // The table JSON and the signature of a payload, unchecked; false for a payload of another
+    // shape, broken Base64 or no signature.
+    static bool decodedPayload(const std::string& payload, std::string& tableJson, std::string& signature);
     // The table JSON of a payload whose signature holds for the table `name`.
     static bool verifiedText(const std::string& name, const std::string& payload, std::string& tableJson);
     template <class Table>
