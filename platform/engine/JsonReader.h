@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -82,10 +83,12 @@ public:
             return handler_.RawNumber(s, length, copy);
         }
         bool String(const char* s, rapidjson::SizeType length, bool copy) {
-            return wholeCharacters(s, length) && handler_.String(s, length, copy);
+            if (RAPIDJSON_UNLIKELY(holdsSurrogate(s, length))) return refuseSurrogate();
+            return handler_.String(s, length, copy);
         }
         bool Key(const char* s, rapidjson::SizeType length, bool copy) {
-            return wholeCharacters(s, length) && handler_.Key(s, length, copy);
+            if (RAPIDJSON_UNLIKELY(holdsSurrogate(s, length))) return refuseSurrogate();
+            return handler_.Key(s, length, copy);
         }
         bool StartObject() { return enter() && handler_.StartObject(); }
         bool EndObject(rapidjson::SizeType members) {
@@ -104,8 +107,8 @@ public:
         bool refusedBracket() const { return refusedBracket_; }
 
     private:
-        bool wholeCharacters(const char* s, rapidjson::SizeType length) {
-            if (!surrogatesPossible_ || !holdsSurrogate(s, length)) return true;
+        // Out of line: strings are the parse's busiest events, and this one is rare.
+        [[gnu::noinline]] bool refuseSurrogate() {
             problem_ = "a string holding half of a surrogate pair";
             return false;
         }
@@ -136,8 +139,13 @@ private:
     // nearest double into `value`, which holds RapidJSON's reading of it. False when it is beyond
     // a double's range; a number too small for a double keeps RapidJSON's zero.
     static bool nearestDouble(const char* text, size_t size, size_t at, double& value);
-    // Whether the decoded string holds the UTF-8 form of a code point from U+D800 to U+DFFF.
-    static bool holdsSurrogate(const char* s, size_t length);
+    // Whether the decoded string holds the UTF-8 form of a code point from U+D800 to U+DFFF
+    // (ED A0..BF xx). Most strings hold no ED byte at all; the rest are looked at out of line.
+    static bool holdsSurrogate(const char* s, size_t length) {
+        const void* lead = std::memchr(s, 0xED, length);
+        return lead && surrogateFrom(static_cast<const char*>(lead), s + length);
+    }
+    static bool surrogateFrom(const char* lead, const char* end);
     // False when no string of the JSON text can decode to such a code point: the text has no ED
     // byte (which starts its UTF-8 form) and no \uD800-\uDFFF escape.
     static bool mayHoldSurrogate(const char* text, size_t size);
