@@ -3,12 +3,15 @@
 // The start road's table work: every table of the three master batches, the rule batch and the
 // five user batches loaded from valid cache files holding the local server's fixture tables,
 // signed as the server signs them (signature check, Base64, the table JSON parsed once, the
-// rows built). Side by side in the same iterations, the reference: reading the same files and
-// a raw RapidJSON parse of each. The total time per load and the ratio ("x_raw_parse") are what
-// to watch.
+// rows built), as the start road loads them: the files read and checked together, the tables
+// filled in turn. Side by side in the same iterations, the reference: reading the same files and
+// a raw RapidJSON parse of each. The medians of the time per load and their ratio ("x_raw_parse",
+// at most 2) are what to watch; "x_signatures" is the same ratio for the signature checks alone,
+// one after the other on one thread.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +26,12 @@
 #include <rapidjson/writer.h>
 
 #include "data/AllTables.h"
+#include "data/master/BaseDataManager.h"
 #include "data/master/TableCacheFile.h"
 #include "data/master/TableDocument.h"
+#include "core/HttpClientEx.h"
+#include "lib/HTTPHelperEx.h"
+#include "lib/Base64.h"
 #include "engine/FileSystem.h"
 #include "support/TablePayloads.h"
 
@@ -102,6 +109,39 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// The middle of the figures: the machine is shared, and a few iterations slowed by others would
+// move a mean far more than a median.
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// What every table's signature check needs, taken apart from the load: the signature and the hex
+// digest of the signed text, so that the checks alone can be timed (the part of the load no
+// work on the rest can remove).
+struct SignatureCheck {
+    std::string signature;
+    std::string digest;
+};
+
+std::vector<SignatureCheck> signatureChecks(const std::vector<CachedTable>& tables) {
+    std::vector<SignatureCheck> checks;
+    HttpClientEx::getInstance();
+    if (!HTTPHelperEx::_instance) HTTPHelperEx::createInstance();
+    const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
+    for (const CachedTable& cached : tables) {
+        rapidjson::Document payload;
+        const std::string text = readFile(cached.file);
+        payload.Parse(text.c_str(), text.size());
+        if (!payload.IsObject() || !payload.HasMember("r") || !payload.HasMember("h")) continue;
+        const std::vector<uint8_t> bytes = qfn::base64Decode(payload["r"].GetString());
+        const std::string json(bytes.begin(), bytes.end());
+        checks.push_back({payload["h"].GetString(), signer.payloadDigest({cached.name, "\n", json})});
+    }
+    return checks;
+}
+
 void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("start_road_bench_{}", ::getpid());
     fs::create_directories(folder);
@@ -112,19 +152,24 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
         state.SkipWithError("no cache file could be signed (no development key pair?)");
         return;
     }
-    double ours = 0;
-    double reference = 0;
+    const std::vector<SignatureCheck> checks = signatureChecks(tables);
+    const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
+    std::vector<double> ours, reference, signatures;
     int loaded = 0;
+    int verified = 0;
     size_t bytes = 0;
     for (auto _ : state) {
         loaded = 0;
         bytes = 0;
         auto start = std::chrono::steady_clock::now();
+        // As the start road loads the tables of its cache files.
+        BaseDataManager::BatchList list;
         for (const CachedTable& cached : tables) {
-            TableDocument json;
-            if (TableCacheFile::read(cached.path, cached.name, json) && cached.table->initResponse(json)) ++loaded;
+            BaseDataManager::queueCacheFile(list, cached.table, cached.path, cached.name, nullptr);
         }
-        ours += seconds(start);
+        BaseDataManager::loadCacheFiles(list);
+        ours.push_back(seconds(start));
+        for (const CachedTable& cached : tables) loaded += cached.table->getLoadState() == BaseDataTable::kStateLoaded;
         start = std::chrono::steady_clock::now();
         for (const CachedTable& cached : tables) {
             const std::string text = readFile(cached.file);
@@ -133,16 +178,25 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
             doc.Parse(text.c_str(), text.size());
             benchmark::DoNotOptimize(doc.IsObject());
         }
-        reference += seconds(start);
+        reference.push_back(seconds(start));
+        verified = 0;
+        start = std::chrono::steady_clock::now();
+        for (const SignatureCheck& check : checks) verified += signer.verifyDigest(check.signature, check.digest);
+        signatures.push_back(seconds(start));
     }
-    const double n = static_cast<double>(state.iterations());
+    const double oursMedian = median(ours), referenceMedian = median(reference), signaturesMedian = median(signatures);
     state.counters["tables"] = static_cast<double>(tables.size());
     state.counters["loaded"] = loaded;
     state.counters["no_fixture"] = missing;
     state.counters["cache_kb"] = static_cast<double>(bytes) / 1024.0;
-    state.counters["total_ms"] = ours / n * 1e3;
-    state.counters["raw_parse_ms"] = reference / n * 1e3;
-    state.counters["x_raw_parse"] = ours / reference;
+    state.counters["total_ms"] = oursMedian * 1e3;
+    state.counters["raw_parse_ms"] = referenceMedian * 1e3;
+    state.counters["x_raw_parse"] = oursMedian / referenceMedian;
+    // The signature checks one after the other, on one thread, beside the same reference: the
+    // load spreads them over a few threads, and nothing else can make them cheaper.
+    state.counters["signatures_verified"] = verified;
+    state.counters["signatures_ms"] = signaturesMedian * 1e3;
+    state.counters["x_signatures"] = signaturesMedian / referenceMedian;
     datatest::destroyAllTables();
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -78,6 +78,9 @@ function(mivy_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Fixture files are found from the checkout's root, not from __FILE__, which the compile
+  # cache may have made relative to the build tree.
+  target_compile_definitions(${name} PRIVATE MIVY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   mivy_apply_options(${name})
   if(NOT ARG_LABEL)
     set(ARG_LABEL ${name})

@@ -6,7 +6,11 @@
 
 #include <rapidjson/document.h>
 
+#include "Answer.h"
+
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 class TableFixtures;
 
 // The arena's scoring, answered from the account's "user_match" record:
@@ -33,12 +37,10 @@ public:
 
     ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables);
 
-    // The result JSON for the account of the uuid; nothing for other paths or for a refusal
-    // (`code` set).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
+    Answer matchResult(const ApiRequest& request);
     // The class a soul total stands in.
     int classFor(int totalPoint) const;
     // The reward entries ("kind:id:count") a total's move pays: the class rewards of the classes
@@ -47,7 +49,7 @@ private:
     std::vector<std::string> rewardsFor(int oldMaxClass, int newClass, int oldMaxPoint, int newTotal) const;
     // Pays the entries into the account; the reply's keys of what changed, each with its leading
     // comma.
-    std::string pay(int ownId, const std::string& uuid, const std::vector<std::string>& rewards);
+    std::string pay(int ownId, const std::vector<std::string>& rewards);
 
     AccountStore& accounts_;
     const TableFixtures& tables_;

@@ -10,6 +10,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The limited-time events' endpoints, each with {"id": an event period ("u_id" of
 // event_management_master)}, answered from the account's "user_event" rows (and "user_quest"
@@ -37,10 +39,7 @@ public:
 
     EventEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (`code` set).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Exchange {
@@ -54,13 +53,14 @@ private:
         int pointId = 0;
     };
     void loadMasters();
+    // The result JSON of the request; nothing for a refusal.
+    std::optional<std::string> respond(const ApiRequest& request);
     // The account's table as the game reads it, or "{}".
-    std::string table(const std::string& uuid, const std::string& name);
+    std::string table(int ownId, const std::string& name);
     // Changes the player's row of the event (added when missing); false when `change` declines.
     bool editEventRow(int ownId, int eventId, const std::function<bool(rapidjson::Document&)>& change);
-    std::optional<std::string> pointChange(const std::string& uuid, int ownId, int eventId, const rapidjson::Document& params,
-                                           int& code);
-    std::optional<std::string> missions(const std::string& uuid, int ownId, int eventId);
+    std::optional<std::string> pointChange(int ownId, int eventId, const rapidjson::Document& params);
+    std::optional<std::string> missions(int ownId, int eventId);
     // Adds `count` to the row of `id` in an account table of counted things ("num").
     bool addCount(int ownId, const std::string& name, const char* idColumn, long long id, long long count);
 

@@ -10,6 +10,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The evolution's endpoints, answered from the requesting account's rows (routes, stages and
 // prices as the character master, the stage master and the rule table "/character/evolution"
@@ -45,10 +47,7 @@ public:
 
     EvolutionEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     // One kind of route of a character, entry n for route n.

@@ -5,7 +5,10 @@
 
 #include <rapidjson/document.h>
 
+#include "Answer.h"
+
 class AccountStore;
+class RouteTable;
 
 // The login-bonus endpoints, answered from the account's "user_login_bonus" record (a table of
 // the server's own; the game never loads it): the month's rewards and special reward, the days
@@ -19,7 +22,7 @@ class AccountStore;
 //   pay, with the make-up item while the account holds a day's worth of it, else with stones;
 //   lowers the account's "user_item" count or "user_data" "real_money_point" and appends the
 //   filled days to the paid-leave days. Refused (code 91) when nothing can be filled or paid.
-// An account without the record answers the fixtures (nothing to perform) and refuses make-ups.
+// An account without the record has nothing to perform ({}) and no month to show or make up.
 class LoginBonusEndpoints {
 public:
     static constexpr const char* kPerformPath = "/login_bonus/perform.php";
@@ -29,14 +32,14 @@ public:
 
     explicit LoginBonusEndpoints(AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, for an account
-    // without the record (`code` stays 0: the fixture answers) or for a refusal (`code` set).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
-    std::optional<std::string> perform(int ownId, rapidjson::Document& record);
-    std::optional<std::string> salaried(int ownId, rapidjson::Document& record, bool single, int& code);
+    // The account's record; nothing when it has none.
+    std::optional<rapidjson::Document> record(int ownId);
+    Answer perform(int ownId);
+    Answer setting(int ownId);
+    Answer salaried(int ownId, std::optional<bool> single);
 
     AccountStore& accounts_;
 };

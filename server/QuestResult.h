@@ -6,6 +6,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 class Fixtures;
 class TableFixtures;
 
@@ -30,19 +32,18 @@ public:
 
     QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures);
 
-    static bool isResultPath(const std::string& path);
-    // Keeps the "entry" record of an entry reply for the account of the uuid.
-    void rememberEntry(const std::string& uuid, const std::string& resultJson);
-    // The result JSON of a result path for the account of the uuid; nothing when the endpoint
-    // has no fixture.
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params, const std::string& uuid,
-                                      const std::string& paramsJson);
+    void addRoutes(RouteTable& routes);
 
     // The rank of a clear turn against "a:b:c".
     static int rankOf(int clearTurn, const std::string& rankClearTurn);
     static float rateOf(int rank);
 
 private:
+    // Keeps the "entry" record of an entry reply for the account.
+    void rememberEntry(int ownId, const std::string& resultJson);
+    // The result JSON of a result path for the account; nothing when the endpoint has no fixture.
+    std::optional<std::string> answer(const ApiRequest& request);
+
     AccountStore& accounts_;
     const TableFixtures& tables_;
     const Fixtures& fixtures_;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 
 namespace {
@@ -12,16 +14,9 @@ using RowJson::compact;
 using RowJson::intOf;
 using RowJson::set;
 
-constexpr int kCodeBadRequest = 91;
+using RowJson::textOf;
 
-bool boolOf(const rapidjson::Value& object, const char* key) {
-    return object.IsObject() && object.HasMember(key) && object[key].IsBool() && object[key].GetBool();
-}
-
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
-    return object[key].GetString();
-}
+bool boolOf(const rapidjson::Value& object, const char* key) { return RowJson::boolOf(object, key, false); }
 
 // "2037-12-31 00:00:00" as local Unix time; -1 for anything else.
 long dateOf(const std::string& text) {
@@ -55,28 +50,21 @@ std::string rewardOf(const rapidjson::Value& row) {
 
 RewardEndpoints::RewardEndpoints(AccountStore& accounts) : accounts_(accounts) {}
 
-std::optional<std::string> RewardEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                   const std::string& uuid, int& code) {
-    const bool isReceive = path == kReceivePath;
-    const bool isHistory = path == kHistoryPath;
-    const bool isGet = path == kMissionGetPath;
-    const bool isNormal = path == kCompleteNormalPath;
-    const bool isDaily = path == kCompleteDailyPath;
-    if (!isReceive && !isHistory && !isGet && !isNormal && !isDaily) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) return std::nullopt;
-    if (isReceive) return receive(account->ownId, params);
-    if (isHistory) return history(account->ownId);
-    if (isGet) {
-        std::vector<std::string> rows = accounts_.rows(account->ownId, kMissionTable);
-        if (rows.empty()) return std::nullopt;
-        return rows.front();
+void RewardEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kReceivePath, [this](const ApiRequest& r) { return Answer::result(receive(r.ownId(), r.params())); });
+    routes.reads(kHistoryPath, [this](const ApiRequest& r) { return Answer::result(history(r.ownId())); });
+    routes.reads(kMissionGetPath, [this](const ApiRequest& r) {
+        std::vector<std::string> rows = accounts_.rows(r.ownId(), kMissionTable);
+        return Answer::result(rows.empty() ? std::string("{\"normal\":[]}") : rows.front());
+    });
+    for (const char* path : {kCompleteNormalPath, kCompleteDailyPath}) {
+        routes.changes(path, [this, daily = path == std::string(kCompleteDailyPath)](const ApiRequest& r) {
+            return Answer::orRefused(complete(r.ownId(), r.params(), daily), "the mission is not open or not reached");
+        });
     }
-    return complete(account->ownId, params, isDaily, code);
 }
 
-std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::Document& params) {
-    if (accounts_.rows(ownId, kPresentTable).empty()) return std::nullopt;
+std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& params) {
     const bool one = params.IsObject() && params.HasMember("present_unique_id");
     const int wanted = one ? intOf(params, "present_unique_id") : 0;
     const long now = static_cast<long>(std::time(nullptr));
@@ -122,25 +110,18 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
         set(reply, reply, "failure", std::move(failure));
         return compact(reply);
     }
+    // Each balance moves by its own amount in the store, whatever else changed it meanwhile.
+    const std::optional<long long> money = accounts_.adjust(ownId, "user_data", "game_money", gold);
+    const std::optional<long long> point = accounts_.adjust(ownId, "user_data", "real_money_point", stones);
     // An account without the history table keeps no receipts.
     accounts_.editRows(ownId, kHistoryTable, [&receipts](std::vector<std::string>& rows) {
         rows.insert(rows.end(), receipts.begin(), receipts.end());
         return true;
     });
     rapidjson::Value updates(rapidjson::kObjectType);
-    if (gold || stones) {
-        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-            if (rows.empty()) return false;
-            rapidjson::Document record;
-            record.Parse(rows.front().c_str());
-            if (record.HasParseError() || !record.IsObject()) return false;
-            set(record, record, "game_money", rapidjson::Value(static_cast<int64_t>(intOf(record, "game_money") + gold)));
-            set(record, record, "real_money_point",
-                rapidjson::Value(static_cast<int64_t>(intOf(record, "real_money_point") + stones)));
-            rows.front() = compact(record);
-            set(reply, updates, "data", rapidjson::Value(record, reply.GetAllocator()));
-            return true;
-        });
+    const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
+    if ((gold || stones) && money && point && !record.empty()) {
+        set(reply, updates, "data", rapidjson::Value(RowJson::parsed(record.front()), reply.GetAllocator()));
     }
     set(reply, reply, "deleted_present_ids", std::move(deleted));
     set(reply, reply, "user_updates", std::move(updates));
@@ -149,7 +130,7 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
     return compact(reply);
 }
 
-std::optional<std::string> RewardEndpoints::history(int ownId) {
+std::string RewardEndpoints::history(int ownId) {
     std::vector<std::string> rows = accounts_.rows(ownId, kHistoryTable);
     rapidjson::Document reply;
     reply.SetObject();
@@ -164,8 +145,7 @@ std::optional<std::string> RewardEndpoints::history(int ownId) {
     return compact(reply);
 }
 
-std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson::Document& params, bool daily,
-                                                     int& code) {
+std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson::Document& params, bool daily) {
     if (accounts_.rows(ownId, kMissionTable).empty()) return std::nullopt;
     const int id = intOf(params, "mission_id");
     rapidjson::Document reply;
@@ -203,9 +183,6 @@ std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson:
         }
         return false;
     });
-    if (!claimed) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
+    if (!claimed) return std::nullopt;
     return compact(reply);
 }

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RouteTable;
 
 // The present box and the missions, answered from the account's rows:
 // - "/present/receive.php" (all, or {"present_unique_id"}): removes the received rows of
@@ -21,7 +22,7 @@ class AccountStore;
 //   mission of the record's "normal" rows; a row with further steps ("steps") moves on to the
 //   next one and answers it as "next", any other is marked received. Refused (code 91) for a
 //   mission that is not open or not reached.
-// An account without the rows answers the fixtures.
+// An account without the rows has nothing to receive, no receipts and no missions to claim.
 class RewardEndpoints {
 public:
     static constexpr const char* kReceivePath = "/present/receive.php";
@@ -35,13 +36,12 @@ public:
 
     explicit RewardEndpoints(AccountStore& accounts);
 
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
-    std::optional<std::string> receive(int ownId, const rapidjson::Document& params);
-    std::optional<std::string> history(int ownId);
-    std::optional<std::string> complete(int ownId, const rapidjson::Document& params, bool daily, int& code);
+    std::string receive(int ownId, const rapidjson::Document& params);
+    std::string history(int ownId);
+    std::optional<std::string> complete(int ownId, const rapidjson::Document& params, bool daily);
 
     AccountStore& accounts_;
 };

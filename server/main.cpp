@@ -120,9 +120,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());
         return 1;
     }
-    int bound = server.bind(port);
+    int bound = server.bind(port, error);
     if (bound <= 0) {
-        std::fprintf(stderr, "game_server: cannot listen on 127.0.0.1:%d\n", port);
+        std::fprintf(stderr, "game_server: %s\n", error.c_str());
         return 1;
     }
     std::printf("listening 127.0.0.1:%d\n", bound);

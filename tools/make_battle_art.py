@@ -47,11 +47,10 @@ def gradient_rows(img, y0, y1, top, bottom):
 
 
 # The battle fields by id: the sky behind ("main") and the ground the parties stand on
-# ("scaffold"). Field 0 is the plain meadow a quest without its own field gets.
-SKIES = {1: ((90, 150, 230), (200, 225, 250), (110, 160, 120), (255, 255, 255)),
-         2: ((70, 50, 110), (240, 150, 110), (90, 80, 110), (250, 210, 190))}
-GROUNDS = {0: ((130, 180, 80), (90, 130, 60), (250, 240, 140)), 1: ((120, 170, 70), (80, 110, 50), (140, 120, 90)),
-           2: ((120, 110, 100), (70, 64, 60), (160, 150, 140))}
+# ("scaffold"). Field 0 is the plain meadow a quest without its own field gets; field 2, the
+# forest, is drawn below.
+SKIES = {1: ((90, 150, 230), (200, 225, 250), (110, 160, 120), (255, 255, 255))}
+GROUNDS = {0: ((130, 180, 80), (90, 130, 60), (250, 240, 140)), 1: ((120, 170, 70), (80, 110, 50), (140, 120, 90))}
 
 
 def field_backgrounds():
@@ -83,6 +82,25 @@ def field_backgrounds():
             else:  # stones
                 ground.ellipse(x, y, 10, 5, dots + (255,))
         ground.save("image/bg/battle/scaffold/%d.png" % ground_id)
+
+    # The forest the conversations of the first areas stand in: a green dusk over dark trees.
+    forest = make_art.Image(W, H)
+    gradient_rows(forest, 0, H, (70, 110, 140), (190, 200, 170))
+    for x in range(W):
+        top = int(330 + 50 * math.sin(x / 40.0) + 30 * math.sin(x / 17.0 + 2))
+        for y in range(top, H):
+            forest.px[y * W + x] = [50, 95, 60, 255]
+    forest.save("image/bg/battle/main/2.png")
+
+    floor = make_art.Image(W, H)
+    for y in range(450, H):
+        t = (y - 450) / (H - 450)
+        row = [int(90 - 30 * t), int(120 - 40 * t), int(60 - 20 * t), 255]
+        floor.px[y * W:(y + 1) * W] = [list(row) for _ in range(W)]
+    for i in range(30):
+        x, y = (i * 173) % W, 470 + (i * 61) % 160
+        floor.ellipse(x, y, 14, 6, (70, 60, 40, 255))
+    floor.save("image/bg/battle/scaffold/2.png")
 
     default = make_art.Image(W, H)
     gradient_rows(default, 0, H, (60, 50, 80), (150, 110, 120))

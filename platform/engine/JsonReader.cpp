@@ -1,8 +1,46 @@
 #include "engine/JsonReader.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <rapidjson/error/en.h>
 
 namespace engine {
+
+namespace {
+
+bool isNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+'; }
+
+}  // namespace
+
+bool JsonReader::nearestDouble(const char* text, size_t size, size_t at, double& value) {
+    // The parser has just read the number: its stream stands at the number's end, or, where it
+    // read from a local copy of the stream, still at its start. Nothing next to a number in JSON
+    // can be part of one, so the text is the run of number characters around that place.
+    size_t begin = std::min(at, size);
+    size_t end = begin;
+    while (begin > 0 && isNumberCharacter(text[begin - 1])) --begin;
+    while (end < size && isNumberCharacter(text[end])) ++end;
+    double exact = 0.0;
+    const auto [stop, fault] = std::from_chars(text + begin, text + end, exact);
+    if (fault == std::errc() && stop == text + end) {
+        value = exact;
+        return true;
+    }
+    if (fault == std::errc::result_out_of_range) return std::fabs(value) < 1.0;
+    return std::isfinite(value);
+}
+
+bool JsonReader::holdsSurrogate(const char* s, size_t length) {
+    // U+D800..U+DFFF is ED A0..BF xx in UTF-8; after any other ED (Hangul) comes 80..9F.
+    const char* end = s + length;
+    for (const char* at = s; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<size_t>(end - at)));
+        if (!at || at + 1 >= end) return false;
+        if ((static_cast<unsigned char>(at[1]) & 0xE0) == 0xA0) return true;
+    }
+    return false;
+}
 
 void JsonReader::describe(const rapidjson::ParseResult& result, const std::string& refused, bool bracket,
                           std::string* error) {
@@ -21,7 +59,7 @@ bool JsonReader::parse(std::string_view text, rapidjson::Document& doc, std::str
     rapidjson::MemoryStream stream(text.data(), text.size());
     bool ok = false;
     auto generate = [&](rapidjson::Document& target) {
-        ok = run<rapidjson::kParseDefaultFlags>(stream, text.size(), target, error, code);
+        ok = run<rapidjson::kParseDefaultFlags>(stream, text.data(), text.size(), target, error, code);
         return ok;
     };
     doc.SetNull();
@@ -34,7 +72,7 @@ bool JsonReader::parseInPlace(char* buffer, size_t size, rapidjson::Document& do
     rapidjson::InsituStringStream stream(buffer);
     bool ok = false;
     auto generate = [&](rapidjson::Document& target) {
-        ok = run<rapidjson::kParseInsituFlag>(stream, size, target, error);
+        ok = run<rapidjson::kParseInsituFlag>(stream, buffer, size, target, error);
         return ok;
     };
     doc.SetNull();

@@ -1,12 +1,15 @@
 #include "room/MaterialSellListScene.h"
 
 #include "data/user/UserMaterial.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "room/LandItemListLayout.h"
 #include "room/MaterialListScene.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/frame/Header.h"
 
 bool MaterialSellListScene::init() {
     if (!SceneBase::init()) return false;
@@ -60,6 +63,8 @@ void MaterialSellListScene::callbackSort(int key) {
 }
 
 void MaterialSellListScene::callbackClose() {
+    // The sale's reply set the money: the header counts to it.
+    engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
     if (!list_) return;
     list_->reloadData(true);
     list_->setSortKey(sortKey_);

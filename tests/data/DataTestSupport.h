@@ -24,7 +24,7 @@ namespace datatest {
 // The rows of a master table as the server's fixture holds them (its members but the stamp), so
 // that a count follows the rows other issues add.
 inline size_t fixtureRows(const std::string& table) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "../../server/data/tables/master" /
+    const std::filesystem::path file = std::filesystem::path(MIVY_SOURCE_DIR) / "server/data/tables/master" /
                                        (table + ".json");
     std::ifstream in(file);
     std::stringstream text;

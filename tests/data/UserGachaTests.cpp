@@ -84,6 +84,9 @@ TEST_F(UserGachaTest, OnlyADrawAtTheTutorialsGachaStepClearsIt) {
         ASSERT_TRUE(server->reset());
         tutorialAt(c.step);
         gachas = fill<UserGacha>(kGachas);
+        // The tutorial's step as a player at that step would get it back (the fixture account is
+        // past the tutorial, and the server never lowers a step).
+        ASSERT_TRUE(server->script(UserTutorial::kClearGachaPath, R"([{"result": {"main_step": 6}}])"));
         if (c.redraw) {
             gachas->retryConfRequest(3, 10);
         } else {

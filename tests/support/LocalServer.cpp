@@ -41,6 +41,18 @@ bool readLine(int fd, std::string& line, int timeoutMs) {
     return false;
 }
 
+// A control call is an outside wait: a reset rewrites every account, which on a loaded machine
+// under the sanitizers takes seconds (httplib's own read timeout is 5 s).
+constexpr int kControlTimeoutSeconds = 120;
+
+httplib::Client controlClient(int port) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(kControlTimeoutSeconds, 0);
+    client.set_read_timeout(kControlTimeoutSeconds, 0);
+    client.set_write_timeout(kControlTimeoutSeconds, 0);
+    return client;
+}
+
 }  // namespace
 
 LocalServer::LocalServer() : LocalServer(Options{}) {}
@@ -107,8 +119,7 @@ bool LocalServer::start() {
     }
     ::close(out[0]);
     // The port is bound and listening once it is printed; one answered ping confirms it.
-    httplib::Client client("127.0.0.1", port_);
-    client.set_connection_timeout(5, 0);
+    httplib::Client client = controlClient(port_);
     auto res = client.Get("/__control/ping");
     if (!res || res->status != 200) {
         error_ = "the server does not answer";
@@ -138,7 +149,7 @@ bool LocalServer::script(const std::string& path, const std::string& repliesJson
     rapidjson::Document check;
     check.Parse(repliesJson.c_str());
     if (check.HasParseError() || !check.IsArray()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     rapidjson::Document body;
     std::string text = "{\"path\":\"" + path + "\",\"replies\":" + repliesJson + "}";
     body.Parse(text.c_str());
@@ -149,21 +160,21 @@ bool LocalServer::script(const std::string& path, const std::string& repliesJson
 
 bool LocalServer::openGate(const std::string& gate) {
     if (!running()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/open", gate, "text/plain");
     return res && res->status == 200;
 }
 
 bool LocalServer::reset() {
     if (!running()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "", "text/plain");
     return res && res->status == 200;
 }
 
 bool LocalServer::clearRecords() {
     if (!running()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "records", "text/plain");
     return res && res->status == 200;
 }
@@ -171,7 +182,7 @@ bool LocalServer::clearRecords() {
 std::vector<LocalServer::Received> LocalServer::received() {
     std::vector<Received> out;
     if (!running()) return out;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Get("/__control/requests");
     if (!res || res->status != 200) return out;
     rapidjson::Document d;
