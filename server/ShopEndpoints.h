@@ -46,7 +46,7 @@ public:
     static constexpr const char* kIniDataPath = "/ini/get_ini_data.php";
     static constexpr const char* kExpansionPath = "/shop/expansion.php";
     static constexpr const char* kExpansionIni = "/shop/expansion.ini";
-    static constexpr const char* kShortageMessage = "ルズが足りません。";
+    static constexpr const char* kShortageMessage = "ruzが足りません。";
 
     ShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures);
 

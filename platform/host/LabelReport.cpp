@@ -38,6 +38,11 @@ constexpr float kUnseenAlpha = 0.05f;
 constexpr float kOpaqueAlpha = 0.9f;
 // The share of a region that must be hidden for the region to count as hidden.
 constexpr float kHiddenShare = 0.9f;
+// A label tinted a grey this dark or darker is shown as not usable.
+constexpr uint8_t kGreyTint = 160;
+// A quad over this share of the screen, see-through, is a popup's dim.
+constexpr float kDimReach = 0.95f;
+constexpr float kDimLeast = 0.2f;
 // Letters that merely touch (outlines, rounding) do not count as meeting.
 constexpr float kLeastOverlap = 1.0f;
 
@@ -142,7 +147,7 @@ std::vector<DrawnQuad> drawnQuads(const engine::DrawList& list, const Rect& scre
 // How opaque `quad` is at `point` (0 where it does not reach).
 float opacityAt(const DrawnQuad& quad, const Vec2& point) {
     const DrawCommand& c = *quad.command;
-    if (c.blend != engine::BlendMode::Normal || c.color.a < kOpaqueAlpha) return 0;
+    if (c.blend != engine::BlendMode::Normal) return 0;
     if (!quad.clip.contains(point) || !quad.bounds.contains(point)) return 0;
     const Vec2 e1(c.pos[1].x - c.pos[0].x, c.pos[1].y - c.pos[0].y);
     const Vec2 e2(c.pos[3].x - c.pos[0].x, c.pos[3].y - c.pos[0].y);
@@ -183,6 +188,79 @@ float hiddenShare(const Rect& region, const std::vector<DrawnQuad>& quads, const
         }
     }
     return static_cast<float>(hidden) / static_cast<float>(columns * rows);
+}
+
+// Relative luminance of an sRGB colour, as the contrast of text is measured.
+float luminance(float r, float g, float b) {
+    auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(r) + 0.7152f * channel(g) + 0.0722f * channel(b);
+}
+
+float contrastOf(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+// The colour `quad` shows at `point` (its texel times its tint), when it is opaque there.
+bool colourAt(const DrawnQuad& quad, const Vec2& point, float rgb[3]) {
+    if (opacityAt(quad, point) < kOpaqueAlpha) return false;
+    const DrawCommand& c = *quad.command;
+    float r = 1, g = 1, b = 1;
+    if (c.texture && c.texture->width() > 0 && c.texture->height() > 0) {
+        const Vec2 e1(c.pos[1].x - c.pos[0].x, c.pos[1].y - c.pos[0].y);
+        const Vec2 e2(c.pos[3].x - c.pos[0].x, c.pos[3].y - c.pos[0].y);
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        const float px = point.x - c.pos[0].x, py = point.y - c.pos[0].y;
+        const float s = (px * e2.y - py * e2.x) / det, t = (e1.x * py - e1.y * px) / det;
+        const float u = c.uv[0].x + s * (c.uv[1].x - c.uv[0].x) + t * (c.uv[3].x - c.uv[0].x);
+        const float v = c.uv[0].y + s * (c.uv[1].y - c.uv[0].y) + t * (c.uv[3].y - c.uv[0].y);
+        const engine::Color4 texel =
+            c.texture->pixelAt(std::clamp(static_cast<int>(u * c.texture->width()), 0, c.texture->width() - 1),
+                               std::clamp(static_cast<int>(v * c.texture->height()), 0, c.texture->height() - 1));
+        r = texel.r / 255.0f;
+        g = texel.g / 255.0f;
+        b = texel.b / 255.0f;
+    }
+    rgb[0] = r * c.color.r;
+    rgb[1] = g * c.color.g;
+    rgb[2] = b * c.color.b;
+    return true;
+}
+
+// The contrast of a label's letters with the ground under them: the darkest and the lightest
+// tenth of its solid texels (its fill and its outline) each against the mean luminance of the
+// opaque pictures drawn before it where it lies.
+float letterContrast(const engine::Label& label, const DrawCommand& own, const Rect& ink,
+                     const std::vector<DrawnQuad>& quads, const std::vector<bool>& isLabel, size_t first) {
+    const engine::Texture* texture = label.texture();
+    if (!texture) return 21;
+    std::vector<float> letters;
+    const int w = texture->width(), h = texture->height();
+    const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(w) * h / 4000.0f)));
+    for (int y = 0; y < h; y += step) {
+        for (int x = 0; x < w; x += step) {
+            const engine::Color4 p = texture->pixelAt(x, y);
+            if (p.a < 200) continue;
+            letters.push_back(luminance(p.r / 255.0f * own.color.r, p.g / 255.0f * own.color.g, p.b / 255.0f * own.color.b));
+        }
+    }
+    if (letters.empty()) return 21;
+    std::sort(letters.begin(), letters.end());
+    const float dark = letters[letters.size() / 10], light = letters[letters.size() * 9 / 10];
+    float sum = 0;
+    int found = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const Vec2 point(ink.minX() + ink.size.width * (column + 0.5f) / 6, ink.minY() + ink.size.height * (row + 0.5f) / 3);
+            for (size_t q = std::min(first, quads.size()); q-- > 0;) {
+                float rgb[3];
+                if (isLabel[q] || !quads[q].bounds.contains(point) || !colourAt(quads[q], point, rgb)) continue;
+                sum += luminance(rgb[0], rgb[1], rgb[2]);
+                ++found;
+                break;
+            }
+        }
+    }
+    // Nothing opaque below: the frame's black.
+    const float ground = found ? sum / static_cast<float>(found) : 0;
+    return std::max(contrastOf(dark, ground), contrastOf(light, ground));
 }
 
 // The names from the scene down; a node without one is named by its class when it ends the path.
@@ -355,8 +433,11 @@ LabelReport LabelReport::capture(const std::vector<const engine::Node*>& roots, 
                 }
             }
             entry.lines = label.lineTexts();
+            const engine::Color3 tint = label.displayedColor();
+            entry.greyed = tint.r == tint.g && tint.g == tint.b && tint.r <= kGreyTint;
             entry.firstDraw = q;
             entry.ink = ink;
+            if (!isEmpty(ink)) entry.contrast = letterContrast(label, command, ink, quads, isLabel, q);
             index = report.entries_.size();
             report.entries_.push_back(std::move(entry));
         } else {
@@ -367,7 +448,22 @@ LabelReport LabelReport::capture(const std::vector<const engine::Node*>& roots, 
     }
     report.placeholders_.assign(placeholders.begin(), placeholders.end());
 
+    // The last see-through layer over the whole screen: what was drawn before it is behind a popup.
+    size_t lastDim = 0;
+    bool dimmed = false;
+    const float screenArea = screen.size.width * screen.size.height;
+    for (size_t q = 0; q < quads.size(); ++q) {
+        if (isLabel[q]) continue;
+        const Rect reach = intersection(quads[q].bounds, intersection(quads[q].clip, screen));
+        if (reach.size.width * reach.size.height < screenArea * kDimReach) continue;
+        const float seen = opacityAt(quads[q], Vec2(screen.midX(), screen.midY()));
+        if (seen >= kDimLeast && seen < kOpaqueAlpha) {
+            lastDim = q;
+            dimmed = true;
+        }
+    }
     for (Entry& entry : report.entries_) {
+        entry.dimmed = dimmed && entry.lastDraw < lastDim;
         if (isEmpty(entry.ink)) continue;
         entry.hidden = hiddenShare(entry.ink, quads, isLabel, entry.lastDraw, quads.size());
         entry.covered = entry.hidden >= kHiddenShare;
@@ -375,10 +471,10 @@ LabelReport LabelReport::capture(const std::vector<const engine::Node*>& roots, 
     // Entries stand in drawing order, so a pair's first is the lower one.
     for (size_t a = 0; a < report.entries_.size(); ++a) {
         const Entry& lower = report.entries_[a];
-        if (lower.covered || isEmpty(lower.ink)) continue;
+        if (lower.covered || lower.dimmed || isEmpty(lower.ink)) continue;
         for (size_t b = a + 1; b < report.entries_.size(); ++b) {
             const Entry& upper = report.entries_[b];
-            if (upper.covered || isEmpty(upper.ink)) continue;
+            if (upper.covered || upper.dimmed || isEmpty(upper.ink)) continue;
             const Rect where = intersection(lower.ink, upper.ink);
             if (where.size.width < kLeastOverlap || where.size.height < kLeastOverlap) continue;
             if (hiddenShare(where, quads, isLabel, lower.lastDraw, upper.firstDraw) >= kHiddenShare) continue;
@@ -403,7 +499,8 @@ std::string LabelReport::toJson() const {
         out += "{\"text\":" + quoted(e.text) + ",\"path\":" + quoted(e.path) + ",\"ink\":" + rectJson(e.ink) +
                ",\"box\":" + rectJson(e.box) + ",\"overflows\":" + (e.overflows ? "true" : "false") +
                ",\"frame\":" + (e.frame ? rectJson(*e.frame) : std::string("null")) +
-               fmt::format(",\"hidden\":{:.2f}", e.hidden) + ",\"covered\":" + (e.covered ? "true" : "false") +
+               fmt::format(",\"hidden\":{:.2f},\"contrast\":{:.2f}", e.hidden, e.contrast) + ",\"covered\":" + (e.covered ? "true" : "false") + ",\"dimmed\":" + (e.dimmed ? "true" : "false") +
+               ",\"greyed\":" + (e.greyed ? "true" : "false") +
                ",\"lines\":[";
         for (size_t l = 0; l < e.lines.size(); ++l) out += (l ? "," : "") + quoted(e.lines[l]);
         out += "],\"over\":[";

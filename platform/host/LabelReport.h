@@ -15,10 +15,10 @@ namespace host {
 
 // What a person sees of the texts of the last frame drawn, taken from the labels themselves and
 // the frame's draw list rather than from its pixels: each label that drew, where its letters
-// landed on screen (clipped as they were drawn), the box its text must fit (its own dimensions)
+// landed on screen (clipped as they were drawn), whether a popup's dim lies over it, the box its text must fit (its own dimensions)
 // and the button or picture that frames it, how much of it something opaque was drawn over, the buttons of
-// others it lies on, and each place where the letters of two labels meet with nothing opaque drawn
-// between them. Rectangles are design
+// others it lies on, how well its letters stand out from what is under them, and each place where
+// the letters of two labels meet with nothing opaque drawn between them. Rectangles are design
 // points, y up. A screen tour checks screens by it.
 class LabelReport {
 public:
@@ -30,7 +30,13 @@ public:
         bool overflows = false;  // its text needs more room than its dimensions give
         std::optional<engine::Rect> frame;  // on screen, the button or picture that holds it
         float hidden = 0;      // the share of its ink that something opaque is drawn over
+        // How well its letters stand out from what they are drawn on: the luminance contrast
+        // ratio (1 none, 21 black on white) of the letters' fill or outline, whichever stands out
+        // more, against the pictures under them.
+        float contrast = 21;
+        bool greyed = false;   // tinted grey with what holds it: a row or button shown as not usable
         bool covered = false;  // hidden (nearly) whole
+        bool dimmed = false;   // under a see-through layer over the whole screen: behind a popup
         std::vector<std::string> overButtons;  // shown buttons of others that its ink lies on
         std::vector<std::string> lines;
         size_t firstDraw = 0;  // where its quads stand in the frame's drawing order

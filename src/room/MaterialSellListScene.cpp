@@ -1,8 +1,10 @@
 #include "room/MaterialSellListScene.h"
 
+#include "data/user/UserMaterial.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "room/LandItemListLayout.h"
+#include "room/MaterialListScene.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
@@ -38,6 +40,8 @@ bool MaterialSellListScene::sceneLoadStateLayout() {
     if (sortPopup_) addChild(sortPopup_, 100);
     sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });
     if (sellPopup_) addChild(sellPopup_, 100);
+    // The materials held, as the material list counts them.
+    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
     setSceneLoadState(nullptr);
     return true;
 }
@@ -64,4 +68,5 @@ void MaterialSellListScene::callbackClose() {
     if (!list_) return;
     list_->reloadData(true);
     list_->setSortKey(sortKey_);
+    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
 }

@@ -36,9 +36,14 @@ def _mine(row, own_id):
     return dict(row, own_id=own_id) if "own_id" in row else dict(row)
 
 
+def player_id(own_id):
+    return "%04d%04d" % (own_id, own_id * 37 % 10000)
+
+
 def _rows(base_rows, own_id, account, **record):
     rows = {table: [_mine(row, own_id) for row in values] for table, values in base_rows.items()}
-    rows["user_data"] = [dict(row, uuid="fixture-" + account, uniqid="fixture-%s-uniqid" % account, **record)
+    # The player id the profile shows and friends search by, in the eight digits a player reads out.
+    rows["user_data"] = [dict(row, uuid="fixture-" + account, uniqid=player_id(own_id), **record)
                          for row in rows["user_data"]]
     return rows
 

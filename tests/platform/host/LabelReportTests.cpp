@@ -95,6 +95,36 @@ TEST_F(LabelReportTest, WhatAnOpaquePanelHidesNeitherShowsNorOverlaps) {
     EXPECT_TRUE(report.overlaps().empty());
 }
 
+// The screen behind a popup's see-through dim is the popup's background; the popup's own texts
+// are not. Letters stand out by the contrast of their fill or outline with the picture under them.
+TEST_F(LabelReportTest, APopupsDimMarksTheScreenBehindAndContrastIsMeasuredOnTheGround) {
+    LabelReport report = reportOf([](engine::Node& base) {
+        label(base, "白い文字", 100, 200)->setTextColor({255, 255, 255, 255});
+        label(base, "茶色の文字", 300, 200)->setTextColor({60, 40, 20, 255});
+        Label* outlined = label(base, "縁取り", 450, 200);
+        outlined->setTextColor({255, 255, 255, 255});
+        outlined->enableOutline({40, 30, 20, 255}, 2);
+        base.addChild(engine::ColorLayer::create({0, 0, 0, 140}, 568, 320));
+        engine::ColorLayer* panel = engine::ColorLayer::create({250, 240, 220, 255}, 200, 80);
+        panel->setPosition(184, 40);
+        base.addChild(panel);
+        label(*panel, "ポップアップ", 100, 40)->setTextColor({60, 40, 20, 255});
+    });
+    const auto* white = entry(report, "白い文字");
+    const auto* brown = entry(report, "茶色の文字");
+    const auto* outlined = entry(report, "縁取り");
+    const auto* popup = entry(report, "ポップアップ");
+    ASSERT_TRUE(white && brown && outlined && popup);
+    EXPECT_TRUE(white->dimmed);
+    EXPECT_TRUE(brown->dimmed);
+    EXPECT_FALSE(popup->dimmed);
+    // White on cream hardly reads; brown on cream and an outlined white do.
+    EXPECT_LT(white->contrast, 1.3f);
+    EXPECT_GT(brown->contrast, 7);
+    EXPECT_GT(outlined->contrast, 7);
+    EXPECT_GT(popup->contrast, 7);
+}
+
 TEST_F(LabelReportTest, ATitleTooWideForItsButtonReachesPastItsFrameAndLiesOnItsNeighbour) {
     LabelReport report = reportOf([](engine::Node& base) {
         engine::ui::Button* button = engine::ui::Button::create();
