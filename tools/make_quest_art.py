@@ -13,7 +13,9 @@ The names the code binds:
   PopUpOriginalDeckBonus.csb, PopUpSideStoryKeyCharacter.csb, PopUpClearReward.csb: "background"
   and "close_button"; PopUpBattleSkip.csb and PopUpBattleEsotericError.csb "skip_button" and
   "cancel_button"; TableClearReward.csb the cell's "background" with "icon_node",
-  "detail.name", "detail.comment", "area_name" and "clear_icon".
+  "detail.name", "detail.comment", "area_name" and "clear_icon"; PopUpEsotericLevelUp.csb also
+  "background.name.text" and "background.level" with "prev_level_icon1" to "prev_level_icon3" and
+  "after_level_icon1" to "after_level_icon3", each with "silver".
 - csb/story/ResultScene.csb: "stage_name.text", "title_sprite1", "title_sprite2"; "base_frame" with
   "clear_turn", "over_kill", "game_money", "exp", "bonus", "rank_node", "now_level", "next_exp",
   "exp_progress_bar", "level_up_flash"; "reward_frame1" with "item1" to "item8"; "reward_frame2" with
@@ -25,6 +27,9 @@ The names the code binds:
   "chara_icon1" to "chara_icon5"; "close_button".
 - The movies' labels, events and clips: see each function below.
 """
+import json
+import os
+
 import departure_art
 import make_art
 import story_map_art
@@ -92,8 +97,10 @@ def actpt_popups():
 def battle_popups():
     notice("PopUpBattleSkip", "バトルスキップ", "バトルをスキップしますか？",
            [button("skip_button", "スキップ", 284 - 70, BELOW, "orange"), button("cancel_button", "キャンセル", 284 + 70, BELOW)])
-    notice("PopUpBattleEsotericError", "奥義未設定", "奥義が設定されていません。\nこのまま出発しますか？",
-           [button("skip_button", "出発する", 284 - 70, BELOW, "orange"), button("cancel_button", "キャンセル", 284 + 70, BELOW)])
+    # Its first button opens the esoteric screen; the words say so.
+    notice("PopUpBattleEsotericError", "奥義が使えません",
+           "セットした奥義には知力が足りません。\n奥義画面でセットし直してください。",
+           [button("skip_button", "奥義画面へ", 284 - 70, BELOW, "orange"), button("cancel_button", "もどる", 284 + 70, BELOW)])
 
 
 def level_popups():
@@ -107,16 +114,17 @@ def level_popups():
             text("arrow", "→", 196, 0, 11, BROWN),
             text("point2", "0", 262, 0, 11, [200, 80, 40], anchor=(1, 0.5), align="right")]))
     popup("PopUpLevelUp", w, h, inner, [button("close_button", "閉じる", 284, 56)])
-    # The level icons are the prefix's siblings ("prev_level_icon1", "prev_level_icon1.silver"), the
-    # names the level drawing binds.
-    icons = lambda name, x: [
-        node("Image", name + str(n), image="image/quest/esoteric_level.png", anchor=[0.5, 0.5], position=[x + n * 18, 0],
+    # The level's three marks, each with its silver mark: prefix + "1" to "3" and "1.silver" to
+    # "3.silver", the names the level drawing appends to its prefix.
+    icons = lambda prefix, x: [
+        node("Image", prefix + str(n), image="image/quest/esoteric_level.png", anchor=[0.5, 0.5],
+             position=[x + n * 18, 0],
              children=[node("Image", "silver", image="image/quest/esoteric_level_silver.png", anchor=[0, 0])])
         for n in (1, 2, 3)]
     inner = [text("title", "奥義レベルアップ！", 160, 150, 14, BROWN),
              node("Node", "name", anchor=[0, 0], position=[160, 112], children=[text("text", "", 0, 0, 12, DARK)]),
-             node("Node", "level", anchor=[0, 0], position=[40, 70], children=
-                  icons("prev_level_icon", 0) + [text("arrow", "→", 120, 0, 12, BROWN)] + icons("after_level_icon", 150))]
+             node("Node", "level", anchor=[0, 0], position=[40, 70], children=[
+                 *icons("prev_level_icon", 0), text("arrow", "→", 120, 0, 12, BROWN), *icons("after_level_icon", 150)])]
     popup("PopUpEsotericLevelUp", 320, 170, inner, [button("close_button", "閉じる", 284, 56)])
 
 
@@ -440,6 +448,28 @@ def reward_box():
                 {"version": 1, "stage": [200, 180], "fps": 30, "images": ["chest.png", "graphic_icon.png"], "root": root})
 
 
+def reward_plate():
+    """The reward announcement's own frame under its icon and its two captions: the screen dimmed
+    behind it and a band across the middle that holds the title (at the left) and the reward's
+    name (under the icon), so that neither is printed over the screen below. Added to the shared
+    reward movie, whose other segments the login bonus and the missions add."""
+    w, h = 568, 320
+    img = make_art.Image(w, h, (0, 0, 0, 110))
+    img.rect(0, 88, w, 230, (24, 18, 40, 215))
+    img.rect(0, 88, w, 92, (232, 190, 90, 255))
+    img.rect(0, 226, w, 230, (232, 190, 90, 255))
+    img.save("flash/lwf/reward/reward_plate.png")
+    path = os.path.join(make_art.ROOT, "flash", "lwf", "reward", "reward.lwf")
+    with open(path) as f:
+        movie = json.load(f)
+    if "reward_plate.png" not in movie["images"]:
+        movie["images"].append("reward_plate.png")
+    children = [c for c in movie["root"]["children"] if c["name"] != "plate"]
+    movie["root"]["children"] = [{"name": "plate", "position": [0, 0],
+                                  "movie": {"image": "reward_plate.png", "size": [w, h]}}] + children
+    write_movie("reward/reward.lwf", movie)
+
+
 def simple_level_up():
     letters = {"frames": 3, "stop": [1, 2, 3], "image": "lv_up.png", "size": [200, 60]}
     root = {"frames": 60, "labels": {"start0": 1, "start1": 21, "start2": 41}, "stop": [20, 40, 60],
@@ -477,6 +507,7 @@ def main():
     character_awake()
     level_up()
     reward_box()
+    reward_plate()
     simple_level_up()
     obi()
     story_map_art.main()

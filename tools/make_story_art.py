@@ -11,7 +11,6 @@ looks and heads make_ui_art.py's. Run it again after changing a drawing:
 `python3 tools/make_story_art.py`.
 """
 import make_art
-import make_ui_art
 import replay_art
 import tutorial_art
 import ui_frame_art
@@ -77,20 +76,6 @@ def portrait_mask():
     img.save("image/chara/mask_detail.png")
 
 
-def portrait(character_id, look):
-    """The character from the chest up, facing right, towards the message."""
-    w, h = 400, 480
-    img = image(w, h)
-    cloth = make_ui_art.rgba(look["cloth"])
-    if "cape" in look:
-        img.round_rect(70, 300, 330, 480, 60, make_ui_art.rgba(look["cape"]))
-    img.round_rect(96, 318, 304, 500, 70, DARK)
-    img.round_rect(104, 326, 296, 500, 64, cloth)
-    img.rect(180, 280, 220, 330, make_ui_art.SKIN)
-    make_ui_art.draw_head(img, 200, 190, 118, look, facing_left=False)
-    img.save("image/chara/%d/_detail.png" % character_id)
-
-
 # ---- the backlog ----
 
 def backlog_frame():
@@ -104,14 +89,10 @@ def backlog_frame():
 
 
 def return_button():
-    img = image(100, 100)
-    img.ellipse(50, 52, 48, 48, (0, 0, 0, 110))
-    img.ellipse(50, 49, 47, 47, (240, 240, 255, 255))
-    img.ellipse(50, 49, 42, 42, (60, 130, 220, 255))
-    img.ellipse(50, 36, 30, 16, (255, 255, 255, 60))
-    img.save("image/UI/button/00_base/return_button01.png")
-    caption = image(70, 26)
-    ui_frame_art.centred_text(caption, "BACK", 35, 13, 3, WHITE)
+    # The same grey pill and words as every other back button.
+    ui_frame_art.back_pill(180, 56).save("image/UI/button/00_base/return_button01.png")
+    caption = image(80, 30)
+    ui_frame_art.back_caption(caption, 40, 13, 2)
     caption.save("image/UI/font/00_base/return_font04.png")
 
 
@@ -175,8 +156,6 @@ def main():
     small_button("SKIP", UI + "skipButton.png", (220, 110, 60, 255))
     text_end()
     portrait_mask()
-    for character_id, look in make_ui_art.CHARACTERS.items():
-        portrait(character_id, look)
     backlog_frame()
     return_button()
     choice_atlas()

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <random>
 #include <thread>
 
 #include "engine/Log.h"
@@ -23,6 +25,10 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
+#include "java/JavaThread.h"
+#include "host/InputPlayer.h"
+#include "host/InputRecorder.h"
+#include "host/LabelReport.h"
 #include "host/SceneTreePrinter.h"
 #include "host/Window.h"
 
@@ -31,7 +37,7 @@ namespace host {
 namespace {
 
 // Scripted taps use their own finger, so that they never cancel a mouse press in progress.
-constexpr int kTapTouchId = 1;
+constexpr int kTapTouchId = InputPlayer::kTouchId;
 // After a stall (a debugger, a slow load) the clock does not hand the game one huge frame.
 constexpr double kLongestFrame = 0.25;
 // The longest a headless frame waits for a reply on the wire.
@@ -43,7 +49,7 @@ constexpr auto kLongestReplyWait = std::chrono::seconds(10);
 void waitForRepliesOnTheWire() {
     auto onTheWire = [] {
         return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
-               engine::net::SocketIOClient::connectingCount() > 0;
+               engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
     };
     engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
@@ -75,6 +81,10 @@ bool parseTap(const std::string& text, ScriptedTap& tap) {
 }  // namespace
 
 bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
+    for (const std::string& arg : args) {
+        if (!options.commandLine.empty()) options.commandLine += ' ';
+        options.commandLine += arg;
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -102,6 +112,8 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             options.headless = true;
         } else if (name == "--tree" && !hasValue) {
             options.tree = true;
+        } else if (name == "--debug" && !hasValue) {
+            options.debug = true;
         } else if ((name == "--help" || name == "-h") && !hasValue) {
             options.help = true;
         } else if (name == "--frames") {
@@ -122,6 +134,18 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             ScriptedTap tap;
             if (!parseTap(value, tap)) return bad("X,Y@FRAME in design points");
             options.taps.push_back(tap);
+        } else if (name == "--input") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a file path");
+            options.input = value;
+            if (!InputScript::read(value, options.script, error)) {
+                error = name + ": " + error;
+                return false;
+            }
+        } else if (name == "--record") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a file path");
+            options.record = value;
         } else if (name == "--screen" || name == "--account") {
             if (!takeValue()) return false;
             if (value.empty()) return bad("a name");
@@ -140,6 +164,10 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");
             options.screenshot = value;
+        } else if (name == "--labels") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a file path");
+            options.labels = value;
         } else {
             error = "unknown argument \"" + args[i] + "\"";
             return false;
@@ -157,12 +185,18 @@ std::string DesktopHost::usage() {
            "  --frames N          stop after N frames\n"
            "  --dt S              step every frame by S seconds (default: the real clock in a window,\n"
            "                      1/30 s headless, as fast as possible)\n"
-           "  --seed N            seed the random source\n"
+           "  --seed N            seed the random source (default: the system's random device)\n"
            "  --tap X,Y@F         tap at X,Y (design points, y up) once F frames have run; repeatable\n"
+           "  --input FILE        play the input script FILE (taps, holds, drags, text, the back key,\n"
+           "                      waits for what is shown; platform/host/INPUT.md)\n"
+           "  --record FILE       write what is done at the window to FILE in the same format\n"
            "  --screenshot PATH   write the last frame as a PNG\n"
            "  --tree              print the final scene tree\n"
+           "  --labels PATH       write what the last frame shows of its texts (JSON: where each\n"
+           "                      label drew, its box and button, what covers it, where two meet)\n"
            "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
            "  --account NAME      play that fixture account of the server ('new' registers one)\n"
+           "  --debug             show the development controls (as the settings' \"development\" key does)\n"
            "  --battle QUEST      the development start of a quest battle (--screen battle:QUEST)\n"
            "  --log AREA          print every message of that log area, debug ones too; repeatable\n";
 }
@@ -194,11 +228,35 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     openedWindow_ = window != nullptr;
     director.setHasWindow(openedWindow_);
 
-    // Without a window frames are only drawn when somebody will look at one.
-    render::FrameRenderer renderer(window || !options_.screenshot.empty() ? render::FrameRenderer::Mode::Software
-                                                                           : render::FrameRenderer::Mode::Null);
+    // Without a window frames are only drawn when somebody will look at one: the frames before an
+    // input script's shots, and the last frame (for a screenshot or a label report). Drawing those
+    // alone saves nearly all of a headless run's time.
+    const bool scriptShots = std::any_of(options_.script.events.begin(), options_.script.events.end(),
+                                         [](const InputEvent& e) { return e.action == InputEvent::Action::Shot; });
+    render::FrameRenderer renderer(window || !options_.screenshot.empty() || scriptShots
+                                       ? render::FrameRenderer::Mode::Software
+                                       : render::FrameRenderer::Mode::Null);
+    director.setRasterizingFrames(window != nullptr);
     if (window) renderer.setFrameViewer([&window](const engine::Texture& frame) { window->present(frame); });
-    if (options_.seed) engine::RandomSource::shared().setSeed(*options_.seed);
+    // A seed on the command line, else the one a recorded session was played with, else a fresh
+    // one: a person's battles differ from launch to launch, and a replay repeats its own.
+    seedUsed_ = options_.seed ? *options_.seed : options_.script.seed ? *options_.script.seed : std::random_device()();
+    engine::RandomSource::shared().setSeed(seedUsed_);
+
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options_.record.empty()) {
+        if (!window) {
+            err << "game: --record: there is no window, so nothing is recorded\n";
+        } else {
+            recorder = std::make_unique<InputRecorder>(options_.record, options_.dt > 0 ? options_.dt : 1.0f / 30);
+            if (!recorder->isOpen()) {
+                err << "game: --record: cannot write " << options_.record << "\n";
+                return 1;
+            }
+            recorder->writeHeader(options_.commandLine, seedUsed_);
+            window->setRecorder(recorder.get());
+        }
+    }
 
     engine::Scene* first = firstScene_ ? firstScene_() : nullptr;
     if (!first) {
@@ -217,7 +275,36 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     size_t tapIndex = 0;
     engine::EventDispatcher& events = director.eventDispatcher();
 
+    int code = 0;
+    // The shots an input script asks for: drawn by the next frame, saved after it.
+    std::vector<std::string> shotsDue;
+    auto saveShot = [&](const std::string& path) {
+        std::string error;
+        // The path is the user's, relative to where the game was started.
+        std::error_code ec;
+        std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+        if (ec || !renderer.saveScreenshot(absolute.string(), &error)) {
+            err << "game: no screenshot: " << (ec ? ec.message() : error) << "\n";
+            code = 1;
+        }
+    };
+    InputPlayer::Hooks hooks;
+    hooks.shot = [&](const std::string& path) {
+        shotsDue.push_back(path);
+        director.setRasterizingFrames(true);
+    };
+    hooks.tree = [&out](int line) {
+        out << "--- tree at input line " << line << "\n";
+        SceneTreePrinter printer;
+        if (engine::Scene* scene = engine::Director::shared().runningScene()) printer.print(*scene, out);
+        if (engine::Node* overlay = engine::Director::shared().notificationNode()) printer.print(*overlay, out);
+    };
+    const float frameSeconds = options_.dt > 0 ? options_.dt : static_cast<float>(interval);
+    InputPlayer player(options_.script.events, frameSeconds, hooks);
+    const bool scripted = !options_.script.events.empty();
+
     while (!director.endRequested() && (options_.frames == 0 || framesRun_ < options_.frames)) {
+        if (recorder) recorder->setFrame(framesRun_);
         if (window) {
             window->pollEvents();
             if (window->closeRequested()) break;
@@ -226,6 +313,12 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
             const ScriptedTap& tap = options_.taps[tapIndex];
             events.handleTouch(engine::TouchPhase::Began, kTapTouchId, tap.point);
             events.handleTouch(engine::TouchPhase::Ended, kTapTouchId, tap.point);
+        }
+        if (scripted) {
+            player.beforeFrame(framesRun_);
+            if (player.failed() || player.endRequested()) break;
+            // Headless, a script played to its end ends the run (a window's person goes on).
+            if (!window && options_.frames == 0 && player.finished() && shotsDue.empty()) break;
         }
 
         float dt = options_.dt > 0 ? options_.dt : static_cast<float>(interval);
@@ -245,6 +338,11 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         }
         director.step(dt);
         ++framesRun_;
+        if (!shotsDue.empty()) {
+            for (const std::string& path : shotsDue) saveShot(path);
+            shotsDue.clear();
+            director.setRasterizingFrames(window != nullptr);
+        }
 
         if (window) {
             auto now = Clock::now();
@@ -255,28 +353,42 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     }
 
     if (audible) audio::WavOutput::shared().close();
+    if (recorder) {
+        recorder->flush();
+        window->setRecorder(nullptr);
+    }
+    if (!window) {
+        director.setRasterizingFrames(true);
+        if (framesRun_ > 0) director.redrawFrame();
+    }
 
-    int code = 0;
     for (; tapIndex < options_.taps.size(); ++tapIndex) {
         const ScriptedTap& tap = options_.taps[tapIndex];
         err << "game: the tap at " << tap.point.x << "," << tap.point.y << "@" << tap.frame
             << " came after the last frame\n";
+    }
+    if (player.failed()) {
+        err << "game: --input " << options_.input << " " << player.failure() << " (at frame " << framesRun_ << ")\n";
+        code = 1;
+    } else if (scripted && !player.finished() && !player.endRequested() && !window) {
+        err << "game: --input " << options_.input << " line " << player.pendingLine()
+            << " was not played: the run ended first (at frame " << framesRun_ << ")\n";
+        code = 1;
     }
     if (options_.tree) {
         SceneTreePrinter printer;
         if (engine::Scene* scene = director.runningScene()) printer.print(*scene, out);
         if (engine::Node* overlay = director.notificationNode()) printer.print(*overlay, out);
     }
-    if (!options_.screenshot.empty()) {
-        std::string error;
-        // The path is the user's, relative to where the game was started.
-        std::error_code ec;
-        std::filesystem::path path = std::filesystem::absolute(options_.screenshot, ec);
-        if (ec || !renderer.saveScreenshot(path.string(), &error)) {
-            err << "game: no screenshot: " << (ec ? ec.message() : error) << "\n";
+    if (!options_.labels.empty()) {
+        std::ofstream file(options_.labels, std::ios::binary | std::ios::trunc);
+        file << LabelReport::captureFrame().toJson();
+        if (!file) {
+            err << "game: no label report: cannot write " << options_.labels << "\n";
             code = 1;
         }
     }
+    if (!options_.screenshot.empty()) saveShot(options_.screenshot);
     return code;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "host/InputScript.h"
 
 namespace engine {
 class Scene;
@@ -28,15 +29,21 @@ struct HostOptions {
     bool headless = false;
     uint64_t frames = 0;  // 0: until the app ends or the window closes
     float dt = 0;         // 0: the real clock with a window, the frame interval without
-    std::optional<uint32_t> seed;
+    std::optional<uint32_t> seed;  // unset: from the system's random device (or the input's seed)
     std::vector<ScriptedTap> taps;
+    std::string input;     // the input script's path, read into `script`
+    InputScript script;
+    std::string record;    // where a window's input is written, when set
+    std::string commandLine;  // the arguments as given, for the head of a recording
     std::string screenshot;  // PNG of the last frame, when set
     bool tree = false;       // print the final scene tree
+    std::string labels;      // where the last frame's label report goes (JSON), when set
     bool help = false;
     // The game's own options, passed on unread: the screen to open ("NAME[:ARG...]") and the
     // account to play.
     std::string screen;
     std::string account;
+    bool debug = false;  // development controls asked for
 };
 
 // Runs the app on a desktop: a window when a display exists (and --headless is not given), the
@@ -75,12 +82,15 @@ public:
     // Whether the last run showed a window.
     bool openedWindow() const { return openedWindow_; }
     uint64_t framesRun() const { return framesRun_; }
+    // The seed the last run played with.
+    uint32_t seedUsed() const { return seedUsed_; }
 
 private:
     HostOptions options_;
     SceneFactory firstScene_;
     bool openedWindow_ = false;
     uint64_t framesRun_ = 0;
+    uint32_t seedUsed_ = 0;
 };
 
 }  // namespace host

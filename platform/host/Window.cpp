@@ -9,6 +9,7 @@
 #include "engine/Texture.h"
 #include "engine/TouchEvent.h"
 #include "engine/ui/TextEntry.h"
+#include "host/InputRecorder.h"
 
 namespace host {
 
@@ -96,7 +97,9 @@ void Window::pollEvents() {
 
 void Window::touch(engine::TouchPhase phase, int x, int y) {
     engine::Vec2 pixel = windowToFrame({x + 0.5f, y + 0.5f});
-    dispatcher().handleTouch(phase, kMouseTouchId, engine::EventDispatcher::framePixelToDesign(pixel));
+    const engine::Vec2 point = engine::EventDispatcher::framePixelToDesign(pixel);
+    if (recorder_) recorder_->touch(phase, point);
+    dispatcher().handleTouch(phase, kMouseTouchId, point);
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -110,6 +113,7 @@ void Window::handle(const SDL_Event& event) {
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
                 // The release will never come to us.
                 pressed_ = false;
+                if (recorder_) recorder_->touch(engine::TouchPhase::Cancelled, {});
                 dispatcher().cancelAllTouches();
             }
             break;
@@ -132,6 +136,7 @@ void Window::handle(const SDL_Event& event) {
             touch(TouchPhase::Ended, event.button.x, event.button.y);
             break;
         case SDL_TEXTINPUT:
+            if (recorder_ && engine::ui::TextEntry::focused()) recorder_->typed(event.text.text);
             engine::ui::TextEntry::type(event.text.text);
             break;
         case SDL_KEYDOWN:
@@ -140,16 +145,19 @@ void Window::handle(const SDL_Event& event) {
             if (event.type == SDL_KEYDOWN && engine::ui::TextEntry::focused()) {
                 SDL_Keycode key = event.key.keysym.sym;
                 if (key == SDLK_BACKSPACE) {
+                    if (recorder_) recorder_->pressedBackspace();
                     engine::ui::TextEntry::backspace();
                     break;
                 }
                 if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                    if (recorder_) recorder_->pressedReturn();
                     engine::ui::TextEntry::pressReturn();
                     break;
                 }
             }
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                if (recorder_ && event.type == SDL_KEYDOWN) recorder_->pressedBack();
                 dispatcher().handleKey(engine::KeyCode::Back, event.type == SDL_KEYDOWN);
             }
             break;

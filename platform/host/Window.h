@@ -18,6 +18,8 @@ enum class TouchPhase;
 
 namespace host {
 
+class InputRecorder;
+
 // Where the frame sits in the window, in window pixels.
 struct Viewport {
     int x = 0;
@@ -43,6 +45,8 @@ public:
 
     // Handles the events waiting in the queue; returns at once when there are none.
     void pollEvents();
+    // What the person does is also handed to `recorder` (borrowed; null: nobody records).
+    void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
     // Shows `frame` (RGBA, the director's frame image).
     void present(const engine::Texture& frame);
 
@@ -68,6 +72,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
+    InputRecorder* recorder_ = nullptr;
     bool pressed_ = false;
     bool closeRequested_ = false;
 };

@@ -75,7 +75,8 @@ bool QfnCryptoRSA::verify(const ObjectRef& ref, const Bytes& data, const Bytes& 
     EVP_PKEY_CTX* pctx = nullptr;
     bool ok = EVP_DigestVerifyInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
               EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-              EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
+              // Any salt length a signer chose: the verifier reads it from the signature.
+              EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_AUTO) == 1 &&
               EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
               EVP_DigestVerify(md, signature.data(), signature.size(), data.data(), data.size()) == 1;
     EVP_MD_CTX_free(md);

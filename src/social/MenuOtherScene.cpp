@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <rapidjson/document.h>
-
 #include "core/HttpRequestCover.h"
 #include "core/NoahPass.h"
 #include "data/user/ReplyCheck.h"
@@ -25,11 +23,6 @@ namespace {
 
 constexpr const char* kButtonsNode = "node_buttons";
 constexpr const char* kButtonPattern = "btn_.+";
-
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return {};
-    return std::string(object[key].GetString(), object[key].GetStringLength());
-}
 
 }  // namespace
 
@@ -91,14 +84,10 @@ void MenuOtherScene::onPushedButton(int tag) {
 
 void MenuOtherScene::onReceiveAppsIniRequest(engine::ValueMap& reply) {
     if (!ReplyCheck(kAppsIniPath).hasKeys(reply, {"ini"})) return;
-    const std::string text = reply.at("ini").asString();
-    rapidjson::Document ini;
-    ini.Parse(text.c_str(), text.size());
-    if (ini.HasParseError() || !ini.IsArray()) {
+    if (!AppsIni::read(reply.at("ini").asString(), apps_)) {
         engine::Application::shared().showMessageBox("JSON parse error", "ERROR");
         return;
     }
-    for (const auto& app : ini.GetArray()) apps_.push_back({textOf(app, "image"), textOf(app, "url")});
     showAppList();
 }
 

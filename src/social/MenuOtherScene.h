@@ -7,6 +7,7 @@
 #include "engine/Value.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "social/AppsIni.h"
 
 class CSLoaderEx;
 class ScrollBar;
@@ -33,10 +34,7 @@ public:
     enum ButtonTag { kTagOfficialSite = 1, kTagSns = 2, kTagRecommendApp = 3, kTagOfferWall = 4 };
 
     // One recommended app: its banner under kBannerFolder and its link.
-    struct AppIni {
-        std::string image;
-        std::string url;
-    };
+    using AppIni = AppsIni::App;
 
     static MenuOtherScene* create() { return engine::createObject<MenuOtherScene>(); }
     MenuOtherScene() = default;

@@ -1,9 +1,6 @@
 #include "social/UIHelp.h"
 
 #include <algorithm>
-#include <cstdio>
-
-#include <rapidjson/document.h>
 
 #include "engine/Application.h"
 #include "engine/Label.h"
@@ -19,10 +16,6 @@
 namespace {
 
 constexpr float kCellFontSize = 14;
-
-std::string textOf(const rapidjson::Value& value) {
-    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string();
-}
 
 engine::Rect shrunk(const engine::Size& size, float origin, float width, float height) {
     return engine::Rect(size.width * origin, size.height * origin, size.width * width, size.height * height);
@@ -43,12 +36,6 @@ UIHelp* UIHelp::create(const std::string& archivePath) {
 }
 
 UIHelp::~UIHelp() = default;
-
-std::string UIHelp::pageEntryName(int category, int page) {
-    char name[64];
-    std::snprintf(name, sizeof name, "help/%d/%d.txt", category, page);
-    return name;
-}
 
 bool UIHelp::initWithArchive(const std::string& archivePath) {
     if (!CSLoaderEx::init(kLayerFile, nullptr)) return false;
@@ -100,26 +87,7 @@ std::string UIHelp::readEntry(const std::string& name) const {
 }
 
 void UIHelp::parseIndexData(std::string text) {
-    rows_.clear();
-    rapidjson::Document index;
-    index.Parse(text.c_str(), text.size());
-    if (index.HasParseError() || !index.IsObject()) {
-        engine::Application::shared().showMessageBox("JSON parse error", "ERROR");
-        return;
-    }
-    for (const auto& member : index.GetObject()) {
-        CateData category;
-        category.category = std::atoi(member.name.GetString());
-        category.page = 0;
-        category.visible = true;
-        if (member.value.IsObject() && member.value.HasMember("name")) category.title = textOf(member.value["name"]);
-        rows_.push_back(category);
-        if (!member.value.IsObject() || !member.value.HasMember("cate") || !member.value["cate"].IsArray()) continue;
-        int page = 0;
-        for (const auto& title : member.value["cate"].GetArray()) {
-            rows_.push_back({category.category, ++page, textOf(title), false, false});
-        }
-    }
+    if (!HelpIndex::read(text, rows_)) engine::Application::shared().showMessageBox("JSON parse error", "ERROR");
 }
 
 size_t UIHelp::numberOfCellsInTableView(engine::ui::TableView*) { return rows_.size(); }

@@ -7,6 +7,7 @@
 #include "engine/Geometry.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "social/HelpIndex.h"
 #include "ui/CSLoaderEx.h"
 
 namespace engine {
@@ -25,24 +26,16 @@ class UIHelp : public CSLoaderEx, public engine::ui::TableViewDataSource, public
 public:
     static constexpr const char* kLayerFile = "csb/home/00312_home_help_00_layer.csb";
     static constexpr const char* kArchiveName = "help.zip";
-    static constexpr const char* kIndexEntry = "help/index.json";
+    static constexpr const char* kIndexEntry = HelpIndex::kIndexEntry;
     static constexpr const char* kSelectedImage = "image/UI/button/00_base/button04.png";
     static constexpr const char* kPageLineImage = "image/UI/line/00_base/lien06.png";
     static constexpr const char* kCategoryLineImage = "image/UI/line/00_base/lien04.png";
     static constexpr float kRowHeight = 35;
     static constexpr float kTextFontSize = 14.5f;
-    // The archive is a download: no entry of it may cost more than this to read.
-    static constexpr uint64_t kMaxEntrySize = 1024 * 1024;
+    static constexpr uint64_t kMaxEntrySize = HelpIndex::kMaxEntrySize;
 
-    // One row of the list. Categories and pages keep their whole numbers, so that category 256
-    // reads its own pages and not those of another category.
-    struct CateData {
-        int category = 0;
-        int page = 0;  // 0: the category's own row
-        std::string title;
-        bool visible = false;
-        bool expanded = false;
-    };
+    // One row of the list.
+    using CateData = HelpIndex::Row;
 
     static std::string getHelpArchivePath();
     static UIHelp* create(const std::string& archivePath);
@@ -66,7 +59,7 @@ public:
     engine::Label* textLabel() const { return text_; }
     long selectedIndex() const { return selected_; }
     // The page's file name in the archive.
-    static std::string pageEntryName(int category, int page);
+    static std::string pageEntryName(int category, int page) { return HelpIndex::pageEntryName(category, page); }
 
 private:
     std::string readEntry(const std::string& name) const;

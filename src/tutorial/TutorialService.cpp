@@ -155,8 +155,14 @@ void TutorialService::createLayer() {
     tutorialLayer_->setName("TutorialLayer");
     mask_ = TutorialMaskLayer::create();
     if (mask_) tutorialLayer_->addChild(mask_);
+}
 
+void TutorialService::listen() {
+    // The layer outlives the screens it is put on, and a screen's cleanup takes the listeners of
+    // everything on it: each screen the layer comes to gets them afresh (and none paused there).
     engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
+    events.removeEventListenersForTarget(tutorialLayer_.get(), false);
+    events.resumeEventListenersForTarget(tutorialLayer_.get(), false);
     engine::TouchListener* touch = engine::TouchListener::createFor(this, &TutorialService::onTouchBegan);
     touch->setSwallowsTouches(true);
     events.addNodeListener(touch, tutorialLayer_.get());
@@ -174,7 +180,6 @@ void TutorialService::mountLayer(engine::Node* node) {
         engine::Handle<engine::Node> mask(mask_);
         tutorialLayer_->stopAllActions();
         tutorialLayer_->removeAllChildren();
-        // Without cleanup: the layer keeps the listeners it was made with.
         tutorialLayer_->removeFromParent(false);
         if (mask) {
             tutorialLayer_->addChild(mask.get());
@@ -187,6 +192,7 @@ void TutorialService::mountLayer(engine::Node* node) {
     } else {
         createLayer();
     }
+    listen();
     ++attachments_;
     active_ = true;
     touchWait_ = false;
@@ -210,6 +216,7 @@ bool TutorialService::updateTutorialLayer(engine::Node* node) {
     engine::Handle<engine::Layer> layer(tutorialLayer_);
     layer->removeFromParent(false);
     if (node) node->addChild(layer.get());
+    listen();
     parse();
     return true;
 }
@@ -326,7 +333,7 @@ void TutorialService::skip(CSPopup* popup) {
 // ---- endings ----
 
 void TutorialService::removeLayerFromParent() {
-    // Without cleanup, so that the next script finds the layer's listeners in place.
+    // Without cleanup: a running hand-over or reward keeps its actions.
     if (tutorialLayer_) tutorialLayer_->removeFromParent(false);
 }
 

@@ -129,6 +129,8 @@ private:
     // Puts the (reused or new) layer on `node` and walks the loaded script.
     void mountLayer(engine::Node* node);
     void createLayer();
+    // Registers the layer's touch and key listeners where it now is.
+    void listen();
     bool parse();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void skip(CSPopup* popup);

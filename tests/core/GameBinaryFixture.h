@@ -27,6 +27,7 @@ protected:
     GameBinaryTest() = default;
     // With the local server's real-time peer, which the settings then name too.
     explicit GameBinaryTest(bool realtime) : server(support::LocalServer::Options{realtime, ""}) {}
+    explicit GameBinaryTest(support::LocalServer::Options options) : server(std::move(options)) {}
 
     void SetUp() override {
         ASSERT_TRUE(server.start()) << server.error();

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
@@ -11,6 +12,7 @@
 #include "lib/Base64.h"
 #include "lib/CryptAES.h"
 #include "lib/CryptRSA.h"
+#include "lib/Hash.h"
 #include "lib/HTTPHelperEx.h"
 #include "lib/Identifier.h"
 #include "lib/JSON.h"
@@ -105,6 +107,41 @@ TEST_F(HTTPHelperTest, ReplySignatureVerifiesAndOneByteChangeIsRefused) {
     EXPECT_FALSE(helper->verifyResponse(qfn::base64Encode(sig), result));
     EXPECT_FALSE(helper->verifyResponse("", result));
     EXPECT_FALSE(helper->verifyResponse("not base64!", result));
+}
+
+// A reply signed as another server may sign it: RSA-PSS over the MD5 hex text with the salt
+// length given, by the private half of the development key pair.
+std::string signedAs(const std::string& payload, int saltLength) {
+    FILE* file = std::fopen(engine::Settings::shared().privateKeyFile().c_str(), "rb");
+    EVP_PKEY* key = file ? PEM_read_PrivateKey(file, nullptr, nullptr, nullptr) : nullptr;
+    if (file) std::fclose(file);
+    const std::string hex = qfn::Hash::md5(payload);
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    EVP_PKEY_CTX* pctx = nullptr;
+    size_t length = 0;
+    std::vector<uint8_t> sig;
+    if (key && EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
+        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, saltLength) == 1 &&
+        EVP_DigestSign(md, nullptr, &length, reinterpret_cast<const uint8_t*>(hex.data()), hex.size()) == 1) {
+        sig.resize(length);
+        if (EVP_DigestSign(md, sig.data(), &length, reinterpret_cast<const uint8_t*>(hex.data()), hex.size()) != 1) sig.clear();
+    }
+    EVP_MD_CTX_free(md);
+    EVP_PKEY_free(key);
+    return sig.empty() ? std::string() : qfn::base64Encode(sig);
+}
+
+// A signer may use any salt length: the envelope's check reads it from the signature.
+TEST_F(HTTPHelperTest, AReplySignedWithTheDigestsSaltOrTheLongestVerifies) {
+    const std::string result = R"({"push_id":"token-1"})";
+    for (int salt : {RSA_PSS_SALTLEN_DIGEST, RSA_PSS_SALTLEN_MAX}) {
+        SCOPED_TRACE(salt);
+        const std::string signature = signedAs(result, salt);
+        ASSERT_FALSE(signature.empty());
+        EXPECT_TRUE(helper->verifyResponse(signature, result));
+        EXPECT_FALSE(helper->verifyResponse(signature, R"({"push_id":"token-2"})"));
+    }
 }
 
 TEST_F(HTTPHelperTest, WithoutKeyOrDigestNothingIsSigned) {

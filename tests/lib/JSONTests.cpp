@@ -83,6 +83,18 @@ TEST(JSONDecode, StringsWithEscapesAndNul) {
     EXPECT_EQ(m["t"].asString(), std::string("a\0b\n\xE3\x81\x82", 7));
 }
 
+TEST(JSONDecode, NumbersAreTheNearestDoubleAndHalfASurrogateIsBroken) {
+    Value v = JSON::decodeFromString("[1e30, 0.3, 4.35]");
+    ASSERT_EQ(v.asValueVector().size(), 3u);
+    EXPECT_EQ(v.asValueVector()[0].asDouble(), 1e30);
+    EXPECT_EQ(JSON::encode(v.asValueVector()), "[1e30,0.3,4.35]") << "what is read writes back as it came";
+    bool wellFormed = true;
+    EXPECT_TRUE(JSON::decodeObjectFromString(R"({"name": "\udc00"})", wellFormed).empty());
+    EXPECT_FALSE(wellFormed);
+    EXPECT_EQ(JSON::decodeObjectFromString(R"({"name": "\ud83d\ude00"})", wellFormed)["name"].asString(), "\xF0\x9F\x98\x80");
+    EXPECT_TRUE(wellFormed);
+}
+
 TEST(JSONDecode, TheFlagTellsBrokenTextFromAnEmptyContainer) {
     struct Case {
         std::string text;

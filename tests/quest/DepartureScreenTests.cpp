@@ -397,9 +397,24 @@ TEST_F(DepartureTest, AnUnaffordableEsotericBlocksTheDepartureAndSendsNothing) {
     ASSERT_NE(screen, nullptr);
     touches.tapNode(screen->layer()->searchChild("add_button"));
     frames.step();
-    EXPECT_NE(child<PopUpBattleEsotericError>(screen), nullptr);
+    PopUpBattleEsotericError* popup = child<PopUpBattleEsotericError>(screen);
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(screen->modalLayer(), nullptr);
     ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(count(UserQuestEntry::kEntryPath), 0);
+    // Its words say what its buttons do: the first opens the esoteric screen, nothing departs.
+    auto textOf = [popup](const std::string& path) {
+        auto* text = popup->searchChild<engine::ui::Text>(path);
+        return text ? text->string() : std::string("<none>");
+    };
+    EXPECT_EQ(textOf("background.title"), "奥義が使えません");
+    EXPECT_EQ(textOf("background.text"), "セットした奥義には知力が足りません。\n奥義画面でセットし直してください。");
+    auto* go = popup->searchChild<engine::ui::Button>("skip_button");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->titleText(), "奥義画面へ");
+    settle(0.6f);
+    tapButton(popup, "skip_button");
+    ASSERT_TRUE(stepUntil([&] { return makers.count("esoteric") == 1; }, 120)) << "the esoteric screen opens";
     EXPECT_EQ(count(UserQuestEntry::kEntryPath), 0);
 }
 

@@ -42,7 +42,7 @@ TEST_F(TestPlayEndpointApi, ANewAccountGetsTheTestAccountsPartyAndCharacters) {
     rapidjson::Document registered = call("/user/regist_conf.php", "", "");
     ASSERT_TRUE(registered.HasMember("uuid"));
     const std::string uuid = registered["uuid"].GetString();
-    EXPECT_EQ(rowCount(uuid, "user_character"), 0) << "a new account starts with none";
+    EXPECT_EQ(rowCount(uuid, "user_character"), 2) << "a new account starts with the first party's two";
     EXPECT_EQ(call(kCreatePath, "", uuid)["success"].GetInt(), 1);
     for (const char* table : {"user_character", "user_party"}) {
         SCOPED_TRACE(table);

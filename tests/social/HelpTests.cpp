@@ -13,11 +13,11 @@ using menutest::MenuScreenTest;
 
 class HelpTest : public MenuScreenTest {
 protected:
-    // The local server's archive of our own help texts, where the download puts it.
-    void installArchive() {
+    // The local server's archive of our own help texts (or another), where the download puts it.
+    void installArchive(const std::string& source = "/server/data/resources/files/help.zip") {
         const std::string target = UIHelp::getHelpArchivePath();
         std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-        std::filesystem::copy_file(std::string(MIVY_SOURCE_DIR) + "/server/data/help/help.zip", target,
+        std::filesystem::copy_file(std::string(MIVY_SOURCE_DIR) + source, target,
                                    std::filesystem::copy_options::overwrite_existing);
     }
     static std::vector<std::string> visibleTitles(UIHelp* help) {
@@ -118,6 +118,24 @@ TEST_F(HelpTest, WithoutTheArchiveTheListIsEmptyUnderTheWelcomeText) {
     EXPECT_EQ(engine::Application::shared().messageBoxes()[0].title, "ERROR");
     EXPECT_EQ(help->textLabel()->text(), qfn::LocalizedStrings::getInstance()->get("HelpInfo"));
     shoot("help_no_archive");
+}
+
+// A 1,114-byte archive whose index opens a million arrays (and others that nest objects or the
+// page titles as deep) is refused like a broken one, however deep it goes.
+TEST_F(HelpTest, AnArchiveWhoseIndexNestsDeeplyShowsTheParseErrorAndNoRows) {
+    for (const char* archive : {"deep-arrays.zip", "deep-objects.zip", "deep-page-titles.zip"}) {
+        SCOPED_TRACE(archive);
+        installArchive(std::string("/fuzz/help/corpus/") + archive);
+        const size_t boxes = engine::Application::shared().messageBoxes().size();
+        HelpScene* screen = open<HelpScene>("help");
+        ASSERT_NE(screen, nullptr);
+        UIHelp* help = screen->help();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->rows().empty());
+        ASSERT_EQ(engine::Application::shared().messageBoxes().size(), boxes + 1);
+        EXPECT_EQ(engine::Application::shared().messageBoxes().back().text, "JSON parse error");
+        EXPECT_EQ(help->textLabel()->text(), qfn::LocalizedStrings::getInstance()->get("HelpInfo"));
+    }
 }
 
 }  // namespace

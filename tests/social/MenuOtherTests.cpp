@@ -120,4 +120,28 @@ TEST_F(MenuOtherTest, TouchesDuringTheSlideAreIgnored) {
     EXPECT_TRUE(other->isListShown());
 }
 
+// An "ini" that opens arrays or objects some hundred thousand levels deep is a parse error like
+// any other: the message, the buttons in place, and the next press asks again.
+TEST_F(MenuOtherTest, AnIniNestedDeeplyShowsTheParseErrorAndKeepsTheButtons) {
+    play("menus");
+    MenuOtherScene* other = openOther();
+    ASSERT_NE(other, nullptr);
+    const std::string arrays(300000, '[');
+    std::string objects;
+    for (int i = 0; i < 200000; ++i) objects += "{\\\"a\\\":";
+    ASSERT_TRUE(server->script(MenuOtherScene::kAppsIniPath, "[{\"result\": {\"ini\": \"" + arrays + "\"}}, "
+                                                                 "{\"result\": {\"ini\": \"[" + objects + "\"}}]"));
+    for (size_t press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        pressApps(other);
+        EXPECT_EQ(sentCount(MenuOtherScene::kAppsIniPath), press);
+        EXPECT_FALSE(other->isListShown());
+        EXPECT_TRUE(other->apps().empty());
+        ASSERT_EQ(engine::Application::shared().messageBoxes().size(), press);
+        EXPECT_EQ(engine::Application::shared().messageBoxes().back().text, "JSON parse error");
+        EXPECT_TRUE(shown(other->layout(), "node_buttons.btn_recommend_app"));
+        EXPECT_TRUE(shown(other->layout(), "ToHomeBtn"));
+    }
+}
+
 }  // namespace

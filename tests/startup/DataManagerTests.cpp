@@ -239,8 +239,8 @@ TEST_F(DataManagerTest, OfflineAtTheStartAsksOnceAndRetryResumesTheTransfer) {
 
     java::QfnDownloader::setOnline(true);
     ASSERT_TRUE(answerPopup(kRetryPopup, "button_retry"));
-    frames.step(3);
-    EXPECT_EQ(downloadState(), Downloader::kStateFinished);
+    // The manifest's file (the help archive) comes over the wire before the end.
+    settle([&] { return downloadState() == Downloader::kStateFinished; });
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(covers().empty());
     EXPECT_EQ(server->received(kManifest).size(), 1u) << "the retry resumes the transfer, not the manifest";

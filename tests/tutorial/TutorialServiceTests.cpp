@@ -119,6 +119,44 @@ TEST_F(TutorialServiceTest, AMessageWaitsForATapAnywhereUnlessItSkips) {
     EXPECT_EQ(screen->taps, 0);
 }
 
+// The layer outlives its screens: after the screen that held it is replaced (as the battle skip
+// replaces the home screen), the next screen's script still hears the player's taps.
+TEST_F(TutorialServiceTest, TheLayerHearsTapsOnTheScreensAfterTheOneThatHeldItWent) {
+    writeScript("main/1.xml", message("on the first screen") + "<touch/>");
+    service()->attachTutorialLayer(screen);
+    tap(500, 300);
+    ASSERT_FALSE(service()->isWaitingForMessageTap());
+    engine::Scene* next = engine::Scene::create();
+    auto* nextScreen = tutorialtest::TestScreen::create();
+    next->addChild(nextScreen);
+    engine::Director::shared().replaceScene(next);
+    frames.step(3);
+    ASSERT_EQ(engine::Director::shared().runningScene(), next);
+    screen = nextScreen;
+
+    writeScript("main/2.xml", message("on the next screen") + "<wait/>");
+    ASSERT_TRUE(service()->attachTutorialLayer(nextScreen));
+    EXPECT_TRUE(service()->isWaitingForMessageTap());
+    tap(500, 300);
+    EXPECT_FALSE(service()->isWaitingForMessageTap()) << "the tap read the message";
+    EXPECT_EQ(nextScreen->taps, 0) << "and the tutorial kept it";
+
+    // The same for a layer moved onto a node of a screen that came after.
+    writeScript("main/3.xml", message("moved") + "<wait/>" + message("after the move"));
+    ASSERT_TRUE(service()->attachTutorialLayer(nextScreen));
+    tap(500, 300);
+    engine::Scene* third = engine::Scene::create();
+    auto* thirdScreen = tutorialtest::TestScreen::create();
+    third->addChild(thirdScreen);
+    engine::Director::shared().replaceScene(third);
+    frames.step(3);
+    screen = thirdScreen;
+    ASSERT_TRUE(service()->updateTutorialLayer(thirdScreen));
+    EXPECT_EQ(balloonText(), "after the move");
+    tap(500, 300);
+    EXPECT_FALSE(service()->isWaitingForMessageTap());
+}
+
 TEST_F(TutorialServiceTest, ATouchWaitLetsTapsThroughItsRectangleOnly) {
     // Pixels at scale 2 from the top-left: the points x 50 to 150, y 245 to 295 (y up).
     writeScript("main/1.xml", "<touch><rect x=\"100\" y=\"50\" w=\"200\" h=\"100\"/></touch>" + message("after") +

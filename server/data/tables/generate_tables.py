@@ -476,6 +476,23 @@ NEW_PLAYER_ROWS = {
         "esoteric_id": 0, "degree_id": 0, "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0,
         "guest_u_id3": 0}],
     "user_tutorial": [{"own_id": 0, "main_step": 0, "sub1_flags": 0, "sub2_flags": 0}],
+    # The first party, as the registration gives it: the travellers of the first tutorial
+    # battle, and the first quest open.
+    "user_character": [
+        {"own_id": 0, "u_id": 1, "character_id": 1, "lv": 1, "exp": 0, "hp": 120, "attack": 40, "defense": 30,
+         "speed": 20, "total_hp": 120, "total_attack": 40, "total_defense": 30, "total_speed": 20,
+         "element_lv": 1, "equipment_id": 0, "evolution_character_id": 0, "evolution_stage_id": 0,
+         "insert_date": "2024-04-01 10:00:00", "limit_num": 0, "lock_flg": 0, "new_flag": 0, "skill_exp": 0,
+         "skill_lv": 1},
+        {"own_id": 0, "u_id": 2, "character_id": 3, "lv": 1, "exp": 0, "hp": 400, "attack": 120, "defense": 60,
+         "speed": 60, "total_hp": 400, "total_attack": 120, "total_defense": 60, "total_speed": 60,
+         "element_lv": 1, "equipment_id": 0, "evolution_character_id": 0, "evolution_stage_id": 0,
+         "insert_date": "2024-04-01 10:00:00", "limit_num": 0, "lock_flg": 0, "new_flag": 0, "skill_exp": 0,
+         "skill_lv": 1}],
+    "user_party": [{"own_id": 0, "party_id": 1, "id1": 1, "id2": 2, "id3": 0, "id4": 0, "id5": 0,
+                    "thema_skill_id1": 0, "thema_skill_id2": 0, "thema_skill_id3": 0}],
+    "user_quest": [{"own_id": 0, "quest_id": 1001, "state": 1, "clear_cnt": 0, "rank": 0, "ghost_level": 0,
+                    "ghost_own_id": 0, "release_date": "2024-04-01 10:00:00"}],
     "user_setting": [{
         "own_id": 0, "bgm_volume": 5, "se_volume": 5, "voice_volume": 5, "push_notification_flg": 1,
         "device_token": "", "push_reg_id": "", "unique_id": "", "pass": "", "review_version": "",
@@ -518,8 +535,34 @@ SERVER_TABLES = ["user_event_mission"]
 SERVER_TABLES += fixture_menus.SERVER_TABLES
 
 
+def master_row(name, key, value):
+    for row in MASTER_ROWS.get(name, []):
+        if row.get(key) == value:
+            return row
+    return {}
+
+
+def afford_esoteric(rows):
+    """Raises the main character's intelligence to what the set esoteric costs beyond the worn
+    avatars' intelligence, so that no account stands where the game's rules never let a player."""
+    for status in rows.get("user_status", []):
+        cost = int(master_row("esoteric_master", "esoteric_id", status.get("esoteric_id", 0)).get("cost", 0))
+        if not status.get("esoteric_id") or not cost:
+            continue
+        owned = {row.get("u_id"): row for row in rows.get("user_avatar", [])}
+        worn = 0
+        for equipment in rows.get("user_avatar_equipment", [])[:1]:
+            for slot in ("weapon_u_id", "body_u_id", "head_u_id", "other_u_id"):
+                avatar = owned.get(equipment.get(slot)) if equipment.get(slot) else None
+                if avatar:
+                    worn += int(master_row("avatar_master", "avatar_id", avatar.get("base_avatar_id")).get("inte", 0))
+        if status.get("inte", 0) + worn < cost:
+            status["inte"] = cost - worn
+
+
 def write_account(folder, account):
     name = os.path.basename(folder)
+    afford_esoteric(account["rows"])
     write("%s/account.json" % folder, {
         "uuid": "fixture-" + name, "own_id": account["own_id"], "takeover_id": account["takeover_id"],
         "takeover_password": account["password"], "main_step": account["main_step"]})
@@ -568,7 +611,6 @@ def main():
         stamps[path + ".ini"] = STAMP
     for path, reply in endpoint_replies().items():
         write("../%s.json" % path, reply)
-    fixture_menus.write_help_archive(HERE)
     os.makedirs(os.path.join(HERE, "..", "user"), exist_ok=True)
     with open(os.path.join(HERE, "..", "user", "update_check.json"), "w", encoding="utf-8") as out:
         json.dump(stamps, out, sort_keys=True, indent=1)

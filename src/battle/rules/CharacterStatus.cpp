@@ -123,9 +123,11 @@ float CharacterStatus::getNeedSkillGauge() const {
 
 bool CharacterStatus::isEnabledSkill(float available) const {
     if (available < getNeedSkillGauge()) return false;
-    if (skillState_ != kSkillStateIdle && skillState_ != kSkillStateInvoke) return false;
+    // Without a skill there is no charge to be in the middle of.
     const SkillData* skill = getSkill();
-    return !skill || skill->getCoolTimeLeft() <= 0;
+    if (!skill) return true;
+    if (skillState_ != kSkillStateIdle && skillState_ != kSkillStateInvoke) return false;
+    return skill->getCoolTimeLeft() <= 0;
 }
 
 bool CharacterStatus::isSkillStateInvoke() const {

@@ -1,15 +1,6 @@
 #include "battle/rules/CharacterStatusBase.h"
 
-#include <cstdint>
-
-namespace {
-
-// Whole percents keep the factors exact: 1.1 x 1000 is 1100, where a binary float gives 1099.
-int percentOf(int value, int percent) {
-    return static_cast<int>(static_cast<int64_t>(value) * percent / 100);
-}
-
-}  // namespace
+#include "battle/rules/BattleArithmetic.h"
 
 CharacterStatusBase::CharacterStatusBase(unsigned characterId, const std::string& name, BattleBase::CharaType charaType,
                                          unsigned equipmentId, PHPDefine::EquipmentKindContent equipmentKind, int hp,
@@ -53,24 +44,24 @@ void CharacterStatusBase::setSkillData(const SkillData& skill) {
 void CharacterStatusBase::scaleBaseStat(BattleBase::StageEffect stat, int percent) {
     switch (stat) {
         case BattleBase::kStageEffectAttack:
-            attack_ = percentOf(attack_, percent);
-            attackCopy_ = percentOf(attackCopy_, percent);
+            attack_ = BattleArithmetic::percentOf(attack_, percent);
+            attackCopy_ = BattleArithmetic::percentOf(attackCopy_, percent);
             break;
         case BattleBase::kStageEffectDefense:
-            defense_ = percentOf(defense_, percent);
-            defenseCopy_ = percentOf(defenseCopy_, percent);
+            defense_ = BattleArithmetic::percentOf(defense_, percent);
+            defenseCopy_ = BattleArithmetic::percentOf(defenseCopy_, percent);
             break;
         case BattleBase::kStageEffectSpeed:
-            speed_ = percentOf(speed_, percent);
-            speedCopy_ = percentOf(speedCopy_, percent);
+            speed_ = BattleArithmetic::percentOf(speed_, percent);
+            speedCopy_ = BattleArithmetic::percentOf(speedCopy_, percent);
             break;
         default: break;
     }
 }
 
 void CharacterStatusBase::setBaseStatsFromCopies(int percent) {
-    hpMax_ = percentOf(hpMaxCopy_, percent);
-    attack_ = percentOf(attackCopy_, percent);
-    defense_ = percentOf(defenseCopy_, percent);
-    speed_ = percentOf(speedCopy_, percent);
+    hpMax_ = BattleArithmetic::percentOf(hpMaxCopy_, percent);
+    attack_ = BattleArithmetic::percentOf(attackCopy_, percent);
+    defense_ = BattleArithmetic::percentOf(defenseCopy_, percent);
+    speed_ = BattleArithmetic::percentOf(speedCopy_, percent);
 }

@@ -59,10 +59,12 @@ public:
     // The base values as the fight changes them. A commander's attack comes from its esoteric.
     void setBaseAttack(int attack) { attack_ = attack; }
     // The stage's element effect: attack, defense or speed (1, 2, 3) and its copy become
-    // percent / 100 of themselves, truncated; any other stat changes nothing.
+    // percent / 100 of themselves, truncated and within the int range; any other stat changes
+    // nothing.
     void scaleBaseStat(BattleBase::StageEffect stat, int percent);
     // A continue: maximum HP, attack, defense and speed become percent / 100 of the copies (the
-    // values the combatant was created with), truncated, so that factors never compound.
+    // values the combatant was created with), truncated and within the int range, so that
+    // factors never compound.
     void setBaseStatsFromCopies(int percent);
 
 protected:

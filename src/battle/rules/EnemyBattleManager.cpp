@@ -1943,7 +1943,7 @@ void EnemyBattleManager::applyTurnStart(BattleBase::CharaType charaType, int uni
         if (element->getType() == PHPDefine::kCharacterElementFire) {
             const int damage = element->getValue();
             if (!setDamage(status, uniqueId, damage, side)) creditTurnStartFall(charaType, uniqueId, record);
-            record.addHpValue(-damage);
+            record.subHpValue(damage);
         }
     }
 
@@ -1960,7 +1960,7 @@ void EnemyBattleManager::applyTurnStart(BattleBase::CharaType charaType, int uni
         if (type != BattleBase::kOthersAilmentTypePoison) continue;
         const int damage = BattleArithmetic::perMilleFloor(status->getHpMax(), ailment->getValue());
         const bool survived = setDamage(status, uniqueId, damage, side);
-        record.addHpValue(-damage);
+        record.subHpValue(damage);
         if (!survived) {
             creditTurnStartFall(charaType, uniqueId, record);
             keptOthers.clear();

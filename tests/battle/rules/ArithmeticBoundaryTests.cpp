@@ -6,6 +6,7 @@
 #include "BattleTestCombatants.h"
 #include "FormulaTestFixture.h"
 #include "battle/rules/BattleArithmetic.h"
+#include "battle/rules/TurnStartData.h"
 #include "data/master/EquipmentSkillMasterValue.h"
 #include "data/master/EsotericMaster.h"
 
@@ -96,6 +97,79 @@ TEST_F(ArithmeticBoundaryTest, HpAndStatsAtTheBoundaries) {
         EXPECT_EQ(status.addDefenseValue(kMin), 0) << value;
         EXPECT_EQ(status.addCriticalValue(kMax), kMax) << value;
         EXPECT_EQ(status.addSpeedValue(kMax), CharacterStatus::kStatusValueMax) << value;
+    }
+}
+
+// The turn start's record adds the ticks of one combatant at the ends of the range, and takes a
+// damage as its negation without overflowing on INT_MIN.
+TEST(TurnStartDataTest, TicksAddUpWithinTheIntRange) {
+    struct Case {
+        int start;
+        int damage;  // taken: the change is -damage
+        int expected;
+    };
+    const Case cases[] = {
+        {0, kMax, -kMax},       {-kMax, 1, kMin},        {-kMax, 750, kMin},     {kMin, 1, kMin},
+        {kMin, kMax, kMin},     {0, kMin, kMax},         {-2, kMin, kMax - 1},   {1, kMin, kMax},
+        {kMax, kMin, kMax},     {kMax, -1, kMax},        {kMin, -1, kMin + 1},   {0, 0, 0},
+        {-250, 500, -750},      {kMax - 1, -1, kMax},    {kMin + 1, 1, kMin},    {kMin + 1, 2, kMin},
+    };
+    for (const Case& c : cases) {
+        TurnStartData record;
+        record.setHpValue(c.start);
+        record.subHpValue(c.damage);
+        EXPECT_EQ(record.getHpValue(), c.expected) << c.start << " - " << c.damage;
+    }
+    const struct {
+        int start, change, expected;
+    } additions[] = {{kMax, 1, kMax}, {kMax, kMax, kMax}, {kMin, -1, kMin}, {kMin, kMin, kMin}, {kMax, kMin, -1},
+                     {kMax - 1, 1, kMax}, {-5, 3, -2}};
+    for (const auto& c : additions) {
+        TurnStartData record;
+        record.setHpValue(c.start);
+        record.addHpValue(c.change);
+        EXPECT_EQ(record.getHpValue(), c.expected) << c.start << " + " << c.change;
+    }
+}
+
+// A continue makes the base stats a percent of the copies, and the stage's element effect a
+// percent of the stats: both stop at the ends of the range (130 % of 1.66e9 is past the top).
+TEST_F(ArithmeticBoundaryTest, AContinueAndAStageEffectStopAtTheEndsOfTheRange) {
+    struct Case {
+        int base;
+        int percent;
+        int expected;
+    };
+    const Case cases[] = {
+        {kMax, 130, kMax},          {1700000000, 130, kMax},    {1651910499, 130, kMax},  {1651910497, 130, kMax - 1},
+        {kMin, 130, kMin},          {-1700000000, 130, kMin},   {kMax, 100, kMax},        {kMin, 100, kMin},
+        {1000, 115, 1150},          {999, 90, 899},             {kMax, 0, 0},             {kMin, -1, 21474836},
+        {kMax, kMax, kMax},         {kMin, kMax, kMin},         {kMax, kMin, kMin},       {1, kMax, 21474836},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " x " + std::to_string(c.percent) + " %");
+        CharacterStatus status = fighter(1, BattleBase::kCharaTypeParty, c.base, c.base, c.base);
+        status.setBaseStatsFromCopies(c.percent);
+        EXPECT_EQ(status.getBaseHpMax(), c.expected);
+        EXPECT_EQ(status.getBaseAttack(), c.expected);
+        EXPECT_EQ(status.getBaseDefense(), c.expected);
+        CharacterStatus staged = fighter(1, BattleBase::kCharaTypeParty, 100, c.base, c.base);
+        staged.scaleBaseStat(BattleBase::kStageEffectAttack, c.percent);
+        staged.scaleBaseStat(BattleBase::kStageEffectDefense, c.percent);
+        EXPECT_EQ(staged.getBaseAttack(), c.expected);
+        EXPECT_EQ(staged.getBaseDefense(), c.expected);
+    }
+    // Through the manager: the continues (105 %, 110 %, 115 %) on a party member of 2e9 HP.
+    CharacterStatus big = fighter(1, BattleBase::kCharaTypeParty, 2000000000, 10, 0);
+    BattleManagerBase::StatusMap statuses;
+    statuses[BattleBase::kCharaTypeParty][1] = &big;
+    manager->init({}, statuses, nullptr, static_cast<BattleBase::GimmickPattern>(0), 0, PHPDefine::kCharacterElementNone,
+                  BattleBase::kStageEffectNone, BattleBase::kStageEffectNone, nullptr, {}, {}, {}, {}, 0, 0, 0.0f);
+    for (int expected : {2100000000, kMax, kMax}) {
+        manager->continueRessurection();
+        const CharacterStatus* revived = manager->getCharacterStatus(BattleBase::kCharaTypeParty, 1);
+        EXPECT_EQ(revived->getBaseHpMax(), expected);
+        EXPECT_EQ(revived->getHp(), expected);
     }
 }
 

@@ -197,9 +197,14 @@ TEST_F(CharacterStatusTest, SkillStates) {
     EXPECT_EQ(hero->getSkill()->getSkillId(), 2u) << "an empty skill record replaces nothing";
     hero->setSkillData(nullptr);
     EXPECT_EQ(hero->getSkill(), nullptr);
-    EXPECT_FALSE(hero->isEnabledSkill(0.0f)) << "still charging";
+    // Without a skill only the gauge counts (it needs 0): no state holds it back.
+    for (int state : {CharacterStatus::kSkillStateIdle, CharacterStatus::kSkillStateChargeBegin,
+                      CharacterStatus::kSkillStateCharging, CharacterStatus::kSkillStateInvoke}) {
+        hero->setSkillState(state);
+        EXPECT_TRUE(hero->isEnabledSkill(0.0f)) << state;
+        EXPECT_FALSE(hero->isEnabledSkill(-0.5f)) << "the gauge test still fails below 0, state " << state;
+    }
     hero->setSkillState(CharacterStatus::kSkillStateIdle);
-    EXPECT_TRUE(hero->isEnabledSkill(0.0f));
     EXPECT_FALSE(hero->isSkillStateInvoke());
     EXPECT_FALSE(hero->isCoolTime());
     EXPECT_FALSE(hero->isAwake());

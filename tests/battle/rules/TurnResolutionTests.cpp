@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -299,6 +300,32 @@ TEST_F(TurnResolutionTest, FallsAtTheTurnStartCreditTheirDropsInTheirOwnRecord) 
               (std::map<BattleBase::ChestType, int>{{BattleBase::kChestType1, 2}, {BattleBase::kChestType2, 1},
                                                     {BattleBase::kChestType3, 1}}));
     EXPECT_EQ(manager->getTurnStartResultType(), BattleBase::kResultTypeWin);
+}
+
+// A poison that takes the whole int range (ten million HP, a poison of 500,000 per mille) on top
+// of a burn leaves the turn start's record at INT_MIN, not wrapped round to a heal; a burn of
+// INT_MIN records INT_MAX. (The enemies carry them: no hit of the turn ends their burns.)
+TEST_F(TurnResolutionTest, TheTurnStartsRecordStopsAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Battle battle;
+    battle.party = {member(1, BattleBase::kCharaTypeParty, 100000, 10, 5000, 50)};
+    battle.wave = {enemy(1, 10000000, 10, 5000, 20), enemy(2, 5000, 10, 5000, 10)};
+    start(battle);
+    foe(1)->setElementAilment(ElementAilment(3, 750, PHPDefine::kCharacterElementFire));
+    foe(1)->setOthersAilment(OthersAilment(3, 500000, BattleBase::kOthersAilmentTypePoison));
+    foe(2)->setElementAilment(ElementAilment(3, kMin, PHPDefine::kCharacterElementFire));
+    choose(1, BattleBase::kActionTypeDisabled);
+    turn();
+
+    const TurnStartData* poisoned = turnStart(BattleBase::kCharaTypeEnemy, 1);
+    ASSERT_NE(poisoned, nullptr);
+    EXPECT_EQ(poisoned->getHpValue(), kMin) << "-750 and -(2^31 - 1)";
+    EXPECT_TRUE(poisoned->getIsDeath());
+    const TurnStartData* healed = turnStart(BattleBase::kCharaTypeEnemy, 2);
+    ASSERT_NE(healed, nullptr);
+    EXPECT_EQ(healed->getHpValue(), kMax) << "minus INT_MIN";
+    EXPECT_FALSE(healed->getIsDeath());
 }
 
 TEST_F(TurnResolutionTest, GimmickSevenStrikesFiveWithoutTheEquipmentLottery) {

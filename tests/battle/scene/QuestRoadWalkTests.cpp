@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "BattleSceneFixture.h"
 #include "battle/scene/BattleEnemyLoadScene.h"
@@ -18,8 +16,11 @@
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/DegreeMaster.h"
 #include "data/master/ThemaMaster.h"
+#include "data/master/AvatarMaster.h"
 #include "data/master/EsotericMaster.h"
 #include "data/master/ThemaSkillMaster.h"
+#include "data/user/UserAvatar.h"
+#include "data/user/UserAvatarEquipment.h"
 #include "data/user/UserEsoteric.h"
 #include "data/user/UserFriend.h"
 #include "data/user/UserQuestEntry.h"
@@ -80,7 +81,10 @@ protected:
             if (table == "user_party") load<UserParty>(rows);
             if (table == "user_conversation") load<UserConversation>(rows);
         }
-        load<UserStatus>(walkerStatus());
+        // The walker sets out with its esoteric skill, which its intelligence and worn avatars afford.
+        load<AvatarMaster>(fixtureTable("master/avatar_master.json"));
+        load<UserAvatar>(fixtureTable(tables + "user_avatar.json"));
+        load<UserAvatarEquipment>(fixtureTable(tables + "user_avatar_equipment.json"));
         load<UserEsoteric>(fixtureTable(tables + "user_esoteric.json"));
         load<UserFriend>(fixtureTable(tables + "user_friend.json"));
         // The battle plays itself: the setting of the account that keeps auto on.
@@ -99,28 +103,16 @@ protected:
         for (auto destroy : {&DegreeMaster::destroyInstance, &CharacterSkillMaster::destroyInstance,
                              &ThemaMaster::destroyInstance, &QuestSupportRewardIni::destroyInstance,
                              &LockSettingIni::destroyInstance, &UserExpTableIni::destroyInstance,
-                             &FriendExpTableIni::destroyInstance, &UserFriend::destroyInstance}) {
+                             &FriendExpTableIni::destroyInstance, &UserFriend::destroyInstance,
+                             &AvatarMaster::destroyInstance, &UserAvatar::destroyInstance,
+                             &UserAvatarEquipment::destroyInstance}) {
             destroy();
         }
         Base::TearDown();
         engine::RandomSource::shared().reset();
     }
-    // The walker sets out with no esoteric skill, which the departure lets go without asking.
-    static ValueMap walkerStatus() {
-        ValueMap status = fixtureTable("../accounts/result/tables/user_status.json");
-        ValueMap record = status["1"].asValueMap();
-        record["esoteric_id"] = Value(0);
-        status["1"] = Value(record);
-        return status;
-    }
-    // Steps with short real pauses, for the transfers that run in real time (the download).
-    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) {
-        return stepUntil([&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return false;
-        }, maxFrames);
-    }
+    // The shared wait lets the download's transfers end before each frame.
+    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) { return stepUntil(done, maxFrames); }
     template <class T>
     T* arrive() {
         T* screen = nullptr;

@@ -19,7 +19,10 @@
 #include "engine/TouchListener.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/TextEntryTarget.h"
+#include "host/InputRecorder.h"
+#include "host/InputScript.h"
 #include "host/Window.h"
+#include "support/TempPaths.h"
 #include "support/EngineFixture.h"
 
 extern char** environ;
@@ -325,6 +328,83 @@ TEST_F(WindowTest, TypingReachesTheFocusedTextField) {
     window->pollEvents();
     EXPECT_EQ(field.log, "[a][\xE3\x81\x82]<<!");
     engine::ui::TextEntry::release(&field);
+}
+
+// What a person does at the window is written as an input script that reads back as the same
+// events: a short press a tap, a moving one a drag, a still long one a hold, the typing a text.
+TEST_F(WindowTest, RecordingWritesWhatThePersonDidAsAScriptThatReadsBack) {
+    std::string error;
+    std::unique_ptr<Window> window = Window::open("test", 1136, 640, &error);
+    ASSERT_TRUE(window) << error;
+    support::TempPaths temp;
+    const std::string path = temp.root() + "session.txt";
+    host::InputRecorder recorder(path, 1.0f / 30);
+    ASSERT_TRUE(recorder.isOpen());
+    recorder.writeHeader("--screen title", 4242);
+    window->setRecorder(&recorder);
+    struct Field : engine::ui::TextEntryTarget {
+        void insertText(const std::string&) override {}
+        void deleteBackward() override {}
+        void pressReturn() override {}
+        void endEntry() override {}
+    } field;
+    auto at = [&](uint64_t frame) {
+        recorder.setFrame(frame);
+        window->pollEvents();
+    };
+    auto typeText = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    };
+    auto pressKey = [](SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    };
+    pushMouse(*window, SDL_MOUSEBUTTONDOWN, 568, 320);
+    at(10);
+    pushMouse(*window, SDL_MOUSEBUTTONUP, 569, 321);
+    at(12);
+    pushMouse(*window, SDL_MOUSEBUTTONDOWN, 200, 600);
+    at(20);
+    pushMouse(*window, SDL_MOUSEMOTION, 200, 400);
+    at(25);
+    pushMouse(*window, SDL_MOUSEBUTTONUP, 200, 200);
+    at(35);
+    pushMouse(*window, SDL_MOUSEBUTTONDOWN, 100, 100);
+    at(40);
+    pushMouse(*window, SDL_MOUSEBUTTONUP, 100, 100);
+    at(70);
+    engine::ui::TextEntry::focus(&field);
+    typeText("ミ");
+    typeText("ヴィ");
+    at(80);
+    pressKey(SDLK_RETURN);
+    at(85);
+    engine::ui::TextEntry::release(&field);
+    pressKey(SDLK_ESCAPE);
+    at(90);
+    window->setRecorder(nullptr);
+
+    const std::string text = support::TempPaths::readFile(path);
+    EXPECT_NE(text.find("# recorded at the window: game --screen title\n"), std::string::npos) << text;
+    host::InputScript script;
+    ASSERT_TRUE(host::InputScript::parse(text, script, error)) << error << "\n" << text;
+    EXPECT_EQ(script.seed, 4242u);
+    std::vector<std::string> lines;
+    for (const host::InputEvent& event : script.events) lines.push_back(host::InputScript::format(event));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "@10 tap 284.3,159.8",
+                         "@20 drag 100.3,19.8 100.3,219.8 0.5",
+                         "@40 hold 50.3,269.8 1",
+                         "@80 text \"ミヴィ\"",
+                         "@90 back",
+                     }))
+        << text;
 }
 
 }  // namespace

@@ -52,14 +52,15 @@ struct PrivateKey {
         return out;
     }
 
-    Bytes sign(const Bytes& data) const {
+    // The server's signature, with a salt as long as the digest unless told otherwise.
+    Bytes sign(const Bytes& data, int saltLength = RSA_PSS_SALTLEN_DIGEST) const {
         EVP_MD_CTX* md = EVP_MD_CTX_new();
         EVP_PKEY_CTX* pctx = nullptr;
         size_t length = 0;
         Bytes sig;
         if (EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
             EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-            EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
+            EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, saltLength) == 1 &&
             EVP_DigestSign(md, nullptr, &length, data.data(), data.size()) == 1) {
             sig.resize(length);
             if (EVP_DigestSign(md, sig.data(), &length, data.data(), data.size()) == 1) sig.resize(length);
@@ -105,6 +106,30 @@ TEST_F(QfnCryptoRSATest, VerifyAcceptsTheServersSignatureOnlyOverTheSameBytes) {
     EXPECT_FALSE(callStaticBool(kRsa, "verify", kVerify, {Value(key), Value(data), Value(otherSig)}));
     EXPECT_FALSE(callStaticBool(kRsa, "verify", kVerify, {Value(key), Value(data), Value(Bytes{})}));
     EXPECT_FALSE(callStaticBool(kRsa, "verify", kVerify, {Value(), Value(data), Value(sig)}));
+}
+
+// Signers may choose the salt length (the digest's, the longest the key allows, none at all):
+// the salt is read back from the signature, so every one of them verifies, and each still fails
+// over other bytes.
+TEST_F(QfnCryptoRSATest, VerifyAcceptsEverySaltLengthTheSignerChose) {
+    ObjectRef key = callStaticObject(kRsa, "loadPublicKey", kLoad, {Value(publicPath)});
+    ASSERT_NE(key, nullptr);
+    const Bytes data = toBytes(Crypto::md5Hex("{\"salt\":true}"));
+    Bytes otherData = data;
+    otherData[5] ^= 0x01;
+    // A 2048-bit key and SHA-256 leave room for at most 256 - 32 - 2 = 222 bytes of salt.
+    const struct {
+        int saltLength;
+        const char* name;
+    } cases[] = {{RSA_PSS_SALTLEN_DIGEST, "the digest's (32)"}, {RSA_PSS_SALTLEN_MAX, "the maximum (222)"},
+                 {0, "none"}, {20, "20 bytes"}, {222, "222 bytes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes sig = server->sign(data, c.saltLength);
+        ASSERT_EQ(sig.size(), 256u);
+        EXPECT_TRUE(callStaticBool(kRsa, "verify", kVerify, {Value(key), Value(data), Value(sig)}));
+        EXPECT_FALSE(callStaticBool(kRsa, "verify", kVerify, {Value(key), Value(otherData), Value(sig)}));
+    }
 }
 
 TEST_F(QfnCryptoRSATest, UnreadableKeysGiveNull) {
