@@ -93,6 +93,39 @@ inline uint32_t filterEven(const uint8_t* p00, const uint8_t* p10, const uint8_t
     return lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy);
 }
 
+// filterEven for four opaque texels whose rows are read as two words of two texels. With SSE2 the
+// channels go in 16-bit lanes: every lane holds what filterEven's packed channels hold (a channel
+// times a weight of at most 256 stays within 16 bits), so the result is the same to the bit.
+#if defined(__SSE2__)
+// The weight of the first texel of a pair in lanes 0-3, of the second in lanes 4-7.
+[[gnu::always_inline]] inline __m128i pairWeights(uint32_t second) {
+    const __m128i both = _mm_cvtsi32_si128(static_cast<int>((256 - second) | second << 16));
+    const __m128i doubled = _mm_unpacklo_epi16(both, both);
+    return _mm_unpacklo_epi32(doubled, doubled);
+}
+
+[[gnu::always_inline]] inline uint32_t filterOpaqueRows(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alongX = pairWeights(fx);
+    const __m128i upper = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(top)), zero), alongX);
+    const __m128i lower =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(bottom)), zero), alongX);
+    // Each row's two weighted texels added: the top row in lanes 0-3, the bottom one in 4-7.
+    const __m128i rows =
+        _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower)), 8);
+    const __m128i weighted = _mm_mullo_epi16(rows, pairWeights(fy));
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+#else
+[[gnu::always_inline]] inline uint32_t filterOpaqueRows(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
+    uint8_t texels[16];
+    std::memcpy(texels, &top, 8);
+    std::memcpy(texels + 8, &bottom, 8);
+    return filterEven(texels, texels + 4, texels + 8, texels + 12, fx, fy);
+}
+#endif
+
 template <bool Clamp>
 inline const uint8_t* nearestTexel(const SpanSource& s, const Cursor& c) {
     int x = indexIn<Clamp>(c.u >> 16, s.width);
@@ -147,12 +180,32 @@ template <bool Clamp>
     return {mix(0), mix(1), mix(2), (a + 128) >> 8};
 }
 
+// The same inside the texture, where each row's two texels are read as one word and four
+// texels of one alpha are filtered in lanes (filterOpaqueRows does not mind which alpha it is:
+// its lanes keep it).
+[[gnu::always_inline]] inline Rgba filteredInside(const SpanSource& s, const Cursor& c) {
+    const Quad4 q = texelsAround<false>(s, c);
+    uint64_t top, bottom;
+    std::memcpy(&top, q.p00, 8);
+    std::memcpy(&bottom, q.p01, 8);
+    const uint32_t a = q.p00[3];
+    if (a == q.p10[3] && a == q.p01[3] && a == q.p11[3]) {
+        if (a == 0) return {0, 0, 0, 0};
+        const uint32_t t = filterOpaqueRows(top, bottom, static_cast<uint32_t>(c.u >> 8) & 255,
+                                            static_cast<uint32_t>(c.v >> 8) & 255);
+        return {t & 255, (t >> 8) & 255, (t >> 16) & 255, a};
+    }
+    return filtered(q, c);
+}
+
 template <Sampling S, bool Clamp>
 [[gnu::always_inline]] inline Rgba sample(const SpanSource& s, const Cursor& c) {
     if constexpr (S == Sampling::Solid) {
         return s.solid;
     } else if constexpr (S == Sampling::Nearest) {
         return fetch(nearestTexel<Clamp>(s, c));
+    } else if constexpr (!Clamp) {
+        return filteredInside(s, c);
     } else {
         return filtered(texelsAround<Clamp>(s, c), c);
     }
@@ -220,6 +273,48 @@ void drawSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s,
     }
 }
 
+// A solid colour drawn over (dimming layers, placeholder boxes). Over an opaque frame, four
+// pixels at a time with SSE2: each lane computes blend's div255(c * a + d * (255 - a)), and the
+// alpha lane 255 * 255 / 255.
+void solidOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t, int64_t, int64_t) {
+    const Rgba c = s.solid;
+    if (c.a == 0) return;
+    int i = 0;
+#if defined(__SSE2__)
+    if (!mask && c.a < 255) {
+        const uint16_t ia = static_cast<uint16_t>(255 - c.a);
+        const __m128i source = _mm_setr_epi16(
+            static_cast<int16_t>(c.r * c.a), static_cast<int16_t>(c.g * c.a), static_cast<int16_t>(c.b * c.a),
+            static_cast<int16_t>(255 * 255), static_cast<int16_t>(c.r * c.a), static_cast<int16_t>(c.g * c.a),
+            static_cast<int16_t>(c.b * c.a), static_cast<int16_t>(255 * 255));
+        const __m128i keep = _mm_setr_epi16(static_cast<int16_t>(ia), static_cast<int16_t>(ia), static_cast<int16_t>(ia), 0,
+                                            static_cast<int16_t>(ia), static_cast<int16_t>(ia), static_cast<int16_t>(ia), 0);
+        const __m128i half = _mm_set1_epi16(128);
+        const __m128i zero = _mm_setzero_si128();
+        constexpr uint64_t kAlphas = 0xFF000000FF000000ull;
+        auto div255 = [&](__m128i x) {
+            x = _mm_add_epi16(x, half);
+            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        };
+        for (; i + 4 <= count; i += 4) {
+            uint8_t* d = dst + static_cast<size_t>(i) * 4;
+            uint64_t first, second;
+            std::memcpy(&first, d, 8);
+            std::memcpy(&second, d + 8, 8);
+            if ((first & second & kAlphas) != kAlphas) break;
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i low = div255(_mm_add_epi16(source, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep)));
+            const __m128i high = div255(_mm_add_epi16(source, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), keep)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        if (mask && !mask[i]) continue;
+        blend<BlendMode::Normal>(dst + static_cast<size_t>(i) * 4, c);
+    }
+}
+
 // The column mask's texel under the span's position, filtered along its row.
 inline Rgba maskTexel(const SpanSource& s, const Cursor& c) {
     const int64_t x0 = c.mu >> 16;
@@ -283,38 +378,6 @@ void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSo
     }
 }
 
-// filterEven for four opaque texels whose rows are read as two words of two texels. With SSE2 the
-// channels go in 16-bit lanes: every lane holds what filterEven's packed channels hold (a channel
-// times a weight of at most 256 stays within 16 bits), so the result is the same to the bit.
-#if defined(__SSE2__)
-// The weight of the first texel of a pair in lanes 0-3, of the second in lanes 4-7.
-[[gnu::always_inline]] inline __m128i pairWeights(uint32_t second) {
-    const __m128i both = _mm_cvtsi32_si128(static_cast<int>((256 - second) | second << 16));
-    const __m128i doubled = _mm_unpacklo_epi16(both, both);
-    return _mm_unpacklo_epi32(doubled, doubled);
-}
-
-[[gnu::always_inline]] inline uint32_t filterOpaqueRows(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alongX = pairWeights(fx);
-    const __m128i upper = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(top)), zero), alongX);
-    const __m128i lower =
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(bottom)), zero), alongX);
-    // Each row's two weighted texels added: the top row in lanes 0-3, the bottom one in 4-7.
-    const __m128i rows =
-        _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower)), 8);
-    const __m128i weighted = _mm_mullo_epi16(rows, pairWeights(fy));
-    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
-}
-#else
-[[gnu::always_inline]] inline uint32_t filterOpaqueRows(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
-    uint8_t texels[16];
-    std::memcpy(texels, &top, 8);
-    std::memcpy(texels + 8, &bottom, 8);
-    return filterEven(texels, texels + 4, texels + 8, texels + 12, fx, fy);
-}
-#endif
 
 // A texel group with some coverage missing, off the fast loop so that it keeps its registers.
 [[gnu::noinline]] void filteredOverEdge(uint8_t* dst, const uint8_t* p00, size_t stride, const Cursor& at) {
@@ -427,6 +490,7 @@ SpanFns spanFor(BlendMode blend) {
         case BlendMode::Multiply:
             return {&drawSpan<S, BlendMode::Multiply, Tinted, true>, &drawSpan<S, BlendMode::Multiply, Tinted, false>};
         default:
+            if constexpr (S == Sampling::Solid) return {&solidOverSpan, &solidOverSpan};
             if constexpr (S == Sampling::Nearest && !Tinted) return {&overSpan<true>, &overSpan<false>};
             if constexpr (S == Sampling::Bilinear && !Tinted) return {&filteredOverSpan<true>, &filteredOverSpan<false>};
             return {&drawSpan<S, BlendMode::Normal, Tinted, true>, &drawSpan<S, BlendMode::Normal, Tinted, false>};
