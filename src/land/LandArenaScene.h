@@ -1,6 +1,7 @@
 #pragma once
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 
 class CSLoaderEx;
 class LandArenaLogTable;
@@ -9,7 +10,7 @@ class LandArenaLogTable;
 // button goes back to the map.
 class LandArenaScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-arena";
+    static constexpr const char* kScreenName = LandScreenNames::kArena;
     static constexpr const char* kLayoutFile = "csb/land/LandArenaScene.csb";
 
     static LandArenaScene* create() { return engine::createObject<LandArenaScene>(); }
