@@ -6,7 +6,6 @@
 #include "quest/StoryManager.h"
 #include "social/ArenaEntranceSceneLayer.h"
 #include "social/ArenaManager.h"
-#include "social/ArenaRankingScene.h"
 #include "startup/DataManager.h"
 #include "ui/WebViewLayer.h"
 #include "ui/frame/Header.h"
@@ -50,7 +49,7 @@ void ArenaEntranceScene::onEnter() {
 }
 
 void ArenaEntranceScene::callbackRankingButton(engine::Node*) {
-    SceneBase::replaceScene<ArenaRankingScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(SocialScreenNames::kArenaRanking, {}, kTransitionAnimationLoading);
 }
 
 void ArenaEntranceScene::callbackDetailButton(engine::Node*) {

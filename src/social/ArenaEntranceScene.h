@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneBase.h"
+#include "social/SocialScreenNames.h"
 
 namespace engine {
 class Node;
@@ -15,7 +16,7 @@ class ArenaEntranceSceneLayer;
 // owed penalty opens its popup at once.
 class ArenaEntranceScene : public SceneBase {
 public:
-    static constexpr const char* kScreenName = "arena-entrance";
+    static constexpr const char* kScreenName = SocialScreenNames::kArenaEntrance;
     static constexpr const char* kHomeScreen = "home";
     static constexpr int kHomeMainView = 3;
 

@@ -1,7 +1,6 @@
 #include "social/ArenaRankingScene.h"
 
 #include "core/HttpClientEx.h"
-#include "social/ArenaEntranceScene.h"
 #include "social/ArenaManager.h"
 #include "social/ArenaRankingSceneLayer.h"
 #include "social/TableArenaRanking.h"
@@ -55,7 +54,7 @@ void ArenaRankingScene::onEnter() {
 }
 
 void ArenaRankingScene::callbackReturnButton(engine::Node*) {
-    SceneBase::replaceScene<ArenaEntranceScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(SocialScreenNames::kArenaEntrance, {}, kTransitionAnimationLoading);
 }
 
 void ArenaRankingScene::callbackChangeButton(engine::Node*) { rankingView_ = rankingView_ == 0 ? 1 : 0; }

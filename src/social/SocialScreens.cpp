@@ -11,7 +11,12 @@
 #include "social/FriendListScene.h"
 #include "social/FriendPendingScene.h"
 #include "social/FriendScene.h"
-#include "social/MenuSceneUtils.h"
+#include "social/HelpScene.h"
+#include "social/MenuOtherScene.h"
+#include "social/OptionScene.h"
+#include "social/ProfileScene.h"
+#include "social/SerialScene.h"
+#include "social/SupportScene.h"
 
 namespace {
 
@@ -47,5 +52,11 @@ void installSocialScreens() {
     SceneFactory::setMaker("friend-list", SceneBase::maker<FriendListScene>());
     SceneFactory::setMaker("friend-pending", SceneBase::maker<FriendPendingScene>());
     SceneFactory::setMaker("friend-find", SceneBase::maker<FriendFindScene>());
-    MenuSceneUtils::installScreens();
+    // The home menu's screens, under the names it opens them by.
+    SceneFactory::setMaker(ProfileScene::kScreenName, SceneBase::maker<ProfileScene>());
+    SceneFactory::setMaker(SerialScene::kScreenName, SceneBase::maker<SerialScene>());
+    SceneFactory::setMaker(SupportScene::kScreenName, SceneBase::maker<SupportScene>());
+    SceneFactory::setMaker(HelpScene::kScreenName, SceneBase::maker<HelpScene>());
+    SceneFactory::setMaker(OptionScene::kScreenName, SceneBase::maker<OptionScene>());
+    SceneFactory::setMaker(MenuOtherScene::kScreenName, SceneBase::maker<MenuOtherScene>());
 }
