@@ -7,10 +7,10 @@
 #include "data/user/UserData.h"
 #include "data/user/UserItem.h"
 #include "room/AvatarDetailSceneLayer.h"
-#include "room/AvatarListScene.h"
 #include "room/PopUpAvatarDefaultConf.h"
 #include "room/PopUpAvatarDefaultConfFromStone.h"
 #include "room/PopUpAvatarDefaultResult.h"
+#include "room/RoomRequests.h"
 
 bool AvatarDetailScene::init(const AvatarMasterValueEx& own, const AvatarMasterValueEx& carried) {
     if (!SceneBase::init()) return false;
@@ -64,7 +64,7 @@ bool AvatarDetailScene::init(int avatarId) {
     return true;
 }
 
-bool AvatarDetailScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool AvatarDetailScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 void AvatarDetailScene::showLock() {
     const bool locked = UserAvatar::getOrCreate()->getValueFromPrimaryKey(uId_)->lock_flg();

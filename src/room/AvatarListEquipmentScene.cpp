@@ -4,8 +4,8 @@
 #include "data/user/UserAvatarEquipment.h"
 #include "room/AvatarList.h"
 #include "room/AvatarListEquipmentSceneLayer.h"
-#include "room/AvatarListScene.h"
 #include "room/PopUpAvatarSort.h"
+#include "room/RoomRequests.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -17,7 +17,7 @@ bool AvatarListEquipmentScene::init(PHPDefine::AvatarKind kind) {
     return true;
 }
 
-bool AvatarListEquipmentScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool AvatarListEquipmentScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 void AvatarListEquipmentScene::buildLayout() {
     layer_ = loadLayout(AvatarListEquipmentSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),

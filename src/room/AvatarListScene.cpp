@@ -1,13 +1,11 @@
 #include "room/AvatarListScene.h"
 
-#include "core/HttpClientEx.h"
 #include "data/user/UserAvatar.h"
 #include "room/AvatarDetailScene.h"
 #include "room/AvatarList.h"
 #include "room/AvatarListSceneLayer.h"
 #include "room/AvatarSellScene.h"
 #include "room/PopUpAvatarSort.h"
-#include "startup/DataManager.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 #include "ui/popup/NoticeScreens.h"
@@ -17,12 +15,6 @@ bool AvatarListScene::init(bool fromWarehouse) {
     fromWarehouse_ = fromWarehouse;
     setSceneLoadState(&AvatarListScene::sceneLoadStateStart);
     _escapeKeyCallback = [this] { callbackHomeButton(); };
-    return true;
-}
-
-bool AvatarListScene::sendUpdateCheckWhenIdle() {
-    if (HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateIdle) return false;
-    DataManager::getOrCreate()->updateCheckRequest();
     return true;
 }
 

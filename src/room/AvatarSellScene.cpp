@@ -7,13 +7,14 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "room/AvatarList.h"
-#include "room/AvatarListScene.h"
 #include "room/AvatarSellManager.h"
 #include "room/AvatarSellSceneLayer.h"
 #include "room/PopUpAvatarSellConf.h"
+#include "room/RoomRequests.h"
 #include "ui/NumberSprite.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
+#include "ui/popup/NoticeScreens.h"
 
 namespace {
 constexpr engine::Size kTableSize{440, 190};
@@ -33,7 +34,7 @@ bool AvatarSellScene::init(bool fromWarehouse) {
     return true;
 }
 
-bool AvatarSellScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool AvatarSellScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 bool AvatarSellScene::isSellable(int uId) {
     const UserAvatarValueEx* row = UserAvatar::getOrCreate()->getValueFromPrimaryKey(uId);
@@ -145,5 +146,5 @@ void AvatarSellScene::callbackReturnButton() {
         return;
     }
     if (!_sceneReplaceScene) return;
-    if (engine::Scene* list = AvatarListScene::createScene(false)) replaceScene(list, kTransitionAnimationLoading);
+    replaceScene(NoticeScreens::kAvatarList, {}, kTransitionAnimationLoading);
 }

@@ -2,7 +2,7 @@
 
 #include "room/ChaosWordList.h"
 #include "room/ChaosWordListSceneLayer.h"
-#include "room/EsotericScene.h"
+#include "room/RoomRequests.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -13,7 +13,7 @@ bool ChaosWordListScene::init() {
     return true;
 }
 
-bool ChaosWordListScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool ChaosWordListScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void ChaosWordListScene::onEnter() {
     SceneBase::onEnter();

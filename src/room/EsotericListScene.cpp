@@ -8,9 +8,9 @@
 #include "room/ChaosWordListScene.h"
 #include "room/EsotericList.h"
 #include "room/EsotericListSceneLayer.h"
-#include "room/EsotericScene.h"
 #include "room/PopUpEsotericSetError.h"
 #include "room/PopUpEsotericSort.h"
+#include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/HeaderEx.h"
@@ -28,7 +28,7 @@ bool EsotericListScene::init() {
     return true;
 }
 
-bool EsotericListScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool EsotericListScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void EsotericListScene::onEnter() {
     SceneBase::onEnter();
@@ -77,7 +77,7 @@ void EsotericListScene::onEnter() {
     } else if (list_) {
         // Back from the detail, whose set button may have chosen another skill.
         list_->reloadData();
-        EsotericScene::redrawAfterRequests(this, [this] { list_->reloadData(); });
+        RoomRequests::redrawAfterRequests(this, [this] { list_->reloadData(); });
     }
     // The rows drawn so far keep their new marks; those drawn after this no longer show them.
     UserEsoteric* owned = UserEsoteric::getOrCreate();

@@ -1,11 +1,8 @@
 #include "room/EsotericScene.h"
 
-#include "core/HttpClientEx.h"
-#include "core/HttpRequestCover.h"
 #include "home/HomeScene.h"
 #include "room/EsotericListScene.h"
 #include "room/EsotericSceneLayer.h"
-#include "startup/DataManager.h"
 #include "tutorial/TutorialService.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -14,21 +11,6 @@ bool EsotericScene::init() {
     setSceneLoadState(&EsotericScene::sceneLoadStateStart);
     _escapeKeyCallback = [this] { callbackHomeButton(); };
     return true;
-}
-
-bool EsotericScene::updateCheckState() {
-    HttpClientEx* client = HttpClientEx::getInstance();
-    if (client->getRequestState() == HttpClientEx::kStateBusy || client->queuedCount() != 0) return false;
-    DataManager::getOrCreate()->updateCheckRequest();
-    return true;
-}
-
-void EsotericScene::redrawAfterRequests(SceneBase* screen, std::function<void()> redraw) {
-    HttpClientEx* client = HttpClientEx::getInstance();
-    if (!screen || (client->getRequestState() != HttpClientEx::kStateBusy && client->queuedCount() == 0)) return;
-    // The requests are out already: the cover only waits for them.
-    HttpRequestCover::run(screen, [] { return true; },
-                          [redraw = std::move(redraw)](HttpRequestCover::Outcome) { redraw(); });
 }
 
 void EsotericScene::onEnter() {
@@ -47,7 +29,7 @@ void EsotericScene::onEnter() {
     }
     // Also when the list pops back: it has written the chosen id into the status record.
     layer_->setLayout();
-    redrawAfterRequests(this, [this] { layer_->setLayout(); });
+    RoomRequests::redrawAfterRequests(this, [this] { layer_->setLayout(); });
 }
 
 void EsotericScene::callbackEsotericChangeButton() {

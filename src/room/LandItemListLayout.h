@@ -12,6 +12,8 @@ class ScrollBar;
 class LandItemListLayout {
 public:
     static constexpr const char* kFile = "csb/land/LandItemListSceneLayer.csb";
+    // The caption of the materials' total, in the material list and its sale.
+    static constexpr const char* kMaterialCountTitle = "素材数";
 
     // Adds the grid centred at "list_frame.node" and its scroll bar, `margin` outside the grid, to
     // the grid's parent; the bar, or null.

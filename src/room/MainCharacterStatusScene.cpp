@@ -7,7 +7,6 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "home/HomeScene.h"
-#include "room/EsotericScene.h"
 #include "room/MainCharacterForgetFlash.h"
 #include "room/MainCharacterPowerUpFlash.h"
 #include "room/MainCharacterStatusSceneLayer.h"
@@ -15,6 +14,7 @@
 #include "room/PopUpMainCharacterStatusConf.h"
 #include "room/PopUpMainCharacterStatusConfEnd.h"
 #include "room/PopUpMainCharacterStatusReset.h"
+#include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
@@ -53,7 +53,7 @@ bool MainCharacterStatusScene::init() {
     return true;
 }
 
-bool MainCharacterStatusScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool MainCharacterStatusScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void MainCharacterStatusScene::onEnter() {
     SceneBase::onEnter();
@@ -109,7 +109,7 @@ void MainCharacterStatusScene::onEnter() {
     layer_->setStatusData();
     layer_->setAvatarIcon();
     if (layer_->isPowerup()) showStatusPoint();
-    EsotericScene::redrawAfterRequests(this, [this] {
+    RoomRequests::redrawAfterRequests(this, [this] {
         layer_->setStatusData();
         if (layer_->isPowerup()) showStatusPoint();
     });

@@ -6,7 +6,7 @@
 #include "room/MaterialList.h"
 #include "room/MaterialSellListScene.h"
 #include "room/MaterialSortPopup.h"
-#include "room/WarehouseScene.h"
+#include "room/RoomScreenNames.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -90,7 +90,7 @@ void MaterialListScene::callbackReturn() {
         popSwitchScene(kTransitionAnimationLoading);
         return;
     }
-    replaceScene<WarehouseScene>(kTransitionAnimationLoading);
+    replaceScene(RoomScreenNames::kWarehouse, {}, kTransitionAnimationLoading);
 }
 
 void MaterialListScene::callbackTouch(int materialId) {

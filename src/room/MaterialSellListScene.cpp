@@ -4,7 +4,6 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "room/LandItemListLayout.h"
-#include "room/MaterialListScene.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
@@ -43,7 +42,7 @@ bool MaterialSellListScene::sceneLoadStateLayout() {
     sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });
     if (sellPopup_) addChild(sellPopup_, 100);
     // The materials held, as the material list counts them.
-    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle, UserMaterial::getInstance()->getAllNum());
     setSceneLoadState(nullptr);
     return true;
 }
@@ -70,5 +69,5 @@ void MaterialSellListScene::callbackClose() {
     if (!list_) return;
     list_->reloadData(true);
     list_->setSortKey(sortKey_);
-    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle, UserMaterial::getInstance()->getAllNum());
 }

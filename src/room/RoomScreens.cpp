@@ -24,6 +24,7 @@
 #include "room/MaterialDetailScene.h"
 #include "room/MaterialListScene.h"
 #include "room/MaterialSellListScene.h"
+#include "room/RoomScreenNames.h"
 #include "room/SewingAvatarListScene.h"
 #include "room/UseItemListScene.h"
 #include "room/WarehouseScene.h"
@@ -125,11 +126,11 @@ void installAvatarScreens() {
 
 void installRoomScreens() {
     installAvatarScreens();
-    SceneFactory::setMaker("warehouse", SceneBase::maker<WarehouseScene>());
-    SceneFactory::setMaker("material-list", [](const SceneArgs&) { return MaterialListScene::createScene(); });
+    SceneFactory::setMaker(RoomScreenNames::kWarehouse, SceneBase::maker<WarehouseScene>());
+    SceneFactory::setMaker(RoomScreenNames::kMaterialList, [](const SceneArgs&) { return MaterialListScene::createScene(); });
     SceneFactory::setMaker("material-picker", materialPicker, {"ids"});
-    SceneFactory::setMaker("material-sell", SceneBase::maker<MaterialSellListScene>());
-    SceneFactory::setMaker("item-list", SceneBase::maker<UseItemListScene>());
+    SceneFactory::setMaker(RoomScreenNames::kMaterialSell, SceneBase::maker<MaterialSellListScene>());
+    SceneFactory::setMaker(RoomScreenNames::kItemList, SceneBase::maker<UseItemListScene>());
     // A detail shows what the tables have of the id, empty texts for an id they lack.
     SceneFactory::setMaker(ItemUtils::kItemDetailScreen, [](const SceneArgs& args) -> engine::Scene* {
         int itemId = 0;

@@ -6,8 +6,8 @@
 #include "data/master/AvatarMaster.h"
 #include "data/user/UserAvatar.h"
 #include "room/AvatarList.h"
-#include "room/AvatarListScene.h"
 #include "room/PopUpAvatarSort.h"
+#include "room/RoomRequests.h"
 #include "room/SewingAvatarListSceneLayer.h"
 #include "room/SewingManager.h"
 #include "room/SewingScene.h"
@@ -41,7 +41,7 @@ bool SewingAvatarListScene::init() {
     return true;
 }
 
-bool SewingAvatarListScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool SewingAvatarListScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 void SewingAvatarListScene::buildLayout() {
     layer_ = loadLayout(

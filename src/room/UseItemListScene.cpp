@@ -2,8 +2,8 @@
 
 #include "data/user/UserItem.h"
 #include "room/LandItemListLayout.h"
+#include "room/RoomScreenNames.h"
 #include "room/UseItemList.h"
-#include "room/WarehouseScene.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -32,4 +32,4 @@ bool UseItemListScene::sceneLoadStateLayout() {
     return true;
 }
 
-void UseItemListScene::callbaclReturn(engine::Node*) { replaceScene<WarehouseScene>(kTransitionAnimationLoading); }
+void UseItemListScene::callbaclReturn(engine::Node*) { replaceScene(RoomScreenNames::kWarehouse, {}, kTransitionAnimationLoading); }
