@@ -1,6 +1,7 @@
 #include "character/CharacterScreens.h"
 
 #include "character/CharaSellListScene.h"
+#include "character/CharacterScreenNames.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharaMaterialSelectScene.h"
 #include "character/EvolutionQuestScene.h"
@@ -144,12 +145,12 @@ void installCharacterScreens() {
     SceneFactory::setMaker("party", party, {"kind", "return"});
     SceneFactory::setMaker("guest-setting", SceneBase::maker<GuestSettingScene>());
     SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});
-    SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
-    SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});
+    SceneFactory::setMaker(CharacterScreenNames::kSynthesis, synthesis, {"u_id"});
+    SceneFactory::setMaker(CharacterScreenNames::kSynthesisElement, synthesisElement, {"u_id"});
     SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
     // The evolution: the selection (the evolution screen while one runs), the screen of a base,
     // and the running evolution's quests, which the departure, the battle and the result return to.
-    SceneFactory::setMaker("evolution-select", [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
-    SceneFactory::setMaker("evolution", evolution, {"u_id", "derive"});
-    SceneFactory::setMaker("evolution-quest", [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
+    SceneFactory::setMaker(CharacterScreenNames::kEvolutionSelect, [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
+    SceneFactory::setMaker(CharacterScreenNames::kEvolution, evolution, {"u_id", "derive"});
+    SceneFactory::setMaker(CharacterScreenNames::kEvolutionQuest, [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
 }

@@ -1,6 +1,6 @@
 #include "character/EvolutionCancelPopup.h"
 
-#include "character/EvolutionScene.h"
+#include "character/CharacterScreenNames.h"
 #include "core/HttpRequestCover.h"
 #include "core/SceneBase.h"
 #include "data/user/UserCharacter.h"
@@ -25,7 +25,7 @@ void EvolutionCancelPopup::callbackWait(bool done) {
         close();
         return;
     }
-    if (engine::Scene* next = EvolutionScene::createScene(0, false)) SceneBase::replaceScene(next, kTransitionAnimationLoading);
+    SceneBase::replaceScene(CharacterScreenNames::kEvolution, {}, kTransitionAnimationLoading);
 }
 
 void EvolutionCancelPopup::callbackClose(engine::Node*) { close(); }

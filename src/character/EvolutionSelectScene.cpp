@@ -2,7 +2,7 @@
 
 #include "character/CharaEvolutionList.h"
 #include "character/CharaSortPopup.h"
-#include "character/EvolutionScene.h"
+#include "character/CharacterScreenNames.h"
 #include "core/HttpClientEx.h"
 #include "core/PHPDefine.h"
 #include "data/user/UserCharacter.h"
@@ -15,7 +15,7 @@
 #include "ui/frame/HeaderEx.h"
 
 engine::Scene* EvolutionSelectScene::createScene() {
-    if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) return EvolutionScene::createScene(0, false);
+    if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) return SceneFactory::createScene(CharacterScreenNames::kEvolution);
     return inPlainScene(create());
 }
 
@@ -98,8 +98,7 @@ void EvolutionSelectScene::callBackIconTouch(int uId, int section) {
         popSwitchScene(kTransitionAnimationLoading);
         return;
     }
-    if (!_sceneReplaceScene) return;
-    if (engine::Scene* next = EvolutionScene::createScene(uId, section != 0)) replaceScene(next, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kEvolution, {{"u_id", engine::Value(uId)}, {"derive", engine::Value(section != 0 ? 1 : 0)}}, kTransitionAnimationLoading);
 }
 
 void EvolutionSelectScene::callbackSort(const CharaList::Elements& elements, CharaList::SortKey key, int themeId) {

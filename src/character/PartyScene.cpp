@@ -85,7 +85,13 @@ void PartyScene::build() {
 
     std::vector<UserPartyValueEx> parties;
     UserParty::getOrCreate()->getPartyFromKind(partyKind_, parties);
-    pageView_ = PartyPageView::create(parties, this);
+    PartyPageView::Owner owner;
+    owner.memberChosen = [this] {
+        removeThemeSkill();
+        reloadCostShow();
+    };
+    owner.partyChanged = [this](int partyId) { insertChangedPartyId(partyId); };
+    pageView_ = PartyPageView::create(parties, std::move(owner));
     if (pageView_) {
         pageView_->setScrollCallback([this](int page) { callbackPageView(page); });
         layout_->addChildCenter("party.party_frame.node", pageView_);

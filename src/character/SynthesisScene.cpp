@@ -5,10 +5,10 @@
 #include "character/CharaMaterialSelectScene.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharacterListScene.h"
+#include "character/CharacterScreenNames.h"
 #include "character/PointNotEnoughPopup.h"
 #include "character/StatusGaugeAction.h"
 #include "character/SynthesisCheckPopup.h"
-#include "character/SynthesisElementScene.h"
 #include "character/SynthesisWarningPopup.h"
 #include "core/HttpClientEx.h"
 #include "core/PHPDefine.h"
@@ -365,7 +365,7 @@ void SynthesisScene::callbackGivenUp() {
 }
 
 void SynthesisScene::callBackElement(engine::Node*) {
-    SceneBase::replaceScene<SynthesisElementScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(CharacterScreenNames::kSynthesisElement, {}, kTransitionAnimationLoading);
 }
 
 void SynthesisScene::callBackReturn(engine::Node*) {
