@@ -150,7 +150,9 @@ void installCharacterScreens() {
     SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
     // The evolution: the selection (the evolution screen while one runs), the screen of a base,
     // and the running evolution's quests, which the departure, the battle and the result return to.
-    SceneFactory::setMaker(CharacterScreenNames::kEvolutionSelect, [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
+    SceneFactory::setMaker(CharacterScreenNames::kEvolutionSelect,
+                           [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
     SceneFactory::setMaker(CharacterScreenNames::kEvolution, evolution, {"u_id", "derive"});
-    SceneFactory::setMaker(CharacterScreenNames::kEvolutionQuest, [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
+    SceneFactory::setMaker(CharacterScreenNames::kEvolutionQuest,
+                           [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
 }

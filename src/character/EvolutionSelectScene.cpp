@@ -15,7 +15,9 @@
 #include "ui/frame/HeaderEx.h"
 
 engine::Scene* EvolutionSelectScene::createScene() {
-    if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) return SceneFactory::createScene(CharacterScreenNames::kEvolution);
+    if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) {
+        return SceneFactory::createScene(CharacterScreenNames::kEvolution);
+    }
     return inPlainScene(create());
 }
 
@@ -98,7 +100,9 @@ void EvolutionSelectScene::callBackIconTouch(int uId, int section) {
         popSwitchScene(kTransitionAnimationLoading);
         return;
     }
-    replaceScene(CharacterScreenNames::kEvolution, {{"u_id", engine::Value(uId)}, {"derive", engine::Value(section != 0 ? 1 : 0)}}, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kEvolution,
+                 {{"u_id", engine::Value(uId)}, {"derive", engine::Value(section != 0 ? 1 : 0)}},
+                 kTransitionAnimationLoading);
 }
 
 void EvolutionSelectScene::callbackSort(const CharaList::Elements& elements, CharaList::SortKey key, int themeId) {

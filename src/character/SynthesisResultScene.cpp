@@ -99,5 +99,6 @@ void SynthesisResultScene::onTouchEnded(engine::Touch*, engine::Event*) {
 }
 
 void SynthesisResultScene::callbackClose() {
-    replaceScene(CharacterScreenNames::kSynthesis, {{"u_id", engine::Value(after_.u_id())}}, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kSynthesis, {{"u_id", engine::Value(after_.u_id())}},
+                 kTransitionAnimationLoading);
 }

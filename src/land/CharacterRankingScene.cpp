@@ -35,4 +35,6 @@ bool CharacterRankingScene::sceneLoadStateLayout() {
     return true;
 }
 
-void CharacterRankingScene::callbackReturn(engine::Node*) { replaceScene(LandScreenNames::kInformation, {}, kTransitionAnimationLoading); }
+void CharacterRankingScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kInformation, {}, kTransitionAnimationLoading);
+}

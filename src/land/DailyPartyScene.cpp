@@ -34,4 +34,6 @@ bool DailyPartyScene::sceneLoadStateLayout() {
     return true;
 }
 
-void DailyPartyScene::callbackReturn(engine::Node*) { replaceScene(LandScreenNames::kInformation, {}, kTransitionAnimationLoading); }
+void DailyPartyScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kInformation, {}, kTransitionAnimationLoading);
+}

@@ -54,4 +54,6 @@ void InformationScene::callbackCharaRanking(engine::Node*, int rankingType) {
 
 void InformationScene::callbackParty(engine::Node*) { replaceScene<DailyPartyScene>(kTransitionAnimationLoading); }
 
-void InformationScene::callbackReturn(engine::Node*) { replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading); }
+void InformationScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}

@@ -21,4 +21,6 @@ bool LandArenaScene::sceneLoadStateLayout() {
     return true;
 }
 
-void LandArenaScene::callbackReturn(engine::Node*) { replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading); }
+void LandArenaScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}

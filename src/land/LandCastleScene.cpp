@@ -60,7 +60,9 @@ void LandCastleScene::onEnter() {
     }
 }
 
-void LandCastleScene::callbackReturn(engine::Node*) { replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading); }
+void LandCastleScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}
 
 void LandCastleScene::callbackLevel(engine::Node*, int facility) {
     if (levelOf(facility) == kLevelMax || !BuildMaster::getOrCreate()->getValueFromPrimaryKey(facility)->lv_flg()) return;
@@ -93,7 +95,8 @@ void LandCastleScene::showLevel() {
 
 bool LandCastleScene::playOnMap(int facility) {
     // A screen change already under way takes no push.
-    return pushSwitchScene(LandScreenNames::kMain, {{"facility", engine::Value(facility)}}, kTransitionAnimationLoading);
+    return pushSwitchScene(LandScreenNames::kMain, {{"facility", engine::Value(facility)}},
+                           kTransitionAnimationLoading);
 }
 
 void LandCastleScene::callbackCheckPopup(int facility) {

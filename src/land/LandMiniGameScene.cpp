@@ -49,4 +49,6 @@ void LandMiniGameScene::attachMiniGameTouchListener() {
     engine::Director::shared().eventDispatcher().addNodeListener(listener, panel);
 }
 
-void LandMiniGameScene::callbackReturn(engine::Node*) { replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading); }
+void LandMiniGameScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}

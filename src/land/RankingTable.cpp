@@ -10,16 +10,14 @@
 
 std::vector<CharacterRanking::Value> RankingTable::rowsOf(int rankingType) {
     const InformationData* information = InformationData::getOrCreate();
-    const CharacterRanking* ranking = rankingType == kRankingMatch
-                                          ? information->getMatchRanking()
-                                          : information->getCharacterRanking();
+    const CharacterRanking* ranking =
+        rankingType == kRankingMatch ? information->getMatchRanking() : information->getCharacterRanking();
     return ranking ? ranking->getValues() : std::vector<CharacterRanking::Value>{};
 }
 
 bool RankingTable::init(int rankingType) {
     rows_ = rowsOf(rankingType);
-    return CSTableView::init(rankingType == kRankingMatch ? kMatchCellFile : kCharacterCellFile,
-                             kViewSize);
+    return CSTableView::init(rankingType == kRankingMatch ? kMatchCellFile : kCharacterCellFile, kViewSize);
 }
 
 void RankingTable::csbDataConvert(CSLoaderEx* layout, size_t index) {

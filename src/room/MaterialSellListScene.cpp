@@ -42,7 +42,8 @@ bool MaterialSellListScene::sceneLoadStateLayout() {
     sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });
     if (sellPopup_) addChild(sellPopup_, 100);
     // The materials held, as the material list counts them.
-    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle, UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle,
+                                  UserMaterial::getInstance()->getAllNum());
     setSceneLoadState(nullptr);
     return true;
 }
@@ -69,5 +70,6 @@ void MaterialSellListScene::callbackClose() {
     if (!list_) return;
     list_->reloadData(true);
     list_->setSortKey(sortKey_);
-    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle, UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle,
+                                  UserMaterial::getInstance()->getAllNum());
 }

@@ -127,7 +127,8 @@ void installAvatarScreens() {
 void installRoomScreens() {
     installAvatarScreens();
     SceneFactory::setMaker(RoomScreenNames::kWarehouse, SceneBase::maker<WarehouseScene>());
-    SceneFactory::setMaker(RoomScreenNames::kMaterialList, [](const SceneArgs&) { return MaterialListScene::createScene(); });
+    SceneFactory::setMaker(RoomScreenNames::kMaterialList,
+                           [](const SceneArgs&) { return MaterialListScene::createScene(); });
     SceneFactory::setMaker("material-picker", materialPicker, {"ids"});
     SceneFactory::setMaker(RoomScreenNames::kMaterialSell, SceneBase::maker<MaterialSellListScene>());
     SceneFactory::setMaker(RoomScreenNames::kItemList, SceneBase::maker<UseItemListScene>());

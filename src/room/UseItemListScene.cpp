@@ -32,4 +32,6 @@ bool UseItemListScene::sceneLoadStateLayout() {
     return true;
 }
 
-void UseItemListScene::callbaclReturn(engine::Node*) { replaceScene(RoomScreenNames::kWarehouse, {}, kTransitionAnimationLoading); }
+void UseItemListScene::callbaclReturn(engine::Node*) {
+    replaceScene(RoomScreenNames::kWarehouse, {}, kTransitionAnimationLoading);
+}

@@ -8,7 +8,7 @@
 #include "quest/StageSelectScene.h"
 #include "quest/StoryManager.h"
 #include "shop/EventEntranceSceneLayer.h"
-#include "shop/EventPlansScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventSelect.h"
 #include "startup/DataManager.h"
 #include "ui/UISound.h"
@@ -61,7 +61,9 @@ void EventEntranceScene::callbackReturnButton() {
     }
 }
 
-void EventEntranceScene::callbackPlansButton() { replaceScene<EventPlansScene>(kTransitionAnimationLoading); }
+void EventEntranceScene::callbackPlansButton() {
+    replaceScene(ShopScreenNames::kEventPlans, {}, kTransitionAnimationLoading);
+}
 
 void EventEntranceScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* cell, engine::Touch* touch) {
     CSLoaderEx* layout = cell ? CSTableView::layoutOf(cell) : nullptr;

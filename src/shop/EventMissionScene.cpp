@@ -1,7 +1,7 @@
 #include "shop/EventMissionScene.h"
 
 #include "shop/EventMissionSceneLayer.h"
-#include "shop/EventQuestSelectScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventMission.h"
 
 void EventMissionScene::onEnter() {
@@ -17,4 +17,6 @@ void EventMissionScene::onEnter() {
     if (table_) addTable(layer_, "table_bg", table_, true);
 }
 
-void EventMissionScene::callbackReturnButton() { replaceScene<EventQuestSelectScene>(kTransitionAnimationLoading); }
+void EventMissionScene::callbackReturnButton() {
+    replaceScene(ShopScreenNames::kEventQuestSelect, {}, kTransitionAnimationLoading);
+}

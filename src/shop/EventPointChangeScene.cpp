@@ -8,11 +8,10 @@
 #include "engine/ui/TableCell.h"
 #include "quest/EventManager.h"
 #include "shop/EventPointChangeSceneLayer.h"
-#include "shop/EventPointRewardScene.h"
 #include "shop/EventPointScheme.h"
-#include "shop/EventQuestSelectScene.h"
 #include "shop/FlashPointChange.h"
 #include "shop/PopUpPointChange.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventPointChangeSelect.h"
 #include "ui/frame/Header.h"
 
@@ -41,11 +40,11 @@ void EventPointChangeScene::onEnter() {
 }
 
 void EventPointChangeScene::callbackReturnButton() {
-    replaceScene<EventQuestSelectScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventQuestSelect, {}, kTransitionAnimationLoading);
 }
 
 void EventPointChangeScene::callbackRewardButton() {
-    replaceScene<EventPointRewardScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventPointReward, {}, kTransitionAnimationLoading);
 }
 
 void EventPointChangeScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* cell, engine::Touch*) {

@@ -1,8 +1,7 @@
 #include "shop/EventPointRewardScene.h"
 
-#include "shop/EventPointChangeScene.h"
 #include "shop/EventPointRewardSceneLayer.h"
-#include "shop/EventQuestSelectScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventPointRewardSelect.h"
 
 void EventPointRewardScene::onEnter() {
@@ -20,7 +19,9 @@ void EventPointRewardScene::onEnter() {
 }
 
 void EventPointRewardScene::callbackPointChangeButton() {
-    replaceScene<EventPointChangeScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventPointChange, {}, kTransitionAnimationLoading);
 }
 
-void EventPointRewardScene::callbackReturnButton() { replaceScene<EventQuestSelectScene>(kTransitionAnimationLoading); }
+void EventPointRewardScene::callbackReturnButton() {
+    replaceScene(ShopScreenNames::kEventQuestSelect, {}, kTransitionAnimationLoading);
+}

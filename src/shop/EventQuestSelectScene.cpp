@@ -16,10 +16,9 @@
 #include "quest/StageSelectSceneMap.h"
 #include "quest/StoryManager.h"
 #include "shop/EventEntranceScene.h"
-#include "shop/EventMissionScene.h"
-#include "shop/EventPointChangeScene.h"
 #include "shop/EventQuestSelectSceneLayer.h"
 #include "shop/FlashEventMissionClear.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventQuestSelect.h"
 #include "ui/WebViewLayer.h"
 
@@ -143,10 +142,12 @@ std::string EventQuestSelectScene::detailPageUrl(const std::string& page) {
 
 void EventQuestSelectScene::callbackReturnButton() { openEntrance(); }
 
-void EventQuestSelectScene::callbackMissionButton() { replaceScene<EventMissionScene>(kTransitionAnimationLoading); }
+void EventQuestSelectScene::callbackMissionButton() {
+    replaceScene(ShopScreenNames::kEventMission, {}, kTransitionAnimationLoading);
+}
 
 void EventQuestSelectScene::callbackPointChangeButton() {
-    replaceScene<EventPointChangeScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventPointChange, {}, kTransitionAnimationLoading);
 }
 
 void EventQuestSelectScene::callbackDetailButton() {

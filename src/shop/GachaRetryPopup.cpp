@@ -2,7 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "data/user/UserGacha.h"
-#include "shop/GachaTenRenFlashScene.h"
+#include "shop/ShopScreenNames.h"
 
 bool GachaRetryPopup::init(const GachaMasterValueEx& entry) {
     if (!CSPopup::init(kFile, "PopupFrame", {"PlayButton", "CloseButton"})) return false;
@@ -27,5 +27,6 @@ void GachaRetryPopup::callbackWaitEnd(HttpRequestCover::Outcome outcome) {
         close();
         return;
     }
-    SceneBase::replaceScene(GachaTenRenFlashScene::createScene(entry_.gacha_id()), kTransitionAnimationLoading);
+    SceneBase::replaceScene(ShopScreenNames::kGachaTenRenFlash, {{"id", engine::Value(entry_.gacha_id())}},
+                            kTransitionAnimationLoading);
 }

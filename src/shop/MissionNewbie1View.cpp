@@ -16,7 +16,7 @@
 #include "lwf/Movie.h"
 #include "quest/StoryManager.h"
 #include "shop/MissionRewardView.h"
-#include "shop/MissionScene.h"
+#include "shop/ShopScreenNames.h"
 #include "startup/DataManager.h"
 #include "ui/EngineUtils.h"
 #include "ui/LWFNodeEx.h"
@@ -182,8 +182,8 @@ void MissionNewbie1View::doAnimation() {
     }
     addVfxFlash();
     if (_panelAnimation) _panelAnimation->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, kCompleteLabel);
-    scheduleOnce([](float) { SceneBase::replaceScene<MissionScene>(kTransitionAnimationLoading); }, kCompletedDelay,
-                 "onCompleted");
+    scheduleOnce([](float) { SceneBase::replaceScene(ShopScreenNames::kMission, {}, kTransitionAnimationLoading); },
+                 kCompletedDelay, "onCompleted");
 }
 
 void MissionNewbie1View::addVfxFlash() {
