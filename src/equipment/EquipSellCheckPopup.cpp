@@ -4,8 +4,19 @@
 
 #include "core/HttpRequestCover.h"
 #include "data/user/UserEquipment.h"
-#include "equipment/EquipSellListScene.h"
 #include "ui/EquipIcon.h"
+
+std::pair<int, int> EquipSellCheckPopup::totalsOf(const std::vector<int>& uIds) {
+    int gold = 0;
+    int rings = 0;
+    UserEquipment* pieces = UserEquipment::getOrCreate();
+    for (int uId : uIds) {
+        const UserEquipmentValueEx* row = pieces->getValueFromPrimaryKey(uId);
+        gold += row->getSellMoney();
+        rings += row->getRing();
+    }
+    return {gold, rings};
+}
 
 namespace {
 
@@ -40,7 +51,7 @@ void EquipSellCheckPopup::open(const std::vector<int>& uIds, std::function<void(
         }
         place->setVisible(true);
     }
-    const auto [gold, rings] = EquipSellListScene::totalsOf(uIds_);
+    const auto [gold, rings] = totalsOf(uIds_);
     setLabelStringFromInt("PopupFrame.CoinFrame.NumText", gold);
     setLabelStringFromInt("PopupFrame.RingFrame.NumText", rings);
     setVisibleFromNameList({"PopupFrame.RarityText"}, rings != 0, false);

@@ -29,18 +29,6 @@ std::vector<int> EquipSellListScene::unsellableUIds() {
     return uIds;
 }
 
-std::pair<int, int> EquipSellListScene::totalsOf(const std::vector<int>& uIds) {
-    int gold = 0;
-    int rings = 0;
-    UserEquipment* pieces = UserEquipment::getOrCreate();
-    for (int uId : uIds) {
-        const UserEquipmentValueEx* row = pieces->getValueFromPrimaryKey(uId);
-        gold += row->getSellMoney();
-        rings += row->getRing();
-    }
-    return {gold, rings};
-}
-
 bool EquipSellListScene::sceneLoadStateLayerLoad() {
     setSceneLoadState(nullptr);
     layout_ = loadLayout(
@@ -99,7 +87,7 @@ void EquipSellListScene::callbackIconTouch(int uId) {
 
 void EquipSellListScene::sellLayoutUpdate() {
     if (!layout_) return;
-    const auto [gold, rings] = totalsOf(selection_);
+    const auto [gold, rings] = EquipSellCheckPopup::totalsOf(selection_);
     for (const auto& [path, total] : {std::pair<const char*, int>{"CoinFrame.NumNode", gold}, {"RingFrame.NumNode", rings}}) {
         engine::Node* place = layout_->searchChild(path);
         if (!place) continue;

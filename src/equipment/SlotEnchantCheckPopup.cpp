@@ -7,7 +7,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserEquipment.h"
 #include "equipment/SlotEnchantAnimationPopup.h"
-#include "equipment/SlotEnchantScene.h"
+#include "equipment/Workshop.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void SlotEnchantCheckPopup::open(int uId) {
     uId_ = uId;
     equipmentId_ = UserEquipment::getOrCreate()->getValueFromPrimaryKey(uId)->equipment_id();
     const EquipmentMasterValueEx* master = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(equipmentId_);
-    const int cost = SlotEnchantScene::priceOf(*master, false);
+    const int cost = Workshop::slotEnchantPriceOf(*master, false);
     const UserDataValueEx* record = UserData::getInstance()->getValue();
     const int held = record ? record->getGameMoney() : 0;
     setLabelStringFromInt("PopupFrame.PossessionFrame.NumText", held);
