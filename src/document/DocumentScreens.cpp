@@ -7,6 +7,7 @@
 #include "document/DocumentCardListScene.h"
 #include "document/DocumentItemListScene.h"
 #include "document/DocumentScene.h"
+#include "document/DocumentScreenNames.h"
 #include "document/RecordScene.h"
 #include "document/ThemeSkillListScene.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The hub, the collection books and the card book.
 void installCollectionScreens() {
-    SceneFactory::setMaker("document", SceneBase::maker<DocumentScene>());
+    SceneFactory::setMaker(DocumentScreenNames::kDocument, SceneBase::maker<DocumentScene>());
     // Any kind opens: one without a book shows an empty list and no counts.
     SceneFactory::setMaker("document-list", [](const SceneArgs& args) -> engine::Scene* {
         int kind = 0;

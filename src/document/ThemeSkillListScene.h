@@ -2,6 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "data/master/ThemaSkillMasterValueEx.h"
+#include "document/DocumentScreenNames.h"
 
 class CSLoaderEx;
 class ThemeSkillTable;
@@ -13,7 +14,7 @@ class ThemeSkillListScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "theme-skill";
     static constexpr const char* kFile = "csb/land/LandThemeListSceneLayer.csb";
-    static constexpr const char* kDocumentScreen = "document";
+    static constexpr const char* kDocumentScreen = DocumentScreenNames::kDocument;
     static constexpr const char* kUnknownText = "???";
     static constexpr int kTargetSlots = 4;
 

@@ -53,8 +53,8 @@ bool RefiningScene::sceneLoadStateEquipLoad() {
     Workshop::showPiece(layout_, row, master);
     layout_->setLabelStringFromInt("EquipFrame.RefiningFrame.NumText", row.lv());
     layout_->setLabelStringFromInt("EquipFrame.AtkFrame.NumText", row.total_attack());
-    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText",
-                                   Workshop::refiningPriceOf(row, master, EquipmentCampainIni::getOrCreate()->isRefiningSale()));
+    const bool sale = EquipmentCampainIni::getOrCreate()->isRefiningSale();
+    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText", Workshop::refiningPriceOf(row, master, sale));
     layout_->setButtonEnable("RefiningButton", row.lv() < kRefiningMax);
     return true;
 }

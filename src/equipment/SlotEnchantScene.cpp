@@ -52,8 +52,8 @@ bool SlotEnchantScene::sceneLoadStateEquipLoad() {
     Workshop::showPiece(layout_, row, master);
     layout_->setLabelStringFromInt("EquipFrame.RefiningFrame.NumText", row.lv());
     layout_->setLabelStringFromInt("EquipFrame.AtkFrame.NumText", row.total_attack());
-    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText",
-                                   Workshop::slotEnchantPriceOf(master, EquipmentCampainIni::getOrCreate()->isEnchantSale()));
+    const bool sale = EquipmentCampainIni::getOrCreate()->isEnchantSale();
+    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText", Workshop::slotEnchantPriceOf(master, sale));
     enchantId_ = master.slot_enchant_id();
     layout_->setButtonEnable("EnchantButton", enchantId_ != 0);
     return true;
