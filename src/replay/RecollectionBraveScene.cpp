@@ -2,7 +2,6 @@
 
 #include "engine/ui/TableCell.h"
 #include "replay/RecollectionBraveSceneLayer.h"
-#include "replay/RecollectionScene.h"
 #include "replay/RecollectionSceneUtils.h"
 #include "story/TableRecollectionBraveConversation.h"
 #include "story/TableRecollectionConversationBase.h"
@@ -35,5 +34,5 @@ void RecollectionBraveScene::callbackTableCell(TableViewEx*, engine::ui::TableCe
 }
 
 void RecollectionBraveScene::callbackReturnButton() {
-    replaceScene<RecollectionScene>(kTransitionAnimationLoading);
+    replaceScene(SceneFactory::kRecollection, {}, kTransitionAnimationLoading);
 }
