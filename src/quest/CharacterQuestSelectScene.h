@@ -4,6 +4,7 @@
 
 #include "core/SceneBase.h"
 #include "engine/Value.h"
+#include "quest/QuestScreenNames.h"
 
 namespace engine {
 class Event;
@@ -31,7 +32,7 @@ class CharacterQuestSelectScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "chara-quest-select";
     static constexpr const char* kInsertPath = "/quest/character_quest_insert.php";
-    static constexpr const char* kFriendSelectScreen = "friend-select";
+    static constexpr const char* kFriendSelectScreen = QuestScreenNames::kFriendSelect;
     static constexpr int kZOrderStep = 4;
 
     static CharacterQuestSelectScene* create() { return engine::createObject<CharacterQuestSelectScene>(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SceneBase.h"
+#include "quest/QuestScreenNames.h"
 
 namespace engine {
 class Event;
@@ -21,7 +22,7 @@ class TableViewEx;
 class FriendSelectScene : public SceneBase {
 public:
     // The screen's SceneFactory name.
-    static constexpr const char* kScreenName = "friend-select";
+    static constexpr const char* kScreenName = QuestScreenNames::kFriendSelect;
     // The screens it leads to by their SceneFactory names (they stand above the quest flow).
     static constexpr const char* kCharacterDetailScreen = "chara-detail";
     static constexpr const char* kCharacterQuestScreen = "chara-quest-select";

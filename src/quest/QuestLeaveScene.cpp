@@ -22,11 +22,11 @@
 #include "lib/StrUtils.h"
 #include "quest/ArenaDeparture.h"
 #include "quest/FlashQuestLeave.h"
-#include "quest/FriendSelectScene.h"
 #include "quest/PageViewPartyIcon.h"
 #include "quest/PageViewPartyThemaSkill.h"
 #include "quest/QuestLeaveSceneLayer.h"
 #include "quest/QuestPopup.h"
+#include "quest/QuestScreenNames.h"
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
 #include "tutorial/TutorialService.h"
@@ -375,7 +375,7 @@ void QuestLeaveScene::callbackReturnButton(engine::Node*) {
         SceneBase::replaceScene(kEvolutionQuestScreen, {}, kTransitionAnimationLoading);
         return;
     }
-    SceneBase::replaceScene<FriendSelectScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(QuestScreenNames::kFriendSelect, {}, kTransitionAnimationLoading);
     story->resetSelectedSupport();
 }
 

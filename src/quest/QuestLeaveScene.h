@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneBase.h"
+#include "quest/QuestScreenNames.h"
 
 namespace engine {
 class Event;
@@ -23,7 +24,7 @@ class QuestLeaveSceneLayer;
 class QuestLeaveScene : public SceneBase {
 public:
     // The screen's SceneFactory name.
-    static constexpr const char* kScreenName = "quest-leave";
+    static constexpr const char* kScreenName = QuestScreenNames::kQuestLeave;
     // The screens it leads to, by their SceneFactory names (they stand above the quest flow).
     static constexpr const char* kBattleLoadScreen = "battle-load";
     static constexpr const char* kResultScreen = "result";

@@ -15,7 +15,7 @@
 #include "lib/StrUtils.h"
 #include "quest/ArenaDeparture.h"
 #include "quest/CharacterDetailRoute.h"
-#include "quest/FriendSelectScene.h"
+#include "quest/QuestScreenNames.h"
 #include "quest/StoryManager.h"
 #include "ui/CharaIconSprite.h"
 #include "ui/IconLevelSprite.h"
@@ -96,7 +96,7 @@ void QuestLeaveSceneLayer::setSupporter() {
         if (std::shared_ptr<TouchUtils> touch = TouchUtils::setTouchEventNode(node, true)) {
             touch->setTouchCallbackFunc(TouchBase::ShortTouch, [](engine::Node*) {
                 UISound::play(UISound::kCommonSheet, UISound::kCommonCue);
-                SceneBase::replaceScene<FriendSelectScene>(kTransitionAnimationLoading);
+                SceneBase::replaceScene(QuestScreenNames::kFriendSelect, {}, kTransitionAnimationLoading);
                 StoryManager::getOrCreate()->resetSelectedSupport();
             });
             touch->setKeepTouchCallbackFunc(

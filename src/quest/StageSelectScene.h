@@ -9,6 +9,7 @@
 #include "core/PHPDefine.h"
 #include "core/SceneBase.h"
 #include "engine/RefCounted.h"
+#include "quest/QuestScreenNames.h"
 
 namespace engine {
 class Node;
@@ -43,7 +44,7 @@ public:
     // The screen's SceneFactory name.
     static constexpr const char* kScreenName = "stage-select";
     // The screens it leads to, by their SceneFactory names (they stand above or beside it).
-    static constexpr const char* kFriendSelectScreen = "friend-select";
+    static constexpr const char* kFriendSelectScreen = QuestScreenNames::kFriendSelect;
     static constexpr const char* kEventEntranceScreen = "event-entrance";
     // The checks for an idle game-API client after an invasion's animation, every kIdlePoll s.
     static constexpr float kIdlePoll = 0.1f;

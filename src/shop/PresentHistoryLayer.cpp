@@ -10,7 +10,7 @@
 #include "engine/ui/TableView.h"
 #include "lib/DateTime.h"
 #include "shop/LayoutTableCell.h"
-#include "shop/PresentScene.h"
+#include "shop/PresentHost.h"
 #include "ui/ScrollBar.h"
 
 PresentHistoryLayer::HistoryData::HistoryData(const engine::ValueMap& row) {
@@ -22,7 +22,7 @@ PresentHistoryLayer::HistoryData::HistoryData(const engine::ValueMap& row) {
     insertDate = read.getInt("insert_date");
 }
 
-PresentHistoryLayer* PresentHistoryLayer::create(PresentScene* scene) {
+PresentHistoryLayer* PresentHistoryLayer::create(PresentHost* scene) {
     return engine::createObject<PresentHistoryLayer>(scene);
 }
 
@@ -30,7 +30,7 @@ PresentHistoryLayer::~PresentHistoryLayer() {
     if (_tableView) _tableView->setDataSource(nullptr);
 }
 
-bool PresentHistoryLayer::init(PresentScene* scene) {
+bool PresentHistoryLayer::init(PresentHost* scene) {
     _scene = scene;
     if (!CSLoaderEx::init(kLayoutFile, nullptr)) return false;
     engine::Handle<CSLoaderEx> sample(CSLoaderEx::createNode(kCellFile));

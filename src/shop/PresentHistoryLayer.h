@@ -11,7 +11,7 @@
 namespace engine::ui {
 class TableView;
 }
-class PresentScene;
+class PresentHost;
 
 // The presents already received, newest first, fetched from the server each time the present
 // box shows this view.
@@ -36,8 +36,8 @@ public:
     };
 
     // creation
-    static PresentHistoryLayer* create(PresentScene* scene);
-    bool init(PresentScene* scene);
+    static PresentHistoryLayer* create(PresentHost* scene);
+    bool init(PresentHost* scene);
     PresentHistoryLayer() = default;
     ~PresentHistoryLayer() override;
 
@@ -52,7 +52,7 @@ public:
     engine::ui::TableView* tableView() const { return _tableView; }
 
 private:
-    PresentScene* _scene = nullptr;  // the owner
+    PresentHost* _scene = nullptr;  // the owner
     engine::Size _cellSize;
     std::deque<HistoryData> _rows;
     engine::ui::TableView* _tableView = nullptr;  // in "frame"

@@ -10,8 +10,8 @@
 #include "data/user/UserAvatar.h"
 #include "data/user/UserBook.h"
 #include "data/user/UserCard.h"
-#include "data/user/UserCharacter.h"
 #include "data/user/UserChaosWord.h"
+#include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"
 #include "data/user/UserDegree.h"
 #include "data/user/UserEquipment.h"
@@ -24,8 +24,8 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "lib/StrUtils.h"
+#include "shop/PresentHost.h"
 #include "shop/PresentReceiveTableView.h"
-#include "shop/PresentScene.h"
 #include "ui/frame/Header.h"
 
 namespace {
@@ -59,11 +59,11 @@ void replaceTables(const engine::ValueMap& updates) {
 
 }  // namespace
 
-PresentReceiveLayer* PresentReceiveLayer::create(PresentScene* scene) {
+PresentReceiveLayer* PresentReceiveLayer::create(PresentHost* scene) {
     return engine::createObject<PresentReceiveLayer>(scene);
 }
 
-bool PresentReceiveLayer::init(PresentScene* scene) {
+bool PresentReceiveLayer::init(PresentHost* scene) {
     _scene = scene;
     if (!CSLoaderEx::init(kLayoutFile, nullptr)) return false;
     setLabelStringF("info.Text_1", kBoxSize);
@@ -140,7 +140,7 @@ void PresentReceiveLayer::onReceiveRequest(engine::ValueMap& reply) {
             } else {
                 popup->setMessage(engine::ValueMap());
             }
-            (_scene ? static_cast<engine::Node*>(_scene) : this)->addChild(popup, kFailurePopupZ);
+            (_scene ? _scene->hostNode() : this)->addChild(popup, kFailurePopupZ);
             popup->open();
         }
         return;

@@ -9,7 +9,7 @@ namespace engine::ui {
 class Button;
 }
 class PresentReceiveTableView;
-class PresentScene;
+class PresentHost;
 
 // The present box's list: the count of presents against the box size, the list and the buttons
 // that receive one present or all of them.
@@ -21,8 +21,8 @@ public:
     static constexpr int kFailurePopupZ = 65535;
 
     // creation
-    static PresentReceiveLayer* create(PresentScene* scene);
-    bool init(PresentScene* scene);
+    static PresentReceiveLayer* create(PresentHost* scene);
+    bool init(PresentHost* scene);
     PresentReceiveLayer() = default;
 
     void setCurrentPresentCount();
@@ -43,7 +43,7 @@ public:
 private:
     void postReceive(const engine::ValueMap& params);
 
-    PresentScene* _scene = nullptr;                 // the owner, which outlives this layer
+    PresentHost* _scene = nullptr;                 // the owner, which outlives this layer
     PresentReceiveTableView* _tableView = nullptr;  // in "frame"; null when the box is empty
     // Lives as long as the layer: a receipt answered after it went still reaches the tables.
     std::shared_ptr<char> _alive = std::make_shared<char>();

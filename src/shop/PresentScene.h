@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneBase.h"
+#include "shop/PresentHost.h"
 
 class CSLoaderEx;
 class CSPopup;
@@ -15,7 +16,7 @@ class PresentReceivePopup;
 // The present box: the presents the server handed out that have not expired, received one by
 // one or all at once, and the history of those received. The box's table is loaded fresh on
 // every visit and thrown away when the screen goes.
-class PresentScene : public SceneBase {
+class PresentScene : public SceneBase, public PresentHost {
 public:
     static constexpr const char* kScreenName = "present";
     static constexpr const char* kLayoutFile = "csb/home/present/00304_home_gift_00.csb";
@@ -46,13 +47,14 @@ public:
     void onTransition();
 
     // the cover while requests run, shared by nested users
-    void showLoadingLayer();
-    void hideLoadingLayer();
+    void showLoadingLayer() override;
+    void hideLoadingLayer() override;
 
     // what was received
     void openSingleReceivePopup(const std::string& iconPath, const std::string& name, int count,
-                                const std::string& unitName);
-    void openMultipleReceivePopup(int count, bool skipped, const std::vector<std::string>& rewards);
+                                const std::string& unitName) override;
+    void openMultipleReceivePopup(int count, bool skipped, const std::vector<std::string>& rewards) override;
+    engine::Node* hostNode() override { return this; }
 
     // state
     CSLoaderEx* layout() const { return _layout; }
