@@ -69,7 +69,7 @@ def map_layout(rel, picture, size, places, prefix, seed, theme):
 
 
 def area_screen():
-    left = plate("left_bg", 4, 150, 96, 150, [40, 30, 20, 200], [
+    left = plate("left_bg", 4, 150, 96, 150, [40, 30, 20, 240], [
         button("new_button", "最新ステージ", 48, 128, "orange", w=88, h=24),
         button("chara_button", "キャラクエ", 48, 98, "blue", w=88, h=24),
         button("event_button", "イベント", 48, 68, "blue", w=88, h=24),
@@ -80,7 +80,7 @@ def area_screen():
     root = node("Node", "AreaSelectScene", size=[W, H], anchor=[0, 0], children=[
         node("Scroll", "map", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H], direction="both",
              bounce=False),
-        plate("continent_name", W / 2, 268, 180, 24, [40, 30, 20, 210], [text("text", "", 90, 12, 12, WHITE)]),
+        plate("continent_name", W / 2, 268, 180, 24, [40, 30, 20, 240], [text("text", "", 90, 12, 12, WHITE)]),
         left,
         button("hard_button", "ハード", W - 60, 232, "orange", w=90),
         button("normal_button", "ノーマル", W - 60, 232, "blue", w=90),
@@ -106,7 +106,7 @@ def stage_screen():
         for i, unit in enumerate(("日", "時間", "分", "秒"), 1)])
     table_bg = plate("quest_table_bg", 410, 142, 304, 250, [60, 45, 30, 235], [
         text("title", "クエスト選択", 152, 243, 9, [255, 230, 160])])
-    left = plate("left_bg", 76, 262, 190, 36, [40, 30, 20, 210], [
+    left = plate("left_bg", 76, 262, 190, 36, [40, 30, 20, 240], [
         text("area_name", "", 8, 28, 9, [255, 230, 160], anchor=(0, 0.5)),
         text("stage_name", "", 8, 12, 11, WHITE, anchor=(0, 0.5))], anchor=(0, 0.5))
     root = node("Node", "StageSelectScene", size=[W, H], anchor=[0, 0], children=[
@@ -433,7 +433,7 @@ def character_quest_screen():
     root = node("Node", "CharacterQuestSelectScene", size=[W, H], anchor=[0, 0], children=[
         node("Scroll", "scroll_view", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H],
              direction="both", bounce=False),
-        plate("title_bg", 76, 262, 190, 36, [40, 30, 20, 210], [
+        plate("title_bg", 76, 262, 190, 36, [40, 30, 20, 240], [
             text("text", "キャラクエスト", 8, 18, 11, WHITE, anchor=(0, 0.5))], anchor=(0, 0.5)),
         table_bg,
         button("return_button", "戻る", 200, 24),
