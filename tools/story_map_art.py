@@ -16,6 +16,8 @@ The names the code binds:
   "use_actpt", "rank_icon" and "clear_reward".
 - The movies' clips and labels: see each function below.
 """
+import math
+
 import make_art
 import terrain_art
 from csb_writer import node, write_layout
@@ -25,6 +27,7 @@ from ui_popup_art import BUTTONS, DARK, H, W, WHITE, text
 GRASS = [120, 176, 92, 255]
 WATER = [96, 150, 210, 255]
 PATH = [196, 168, 110, 255]
+INK = (60, 40, 20, 255)
 
 # Map places of the story fixture (design points inside each map's "map" node).
 AREA_MAPS = {1: ((960, 560), {1: (300, 250), 2: (520, 330), 4: (300, 250)}),
@@ -43,6 +46,23 @@ def button(name, label, x, y, colour="gray", w=100, h=28, **extra):
 def plate(name, x, y, w, h, colour, children=None, anchor=(0.5, 0.5), **extra):
     return node("Panel", name, backgroundColor=colour, anchor=list(anchor), position=[x, y], size=[w, h],
                 children=children, **extra)
+
+
+def crossed_sword(img, degrees):
+    """One of the quest icon's two swords, its point up at `degrees` from the icon's middle:
+    blade, guard and grip, each outlined."""
+    ca, sa = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+
+    def at(u, v):  # u along the sword from the guard's side of its middle, v across it
+        return (50 + u * ca - v * sa, 52 + u * sa + v * ca)
+
+    for grow, blade, guard, grip in ((2.2, INK, INK, INK), (0, (225, 228, 236, 255), (230, 180, 50, 255), (120, 70, 40, 255))):
+        img.polygon([at(-10, -4 - grow), at(30 + grow, -4 - grow), at(36 + grow * 1.5, 0), at(30 + grow, 4 + grow),
+                     at(-10, 4 + grow)], blade)
+        img.polygon([at(-14 - grow, -11 - grow), at(-8 + grow, -11 - grow), at(-8 + grow, 11 + grow),
+                     at(-14 - grow, 11 + grow)], guard)
+        img.polygon([at(-30 - grow, -3 - grow), at(-14, -3 - grow), at(-14, 3 + grow), at(-30 - grow, 3 + grow)], grip)
+    img.polygon([at(-6, -1), at(28, -1), at(28, 1), at(-6, 1)], (170, 176, 190, 255))
 
 
 def vip_marks(x, y):
@@ -268,7 +288,9 @@ def lwf_pictures():
     quest = make_art.Image(100, 100)
     quest.ellipse(50, 50, 46, 46, (90, 60, 30, 255))
     quest.ellipse(50, 50, 40, 40, (250, 230, 170, 255))
-    quest.rect(36, 30, 64, 70, (200, 80, 60, 255))
+    quest.ellipse(50, 50, 32, 32, (240, 212, 140, 255))
+    crossed_sword(quest, -135)
+    crossed_sword(quest, -45)
     quest.save("flash/lwf/quest_select/quest_icon.png")
     badge("quest_select/shine.png", "!", (255, 220, 60, 255), w=30, h=30)
     badge("quest_select/clear.png", "CLEAR", (60, 140, 200, 255), w=70)
