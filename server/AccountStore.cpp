@@ -136,7 +136,11 @@ bool AccountStore::open(const std::string& path, std::string& error) {
         error = "cannot open the account store " + path;
         return false;
     }
-    return exec(kSchema, error) && seedFixtures(false, error);
+    // A write-ahead log synced at its checkpoints, not at every commit: a reply waited for a
+    // journal's creation, syncs and removal at each change (about 4 ms a request, 45 ms a launch).
+    // A crash of the process loses nothing; a power cut may lose the last changes, never the file.
+    return exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error) && exec(kSchema, error) &&
+           seedFixtures(false, error);
 }
 
 bool AccountStore::resetToFixtures(std::string& error) {
