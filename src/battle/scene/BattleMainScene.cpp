@@ -163,6 +163,7 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 
 BattleMainScene::~BattleMainScene() {
+    *alive_ = false;
     // A purchase that ends after the battle has gone reports to nobody.
     if (storeConfigured_) qfn::StoreService::getInstance()->setPurchaseFlowFinishCallback(nullptr);
 }

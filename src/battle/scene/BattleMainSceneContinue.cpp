@@ -121,17 +121,23 @@ void BattleMainScene::continueDecide() {
     // offers the continue again, so the player is never left under it.
     HttpRequestCover::run(this, [this] {
         return UserQuestEntry::getOrCreate()->battleContinueRequest(
-            [this] {
+            whileAlive([this] {
                 removeContinuePopups();
                 EnemyBattleManager::getOrCreate()->setResurrectionType(EnemyBattleManager::kResurrectionTypeContinue);
                 setSceneState(&BattleMainScene::resultResurrection);
-            },
-            [this] {
+            }),
+            whileAlive([this] {
                 if (auto* offer = dynamic_cast<PopupContinue*>(childByTag(kPopupTag))) offer->open();
-            });
+            }));
     });
 }
 
+BattleMainScene::Callback BattleMainScene::whileAlive(Callback callback) const {
+    return [alive = std::weak_ptr<bool>(alive_), callback = std::move(callback)] {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (live && *live && callback) callback();
+    };
+}
 
 void BattleMainScene::removeContinuePopups() {
     removeChildByTag(kPopupTag);
