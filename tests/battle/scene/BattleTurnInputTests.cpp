@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "BattleSceneBFixture.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/rules/SkillData.h"
@@ -221,6 +224,59 @@ TEST_F(BattleSituationTest, ALateTapAfterAMissRunsOnlyTheMissRoad) {
     EXPECT_EQ(std::count(phases.begin(), phases.end(), "inputInit"), 1);
 }
 
+// The train's and the ship's prompt tapped in time: the train seals the enemies, the ship's wave
+// strikes them; the party is spared either way.
+TEST_F(BattleSituationTest, APromptTappedInTimeTurnsTheSituationOnTheEnemies) {
+    struct Case {
+        const char* what;
+        int questId;
+        const char* enemies;
+        BattleBase::SituationType type;
+    };
+    const Case cases[] = {{"train", 5101, "1:1", BattleBase::kSituationTypeTrain},
+                          {"ship", 5102, "1:1,1:1", BattleBase::kSituationTypeShip}};
+    for (const Case& c : cases) {
+        // Played up to the first command, everybody in place; the prompt then comes up.
+        phases.clear();
+        BattleMainScene* scene = battleOf(c.questId, c.enemies);
+        ASSERT_NE(scene, nullptr) << c.what;
+        ASSERT_EQ(scene->getSituationType(), c.type) << c.what;
+        ASSERT_TRUE(stepUntilPhase("inputInit")) << c.what;
+        scene->setSceneState(nullptr);
+        EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
+        std::map<std::pair<int, int>, int> hpBefore;
+        for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
+            for (const auto& [uniqueId, status] : rules->getCharacterStatus(type)) hpBefore[{type, uniqueId}] = status->getHp();
+        }
+        phases.clear();
+        scene->setSceneState(&S::turnStartSituationActionButton);
+        ActionButtonLWF* button = nullptr;
+        ASSERT_TRUE(frames.stepUntil([&] {
+            for (engine::Node* child : scene->children()) {
+                if (auto* found = dynamic_cast<ActionButtonLWF*>(child)) button = found;
+            }
+            return button != nullptr;
+        })) << c.what;
+        frames.stepSeconds(0.3f);
+        touches.tap(scene->toWorldSpace(button->position()));
+        ASSERT_TRUE(stepUntilPhase("inputInit")) << c.what;
+        for (const auto& [uniqueId, status] : rules->getCharacterStatus(BattleBase::kCharaTypeParty)) {
+            EXPECT_TRUE(status->getOthersAilment().empty()) << c.what << ": the party is spared, " << uniqueId;
+            EXPECT_EQ(status->getHp(), (hpBefore[{BattleBase::kCharaTypeParty, uniqueId}])) << c.what << ", " << uniqueId;
+        }
+        for (const auto& [uniqueId, status] : rules->getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
+            if (c.type == BattleBase::kSituationTypeTrain) {
+                EXPECT_EQ(status->getOthersAilment().size(), 1u) << "the train seals the enemy " << uniqueId;
+            } else {
+                EXPECT_LT(status->getHp(), (hpBefore[{BattleBase::kCharaTypeEnemy, uniqueId}]))
+                    << "the wave strikes the enemy " << uniqueId;
+            }
+        }
+        scene->removeFromParent();
+        frames.step();
+    }
+}
+
 TEST_F(BattleSituationTest, AShipFailureWithALowDrawMarksNobody) {
     BattleMainScene* scene = situationBattle(5102, "1:1,1:1");
     ASSERT_NE(scene, nullptr);
@@ -228,8 +284,9 @@ TEST_F(BattleSituationTest, AShipFailureWithALowDrawMarksNobody) {
     Character* commander = scene->getCharacter(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId);
     ASSERT_NE(commander, nullptr);
     const engine::Vec2 home = commander->position();
-    scriptDraw(50, 1, 100);
-    scene->turnStartSituationActionButtonResultShip(false);
+    // A one-second prompt left untapped, then a low draw for the ride.
+    engine::RandomSource::shared().script({0u, engine::RandomSource::outputFor(50, 1, 100)}, BattleMainScene::kRandomStream);
+    scene->setSceneState(&S::turnStartSituationActionButton);
     ASSERT_TRUE(frames.stepUntil([&] { return saw("inputInit") || saw("turnEndInit"); }));
     for (const auto& [uniqueId, status] :
          EnemyBattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeParty)) {
