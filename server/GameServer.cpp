@@ -166,9 +166,9 @@ bool GameServer::setup(std::string& error) {
         res.status = seed ? 200 : 400;
         res.set_content(seed ? "ok" : "no seed", "text/plain");
     });
-    // How many replies wait for a delay or a gate now.
+    // How many replies wait for a gate now.
     s.Get("/__control/held", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::to_string(script_.waiting()), "text/plain");
+        res.set_content(std::to_string(script_.held()), "text/plain");
     });
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(log_.json(), "application/json");

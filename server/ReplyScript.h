@@ -56,9 +56,9 @@ public:
     std::optional<Reply> next(const std::string& path);
     // Waits as the reply says (its delay, then its gate) on the request's own thread.
     void wait(const Reply& reply);
-    // Replies waiting now, for a delay or a gate: work a test holds back on purpose, which its
-    // waits let game time run past.
-    int waiting() const { return waiting_; }
+    // Replies waiting for a gate now: work a test holds back until it says, which its waits let
+    // game time run past (a delayed reply is only slow, and waited for).
+    int held() const { return held_; }
     // Lets the replies held until this gate go, and the ones held until it later.
     void open(const std::string& gate);
     // Forgets the scripted replies and the open gates; the replies still held go.
@@ -73,5 +73,5 @@ private:
     std::set<std::string> openGates_;
     unsigned clears_ = 0;
     bool releasing_ = false;
-    std::atomic<int> waiting_{0};
+    std::atomic<int> held_{0};
 };

@@ -176,6 +176,41 @@ TEST_F(HttpClientExTest, AfterAReportedServerFailureTheQueueMovesOn) {
     EXPECT_EQ(server->received(kMainte).size(), 2u);
 }
 
+// A screen says when it goes, to see that nothing keeps it alive.
+class WatchedLayer : public engine::Layer {
+public:
+    bool* gone = nullptr;
+    ~WatchedLayer() override {
+        if (gone) *gone = true;
+    }
+};
+
+TEST_F(HttpClientExTest, AScreenLeftWithAServerCodePopupUnansweredGoesAndTheQueueMovesOn) {
+    bool gone = false;
+    auto* shown = engine::createObject<WatchedLayer>();
+    ASSERT_NE(shown, nullptr);
+    shown->gone = &gone;
+    engine::Director::shared().runningScene()->addChild(shown);
+    SystemErrorLayer::_instance->setLayer(shown);
+    // The caller's success callback holds its screen, as the screens' callbacks do.
+    ASSERT_TRUE(server->script(kPush, R"([{"code": 3}])"));
+    client->sendPost(kPush, [held = engine::Handle<engine::Node>(shown)](engine::ValueMap&) {});
+    client->sendPost(kMainte, [](engine::ValueMap&) {});
+    ASSERT_TRUE(coretest::nextReply());
+    ASSERT_EQ(shown->childCount(), 1u) << "the popup of the server's code";
+    EXPECT_EQ(client->queuedCount(), 2u) << "the failed request waits for the player's answer";
+
+    // The next screen comes before the player answers.
+    SystemErrorLayer::_instance->setLayer(screen);
+    shown->removeFromParent();
+    engine::Director::shared().step(1.0f / 30.0f);
+    EXPECT_TRUE(gone) << "the screen, its popup and the failed request went together";
+    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy) << "the queued request went out";
+    ASSERT_TRUE(coretest::nextReply());
+    EXPECT_EQ(client->queuedCount(), 0u);
+    EXPECT_EQ(server->received(kMainte).size(), 1u);
+}
+
 TEST_F(HttpClientExTest, AnImmediateReplyWithABusyQueueLeavesTheStateBusy) {
     ASSERT_TRUE(server->script(kMainte, R"([{"delayMs": 400}])"));
     bool queuedDone = false, immediateDone = false;

@@ -152,7 +152,7 @@ TEST_F(UserSettingTest, AChangeOfAutoAlonePostsAllEightAndRewritesTheVolumeKeys)
 TEST_F(UserSettingTest, TheSendGoesOutBesideASlowQueuedRequest) {
     constexpr const char* kParty = "/user/update_user_data_party_id.php";
     load();
-    ASSERT_TRUE(server->script(kParty, R"([{"delayMs": 1500}])"));
+    ASSERT_TRUE(server->script(kParty, R"([{"holdUntil": "party"}])"));
     ASSERT_TRUE(UserData::getInstance()->setPartyIdRequest(2));
     UserSettingValue copy = record();
     copy.setBgmVolume(10);
@@ -160,6 +160,7 @@ TEST_F(UserSettingTest, TheSendGoesOutBesideASlowQueuedRequest) {
     ASSERT_TRUE(stepUntil([&] { return record().getBgmVolume() == 10; }));
     EXPECT_TRUE(server->received(kParty).empty()) << "the queued request is still waiting for its reply";
     EXPECT_EQ(HttpClientEx::getInstance()->queuedCount(), 1u);
+    ASSERT_TRUE(server->openGate("party"));
     ASSERT_TRUE(stepUntil([&] { return HttpClientEx::getInstance()->queuedCount() == 0; }));
 }
 

@@ -112,7 +112,7 @@ TEST_F(DataManagerTest, InitIsEndWaitsForEachOfTheThreeLoads) {
         ASSERT_TRUE(server->reset());
         std::string script = "[";
         for (int i = 1; i < c.batches; ++i) script += "{}, ";
-        ASSERT_TRUE(server->script(c.held, script + R"({"delayMs": 400}])"));
+        ASSERT_TRUE(server->script(c.held, script + R"({"holdUntil": "last"}])"));
         db = DataBaseManager::getOrCreate();
         ini = DataIniFileManager::getOrCreate();
         db->allMasterInitRequest();
@@ -120,6 +120,7 @@ TEST_F(DataManagerTest, InitIsEndWaitsForEachOfTheThreeLoads) {
         db->allUserDataInitRequest();
         ASSERT_TRUE(stepUntil(c.before));
         EXPECT_FALSE(data()->initIsEnd());
+        ASSERT_TRUE(server->openGate("last"));
         ASSERT_TRUE(stepUntilIdle());
         EXPECT_TRUE(data()->initIsEnd());
     }
@@ -145,7 +146,7 @@ TEST_F(DataManagerTest, TheUpdateCheckReRequestsExactlyTheTablesWhoseStampChange
 TEST_F(DataManagerTest, NothingToFetchWaitsForTheQueuedRequestsThenRemovesTheCoverAndRunsOnce) {
     writeAccountFile("fixture-returning");
     // The server holds the last user batch back.
-    ASSERT_TRUE(server->script(kUser, R"([{}, {}, {}, {}, {"delayMs": 800}])"));
+    ASSERT_TRUE(server->script(kUser, R"([{}, {}, {}, {}, {"holdUntil": "user"}])"));
     ASSERT_TRUE(RegistManager::getOrCreate()->registConfRequest());
     int finished = 0;
     requestDownload(finished);
@@ -158,6 +159,7 @@ TEST_F(DataManagerTest, NothingToFetchWaitsForTheQueuedRequestsThenRemovesTheCov
     EXPECT_EQ(covers().size(), 1u);
     EXPECT_TRUE(screen->isScheduled(DataManager::kPollKey));
 
+    ASSERT_TRUE(server->openGate("user"));
     settle([&] { return idle(); });
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(covers().empty());
@@ -273,7 +275,8 @@ TEST_F(DataManagerTest, FilesToFetchHandTheDownloaderToTheDownloadScreen) {
         return engine::Scene::create();
     });
     ASSERT_TRUE(server->script(kManifest, "[" + manifestWithAFile() + "]"));
-    ASSERT_TRUE(server->script("/resources/get_file.php", R"([{"delayMs": 500}])"));
+    // The file stays in transfer: the server holds it back past the end of the test.
+    ASSERT_TRUE(server->script("/resources/get_file.php", R"([{"holdUntil": "never"}])"));
     int finished = 0;
     requestDownload(finished);
     settleThroughPoll([&] { return handed != nullptr; });

@@ -12,6 +12,7 @@
 #include "startup/OneTimePasswordCreatePopup.h"
 #include "startup/StartupScreens.h"
 #include "startup/TakeoverPopup.h"
+#include "support/ApiSteps.h"
 #include "support/RenderShots.h"
 #include "support/TouchInjector.h"
 #include "ui/ModalLayer.h"
@@ -133,10 +134,10 @@ TEST_F(TakeoverPopupTest, AWrongPasswordShowsTheFailureAndAResendWithTheRightOne
     for (const auto& received : server->received(kUser)) {
         EXPECT_EQ(qfn::JSON::decodeObjectFromString(received.data)["uuid"].asString(), "fixture-takeover");
     }
-    EXPECT_TRUE(frames.stepUntil([] {
+    EXPECT_TRUE(support::ApiSteps::stepUntil(frames, [] {
         engine::Scene* running = engine::Director::shared().runningScene();
         return running && dynamic_cast<LogoScene*>(running->childByTag(SceneBase::kSceneTag)) != nullptr;
-    }));
+    }, 3000));
 }
 
 TEST_F(TakeoverPopupTest, ASendThatFailsLetsThePopupBeTouchedAgain) {

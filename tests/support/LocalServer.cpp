@@ -55,6 +55,8 @@ httplib::Client controlClient(int port) {
 
 // The server the game talks to (LocalServer::serving).
 const LocalServer* gServing = nullptr;
+// Counts the calls that may change which replies a server holds back (LocalServer::changes).
+unsigned gChanges = 0;
 
 }  // namespace
 
@@ -135,8 +137,11 @@ bool LocalServer::start() {
 
 LocalServer* LocalServer::serving() { return const_cast<LocalServer*>(gServing); }
 
+unsigned LocalServer::changes() { return gChanges; }
+
 void LocalServer::stop() {
     if (gServing == this) gServing = nullptr;
+    ++gChanges;
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     int status = 0;
@@ -150,9 +155,11 @@ void LocalServer::pointSettingsHere() const {
     settings.setDownloadHost(host());
     if (realtimePort_ > 0) settings.setRealtime("127.0.0.1", realtimePort_);
     if (running()) gServing = this;
+    ++gChanges;
 }
 
 bool LocalServer::script(const std::string& path, const std::string& repliesJson) {
+    ++gChanges;
     if (!running()) return false;
     rapidjson::Document check;
     check.Parse(repliesJson.c_str());
@@ -167,6 +174,7 @@ bool LocalServer::script(const std::string& path, const std::string& repliesJson
 }
 
 bool LocalServer::openGate(const std::string& gate) {
+    ++gChanges;
     if (!running()) return false;
     httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/open", gate, "text/plain");
@@ -174,6 +182,7 @@ bool LocalServer::openGate(const std::string& gate) {
 }
 
 bool LocalServer::reset() {
+    ++gChanges;
     if (!running()) return false;
     httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "", "text/plain");
@@ -181,6 +190,7 @@ bool LocalServer::reset() {
 }
 
 bool LocalServer::clearRecords() {
+    ++gChanges;
     if (!running()) return false;
     httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "records", "text/plain");

@@ -74,9 +74,11 @@ public:
     bool setToday(const std::string& day);
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
-    // Replies the server holds back now as the script says (for a delay or a gate); -1 when it
-    // does not answer.
+    // Replies the server holds back now until a gate opens; -1 when it does not answer.
     int held();
+    // Moves on with every call, to any server of the process, that may change which replies are
+    // held back (a script, a gate, a reset, a server started, pointed at or stopped).
+    static unsigned changes();
 
 private:
     Options options_;

@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 
 // A worker that has nothing to post yet is looked at again this often.
 constexpr std::chrono::milliseconds kLookAgain{2};
+// The local server is asked this often whether the work still awaited is what it holds back.
+constexpr std::chrono::milliseconds kAskAgain{10};
 
 // One frame of no time; with the frame loop stopped (the app in the background) only the queue.
 void runZeroTimeFrame() {
@@ -65,13 +67,27 @@ int outsideWorkInFlight() {
 }
 
 bool waitForOutsideWork(std::chrono::milliseconds deadline) {
+    // What the server last said it holds, for how much work in flight and when: held replies
+    // stay held until the work in flight or a control call changes, so that frames stepped past
+    // them do not each cost a round trip; work not held yet is asked about again now and then.
+    static struct {
+        unsigned changes = 0;
+        int inFlight = -1;
+        int held = 0;
+        Clock::time_point at;
+    } known;
     return waitForWorkers(
         [] {
             const int inFlight = outsideWorkInFlight();
             if (inFlight == 0) return true;
             // Held replies keep their requests in flight for as long as the test wants.
             LocalServer* server = LocalServer::serving();
-            return server && inFlight <= server->held();
+            if (!server) return false;
+            const bool same = known.changes == LocalServer::changes() && known.inFlight == inFlight;
+            if (same && inFlight <= known.held) return true;
+            if (same && Clock::now() - known.at < kAskAgain) return false;
+            known = {LocalServer::changes(), inFlight, server->held(), Clock::now()};
+            return inFlight <= known.held;
         },
         deadline);
 }

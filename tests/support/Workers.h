@@ -25,9 +25,10 @@ bool nextReply(std::chrono::milliseconds deadline = kWorkerDeadline);
 // thread and not run yet.
 int outsideWorkInFlight();
 // Runs zero-time frames until the only outside work in flight is what the local server the game
-// talks to holds back on purpose (a scripted delay or gate), so that a test lets game time run
-// only once every reply that can come has come; false when the deadline passes first. Every
-// stepped wait of the screen tests calls it before each frame (ApiSteps::stepUntil).
+// talks to holds back until the test opens a gate, so that a test lets game time run only once
+// every reply that can come has come (a scripted delay is only a slow reply, and waited for);
+// false when the deadline passes first. Every stepped wait of the screen tests calls it before
+// each frame (ApiSteps::stepUntil).
 bool waitForOutsideWork(std::chrono::milliseconds deadline = kWorkerDeadline);
 
 }  // namespace support

@@ -34,7 +34,7 @@ protected:
         RoadTest::TearDown();
     }
     // A manifest of `count` new files, each served by one scripted reply (`held` of them wait for
-    // the gate "rest"; `failFirst` makes the first transfer fail once).
+    // the gate "rest"; `failFirst` makes the first transfer fail once, when the gate "fail" opens).
     void scriptFiles(int count, int held = 0, bool failFirst = false) {
         engine::ValueMap assets;
         for (int i = 0; i < count; ++i) {
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(server->script(kManifest, qfn::JSON::encode(engine::ValueVector{engine::Value(engine::ValueMap{{"raw", engine::Value(manifest)}})})));
         std::string replies = "[";
         // The failure comes once the screen shows (before it, the data coordinator asks itself).
-        if (failFirst) replies += R"({"http": 500, "delayMs": 600},)";
+        if (failFirst) replies += R"({"http": 500, "holdUntil": "fail"},)";
         for (int i = 0; i < count; ++i) {
             if (i) replies += ",";
             replies += i >= count - held ? R"({"holdUntil": "rest", "raw": "resource"})" : R"({"raw": "resource"})";
@@ -164,6 +164,7 @@ TEST_F(DownloadTest, AFailedFileAsksAndTheRetryKeepsTheDoneFiles) {
     scriptFiles(4, 0, true);
     DownloadScene* screen = startDownload();
     ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(server->openGate("fail"));
     CSPopup* retry = nullptr;
     ASSERT_TRUE(stepUntil([&] {
         retry = popupOf(screen, DownloadScene::kRetryPopupFile);
@@ -183,6 +184,7 @@ TEST_F(DownloadTest, TheTitleButtonRestoresTheSettingsAndLeaves) {
     scriptFiles(2, 0, true);
     DownloadScene* screen = startDownload();
     ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(server->openGate("fail"));
     CSPopup* retry = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (retry = popupOf(screen, DownloadScene::kRetryPopupFile)) != nullptr; }));
     settle(0.8f);

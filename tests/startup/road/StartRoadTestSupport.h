@@ -106,9 +106,8 @@ protected:
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
         return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
-    void settle(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) frames.step();
-    }
+    // Game time passes as the screen plays on, each frame once the replies that can come came.
+    void settle(float seconds) { support::ApiSteps::settle(frames, seconds); }
 
     // screens
     static engine::Node* runningScreen() {
