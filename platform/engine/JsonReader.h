@@ -83,11 +83,11 @@ public:
             return handler_.RawNumber(s, length, copy);
         }
         bool String(const char* s, rapidjson::SizeType length, bool copy) {
-            if (RAPIDJSON_UNLIKELY(holdsSurrogate(s, length))) return refuseSurrogate();
+            if (RAPIDJSON_UNLIKELY(surrogatesPossible_ && holdsSurrogate(s, length))) return refuseSurrogate();
             return handler_.String(s, length, copy);
         }
         bool Key(const char* s, rapidjson::SizeType length, bool copy) {
-            if (RAPIDJSON_UNLIKELY(holdsSurrogate(s, length))) return refuseSurrogate();
+            if (RAPIDJSON_UNLIKELY(surrogatesPossible_ && holdsSurrogate(s, length))) return refuseSurrogate();
             return handler_.Key(s, length, copy);
         }
         bool StartObject() { return enter() && handler_.StartObject(); }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -16,15 +17,44 @@ namespace {
 class PublicKey : public Object {
 public:
     explicit PublicKey(EVP_PKEY* key) : Object(classes::kPublicKey), key_(key) {}
-    ~PublicKey() override { EVP_PKEY_free(key_); }
+    ~PublicKey() override {
+        EVP_PKEY_CTX_free(verifier_);
+        EVP_MD_free(sha256_);
+        EVP_PKEY_free(key_);
+    }
     EVP_PKEY* key() const { return key_; }
+
+    // A verifying context of its own for one check, copied from one set up once: setting one
+    // up (the fetches of the algorithms by name, the padding's parameters) cost a fifth of a
+    // check, and the start road checks a signature for every table. Null when none can be made.
+    EVP_PKEY_CTX* newVerifier() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!verifier_ && !failed_) {
+            sha256_ = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+            verifier_ = EVP_PKEY_CTX_new(key_, nullptr);
+            failed_ = !sha256_ || !verifier_ || EVP_PKEY_verify_init(verifier_) != 1 ||
+                      EVP_PKEY_CTX_set_rsa_padding(verifier_, RSA_PKCS1_PSS_PADDING) != 1 ||
+                      // Any salt length a signer chose: the verifier reads it from the signature.
+                      EVP_PKEY_CTX_set_rsa_pss_saltlen(verifier_, RSA_PSS_SALTLEN_AUTO) != 1 ||
+                      EVP_PKEY_CTX_set_signature_md(verifier_, sha256_) != 1 ||
+                      EVP_PKEY_CTX_set_rsa_mgf1_md(verifier_, sha256_) != 1;
+        }
+        return failed_ ? nullptr : EVP_PKEY_CTX_dup(verifier_);
+    }
+    const EVP_MD* sha256() const { return sha256_; }
 
 private:
     EVP_PKEY* key_;
+    std::mutex mutex_;
+    EVP_PKEY_CTX* verifier_ = nullptr;
+    EVP_MD* sha256_ = nullptr;
+    bool failed_ = false;
 };
 
+PublicKey* publicKeyOf(const ObjectRef& ref) { return dynamic_cast<PublicKey*>(ref.get()); }
+
 EVP_PKEY* keyOf(const ObjectRef& ref) {
-    auto* key = dynamic_cast<PublicKey*>(ref.get());
+    PublicKey* key = publicKeyOf(ref);
     return key ? key->key() : nullptr;
 }
 
@@ -68,18 +98,16 @@ Bytes QfnCryptoRSA::encrypt(const ObjectRef& ref, const Bytes& data) {
 }
 
 bool QfnCryptoRSA::verify(const ObjectRef& ref, const Bytes& data, const Bytes& signature) {
-    EVP_PKEY* key = keyOf(ref);
+    PublicKey* key = publicKeyOf(ref);
     if (!key || signature.empty()) return false;
-    EVP_MD_CTX* md = EVP_MD_CTX_new();
-    if (!md) return false;
-    EVP_PKEY_CTX* pctx = nullptr;
-    bool ok = EVP_DigestVerifyInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
-              EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-              // Any salt length a signer chose: the verifier reads it from the signature.
-              EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_AUTO) == 1 &&
-              EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
-              EVP_DigestVerify(md, signature.data(), signature.size(), data.data(), data.size()) == 1;
-    EVP_MD_CTX_free(md);
+    // RSA-PSS over the SHA-256 of the data, with MGF1 over SHA-256.
+    EVP_PKEY_CTX* verifier = key->newVerifier();
+    if (!verifier) return false;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    const bool ok = EVP_Digest(data.data(), data.size(), digest, &length, key->sha256(), nullptr) == 1 &&
+                    EVP_PKEY_verify(verifier, signature.data(), signature.size(), digest, length) == 1;
+    EVP_PKEY_CTX_free(verifier);
     return ok;
 }
 

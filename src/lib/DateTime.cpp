@@ -2,6 +2,8 @@
 
 #include <sys/time.h>
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 namespace qfn {
@@ -15,6 +17,31 @@ bool digitsAt(const std::string& text, size_t at, size_t count, int& number) {
         const char c = text[i];
         if (c < '0' || c > '9') return false;
         number = number * 10 + (c - '0');
+    }
+    return true;
+}
+
+// Days from 1 January 1970 to the Gregorian date (month 1 to 12).
+int64_t daysFromCivil(int64_t year, int month, int day) {
+    year -= month <= 2;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// True when `unixTime` shows as these fields in standard time at `offset` seconds east of UTC,
+// with no change of offset within a day either side: mktime could then give no other time.
+bool standardTimeAt(time_t unixTime, long offset, const int fields[6]) {
+    std::tm tm{};
+    if (!localtime_r(&unixTime, &tm) || tm.tm_isdst != 0 || tm.tm_gmtoff != offset || tm.tm_year != fields[0] - 1900 ||
+        tm.tm_mon != fields[1] - 1 || tm.tm_mday != fields[2] || tm.tm_hour != fields[3] || tm.tm_min != fields[4] ||
+        tm.tm_sec != fields[5]) {
+        return false;
+    }
+    for (const time_t around : {unixTime - 86400, unixTime + 86400}) {
+        if (!localtime_r(&around, &tm) || tm.tm_isdst != 0 || tm.tm_gmtoff != offset) return false;
     }
     return true;
 }
@@ -91,7 +118,22 @@ time_t DateTime::toUnixTime(const std::string& text) {
     tm.tm_min = fields[4];
     tm.tm_sec = fields[5];
     tm.tm_isdst = 0;
-    return mktime(&tm);
+    // The zone's standard offset as last found: mktime reads the zone's file again at every call
+    // (a stat at least), which made it most of a dated row's load. Where the offset cannot be
+    // shown to hold, mktime decides.
+    thread_local long offset = 0;
+    thread_local bool offsetKnown = false;
+    if (offsetKnown && fields[1] >= 1 && fields[1] <= 12) {
+        const time_t asUtc = static_cast<time_t>(daysFromCivil(fields[0], fields[1], fields[2]) * 86400 +
+                                                 fields[3] * 3600 + fields[4] * 60 + fields[5]);
+        if (standardTimeAt(asUtc - offset, offset, fields)) return asUtc - offset;
+    }
+    const time_t unixTime = mktime(&tm);
+    if (unixTime != -1 && tm.tm_isdst == 0) {
+        offset = tm.tm_gmtoff;
+        offsetKnown = true;
+    }
+    return unixTime;
 }
 
 int DateTime::calculateNumberOfMonthDays() {

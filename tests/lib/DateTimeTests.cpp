@@ -90,6 +90,30 @@ TEST_F(DateTimeTest, FormatAndParseRoundTrip) {
     EXPECT_EQ(DateTime::toUnixTime(DateTime::format("Y-m-d H:i:s", kMorning)), kMorning);
 }
 
+// Where the zone keeps daylight saving, a date reads as mktime reads it in standard time, also
+// on and around the days the clocks change, and after the zone itself changed.
+TEST_F(DateTimeTest, DatesReadAsMktimeReadsThemInAZoneWithDaylightSaving) {
+    const time_t japan = DateTime::toUnixTime("20150307050409");
+    EXPECT_EQ(japan, kMorning);
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    for (const char* text : {"20150307050409", "20150710120000", "20150328235959", "20150329020000",
+                             "20150329023000", "20150329030000", "20150330000000", "20151025015959",
+                             "20151025020000", "20151025023000", "20151025030000", "20151026000000",
+                             "20160229120000", "20150431120000", "20151231235960"}) {
+        std::tm tm{};
+        const std::string date = text;
+        tm.tm_year = std::stoi(date.substr(0, 4)) - 1900;
+        tm.tm_mon = std::stoi(date.substr(4, 2)) - 1;
+        tm.tm_mday = std::stoi(date.substr(6, 2));
+        tm.tm_hour = std::stoi(date.substr(8, 2));
+        tm.tm_min = std::stoi(date.substr(10, 2));
+        tm.tm_sec = std::stoi(date.substr(12, 2));
+        tm.tm_isdst = 0;
+        EXPECT_EQ(DateTime::toUnixTime(text), mktime(&tm)) << text;
+    }
+}
+
 // The game day starts at 05:00: the clock is taken five hours back before the date is read,
 // and the next day starts at that date's midnight plus one day, plus the five hours.
 TEST_F(DateTimeTest, GameDayStartsAtFive) {

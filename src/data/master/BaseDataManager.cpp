@@ -39,16 +39,18 @@ void BaseDataManager::loadCacheFiles(BatchList& list) {
         files[i].name = cached[i].name;
         files[i].path = cached[i].path;
     }
-    TableCacheFile::openAll(files);
-    for (size_t i = 0; i < cached.size(); ++i) {
-        if (files[i].opened) {
+    // Each table is filled as soon as its file is open, while the later files are still checked.
+    TableCacheFile::openAll(files, [&](TableCacheFile::Opening& file) {
+        const CachedTable& table = cached[static_cast<size_t>(&file - files.data())];
+        if (file.opened) {
             // Through the base: a table class may name only its value-map load.
-            cached[i].table->initResponse(files[i].document);
-            continue;
+            table.table->initResponse(file.document);
+            file.document = TableDocument();
+            return;
         }
-        BaseDataTable* fresh = cached[i].renew ? cached[i].renew() : cached[i].table;
-        list.batches[cached[i].batch].tables[cached[i].name] = fresh;
-    }
+        BaseDataTable* fresh = table.renew ? table.renew() : table.table;
+        list.batches[table.batch].tables[table.name] = fresh;
+    });
 }
 
 void BaseDataManager::sendInitRequest(const std::string& path, BatchList& list, ReplyCallback callback) {
@@ -83,8 +85,8 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         return;
     }
     PendingBatch& batch = *found;
-    // Every payload of the reply is checked first, together (TableCacheFile's openAll); then the
-    // tables are filled one after the other, in the batch's order.
+    // The payloads of the reply are checked together (TableCacheFile's openAll), and the tables
+    // filled one after the other in the batch's order, each as soon as its payload is checked.
     std::vector<TableCacheFile::Opening> payloads;
     payloads.reserve(batch.tables.size());
     for (const auto& [name, table] : batch.tables) {
@@ -97,18 +99,18 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         payloads.back().name = name;
         payloads.back().payload = &entry->second.asStringRef();
     }
-    TableCacheFile::openAll(payloads);
-    for (TableCacheFile::Opening& payload : payloads) {
+    TableCacheFile::openAll(payloads, [&batch](TableCacheFile::Opening& payload) {
         if (!payload.opened) {
             engine::Log::warning(kLogArea, "the payload of " + payload.name + " does not verify");
-            continue;
+            return;
         }
         auto it = batch.tables.find(payload.name);
         BaseDataTable* table = it->second;
         table->initResponse(payload.document);
+        payload.document = TableDocument();
         TableCacheFile::write(table->makeCacheFilePath(), *payload.payload);
         batch.tables.erase(it);
-    }
+    });
     if (batch.tables.empty()) {
         list.batches.erase(found);
         return;

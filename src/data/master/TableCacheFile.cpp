@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -117,10 +119,11 @@ bool splitPlainPayload(std::string_view payload, std::string_view& text, std::st
     return text.find('\\') == std::string_view::npos && signature.find('\\') == std::string_view::npos;
 }
 
-// Runs work(0) .. work(count - 1) on a few threads, the calling one included, and returns when
-// all are done. Without threads to be had, the calling one does them all.
-template <class Work>
-void shareOut(size_t count, Work work) {
+// Runs work(0) .. work(count - 1) on a few threads, the calling one included, and done(i) on the
+// calling thread for every i in order, each as soon as work(i) is done, while the others go on;
+// it returns when all are done. Without threads to be had, the calling one does it all.
+template <class Work, class Done>
+void shareOut(size_t count, Work work, Done done) {
     // A handful of helpers is enough for the start road's hundred-odd tables; more would spend
     // on starting than they save.
     constexpr size_t kMostHelpers = 3;
@@ -128,8 +131,18 @@ void shareOut(size_t count, Work work) {
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t helpers = std::min({kMostHelpers, cores - 1, count / kTablesPerHelper});
     std::atomic<size_t> next{0};
+    std::vector<char> finished(count, 0);
+    std::mutex mutex;
+    std::condition_variable finishing;
     auto run = [&] {
-        for (size_t i = next++; i < count; i = next++) work(i);
+        for (size_t i = next++; i < count; i = next++) {
+            work(i);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                finished[i] = 1;
+            }
+            finishing.notify_one();
+        }
     };
     std::vector<std::thread> threads;
     threads.reserve(helpers);
@@ -140,7 +153,27 @@ void shareOut(size_t count, Work work) {
             break;
         }
     }
-    run();
+    for (size_t i = 0; i < count; ++i) {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (finished[i]) break;
+            }
+            // While the next in order is still being worked on, this thread takes on one not
+            // yet begun; only when none is left does it wait.
+            const size_t mine = next++;
+            if (mine < count) {
+                work(mine);
+                std::lock_guard<std::mutex> lock(mutex);
+                finished[mine] = 1;
+                continue;
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            finishing.wait(lock, [&] { return finished[i] != 0; });
+            break;
+        }
+        done(i);
+    }
     for (std::thread& thread : threads) thread.join();
 }
 
@@ -275,25 +308,33 @@ bool TableCacheFile::read(const std::string& path, const std::string& name, Tabl
     return batch.front().opened;
 }
 
-void TableCacheFile::openAll(std::vector<Opening>& batch) {
+void TableCacheFile::openAll(std::vector<Opening>& batch) { openAll(batch, nullptr); }
+
+void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each) {
     // Made here, before any helper thread could race to make them.
     signerOf();
     std::vector<Outcome> outcomes(batch.size(), Outcome::kMissing);
-    shareOut(batch.size(), [&batch, &outcomes](size_t i) {
-        Opening& opening = batch[i];
-        if (opening.path.empty()) {
-            if (opening.payload) outcomes[i] = open(opening.name, *opening.payload, opening.document);
-            return;
-        }
-        std::string payload;
-        if (!engine::FileSystem::shared().readText(engine::FileSystem::shared().writablePath() + opening.path, payload)) return;
-        outcomes[i] = open(opening.name, payload, opening.document);
-    });
-    // The log is written on this thread, in the batch's order.
-    for (size_t i = 0; i < batch.size(); ++i) {
-        batch[i].opened = outcomes[i] == Outcome::kOpened;
-        warn(batch[i].name, outcomes[i], !batch[i].path.empty());
-    }
+    shareOut(
+        batch.size(),
+        [&batch, &outcomes](size_t i) {
+            Opening& opening = batch[i];
+            if (opening.path.empty()) {
+                if (opening.payload) outcomes[i] = open(opening.name, *opening.payload, opening.document);
+                return;
+            }
+            std::string payload;
+            if (!engine::FileSystem::shared().readText(engine::FileSystem::shared().writablePath() + opening.path,
+                                                       payload)) {
+                return;
+            }
+            outcomes[i] = open(opening.name, payload, opening.document);
+        },
+        // The log is written on this thread, in the batch's order.
+        [&batch, &outcomes, &each](size_t i) {
+            batch[i].opened = outcomes[i] == Outcome::kOpened;
+            warn(batch[i].name, outcomes[i], !batch[i].path.empty());
+            if (each) each(batch[i]);
+        });
 }
 
 void TableCacheFile::write(const std::string& path, const std::string& payload) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     // work is shared among a few threads, the calling one included; it returns when every table
     // is done. The tables themselves are not touched: the caller fills them from the documents.
     static void openAll(std::vector<Opening>& batch);
+    // The same, with `each` called on the calling thread for every opening in the batch's order
+    // (after its warnings) as soon as it is done, while the later ones are still being opened:
+    // filling a table from its document then overlaps the checks of the next ones.
+    static void openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each);
 
 private:
     // How one payload fared.
