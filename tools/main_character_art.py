@@ -112,7 +112,8 @@ def status_screen():
     heads = [text("head_" + column, caption, x, 164, 9) for column, caption, x in
              (("basic", "基本", 112), ("equipment", "アバター", 172), ("total", "合計", 232))]
     table = plate("status_table", 300, table_y, 270, table_h, children=heads + rows + [
-        figure_stage("character_stage_icon", [14, 4], (60, 40), 2.2, anchor=(0, 0))])
+        # The free corner below the rows, as tall as it is: the figure stands there at a readable size.
+        figure_stage("character_stage_icon", [8, 2], (70, 50), 3.0, anchor=(0, 0))])
     slots = [node("Image", kind, image=SLOT, anchor=[0.5, 0.5], position=[35 + i * 66, 30], size=[58, 58])
              for i, kind in enumerate(("weapon", "head", "body", "other"))]
     slot_row = node("Node", "equipment_button", anchor=[0, 0], position=[140, 4], size=[270, 60], children=slots)
