@@ -64,10 +64,12 @@ def item_list():
     column = [
         plate("sort_item_frame", x, 240, 112, 26, children=[text("text", "", 56, 13, 10)]),
         labelled_button("sort_button", "並び替え", x, 210, "blue"),
+        # The title below the frame's rule (at 34); a count reads "now / max" towards the right,
+        # where a total alone stands.
         plate("info_frame", x, 168, 112, 44, children=[
-            text("title", "", 56, 33, 9),
-            text("now", "", 50, 13, 11, anchor=(1, 0.5)), text("text", "/", 56, 13, 11),
-            text("max", "", 104, 13, 11, anchor=(1, 0.5))]),
+            text("title", "", 56, 26, 9),
+            text("now", "", 68, 11, 11, anchor=(1, 0.5)), text("text", "/", 75, 11, 11),
+            text("max", "", 104, 11, 11, anchor=(1, 0.5))]),
         labelled_button("sell_button", "売却", x, 98, "orange", visible=False),
         labelled_button("return_button", "戻る", x, 26)]
     write_layout("csb/land/LandItemListSceneLayer.csb", layer("LandItemListSceneLayer", [backdrop(), frame] + column))
