@@ -64,13 +64,13 @@ def labelled_button(name, caption, x, y, colour="gray", w=100, h=28, visible=Tru
 def side_column(x, with_max=True):
     """The right-hand column of the list screens: the sort key, the sort button and the count (of
     a box with a size, out of it)."""
-    count = [text("NowNumText", "0", 68, 15, 11, anchor=(1, 0.5)), text("slash", "/", 74, 15, 11),
-             text("MaxNumText", "0", 80, 15, 11, anchor=(0, 0.5))] if with_max else [
-             text("NowNumText", "0", 104, 15, 11, anchor=(1, 0.5))]
+    count = [text("NowNumText", "0", 68, 12, 11, anchor=(1, 0.5)), text("slash", "/", 74, 12, 11),
+             text("MaxNumText", "0", 80, 12, 11, anchor=(0, 0.5))] if with_max else [
+             text("NowNumText", "0", 104, 12, 11, anchor=(1, 0.5))]
     return [
         plate("SortItemFrame", x, 240, 112, 26, children=[text("Text", "", 56, 13, 10)]),
         labelled_button("SortButton", "絞り込み" if not with_max else "並び替え", x, 210, "blue"),
-        plate("InfoFrame", x, 176, 112, 30, children=[text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5))] + count),
+        plate("InfoFrame", x, 176, 112, 30, children=[text("caption", "所持数", 8, 12, 8, anchor=(0, 0.5))] + count),
     ]
 
 

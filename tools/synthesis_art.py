@@ -146,8 +146,8 @@ def material_select_screen():
         plate("sort_item_frame", 508, 240, 112, 26, children=[text("text", "", 56, 13, 10)]),
         button("sort_button", "並び替え", 508, 210, "blue"),
         plate("info_frame", 508, 176, 112, 30, children=[
-            text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5)), text("now", "0", 68, 15, 11, anchor=(1, 0.5)),
-            text("slash", "/", 74, 15, 11), text("max", "0", 80, 15, 11, anchor=(0, 0.5))]),
+            text("caption", "所持数", 8, 12, 8, anchor=(0, 0.5)), text("now", "0", 68, 12, 11, anchor=(1, 0.5)),
+            text("slash", "/", 74, 12, 11), text("max", "0", 80, 12, 11, anchor=(0, 0.5))]),
         button("decision_button", "決定", 508, 100, "orange"),
         button("return_button", "戻る", 508, 26)]
     write_layout("csb/chara/CharaMaterialSelectSceneLayer.csb",
