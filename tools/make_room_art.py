@@ -92,10 +92,11 @@ def item_detail():
         node("Node", "ImageNode", anchor=[0.5, 0.5], position=[116, 150], size=[200, 200]),
         plate("NameFrame", 394, 250, 320, 34, children=[text("Text", "", 160, 17, 14)]),
         plate("ProfileFrame", 394, 190, 320, 60, children=[
-            text("caption", "説明", 10, 48, 8, RED, anchor=(0, 0.5)),
+            # Captions below their frame's rule (10 below the top), not struck through by it.
+            text("caption", "説明", 10, 43, 8, RED, anchor=(0, 0.5)),
             text("Text", "", 10, 24, 11, anchor=(0, 0.5), area=(300, 36), align="left")]),
         plate("StoryFrame", 394, 100, 320, 100, children=[
-            text("caption", "ストーリー", 10, 88, 8, anchor=(0, 0.5)),
+            text("caption", "ストーリー", 10, 83, 8, anchor=(0, 0.5)),
             text("Text", "", 10, 46, 10, anchor=(0, 0.5), area=(300, 70), align="left")]),
         labelled_button("UseButton", "使う", 440, 26, "orange", w=80),
         labelled_button("ReturnButton", "戻る", 520, 294, w=80)])
