@@ -259,7 +259,7 @@ def esoteric_screen():
         labelled_value("target", "対象", 190, 60),
         labelled_value("inte", "知力", 330, 108),
         node("Image", "level_plate", image=SLOT, anchor=[0, 0], position=[330, 60], size=[120, 40], children=[
-            text("caption", "レベル", 6, 30, 9, RED, anchor=(0, 0.5))]),
+            text("caption", "レベル", 8, 26, 9, RED, anchor=(0, 0.5))]),
         node("Node", "level", anchor=[0, 0], position=[340, 60], size=[60, 20],
              children=with_silver(stars("icon", 8, 10))),
         caption_button("change_button", "奥義変更", 508, 220, "orange",
@@ -333,7 +333,7 @@ def esoteric_detail():
         labelled_value("inte", "知力", 30, 122),
         node("Node", "level", anchor=[0, 0], position=[180, 112], size=[60, 20],
              children=[text("caption", "レベル", -10, 10, 9, RED, anchor=(1, 0.5))] + with_silver(stars("icon", 8, 10))),
-        plate("chaos_plate", 250, 70, 480, 64, children=[text("caption", "カオスワード", 10, 54, 9, RED, anchor=(0, 0.5))]),
+        plate("chaos_plate", 250, 70, 480, 64, children=[text("caption", "カオスワード", 10, 48, 9, RED, anchor=(0, 0.5))]),
         node("Node", "chaos_word", anchor=[0, 0], position=[14, 42], size=[470, 40], children=words),
         caption_button("set_button", "設定する", 508, 110, "orange"),
         caption_button("return_button", "戻る", 508, 40)])
