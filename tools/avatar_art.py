@@ -67,9 +67,9 @@ def grid_frame(h=TABLE_H, y=14):
 
 def count_plate(now_name, y=168):
     return node("Node", "header", anchor=[0.5, 0.5], position=[COLUMN_X, y], size=[112, 30], children=[
-        text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5)),
-        text(now_name, "0", 68, 15, 11, anchor=(1, 0.5)), text("slash", "/", 74, 15, 11),
-        text("max_num", "0", 80, 15, 11, anchor=(0, 0.5))])
+        text("caption", "所持数", 8, 12, 8, anchor=(0, 0.5)),
+        text(now_name, "0", 68, 12, 11, anchor=(1, 0.5)), text("slash", "/", 74, 12, 11),
+        text("max_num", "0", 80, 12, 11, anchor=(0, 0.5))])
 
 
 def background(children):

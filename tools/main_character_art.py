@@ -112,7 +112,8 @@ def status_screen():
     heads = [text("head_" + column, caption, x, 164, 9) for column, caption, x in
              (("basic", "基本", 112), ("equipment", "アバター", 172), ("total", "合計", 232))]
     table = plate("status_table", 300, table_y, 270, table_h, children=heads + rows + [
-        figure_stage("character_stage_icon", [14, 4], (60, 40), 2.2, anchor=(0, 0))])
+        # The free corner below the rows, as tall as it is: the figure stands there at a readable size.
+        figure_stage("character_stage_icon", [8, 2], (70, 50), 3.0, anchor=(0, 0))])
     slots = [node("Image", kind, image=SLOT, anchor=[0.5, 0.5], position=[35 + i * 66, 30], size=[58, 58])
              for i, kind in enumerate(("weapon", "head", "body", "other"))]
     slot_row = node("Node", "equipment_button", anchor=[0, 0], position=[140, 4], size=[270, 60], children=slots)
@@ -258,7 +259,7 @@ def esoteric_screen():
         labelled_value("target", "対象", 190, 60),
         labelled_value("inte", "知力", 330, 108),
         node("Image", "level_plate", image=SLOT, anchor=[0, 0], position=[330, 60], size=[120, 40], children=[
-            text("caption", "レベル", 6, 30, 9, RED, anchor=(0, 0.5))]),
+            text("caption", "レベル", 8, 26, 9, RED, anchor=(0, 0.5))]),
         node("Node", "level", anchor=[0, 0], position=[340, 60], size=[60, 20],
              children=with_silver(stars("icon", 8, 10))),
         caption_button("change_button", "奥義変更", 508, 220, "orange",
@@ -332,7 +333,7 @@ def esoteric_detail():
         labelled_value("inte", "知力", 30, 122),
         node("Node", "level", anchor=[0, 0], position=[180, 112], size=[60, 20],
              children=[text("caption", "レベル", -10, 10, 9, RED, anchor=(1, 0.5))] + with_silver(stars("icon", 8, 10))),
-        plate("chaos_plate", 250, 70, 480, 64, children=[text("caption", "カオスワード", 10, 54, 9, RED, anchor=(0, 0.5))]),
+        plate("chaos_plate", 250, 70, 480, 64, children=[text("caption", "カオスワード", 10, 48, 9, RED, anchor=(0, 0.5))]),
         node("Node", "chaos_word", anchor=[0, 0], position=[14, 42], size=[470, 40], children=words),
         caption_button("set_button", "設定する", 508, 110, "orange"),
         caption_button("return_button", "戻る", 508, 40)])

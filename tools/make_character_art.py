@@ -98,10 +98,11 @@ def side_column(x, with_picker_buttons):
         plate("sort_item_frame", x, 240, 112, 26, children=[text("text", "", 56, 13, 10)]),
         button("sort_button", "並び替え", x, 210, "blue"),
         plate("info_frame", x, 176, 112, 30, children=[
-            text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5)),
-            text("now", "0", 68, 15, 11, anchor=(1, 0.5)),
-            text("slash", "/", 74, 15, 11),
-            text("max", "0", 80, 15, 11, anchor=(0, 0.5))]),
+            # Below the frame's rule (at 20), not touching it.
+            text("caption", "所持数", 8, 12, 8, anchor=(0, 0.5)),
+            text("now", "0", 68, 12, 11, anchor=(1, 0.5)),
+            text("slash", "/", 74, 12, 11),
+            text("max", "0", 80, 12, 11, anchor=(0, 0.5))]),
     ]
     if with_picker_buttons:
         children += [

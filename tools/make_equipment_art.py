@@ -64,13 +64,13 @@ def labelled_button(name, caption, x, y, colour="gray", w=100, h=28, visible=Tru
 def side_column(x, with_max=True):
     """The right-hand column of the list screens: the sort key, the sort button and the count (of
     a box with a size, out of it)."""
-    count = [text("NowNumText", "0", 68, 15, 11, anchor=(1, 0.5)), text("slash", "/", 74, 15, 11),
-             text("MaxNumText", "0", 80, 15, 11, anchor=(0, 0.5))] if with_max else [
-             text("NowNumText", "0", 104, 15, 11, anchor=(1, 0.5))]
+    count = [text("NowNumText", "0", 68, 12, 11, anchor=(1, 0.5)), text("slash", "/", 74, 12, 11),
+             text("MaxNumText", "0", 80, 12, 11, anchor=(0, 0.5))] if with_max else [
+             text("NowNumText", "0", 104, 12, 11, anchor=(1, 0.5))]
     return [
         plate("SortItemFrame", x, 240, 112, 26, children=[text("Text", "", 56, 13, 10)]),
         labelled_button("SortButton", "絞り込み" if not with_max else "並び替え", x, 210, "blue"),
-        plate("InfoFrame", x, 176, 112, 30, children=[text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5))] + count),
+        plate("InfoFrame", x, 176, 112, 30, children=[text("caption", "所持数", 8, 12, 8, anchor=(0, 0.5))] + count),
     ]
 
 
@@ -139,8 +139,9 @@ def equip_detail():
                   visible=False, children=[text("Text", "", 0, 9, 10, anchor=(0, 0.5))]) for i in range(6)]
     status = node("Node", "StatusFrame", anchor=[0, 0], position=[258, 96], size=[290, 120], children=lines)
     special = plate("SpStatusFrame", 256, 70, 300, 40, anchor=(0, 0.5), visible=False, children=[
-        text("caption", "特殊", 10, 29, 8, RED, anchor=(0, 0.5)),
-        text("Text", "", 10, 14, 10, anchor=(0, 0.5), area=(280, 18), align="left")])
+        # Captions below their frame's rule (10 below the top), not struck through by it.
+        text("caption", "特殊", 10, 24, 8, RED, anchor=(0, 0.5)),
+        text("Text", "", 10, 11, 10, anchor=(0, 0.5), area=(280, 18), align="left")])
     frame = node("Node", "Frame", anchor=[0, 0], position=[258, 236], size=[290, 20], children=[
         node("Node", "KindFrame", anchor=[0, 0], position=[0, 0], size=[140, 20], children=[
             text("caption", "種類", 0, 10, 9, anchor=(0, 0.5)), text("KindText", "", 60, 10, 11, anchor=(0, 0.5))]),
@@ -167,10 +168,10 @@ def equip_detail():
                       text("DetailText", "詳細", 40, 15, 10, WHITE),
                       text("StatusText", "ステータス", 40, 15, 10, WHITE, visible=False)])
     profile = plate("ProfileFrame", 256, 170, 300, 90, anchor=(0, 0.5), visible=False, children=[
-        text("caption", "プロフィール", 10, 78, 8, anchor=(0, 0.5)),
+        text("caption", "プロフィール", 10, 73, 8, anchor=(0, 0.5)),
         text("Text", "", 10, 40, 10, anchor=(0, 0.5), area=(280, 56), align="left")])
     story = plate("StoryFrame", 256, 80, 300, 80, anchor=(0, 0.5), visible=False, children=[
-        text("caption", "ストーリー", 10, 68, 8, anchor=(0, 0.5)),
+        text("caption", "ストーリー", 10, 63, 8, anchor=(0, 0.5)),
         text("Text", "", 10, 34, 10, anchor=(0, 0.5), area=(280, 50), align="left")])
     root = layer("EquipDetailSceneLayer", [
         backdrop(),
@@ -217,10 +218,10 @@ def card_detail():
             sprite("Illust", "image/UI/icon/99_popup/card_11.png", 80, 100, scale=2)]),
         plate("NameFrame", 390, 250, 340, 34, children=[text("Text", "", 170, 17, 14)]),
         plate("StatusFrame", 390, 190, 340, 60, children=[
-            text("caption", "効果", 10, 48, 8, RED, anchor=(0, 0.5)),
+            text("caption", "効果", 10, 43, 8, RED, anchor=(0, 0.5)),
             text("Text", "", 10, 24, 11, anchor=(0, 0.5), area=(320, 36), align="left")]),
         plate("StoryFrame", 390, 100, 340, 100, children=[
-            text("caption", "ストーリー", 10, 88, 8, anchor=(0, 0.5)),
+            text("caption", "ストーリー", 10, 83, 8, anchor=(0, 0.5)),
             text("Text", "", 10, 46, 10, anchor=(0, 0.5), area=(320, 70), align="left")]),
         labelled_button("ReturnButton", "戻る", 520, 294, w=80)])
     write_layout("csb/equip/CardDetailSceneLayer.csb", root)

@@ -64,10 +64,12 @@ def item_list():
     column = [
         plate("sort_item_frame", x, 240, 112, 26, children=[text("text", "", 56, 13, 10)]),
         labelled_button("sort_button", "並び替え", x, 210, "blue"),
+        # The title below the frame's rule (at 34); a count reads "now / max" towards the right,
+        # where a total alone stands.
         plate("info_frame", x, 168, 112, 44, children=[
-            text("title", "", 56, 33, 9),
-            text("now", "", 50, 13, 11, anchor=(1, 0.5)), text("text", "/", 56, 13, 11),
-            text("max", "", 104, 13, 11, anchor=(1, 0.5))]),
+            text("title", "", 56, 26, 9),
+            text("now", "", 68, 11, 11, anchor=(1, 0.5)), text("text", "/", 75, 11, 11),
+            text("max", "", 104, 11, 11, anchor=(1, 0.5))]),
         labelled_button("sell_button", "売却", x, 98, "orange", visible=False),
         labelled_button("return_button", "戻る", x, 26)]
     write_layout("csb/land/LandItemListSceneLayer.csb", layer("LandItemListSceneLayer", [backdrop(), frame] + column))
@@ -90,10 +92,11 @@ def item_detail():
         node("Node", "ImageNode", anchor=[0.5, 0.5], position=[116, 150], size=[200, 200]),
         plate("NameFrame", 394, 250, 320, 34, children=[text("Text", "", 160, 17, 14)]),
         plate("ProfileFrame", 394, 190, 320, 60, children=[
-            text("caption", "説明", 10, 48, 8, RED, anchor=(0, 0.5)),
+            # Captions below their frame's rule (10 below the top), not struck through by it.
+            text("caption", "説明", 10, 43, 8, RED, anchor=(0, 0.5)),
             text("Text", "", 10, 24, 11, anchor=(0, 0.5), area=(300, 36), align="left")]),
         plate("StoryFrame", 394, 100, 320, 100, children=[
-            text("caption", "ストーリー", 10, 88, 8, anchor=(0, 0.5)),
+            text("caption", "ストーリー", 10, 83, 8, anchor=(0, 0.5)),
             text("Text", "", 10, 46, 10, anchor=(0, 0.5), area=(300, 70), align="left")]),
         labelled_button("UseButton", "使う", 440, 26, "orange", w=80),
         labelled_button("ReturnButton", "戻る", 520, 294, w=80)])

@@ -98,7 +98,9 @@ def cell_layout():
                           text("text2", "", 20, 48, 8, visible=False, anchor=(0, 0.5), align="left", width=120),
                           text("text3", "", 266, 48, 8, visible=False, anchor=(1, 0.5), align="right", width=120),
                           text("text4", "", 96, 30, 12, visible=False, anchor=(0, 0.5), align="left", width=180),
-                          node("Node", "stage_icon_node", anchor=[0.5, 0.5], position=[50, 30])])
+                          # The screen sizes a stage's icon to a width of 79; the place shrinks it
+                          # to the row's 60 so that neighbouring rows' icons do not meet.
+                          node("Node", "stage_icon_node", anchor=[0.5, 0.5], position=[50, 30], scale=0.66)])
     write_layout("csb/land/LandConversationListItemLayer.csb",
                  node("Node", "LandConversationListItemLayer", size=[290, 65], anchor=[0, 0], children=[background]))
 

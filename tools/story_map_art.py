@@ -393,16 +393,17 @@ def stage_icon():
     state_icon = states(["non", "start", "loop", "active", "end"], {})
     state_icon["children"] = [clip("state", state)]
     # The icon stands clear above the name plate the screen puts under it (21 points below the
-    # middle); the state badge sits at its top left, the ghost's at its top right and the fight
-    # mark at its right, so that no two cover each other.
+    # middle). The player's figure stops 30 points to either side of the icon, so the state badge
+    # sits centred on the icon's top and the ghost's centred above it, and the fight mark at its
+    # right below the figure's feet: no two cover each other and the figure covers none.
     icon = picture("icon", "story_icon_01.png", (10, 2), (80, 80))
     root = {"frames": 40, "labels": {"start": 1, "loop": 11, "active": 21, "end": 31},
             "stop": [10, 30, 40], "jumps": {"20": "loop"},
             "children": [dict(icon, to=34, keys=[[1, 10, 22], [8, 10, 2]]),
-                         clip("state_icon", state_icon, (-16, -20)),
+                         clip("state_icon", state_icon, (20, -18)),
                          clip("fight", states(["non", "active", "end"],
                                               {"active": [picture("mark", "fight.png", (0, 0), (70, 24))]}), (66, 34)),
-                         clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (50, -20))]}
+                         clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (15, -42))]}
     write_movie("stage_icon/stage_icon.lwf",
                 {"version": 1, "stage": [100, 100], "fps": 30,
                  "images": ["story_icon_01.png", "next.png", "complete.png", "invasion.png", "fight.png", "ghost.png"],

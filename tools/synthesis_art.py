@@ -112,16 +112,17 @@ def synthesis_screen():
         plate("chara_frame", 166, 236, 316, 88, children=[
             node("Button", "select_button", normal=SLOT, anchor=[0.5, 0.5], position=[40, 44], size=[62, 62],
                  children=[holder("node", 31, 31, 58, 58)]),
-            node("Node", "exp_frame", anchor=[0, 0], position=[80, 52], size=[150, 10], children=[
+            node("Node", "exp_frame", anchor=[0, 0], position=[80, 49], size=[150, 10], children=[
                 node("Image", "back", image=GAUGE_BACK, anchor=[0, 0.5], position=[0, 5], size=[150, 8]),
                 gauge("next_gauge", GAUGE_NEXT, 0, 5), gauge("now_gauge", GAUGE_NOW, 0, 5)]),
-            node("Node", "skill_exp_frame", anchor=[0, 0], position=[80, 24], size=[150, 10], children=[
+            node("Node", "skill_exp_frame", anchor=[0, 0], position=[80, 21], size=[150, 10], children=[
                 node("Image", "back", image=GAUGE_BACK, anchor=[0, 0.5], position=[0, 5], size=[150, 8]),
                 gauge("next_gauge", GAUGE_NEXT, 0, 5), gauge("now_gauge", GAUGE_NOW, 0, 5)]),
-            text("exp_caption", "次のLvまで", 80, 74, 8, anchor=(0, 0.5)),
-            text("next_exp", "0", 300, 74, 10, anchor=(1, 0.5)),
-            text("skill_caption", "次のスキルLvまで", 80, 46, 8, anchor=(0, 0.5)),
-            text("next_skill_exp", "0", 300, 46, 10, anchor=(1, 0.5))]),
+            # Below the frame's rule (at 78), not touching it.
+            text("exp_caption", "次のLvまで", 80, 69, 8, anchor=(0, 0.5)),
+            text("next_exp", "0", 300, 69, 10, anchor=(1, 0.5)),
+            text("skill_caption", "次のスキルLvまで", 80, 41, 8, anchor=(0, 0.5)),
+            text("next_skill_exp", "0", 300, 41, 10, anchor=(1, 0.5))]),
         plate("material_frame", 166, 112, 316, 136, children=slots)])
     buttons = [button("synthesis_button", "合成する", 500, 20, "orange", w=110),
                button("element_button", "属性合成", 380, 20, "blue", w=90),
@@ -145,8 +146,8 @@ def material_select_screen():
         plate("sort_item_frame", 508, 240, 112, 26, children=[text("text", "", 56, 13, 10)]),
         button("sort_button", "並び替え", 508, 210, "blue"),
         plate("info_frame", 508, 176, 112, 30, children=[
-            text("caption", "所持数", 8, 15, 8, anchor=(0, 0.5)), text("now", "0", 68, 15, 11, anchor=(1, 0.5)),
-            text("slash", "/", 74, 15, 11), text("max", "0", 80, 15, 11, anchor=(0, 0.5))]),
+            text("caption", "所持数", 8, 12, 8, anchor=(0, 0.5)), text("now", "0", 68, 12, 11, anchor=(1, 0.5)),
+            text("slash", "/", 74, 12, 11), text("max", "0", 80, 12, 11, anchor=(0, 0.5))]),
         button("decision_button", "決定", 508, 100, "orange"),
         button("return_button", "戻る", 508, 26)]
     write_layout("csb/chara/CharaMaterialSelectSceneLayer.csb",

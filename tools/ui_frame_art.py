@@ -239,7 +239,7 @@ HEADER_FONT = "fonts/header_number.fnt"
 
 def header_art():
     bar = make_art.Image(W * 2, HEADER_H * 2)
-    vertical_gradient(bar, 0, 0, bar.w, bar.h - 4, (52, 60, 100, 240), (20, 24, 46, 240))
+    vertical_gradient(bar, 0, 0, bar.w, bar.h - 4, (52, 60, 100, 255), (20, 24, 46, 255))
     bar.rect(0, bar.h - 4, bar.w, bar.h - 2, GOLD)
     bar.rect(0, bar.h - 2, bar.w, bar.h, (0, 0, 0, 90))
     bar.save("image/header/header_base.png")

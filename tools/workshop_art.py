@@ -97,7 +97,8 @@ def sell_popup():
 def work_screen(rel, root_name, button_name, caption, title):
     slots = [sprite("SlotIcon%02d" % (i + 1), EMPTY_SLOT, 14 + i * 26, 12, visible=False) for i in range(4)]
     equip = plate("EquipFrame", 8, 12, 300, 242, anchor=(0, 0), children=[
-        text("title", title, 150, 228, 11),
+        # Below the frame's rule (at 232), not struck through by it.
+        text("title", title, 150, 221, 11),
         node("Node", "IconNode", anchor=[0.5, 0.5], position=[150, 134], size=[160, 150]),
         node("Node", "SlotFrame", anchor=[0, 0], position=[176, 200], size=[112, 24], children=slots),
         number_row("RefiningFrame", "精錬値", 16, 40, 124),
