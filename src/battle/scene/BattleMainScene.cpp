@@ -84,8 +84,6 @@
 
 namespace {
 
-constexpr int kRequestCoverTag = 7;
-constexpr int kRequestCoverZ = 7;
 // The tutorial step from which auto, the menu and the deathblow are the player's.
 constexpr int kTutorialStepFree = 7;
 
@@ -162,11 +160,10 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
 
 }  // namespace
 
-engine::Scene* BattleMainScene::createScene() { return inPlainScene(create()); }
-
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 
 BattleMainScene::~BattleMainScene() {
+    *alive_ = false;
     // A purchase that ends after the battle has gone reports to nobody.
     if (storeConfigured_) qfn::StoreService::getInstance()->setPurchaseFlowFinishCallback(nullptr);
 }

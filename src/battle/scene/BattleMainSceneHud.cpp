@@ -41,8 +41,6 @@
 #include "story/ConversationScene.h"
 
 namespace {
-constexpr int kRequestCoverTag = 7;
-constexpr int kRequestCoverZ = 7;
 }  // namespace
 
 // ---- HUD wiring
@@ -90,10 +88,22 @@ void BattleMainScene::setTargetUniqueId(int enemyUniqueId) {
 void BattleMainScene::touchCharaViewKeepCallback(engine::Node*, BattleBase::CharaType type, int uniqueId) {
     const CharacterStatus* status = BattleManager::getOrCreate()->getCharacterStatus(type, uniqueId);
     if (!statusPopup_ || !status) return;
+    // Held before the first input, the combatants have moved since the areas were last placed.
+    statusPopup_->setCharacterTouchPosition(statusTouchPositions());
     statusPopup_->setCloseFunc([this] {
         setOnEscapeKeyReleasedByType(menuButton_ && menuButton_->getEnabled() ? kBackKeyOpenMenu : kBackKeyNone);
     });
     statusPopup_->open(status, uniqueId);
+}
+
+std::map<BattleBase::CharaType, std::map<int, engine::Vec2>> BattleMainScene::statusTouchPositions() const {
+    std::map<BattleBase::CharaType, std::map<int, engine::Vec2>> positions;
+    for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
+        const auto ofType = characters_.find(type);
+        if (ofType == characters_.end()) continue;
+        for (const auto& [uniqueId, node] : ofType->second) positions[type][uniqueId] = node->position();
+    }
+    return positions;
 }
 
 void BattleMainScene::touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId) {
@@ -381,12 +391,13 @@ void BattleMainScene::setOnEscapeKeyReleasedByType(BackKeyType kind) {
 
 void BattleMainScene::touchRetireCallback() {
     if (retireSent_) return;
-    if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kRequestCoverZ, kRequestCoverTag);
     retireSent_ = true;
-    UserQuestEntry::getOrCreate()->battleRetireRequest([this] {
-        removeChildByTag(kRequestCoverTag);
-        resultToStoryScene();
-    });
+    // A retirement given up leaves the battle as it was, to retire again.
+    HttpRequestCover::run(
+        this, [this] { return UserQuestEntry::getOrCreate()->battleRetireRequest([this] { resultToStoryScene(); }); },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome == HttpRequestCover::Outcome::GivenUp) retireSent_ = false;
+        });
 }
 
 // ---- play speed, auto and sound
