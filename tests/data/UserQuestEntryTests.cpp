@@ -94,8 +94,6 @@ TEST_F(QuestEntryTest, TheResultEndpointFollowsTheQuest) {
         flow->characterQuest = c.characterQuest;
         flow->eventId = c.eventId;
         int done = 0;
-        // The battle is the test's own, not one the account entered: the sample reply answers.
-        ASSERT_TRUE(datatest::answerFromFixture(*server, c.path));
         ASSERT_TRUE(entry->battleResultRequest([&done] { ++done; }));
         ASSERT_TRUE(stepUntilIdle());
         ASSERT_EQ(server->received(c.path).size(), 1u);
@@ -121,7 +119,6 @@ TEST_F(QuestEntryTest, TheResultSendsTheBattlesStatistics) {
     flow->esotericUseCnt = 2;
     flow->kills = {{PHPDefine::kCharacterKindDemon, 4}, {PHPDefine::kCharacterKindYokai, 1}};
     flow->killWithSkill = 5;
-    ASSERT_TRUE(datatest::answerFromFixture(*server, UserQuestEntry::kResultPath));
     ASSERT_TRUE(entry->battleResultRequest(nullptr));
     ASSERT_TRUE(stepUntilIdle());
     const engine::ValueMap params = sent(UserQuestEntry::kResultPath);
@@ -151,7 +148,6 @@ TEST_F(QuestEntryTest, AResultReplyAppliesItsKeysInOrder) {
     ASSERT_TRUE(server->script(UserQuestEntry::kResultPath, "[{\"result\": " + sample.str() + "}]"));
     flow->probe = [] { return tables(); };
     std::string atDone;
-    ASSERT_TRUE(datatest::answerFromFixture(*server, UserQuestEntry::kResultPath));
     ASSERT_TRUE(entry->battleResultRequest([&atDone] { atDone = tables(); }));
     ASSERT_TRUE(stepUntilIdle());
     // Quests, stage, entry, rewards and balances come before the ranking; the status before the
