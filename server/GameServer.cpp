@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <httplib.h>
+#include <openssl/crypto.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -92,6 +93,11 @@ GameServer::GameServer(Options options)
     // A reply goes out as its head and then its body: with Nagle's algorithm the body waits for
     // the client's delayed acknowledgement of the head, some 40 ms a reply.
     http_->set_tcp_nodelay(true);
+    // A connection holds a worker while it waits for its next request: enough workers, and short
+    // waits, that clients that connect and say nothing cannot hold back the others.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http_->set_read_timeout(kReadTimeoutSeconds, 0);
+    http_->set_keep_alive_timeout(kKeepAliveSeconds);
 }
 
 GameServer::~GameServer() = default;
@@ -122,61 +128,77 @@ bool GameServer::setup(std::string& error) {
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     auto& s = *http_;
-    s.Get("/__control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-    s.Post("/__control/script", [this](const httplib::Request& req, httplib::Response& res) {
-        std::string error;
-        if (!script_.add(req.body, error)) {
-            res.status = 400;
-            res.set_content(error, "text/plain");
-            return;
-        }
-        res.set_content("ok", "text/plain");
-    });
-    // The body is the gate's name.
-    s.Post("/__control/open", [this](const httplib::Request& req, httplib::Response& res) {
-        script_.open(req.body);
-        res.set_content("ok", "text/plain");
-    });
-    // "records" keeps the accounts, as a restart of the app would find them; anything else also
-    // puts the accounts back as the fixtures have them.
-    s.Post("/__control/reset", [this](const httplib::Request& req, httplib::Response& res) {
-        script_.clear();
-        log_.clear();
-        if (req.body != "records") {
+    // The control routes exist only for tests (--control): with them anyone on the machine could
+    // script replies, reset the accounts or sign what they like.
+    if (options_.control) {
+        s.Get("/__control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        s.Post("/__control/script", [this](const httplib::Request& req, httplib::Response& res) {
             std::string error;
-            if (!accounts_.resetToFixtures(error)) {
-                res.status = 500;
+            if (!script_.add(req.body, error)) {
+                res.status = 400;
                 res.set_content(error, "text/plain");
                 return;
             }
-            ServerClock::shared().setToday(options_.today);
-        }
-        res.set_content("ok", "text/plain");
-    });
-    // The body is the clock's day ("YYYY-MM-DD"), or nothing for the machine's date.
-    s.Post("/__control/today", [](const httplib::Request& req, httplib::Response& res) {
-        const bool set = ServerClock::shared().setToday(req.body);
-        res.status = set ? 200 : 400;
-        res.set_content(set ? "ok" : "no day", "text/plain");
-    });
-    // The body is the draws' seed, a whole number.
-    s.Post("/__control/seed", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::optional<long long> seed = RowJson::wholeNumber(req.body);
-        if (seed) random_.seed(static_cast<uint64_t>(*seed));
-        res.status = seed ? 200 : 400;
-        res.set_content(seed ? "ok" : "no seed", "text/plain");
-    });
-    // How many replies wait for a gate now.
-    s.Get("/__control/held", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::to_string(script_.held()), "text/plain");
-    });
-    s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(log_.json(), "application/json");
-    });
-    // The real-time peer signs its frames here; the private key stays in this process.
-    s.Post("/__control/sign", [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(crypto_.signPayload(req.body), "text/plain");
-    });
+            res.set_content("ok", "text/plain");
+        });
+        // The body is the gate's name.
+        s.Post("/__control/open", [this](const httplib::Request& req, httplib::Response& res) {
+            script_.open(req.body);
+            res.set_content("ok", "text/plain");
+        });
+        // "records" keeps the accounts, as a restart of the app would find them; anything else also
+        // puts the accounts back as the fixtures have them.
+        s.Post("/__control/reset", [this](const httplib::Request& req, httplib::Response& res) {
+            script_.clear();
+            log_.clear();
+            if (req.body != "records") {
+                std::string error;
+                if (!accounts_.resetToFixtures(error)) {
+                    res.status = 500;
+                    res.set_content(error, "text/plain");
+                    return;
+                }
+                ServerClock::shared().setToday(options_.today);
+                takeover_.forgetAttempts();
+            }
+            res.set_content("ok", "text/plain");
+        });
+        // The body is the clock's day ("YYYY-MM-DD"), or nothing for the machine's date.
+        s.Post("/__control/today", [](const httplib::Request& req, httplib::Response& res) {
+            const bool set = ServerClock::shared().setToday(req.body);
+            res.status = set ? 200 : 400;
+            res.set_content(set ? "ok" : "no day", "text/plain");
+        });
+        // The body is the draws' seed, a whole number.
+        s.Post("/__control/seed", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::optional<long long> seed = RowJson::wholeNumber(req.body);
+            if (seed) random_.seed(static_cast<uint64_t>(*seed));
+            res.status = seed ? 200 : 400;
+            res.set_content(seed ? "ok" : "no seed", "text/plain");
+        });
+        // How many replies wait for a gate now.
+        s.Get("/__control/held", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::to_string(script_.held()), "text/plain");
+        });
+        s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(log_.json(), "application/json");
+        });
+    }
+    // The real-time peer signs its frames here; the private key stays in this process. Outside
+    // tests only the peer may, by the token it was started with.
+    if (options_.control || !options_.signToken.empty()) {
+        s.Post("/__control/sign", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string token = req.get_header_value("X-Sign-Token");
+            const bool shown = token.size() == options_.signToken.size() &&
+                               CRYPTO_memcmp(token.data(), options_.signToken.data(), token.size()) == 0;
+            if (!options_.control && !shown) {
+                res.status = 403;
+                res.set_content("no", "text/plain");
+                return;
+            }
+            res.set_content(crypto_.signPayload(req.body), "text/plain");
+        });
+    }
     s.Post("/resources/get_manifest.php", [this](const httplib::Request& req, httplib::Response& res) {
         handleManifest(req, res);
     });

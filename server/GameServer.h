@@ -75,6 +75,8 @@ public:
         std::optional<uint64_t> seed;       // the draws' seed; none: the machine's random device
         std::string mailFile;               // where the letters the server would send go
         std::string storePublicKeyPath;     // the app store's public key (DER): receipts it signed pay
+        bool control = false;               // the control routes of tests (/__control/*)
+        std::string signToken;              // without them: what the real-time peer shows to sign
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -85,6 +87,11 @@ public:
     static constexpr int kCodeUnknownAccount = 92;
 
     static constexpr const char* kRegistPath = "/user/regist_conf.php";
+    // The connections served at once, how long a request may take to arrive, and how long an idle
+    // kept-alive connection waits for the next one.
+    static constexpr size_t kWorkers = 96;
+    static constexpr time_t kReadTimeoutSeconds = 3;
+    static constexpr time_t kKeepAliveSeconds = 2;
 
     explicit GameServer(Options options);
     ~GameServer();

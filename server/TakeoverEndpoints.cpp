@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "AccountStore.h"
@@ -10,13 +11,42 @@
 #include "ServerClock.h"
 
 void TakeoverEndpoints::addRoutes(RouteTable& routes) {
-    routes.deviceReads(kConfPath, [this](const ApiRequest& r) {
-        std::optional<AccountStore::Account> account = accounts_.takeover(r.text("id"), r.text("pass"));
-        if (!account) return Answer::result("{\"state\":\"failure\"}");
-        return Answer::result("{\"state\":\"success\",\"uuid\":\"" + account->uuid + "\",\"own_id\":" +
-                              std::to_string(account->ownId) + "}");
-    });
+    routes.deviceReads(kConfPath, [this](const ApiRequest& r) { return confirm(r); });
     routes.changes(kCreatePassPath, [this](const ApiRequest& r) { return createPass(r); });
+}
+
+void TakeoverEndpoints::forgetAttempts() {
+    std::lock_guard<std::mutex> lock(attemptsMutex_);
+    attempts_.clear();
+}
+
+Answer TakeoverEndpoints::confirm(const ApiRequest& request) {
+    const std::string id = request.text("id");
+    const auto now = std::chrono::steady_clock::now();
+    {
+        // Counted as wrong before it is checked, so that attempts sent side by side count too.
+        std::lock_guard<std::mutex> lock(attemptsMutex_);
+        auto it = attempts_.find(id);
+        if (it != attempts_.end() && now - it->second.first >= kAttemptWindow) attempts_.erase(it);
+        // Ids made up by the thousand must not grow the list for ever: the windows gone go.
+        if (attempts_.size() > kAttemptsKept) {
+            std::erase_if(attempts_, [&](const auto& held) { return now - held.second.first >= kAttemptWindow; });
+        }
+        Attempts& attempts = attempts_[id];
+        if (attempts.wrong >= kAttemptsAllowed) {
+            std::fprintf(stderr, "game_server: %s: too many wrong passwords for one id; refused for now\n", kConfPath);
+            return Answer::result("{\"state\":\"failure\"}");
+        }
+        if (attempts.wrong++ == 0) attempts.first = now;
+    }
+    std::optional<AccountStore::Account> account = accounts_.takeover(id, request.text("pass"));
+    if (!account) return Answer::result("{\"state\":\"failure\"}");
+    {
+        std::lock_guard<std::mutex> lock(attemptsMutex_);
+        attempts_.erase(id);
+    }
+    return Answer::result("{\"state\":\"success\",\"uuid\":\"" + account->uuid + "\",\"own_id\":" +
+                          std::to_string(account->ownId) + "}");
 }
 
 Answer TakeoverEndpoints::createPass(const ApiRequest& request) {

@@ -1,12 +1,15 @@
 // The local game server. Tests start it on a free loopback port; scripts/run starts it for local
 // play on the settings' port.
-//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play] [--today YYYY-MM-DD] [--seed N]
+//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play] [--control] [--today YYYY-MM-DD] [--seed N]
+// --control adds the routes through which tests script replies and read what arrived
+// (/__control/*); never for play, where anyone on the machine could use them.
 // --today sets the day of the server's clock (login bonus, action points, campaign and event
 // periods); --seed the random source of its draws. It refuses a port another process listens on.
 // It prints "listening 127.0.0.1:<port>" once it accepts connections, and
 // "realtime 127.0.0.1:<port>" when the socket.io peer runs. The players' accounts live in
 // accounts.sqlite under the --state folder (kept from run to run, for local play), else in a
 // fresh temporary folder that goes when the server stops (tests); never under the data folder.
+#include <openssl/rand.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -28,7 +31,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N]"
-                 " [--local-play] [--today YYYY-MM-DD] [--seed N]\n");
+                 " [--local-play] [--control] [--today YYYY-MM-DD] [--seed N]\n");
 }
 
 bool readInt(const char* text, int& out) {
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     int port = -1;
     int realtimePort = -1;
     bool localPlay = false;
+    bool control = false;
     std::string dataDir;
     std::string stateDir;
     std::string today;
@@ -71,6 +75,8 @@ int main(int argc, char** argv) {
             seed = value;
         } else if (arg == "--local-play") {
             localPlay = true;
+        } else if (arg == "--control") {
+            control = true;
         } else {
             usage();
             return 2;
@@ -125,9 +131,21 @@ int main(int argc, char** argv) {
         }
     } removeOnExit{temporaryState};
 
+    // The real-time peer alone may have frames signed outside tests: by a token it inherits.
+    std::string signToken;
+    if (realtimePort >= 0 && !control) {
+        unsigned char bytes[16];
+        if (RAND_bytes(bytes, sizeof bytes) != 1) {
+            std::fprintf(stderr, "game_server: no random bytes for the real-time peer's token\n");
+            return 1;
+        }
+        static const char* digits = "0123456789abcdef";
+        for (unsigned char b : bytes) signToken += std::string{digits[b >> 4], digits[b & 15]};
+        ::setenv("MIVY_SIGN_TOKEN", signToken.c_str(), 1);
+    }
     GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string(),
                        MIVY_CONVERSATION_SCRIPT_DIR, today, seed, (fs::path(stateDir) / "mail.txt").string(),
-                       settings.storePublicKeyFile()});
+                       settings.storePublicKeyFile(), control, signToken});
     std::string error;
     if (!server.setup(error)) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());

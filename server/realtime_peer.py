@@ -51,8 +51,12 @@ def main():
     def sign(payload):
         if not args.sign_url:
             return ""
+        # Outside tests the server signs only for the peer it started, by the token it gave it.
+        headers = {"Content-Type": "text/plain"}
+        if os.environ.get("MIVY_SIGN_TOKEN"):
+            headers["X-Sign-Token"] = os.environ["MIVY_SIGN_TOKEN"]
         req = urllib.request.Request(args.sign_url, data=payload.encode("utf-8"), method="POST",
-                                     headers={"Content-Type": "text/plain"})
+                                     headers=headers)
         with urllib.request.urlopen(req, timeout=5) as reply:
             return reply.read().decode("ascii")
 

@@ -306,7 +306,7 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
         popup = UnexpectedErrorPopup::create();
         break;
     }
-    if (!popup || !SystemErrorLayer::current()) {
+    if (!popup) {
         // Nobody can answer it: let it go rather than hold back every later request.
         engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
         if (request) releaseFailedRequest(request);
@@ -332,7 +332,8 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
 }
 
 void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
-    HttpConnectErrorPopUp* popup = SystemErrorLayer::current() ? HttpConnectErrorPopUp::create(request) : nullptr;
+    // Between screens the popup waits for the next one (SystemErrorLayer::openPopup).
+    HttpConnectErrorPopUp* popup = HttpConnectErrorPopUp::create(request);
     if (!SystemErrorLayer::openPopup(popup, SystemErrorLayer::Placement::RaisedOnTallLayer)) {
         engine::Log::error(kLogArea, "no connection-error popup for " + pathOf(request));
         return;

@@ -2,6 +2,7 @@
 
 #include "core/ErrorPopupRoutes.h"
 #include "core/HttpClientEx.h"
+#include "ui/SystemErrorLayer.h"
 
 bool HttpConnectErrorPopUp::init(engine::net::HttpRequest* request) {
     if (!request || !CSPopup::init(kLayoutFile, "background", {"button_title", "button_retry"})) return false;
@@ -36,5 +37,6 @@ void HttpConnectErrorPopUp::backToStart() {
 
 void HttpConnectErrorPopUp::closeForClientGone() {
     request_.reset();
+    SystemErrorLayer::withdraw(this);
     removeFromParent();
 }

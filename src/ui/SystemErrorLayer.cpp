@@ -1,14 +1,42 @@
 #include "ui/SystemErrorLayer.h"
 
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "ui/CSPopup.h"
 #include "ui/EngineUtils.h"
 
 engine::Node* SystemErrorLayer::current() { return _instance ? _instance->getLayer() : nullptr; }
 
+void SystemErrorLayer::setLayer(engine::Node* layer) {
+    layer_.reset(layer);
+    if (!layer) return;
+    std::vector<std::pair<engine::Handle<engine::Node>, Placement>> waiting;
+    waiting.swap(waiting_);
+    for (auto& [popup, placement] : waiting) place(layer, static_cast<CSPopup*>(popup.get()), placement);
+}
+
 bool SystemErrorLayer::openPopup(CSPopup* popup, Placement placement) {
+    if (!popup) return false;
     engine::Node* layer = current();
-    if (!popup || !layer) return false;
+    // Between screens (a screen still loading before it stands, as the title waits for its first
+    // replies) the scene on stage takes the popup, or the player could never answer it.
+    if (!layer) layer = engine::Director::shared().runningScene();
+    if (layer) {
+        place(layer, popup, placement);
+        return true;
+    }
+    if (!_instance) createInstance();
+    _instance->waiting_.emplace_back(engine::Handle<engine::Node>(popup), placement);
+    return true;
+}
+
+void SystemErrorLayer::withdraw(CSPopup* popup) {
+    if (!_instance) return;
+    engine::Node* node = popup;
+    std::erase_if(_instance->waiting_, [node](const auto& held) { return held.first.get() == node; });
+}
+
+void SystemErrorLayer::place(engine::Node* layer, CSPopup* popup, Placement placement) {
     popup->setLocalZ(popup->localZ() + kZOrderRaise);
     layer->addChild(popup, popup->localZ());
     const engine::Size design = EngineUtils::kVisibleSize;
@@ -27,5 +55,4 @@ bool SystemErrorLayer::openPopup(CSPopup* popup, Placement placement) {
         }
     }
     popup->open();
-    return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/Node.h"
 #include "engine/RefCounted.h"
 #include "lib/BaseSingle.h"
@@ -24,15 +27,23 @@ public:
 
     engine::Node* getLayer() const { return layer_.get(); }
     // Held with a reference, so that an error raised while a screen is going away never reaches
-    // freed memory; the next screen replaces it.
-    void setLayer(engine::Node* layer) { layer_.reset(layer); }
+    // freed memory; the next screen replaces it. The popups that waited for a layer open on it.
+    void setLayer(engine::Node* layer);
 
     // The layer of the singleton, or null when there is none.
     static engine::Node* current();
     // Adds `popup` to the current layer above everything on it (its local z-order raised by
-    // kZOrderRaise), places it and opens it. False, the popup left alone, without a layer.
+    // kZOrderRaise), places it and opens it. Between screens (no layer yet: the start's first
+    // requests fail before any screen stands) it waits, held, and opens on the next layer set,
+    // so that no failure goes unreported. False only for no popup.
     static bool openPopup(CSPopup* popup, Placement placement = Placement::CentredOnScreen);
+    // A waiting popup that must not open after all (its request's client is gone).
+    static void withdraw(CSPopup* popup);
 
 private:
+    static void place(engine::Node* layer, CSPopup* popup, Placement placement);
+
     engine::Handle<engine::Node> layer_;
+    // CSPopups, held as nodes.
+    std::vector<std::pair<engine::Handle<engine::Node>, Placement>> waiting_;
 };

@@ -134,23 +134,27 @@ TEST_F(ConversationSelectTest, AFailedMoneyRequestOpensTheChoiceAgainAfterTheErr
     EXPECT_EQ(money(), 100);
 }
 
-TEST_F(ConversationSelectTest, AChoiceGivenUpWithoutAPopupCanBeMadeAgain) {
+TEST_F(ConversationSelectTest, AChoiceFailedWhileNoScreenTakesErrorsIsReportedOnTheSceneOnStage) {
     setMoney(100);
-    // With no screen to show the error on, the client lets the request go at once.
+    // No screen has made itself the error layer (as between screens): the scene on stage takes
+    // the popup, so that the failure is never lost and the player can answer it.
     SystemErrorLayer::destroyInstance();
     ASSERT_TRUE(server->script(ConversationPlayerSelect::kUseGameMoneyPath, R"([{"code": 3}])"));
     ConversationPlayerSelect* layer = open(element);
+    engine::Handle<ConversationPlayerSelect> keep(layer);
     touches.tapNode(layer->getButtons()[1]);
     ASSERT_TRUE(support::nextReply());
-    frames.stepSeconds(0.2f);
-    EXPECT_TRUE(allEnabled(layer, true));
-    for (engine::ImageMenuItem* button : layer->getButtons()) EXPECT_FLOAT_EQ(button->scale(), 1) << "grown back";
+    engine::Scene* onStage = engine::Director::shared().runningScene();
+    ASSERT_NE(onStage, nullptr);
+    auto* popup = onStage->childByName<UnexpectedErrorPopup>("UnexpectedErrorPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(allEnabled(layer, false)) << "the choice waits while the popup asks";
+    frames.stepSeconds(0.4f);
+    touches.tapNode(popup->searchChild("button_title"));
+    frames.stepSeconds(0.6f);
     EXPECT_TRUE(chosen.empty());
-
-    touches.tapNode(layer->getButtons()[1]);
-    ASSERT_TRUE(support::waitForWorkers([&] { return !chosen.empty(); }));
-    EXPECT_EQ(chosen, std::vector<std::string>{"town"});
-    EXPECT_EQ(money(), 4900);
+    EXPECT_TRUE(allEnabled(layer, true)) << "a way on after the popup (whose way out starts the game over)";
+    EXPECT_EQ(money(), 100);
 }
 
 TEST_F(ConversationSelectTest, APricedBranchOfTheFixtureIsWalkedOnceTheMoneyIsTaken) {

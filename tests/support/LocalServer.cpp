@@ -94,7 +94,7 @@ bool LocalServer::start() {
         ::close(out[0]);
         ::close(out[1]);
         std::vector<const char*> args = {"game_server", "--port", "0", "--data", dataDir.c_str(), "--settings",
-                                         settingsPath.c_str()};
+                                         settingsPath.c_str(), "--control"};
         if (options_.realtime) args.insert(args.end(), {"--realtime-port", "0"});
         if (!options_.stateDir.empty()) args.insert(args.end(), {"--state", options_.stateDir.c_str()});
         for (const std::string& argument : options_.arguments) args.push_back(argument.c_str());

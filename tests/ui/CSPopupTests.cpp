@@ -210,10 +210,15 @@ protected:
 
 // Error popups go onto the system error layer, above whatever is on it, in one of two places.
 TEST_F(ErrorPopupPlacementTest, ErrorPopupsOpenOnTheSystemLayerAboveEverything) {
-    CSPopup* orphan = makePopup();
-    EXPECT_FALSE(SystemErrorLayer::openPopup(orphan)) << "no layer, no popup";
-    EXPECT_EQ(orphan->parent(), nullptr);
-    EXPECT_FALSE(orphan->isOpen());
+    // Between screens there is no layer: the scene on stage takes a failure's popup, so that the
+    // player can answer it while the next screen still waits for its replies.
+    SystemErrorLayer::destroyInstance();
+    EXPECT_FALSE(SystemErrorLayer::openPopup(nullptr));
+    CSPopup* between = makePopup();
+    ASSERT_TRUE(SystemErrorLayer::openPopup(between));
+    EXPECT_EQ(between->parent(), engine::Director::shared().runningScene());
+    EXPECT_TRUE(between->isOpen());
+    between->removeFromParent();
 
     // A 4:3 screen: the visible area is 568 x 426, the layer as tall, at the bottom.
     engine::Director::shared().setFrameSize(1024, 768);

@@ -170,6 +170,17 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheHomeTutorialToTheFirstDeparture
     EXPECT_TRUE(departure.shows("TutorialArrow")) << "and the tutorial points at it";
 }
 
+// The start's first request failing before the title stands: the popup is there to answer.
+TEST_F(Walk, TheTitlesDateFailingOnceShowsItsPopupAndTheRetryLeadsToTheTitle) {
+    ASSERT_TRUE(server.script("/mainte/get_mainte_last_date.php", R"([{"http": 500}])"));
+    const std::vector<Sighting> seen = play("title-date-fault.txt", "--account new --screen title");
+    EXPECT_EQ(exitCode, 0) << errors.substr(0, 3000);
+    ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
+    EXPECT_EQ(seen[0].screen(), "TitleScene");
+    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp")) << "answered, the popup is gone";
+    EXPECT_EQ(server.received("/mainte/get_mainte_last_date.php").size(), 2u) << "the failed request and its retry";
+}
+
 }  // namespace
 
 #endif

@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "quest/StoryManager.h"
+#include "ui/SystemErrorLayer.h"
 
 namespace {
 
@@ -35,7 +36,13 @@ engine::Scene* enterQuest(int questId) {
     auto replied = std::make_shared<bool>(false);
     UserQuestEntry::getOrCreate()->battleEntryRequest(questId, 0, 0, [replied] { *replied = true; });
     layer->schedule([scene, layer, replied](float) {
-        if (!*replied || engine::Director::shared().runningScene() != scene) return;
+        if (engine::Director::shared().runningScene() != scene) return;
+        // No screen of the game stands here yet: the entry's failure popups come onto this one.
+        if (SystemErrorLayer::current() != layer) {
+            if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
+            SystemErrorLayer::_instance->setLayer(layer);
+        }
+        if (!*replied) return;
         layer->unschedule("enter battle");
         engine::Scene* load = SceneBase::makeScene<BattleEnemyLoadScene>();
         engine::Scene* switching = load ? SwitchScene::createScene(load, kTransitionAnimationLoading) : nullptr;

@@ -134,7 +134,7 @@ void BaseDataManager::failLoad(BatchList& list, const PendingBatch& batch) {
 }
 
 void BaseDataManager::openUnexpectedErrorPopup() {
-    UnexpectedErrorPopup* popup = SystemErrorLayer::current() ? UnexpectedErrorPopup::create() : nullptr;
+    UnexpectedErrorPopup* popup = UnexpectedErrorPopup::create();
     if (!SystemErrorLayer::openPopup(popup)) {
         engine::Log::error(kLogArea, "no popup could report the failed table load");
     }

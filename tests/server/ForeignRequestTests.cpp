@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include "SignedClient.h"
+#include "engine/Settings.h"
+#include "support/LocalServer.h"
+#include "support/SuiteServer.h"
+
+namespace {
+
+constexpr const char* kTakeover = "/take_over/conf.php";
+
+// Requests that try another's account: refused, and nothing changes.
+class ForeignRequest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
+    void SetUp() override {
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        client = std::make_unique<SignedClient>(server->port());
+    }
+    std::string takeover(const std::string& id, const std::string& pass) const {
+        auto reply = client->postJson(kTakeover, SignedClient::commonParameters("\"id\":\"" + id + "\",\"pass\":\"" + pass + "\""));
+        rapidjson::Document result = SignedClient::json(reply.result);
+        return result.IsObject() && result.HasMember("state") ? result["state"].GetString() : "";
+    }
+
+    static support::LocalServer* server;
+    std::unique_ptr<SignedClient> client;
+};
+
+support::LocalServer* ForeignRequest::server = nullptr;
+
+TEST_F(ForeignRequest, TakeoverGuessesStopAfterAFewWrongPasswordsForAnId) {
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(takeover("TK1002", "guess-" + std::to_string(i)), "failure");
+    EXPECT_EQ(takeover("TK1002", "fixture-takeover-pass"), "failure") << "the right password is refused for now too";
+    // Another id is not held back by them.
+    EXPECT_EQ(takeover("RT1001", "wrong"), "failure");
+    // A reset of the accounts (a test's) forgets them.
+    ASSERT_TRUE(server->reset());
+    EXPECT_EQ(takeover("TK1002", "fixture-takeover-pass"), "success");
+}
+
+// A server started without --control, as scripts/run starts it for play.
+TEST(ServerForPlay, HasNoControlRoutes) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const std::string settings = engine::Settings::shared().path();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execl(MIVY_GAME_SERVER, "game_server", "--port", "0", "--settings", settings.c_str(), nullptr);
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[256];
+    pollfd readable{out[0], POLLIN, 0};
+    // An outside wait: the other process's start, bounded for a loaded machine.
+    while (said.find('\n') == std::string::npos && ::poll(&readable, 1, 20000) > 0) {
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        said.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(out[0]);
+    const std::string listening = "listening 127.0.0.1:";
+    ASSERT_EQ(said.rfind(listening, 0), 0u) << said;
+    httplib::Client http("127.0.0.1", std::atoi(said.c_str() + listening.size()));
+    http.set_read_timeout(20, 0);
+    for (const char* path : {"/__control/script", "/__control/reset", "/__control/sign", "/__control/open",
+                             "/__control/today", "/__control/seed"}) {
+        auto res = http.Post(path, R"({"path":"/user/game_money_use.php","replies":[{"code":1}]})", "text/plain");
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 404) << path;
+    }
+    for (const char* path : {"/__control/ping", "/__control/requests", "/__control/held"}) {
+        auto res = http.Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 404) << path;
+    }
+    // Its game API still answers.
+    SignedClient client(std::atoi(said.c_str() + listening.size()));
+    EXPECT_EQ(client.postJson("/mainte/get_mainte_last_date.php", SignedClient::commonParameters()).code, 1);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+}
+
+}  // namespace
