@@ -170,6 +170,11 @@ bool GameServer::setup(std::string& error) {
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(log_.json(), "application/json");
     });
+    // The paths this server decides, each with its kind: {"/gacha/conf.php": "change", ...}, a
+    // device's route marked so ("device read", "device change").
+    s.Get("/__control/routes", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(routes_.json(), "application/json");
+    });
     // The real-time peer signs its frames here; the private key stays in this process.
     s.Post("/__control/sign", [this](const httplib::Request& req, httplib::Response& res) {
         res.set_content(crypto_.signPayload(req.body), "text/plain");
