@@ -85,6 +85,7 @@ GameServer::GameServer(Options options)
       settings_(accounts_),
       invasions_(options_.dataDir, accounts_),
       home_(accounts_, fixtures_),
+      ghosts_(accounts_),
       takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
@@ -440,6 +441,7 @@ void GameServer::addRoutes() {
     settings_.addRoutes(routes_);
     invasions_.addRoutes(routes_);
     home_.addRoutes(routes_);
+    ghosts_.addRoutes(routes_);
     takeover_.addRoutes(routes_);
     actRecover_.addRoutes(routes_);
 }

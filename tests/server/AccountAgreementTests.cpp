@@ -109,9 +109,13 @@ TEST_P(AccountAgreement, TheStoreHoldsWhatTheReplySaysAndARepeatChangesNothingMo
     for (const auto& member : result.GetObject()) {
         const std::string key = member.name.GetString();
         SCOPED_TRACE(key);
-        auto named = c.tables.find(key);
-        if (auto table = kTables.find(key); table != kTables.end() && member.value.IsObject()) {
-            const std::string name = named != c.tables.end() ? named->second : table->second;
+        std::string name;
+        if (auto named = c.tables.find(key); named != c.tables.end()) {
+            name = named->second;
+        } else if (auto table = kTables.find(key); table != kTables.end()) {
+            name = table->second;
+        }
+        if (!name.empty() && member.value.IsObject()) {
             const std::vector<std::string> stored = rowsOf(store->table(uuid(), name));
             if (isTable(member.value)) {
                 EXPECT_EQ(rowsOf(member.value), stored);
