@@ -163,6 +163,8 @@ TEST_F(BattleTouchTest, ACombatantHeldForASecondShowsItsStatusFromTheFirstFrameO
     touches.release();
     EXPECT_EQ(popup->getShownType(), BattleBase::kCharaTypeParty);
     EXPECT_EQ(popup->getShownId(), 1);
+    ASSERT_TRUE(popup->getSelectFrame()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getSelectFrame()->position().x, member->position().x) << "the frame marks the member";
     frames.stepSeconds(0.6f);
     shots.shoot(frames, "battle", "status-popup-held");
 }
