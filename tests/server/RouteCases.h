@@ -36,8 +36,10 @@ struct RefusalCase {
 
 inline std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out << c.name; }
 
-// The conversation's code for a script it does not have.
+// The conversation's code for a script it does not have, and a result's for a battle that is
+// paid or was never entered.
 inline constexpr int kCodeUnknownConversation = 93;
+inline constexpr int kCodeAlreadyPaid = 93;
 
 namespace routecases {
 

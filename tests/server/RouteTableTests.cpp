@@ -65,10 +65,8 @@ TEST_F(RouteTableTest, EveryRegisteredPathHasItsCasesAndEveryCaseARoute) {
     for (const RouteCase& c : routecases::changes()) changed.insert(c.request.path);
     for (const RefusalCase& c : routecases::refusals()) refused.insert(c.request.path);
 
-    // Played by the quest result's and the stone shop's own tests, which set up the battle entry
-    // and the store receipt they need.
-    const std::set<std::string> elsewhere = {"/quest/character_quest_result.php", "/quest/event_quest_result.php",
-                                             "/shop/stone/googleplay/apply_point.php"};
+    // Played by the stone shop's own tests, which sign the store receipt it needs.
+    const std::set<std::string> elsewhere = {"/shop/stone/googleplay/apply_point.php"};
     for (const auto& [path, kind] : routes) {
         if (elsewhere.count(path)) continue;
         SCOPED_TRACE(path + " (" + kind + ")");
