@@ -33,5 +33,7 @@ Answer GhostEndpoints::deleteMessage(const ApiRequest& request) {
         std::erase_if(rows, [&](const std::string& text) { return RowJson::numberOf(RowJson::parsed(text), "u_id") == *id; });
         return rows.size() != before;
     });
-    return Answer::result("{\"message\":" + tableOf(ownId, kMessageTable) + "}");
+    // The game has taken the message out of its table before this reply; a table in the reply
+    // would bring back one shown since, while deletes are on their way.
+    return Answer::result("{}");
 }

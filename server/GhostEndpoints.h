@@ -12,8 +12,8 @@ class RouteTable;
 //   reach an account only through its store (the fixtures seed them); this server sends no new
 //   ghost of its own.
 // - "/quest/del_ghost_message_data.php" {"id"}: the message of that u_id is taken out (the game
-//   has shown it), answered with the messages left; an id the account no longer holds changes
-//   nothing, as the game's resend of a shown message expects.
+//   has shown it and taken it out of its own table), answered with nothing more; an id the
+//   account no longer holds changes nothing, as the game's resend of a shown message expects.
 class GhostEndpoints {
 public:
     static constexpr const char* kGhostDataPath = "/quest/get_ghost_data.php";

@@ -50,14 +50,16 @@ TEST_F(GhostEndpointApi, EachAccountGetsItsOwnGhostsAndAShownMessageIsGone) {
     for (int owner : column(ghosts["data"], "own_id")) EXPECT_EQ(owner, 6550) << "the account's own rows";
     EXPECT_EQ(column(ghosts["message"], "u_id"), (std::vector<int>{1, 2, 3}));
 
-    rapidjson::Document left = call("/quest/del_ghost_message_data.php", R"("id":2)", gacha);
-    EXPECT_EQ(column(left["message"], "u_id"), (std::vector<int>{1, 3}));
+    // The reply says nothing more: the game has taken the message out already, and a table here
+    // would bring back one it has shown since.
+    EXPECT_EQ(call("/quest/del_ghost_message_data.php", R"("id":2)", gacha).MemberCount(), 0u);
     EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
     EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", kReturning)["message"], "u_id"), (std::vector<int>{1, 2, 3}))
         << "another account keeps its messages";
 
     // The game's resend of a message it has shown changes nothing more.
-    EXPECT_EQ(column(call("/quest/del_ghost_message_data.php", R"("id":2)", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
+    call("/quest/del_ghost_message_data.php", R"("id":2)", gacha);
+    EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ const std::vector<RouteCase>& changes() {
         RouteCase{"LandInvestment", "land", {"/build/investment_conf.php", R"("id":1)"}},
         // A device the store knows is given its own account back.
         RouteCase{"RegistrationOfAKnownDevice", "returning", {"/user/regist_conf.php", ""}, {}, false},
-        RouteCase{"GhostMessageShown", "returning", {"/quest/del_ghost_message_data.php", R"("id":2)"}, {}, true,
-                  {{"message", "user_ghost_message"}}},
+        RouteCase{"GhostMessageShown", "returning", {"/quest/del_ghost_message_data.php", R"("id":2)"}},
         RouteCase{"HelperBonus", "returning", {"/home/perform_helper_bonus.php", ""}},
         RouteCase{"ActPoints", "returning", {"/user/update_act_pt.php", ""}},
         RouteCase{"QuestRetire", "returning", {"/quest/retire.php", ""}, {kQuestEntry}},
