@@ -86,6 +86,7 @@ GameServer::GameServer(Options options)
       settings_(accounts_),
       invasions_(options_.dataDir, accounts_),
       home_(accounts_, fixtures_),
+      ghosts_(accounts_),
       takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
@@ -182,6 +183,11 @@ bool GameServer::setup(std::string& error) {
         });
         s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(log_.json(), "application/json");
+        });
+        // The paths this server decides, each with its kind: {"/gacha/conf.php": "change", ...}, a
+        // device's route marked so ("device read", "device change").
+        s.Get("/__control/routes", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(routes_.json(), "application/json");
         });
     }
     // The real-time peer signs its frames here; the private key stays in this process. Outside
@@ -485,6 +491,7 @@ void GameServer::addRoutes() {
     settings_.addRoutes(routes_);
     invasions_.addRoutes(routes_);
     home_.addRoutes(routes_);
+    ghosts_.addRoutes(routes_);
     takeover_.addRoutes(routes_);
     actRecover_.addRoutes(routes_);
 }

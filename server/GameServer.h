@@ -13,6 +13,7 @@
 #include "ServerRandom.h"
 #include "RewardGiver.h"
 #include "InvasionEndpoints.h"
+#include "GhostEndpoints.h"
 #include "HomeEndpoints.h"
 #include "GachaEndpoints.h"
 #include "CharacterRules.h"
@@ -164,6 +165,7 @@ private:
     SettingEndpoints settings_;
     InvasionEndpoints invasions_;
     HomeEndpoints home_;
+    GhostEndpoints ghosts_;
     TakeoverEndpoints takeover_;
     DegreeEndpoints degrees_;
     ConversationScripts conversations_;

@@ -1,5 +1,8 @@
 #include "RouteTable.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 void RouteTable::add(const std::string& path, Route route) {
     if (!routes_.emplace(path, std::move(route)).second) duplicates_.push_back(path);
 }
@@ -9,8 +12,16 @@ const RouteTable::Route* RouteTable::find(const std::string& path) const {
     return it == routes_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> RouteTable::paths() const {
-    std::vector<std::string> out;
-    for (const auto& [path, route] : routes_) out.push_back(path);
-    return out;
+std::string RouteTable::json() const {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    w.StartObject();
+    for (const auto& [path, route] : routes_) {
+        w.Key(path.c_str());
+        std::string kind = route.kind == Kind::Read ? "read" : "change";
+        if (route.caller == Caller::Device) kind = "device " + kind;
+        w.String(kind.c_str());
+    }
+    w.EndObject();
+    return std::string(buf.GetString(), buf.GetSize());
 }

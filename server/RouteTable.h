@@ -39,7 +39,8 @@ public:
     const Route* find(const std::string& path) const;
     // Paths registered more than once (a mistake of the server's own; it does not start).
     const std::vector<std::string>& duplicates() const { return duplicates_; }
-    std::vector<std::string> paths() const;
+    // Every path with its kind, as one JSON object: "read", "change", "device read", "device change".
+    std::string json() const;
 
 private:
     void add(const std::string& path, Route route);

@@ -133,7 +133,9 @@ TEST_F(UserGhostTest, TheQuestStatesGhostRoundFillsBothTablesAndErasesShownMessa
     UserGhostMessage* messages = UserGhostMessage::getOrCreate();
     EXPECT_EQ(messages->getTableName(), "user_ghost_message");
 
-    // As the quest state applies its ghost-data reply.
+    // As the quest state applies its ghost-data reply: the committed sample, in which a ghost has
+    // gone and another come (the server itself answers the account's ghosts as they stand).
+    ASSERT_TRUE(datatest::answerFromFixture(*server, "/quest/get_ghost_data.php"));
     bool applied = false;
     ASSERT_TRUE(HttpClientEx::getInstance()->sendPost("/quest/get_ghost_data.php", engine::ValueMap(),
                                                       [&](engine::ValueMap& reply) {

@@ -269,6 +269,11 @@ USER_ROWS = {**PROGRESS_ROWS, **fixture_growth.USER_ROWS,
          "character_data": '[{"character_id": 2, "lv": 22}]', "avatar_data": '[{"avatar_id": 2}]',
          "equipment_data": '[{"equipment_id": 2}]', "party_data": '{"party_id": 1}',
          "status_data": '{"lv": 22}', "rank": 5}],
+    # What the ghosts left for the player, shown on the story map and taken out one by one.
+    "user_ghost_message": [
+        {"own_id": 1001, "u_id": 1, "type": 1, "message": "さまよう剣士", "item_format": ""},
+        {"own_id": 1001, "u_id": 2, "type": 3, "message": "ゆらめく魔導士", "item_format": "0:500"},
+        {"own_id": 1001, "u_id": 3, "type": 4, "message": "", "item_format": ""}],
     "user_match": [{
         "own_id": 1001, "class_num": 3, "total_point": 1250, "max_point": 1400, "total_win_cnt": 18,
         "total_battle_cnt": 30, "latest_win_data": "1:0:1:1:0", "last_date": "2024-03-31 21:00:00",
@@ -313,10 +318,7 @@ GHOST_ARRIVED = {
     "character_data": '[{"character_id": 3, "lv": 30}]', "avatar_data": '[{"avatar_id": 3}]',
     "equipment_data": '[{"equipment_id": 3}]', "party_data": '{"party_id": 1}',
     "status_data": '{"lv": 30}', "rank": 7}
-GHOST_MESSAGES = [
-    {"own_id": 1001, "u_id": 1, "type": 1, "message": "さまよう剣士", "item_format": ""},
-    {"own_id": 1001, "u_id": 2, "type": 3, "message": "ゆらめく魔導士", "item_format": "0:500"},
-    {"own_id": 1001, "u_id": 3, "type": 4, "message": "", "item_format": ""}]
+GHOST_MESSAGES = USER_ROWS["user_ghost_message"]
 
 
 def rows_by_number(rows):
@@ -531,7 +533,7 @@ def user_tables(rows, own_id, main_step, placeholders=True):
 
 
 # The server's own tables an account may hold beside the user tables.
-SERVER_TABLES = ["user_event_mission"]
+SERVER_TABLES = ["user_event_mission", "user_ghost_message"]
 SERVER_TABLES += fixture_menus.SERVER_TABLES
 
 

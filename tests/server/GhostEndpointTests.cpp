@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "SignedClient.h"
+#include "support/LocalServer.h"
+#include "support/SuiteServer.h"
+
+namespace {
+
+// The ghosts of the story map come from the asking account's own store: its ghosts and the
+// messages they left, one taken out as the game shows it.
+class GhostEndpointApi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
+    void SetUp() override {
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        client = std::make_unique<SignedClient>(server->port());
+    }
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid) {
+        auto reply = client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
+        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
+        return SignedClient::json(reply.result);
+    }
+    // The values of one column of a table map's rows, in row order.
+    static std::vector<int> column(const rapidjson::Value& table, const char* key) {
+        std::vector<int> out;
+        for (const auto& member : table.GetObject()) {
+            if (member.value.IsObject() && member.value.HasMember(key)) out.push_back(member.value[key].GetInt());
+        }
+        return out;
+    }
+
+    static support::LocalServer* server;
+    std::unique_ptr<SignedClient> client;
+};
+
+support::LocalServer* GhostEndpointApi::server = nullptr;
+
+TEST_F(GhostEndpointApi, EachAccountGetsItsOwnGhostsAndAShownMessageIsGone) {
+    const std::string gacha = "fixture-gacha";  // own id 6550
+    rapidjson::Document ghosts = call("/quest/get_ghost_data.php", "", gacha);
+    ASSERT_TRUE(ghosts["data"].IsObject() && ghosts["message"].IsObject());
+    EXPECT_EQ(column(ghosts["data"], "continent_id"), (std::vector<int>{1, 2}));
+    for (int owner : column(ghosts["data"], "own_id")) EXPECT_EQ(owner, 6550) << "the account's own rows";
+    EXPECT_EQ(column(ghosts["message"], "u_id"), (std::vector<int>{1, 2, 3}));
+
+    // The reply says nothing more: the game has taken the message out already, and a table here
+    // would bring back one it has shown since.
+    EXPECT_EQ(call("/quest/del_ghost_message_data.php", R"("id":2)", gacha).MemberCount(), 0u);
+    EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
+    EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", kReturning)["message"], "u_id"), (std::vector<int>{1, 2, 3}))
+        << "another account keeps its messages";
+
+    // The game's resend of a message it has shown changes nothing more.
+    call("/quest/del_ghost_message_data.php", R"("id":2)", gacha);
+    EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
+}
+
+}  // namespace
