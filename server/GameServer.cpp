@@ -275,7 +275,10 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         result = fixtures_.result(req.path, entry.data);
     }
     // The account holds the battle it entered until the result, the skipped battle's too.
-    if (result && req.path == QuestResult::kEntryPath) questResults_.rememberEntry(uuid, *result);
+    if (result && req.path == QuestResult::kEntryPath) {
+        result = questResults_.enter(uuid, *result);
+        if (!result) return answer(kCodeBadRequest, "{\"error\":\"actpt\"}", badSignature);
+    }
     if (!result || result->empty()) {
         res.status = 404;
         res.set_content("no such endpoint", "text/plain");

@@ -12,6 +12,7 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ActionPoints.h"
 #include "Fixtures.h"
 #include "TableFixtures.h"
 #include "RowJson.h"
@@ -25,6 +26,8 @@ constexpr const char* kEntryTable = "user_quest_entry";
 constexpr int kKindGold = 0;
 constexpr int kKindMaterial = 7;
 constexpr int kKindItem = 8;
+// The area campaign that halves the action points of its quests.
+constexpr long long kCampaignCostHalf = 37;
 
 // A whole number sent as a number or as decimal text; 0 for anything else.
 long long numberOf(const rapidjson::Value& object, const char* key) {
@@ -153,18 +156,72 @@ float QuestResult::rateOf(int rank) {
     }
 }
 
-void QuestResult::rememberEntry(const std::string& uuid, const std::string& resultJson) {
+int QuestResult::costOf(long long questId) const {
+    auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
+    if (!quests.count(questId)) return 0;
+    const long long cost = numberOf(quests[questId], "actpt");
+    // The quest's area by the stage that lists it; the area's campaign as the game shows it.
+    long long stageId = 0;
+    for (const auto& [id, stage] : masterRows(tables_, "master", "stage_master", "stage_id")) {
+        for (long long quest : numbers(textOf(stage, "quest_ids"), ':')) {
+            if (quest == questId) stageId = id;
+        }
+    }
+    long long areaId = 0;
+    for (const auto& [id, area] : masterRows(tables_, "master", "area_master", "area_id")) {
+        for (long long stage : numbers(textOf(area, "stage_ids"), ':')) {
+            if (stageId != 0 && stage == stageId) areaId = id;
+        }
+    }
+    const std::time_t now = std::time(nullptr);
+    for (const auto& [id, campaign] : masterRows(tables_, "master", "area_campaign_master", "area_campaign_id")) {
+        if (areaId == 0 || numberOf(campaign, "area_id") != areaId || numberOf(campaign, "campaign_id") != kCampaignCostHalf) {
+            continue;
+        }
+        const std::time_t start = ActionPoints::unixTimeOf(textOf(campaign, "start_date"));
+        const std::time_t end = ActionPoints::unixTimeOf(textOf(campaign, "end_date"));
+        if ((start <= 0 && end <= 0) || (start <= now && now < end)) return std::max<long long>(1, cost >> 1);
+    }
+    return static_cast<int>(cost);
+}
+
+std::optional<std::string> QuestResult::enter(const std::string& uuid, const std::string& resultJson) {
     rapidjson::Document reply;
     reply.Parse(resultJson.c_str());
-    if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("entry") || !reply["entry"].IsObject()) return;
+    if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("entry") || !reply["entry"].IsObject()) {
+        return resultJson;
+    }
     const std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) return;
+    if (!account) return resultJson;
+    const long long cost = costOf(numberOf(reply["entry"], "quest_id"));
+    std::string status;
+    bool lacking = false;
+    accounts_.editRows(account->ownId, "user_status", [&](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rapidjson::Document row = RowJson::parsed(rows.front());
+        lacking = !ActionPoints::spend(row, cost, std::time(nullptr));
+        if (lacking) return false;
+        rows.front() = status = compact(row);
+        return true;
+    });
+    if (lacking) return std::nullopt;
     const std::string entry = compact(reply["entry"]);
     const bool stored = accounts_.editRows(account->ownId, kEntryTable, [&entry](std::vector<std::string>& rows) {
         rows = {entry};
         return true;
     });
     if (!stored) accounts_.addRow(account->uuid, kEntryTable, 1, entry);
+    // An account without a status record answers the fixture's.
+    if (status.empty()) return compact(reply);
+    rapidjson::Document own;
+    own.Parse(status.c_str());
+    rapidjson::Value copy(own, reply.GetAllocator());
+    if (reply.HasMember("status")) {
+        reply["status"] = copy;
+    } else {
+        reply.AddMember("status", copy, reply.GetAllocator());
+    }
+    return compact(reply);
 }
 
 std::optional<std::string> QuestResult::answer(const std::string& path, const rapidjson::Document& params,

@@ -10,7 +10,8 @@ class Fixtures;
 class TableFixtures;
 
 // The quest battle's life as the account keeps it: "/quest/entry.php" stores the entry it
-// answers as the account's "user_quest_entry" record, and a won battle's result
+// answers as the account's "user_quest_entry" record and spends the quest's action points from
+// the account's status, which the reply carries in place of the fixture's; a won battle's result
 // ("/quest/result.php", "/quest/character_quest_result.php", "/quest/event_quest_result.php")
 // applies that entry to the account: the quest cleared (state 3, one more clear, its best rank),
 // its next quests opened, the experience and money times the rank's rate, the levels the
@@ -31,8 +32,10 @@ public:
     QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures);
 
     static bool isResultPath(const std::string& path);
-    // Keeps the "entry" record of an entry reply for the account of the uuid.
-    void rememberEntry(const std::string& uuid, const std::string& resultJson);
+    // The entry reply for the account of the uuid: the fixture's battle, kept as the account's
+    // entry, with the account's status after paying the quest's action points. Nothing, and the
+    // account unchanged, when the account has fewer points than the quest costs.
+    std::optional<std::string> enter(const std::string& uuid, const std::string& resultJson);
     // The result JSON of a result path for the account of the uuid; nothing when the endpoint
     // has no fixture.
     std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params, const std::string& uuid,
@@ -41,6 +44,9 @@ public:
     // The rank of a clear turn against "a:b:c".
     static int rankOf(int clearTurn, const std::string& rankClearTurn);
     static float rateOf(int rank);
+    // The action points entering the quest costs: its "actpt", halved (at least 1) while its
+    // area runs the cost-half campaign.
+    int costOf(long long questId) const;
 
 private:
     AccountStore& accounts_;
