@@ -38,6 +38,19 @@ bool isSingleBit(long long value) { return value > 0 && value <= (1LL << 30) && 
 
 }  // namespace
 
+int TutorialEndpoints::mainStepOf(const std::string& path) {
+    static const std::pair<const char*, int> kSteps[] = {
+        {kClearProloguePath, kPrologueStep},        {kClearInputNamePath, kInputNameStep},
+        {"/tutorial/clear_main_story.php", 3},       {"/tutorial/clear_battle1.php", 4},
+        {"/tutorial/clear_battle2.php", 5},          {"/tutorial/clear_gacha.php", 6},
+        {"/tutorial/clear_main.php", 7},
+    };
+    for (const auto& [stepPath, step] : kSteps) {
+        if (path == stepPath) return step;
+    }
+    return 0;
+}
+
 TutorialEndpoints::TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures)
     : accounts_(accounts), fixtures_(fixtures) {}
 
@@ -46,17 +59,15 @@ std::optional<std::string> TutorialEndpoints::answer(const std::string& path, co
     const bool sub1 = path == kClearSub1Path;
     const bool sub2 = path == kClearSub2Path;
     const bool skipBattle = path == kSkipBattlePath;
-    const bool prologue = path == kClearProloguePath;
-    const bool inputName = path == kClearInputNamePath;
+    const int mainStep = mainStepOf(path);
     const bool name = path == kSetNamePath;
-    if (!sub1 && !sub2 && !skipBattle && !prologue && !inputName && !name) return std::nullopt;
-    if (prologue || inputName || name) {
-        // The start road's requests change the requesting account only; a uuid the store does not
+    if (!sub1 && !sub2 && !skipBattle && !mainStep && !name) return std::nullopt;
+    if (mainStep || name) {
+        // The main road's requests change the requesting account only; a uuid the store does not
         // know (a device that has not registered) gets the fixtures' answers.
         std::optional<AccountStore::Account> own = accounts_.find(uuid);
         if (!own) return std::nullopt;
-        if (prologue) return raiseMainStep(own->ownId, kPrologueStep, code);
-        if (inputName) return raiseMainStep(own->ownId, kInputNameStep, code);
+        if (mainStep) return raiseMainStep(own->ownId, mainStep, code);
         return setName(own->ownId, params, code);
     }
     std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);

@@ -13,10 +13,12 @@ class Fixtures;
 // bit in "sub1_flags" and answers the word with "is_all_cleared" (every first-set tutorial
 // cleared); "/tutorial/clear_sub2.php" does the same for "sub2_flags"; "/tutorial/skip_battle.php"
 // raises "main_step" to 5 and answers it beside the fixture's battle result.
-// "/tutorial/clear_prologue.php" and "/tutorial/clear_input_name.php" raise "main_step" to 1 and
-// 2 and answer it (for a uuid the store knows; others get the fixtures). "/user/set_name.php" {"name"} stores a non-empty name (at most 32 letters) in
+// "/tutorial/clear_prologue.php", "/tutorial/clear_input_name.php", "/tutorial/clear_main_story.php",
+// "/tutorial/clear_battle1.php", "/tutorial/clear_battle2.php", "/tutorial/clear_gacha.php" and
+// "/tutorial/clear_main.php" raise "main_step" to 1, 2, 3, 4, 5, 6 and 7 and answer it (for a uuid
+// the store knows; others get the fixtures). "/user/set_name.php" {"name"} stores a non-empty name (at most 32 letters) in
 // the account's "user_data" and answers {"name"}; an empty or too long one gets {"error":
-// {"message"}} and changes nothing. The other steps of the main road answer from their fixtures.
+// {"message"}} and changes nothing. 
 class TutorialEndpoints {
 public:
     static constexpr const char* kClearSub1Path = "/tutorial/clear_sub1.php";
@@ -30,6 +32,8 @@ public:
     static constexpr const char* kSetNamePath = "/user/set_name.php";
     static constexpr int kPrologueStep = 1;
     static constexpr int kInputNameStep = 2;
+    // The steps of the main road after the name, as each clear request reaches them.
+    static int mainStepOf(const std::string& path);
     static constexpr size_t kNameMaxLetters = 32;
 
     TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures);
