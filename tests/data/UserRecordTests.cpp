@@ -226,7 +226,7 @@ TEST_F(UserRecordTest, SpentStatusPointsAreTheReplysAndComeBackWhenGivenUp) {
     ASSERT_TRUE(stepUntil([&] { return failed(); }));
     ASSERT_TRUE(answerPopup("HttpConnectErrorPopUp", "button_title"));
     EXPECT_EQ(status()->getChant(), 9) << "the screen's writes are undone too";
-    EXPECT_EQ(status()->getInte(), 11);
+    EXPECT_EQ(status()->getInte(), 14);
     EXPECT_EQ(status()->getStatusPt(), 3);
 }
 

@@ -226,7 +226,7 @@ USER_ROWS = {**PROGRESS_ROWS, **fixture_growth.USER_ROWS,
         "uniqid": "fixture-uniqid", "real_money_point": 120}],
     "user_status": [{
         "own_id": 1001, "actpt": 20, "actpt_max": 30, "actpt_rec_date": PLAYER_DATE,
-        "actpt_over": 0, "lv": 12, "exp": 3400, "magic": 10, "chant": 9, "inte": 11,
+        "actpt_over": 0, "lv": 12, "exp": 1600, "magic": 10, "chant": 9, "inte": 11,
         "status_pt": 5, "use_status_pt": 30, "party_cost": 40, "esoteric_id": 1, "degree_id": 2,
         "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0, "guest_u_id3": 0}],
     "user_card": [
@@ -276,7 +276,9 @@ USER_ROWS = {**PROGRESS_ROWS, **fixture_growth.USER_ROWS,
 }
 # Rule tables with their own shape (the rest carry a placeholder).
 INI_TABLES = {
-    "/user/exp_table": {str(level): "%d,%d" % (level * level * 10, level) for level in range(1, 151)},
+    # The experience a level needs in all; a new player starts at level 1 with none.
+    "/user/exp_table": {str(level): "%d,%d" % (level * level * 10 if level > 1 else 0, level)
+                        for level in range(1, 151)},
     "/user/status_point_table": {
         "1": {"min": 1, "max": 10, "use_point": 1},
         "2": {"min": 11, "max": 20, "use_point": 2},
