@@ -51,6 +51,7 @@ GameServer::GameServer(Options options)
       tutorials_(accounts_, fixtures_),
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_),
+      gachaDraws_(accounts_, tables_, fixtures_),
       characters_(options_.dataDir, accounts_),
       stoneShop_(options_.dataDir, accounts_, fixtures_),
       questFlow_(accounts_, tables_),
@@ -269,6 +270,9 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     } else if (req.path == ActRecover::kPath) {
         result = actRecover_.recover(entry.data);
         if (!result) return answer(kCodeBadRequest, "{\"error\":\"act_recover\"}", badSignature);
+    } else if (req.path == GachaDraw::kPath) {
+        result = gachaDraws_.answer(params, uuid, refusal);
+        if (!result) return answer(refusal, "{}", badSignature);
     } else if (QuestResult::isResultPath(req.path)) {
         result = questResults_.answer(req.path, params, uuid, entry.data);
     } else {

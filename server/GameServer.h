@@ -27,6 +27,7 @@
 #include "MenuEndpoints.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
+#include "GachaDraw.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
@@ -103,6 +104,7 @@ private:
     TutorialEndpoints tutorials_;
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
+    GachaDraw gachaDraws_;
     CharacterEndpoints characters_;
     StoneShopEndpoints stoneShop_;
     QuestFlowEndpoints questFlow_;

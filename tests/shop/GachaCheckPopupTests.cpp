@@ -79,9 +79,9 @@ TEST_F(GachaCheckTest, ExactlyTheTotalInStonesIsEnoughAndDraws) {
         << server->received(UserGacha::kConfPath).size();
     ASSERT_EQ(makers.count("gacha-ten-flash"), 1);
     EXPECT_EQ(makers.calls.back().args.at("id").asInt(), 6501);
-    // The reply's stones and the drawn summon's row.
-    EXPECT_EQ(stones(), 70);
-    EXPECT_EQ(UserGacha::getOrCreate()->getValueFromPrimaryKey(6501)->boost_cnt(), 2);
+    // The reply's stones (the 500 held paid for the ten draws) and the drawn summon's row.
+    EXPECT_EQ(stones(), 0);
+    EXPECT_EQ(UserGacha::getOrCreate()->getValueFromPrimaryKey(6501)->last_cnt(), 10);
     // Past the tutorial no step follows.
     EXPECT_TRUE(server->received("/tutorial/clear_gacha.php").empty());
 }
