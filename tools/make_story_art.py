@@ -91,6 +91,32 @@ def portrait(character_id, look):
     img.save("image/chara/%d/_detail.png" % character_id)
 
 
+# The summons' other characters, which the line-ups draw: their standing figure, their turn
+# portrait and their story portrait (their thumbnails are the party art's). Hair, cloth and the
+# turn portrait's back by the character's element.
+LINE_UP_CHARACTERS = {
+    4: {"hair": (230, 230, 220), "cloth": (120, 60, 40), "back": (230, 120, 90)},
+    11: {"hair": (60, 110, 200), "cloth": (70, 140, 220), "back": (120, 170, 240)},
+    12: {"hair": (230, 200, 60), "cloth": (200, 170, 40), "back": (240, 220, 110)},
+    13: {"hair": (120, 80, 40), "cloth": (150, 110, 60), "back": (190, 150, 100)},
+    14: {"hair": (250, 240, 200), "cloth": (240, 230, 190), "back": (250, 245, 215)},
+    15: {"hair": (80, 150, 210), "cloth": (90, 170, 210), "back": (140, 200, 240)},
+    16: {"hair": (210, 60, 40), "cloth": (200, 70, 50), "back": (240, 130, 100)},
+}
+
+
+def line_up_pictures():
+    for character_id, look in LINE_UP_CHARACTERS.items():
+        portrait(character_id, look)
+        turn = make_ui_art.art(80, 80)
+        turn.ellipse(40, 40, 39, 39, make_ui_art.rgba(look["back"]))
+        make_ui_art.draw_head(turn, 40, 44, 26, look, facing_left=False)
+        turn.save("image/chara/%d/_turn.png" % character_id)
+        # Character 4's figure is the land's.
+        if character_id != 4:
+            make_ui_art.full_figure(look).save("image/chara/%d/chara.png" % character_id)
+
+
 # ---- the backlog ----
 
 def backlog_frame():
@@ -177,6 +203,7 @@ def main():
     portrait_mask()
     for character_id, look in make_ui_art.CHARACTERS.items():
         portrait(character_id, look)
+    line_up_pictures()
     backlog_frame()
     return_button()
     choice_atlas()
