@@ -1,6 +1,8 @@
 #include "RewardEndpoints.h"
 
 #include <ctime>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "AccountStore.h"
@@ -87,6 +89,9 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
     std::vector<std::string> receipts;
     long gold = 0;
     long stones = 0;
+    // Items (kind 8) and materials (kind 7) by id: the counts received.
+    std::map<int, long> items;
+    std::map<int, long> materials;
     accounts_.editRows(ownId, kPresentTable, [&](std::vector<std::string>& rows) {
         std::vector<std::string> kept;
         for (const std::string& text : rows) {
@@ -103,6 +108,8 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
             sources.PushBack(rapidjson::Value(reward.c_str(), reply.GetAllocator()), reply.GetAllocator());
             if (intOf(row, "kind") == 0) gold += intOf(row, "value1");
             if (intOf(row, "kind") == 1) stones += intOf(row, "value1");
+            if (intOf(row, "kind") == 8) items[intOf(row, "value1")] += intOf(row, "value2");
+            if (intOf(row, "kind") == 7) materials[intOf(row, "value1")] += intOf(row, "value2");
             rapidjson::Document receipt;
             receipt.SetObject();
             for (const char* key : {"kind", "value1", "value2"}) set(receipt, receipt, key, rapidjson::Value(intOf(row, key)));
@@ -139,6 +146,31 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
                 rapidjson::Value(static_cast<int64_t>(intOf(record, "real_money_point") + stones)));
             rows.front() = compact(record);
             set(reply, updates, "data", rapidjson::Value(record, reply.GetAllocator()));
+            return true;
+        });
+    }
+    for (const auto& [table, key, counts] : {std::tuple{"user_item", "item_id", &items},
+                                             std::tuple{"user_material", "material_id", &materials}}) {
+        if (counts->empty()) continue;
+        accounts_.editRows(ownId, table, [&, key = key, counts = counts](std::vector<std::string>& rows) {
+            std::map<int, long> left = *counts;
+            for (std::string& text : rows) {
+                rapidjson::Document row = RowJson::parsed(text);
+                auto it = left.find(intOf(row, key));
+                if (it == left.end()) continue;
+                RowJson::setNumber(row, "num", RowJson::numberOf(row, "num") + it->second);
+                text = compact(row);
+                left.erase(it);
+            }
+            for (const auto& [id, count] : left) {
+                rapidjson::Document row;
+                row.SetObject();
+                RowJson::setNumber(row, "own_id", ownId);
+                RowJson::setNumber(row, key, id);
+                RowJson::setNumber(row, "num", count);
+                RowJson::setMember(row, "last_insert_date", rapidjson::Value(RowJson::now().c_str(), row.GetAllocator()));
+                rows.push_back(compact(row));
+            }
             return true;
         });
     }

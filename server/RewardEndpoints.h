@@ -10,7 +10,8 @@ class AccountStore;
 // The present box and the missions, answered from the account's rows:
 // - "/present/receive.php" (all, or {"present_unique_id"}): removes the received rows of
 //   "user_present" (those whose end date has passed stay), credits gold ("game_money") and
-//   stones ("real_money_point") of "user_data" and appends each receipt to
+//   stones ("real_money_point") of "user_data", items and materials (kinds 8 and 7: id, count)
+//   to "user_item" and "user_material", and appends each receipt to
 //   "user_present_history" (a table of the server's own, with the receipt's Unix time as
 //   "insert_date"); answers the deleted ids, the player record under "user_updates" "data", the
 //   received rewards and "is_skipped" false. A unique id the box does not hold is refused with a
