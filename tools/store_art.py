@@ -54,7 +54,9 @@ def pictures():
     line = make_art.Image(560, 44)
     line.round_rect(0, 0, 560, 44, 10, (250, 210, 60, 160))
     line.save(MARKER)
-    for item_id, colour in ((6801, (80, 120, 230, 255)), (6802, (90, 190, 100, 255))):
+    # The shop's items, and the tickets the presents give (sewing, the avatars' reset).
+    for item_id, colour in ((6801, (80, 120, 230, 255)), (6802, (90, 190, 100, 255)), (8, (200, 110, 170, 255)),
+                            (9, (150, 150, 170, 255))):
         icon = make_art.Image(80, 80)
         icon.round_rect(8, 8, 72, 72, 14, colour)
         icon.ellipse(40, 40, 18, 18, (255, 255, 255, 200))
