@@ -27,9 +27,13 @@ int depthOf(const std::string& line) { return static_cast<int>(line.find_first_n
 
 // Numbers as the screens write them, with digit grouping.
 std::string grouped(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 // The gold a reward string gives ("0:N" is gold; other kinds are things).
@@ -198,48 +202,94 @@ protected:
     }
 };
 
-TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheHomeTutorialToTheFirstDeparture) {
+// The new player's whole road (tests/walks/new-player.txt): the screens in order, what each
+// shows against the store (the registration's account at first, the store as the walk left it
+// at the end), the tutorial's lessons chosen by tap, the summon's character, and no missing image.
+TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     const std::vector<Sighting> seen = play("new-player.txt", "--account new --screen title");
     expectCleanRun();
     std::vector<std::string> screens;
     for (const Sighting& s : seen) screens.push_back(s.screen());
-    ASSERT_EQ(screens, (std::vector<std::string>{"HomeScene", "StageSelectScene", "FriendSelectScene",
-                                                 "QuestLeaveScene"}));
+    ASSERT_EQ(screens, (std::vector<std::string>{
+                           "HomeScene", "StageSelectScene", "FriendSelectScene", "QuestLeaveScene",  // first quest
+                           "BattleMainScene", "ResultScene", "BattleMainScene", "StageSelectScene",  // the lessons
+                           "HomeScene", "GachaResultScene", "HomeScene", "HomeScene",                // the summon
+                           "StageSelectScene", "QuestLeaveScene", "BattleMainScene", "ResultScene",  // an own quest
+                           "StageSelectScene", "HomeScene", "QuestLeaveScene", "StageSelectScene"}));  // a second
     const int me = support::LocalServer::nextNewAccountOwnId();
-
-    // The home screen's tutorial, as the store has the new account: the name typed, the level,
-    // the stones, the gold and the AP in the header.
-    const Sighting& home = seen[0];
-    EXPECT_EQ(storedRow(me, "user_data").at("name").asString(), "ミヴィ");
+    const engine::ValueMap firstStatus = serverFixture("new_account/tables/user_status.json").at("1").asValueMap();
+    const engine::ValueMap firstData = serverFixture("new_account/tables/user_data.json").at("1").asValueMap();
     const engine::ValueMap status = storedRow(me, "user_status");
     const engine::ValueMap data = storedRow(me, "user_data");
-    EXPECT_EQ(home.text("stone_num"), std::to_string(data.at("real_money_point").asInt()));
-    EXPECT_EQ(home.text("game_money_num"), std::to_string(data.at("game_money").asInt()));
-    EXPECT_EQ(home.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
-    EXPECT_TRUE(home.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
-    EXPECT_EQ(storedRow(me, "user_tutorial").at("main_step").asInt(), 2) << "the prologue and the name are cleared";
-    // The tutorial points at the story button (and the walk's tap there opened the map).
+
+    // The home screen's tutorial, with the registration's account in the header.
+    const Sighting& home = seen[0];
+    EXPECT_EQ(data.at("name").asString(), "ミヴィ") << "the name typed";
+    EXPECT_EQ(home.text("stone_num"), grouped(firstData.at("real_money_point").asInt()));
+    EXPECT_EQ(home.text("game_money_num"), grouped(firstData.at("game_money").asInt()));
+    EXPECT_EQ(home.text("actpt_num"), std::to_string(firstStatus.at("actpt").asInt()));
     EXPECT_TRUE(home.shows("TutorialArrow"));
     EXPECT_TRUE(home.shows("text=\"ストーリー\""));
-
-    // The first quest, opened by the registration, in the first stage's list.
-    const Sighting& quests = seen[1];
-    EXPECT_TRUE(quests.shows("text=\"草原の入口〜旅立ち\""));
-    bool opened = false;
-    for (const engine::ValueMap& row : stored(me, "user_quest")) opened = opened || row.at("quest_id").asInt() == 1001;
-    EXPECT_TRUE(opened) << "quest 1001 is the new account's";
-
-    // A supporter to choose, then the departure with the party the registration gave.
+    EXPECT_TRUE(seen[1].shows("text=\"草原の入口〜旅立ち\""));
     EXPECT_TRUE(seen[2].shows("TableFriendSelect"));
     const Sighting& departure = seen[3];
-    const engine::ValueMap party = storedRow(me, "user_party");
-    EXPECT_NE(party.at("id1").asInt(), 0) << "party 1 is not empty";
-    EXPECT_NE(party.at("id2").asInt(), 0);
-    EXPECT_EQ(departure.text("actpt"), "4");
-    EXPECT_TRUE(departure.shows("name=\"add_button\"")) << "出発 stands for the player";
-    EXPECT_TRUE(departure.shows("TutorialArrow")) << "and the tutorial points at it";
-}
+    EXPECT_TRUE(departure.shows("name=\"add_button\"")) << "出発 stands for the party the registration gave";
+    EXPECT_TRUE(departure.shows("TutorialArrow"));
 
+    // The lessons: the target and SKILL taught in the first battle, the esoteric in the second,
+    // each done by a tap, as the results the server received say.
+    EXPECT_TRUE(seen[4].shows("text=\"ねらう敵は自分でえらべるよ。\""));
+    EXPECT_TRUE(seen[5].shows("PopUpLevelUp")) << "the first lesson raises the level";
+    EXPECT_TRUE(seen[6].shows("EsotericButton"));
+    const std::vector<support::LocalServer::Received> results = server.received("/quest/result.php");
+    ASSERT_EQ(results.size(), 4u) << "two lessons and two quests of the player's own";
+    const engine::ValueMap lesson1 = qfn::JSON::decodeObjectFromString(results[0].data);
+    const engine::ValueMap lesson2 = qfn::JSON::decodeObjectFromString(results[1].data);
+    EXPECT_FALSE(lesson1.at("skill_use_cnt").asString().empty()) << "a skill was chosen in the first lesson";
+    EXPECT_GE(lesson2.at("esoteric_use_cnt").asInt(), 1) << "the esoteric was chosen in the second";
+    const std::vector<engine::ValueMap> tutorial = stored(me, "user_tutorial");
+    ASSERT_EQ(tutorial.size(), 1u);
+    EXPECT_EQ(tutorial[0].at("main_step").asInt(), 7) << "the main tutorial is cleared";
+
+    // The summon: the character shown is the one the store added and names as the draw.
+    const Sighting& summoned = seen[9];
+    engine::ValueMap draw;
+    for (const engine::ValueMap& row : stored(me, "user_gacha")) {
+        if (row.at("gacha_id").asInt() == 6507) draw = row;
+    }
+    ASSERT_FALSE(draw.empty()) << "the first summon is stored";
+    const engine::ValueVector drawn = qfn::JSON::decodeArrayFromString(draw.at("last_character_list").asString());
+    ASSERT_EQ(drawn.size(), 1u);
+    const int drawnId = drawn[0].asValueMap().at("character_id").asInt();
+    const engine::ValueMap masters = serverFixture("tables/master/character_master.json");
+    EXPECT_EQ(summoned.textAt("name/text"), masters.at(std::to_string(drawnId)).asValueMap().at("name").asString());
+    bool owned = false;
+    for (const engine::ValueMap& row : stored(me, "user_character")) {
+        owned = owned || (row.at("u_id").asInt() == drawn[0].asValueMap().at("u_id").asInt() &&
+                          row.at("character_id").asInt() == drawnId);
+    }
+    EXPECT_TRUE(owned) << "the drawn character is the player's";
+    EXPECT_TRUE(seen[10].shows("TutorialRewardPopup"));
+
+    // The quests of the player's own: each departure shows what the quest costs, and the store has
+    // paid all of it (the lessons' two and these two) out of the ten the account began with.
+    long long paid = 0;
+    for (size_t i : {3u, 13u, 18u}) paid += std::atoll(seen[i].text("actpt").c_str());
+    paid += 1;  // the second lesson, 草原の入口〜小鬼
+    EXPECT_EQ(status.at("actpt").asInt(), firstStatus.at("actpt").asInt() - paid);
+    for (const engine::ValueMap& row : stored(me, "user_quest")) {
+        if (row.at("quest_id").asInt() == 1001 || row.at("quest_id").asInt() == 1002) {
+            EXPECT_EQ(row.at("clear_cnt").asInt(), 2) << "quest " << row.at("quest_id").asInt();
+        }
+    }
+    // The last map's header is the store's: level, gold, stones and action points.
+    const Sighting& last = seen.back();
+    EXPECT_EQ(last.text("game_money_num"), grouped(data.at("game_money").asInt()));
+    EXPECT_EQ(last.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(last.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
+    EXPECT_TRUE(last.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
+    EXPECT_GT(status.at("lv").asInt(), firstStatus.at("lv").asInt());
+}
 
 // A won battle's result agrees with the server's store: the level and the experience the gauge
 // ends at, the rank-up popup's before and after, the gold counted up plus the gold of the boxes
@@ -274,7 +324,9 @@ TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
     const int gained = status.at("status_pt").asInt() - before.at("status_pt").asInt();
     EXPECT_GE(status.at("status_pt").asInt(), 0);
     EXPECT_EQ(rankUp.shownAt("PopUpLevelUp/status/point2"), gained != 0);
-    if (gained != 0) EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
+    if (gained != 0) {
+        EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
+    }
 
     // The gold: what the result counted up and the gold in the boxes it showed, one box a drop.
     const Sighting& rewards = seen[1];
@@ -303,6 +355,53 @@ TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
     EXPECT_EQ(map.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
     EXPECT_LT(status.at("actpt").asInt(), status.at("actpt_max").asInt()) << "the entry paid its points";
     EXPECT_TRUE(map.shows("text=\"" + std::to_string(lv) + "\"")) << "the level in the header";
+}
+
+
+// The returning player's loop (tests/walks/returning.txt) as far as it is walked: the present
+// received is in the store's items, the summon is paid in stones and its character is shown and
+// stored, and the character box lists what the store holds.
+TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsAndFindsTheCharacterInTheBox) {
+    const std::vector<Sighting> seen = play("returning.txt", "--account returning --screen title");
+    expectCleanRun();
+    std::vector<std::string> screens;
+    for (const Sighting& s : seen) screens.push_back(s.screen());
+    ASSERT_EQ(screens, (std::vector<std::string>{"HomeScene", "PresentScene", "PresentScene", "GachaResultScene",
+                                                 "CharacterListScene"}));
+    const int me = 1001;
+    const engine::ValueMap dataBefore = serverFixture("accounts/returning/tables/user_data.json").at("1").asValueMap();
+    const engine::ValueMap data = storedRow(me, "user_data");
+    EXPECT_EQ(seen[0].text("stone_num"), grouped(dataBefore.at("real_money_point").asInt()));
+
+    // The present: twelve sewing tickets, as the popup says and the store holds.
+    EXPECT_TRUE(seen[2].shows("text=\"12個\""));
+    long long tickets = 0;
+    for (const engine::ValueMap& row : stored(me, "user_item")) {
+        if (row.at("item_id").asInt() == 8) tickets = row.at("num").asInt();
+    }
+    EXPECT_EQ(tickets, 12);
+
+    // The summon: 50 stones paid, the character shown the one the store names and holds.
+    EXPECT_EQ(data.at("real_money_point").asInt(), dataBefore.at("real_money_point").asInt() - 50);
+    engine::ValueMap draw;
+    for (const engine::ValueMap& row : stored(me, "user_gacha")) {
+        if (row.at("gacha_id").asInt() == 6501) draw = row;
+    }
+    ASSERT_FALSE(draw.empty());
+    const engine::ValueVector drawn = qfn::JSON::decodeArrayFromString(draw.at("last_character_list").asString());
+    ASSERT_EQ(drawn.size(), 1u);
+    const engine::ValueMap& character = drawn[0].asValueMap();
+    const engine::ValueMap masters = serverFixture("tables/master/character_master.json");
+    EXPECT_EQ(seen[3].textAt("name/text"),
+              masters.at(std::to_string(character.at("character_id").asInt())).asValueMap().at("name").asString());
+
+    // The box: as many characters as the store holds, the drawn one among them.
+    const std::vector<engine::ValueMap> owned = stored(me, "user_character");
+    const Sighting& box = seen[4];
+    EXPECT_EQ(box.textAt("now"), std::to_string(owned.size()));
+    EXPECT_TRUE(box.shows("CharaIconSprite name=\"\" tag=" + std::to_string(character.at("u_id").asInt()) + " "))
+        << "the drawn character's icon";
+    EXPECT_EQ(box.text("stone_num"), grouped(data.at("real_money_point").asInt()));
 }
 
 }  // namespace
