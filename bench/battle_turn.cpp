@@ -3,16 +3,19 @@
 // with skills and equipment skills against an evil-spirit wave (five members with skills and
 // their commander). Beside it in the same iterations, the baseline: one deep copy of the battle's
 // status map, the unit every playback record is made of. Each iteration starts the battle afresh
-// outside the timed part; "us_per_turn" is the goal's figure (at most 50), "x_baseline" how many
-// status-map copies a turn costs.
+// outside the timed part; "us_per_turn" is the goal's figure (at most 25), "status_map_copies" how
+// many whole status maps the statuses its records copied add up to (at most 12), and "x_baseline"
+// how many status-map copies the whole turn costs in time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/rules/CombatantRecords.h"
 #include "battle/rules/EnemyBattleManager.h"
+#include "battle/rules/OrderData.h"
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/EquipmentSkillMaster.h"
 #include "data/master/EsotericMaster.h"
@@ -122,6 +125,8 @@ void BM_TurnSixAgainstSix(benchmark::State& state) {
     double turns = 0;
     double copies = 0;
     size_t records = 0;
+    size_t statusesCopied = 0;
+    size_t statusesInMap = 0;
     for (auto _ : state) {
         start(manager, battle);
         // The opposing commander's esoteric is part of the measured turn.
@@ -134,12 +139,25 @@ void BM_TurnSixAgainstSix(benchmark::State& state) {
         manager->executeAction(chosen);
         turns += seconds(begin);
         records += manager->getOrderData().size();
+        // The statuses the turn's records hold, each shared one counted once: what the turn
+        // copied for its playback.
+        std::set<const CharacterStatus*> held;
+        for (const OrderData* record : manager->getOrderData()) {
+            for (const auto& [charaType, byId] : record->getStatusSnapshot().view()) {
+                for (const auto& [uniqueId, status] : byId) held.insert(status);
+            }
+        }
+        statusesCopied += held.size();
+        for (const auto& [charaType, byId] : manager->getCharacterStatus()) statusesInMap += byId.size();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["us_per_turn"] = turns / n * 1e6;
     state.counters["baseline_us"] = copies / n * 1e6;
     state.counters["x_baseline"] = turns / copies;
     state.counters["records_per_turn"] = static_cast<double>(records) / n;
+    // The goal's count: how many whole status maps the statuses copied for the records add up to
+    // (at most 12).
+    state.counters["status_map_copies"] = static_cast<double>(statusesCopied) / static_cast<double>(statusesInMap);
     EnemyBattleManager::destroyInstance();
 }
 

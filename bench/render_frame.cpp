@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -145,6 +146,13 @@ void BM_RasterizeScreen(benchmark::State& state) {
     double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
     state.counters["x_reference"] = ours / reference;
     state.counters["ms_per_frame"] = ours * 1000;
+    // FNV-1a of the frame, so that a change to the rasterizer shows whether it still draws the
+    // same pixels.
+    uint32_t hash = 2166136261u;
+    for (uint8_t byte : target->pixels()) hash = (hash ^ byte) * 16777619u;
+    char label[32];
+    std::snprintf(label, sizeof label, "frame %08x", hash);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_RasterizeScreen)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 

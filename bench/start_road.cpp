@@ -1,18 +1,18 @@
-// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt
-// bench-sources: tests/data/AllTables.cpp
+// bench-deps: game_data dep_rapidjson OpenSSL::Crypto fmt::fmt test_tables
 // The start road's table work: every table of the three master batches, the rule batch and the
 // five user batches loaded from valid cache files holding the local server's fixture tables,
 // signed as the server signs them (signature check, Base64, the table JSON parsed once, the
-// rows built). Side by side in the same iterations, the reference: reading the same files and
-// a raw RapidJSON parse of each. The total time per load and the ratio ("x_raw_parse") are what
-// to watch.
+// rows built), as the start road loads them: the files read and checked together, the tables
+// filled in turn. Side by side in the same iterations, the reference: reading the same files and
+// a raw RapidJSON parse of each. The medians of the time per load and their ratio ("x_raw_parse",
+// at most 2) are what to watch; "x_signatures" is the same ratio for the signature checks alone,
+// one after the other on one thread.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,23 +23,19 @@
 #include <rapidjson/writer.h>
 
 #include "data/AllTables.h"
+#include "data/master/BaseDataManager.h"
 #include "data/master/TableCacheFile.h"
 #include "data/master/TableDocument.h"
+#include "core/HttpClientEx.h"
+#include "lib/HTTPHelperEx.h"
+#include "lib/Base64.h"
 #include "engine/FileSystem.h"
+#include "support/FixtureTables.h"
 #include "support/TablePayloads.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kTables = MIVY_SOURCE_DIR "/server/data/tables/";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The fixture's text as the server sends it: compact.
 std::string compact(const std::string& text) {
@@ -50,17 +46,6 @@ std::string compact(const std::string& text) {
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     doc.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
-}
-
-// The fixture file of a table: master and user tables by name (the user tables of the default
-// fixture account where the accounts live), rule tables by their path ("/lock/setting.ini").
-std::string fixtureOf(const std::string& kind, const std::string& name) {
-    if (kind == "ini") return kTables + "ini" + name.substr(0, name.size() - 4) + ".json";
-    if (kind == "user") {
-        const std::string account = MIVY_SOURCE_DIR "/server/data/accounts/returning/tables/" + name + ".json";
-        if (fs::exists(account)) return account;
-    }
-    return kTables + kind + "/" + name + ".json";
 }
 
 struct CachedTable {
@@ -77,29 +62,57 @@ std::vector<CachedTable> writeCacheFiles(int& missing) {
     missing = 0;
     const TablePayloads payloads;
     if (!payloads.ready()) return tables;
-    const std::pair<const char*, const std::vector<datatest::TableEntry>*> kinds[] = {
-        {"master", &datatest::masterTables()}, {"ini", &datatest::iniTables()}, {"user", &datatest::userTables()}};
-    for (const auto& [kind, entries] : kinds) {
-        for (const datatest::TableEntry& entry : *entries) {
-            BaseDataTable* table = entry.instance();
-            const std::string name = entry.name();
-            const std::string text = compact(readFile(fixtureOf(kind, name)));
-            if (text.empty()) {
-                ++missing;
-                continue;
-            }
-            // User tables keep no cache file of their own; theirs sit beside the others.
-            std::string path = table->makeCacheFilePath();
-            if (path.empty()) path = TableCacheFile::makePath("user/", name);
-            TableCacheFile::write(path, payloads.payload(name, text));
-            tables.push_back({table, name, path, engine::FileSystem::shared().writablePath() + path});
+    bench::forEachTable([&](const std::string& kind, BaseDataTable* table, const std::string& name) {
+        // The user tables of the default fixture account.
+        const std::string text = compact(bench::readFile(bench::fixtureOf(kind, name, "returning")));
+        if (text.empty()) {
+            ++missing;
+            return;
         }
-    }
+        // User tables keep no cache file of their own; theirs sit beside the others.
+        std::string path = table->makeCacheFilePath();
+        if (path.empty()) path = TableCacheFile::makePath("user/", name);
+        TableCacheFile::write(path, payloads.payload(name, text));
+        tables.push_back({table, name, path, engine::FileSystem::shared().writablePath() + path});
+    });
     return tables;
 }
 
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The middle of the figures: the machine is shared, and a few iterations slowed by others would
+// move a mean far more than a median.
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// What every table's signature check needs, taken apart from the load: the signature and the hex
+// digest of the signed text, so that the checks alone can be timed (the part of the load no
+// work on the rest can remove).
+struct SignatureCheck {
+    std::string signature;
+    std::string digest;
+};
+
+std::vector<SignatureCheck> signatureChecks(const std::vector<CachedTable>& tables) {
+    std::vector<SignatureCheck> checks;
+    HttpClientEx::getInstance();
+    if (!HTTPHelperEx::_instance) HTTPHelperEx::createInstance();
+    const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
+    for (const CachedTable& cached : tables) {
+        rapidjson::Document payload;
+        const std::string text = bench::readFile(cached.file);
+        payload.Parse(text.c_str(), text.size());
+        if (!payload.IsObject() || !payload.HasMember("r") || !payload.HasMember("h")) continue;
+        const std::vector<uint8_t> bytes = qfn::base64Decode(payload["r"].GetString());
+        const std::string json(bytes.begin(), bytes.end());
+        checks.push_back({payload["h"].GetString(), signer.payloadDigest({cached.name, "\n", json})});
+    }
+    return checks;
 }
 
 void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
@@ -112,37 +125,51 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
         state.SkipWithError("no cache file could be signed (no development key pair?)");
         return;
     }
-    double ours = 0;
-    double reference = 0;
+    const std::vector<SignatureCheck> checks = signatureChecks(tables);
+    const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
+    std::vector<double> ours, reference, signatures;
     int loaded = 0;
+    int verified = 0;
     size_t bytes = 0;
     for (auto _ : state) {
         loaded = 0;
         bytes = 0;
         auto start = std::chrono::steady_clock::now();
+        // As the start road loads the tables of its cache files.
+        BaseDataManager::BatchList list;
         for (const CachedTable& cached : tables) {
-            TableDocument json;
-            if (TableCacheFile::read(cached.path, cached.name, json) && cached.table->initResponse(json)) ++loaded;
+            BaseDataManager::queueCacheFile(list, cached.table, cached.path, cached.name, nullptr);
         }
-        ours += seconds(start);
+        BaseDataManager::loadCacheFiles(list);
+        ours.push_back(seconds(start));
+        for (const CachedTable& cached : tables) loaded += cached.table->getLoadState() == BaseDataTable::kStateLoaded;
         start = std::chrono::steady_clock::now();
         for (const CachedTable& cached : tables) {
-            const std::string text = readFile(cached.file);
+            const std::string text = bench::readFile(cached.file);
             bytes += text.size();
             rapidjson::Document doc;
             doc.Parse(text.c_str(), text.size());
             benchmark::DoNotOptimize(doc.IsObject());
         }
-        reference += seconds(start);
+        reference.push_back(seconds(start));
+        verified = 0;
+        start = std::chrono::steady_clock::now();
+        for (const SignatureCheck& check : checks) verified += signer.verifyDigest(check.signature, check.digest);
+        signatures.push_back(seconds(start));
     }
-    const double n = static_cast<double>(state.iterations());
+    const double oursMedian = median(ours), referenceMedian = median(reference), signaturesMedian = median(signatures);
     state.counters["tables"] = static_cast<double>(tables.size());
     state.counters["loaded"] = loaded;
     state.counters["no_fixture"] = missing;
     state.counters["cache_kb"] = static_cast<double>(bytes) / 1024.0;
-    state.counters["total_ms"] = ours / n * 1e3;
-    state.counters["raw_parse_ms"] = reference / n * 1e3;
-    state.counters["x_raw_parse"] = ours / reference;
+    state.counters["total_ms"] = oursMedian * 1e3;
+    state.counters["raw_parse_ms"] = referenceMedian * 1e3;
+    state.counters["x_raw_parse"] = oursMedian / referenceMedian;
+    // The signature checks one after the other, on one thread, beside the same reference: the
+    // load spreads them over a few threads, and nothing else can make them cheaper.
+    state.counters["signatures_verified"] = verified;
+    state.counters["signatures_ms"] = signaturesMedian * 1e3;
+    state.counters["x_signatures"] = signaturesMedian / referenceMedian;
     datatest::destroyAllTables();
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -4,8 +4,10 @@
 // lists parsed), for the quest master and for the character master (the widest rows the game
 // reads), as the start road loads a table. Side by side in the same iterations, the reference: a
 // raw RapidJSON parse of the table text plus a Base64 decode of the payload (OpenSSL's). The
-// time per row, the ratio to the reference ("x_reference") and the heap the load holds at its
-// peak per row, beside the table text's bytes per row, are what to watch.
+// time per row, the ratio to the reference ("x_reference", at most 2: the load into an empty
+// table, as at the start) and the heap the load holds at its peak per row, beside the table
+// text's bytes per row, are what to watch; "x_reference_reload" is the same ratio for a reload
+// over the table's old rows, which go first (the update check's case).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -129,11 +131,19 @@ void tableFromSignedPayload(benchmark::State& state, const char* name) {
     const double peak = measured.peak;
     const double kept = measured.kept;
     double ours = 0;
+    double reloads = 0;
     double reference = 0;
     for (auto _ : state) {
+        // As the start road loads a table: into an empty one (the rows of the last iteration go
+        // outside the timed part).
+        table->delValue();
         auto start = std::chrono::steady_clock::now();
         load(table, name, payload);
         ours += seconds(start);
+        // As the update check reloads one: the rows it held go first.
+        start = std::chrono::steady_clock::now();
+        load(table, name, payload);
+        reloads += seconds(start);
         reference += referenceSeconds(text, base64, bytes);
     }
     if (table->getValueMax() != kRows) state.SkipWithError("the table did not fill");
@@ -141,6 +151,7 @@ void tableFromSignedPayload(benchmark::State& state, const char* name) {
     state.counters["ns_per_row"] = ours / n * 1e9 / kRows;
     state.counters["reference_ns_per_row"] = reference / n * 1e9 / kRows;
     state.counters["x_reference"] = ours / reference;
+    state.counters["x_reference_reload"] = reloads / reference;
     state.counters["peak_heap_per_row"] = peak / kRows;
     state.counters["kept_heap_per_row"] = kept / kRows;
     state.counters["text_bytes_per_row"] = static_cast<double>(text.size()) / kRows;

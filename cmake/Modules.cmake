@@ -68,25 +68,63 @@ function(mivy_root_of dir out)
   message(FATAL_ERROR "${dir} is under none of platform/, src/ and tests/")
 endfunction()
 
-# mivy_test(NAME DIR dir [DEPS ...]) builds one GoogleTest program from DIR and registers it.
+# A test program compiles as a few unity batches rather than file by file: its files share one
+# parse of the standard library, GoogleTest and the game's headers, which is most of a test
+# file's compile. A file's batch follows from a hash of its name, so a new file joins one batch
+# and leaves the others as they were; the batches are dealt afresh only when a folder's file
+# count doubles. All the files of a batch are one translation unit: names at file scope
+# (anonymous namespaces included) must differ between the files of a folder, and a clash is a
+# compile error in the author's own build (every preset builds this way).
+option(MIVY_UNITY_TESTS "Compile each test program as unity batches" ON)
+set(MIVY_UNITY_BATCH 4 CACHE STRING "Files a test program's unity batch holds at least (up to twice that)")
+
+function(mivy_unity_batches target)
+  set(sources ${ARGN})
+  list(LENGTH sources count)
+  math(EXPR limit "${count} / ${MIVY_UNITY_BATCH}")
+  set(batches 1)
+  math(EXPR twice "${batches} * 2")
+  while(twice LESS_EQUAL limit)
+    set(batches ${twice})
+    math(EXPR twice "${batches} * 2")
+  endwhile()
+  foreach(source IN LISTS sources)
+    get_filename_component(file ${source} NAME)
+    string(MD5 hash ${file})
+    string(SUBSTRING ${hash} 0 6 head)
+    math(EXPR batch "0x${head} % ${batches}")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${batch})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# mivy_test(NAME DIR dir [EXCLUDE file ...] [DEPS ...]) builds one GoogleTest program from the
+# files of DIR (but the EXCLUDEd ones, named without extension, which a shared test library
+# compiles once) and registers it with ctest in batches (cmake/TestBatches.cmake), labelled by
+# folder.
 function(mivy_test name)
-  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_DIR}/${excluded}.cpp)
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(MIVY_UNITY_TESTS)
+    mivy_unity_batches(${name} ${sources})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Fixture files are found from the checkout's root, not from __FILE__, which the compile
+  # cache may have made relative to the build tree.
+  target_compile_definitions(${name} PRIVATE MIVY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   mivy_apply_options(${name})
   if(NOT ARG_LABEL)
     set(ARG_LABEL ${name})
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
-    DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+  mivy_test_batches(${name} LABEL ${ARG_LABEL} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # mivy_bench(NAME SOURCES ... DEPS ...)
@@ -97,4 +135,4 @@ function(mivy_bench name)
   mivy_apply_options(${name})
 endfunction()
 
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TestBatches.cmake)

@@ -37,7 +37,16 @@ const char* kSchema =
     " own_id INTEGER NOT NULL, name TEXT NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (own_id, name));"
     "CREATE TABLE IF NOT EXISTS user_rows ("
     " own_id INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL, data TEXT NOT NULL,"
-    " PRIMARY KEY (own_id, name, position));";
+    " PRIMARY KEY (own_id, name, position));"
+    // The replies of the changes made, under the identity of the request that made them, so that
+    // the game's repeat of a request gets its reply again instead of a second change.
+    "CREATE TABLE IF NOT EXISTS request_replies ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, own_id INTEGER NOT NULL, request_key TEXT NOT NULL,"
+    " path TEXT NOT NULL, plain INTEGER NOT NULL, result TEXT NOT NULL, UNIQUE (own_id, request_key));";
+
+// How many replies of changes each account keeps for repeats: far more than a game in flight can
+// repeat, few enough that the store does not grow with play.
+constexpr long long kRememberedReplies = 64;
 
 std::string hex(const unsigned char* bytes, size_t size) {
     static const char* digits = "0123456789abcdef";
@@ -118,7 +127,7 @@ bool AccountStore::exec(const char* sql, std::string& error) {
 }
 
 bool AccountStore::open(const std::string& path, std::string& error) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         error = "cannot open the account store " + path;
@@ -128,9 +137,121 @@ bool AccountStore::open(const std::string& path, std::string& error) {
 }
 
 bool AccountStore::resetToFixtures(std::string& error) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return exec("DELETE FROM user_rows; DELETE FROM user_tables; DELETE FROM accounts;", error) &&
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return exec("DELETE FROM user_rows; DELETE FROM user_tables; DELETE FROM accounts; DELETE FROM request_replies;",
+                error) &&
            seedFixtures(true, error);
+}
+
+bool AccountStore::atomically(const std::function<bool()>& work) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::string error;
+    if (!exec("SAVEPOINT store_change", error)) return false;
+    if (work()) return exec("RELEASE store_change", error);
+    exec("ROLLBACK TO store_change", error);
+    exec("RELEASE store_change", error);
+    return false;
+}
+
+AccountStore::Transaction::Transaction(AccountStore& store) : store_(store), lock_(store.mutex_) {
+    std::string error;
+    // A transaction already open on this thread takes this one in: it commits once, with it.
+    nested_ = sqlite3_get_autocommit(store_.db_) == 0;
+    open_ = nested_ || store_.exec("BEGIN IMMEDIATE", error);
+    if (!open_) std::fprintf(stderr, "game_server: cannot begin a change of the account store: %s\n", error.c_str());
+}
+
+AccountStore::Transaction::~Transaction() {
+    if (!open_ || nested_) return;
+    std::string error;
+    store_.exec("ROLLBACK", error);
+}
+
+bool AccountStore::Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    if (nested_) return true;
+    std::string error;
+    if (store_.exec("COMMIT", error)) return true;
+    std::fprintf(stderr, "game_server: the account store did not keep a change: %s\n", error.c_str());
+    store_.exec("ROLLBACK", error);
+    return false;
+}
+
+std::optional<AccountStore::Purse> AccountStore::pay(int ownId, long long gold, long long rings) {
+    std::optional<Purse> purse;
+    atomically([&] {
+        const std::optional<long long> money = adjust(ownId, "user_data", "game_money", gold);
+        const std::optional<long long> ringNum = money ? adjust(ownId, "user_data", "ring_num", rings) : std::nullopt;
+        if (ringNum) purse = Purse{*money, *ringNum};
+        return ringNum.has_value();
+    });
+    return purse;
+}
+
+bool AccountStore::payStones(int ownId, long long price, bool paidOnly) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const long long total = std::max(0LL, balance(ownId, "user_data", "real_money_point").value_or(0));
+    const long long paid = std::clamp(balance(ownId, "user_data", "pay_stone").value_or(0), 0LL, total);
+    if (price < 0 || (paidOnly ? paid : total) < price) return false;
+    const long long fromPaid = price - (paidOnly ? 0 : std::min(total - paid, price));
+    // Both move by the price within the request's transaction; together or not at all.
+    return atomically([&] {
+        return adjust(ownId, "user_data", "real_money_point", -price) && adjust(ownId, "user_data", "pay_stone", -fromPaid);
+    });
+}
+
+std::optional<long long> AccountStore::balance(int ownId, const std::string& table, const std::string& column) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement select(db_, "SELECT CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) FROM user_rows"
+                          " WHERE own_id = ?1 AND name = ?2 AND json_valid(data) ORDER BY position LIMIT 1");
+    if (!select.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, column).step()) return std::nullopt;
+    return select.integer(0);
+}
+
+std::optional<AccountStore::RememberedReply> AccountStore::rememberedReply(int ownId, const std::string& key) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement select(db_, "SELECT path, plain, result FROM request_replies WHERE own_id = ?1 AND request_key = ?2");
+    if (!select.bind(1, static_cast<long long>(ownId)).bind(2, key).step()) return std::nullopt;
+    return RememberedReply{select.text(0), select.integer(1) != 0, select.text(2)};
+}
+
+bool AccountStore::rememberReply(int ownId, const std::string& key, const RememberedReply& reply) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement insert(db_, "INSERT OR REPLACE INTO request_replies (own_id, request_key, path, plain, result)"
+                          " VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement prune(db_, "DELETE FROM request_replies WHERE own_id = ?1 AND seq <= "
+                         "(SELECT seq FROM request_replies WHERE own_id = ?1 ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
+    return insert.bind(1, static_cast<long long>(ownId))
+               .bind(2, key)
+               .bind(3, reply.path)
+               .bind(4, static_cast<long long>(reply.plain ? 1 : 0))
+               .bind(5, reply.result)
+               .run() &&
+           prune.bind(1, static_cast<long long>(ownId)).bind(2, kRememberedReplies).run();
+}
+
+std::optional<long long> AccountStore::adjust(int ownId, const std::string& table, const std::string& column,
+                                              long long delta, long long floor) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    // One statement reads and writes the value, so that no change made between a read and a write
+    // can be lost; a value that would fall below the floor changes nothing.
+    Statement update(db_,
+                     "UPDATE user_rows SET data = json_set(data, '$.' || ?3,"
+                     "  CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) + ?4)"
+                     " WHERE own_id = ?1 AND name = ?2 AND json_valid(data)"
+                     " AND position = (SELECT MIN(position) FROM user_rows WHERE own_id = ?1 AND name = ?2)"
+                     " AND CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) + ?4 >= ?5"
+                     " RETURNING json_extract(data, '$.' || ?3)");
+    if (!update.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, column).bind(4, delta).bind(5, floor).step()) {
+        return std::nullopt;
+    }
+    const long long value = update.integer(0);
+    while (update.step()) {
+    }
+    Statement touch(db_, "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+    touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
+    return value;
 }
 
 bool AccountStore::seedFixtures(bool replace, std::string& error) {
@@ -181,13 +302,20 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
     if (takeoverId.empty() || password.empty()) {
         insert.bindNull(3).bindNull(4).bindNull(5);
     } else {
-        unsigned char salt[kSaltBytes];
-        unsigned char hash[kHashBytes];
-        if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) {
-            error = "cannot hash the takeover password";
-            return false;
+        std::string& sealed = fixtureHashes_[uuid + '\n' + password];
+        if (sealed.empty()) {
+            unsigned char salt[kSaltBytes];
+            unsigned char hash[kHashBytes];
+            if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) {
+                fixtureHashes_.erase(uuid + '\n' + password);
+                error = "cannot hash the takeover password";
+                return false;
+            }
+            sealed.assign(reinterpret_cast<const char*>(salt), kSaltBytes);
+            sealed.append(reinterpret_cast<const char*>(hash), kHashBytes);
         }
-        insert.bind(3, takeoverId).bindBlob(4, salt, kSaltBytes).bindBlob(5, hash, kHashBytes);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
+        insert.bind(3, takeoverId).bindBlob(4, bytes, kSaltBytes).bindBlob(5, bytes + kSaltBytes, kHashBytes);
     }
     if (!insert.run()) {
         error = std::string("cannot add the account: ") + sqlite3_errmsg(db_);
@@ -251,7 +379,7 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
 }
 
 std::optional<AccountStore::Account> AccountStore::find(const std::string& uuid) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     return findLocked(uuid);
 }
 
@@ -263,7 +391,7 @@ std::optional<AccountStore::Account> AccountStore::findLocked(const std::string&
 }
 
 std::optional<AccountStore::Account> AccountStore::create() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
     const std::string uuid = hex(bytes, sizeof bytes);
@@ -271,19 +399,19 @@ std::optional<AccountStore::Account> AccountStore::create() {
     if (!next.step()) return std::nullopt;
     const int ownId = static_cast<int>(next.integer(0));
     std::string error;
-    if (!exec("BEGIN", error)) return std::nullopt;
-    if (!addAccount(uuid, ownId, "", "", 0, (fs::path(dataDir_) / "new_account" / "tables").string(), error)) {
+    const bool added = atomically([&] {
+        return addAccount(uuid, ownId, "", "", 0, (fs::path(dataDir_) / "new_account" / "tables").string(), error);
+    });
+    if (!added) {
         std::fprintf(stderr, "game_server: no new account: %s\n", error.c_str());
-        exec("ROLLBACK", error);
         return std::nullopt;
     }
-    if (!exec("COMMIT", error)) return std::nullopt;
     return Account{ownId, uuid};
 }
 
 std::optional<AccountStore::Account> AccountStore::takeover(const std::string& takeoverId,
                                                             const std::string& password) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (takeoverId.empty()) return std::nullopt;
     Statement select(db_, "SELECT own_id, uuid, takeover_salt, takeover_hash FROM accounts WHERE takeover_id = ?1");
     if (!select.bind(1, takeoverId).step()) return std::nullopt;
@@ -297,6 +425,26 @@ std::optional<AccountStore::Account> AccountStore::takeover(const std::string& t
     return Account{static_cast<int>(select.integer(0)), select.text(1)};
 }
 
+std::string AccountStore::renewTakeover(int ownId, const std::string& password) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement select(db_, "SELECT takeover_id FROM accounts WHERE own_id = ?1");
+    if (!select.bind(1, static_cast<long long>(ownId)).step()) return {};
+    std::string takeoverId = select.text(0);
+    unsigned char salt[kSaltBytes];
+    unsigned char hash[kHashBytes];
+    unsigned char idBytes[5];
+    if (takeoverId.empty()) {
+        if (RAND_bytes(idBytes, sizeof idBytes) != 1) return {};
+        takeoverId = hex(idBytes, sizeof idBytes);
+    }
+    if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) return {};
+    Statement update(db_, "UPDATE accounts SET takeover_id = ?2, takeover_salt = ?3, takeover_hash = ?4 WHERE own_id = ?1");
+    if (!update.bind(1, static_cast<long long>(ownId)).bind(2, takeoverId).bindBlob(3, salt, kSaltBytes).bindBlob(4, hash, kHashBytes).run()) {
+        return {};
+    }
+    return takeoverId;
+}
+
 std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::string& table) {
     Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
     if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return std::nullopt;
@@ -307,8 +455,13 @@ std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::s
     return json + "}";
 }
 
+std::optional<std::string> AccountStore::tableJson(int ownId, const std::string& table) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return tableJsonLocked(ownId, table);
+}
+
 std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, const std::string& table) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::optional<Account> account = findLocked(uuid);
     if (!account) account = findLocked(kDefaultAccount);
     if (!account) return std::nullopt;
@@ -316,7 +469,7 @@ std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, c
 }
 
 std::optional<AccountStore::Account> AccountStore::accountFor(const std::string& uuid) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::optional<Account> account = findLocked(uuid);
     return account ? account : findLocked(kDefaultAccount);
 }
@@ -334,66 +487,66 @@ std::string AccountStore::numberedRows(int ownId, const std::string& table) {
 }
 
 std::vector<std::string> AccountStore::rows(int ownId, const std::string& table) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     return rowsLocked(ownId, table);
 }
 
 bool AccountStore::editRows(int ownId, const std::string& table,
-                            const std::function<bool(std::vector<std::string>&)>& edit) {
-    std::lock_guard<std::mutex> lock(mutex_);
+                            const std::function<bool(std::vector<std::string>&)>& edit, bool create) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
-    if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return false;
+    const bool exists = stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step();
+    if (!exists && !create) return false;
     std::vector<std::string> data = rowsLocked(ownId, table);
     if (!edit(data)) return false;
-    std::string error;
-    if (!exec("BEGIN", error)) return false;
-    Statement clear(db_, "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
-    Statement insert(db_, "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
-    Statement touch(db_, "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
-    bool ok = clear.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
-    for (size_t i = 0; ok && i < data.size(); ++i) {
-        ok = insert.reset()
-                 .bind(1, static_cast<long long>(ownId))
-                 .bind(2, table)
-                 .bind(3, static_cast<long long>(i + 1))
-                 .bind(4, data[i])
-                 .run();
-    }
-    ok = ok && touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
-    if (!ok) {
-        std::fprintf(stderr, "game_server: cannot change %s: %s\n", table.c_str(), sqlite3_errmsg(db_));
-        exec("ROLLBACK", error);
-        return false;
-    }
-    return exec("COMMIT", error);
+    return atomically([&] {
+        if (!exists && !touchTable(ownId, table)) return false;
+        Statement clear(db_, "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
+        Statement insert(db_, "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+        Statement touch(db_, "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+        bool ok = clear.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
+        for (size_t i = 0; ok && i < data.size(); ++i) {
+            ok = insert.reset()
+                     .bind(1, static_cast<long long>(ownId))
+                     .bind(2, table)
+                     .bind(3, static_cast<long long>(i + 1))
+                     .bind(4, data[i])
+                     .run();
+        }
+        ok = ok && touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
+        if (!ok) std::fprintf(stderr, "game_server: cannot change %s: %s\n", table.c_str(), sqlite3_errmsg(db_));
+        return ok;
+    });
 }
 
 bool AccountStore::addRow(const std::string& uuid, const std::string& table, long long position,
                           const std::string& rowJson) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::optional<Account> account = findLocked(uuid);
+    if (!account) account = findLocked(kDefaultAccount);
+    return account && addRow(account->ownId, table, position, rowJson);
+}
+
+bool AccountStore::addRow(int ownId, const std::string& table, long long position, const std::string& rowJson) {
     rapidjson::Document row;
     row.Parse(rowJson.c_str());
     if (row.HasParseError() || !row.IsObject()) return false;
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::optional<Account> account = findLocked(uuid);
-    if (!account) account = findLocked(kDefaultAccount);
-    if (!account) return false;
-    const long long ownId = account->ownId;
-    if (row.HasMember("own_id")) row["own_id"] = rapidjson::Value(account->ownId);
-    else row.AddMember("own_id", rapidjson::Value(account->ownId), row.GetAllocator());
-
-    std::string error;
-    if (!exec("BEGIN", error)) return false;
-    Statement insert(db_, "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
-    const bool inserted = insert.bind(1, ownId).bind(2, table).bind(3, position).bind(4, compact(row)).run() &&
-                          sqlite3_changes(db_) > 0;
-    if (inserted) {
-        const long long now = static_cast<long long>(std::time(nullptr));
-        Statement stamp(db_, "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
-                             " ON CONFLICT (own_id, name) DO UPDATE SET update_time = MAX(update_time + 1, ?3)");
-        if (!stamp.bind(1, ownId).bind(2, table).bind(3, now).run()) {
-            exec("ROLLBACK", error);
+    RowJson::setNumber(row, "own_id", ownId);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return atomically([&] {
+        Statement insert(db_, "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+        if (!insert.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, position).bind(4, compact(row)).run()) {
             return false;
         }
-    }
-    return exec("COMMIT", error);
+        // A row already there stays as it is, and so does the table's update time.
+        return sqlite3_changes(db_) == 0 || touchTable(ownId, table);
+    });
+}
+
+bool AccountStore::touchTable(int ownId, const std::string& table) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const long long now = static_cast<long long>(std::time(nullptr));
+    Statement stamp(db_, "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
+                         " ON CONFLICT (own_id, name) DO UPDATE SET update_time = MAX(update_time + 1, ?3)");
+    return stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, now).run();
 }

@@ -1,138 +1,48 @@
 #include "ActRecover.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <vector>
 
+#include "AccountStore.h"
+#include "ApiRequest.h"
 #include "Fixtures.h"
+#include "RouteTable.h"
+#include "RowJson.h"
 
-namespace {
+using RowJson::numberOf;
 
-int intOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    const rapidjson::Value& v = object[key];
-    return v.IsInt() ? v.GetInt() : 0;
+ActRecover::ActRecover(AccountStore& accounts, const std::string& ticketFile) : accounts_(accounts) {
+    rapidjson::Document tickets = RowJson::parsed(Fixtures::readFile(ticketFile));
+    fullTicket_ = numberOf(tickets, "actpt_heal_id");
+    halfTicket_ = numberOf(tickets, "actpt_heal_half_id");
 }
 
-std::string textOf(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    value.Accept(w);
-    return std::string(buf.GetString(), buf.GetSize());
+void ActRecover::addRoutes(RouteTable& routes) {
+    routes.changes(kPath, [this](const ApiRequest& r) { return recover(r); });
 }
 
-// The first record of a one-record table ({"update_time", "1": row}).
-const rapidjson::Value* firstRow(const rapidjson::Document& table) {
-    if (!table.IsObject()) return nullptr;
-    for (const auto& member : table.GetObject()) {
-        if (member.value.IsObject()) return &member.value;
-    }
-    return nullptr;
-}
-
-// A stored row with some integer fields replaced.
-std::string withFields(const std::string& row, const std::map<std::string, int>& fields) {
-    rapidjson::Document doc;
-    doc.Parse(row.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
-    for (const auto& [key, value] : fields) {
-        if (doc.HasMember(key.c_str())) {
-            doc[key.c_str()].SetInt(value);
-        } else {
-            doc.AddMember(rapidjson::Value(key.c_str(), doc.GetAllocator()), rapidjson::Value(value), doc.GetAllocator());
-        }
-    }
-    return textOf(doc);
-}
-
-}  // namespace
-
-ActRecover::ActRecover(UserTable userTable, const std::string& ticketFile) : userTable_(std::move(userTable)) {
-    rapidjson::Document tickets;
-    tickets.Parse(Fixtures::readFile(ticketFile).c_str());
-    if (!tickets.HasParseError()) {
-        fullTicket_ = intOf(tickets, "actpt_heal_id");
-        halfTicket_ = intOf(tickets, "actpt_heal_half_id");
-    }
-}
-
-ActRecover::Account ActRecover::load(const std::string& uuid) const {
-    Account account;
-    rapidjson::Document doc;
-    if (auto status = userTable_(uuid, "user_status")) {
-        doc.Parse(status->c_str());
-        if (const rapidjson::Value* row = doc.HasParseError() ? nullptr : firstRow(doc)) {
-            account.actpt = intOf(*row, "actpt");
-            account.actptMax = intOf(*row, "actpt_max");
-            account.statusRow = textOf(*row);
-        }
-    }
-    if (auto data = userTable_(uuid, "user_data")) {
-        doc.Parse(data->c_str());
-        if (const rapidjson::Value* row = doc.HasParseError() ? nullptr : firstRow(doc)) {
-            account.stones = intOf(*row, "real_money_point");
-            account.userDataRow = textOf(*row);
-        }
-    }
-    if (auto items = userTable_(uuid, "user_item")) {
-        doc.Parse(items->c_str());
-        if (!doc.HasParseError() && doc.IsObject()) {
-            for (const auto& member : doc.GetObject()) {
-                if (!member.value.IsObject()) continue;
-                const int id = intOf(member.value, "item_id");
-                account.items[id] = intOf(member.value, "num");
-                account.itemRows[id] = textOf(member.value);
-            }
-        }
-    }
-    return account;
-}
-
-std::string ActRecover::reply(const Account& account) const {
-    std::string items = "{";
-    int position = 1;
-    for (const auto& [id, count] : account.items) {
-        if (count <= 0) continue;
-        auto row = account.itemRows.find(id);
-        const std::string stored = row == account.itemRows.end() ? "{}" : row->second;
-        if (position > 1) items += ",";
-        items += "\"" + std::to_string(position++) + "\":" + withFields(stored, {{"item_id", id}, {"num", count}});
-    }
-    items += "}";
-    return "{\"user_status\":" + withFields(account.statusRow, {{"actpt", account.actpt}}) +
-           ",\"user_item\":" + items + ",\"user_data\":" +
-           withFields(account.userDataRow, {{"real_money_point", account.stones}}) + "}";
-}
-
-std::optional<std::string> ActRecover::recover(const std::string& paramsJson) {
-    rapidjson::Document params;
-    params.Parse(paramsJson.c_str());
-    if (params.HasParseError() || !params.IsObject()) return std::nullopt;
-    const bool half = intOf(params, "type") == kTypeHalf;
-    const std::string uuid = params.HasMember("uuid") && params["uuid"].IsString() ? params["uuid"].GetString() : "";
-    std::lock_guard lock(mutex_);
-    auto found = accounts_.find(uuid);
-    if (found == accounts_.end()) found = accounts_.emplace(uuid, load(uuid)).first;
-    Account account = found->second;
-    if (half) {
-        if (account.items[halfTicket_] <= 0) return std::nullopt;
-        --account.items[halfTicket_];
-        account.actpt += account.actptMax / 2;
-    } else {
-        if (account.items[fullTicket_] > 0) {
-            --account.items[fullTicket_];
-        } else if (account.stones >= kStoneCost) {
-            account.stones -= kStoneCost;
-        } else {
-            return std::nullopt;
-        }
-        account.actpt += account.actptMax;
-    }
-    found->second = account;
-    return reply(account);
-}
-
-void ActRecover::reset() {
-    std::lock_guard lock(mutex_);
-    accounts_.clear();
+Answer ActRecover::recover(const ApiRequest& request) {
+    const int ownId = request.ownId();
+    const bool half = request.number("type").value_or(0) == kTypeHalf;
+    auto takeTicket = [&](long long ticket) {
+        return ticket > 0 && accounts_.editRows(ownId, "user_item", [&](std::vector<std::string>& rows) {
+                   return RowJson::takeOne(rows, "item_id", ticket);
+               });
+    };
+    const bool paid = half ? takeTicket(halfTicket_)
+                           : takeTicket(fullTicket_) ||
+                                 accounts_.adjust(ownId, "user_data", "real_money_point", -kStoneCost).has_value();
+    if (!paid) return Answer::refused(half ? "no half-recovery ticket" : "neither a recovery ticket nor a stone");
+    std::string status;
+    const bool recovered = accounts_.editRows(ownId, "user_status", [&](std::vector<std::string>& rows) {
+        if (rows.empty()) return false;
+        rapidjson::Document row = RowJson::parsed(rows.front());
+        const long long max = numberOf(row, "actpt_max");
+        RowJson::setNumber(row, "actpt", numberOf(row, "actpt") + (half ? max / 2 : max));
+        rows.front() = status = RowJson::compact(row);
+        return true;
+    });
+    const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
+    if (!recovered || record.empty()) return Answer::refused("the account has no status or player record");
+    return Answer::result("{\"user_status\":" + status + ",\"user_item\":" +
+                          RowJson::numbered(accounts_.rows(ownId, "user_item")) + ",\"user_data\":" + record.front() + "}");
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "RewardGiver.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 #include "TableFixtures.h"
 
@@ -16,40 +19,14 @@ using RowJson::compact;
 using RowJson::intOf;
 using RowJson::set;
 
-constexpr int kCodeBadRequest = 91;
-// Reward kinds the arena pays.
-constexpr long long kKindGold = 0;
-constexpr long long kKindStone = 1;
-constexpr long long kKindRing = 3;
-constexpr long long kKindFriendPoint = 4;
-constexpr long long kKindMaterial = 7;
-constexpr long long kKindItem = 8;
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    for (size_t start = 0; !text.empty() && start <= text.size();) {
-        const size_t end = std::min(text.find(separator, start), text.size());
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
-
-std::optional<long long> param(const rapidjson::Document& params, const char* key) {
-    if (!params.IsObject() || !params.HasMember(key)) return std::nullopt;
-    // A lost match's soul is negative: a number, which wholeNumber takes as it is.
-    return RowJson::wholeNumber(params[key]);
-}
-
-std::string stringOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
-    return object[key].GetString();
-}
+using RowJson::split;
+using RowJson::textOf;
 
 }  // namespace
 
-ArenaEndpoints::ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables)
-    : accounts_(accounts), tables_(tables) {}
+ArenaEndpoints::ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables, RewardGiver& giver)
+    : accounts_(accounts), tables_(tables), giver_(giver) {}
 
 int ArenaEndpoints::classFor(int totalPoint) const {
     int best = 1;
@@ -65,22 +42,23 @@ int ArenaEndpoints::classFor(int totalPoint) const {
     return best;
 }
 
-std::optional<std::string> ArenaEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                  const std::string& uuid, int& code) {
-    if (path != kResultPath) return std::nullopt;
-    const std::optional<long long> soul = param(params, "add_soul");
-    const std::optional<long long> result = param(params, "result");
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!soul || !result || (*result != 0 && *result != 1) || !account) {
-        code = kCodeBadRequest;
-        return std::nullopt;
+void ArenaEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kResultPath, [this](const ApiRequest& r) { return matchResult(r); });
+}
+
+Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
+    const std::optional<long long> soul = request.number("add_soul");
+    const std::optional<long long> result = request.number("result");
+    if (!soul || !result || (*result != 0 && *result != 1)) {
+        return Answer::refused("\"add_soul\" or \"result\" is no whole number, or the result is neither 0 nor 1");
     }
+    const int ownId = request.ownId();
     std::string stored;
     int oldMaxClass = 0;
     int oldMaxPoint = 0;
     int newClass = 0;
     int newTotal = 0;
-    const bool changed = accounts_.editRows(account->ownId, kTable, [&](std::vector<std::string>& rows) {
+    const bool changed = accounts_.editRows(ownId, kTable, [&](std::vector<std::string>& rows) {
         if (rows.empty()) return false;
         rapidjson::Document row;
         row.Parse(rows.front().c_str());
@@ -94,7 +72,7 @@ std::optional<std::string> ArenaEndpoints::answer(const std::string& path, const
         set(row, row, "max_point", rapidjson::Value(std::max(total, intOf(row, "max_point"))));
         set(row, row, "total_battle_cnt", rapidjson::Value(intOf(row, "total_battle_cnt") + 1));
         set(row, row, "total_win_cnt", rapidjson::Value(intOf(row, "total_win_cnt") + won));
-        std::vector<std::string> latest = split(stringOf(row, "latest_win_data"), ':');
+        std::vector<std::string> latest = split(textOf(row, "latest_win_data"), ':');
         latest.push_back(std::to_string(won));
         if (latest.size() > kLatestResults) latest.erase(latest.begin(), latest.end() - kLatestResults);
         std::string joined;
@@ -113,12 +91,9 @@ std::optional<std::string> ArenaEndpoints::answer(const std::string& path, const
         rows.front() = stored;
         return true;
     });
-    if (!changed) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    const std::string paid = pay(account->ownId, uuid, rewardsFor(oldMaxClass, newClass, oldMaxPoint, newTotal));
-    return "{\"match\":" + stored + paid + "}";
+    if (!changed) return Answer::refused("the account has no arena record");
+    const std::string paid = pay(ownId, rewardsFor(oldMaxClass, newClass, oldMaxPoint, newTotal));
+    return Answer::result("{\"match\":" + stored + paid + "}");
 }
 
 std::vector<std::string> ArenaEndpoints::rewardsFor(int oldMaxClass, int newClass, int oldMaxPoint, int newTotal) const {
@@ -130,9 +105,9 @@ std::vector<std::string> ArenaEndpoints::rewardsFor(int oldMaxClass, int newClas
     };
     for (const auto& [id, row] : RowJson::keyedRows(tables_.tableJson("master", "match_class_master").value_or("{}"),
                                                     "match_class_id")) {
-        if (id > oldMaxClass && id <= newClass) add(stringOf(row, "lvup_reward"));
-        const std::vector<std::string> points = split(stringOf(row, "middle_reward_point"), ':');
-        const std::vector<std::string> texts = split(stringOf(row, "middle_reward"), '_');
+        if (id > oldMaxClass && id <= newClass) add(textOf(row, "lvup_reward"));
+        const std::vector<std::string> points = split(textOf(row, "middle_reward_point"), ':');
+        const std::vector<std::string> texts = split(textOf(row, "middle_reward"), '_');
         for (size_t i = 0; i < points.size() && i < texts.size(); ++i) {
             const double point = std::atof(points[i].c_str());
             if (point > oldMaxPoint && point <= newTotal) add(texts[i]);
@@ -141,60 +116,6 @@ std::vector<std::string> ArenaEndpoints::rewardsFor(int oldMaxClass, int newClas
     return rewards;
 }
 
-std::string ArenaEndpoints::pay(int ownId, const std::string& uuid, const std::vector<std::string>& rewards) {
-    std::map<const char*, long long> balances;  // user_data column -> amount
-    std::map<long long, long long> items;
-    std::map<long long, long long> materials;
-    for (const std::string& entry : rewards) {
-        const std::vector<std::string> parts = split(entry, ':');
-        if (parts.size() < 2) continue;
-        const long long kind = std::atoll(parts[0].c_str());
-        const long long id = std::atoll(parts[1].c_str());
-        const long long count = parts.size() > 2 ? std::atoll(parts[2].c_str()) : 0;
-        // Currencies count their second field, stacks their third.
-        if (kind == kKindGold) balances["game_money"] += id;
-        if (kind == kKindStone) balances["real_money_point"] += id;
-        if (kind == kKindRing) balances["ring_num"] += id;
-        if (kind == kKindFriendPoint) balances["friend_point"] += id;
-        if (kind == kKindItem && count > 0) items[id] += count;
-        if (kind == kKindMaterial && count > 0) materials[id] += count;
-    }
-    std::string keys;
-    if (!balances.empty()) {
-        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-            if (rows.empty()) return false;
-            rapidjson::Document row = RowJson::parsed(rows.front());
-            for (const auto& [column, amount] : balances) {
-                RowJson::setMember(row, column, rapidjson::Value(static_cast<int64_t>(RowJson::numberOf(row, column) + amount)));
-            }
-            rows.front() = compact(row);
-            keys += ",\"game_money\":" + std::to_string(RowJson::numberOf(row, "game_money")) +
-                    ",\"point\":" + std::to_string(RowJson::numberOf(row, "real_money_point")) +
-                    ",\"ring_num\":" + std::to_string(RowJson::numberOf(row, "ring_num")) +
-                    ",\"friend_point\":" + std::to_string(RowJson::numberOf(row, "friend_point"));
-            return true;
-        });
-    }
-    for (const auto& [table, key, idColumn, counts] :
-         {std::tuple{"user_item", "item", "item_id", &items}, std::tuple{"user_material", "material", "material_id", &materials}}) {
-        if (counts->empty()) continue;
-        accounts_.editRows(ownId, table, [&, idColumn = idColumn, counts = counts](std::vector<std::string>& rows) {
-            std::map<long long, long long> left = *counts;
-            for (std::string& text : rows) {
-                rapidjson::Document row = RowJson::parsed(text);
-                auto due = left.find(RowJson::numberOf(row, idColumn));
-                if (due == left.end()) continue;
-                RowJson::setMember(row, "num", rapidjson::Value(static_cast<int64_t>(RowJson::numberOf(row, "num") + due->second)));
-                text = compact(row);
-                left.erase(due);
-            }
-            for (const auto& [id, count] : left) {
-                rows.push_back("{\"own_id\":" + std::to_string(ownId) + ",\"" + idColumn + "\":" + std::to_string(id) +
-                               ",\"num\":" + std::to_string(count) + ",\"last_insert_date\":\"" + RowJson::now() + "\"}");
-            }
-            return true;
-        });
-        if (std::optional<std::string> json = accounts_.tableJsonFor(uuid, table)) keys += ",\"" + std::string(key) + "\":" + *json;
-    }
-    return keys;
+std::string ArenaEndpoints::pay(int ownId, const std::vector<std::string>& rewards) {
+    return giver_.members(ownId, giver_.give(ownId, rewards));
 }

@@ -6,7 +6,12 @@
 
 #include <rapidjson/document.h>
 
+#include "Answer.h"
+
 class AccountStore;
+class ApiRequest;
+class RouteTable;
+class RewardGiver;
 class TableFixtures;
 
 // The arena's scoring, answered from the account's "user_match" record:
@@ -17,10 +22,9 @@ class TableFixtures;
 //   classes reached follow; an owed penalty is settled. Answers the record as "match".
 //   The class rewards ("lvup_reward") of the classes reached for the first time and the middle
 //   rewards ("middle_reward_point" with "middle_reward") whose point lies above the old best
-//   total and within the new total are paid: gold, stones, rings and friend points into
-//   "user_data" (answered as "game_money", "point", "ring_num", "friend_point"), materials and
-//   items into "user_material" and "user_item" (answered as "material" and "item"); other kinds
-//   of reward are not kept by this server.
+//   total and within the new total are paid, of every kind (RewardGiver): the balances answered as
+//   "game_money", "point", "ring_num" and "friend_point", the tables that changed under their keys
+//   ("character", "equipment", "avatar", "material", "item", "card", "degree").
 //   Refused (code 91) when "add_soul" or "result" is not a whole number or "result" is neither
 //   0 nor 1, and for an account without the record.
 // The matching requests and the ranking change nothing and answer their fixtures.
@@ -31,14 +35,12 @@ public:
     // How many recent results the record keeps.
     static constexpr size_t kLatestResults = 5;
 
-    ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables);
+    ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables, RewardGiver& giver);
 
-    // The result JSON for the account of the uuid; nothing for other paths or for a refusal
-    // (`code` set).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
+    Answer matchResult(const ApiRequest& request);
     // The class a soul total stands in.
     int classFor(int totalPoint) const;
     // The reward entries ("kind:id:count") a total's move pays: the class rewards of the classes
@@ -47,8 +49,9 @@ private:
     std::vector<std::string> rewardsFor(int oldMaxClass, int newClass, int oldMaxPoint, int newTotal) const;
     // Pays the entries into the account; the reply's keys of what changed, each with its leading
     // comma.
-    std::string pay(int ownId, const std::string& uuid, const std::vector<std::string>& rewards);
+    std::string pay(int ownId, const std::vector<std::string>& rewards);
 
     AccountStore& accounts_;
     const TableFixtures& tables_;
+    RewardGiver& giver_;
 };

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
 constexpr size_t kSellMax = 10;
 constexpr long long kSlotMax = 3;
 // The worn record's column of each slot.
@@ -21,9 +22,7 @@ using RowJson::numberOf;
 using RowJson::parsed;
 using RowJson::setNumber;
 
-std::optional<long long> paramOf(const rapidjson::Document& params, const char* key) {
-    return params.HasMember(key) ? RowJson::wholeNumber(params[key]) : std::nullopt;
-}
+using RowJson::memberNumber;
 
 }  // namespace
 
@@ -44,32 +43,30 @@ void AvatarEndpoints::loadMasters() {
     defaultTicketId_ = numberOf(tickets, "avatar_default_id");
 }
 
-std::optional<std::string> AvatarEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                   const std::string& uuid, int& code) {
-    if (path != kEquipmentPath && path != kLockPath && path != kSellPath && path != kCopyPath && path != kDefaultPath) {
-        return std::nullopt;
-    }
-    std::call_once(loaded_, [this] { loadMasters(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account) {
-        const int ownId = account->ownId;
-        if (path == kEquipmentPath) {
-            result = equip(ownId, params);
-        } else if (path == kLockPath) {
-            result = lock(ownId, params);
-        } else if (path == kSellPath) {
-            result = sell(ownId, params);
-        } else if (std::optional<long long> base = paramOf(params, "base_id")) {
-            if (path == kDefaultPath) {
-                result = carry(ownId, *base, std::nullopt, defaultTicketId_);
-            } else if (std::optional<long long> copy = paramOf(params, "copy_id")) {
-                result = carry(ownId, *base, copy, sewingTicketId_);
-            }
-        }
-    }
-    if (!result) code = kCodeBadRequest;
-    return result;
+void AvatarEndpoints::addRoutes(RouteTable& routes) {
+    using Change = std::optional<std::string> (AvatarEndpoints::*)(int, const rapidjson::Document&);
+    auto change = [this](Change method, const char* reason) {
+        return [this, method, reason](const ApiRequest& r) {
+            std::call_once(loaded_, [this] { loadMasters(); });
+            return Answer::orRefused((this->*method)(r.ownId(), r.params()), reason);
+        };
+    };
+    routes.changes(kEquipmentPath, change(&AvatarEndpoints::equip, "the avatar is not the account's or not of the slot's kind"));
+    routes.changes(kLockPath, change(&AvatarEndpoints::lock, "the account has no such avatar"));
+    routes.changes(kSellPath, change(&AvatarEndpoints::sell, "an avatar is not the account's, locked, worn or worth nothing"));
+    routes.changes(kDefaultPath, [this](const ApiRequest& r) {
+        std::call_once(loaded_, [this] { loadMasters(); });
+        const std::optional<long long> base = r.number("base_id");
+        return Answer::orRefused(base ? carry(r.ownId(), *base, std::nullopt, defaultTicketId_) : std::nullopt,
+                                 "the avatar is not the account's, already its own, or nothing to pay with");
+    });
+    routes.changes(kCopyPath, [this](const ApiRequest& r) {
+        std::call_once(loaded_, [this] { loadMasters(); });
+        const std::optional<long long> base = r.number("base_id");
+        const std::optional<long long> copy = r.number("copy_id");
+        return Answer::orRefused(base && copy ? carry(r.ownId(), *base, copy, sewingTicketId_) : std::nullopt,
+                                 "an avatar is not the account's, the sewing changes nothing, or nothing to pay with");
+    });
 }
 
 std::optional<rapidjson::Document> AvatarEndpoints::avatarOf(int ownId, long long uId) {
@@ -77,8 +74,8 @@ std::optional<rapidjson::Document> AvatarEndpoints::avatarOf(int ownId, long lon
 }
 
 std::optional<std::string> AvatarEndpoints::equip(int ownId, const rapidjson::Document& params) {
-    const std::optional<long long> uId = paramOf(params, "id");
-    const std::optional<long long> kind = paramOf(params, "kind");
+    const std::optional<long long> uId = memberNumber(params, "id");
+    const std::optional<long long> kind = memberNumber(params, "kind");
     if (!uId || !kind || *kind > kSlotMax) return std::nullopt;
     if (*uId != 0) {
         std::optional<rapidjson::Document> avatar = avatarOf(ownId, *uId);
@@ -98,7 +95,7 @@ std::optional<std::string> AvatarEndpoints::equip(int ownId, const rapidjson::Do
 }
 
 std::optional<std::string> AvatarEndpoints::lock(int ownId, const rapidjson::Document& params) {
-    const std::optional<long long> uId = paramOf(params, "u_id");
+    const std::optional<long long> uId = memberNumber(params, "u_id");
     if (!uId) return std::nullopt;
     std::optional<std::string> answered;
     accounts_.editRows(ownId, "user_avatar", [&](std::vector<std::string>& rows) {
@@ -134,11 +131,9 @@ std::optional<std::string> AvatarEndpoints::sell(int ownId, const rapidjson::Doc
         return RowJson::sellRows(rows, selling, kept, price, gold, rings);
     });
     if (!sold) return std::nullopt;
-    long long money = 0;
-    long long ringNum = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        return RowJson::pay(rows, gold, rings, money, ringNum);
-    });
+    const AccountStore::Purse purse = accounts_.pay(ownId, gold, rings).value_or(AccountStore::Purse{});
+    const long long money = purse.gold;
+    const long long ringNum = purse.rings;
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
            ",\"avatar\":" + accounts_.numberedRows(ownId, "user_avatar") + "}";
 }
@@ -149,17 +144,11 @@ bool AvatarEndpoints::pay(int ownId, long long ticketId, long long& stonesLeft) 
         byTicket = accounts_.editRows(ownId, "user_item",
                                       [&](std::vector<std::string>& rows) { return RowJson::takeOne(rows, "item_id", ticketId); });
     }
-    return accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document record = parsed(rows.front());
-        stonesLeft = numberOf(record, "real_money_point");
-        if (byTicket) return true;
-        if (stonesLeft < kStonePrice) return false;
-        stonesLeft -= kStonePrice;
-        setNumber(record, "real_money_point", stonesLeft);
-        rows.front() = compact(record);
-        return true;
-    });
+    const std::optional<long long> left =
+        byTicket ? accounts_.balance(ownId, "user_data", "real_money_point")
+                 : accounts_.adjust(ownId, "user_data", "real_money_point", -kStonePrice);
+    stonesLeft = left.value_or(0);
+    return left.has_value();
 }
 
 std::optional<std::string> AvatarEndpoints::carry(int ownId, long long baseUId, std::optional<long long> copyUId,

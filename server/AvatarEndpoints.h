@@ -8,6 +8,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The avatar endpoints, answered from the requesting account's rows:
 // - "/item_data/avatar/equipment_conf.php" {"id": an avatar's u_id, 0 to empty the slot, "kind":
@@ -39,10 +41,7 @@ public:
 
     AvatarEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Avatar {

@@ -11,6 +11,9 @@
 #include <openssl/hmac.h>
 
 #include "AccountStore.h"
+#include "ServerClock.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 #include "engine/Settings.h"
@@ -24,23 +27,10 @@ using RowJson::setNumber;
 
 constexpr const char* kCreateTable = "user_equipment_create";
 
-// "6201:6202" as numbers; empty text gives none, a piece that is no whole number gives 0.
-std::vector<long long> colonList(const std::string& text) {
-    std::vector<long long> out;
-    if (text.empty()) return out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(':', start), text.size());
-        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
-        out.push_back(RowJson::wholeNumber(piece).value_or(0));
-        start = end + 1;
-    }
-    return out;
-}
+using RowJson::textOf;
 
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    return object.IsObject() && object.HasMember(key) && object[key].IsString() ? object[key].GetString() : "";
-}
+// "6201:6202" as numbers; empty text gives none, a piece that is no whole number gives 0.
+std::vector<long long> colonList(const std::string& text) { return RowJson::numbers(text, ':'); }
 
 // Local time, as the game turns date texts into Unix seconds.
 std::string dateText(long long seconds) {
@@ -64,7 +54,7 @@ long long unixOf(const std::string& text) {
     return static_cast<long long>(std::mktime(&parts));
 }
 
-long long now() { return static_cast<long long>(std::time(nullptr)); }
+long long now() { return ServerClock::shared().now(); }
 
 }  // namespace
 
@@ -106,30 +96,23 @@ void BlackSmithEndpoints::loadMasters() {
     }
 }
 
-std::optional<std::string> BlackSmithEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                       const std::string& uuid, int& code) {
-    if (path != kCreatePath && path != kGetPath && path != kCancelPath && path != kShortPath && path != kComboPath) {
-        return std::nullopt;
-    }
-    std::call_once(loaded_, [this] { loadMasters(); });
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account) {
-        if (path == kCreatePath) {
-            result = create(account->ownId, params);
-        } else if (path == kGetPath) {
-            result = collect(account->ownId);
-        } else if (path == kCancelPath) {
-            result = cancel(account->ownId);
-        } else if (path == kShortPath) {
-            result = shorten(account->ownId, params);
-        } else {
-            result = combo(account->ownId, params, code);
-        }
-    }
-    if (!result && !code) code = kCodeBadRequest;
-    return result;
+void BlackSmithEndpoints::addRoutes(RouteTable& routes) {
+    auto route = [this](std::function<std::optional<std::string>(const ApiRequest&, int&)> work, const char* reason) {
+        return [this, work = std::move(work), reason](const ApiRequest& r) {
+            std::call_once(loaded_, [this] { loadMasters(); });
+            int code = 0;
+            std::optional<std::string> result = work(r, code);
+            return Answer::from(std::move(result), code, reason);
+        };
+    };
+    routes.changes(kCreatePath, route([this](const ApiRequest& r, int&) { return create(r.ownId(), r.params()); },
+                                      "a craft runs, or the recipe's pieces, materials or money are missing"));
+    routes.changes(kGetPath, route([this](const ApiRequest& r, int&) { return collect(r.ownId()); }, "no craft has ended"));
+    routes.changes(kCancelPath, route([this](const ApiRequest& r, int&) { return cancel(r.ownId()); }, "no craft runs"));
+    routes.changes(kShortPath, route([this](const ApiRequest& r, int&) { return shorten(r.ownId(), r.params()); },
+                                     "no craft runs, or nothing to pay with"));
+    routes.changes(kComboPath, route([this](const ApiRequest& r, int& code) { return combo(r.ownId(), r.params(), code); },
+                                     "the combo does not check"));
 }
 
 std::optional<BlackSmithEndpoints::Craft> BlackSmithEndpoints::craftOf(int ownId) {
@@ -165,7 +148,7 @@ long long BlackSmithEndpoints::moneyOf(int ownId) {
 }
 
 std::optional<std::string> BlackSmithEndpoints::create(int ownId, const rapidjson::Document& params) {
-    const long long equipmentId = params.HasMember("equipment_id") ? RowJson::wholeNumber(params["equipment_id"]).value_or(0) : 0;
+    const long long equipmentId = RowJson::numberOf(params, "equipment_id");
     auto found = recipes_.find(equipmentId);
     std::optional<Craft> craft = craftOf(ownId);
     if (found == recipes_.end() || !craft || craft->createId != 0) return std::nullopt;
@@ -222,11 +205,9 @@ std::optional<std::string> BlackSmithEndpoints::create(int ownId, const rapidjso
             return true;
         });
     }
-    long long money = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        long long rings = 0;
-        return RowJson::pay(rows, -recipe.money, 0, money, rings);
-    });
+    const std::optional<AccountStore::Purse> purse = accounts_.pay(ownId, -recipe.money, 0);
+    if (!purse) return std::nullopt;
+    const long long money = purse->gold;
     const long long start = now();
     writeCraft(ownId, equipmentId, start, start + recipe.seconds);
     return "{\"create\":" + createRow(ownId) + ",\"equipment\":" + accounts_.numberedRows(ownId, "user_equipment") +
@@ -283,7 +264,7 @@ std::optional<std::string> BlackSmithEndpoints::shorten(int ownId, const rapidjs
     std::optional<Craft> craft = craftOf(ownId);
     const long long left = craft ? craft->endDate - now() : 0;
     if (!craft || craft->createId == 0 || left <= 0) return std::nullopt;
-    const bool all = params.HasMember("flag") && RowJson::wholeNumber(params["flag"]).value_or(0) == 1;
+    const bool all = RowJson::numberOf(params, "flag") == 1;
     const long long need = (left + kShortenSeconds - 1) / kShortenSeconds;
     long long spent = 0;
     std::string ticket;
@@ -300,19 +281,14 @@ std::optional<std::string> BlackSmithEndpoints::shorten(int ownId, const rapidjs
         }
         return false;
     });
-    long long stones = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = parsed(rows.front());
-        stones = numberOf(row, "real_money_point");
-        if (spent > 0) return false;
-        if (stones <= 0) return false;
-        spent = all ? std::min(need, stones) : 1;
-        stones -= spent;
-        setNumber(row, "real_money_point", stones);
-        rows.front() = compact(row);
-        return true;
-    });
+    long long stones = accounts_.balance(ownId, "user_data", "real_money_point").value_or(0);
+    if (spent == 0 && stones > 0) {
+        const long long paying = all ? std::min(need, stones) : 1;
+        if (std::optional<long long> left = accounts_.adjust(ownId, "user_data", "real_money_point", -paying)) {
+            spent = paying;
+            stones = *left;
+        }
+    }
     if (spent == 0) return std::nullopt;
     const std::vector<std::string> created = accounts_.rows(ownId, kCreateTable);
     const long long start = created.empty() ? 0 : unixOf(textOf(parsed(created.front()), "start_date"));
@@ -323,7 +299,7 @@ std::optional<std::string> BlackSmithEndpoints::shorten(int ownId, const rapidjs
 }
 
 std::optional<std::string> BlackSmithEndpoints::combo(int ownId, const rapidjson::Document& params, int& code) {
-    const long long count = params.HasMember("combo_cnt") ? RowJson::wholeNumber(params["combo_cnt"]).value_or(0) : 0;
+    const long long count = RowJson::numberOf(params, "combo_cnt");
     if (count < kComboMin) return std::nullopt;
     // Without a key of its own the server cannot tell a real combo from a made-up one.
     const std::string key = engine::Settings::shared().aesKey("combo");

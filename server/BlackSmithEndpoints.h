@@ -9,6 +9,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The blacksmith's endpoints, kept per player in the account's "user_equipment_create" row (one
 // craft at a time; create_id 0 when nothing is being made). Dates are "Y-m-d H:i:s" in the
@@ -48,10 +50,7 @@ public:
 
     BlackSmithEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
     // The check value of a combo count under a key (lowercase hex HMAC-SHA256 of the decimal).
     static std::string comboHash(long long count, const std::string& key);
@@ -84,6 +83,4 @@ private:
     AccountStore& accounts_;
     std::once_flag loaded_;
     std::map<long long, Recipe> recipes_;
-    // One request of a player at a time: a craft's checks and changes go together.
-    std::mutex mutex_;
 };

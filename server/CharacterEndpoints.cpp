@@ -10,19 +10,19 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
 constexpr size_t kSellMax = 10;
 
 using RowJson::compact;
 using RowJson::numberOf;
 using RowJson::parsed;
 using RowJson::setNumber;
-using RowJson::wholeNumber;
 
 std::map<int, long long> intMap(const rapidjson::Value& table, const char* key) {
     std::map<int, long long> out;
@@ -71,45 +71,30 @@ std::pair<long long, long long> CharacterEndpoints::price(const rapidjson::Value
     return {gold, rings};
 }
 
-std::optional<std::string> CharacterEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                      const std::string& uuid, int& code) {
-    if (path != kSellPath && path != kLockPath && path != kNewPath) return std::nullopt;
-    std::call_once(loaded_, [this] { loadRules(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    if (path == kSellPath) return sell(account->ownId, params, code);
-    const std::optional<long long> uId = params.HasMember("u_id") ? wholeNumber(params["u_id"]) : std::nullopt;
-    if (!uId) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    return changeRow(account->ownId, *uId, path == kLockPath, code);
+void CharacterEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kSellPath, [this](const ApiRequest& r) { return sell(r); });
+    routes.changes(kLockPath, [this](const ApiRequest& r) { return changeRow(r, true); });
+    routes.changes(kNewPath, [this](const ApiRequest& r) { return changeRow(r, false); });
 }
 
-std::optional<std::string> CharacterEndpoints::changeRow(int ownId, long long uId, bool lock, int& code) {
+Answer CharacterEndpoints::changeRow(const ApiRequest& request, bool lock) {
+    const std::optional<long long> uId = request.number("u_id");
+    if (!uId) return Answer::refused("\"u_id\" is no number");
     std::optional<std::string> answered;
-    accounts_.editRows(ownId, "user_character", [&](std::vector<std::string>& rows) {
-        answered = RowJson::lockOrSeeRow(rows, uId, lock);
+    accounts_.editRows(request.ownId(), "user_character", [&](std::vector<std::string>& rows) {
+        answered = RowJson::lockOrSeeRow(rows, *uId, lock);
         return answered.has_value();
     });
-    if (!answered) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    if (lock) return "{\"data\":" + *answered + "}";
-    return "{\"uid\":" + std::to_string(uId) + "}";
+    if (!answered) return Answer::refused("the account has no such character");
+    if (lock) return Answer::result("{\"data\":" + *answered + "}");
+    return Answer::result("{\"uid\":" + std::to_string(*uId) + "}");
 }
 
-std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::Document& params, int& code) {
-    const std::string list = params.HasMember("list") && params["list"].IsString() ? params["list"].GetString() : "";
-    std::optional<std::vector<long long>> ids = RowJson::positiveList(list);
-    if (!ids || ids->empty() || ids->size() > kSellMax) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
+Answer CharacterEndpoints::sell(const ApiRequest& request) {
+    std::call_once(loaded_, [this] { loadRules(); });
+    const int ownId = request.ownId();
+    std::optional<std::vector<long long>> ids = RowJson::positiveList(request.text("list"));
+    if (!ids || ids->empty() || ids->size() > kSellMax) return Answer::refused("\"list\" is not one to ten u_ids");
     const std::set<long long> selling(ids->begin(), ids->end());
     // What may not be sold: party members and invasion teams.
     std::set<long long> kept;
@@ -125,16 +110,11 @@ std::optional<std::string> CharacterEndpoints::sell(int ownId, const rapidjson::
         return RowJson::sellRows(rows, selling, kept, [this](const rapidjson::Value& row) { return price(row); }, gold,
                                  rings);
     });
-    if (!sold) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    long long money = 0;
-    long long ringNum = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        return RowJson::pay(rows, gold, rings, money, ringNum);
-    });
+    if (!sold) return Answer::refused("a character is not the account's, or locked, in a party or away");
+    const AccountStore::Purse purse = accounts_.pay(ownId, gold, rings).value_or(AccountStore::Purse{});
+    const long long money = purse.gold;
+    const long long ringNum = purse.rings;
     const std::vector<std::string> status = accounts_.rows(ownId, "user_status");
-    return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
-           ",\"status\":" + (status.empty() ? std::string("{}") : status.front()) + "}";
+    return Answer::result("{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
+                          ",\"status\":" + (status.empty() ? std::string("{}") : status.front()) + "}");
 }

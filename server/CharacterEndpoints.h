@@ -7,7 +7,11 @@
 
 #include <rapidjson/document.h>
 
+#include "Answer.h"
+
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The character box's endpoints, answered from the requesting account's rows:
 // - "/item_data/character/sell_conf.php" {"list": u_ids joined by ","} removes the characters
@@ -28,10 +32,7 @@ public:
 
     CharacterEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Master {
@@ -41,8 +42,8 @@ private:
     void loadRules();
     // The gold and rings one character row sells for.
     std::pair<long long, long long> price(const rapidjson::Value& row) const;
-    std::optional<std::string> sell(int ownId, const rapidjson::Document& params, int& code);
-    std::optional<std::string> changeRow(int ownId, long long uId, bool lock, int& code);
+    Answer sell(const ApiRequest& request);
+    Answer changeRow(const ApiRequest& request, bool lock);
 
     std::string dataDir_;
     AccountStore& accounts_;

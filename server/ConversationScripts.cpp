@@ -8,12 +8,21 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ServerClock.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 
-std::optional<std::string> ConversationScripts::answer(const rapidjson::Document& params, int& code) {
-    code = kCodeUnknownConversation;
-    if (!params.HasMember("no") || !params["no"].IsInt() || params["no"].GetInt() <= 0) return std::nullopt;
-    const int number = params["no"].GetInt();
+void ConversationScripts::addRoutes(RouteTable& routes) {
+    routes.changes(kPath, [this](const ApiRequest& r) {
+        return Answer::from(answer(r), kCodeUnknownConversation, "no script of that number");
+    });
+}
+
+std::optional<std::string> ConversationScripts::answer(const ApiRequest& request) {
+    const std::optional<long long> no = request.number("no");
+    if (!no || *no <= 0 || *no > 1000000000) return std::nullopt;
+    const int number = static_cast<int>(*no);
     // Named by a whole number, the script stays inside its folder.
     const std::filesystem::path file = std::filesystem::path(scriptDir_) / (std::to_string(number) + ".txt");
     std::error_code ec;
@@ -22,17 +31,12 @@ std::optional<std::string> ConversationScripts::answer(const rapidjson::Document
     while (!script.empty() && (script.back() == '\n' || script.back() == '\r')) script.pop_back();
     if (script.empty()) return std::nullopt;
 
-    const std::string uuid = params.HasMember("uuid") && params["uuid"].IsString() ? params["uuid"].GetString() : "";
     // Dates travel as the game's tables write them, in the server's local time.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
+    const std::string date = ServerClock::shared().nowText();
     const std::string row = "{\"own_id\":0,\"conversation_id\":" + std::to_string(number) + ",\"date\":\"" +
                             date + "\"}";
-    if (!accounts_.addRow(uuid, "user_conversation", number, row)) return std::nullopt;
-    std::optional<std::string> seen = accounts_.tableJsonFor(uuid, "user_conversation");
+    if (!accounts_.addRow(request.ownId(), "user_conversation", number, row)) return std::nullopt;
+    std::optional<std::string> seen = accounts_.tableJson(request.ownId(), "user_conversation");
     if (!seen) return std::nullopt;
 
     rapidjson::StringBuffer buf;
@@ -43,6 +47,5 @@ std::optional<std::string> ConversationScripts::answer(const rapidjson::Document
     w.Key("user_conversation");
     w.RawValue(seen->c_str(), seen->size(), rapidjson::kObjectType);
     w.EndObject();
-    code = 0;
     return std::string(buf.GetString(), buf.GetSize());
 }

@@ -6,6 +6,8 @@
 #include <rapidjson/fwd.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // "/conversation/get_adv_data.php" {"no"}: the packed script of that conversation (the build
 // packs each readable source server/data/conversation/src/<no>.xml into <no>.txt of the script
@@ -19,10 +21,12 @@ public:
 
     ConversationScripts(std::string scriptDir, AccountStore& accounts) : scriptDir_(std::move(scriptDir)), accounts_(accounts) {}
 
-    // The result JSON, or nothing with the refusal's code in `code`.
-    std::optional<std::string> answer(const rapidjson::Document& params, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
+    // The result JSON; nothing for a number without a script.
+    std::optional<std::string> answer(const ApiRequest& request);
+
     std::string scriptDir_;
     AccountStore& accounts_;
 };

@@ -3,26 +3,18 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
-
-namespace {
-
-constexpr int kCodeBadRequest = 91;
-
-}  // namespace
 
 DegreeEndpoints::DegreeEndpoints(AccountStore& accounts) : accounts_(accounts) {}
 
-std::optional<std::string> DegreeEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                   const std::string& uuid, int& code) {
-    if (path != kStatusDegreeConfPath) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<long long> degreeId;
-    if (params.IsObject() && params.HasMember("degree_id")) degreeId = RowJson::wholeNumber(params["degree_id"]);
-    std::optional<std::string> result;
-    if (account && degreeId && *degreeId > 0) result = setDegree(account->ownId, *degreeId);
-    if (!result) code = kCodeBadRequest;
-    return result;
+void DegreeEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kStatusDegreeConfPath, [this](const ApiRequest& r) {
+        const std::optional<long long> degreeId = r.number("degree_id");
+        return Answer::orRefused(degreeId && *degreeId > 0 ? setDegree(r.ownId(), *degreeId) : std::nullopt,
+                                 "the account has not earned the degree");
+    });
 }
 
 std::optional<std::string> DegreeEndpoints::setDegree(int ownId, long long degreeId) {

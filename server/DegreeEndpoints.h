@@ -6,6 +6,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The title endpoint, answered from the requesting account's rows:
 // - "/user/status_degree_conf.php" {"degree_id"}: a degree the account has earned (a
@@ -18,10 +20,7 @@ public:
 
     explicit DegreeEndpoints(AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     std::optional<std::string> setDegree(int ownId, long long degreeId);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 #include "StockSale.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
 constexpr int kSlotMax = 4;
 
 using RowJson::compact;
@@ -19,9 +20,7 @@ using RowJson::numberOf;
 using RowJson::parsed;
 using RowJson::setNumber;
 
-std::optional<long long> paramOf(const rapidjson::Document& params, const char* key) {
-    return params.HasMember(key) ? RowJson::wholeNumber(params[key]) : std::nullopt;
-}
+using RowJson::memberNumber;
 
 // The rows of a master table file, each under its id column.
 template <class Read>
@@ -50,27 +49,23 @@ void EquipmentEndpoints::loadMasters() {
     });
 }
 
-std::optional<std::string> EquipmentEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                      const std::string& uuid, int& code) {
-    if (path != kNewPath && path != kLockPath && path != kEquipPath && path != kCardPath && path != kCardSellPath) {
-        return std::nullopt;
+void EquipmentEndpoints::addRoutes(RouteTable& routes) {
+    using Change = std::optional<std::string> (EquipmentEndpoints::*)(int, const rapidjson::Document&);
+    auto change = [this](Change method, const char* reason) {
+        return [this, method, reason](const ApiRequest& r) {
+            std::call_once(loaded_, [this] { loadMasters(); });
+            return Answer::orRefused((this->*method)(r.ownId(), r.params()), reason);
+        };
+    };
+    routes.changes(kEquipPath, change(&EquipmentEndpoints::equip, "the piece or the character is not the account's, or they do not fit"));
+    routes.changes(kCardPath, change(&EquipmentEndpoints::setCard, "the piece, the slot or the card is not the account's"));
+    routes.changes(kCardSellPath, change(&EquipmentEndpoints::sellCards, "more cards than the account holds"));
+    for (const char* path : {kNewPath, kLockPath}) {
+        routes.changes(path, [this, lock = path == std::string(kLockPath)](const ApiRequest& r) {
+            const std::optional<long long> uId = r.number("u_id");
+            return Answer::orRefused(uId ? changePiece(r.ownId(), *uId, lock) : std::nullopt, "the account has no such piece");
+        });
     }
-    std::call_once(loaded_, [this] { loadMasters(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account) {
-        if (path == kEquipPath) {
-            result = equip(account->ownId, params);
-        } else if (path == kCardPath) {
-            result = setCard(account->ownId, params);
-        } else if (path == kCardSellPath) {
-            result = sellCards(account->ownId, params);
-        } else if (std::optional<long long> uId = paramOf(params, "u_id")) {
-            result = changePiece(account->ownId, *uId, path == kLockPath);
-        }
-    }
-    if (!result) code = kCodeBadRequest;
-    return result;
 }
 
 std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long uId, bool lock) {
@@ -85,8 +80,8 @@ std::optional<std::string> EquipmentEndpoints::changePiece(int ownId, long long 
 }
 
 std::optional<std::string> EquipmentEndpoints::equip(int ownId, const rapidjson::Document& params) {
-    const std::optional<long long> characterUId = paramOf(params, "character_id");
-    const std::optional<long long> pieceUId = paramOf(params, "equipment_id");
+    const std::optional<long long> characterUId = memberNumber(params, "character_id");
+    const std::optional<long long> pieceUId = memberNumber(params, "equipment_id");
     if (!characterUId || !pieceUId) return std::nullopt;
     long long pieceId = 0;
     if (*pieceUId != 0) {
@@ -126,9 +121,9 @@ std::optional<std::string> EquipmentEndpoints::equip(int ownId, const rapidjson:
 }
 
 std::optional<std::string> EquipmentEndpoints::setCard(int ownId, const rapidjson::Document& params) {
-    const std::optional<long long> pieceUId = paramOf(params, "equipment_id");
-    const std::optional<long long> cardId = paramOf(params, "card_id");
-    const std::optional<long long> slot = paramOf(params, "slot_index");
+    const std::optional<long long> pieceUId = memberNumber(params, "equipment_id");
+    const std::optional<long long> cardId = memberNumber(params, "card_id");
+    const std::optional<long long> slot = memberNumber(params, "slot_index");
     if (!pieceUId || !cardId || !slot || *slot < 1 || *slot > kSlotMax) return std::nullopt;
     const std::string slotKey = "slot_card_id" + std::to_string(*slot);
     long long replaced = 0;

@@ -10,6 +10,8 @@
 #include "StockSale.h"
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The equipment box's and the cards' endpoints, answered from the requesting account's rows:
 // - "/item_data/equipment/new_conf.php" {"u_id"} clears the piece's "new_flag"; answers "uid".
@@ -38,10 +40,7 @@ public:
 
     EquipmentEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Piece {

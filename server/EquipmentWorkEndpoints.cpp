@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ServerClock.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
 constexpr size_t kSellMax = 10;
 constexpr long long kRefiningMax = 10;
 constexpr long long kRefiningAttack = 5;
@@ -83,25 +85,24 @@ void EquipmentWorkEndpoints::loadRules() {
 bool EquipmentWorkEndpoints::isOpen(const Window& window) {
     if (window.start < 0) return false;
     if (window.start <= 0 && window.end <= 0) return true;
-    const long long now = static_cast<long long>(std::time(nullptr));
+    const long long now = ServerClock::shared().now();
     return window.start <= now && now < window.end;
 }
 
-std::optional<std::string> EquipmentWorkEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                          const std::string& uuid, int& code) {
-    if (path != kSellPath && path != kRefiningPath && path != kSlotEnchantPath) return std::nullopt;
-    std::call_once(loaded_, [this] { loadRules(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account && path == kSellPath) {
-        result = sell(account->ownId, params);
-    } else if (account) {
-        const std::optional<long long> uId =
-            params.HasMember("equipment_id") ? RowJson::wholeNumber(params["equipment_id"]) : std::nullopt;
-        if (uId) result = path == kRefiningPath ? refine(account->ownId, *uId) : enchant(account->ownId, *uId);
+void EquipmentWorkEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kSellPath, [this](const ApiRequest& r) {
+        std::call_once(loaded_, [this] { loadRules(); });
+        return Answer::orRefused(sell(r.ownId(), r.params()), "a piece is not the account's, locked or worn");
+    });
+    for (const char* path : {kRefiningPath, kSlotEnchantPath}) {
+        routes.changes(path, [this, refining = path == std::string(kRefiningPath)](const ApiRequest& r) {
+            std::call_once(loaded_, [this] { loadRules(); });
+            const std::optional<long long> uId = r.number("equipment_id");
+            std::optional<std::string> result;
+            if (uId) result = refining ? refine(r.ownId(), *uId) : enchant(r.ownId(), *uId);
+            return Answer::orRefused(std::move(result), "the piece is not the account's, at its top, or too dear");
+        });
     }
-    if (!result) code = kCodeBadRequest;
-    return result;
 }
 
 std::optional<rapidjson::Document> EquipmentWorkEndpoints::pieceOf(int ownId, long long uId) {
@@ -120,15 +121,9 @@ std::string EquipmentWorkEndpoints::storePiece(int ownId, long long uId,
 }
 
 bool EquipmentWorkEndpoints::takeGold(int ownId, long long gold, long long& left) {
-    return accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = parsed(rows.front());
-        left = numberOf(row, "game_money") - gold;
-        if (left < 0) return false;
-        setNumber(row, "game_money", left);
-        rows.front() = compact(row);
-        return true;
-    });
+    const std::optional<long long> after = accounts_.adjust(ownId, "user_data", "game_money", -gold);
+    left = after.value_or(0);
+    return after.has_value();
 }
 
 bool EquipmentWorkEndpoints::takeItem(int ownId, long long itemId) {
@@ -155,11 +150,9 @@ std::optional<std::string> EquipmentWorkEndpoints::sell(int ownId, const rapidjs
         return RowJson::sellRows(rows, selling, worn, price, gold, rings);
     });
     if (!sold) return std::nullopt;
-    long long money = 0;
-    long long ringNum = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        return RowJson::pay(rows, gold, rings, money, ringNum);
-    });
+    const AccountStore::Purse purse = accounts_.pay(ownId, gold, rings).value_or(AccountStore::Purse{});
+    const long long money = purse.gold;
+    const long long ringNum = purse.rings;
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) +
            ",\"equipment\":" + accounts_.numberedRows(ownId, "user_equipment") +
            ",\"card\":" + accounts_.numberedRows(ownId, "user_card") + "}";

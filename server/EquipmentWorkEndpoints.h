@@ -9,6 +9,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The equipment sale, refining and slot enchanting, answered from the requesting account's rows:
 // - "/item_data/equipment/sell_conf.php" {"list": u_ids joined by ","} removes the pieces from
@@ -36,10 +38,7 @@ public:
 
     EquipmentWorkEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Piece {

@@ -4,12 +4,14 @@
 #include <sstream>
 
 #include "AccountStore.h"
+#include "RewardGiver.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
 constexpr int kKindGold = 0;
 constexpr int kKindMaterial = 7;
 constexpr int kKindItem = 8;
@@ -20,23 +22,9 @@ using RowJson::parsed;
 using RowJson::setMember;
 using RowJson::wholeNumber;
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    std::istringstream in(text);
-    while (std::getline(in, piece, separator)) pieces.push_back(piece);
-    return pieces;
-}
+using RowJson::split;
 
-long long number(const std::string& text) {
-    rapidjson::Value value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
-    return wholeNumber(value).value_or(0);
-}
-
-std::string text(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
-    return object[key].GetString();
-}
+long long number(const std::string& text) { return wholeNumber(text).value_or(0); }
 
 // "index:count" pairs joined by ",".
 std::map<long long, long long> counts(const std::string& record) {
@@ -67,8 +55,8 @@ std::string newEventRow(int ownId, int eventId) {
 
 }  // namespace
 
-EventEndpoints::EventEndpoints(std::string dataDir, AccountStore& accounts)
-    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+EventEndpoints::EventEndpoints(std::string dataDir, AccountStore& accounts, RewardGiver& giver)
+    : dataDir_(std::move(dataDir)), accounts_(accounts), giver_(giver) {}
 
 void EventEndpoints::loadMasters() {
     namespace fs = std::filesystem;
@@ -89,8 +77,8 @@ void EventEndpoints::loadMasters() {
     for (const auto& member : points.GetObject()) {
         if (!member.value.IsObject()) continue;
         std::vector<Exchange>& list = exchanges_[static_cast<int>(numberOf(member.value, "point_id"))];
-        const std::vector<std::string> limits = split(text(member.value, "change_item_cnt"), ':');
-        for (const std::string& entry : split(text(member.value, "change_item_data"), '_')) {
+        const std::vector<std::string> limits = split(RowJson::textOf(member.value, "change_item_cnt"), ':');
+        for (const std::string& entry : split(RowJson::textOf(member.value, "change_item_data"), '_')) {
             const std::vector<std::string> costAndItem = split(entry, ',');
             if (costAndItem.size() < 2) continue;
             const std::vector<std::string> item = split(costAndItem[1], ':');
@@ -102,6 +90,12 @@ void EventEndpoints::loadMasters() {
             exchange.limit = list.size() < limits.size() ? number(limits[list.size()]) : 0;
             list.push_back(exchange);
         }
+        // "points,reward" joined by "_": the rewards the total points reach, in order.
+        std::vector<std::pair<long long, std::string>>& rewards = pointRewards_[static_cast<int>(numberOf(member.value, "point_id"))];
+        for (const std::string& entry : split(RowJson::textOf(member.value, "reward_data"), '_')) {
+            const size_t comma = entry.find(',');
+            if (comma != std::string::npos) rewards.emplace_back(number(entry.substr(0, comma)), entry.substr(comma + 1));
+        }
     }
     rapidjson::Document missions = rows("event_mission_master.json");
     for (const auto& member : missions.GetObject()) {
@@ -110,8 +104,8 @@ void EventEndpoints::loadMasters() {
     }
 }
 
-std::string EventEndpoints::table(const std::string& uuid, const std::string& name) {
-    return accounts_.tableJsonFor(uuid, name).value_or("{}");
+std::string EventEndpoints::table(int ownId, const std::string& name) {
+    return accounts_.tableJson(ownId, name).value_or("{}");
 }
 
 bool EventEndpoints::editEventRow(int ownId, int eventId, const std::function<bool(rapidjson::Document&)>& change) {
@@ -130,29 +124,35 @@ bool EventEndpoints::editEventRow(int ownId, int eventId, const std::function<bo
     });
 }
 
-std::optional<std::string> EventEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                  const std::string& uuid, int& code) {
-    if (path != kPlansPath && path != kRegistDataPath && path != kMissionConfPath && path != kPointChangePath) {
-        return std::nullopt;
+void EventEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kPointRewardPath, [this](const ApiRequest& r) {
+        std::call_once(loaded_, [this] { loadMasters(); });
+        const std::optional<long long> id = r.number("id");
+        auto period = id ? periodEvents_.find(static_cast<int>(*id)) : periodEvents_.end();
+        if (period == periodEvents_.end()) return Answer::refused("no such event period");
+        return Answer::result(pointRewards(r.ownId(), period->second));
+    });
+    for (const char* path : {kPlansPath, kRegistDataPath, kMissionConfPath, kPointChangePath}) {
+        routes.changes(path, [this](const ApiRequest& r) {
+            return Answer::orRefused(respond(r), "no such event period, or an exchange the player cannot make");
+        });
     }
+}
+
+std::optional<std::string> EventEndpoints::respond(const ApiRequest& request) {
     std::call_once(loaded_, [this] { loadMasters(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    const std::optional<long long> id = params.HasMember("id") ? wholeNumber(params["id"]) : std::nullopt;
+    const std::string& path = request.path();
+    const rapidjson::Document& params = request.params();
+    const std::optional<long long> id = request.number("id");
     auto period = id ? periodEvents_.find(static_cast<int>(*id)) : periodEvents_.end();
-    if (!account || period == periodEvents_.end()) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    const int ownId = account->ownId;
+    if (period == periodEvents_.end()) return std::nullopt;
+    const int ownId = request.ownId();
     const int eventId = period->second;
-    if (path == kPointChangePath) return pointChange(uuid, ownId, eventId, params, code);
-    if (path == kMissionConfPath) return missions(uuid, ownId, eventId);
+    if (path == kPointChangePath) return pointChange(ownId, eventId, params);
+    if (path == kMissionConfPath) return missions(ownId, eventId);
     if (path == kPlansPath) {
-        const std::optional<long long> flag = params.HasMember("flg") ? wholeNumber(params["flg"]) : std::nullopt;
-        if (!flag || *flag > 1) {
-            code = kCodeBadRequest;
-            return std::nullopt;
-        }
+        const std::optional<long long> flag = request.number("flg");
+        if (!flag || *flag < 0 || *flag > 1) return std::nullopt;
         editEventRow(ownId, eventId, [&](rapidjson::Document& row) {
             setMember(row, "plan", rapidjson::Value(*flag == 1));
             return true;
@@ -161,10 +161,10 @@ std::optional<std::string> EventEndpoints::answer(const std::string& path, const
         // Entering an event makes the player's row of it, once.
         editEventRow(ownId, eventId, [](rapidjson::Document&) { return true; });
     }
-    return "{\"event\":" + table(uuid, "user_event") + ",\"quest\":" + table(uuid, "user_quest") + "}";
+    return "{\"event\":" + table(ownId, "user_event") + ",\"quest\":" + table(ownId, "user_quest") + "}";
 }
 
-std::optional<std::string> EventEndpoints::missions(const std::string& uuid, int ownId, int eventId) {
+std::optional<std::string> EventEndpoints::missions(int ownId, int eventId) {
     std::vector<long long> cleared;
     accounts_.editRows(ownId, "user_event_mission", [&](std::vector<std::string>& rows) {
         for (std::string& rowText : rows) {
@@ -184,7 +184,24 @@ std::optional<std::string> EventEndpoints::missions(const std::string& uuid, int
         if (i) ids += ",";
         ids += "\"" + std::to_string(i) + "\":" + std::to_string(cleared[i]);
     }
-    return "{\"event\":" + table(uuid, "user_event") + ",\"clear_mission_ids\":{" + ids + "}}";
+    return "{\"event\":" + table(ownId, "user_event") + ",\"clear_mission_ids\":{" + ids + "}}";
+}
+
+std::string EventEndpoints::pointRewards(int ownId, int eventId) {
+    auto event = events_.find(eventId);
+    auto rewards = event == events_.end() ? pointRewards_.end() : pointRewards_.find(event->second.pointId);
+    std::vector<std::string> due;
+    editEventRow(ownId, eventId, [&](rapidjson::Document& row) {
+        const long long total = numberOf(row, "total_point");
+        long long index = numberOf(row, "point_reward_index");
+        while (rewards != pointRewards_.end() && index < static_cast<long long>(rewards->second.size()) &&
+               rewards->second[static_cast<size_t>(index)].first <= total) {
+            due.push_back(rewards->second[static_cast<size_t>(index++)].second);
+        }
+        RowJson::setNumber(row, "point_reward_index", index);
+        return !due.empty();
+    });
+    return "{\"event\":" + table(ownId, "user_event") + giver_.members(ownId, giver_.give(ownId, due)) + "}";
 }
 
 bool EventEndpoints::addCount(int ownId, const std::string& name, const char* idColumn, long long id, long long count) {
@@ -202,18 +219,16 @@ bool EventEndpoints::addCount(int ownId, const std::string& name, const char* id
     });
 }
 
-std::optional<std::string> EventEndpoints::pointChange(const std::string& uuid, int ownId, int eventId,
-                                                       const rapidjson::Document& params, int& code) {
+std::optional<std::string> EventEndpoints::pointChange(int ownId, int eventId, const rapidjson::Document& params) {
     auto event = events_.find(eventId);
     auto list = event == events_.end() ? exchanges_.end() : exchanges_.find(event->second.pointId);
-    const std::optional<long long> index = params.HasMember("index") ? wholeNumber(params["index"]) : std::nullopt;
-    if (list == exchanges_.end() || !index || *index >= static_cast<long long>(list->second.size())) {
-        code = kCodeBadRequest;
+    const std::optional<long long> index = RowJson::memberNumber(params, "index");
+    if (list == exchanges_.end() || !index || *index < 0 || *index >= static_cast<long long>(list->second.size())) {
         return std::nullopt;
     }
     const Exchange exchange = list->second[static_cast<size_t>(*index)];
     const bool paid = editEventRow(ownId, eventId, [&](rapidjson::Document& row) {
-        std::map<long long, long long> taken = counts(text(row, "change_item_cnt"));
+        std::map<long long, long long> taken = counts(RowJson::textOf(row, "change_item_cnt"));
         const long long points = numberOf(row, "point");
         if (exchange.limit >= 1 && taken[*index] >= exchange.limit) return false;
         if (points < exchange.cost) return false;
@@ -222,24 +237,16 @@ std::optional<std::string> EventEndpoints::pointChange(const std::string& uuid, 
         setMember(row, "change_item_cnt", rapidjson::Value(countsText(taken).c_str(), row.GetAllocator()));
         return true;
     });
-    if (!paid) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
+    if (!paid) return std::nullopt;
     std::string given;
     if (exchange.kind == kKindGold) {
-        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-            if (rows.empty()) return false;
-            rapidjson::Document row = parsed(rows.front());
-            setMember(row, "game_money", rapidjson::Value(static_cast<int64_t>(numberOf(row, "game_money") + exchange.id)));
-            rows.front() = compact(row);
-            given = ",\"game_money\":" + std::to_string(numberOf(row, "game_money"));
-            return true;
-        });
+        if (std::optional<long long> money = accounts_.adjust(ownId, "user_data", "game_money", exchange.id)) {
+            given = ",\"game_money\":" + std::to_string(*money);
+        }
     } else if (exchange.kind == kKindMaterial && addCount(ownId, "user_material", "material_id", exchange.id, exchange.count)) {
-        given = ",\"material\":" + table(uuid, "user_material");
+        given = ",\"material\":" + table(ownId, "user_material");
     } else if (exchange.kind == kKindItem && addCount(ownId, "user_item", "item_id", exchange.id, exchange.count)) {
-        given = ",\"item\":" + table(uuid, "user_item");
+        given = ",\"item\":" + table(ownId, "user_item");
     }
-    return "{\"event\":" + table(uuid, "user_event") + given + "}";
+    return "{\"event\":" + table(ownId, "user_event") + given + "}";
 }

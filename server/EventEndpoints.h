@@ -10,6 +10,9 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RewardGiver;
+class ApiRequest;
+class RouteTable;
 
 // The limited-time events' endpoints, each with {"id": an event period ("u_id" of
 // event_management_master)}, answered from the account's "user_event" rows (and "user_quest"
@@ -28,19 +31,20 @@ class AccountStore;
 //   "user_item"; other kinds are counted but not kept) and answers {"event"} with the table it
 //   changed ("game_money", "material" or "item"). Anything else is refused (code 91) and changes
 //   nothing.
+// - "/event/point_reward_conf.php" {"id"}: gives the point rewards ("reward_data" of the event's
+//   point table: "total,reward" joined by "_") whose total the row's "total_point" reaches, past
+//   those "point_reward_index" counts as given; answers {"event"} and what they changed.
 class EventEndpoints {
 public:
     static constexpr const char* kPlansPath = "/event/plans_conf.php";
     static constexpr const char* kRegistDataPath = "/event/regist_data.php";
     static constexpr const char* kMissionConfPath = "/event/mission_conf.php";
     static constexpr const char* kPointChangePath = "/event/point_change_conf.php";
+    static constexpr const char* kPointRewardPath = "/event/point_reward_conf.php";
 
-    EventEndpoints(std::string dataDir, AccountStore& accounts);
+    EventEndpoints(std::string dataDir, AccountStore& accounts, RewardGiver& giver);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (`code` set).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Exchange {
@@ -54,21 +58,26 @@ private:
         int pointId = 0;
     };
     void loadMasters();
+    // The result JSON of the request; nothing for a refusal.
+    std::optional<std::string> respond(const ApiRequest& request);
     // The account's table as the game reads it, or "{}".
-    std::string table(const std::string& uuid, const std::string& name);
+    std::string table(int ownId, const std::string& name);
     // Changes the player's row of the event (added when missing); false when `change` declines.
     bool editEventRow(int ownId, int eventId, const std::function<bool(rapidjson::Document&)>& change);
-    std::optional<std::string> pointChange(const std::string& uuid, int ownId, int eventId, const rapidjson::Document& params,
-                                           int& code);
-    std::optional<std::string> missions(const std::string& uuid, int ownId, int eventId);
+    std::optional<std::string> pointChange(int ownId, int eventId, const rapidjson::Document& params);
+    std::optional<std::string> missions(int ownId, int eventId);
+    // Gives the point rewards the row's total reaches beyond those given; the event and what changed.
+    std::string pointRewards(int ownId, int eventId);
     // Adds `count` to the row of `id` in an account table of counted things ("num").
     bool addCount(int ownId, const std::string& name, const char* idColumn, long long id, long long count);
 
     std::string dataDir_;
     AccountStore& accounts_;
+    RewardGiver& giver_;
     std::once_flag loaded_;
     std::map<int, int> periodEvents_;            // u_id -> event_id
     std::map<int, Event> events_;                // event_id -> event
     std::map<int, std::vector<Exchange>> exchanges_;  // point_id -> exchange items
+    std::map<int, std::vector<std::pair<long long, std::string>>> pointRewards_;  // point_id -> (total, reward)
     std::map<int, int> missionEvents_;           // mission_id -> event_id
 };

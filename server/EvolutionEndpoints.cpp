@@ -5,6 +5,9 @@
 #include <set>
 
 #include "AccountStore.h"
+#include "CharacterRules.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
@@ -15,19 +18,9 @@ using RowJson::numberOf;
 using RowJson::parsed;
 using RowJson::setNumber;
 
-// "1:0:3" as numbers (atoi-like pieces, as the game reads them); empty for "".
+// "1:0:3" as numbers; empty for "".
 std::vector<long long> numbers(const rapidjson::Value& row, const char* key) {
-    std::vector<long long> out;
-    if (!row.HasMember(key) || !row[key].IsString()) return out;
-    const std::string text = row[key].GetString();
-    if (text.empty()) return out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(':', start), text.size());
-        out.push_back(std::atoll(text.substr(start, end - start).c_str()));
-        start = end + 1;
-    }
-    return out;
+    return RowJson::numbers(RowJson::textOf(row, key), ':');
 }
 
 long long at(const std::vector<long long>& list, size_t index) { return index < list.size() ? list[index] : 0; }
@@ -42,8 +35,7 @@ std::map<int, long long> byRarity(const rapidjson::Value& table, const char* key
 }
 
 std::optional<long long> param(const rapidjson::Document& params, const char* key) {
-    if (!params.IsObject() || !params.HasMember(key)) return std::nullopt;
-    return RowJson::wholeNumber(params[key]);
+    return RowJson::memberNumber(params, key);
 }
 
 // The party members and invasion teams of an account.
@@ -60,11 +52,11 @@ std::set<long long> committed(AccountStore& accounts, int ownId) {
     return out;
 }
 
-// The row turned into another character, from its first level.
-void becomes(rapidjson::Document& row, long long characterId, long long rootId) {
+// The row turned into another character, from its first level with that character's values.
+void becomes(CharacterRules& characters, rapidjson::Document& row, long long characterId, long long rootId) {
     setNumber(row, "character_id", characterId);
     setNumber(row, "character_root_id", rootId);
-    setNumber(row, "lv", 1);
+    characters.setLevel(row, 1);
     setNumber(row, "exp", 0);
     setNumber(row, "evolution_character_id", 0);
     setNumber(row, "evolution_stage_id", 0);
@@ -72,8 +64,8 @@ void becomes(rapidjson::Document& row, long long characterId, long long rootId) 
 
 }  // namespace
 
-EvolutionEndpoints::EvolutionEndpoints(std::string dataDir, AccountStore& accounts)
-    : dataDir_(std::move(dataDir)), accounts_(accounts) {}
+EvolutionEndpoints::EvolutionEndpoints(std::string dataDir, AccountStore& accounts, CharacterRules& characters)
+    : dataDir_(std::move(dataDir)), accounts_(accounts), characters_(characters) {}
 
 void EvolutionEndpoints::loadMasters() {
     namespace fs = std::filesystem;
@@ -108,29 +100,23 @@ void EvolutionEndpoints::loadMasters() {
     bribeStones_ = byRarity(prices, "bribe_use_item");
 }
 
-std::optional<std::string> EvolutionEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                      const std::string& uuid, int& code) {
-    if (path != kEntryPath && path != kDerivationPath && path != kBribePath && path != kCancelPath &&
-        path != kCompletePath) {
-        return std::nullopt;
-    }
-    std::call_once(loaded_, [this] { loadMasters(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account) {
-        const int ownId = account->ownId;
-        if (path == kEntryPath) result = entry(ownId, params);
-        if (path == kDerivationPath) result = derive(ownId, params);
-        if (path == kBribePath) result = bribe(ownId);
-        if (path == kCompletePath) result = complete(ownId);
-        if (path == kCancelPath && finishRunning(ownId, false, [](const rapidjson::Value&) { return true; })) {
-            result = "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
-                     ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
-                     ",\"party\":" + accounts_.numberedRows(ownId, "user_party") + "}";
-        }
-    }
-    if (!result) code = kCodeBadRequest;
-    return result;
+void EvolutionEndpoints::addRoutes(RouteTable& routes) {
+    auto route = [this](std::function<std::optional<std::string>(int ownId, const rapidjson::Document&)> work) {
+        return [this, work = std::move(work)](const ApiRequest& r) {
+            std::call_once(loaded_, [this] { loadMasters(); });
+            return Answer::orRefused(work(r.ownId(), r.params()), "the account's characters, materials or money do not allow it");
+        };
+    };
+    routes.changes(kEntryPath, route([this](int ownId, const rapidjson::Document& params) { return entry(ownId, params); }));
+    routes.changes(kDerivationPath, route([this](int ownId, const rapidjson::Document& params) { return derive(ownId, params); }));
+    routes.changes(kBribePath, route([this](int ownId, const rapidjson::Document&) { return bribe(ownId); }));
+    routes.changes(kCompletePath, route([this](int ownId, const rapidjson::Document&) { return complete(ownId); }));
+    routes.changes(kCancelPath, route([this](int ownId, const rapidjson::Document&) -> std::optional<std::string> {
+        if (!finishRunning(ownId, false, [](const rapidjson::Value&) { return true; })) return std::nullopt;
+        return "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
+               ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
+               ",\"party\":" + accounts_.numberedRows(ownId, "user_party") + "}";
+    }));
 }
 
 std::optional<EvolutionEndpoints::Spend> EvolutionEndpoints::check(int ownId, const rapidjson::Document& params,
@@ -201,11 +187,7 @@ bool EvolutionEndpoints::spend(int ownId, const Spend& spend) {
         });
         if (!taken) return false;
     }
-    long long money = 0;
-    long long rings = 0;
-    accounts_.editRows(ownId, "user_data",
-                       [&](std::vector<std::string>& rows) { return RowJson::pay(rows, -spend.gold, 0, money, rings); });
-    return true;
+    return accounts_.pay(ownId, -spend.gold, 0).has_value();
 }
 
 std::optional<std::string> EvolutionEndpoints::entry(int ownId, const rapidjson::Document& params) {
@@ -270,7 +252,7 @@ std::optional<std::string> EvolutionEndpoints::derive(int ownId, const rapidjson
             return checked->materialUId != 0 && numberOf(parsed(text), "u_id") == checked->materialUId;
         });
         RowJson::changeRow(rows, "u_id", checked->baseUId,
-                           [&](rapidjson::Document& row) { becomes(row, checked->target, rootId); });
+                           [&](rapidjson::Document& row) { becomes(characters_, row, checked->target, rootId); });
         return true;
     });
     const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
@@ -290,7 +272,7 @@ bool EvolutionEndpoints::finishRunning(int ownId, bool complete,
             if (complete) {
                 const long long target = numberOf(row, "evolution_character_id");
                 auto master = masters_.find(target);
-                becomes(row, target, master == masters_.end() ? target : master->second.rootId);
+                becomes(characters_, row, target, master == masters_.end() ? target : master->second.rootId);
             } else {
                 setNumber(row, "evolution_character_id", 0);
                 setNumber(row, "evolution_stage_id", 0);
@@ -313,17 +295,9 @@ std::optional<std::string> EvolutionEndpoints::bribe(int ownId) {
         break;
     }
     if (cost < 0) return std::nullopt;
-    long long stones = 0;
-    const bool paid = accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document record = parsed(rows.front());
-        stones = numberOf(record, "real_money_point") - cost;
-        if (stones < 0) return false;
-        setNumber(record, "real_money_point", stones);
-        rows.front() = compact(record);
-        return true;
-    });
-    if (!paid || !finishRunning(ownId, true, [](const rapidjson::Value&) { return true; })) return std::nullopt;
+    const std::optional<long long> left = accounts_.adjust(ownId, "user_data", "real_money_point", -cost);
+    const long long stones = left.value_or(0);
+    if (!left || !finishRunning(ownId, true, [](const rapidjson::Value&) { return true; })) return std::nullopt;
     return "{\"quest\":" + accounts_.numberedRows(ownId, "user_quest") +
            ",\"character\":" + accounts_.numberedRows(ownId, "user_character") +
            ",\"item\":" + accounts_.numberedRows(ownId, "user_item") + ",\"point\":" + std::to_string(stones) +

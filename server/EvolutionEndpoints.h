@@ -10,6 +10,9 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class CharacterRules;
+class ApiRequest;
+class RouteTable;
 
 // The evolution's endpoints, answered from the requesting account's rows (routes, stages and
 // prices as the character master, the stage master and the rule table "/character/evolution"
@@ -43,12 +46,9 @@ public:
     static constexpr int kCodeBadRequest = 91;
     static constexpr long long kEvolutionPartyId = 12;
 
-    EvolutionEndpoints(std::string dataDir, AccountStore& accounts);
+    EvolutionEndpoints(std::string dataDir, AccountStore& accounts, CharacterRules& characters);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     // One kind of route of a character, entry n for route n.
@@ -85,6 +85,7 @@ private:
 
     std::string dataDir_;
     AccountStore& accounts_;
+    CharacterRules& characters_;
     std::once_flag loaded_;
     std::map<long long, Master> masters_;
     std::map<long long, std::vector<long long>> stageQuests_;

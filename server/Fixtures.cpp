@@ -57,6 +57,23 @@ void fill(rapidjson::Value& v, const rapidjson::Value& params, rapidjson::Docume
 
 Fixtures::Fixtures(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
+const std::vector<std::string>& Fixtures::replyPaths() {
+    static const std::vector<std::string> paths = {
+        // the service's own notices
+        "/mainte/get_mainte_last_date.php", "/home/get_banner_ini.php", "/home/get_apps_ini.php",
+        // what is on offer, the same for everyone
+        "/gacha/get_gacha_character_list.php", "/shop/stone/get_purchase_config.php",
+        // other players: supporters, ghosts, rankings, recommended parties, matching rooms, a
+        // friend's piece
+        "/quest/get_support.php", "/tutorial/get_battle_supporter.php", "/quest/get_ghost_data.php",
+        "/quest/del_ghost_message_data.php", "/match/get_ranking_data.php", "/build/info_init.php", "/match/friend_matching.php",
+        "/match/world_matching.php", "/match/world_matching_cancel.php", "/versus/rooms.php", "/versus/join.php",
+        "/versus/battle.php", "/item_data/equipment/get_equipment.php",
+        // the device's push token, before any account
+        "/minigame/reg_push_id.php"};
+    return paths;
+}
+
 bool Fixtures::validEndpoint(const std::string& path) {
     const std::string ending = ".php";
     if (path.size() <= ending.size() + 1 || path[0] != '/' ||

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The endpoints' answers: one JSON file per endpoint path under the data folder
 // ("/minigame/reg_push_id.php" -> "minigame/reg_push_id.json"), holding the result object.
@@ -11,6 +12,9 @@ class Fixtures {
 public:
     explicit Fixtures(std::string dataDir);
 
+    // The endpoints whose replies hold nothing of the player and are answered from their files as
+    // they stand (with request templating); every other endpoint answers from the account.
+    static const std::vector<std::string>& replyPaths();
     // Whether the path is an endpoint name this server accepts (letters, digits, "_", "-", "/"
     // and the ".php" ending; no ".." or empty component).
     static bool validEndpoint(const std::string& path);

@@ -9,6 +9,8 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
@@ -18,12 +20,8 @@ constexpr const char* kTable = "user_friend";
 
 using RowJson::compact;
 using RowJson::now;
-using RowJson::wholeNumber;
 
-std::optional<long long> member(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return std::nullopt;
-    return wholeNumber(object[key]);
-}
+std::optional<long long> member(const rapidjson::Value& object, const char* key) { return RowJson::memberNumber(object, key); }
 
 long long memberOr(const rapidjson::Value& object, const char* key, long long fallback) {
     return member(object, key).value_or(fallback);
@@ -52,13 +50,7 @@ struct Rows : RowJson::Rows {
     }
 };
 
-void set(rapidjson::Document& row, const char* key, rapidjson::Value value) {
-    if (row.HasMember(key)) {
-        row[key] = value;
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), value, row.GetAllocator());
-    }
-}
+void set(rapidjson::Document& row, const char* key, rapidjson::Value value) { RowJson::setMember(row, key, std::move(value)); }
 
 }  // namespace
 
@@ -87,22 +79,26 @@ std::string FriendEndpoints::playerMap(long long ownId, const rapidjson::Value* 
     return compact(map);
 }
 
-std::string FriendEndpoints::friendTable(const std::string& uuid) {
-    return accounts_.tableJsonFor(uuid, kTable).value_or("{}");
+std::string FriendEndpoints::friendTable(int ownId) { return accounts_.tableJson(ownId, kTable).value_or("{}"); }
+
+void FriendEndpoints::addRoutes(RouteTable& routes) {
+    for (const char* path : {kFriendsPath, kPendingPath, kFindPath}) {
+        routes.reads(path, [this](const ApiRequest& r) { return Answer::result(respond(r)); });
+    }
+    for (const char* path :
+         {kApplyPath, kAcceptPath, kCancelPath, kRejectAllPath, kFavoritePath, kFavoriteCancelPath}) {
+        routes.changes(path, [this](const ApiRequest& r) { return Answer::result(respond(r)); });
+    }
 }
 
-std::optional<std::string> FriendEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                   const std::string& uuid) {
+std::string FriendEndpoints::respond(const ApiRequest& request) {
+    const std::string& path = request.path();
+    const rapidjson::Document& params = request.params();
     const bool lists = path == kFriendsPath || path == kPendingPath;
-    const bool changes = path == kApplyPath || path == kAcceptPath || path == kCancelPath || path == kRejectAllPath ||
-                         path == kFavoritePath || path == kFavoriteCancelPath;
-    if (!lists && !changes && path != kFindPath) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) return std::nullopt;
-    const std::string tableOwner = account->uuid;
+    const int ownId = request.ownId();
 
     if (lists) {
-        Rows rows(accounts_.rows(account->ownId, kTable));
+        Rows rows(accounts_.rows(ownId, kTable));
         std::string list;
         for (const auto& row : rows.list) {
             const bool wanted = path == kFriendsPath ? isFriendRow(row) : isPendingRow(row);
@@ -118,28 +114,28 @@ std::optional<std::string> FriendEndpoints::answer(const std::string& path, cons
         // The search screen sends the typed text, the after-battle layer the player's id.
         const char* key = params.HasMember("find_id") ? "find_id" : "find_own_id";
         const std::optional<long long> id = member(params, key);
-        if (!id || *id == account->ownId || !player(*id)) return std::string("{\"friend\":[]}");
-        Rows rows(accounts_.rows(account->ownId, kTable));
+        if (!id || *id == ownId || !player(*id)) return std::string("{\"friend\":[]}");
+        Rows rows(accounts_.rows(ownId, kTable));
         return "{\"friend\":" + playerMap(*id, rows.of(*id)) + "}";
     }
 
     const std::optional<long long> other = member(params, "friend_own_id");
     int made = 0;
     const int friendMax = [&] {
-        Rows status(accounts_.rows(account->ownId, "user_status"));
+        Rows status(accounts_.rows(ownId, "user_status"));
         return status.list.empty() ? 0 : static_cast<int>(memberOr(status.list.front(), "friend_max", 0));
     }();
-    accounts_.editRows(account->ownId, kTable, [&](std::vector<std::string>& texts) {
+    accounts_.editRows(ownId, kTable, [&](std::vector<std::string>& texts) {
         Rows rows(texts);
         rapidjson::Document* row = other ? rows.of(*other) : nullptr;
         if (path == kApplyPath) {
-            if (!other || *other == account->ownId || !player(*other) || row || rows.friends() >= friendMax) return false;
+            if (!other || *other == ownId || !player(*other) || row || rows.friends() >= friendMax) return false;
             rapidjson::Document& added = rows.list.emplace_back();
             added.SetObject();
             for (const char* key : {"own_id", "friend_own_id", "accept_flg", "apply_kind", "lv", "exp", "is_lock"}) {
                 added.AddMember(rapidjson::StringRef(key), rapidjson::Value(0), added.GetAllocator());
             }
-            added["own_id"] = account->ownId;
+            added["own_id"] = ownId;
             added["friend_own_id"] = static_cast<int64_t>(*other);
             added["lv"] = 1;
             set(added, "regist_date", rapidjson::Value(now().c_str(), added.GetAllocator()));
@@ -168,7 +164,7 @@ std::optional<std::string> FriendEndpoints::answer(const std::string& path, cons
         texts = rows.texts();
         return true;
     });
-    std::string result = "{\"user_friend\":" + friendTable(tableOwner);
+    std::string result = "{\"user_friend\":" + friendTable(ownId);
     if (path == kApplyPath) result += ",\"apply_flg\":" + std::to_string(made);
     if (path == kAcceptPath) result += std::string(",\"apply_flg\":") + (made ? "true" : "false");
     return result + "}";

@@ -7,6 +7,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The friend endpoints, answered from the requesting account's "user_friend" rows: the friend
 // list, the pending entries and the search read them; requests, approvals, rejections and
@@ -30,16 +32,15 @@ public:
 
     FriendEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON of a friend endpoint for the account of the uuid; nothing for other paths.
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid);
+    void addRoutes(RouteTable& routes);
 
 private:
+    std::string respond(const ApiRequest& request);
     // The profile of a player the fixture knows, as a player map without the relation's values;
     // null for anyone else.
     const rapidjson::Value* player(long long ownId);
     std::string playerMap(long long ownId, const rapidjson::Value* row);
-    std::string friendTable(const std::string& uuid);
+    std::string friendTable(int ownId);
 
     std::string dataDir_;
     AccountStore& accounts_;

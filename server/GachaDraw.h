@@ -1,39 +1,36 @@
 #pragma once
 
-#include <mutex>
-#include <optional>
-#include <random>
-#include <string>
+#include <map>
+#include <vector>
 
 #include <rapidjson/document.h>
 
-class AccountStore;
-class Fixtures;
-class TableFixtures;
+class ServerRandom;
 
-// A summon's draw ("/gacha/conf.php" {"id", "cnt", "value"}) on the player's account: the cost
-// paid in the summon's currency (stones for categories 1, 2 and 5, friend points for 3, nothing
-// for 4; one ticket a draw when "value" names the ticket's item), then "cnt" characters drawn
-// from the summon's line-up (the "/gacha/get_gacha_character_list.php" fixture of the summon) by
-// the master's "rarity_rate" weights of rarity 1 to 4 and the line-up's "priority" within a
-// rarity, added to the account at their first level, and the summon's "user_gacha" row counting
-// the draw with its characters as "last_character_list". The reply carries the account's
-// characters, items, summon rows and balances. An account that cannot pay, an unknown or closed summon or
-// a count outside the summon's "exe_cnt" is refused and changes nothing.
+// How the local server draws a summon's character (the real server's rule is not known; this
+// one is plain and kept here alone): first a rarity, by the summon's rates taken as weights (one
+// per rarity, rarity 1 first; a rarity without characters in the line-up drops out), then a
+// character of that rarity, by its line-up weight ("priority").
 class GachaDraw {
 public:
-    static constexpr const char* kPath = "/gacha/conf.php";
-    static constexpr const char* kLineUpPath = "/gacha/get_gacha_character_list.php";
+    // `lineUp` is a line-up reply's map of entries {"character_id", "rarity", "priority"}.
+    GachaDraw(const std::vector<long long>& rarityRates, const rapidjson::Value& lineUp);
 
-    GachaDraw(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures);
-
-    // The result JSON; nothing when refused (`code` says why).
-    std::optional<std::string> answer(const rapidjson::Document& params, const std::string& uuid, int& code);
+    // Whether nothing can be drawn (no character, or no weight).
+    bool empty() const { return total_ <= 0; }
+    // A character id; 0 when nothing can be drawn.
+    long long draw(ServerRandom& random) const;
+    // The rarity of a character of the line-up; 0 for another.
+    int rarityOf(long long characterId) const;
 
 private:
-    AccountStore& accounts_;
-    const TableFixtures& tables_;
-    const Fixtures& fixtures_;
-    std::mutex mutex_;  // the server answers on several threads; one draw at a time
-    std::mt19937 random_{std::random_device{}()};
+    struct Pool {
+        long long weight = 0;  // the rarity's rate
+        long long total = 0;   // the sum of its characters' weights
+        std::vector<std::pair<long long, long long>> characters;  // id, weight
+    };
+
+    std::map<int, Pool> pools_;
+    std::map<long long, int> rarities_;
+    long long total_ = 0;
 };

@@ -1,40 +1,19 @@
 #include "GameMoney.h"
 
-#include <rapidjson/document.h>
+#include <string>
 
-int GameMoney::startingMoney(const std::string& uuid) const {
-    std::optional<std::string> table = userData_(uuid);
-    if (!table) return 0;
-    rapidjson::Document doc;
-    doc.Parse(table->c_str());
-    if (doc.HasParseError() || !doc.IsObject()) return 0;
-    // The table is keyed by row; its one record carries the money.
-    for (const auto& row : doc.GetObject()) {
-        if (row.value.IsObject() && row.value.HasMember("game_money") && row.value["game_money"].IsInt()) {
-            return row.value["game_money"].GetInt();
-        }
-    }
-    return 0;
+#include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
+
+void GameMoney::addRoutes(RouteTable& routes) {
+    routes.changes(kUsePath, [this](const ApiRequest& r) { return use(r); });
 }
 
-std::optional<std::string> GameMoney::use(const std::string& paramsJson) {
-    rapidjson::Document params;
-    params.Parse(paramsJson.c_str());
-    if (params.HasParseError() || !params.IsObject() || !params.HasMember("game_money") ||
-        !params["game_money"].IsInt() || params["game_money"].GetInt() <= 0) {
-        return std::nullopt;
-    }
-    const int amount = params["game_money"].GetInt();
-    const std::string uuid = params.HasMember("uuid") && params["uuid"].IsString() ? params["uuid"].GetString() : "";
-    std::lock_guard lock(mutex_);
-    auto [account, added] = money_.try_emplace(uuid, 0);
-    if (added) account->second = startingMoney(uuid);
-    if (account->second < amount) return std::nullopt;
-    account->second -= amount;
-    return "{\"game_money\":" + std::to_string(account->second) + "}";
-}
-
-void GameMoney::reset() {
-    std::lock_guard lock(mutex_);
-    money_.clear();
+Answer GameMoney::use(const ApiRequest& request) {
+    const std::optional<long long> amount = request.number("game_money");
+    if (!amount || *amount <= 0) return Answer::refused("\"game_money\" is no positive whole number");
+    const std::optional<long long> left = accounts_.adjust(request.ownId(), "user_data", "game_money", -*amount);
+    if (!left) return Answer::refused("more than the account holds");
+    return Answer::result("{\"game_money\":" + std::to_string(*left) + "}");
 }

@@ -1,6 +1,13 @@
 #include "GameServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +18,8 @@
 #include <rapidjson/writer.h>
 
 #include "FormBody.h"
+#include "RowJson.h"
+#include "ServerClock.h"
 
 namespace fs = std::filesystem;
 
@@ -44,20 +53,21 @@ GameServer::GameServer(Options options)
       fixtures_(options_.dataDir),
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
-      money_([this](const std::string& uuid) { return accounts_.tableJsonFor(uuid, "user_data"); }),
-      actRecover_([this](const std::string& uuid, const std::string& table) { return accounts_.tableJsonFor(uuid, table); },
-                  options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
+      characterRules_(options_.dataDir),
+      giver_(options_.dataDir, accounts_, characterRules_),
+      actPoints_(accounts_),
+      money_(accounts_),
+      actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       friends_(options_.dataDir, accounts_),
       tutorials_(accounts_, fixtures_),
       loginBonus_(accounts_),
-      questResults_(accounts_, tables_, fixtures_),
-      gachaDraws_(accounts_, tables_, fixtures_),
+      questResults_(accounts_, tables_, fixtures_, actPoints_),
       characters_(options_.dataDir, accounts_),
       stoneShop_(options_.dataDir, accounts_, fixtures_),
       questFlow_(accounts_, tables_),
       parties_(accounts_),
-      events_(options_.dataDir, accounts_),
-      rewards_(accounts_),
+      events_(options_.dataDir, accounts_, giver_),
+      rewards_(accounts_, giver_),
       shops_(options_.dataDir, accounts_, fixtures_),
       equipment_(options_.dataDir, accounts_),
       blackSmith_(options_.dataDir, accounts_),
@@ -65,14 +75,24 @@ GameServer::GameServer(Options options)
       avatars_(options_.dataDir, accounts_),
       mainCharacter_(options_.dataDir, accounts_),
       equipmentWork_(options_.dataDir, accounts_),
-      evolution_(options_.dataDir, accounts_),
+      evolution_(options_.dataDir, accounts_, characterRules_),
       menus_(options_.dataDir, accounts_, crypto_),
-      arena_(accounts_, tables_),
+      arena_(accounts_, tables_, giver_),
       land_(accounts_, tables_),
       testPlay_(accounts_),
+      gacha_(options_.dataDir, accounts_, fixtures_, characterRules_, random_),
+      synthesis_(options_.dataDir, accounts_, characterRules_),
+      settings_(accounts_),
+      invasions_(options_.dataDir, accounts_),
+      home_(accounts_, fixtures_),
+      takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
-      http_(std::make_unique<httplib::Server>()) {}
+      http_(std::make_unique<httplib::Server>()) {
+    // A reply goes out as its head and then its body: with Nagle's algorithm the body waits for
+    // the client's delayed acknowledgement of the head, some 40 ms a reply.
+    http_->set_tcp_nodelay(true);
+}
 
 GameServer::~GameServer() = default;
 
@@ -82,6 +102,22 @@ bool GameServer::setup(std::string& error) {
         return false;
     }
     if (!accounts_.open(options_.accountStorePath, error)) return false;
+    if (!ServerClock::shared().setToday(options_.today)) {
+        error = "\"" + options_.today + "\" is no day (YYYY-MM-DD)";
+        return false;
+    }
+    if (options_.seed) random_.seed(*options_.seed);
+    addRoutes();
+    if (!routes_.duplicates().empty()) {
+        error = "the path " + routes_.duplicates().front() + " has two routes";
+        return false;
+    }
+    // Only a port nobody listens on: with the library's default reuse of ports, a second server
+    // would share the port and split the requests between two stores.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     auto& s = *http_;
     s.Get("/__control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     s.Post("/__control/script", [this](const httplib::Request& req, httplib::Response& res) {
@@ -110,10 +146,26 @@ bool GameServer::setup(std::string& error) {
                 res.set_content(error, "text/plain");
                 return;
             }
-            money_.reset();
-            actRecover_.reset();
+            ServerClock::shared().setToday(options_.today);
         }
         res.set_content("ok", "text/plain");
+    });
+    // The body is the clock's day ("YYYY-MM-DD"), or nothing for the machine's date.
+    s.Post("/__control/today", [](const httplib::Request& req, httplib::Response& res) {
+        const bool set = ServerClock::shared().setToday(req.body);
+        res.status = set ? 200 : 400;
+        res.set_content(set ? "ok" : "no day", "text/plain");
+    });
+    // The body is the draws' seed, a whole number.
+    s.Post("/__control/seed", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::optional<long long> seed = RowJson::wholeNumber(req.body);
+        if (seed) random_.seed(static_cast<uint64_t>(*seed));
+        res.status = seed ? 200 : 400;
+        res.set_content(seed ? "ok" : "no seed", "text/plain");
+    });
+    // How many replies wait for a delay or a gate now.
+    s.Get("/__control/held", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::to_string(script_.waiting()), "text/plain");
     });
     s.Get("/__control/requests", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(log_.json(), "application/json");
@@ -132,9 +184,22 @@ bool GameServer::setup(std::string& error) {
     return true;
 }
 
-int GameServer::bind(int port) {
-    if (port == 0) return http_->bind_to_any_port("127.0.0.1");
-    return http_->bind_to_port("127.0.0.1", port) ? port : -1;
+int GameServer::bind(int port, std::string& error) {
+    const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound > 0) return bound;
+    // Tell a port in use from other failures by trying it once more ourselves.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool inUse = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+                       errno == EADDRINUSE;
+    if (probe >= 0) ::close(probe);
+    error = inUse ? "port " + std::to_string(port) + " is in use" : "cannot listen on 127.0.0.1:" + std::to_string(port);
+    return -1;
 }
 
 void GameServer::run() { http_->listen_after_bind(); }
@@ -199,105 +264,84 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
         for (const auto& p : req.params) entry.query += (entry.query.empty() ? "" : "&") + p.first + "=" + p.second;
     }
     entry.data = form["data"];
-    entry.digestOk = digestMatches(form["digest"], entry.data);
+    const std::string digest = form["digest"];
+    entry.digestOk = digestMatches(digest, entry.data);
 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
-    auto answer = [&](int code, const std::string& result, bool badSignature) {
+    const bool badSignature = scripted && scripted->badSignature;
+    auto answer = [&](int code, const std::string& result) {
         res.status = 200;
         res.set_content(envelope(code, result, badSignature), "application/json");
         entry.code = code;
         entry.httpStatus = 200;
         log_.add(entry);
     };
-    bool badSignature = scripted && scripted->badSignature;
+    auto refuse = [&](int code, const std::string& reason) {
+        std::fprintf(stderr, "game_server: %s refused (code %d): %s\n", req.path.c_str(), code, reason.c_str());
+        answer(code, "{}");
+    };
 
-    if (!entry.digestOk) return answer(kCodeBadDigest, "{\"error\":\"digest\"}", badSignature);
-    rapidjson::Document params;
-    params.Parse(entry.data.c_str());
-    if (params.HasParseError() || !params.IsObject()) return answer(kCodeBadRequest, "{\"error\":\"data\"}", badSignature);
+    if (!entry.digestOk) return refuse(kCodeBadDigest, "the digest does not check");
+    ApiRequest request(req.path, std::move(form), scripted ? &*scripted : nullptr);
+    if (!request.wellFormed()) return refuse(kCodeBadRequest, "\"data\" is no JSON object");
     for (const char* key : kCommonKeys) {
-        if (!params.HasMember(key)) return answer(kCodeBadRequest, "{\"error\":\"common parameters\"}", badSignature);
+        if (!request.has(key)) return refuse(kCodeBadRequest, std::string("the common parameter \"") + key + "\" is missing");
     }
-
     if (scripted && scripted->code && *scripted->code != kCodeSuccess) {
         // Code 6 carries the maintenance message as its result text.
-        return answer(*scripted->code, *scripted->code == 6 ? scripted->message : std::string("{}"), badSignature);
+        return answer(*scripted->code, *scripted->code == 6 ? scripted->message : std::string("{}"));
     }
-    if (StoneShopEndpoints::isBillingPath(req.path)) {
-        // The billing bridge hands these replies on as they stand, without the game's envelope.
+    if (scripted && scripted->result) return answer(kCodeSuccess, Fixtures::applyTemplate(*scripted->result, entry.data));
+
+    const RouteTable::Route* route = routes_.find(req.path);
+    if (!route) return refuse(Answer::kCodeRefused, "no account logic answers this path here");
+    const Answer answered = run(*route, request, digest);
+    if (!answered.ok()) return refuse(answered.code(), answered.reason());
+    if (answered.isPlain()) {
         res.status = 200;
-        res.set_content(stoneShop_.billing(req.path, params["uuid"].IsString() ? params["uuid"].GetString() : "",
-                                           form["receipt"]),
-                        "application/json");
+        res.set_content(answered.json(), "application/json");
         entry.code = kCodeSuccess;
         entry.httpStatus = 200;
         log_.add(entry);
         return;
     }
-    std::optional<std::string> result;
-    const std::string tableKind = TableFixtures::batchKind(req.path);
-    const std::string uuid = params["uuid"].IsString() ? params["uuid"].GetString() : "";
-    auto userTable = [this, &uuid](const std::string& name) -> std::optional<std::string> {
-        if (!TableFixtures::safeTableName(name)) return std::nullopt;
-        return accounts_.tableJsonFor(uuid, name);
-    };
-    int refusal = 0;
-    if (scripted && scripted->result) {
-        result = Fixtures::applyTemplate(*scripted->result, entry.data);
-    } else if (!tableKind.empty()) {
-        TableFixtures::Lookup fixture = [this, &tableKind](const std::string& name) {
-            return tables_.tableJson(tableKind, name);
-        };
-        result = tables_.batch(entry.data, tableKind == "user" ? TableFixtures::Lookup(userTable) : fixture,
-                               scripted ? scripted->badTables : std::vector<std::string>(),
-                               scripted ? scripted->omitTables : std::vector<std::string>(),
-                               scripted ? scripted->brokenTables : std::vector<std::string>());
-    } else if (TableFixtures::isSingleUserTable(req.path)) {
-        if (params.HasMember("name") && params["name"].IsString()) result = userTable(params["name"].GetString());
-    } else if (auto answered = accountResult(req.path, params, refusal)) {
-        result = std::move(answered);
-    } else if (refusal) {
-        return answer(refusal, "{}", badSignature);
-    } else if (req.path == ConversationScripts::kPath) {
-        result = conversations_.answer(params, refusal);
-        if (!result) return answer(refusal, "{}", badSignature);
-    } else if (req.path == GameMoney::kUsePath) {
-        result = money_.use(entry.data);
-        if (!result) return answer(kCodeBadRequest, "{\"error\":\"game_money\"}", badSignature);
-    } else if (req.path == ActRecover::kPath) {
-        result = actRecover_.recover(entry.data);
-        if (!result) return answer(kCodeBadRequest, "{\"error\":\"act_recover\"}", badSignature);
-    } else if (req.path == GachaDraw::kPath) {
-        result = gachaDraws_.answer(params, uuid, refusal);
-        if (!result) return answer(refusal, "{}", badSignature);
-    } else if (QuestResult::isResultPath(req.path)) {
-        result = questResults_.answer(req.path, params, uuid, entry.data);
-    } else {
-        result = fixtures_.result(req.path, entry.data);
-    }
-    // The account holds the battle it entered until the result, the skipped battle's too.
-    if (result && req.path == QuestResult::kEntryPath) {
-        result = questResults_.enter(uuid, *result);
-        if (!result) return answer(kCodeBadRequest, "{\"error\":\"actpt\"}", badSignature);
-    }
-    if (!result || result->empty()) {
-        res.status = 404;
-        res.set_content("no such endpoint", "text/plain");
-        entry.httpStatus = 404;
-        log_.add(entry);
-        return;
-    }
-    answer(kCodeSuccess, *result, badSignature);
+    answer(kCodeSuccess, answered.json());
 }
 
-std::optional<std::string> GameServer::accountResult(const std::string& path, const rapidjson::Document& params,
-                                                     int& code) {
-    auto text = [&](const char* key) {
-        return params.HasMember(key) && params[key].IsString() ? std::string(params[key].GetString()) : std::string();
-    };
+Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request, const std::string& digest) {
+    AccountStore::Transaction transaction(accounts_);
+    if (!transaction.ok()) return Answer::refused("the account store cannot begin a change");
+    if (route.caller == RouteTable::Caller::Account) {
+        // The one place a request's account is found. A uuid the store does not hold is answered
+        // by the default account, as tools and table loads before a registration expect.
+        const std::string sent = request.sentUuid();
+        const std::optional<AccountStore::Account> account = accounts_.accountFor(sent);
+        if (!account) return Answer::refused("no account answers the uuid");
+        request.setAccount(*account, !sent.empty() && account->uuid == sent);
+    }
+    // A change is known by what the game sends with it: the digest's cipher text is new for each
+    // request the game makes and the same when it sends that request again.
+    const bool change = route.kind == RouteTable::Kind::Change;
+    const std::string key = change ? ServerCrypto::md5Hex(request.path() + "\n" + digest) : std::string();
+    if (change) {
+        if (std::optional<AccountStore::RememberedReply> again = accounts_.rememberedReply(request.ownId(), key)) {
+            std::fprintf(stderr, "game_server: %s sent again: its first reply, nothing changed\n", request.path().c_str());
+            return again->plain ? Answer::plain(again->result) : Answer::result(again->result);
+        }
+    }
+    Answer answer = route.handler(request);
+    if (!answer.ok()) return answer;
+    if (change && !accounts_.rememberReply(request.ownId(), key, {request.path(), answer.isPlain(), answer.json()})) {
+        return Answer::refused("the account store cannot keep the reply");
+    }
+    if (!transaction.commit()) return Answer::refused("the account store did not keep the change");
+    return answer;
+}
+
+void GameServer::addRoutes() {
     auto reply = [](const std::vector<std::pair<std::string, std::string>>& strings, int ownId) {
         rapidjson::StringBuffer buf;
         rapidjson::Writer<rapidjson::StringBuffer> w(buf);
@@ -313,65 +357,86 @@ std::optional<std::string> GameServer::accountResult(const std::string& path, co
         w.EndObject();
         return std::string(buf.GetString(), buf.GetSize());
     };
-    if (path == kRegistPath) {
-        // No uuid: a new device, which gets a new account. A uuid the store does not know is
-        // refused rather than given someone's account or a fresh one in its place.
-        const std::string uuid = text("uuid");
+    // No uuid: a new device, which gets a new account. A uuid the store does not know is refused
+    // rather than given someone's account or a fresh one in its place.
+    routes_.deviceChanges(kRegistPath, [this, reply](const ApiRequest& r) {
+        const std::string uuid = r.sentUuid();
         std::optional<AccountStore::Account> account = uuid.empty() ? accounts_.create() : accounts_.find(uuid);
-        if (!account) {
-            code = kCodeUnknownAccount;
-            return std::nullopt;
-        }
-        return reply({{"uuid", account->uuid}}, account->ownId);
+        if (!account) return Answer::refused(kCodeUnknownAccount, "the store holds no account of the uuid");
+        return Answer::result(reply({{"uuid", account->uuid}}, account->ownId));
+    });
+
+    // The tables: master and rule tables are the game's, the same for everyone; user tables are
+    // the account's.
+    auto batch = [this](const ApiRequest& r, const TableFixtures::Lookup& lookup) {
+        const ReplyScript::Reply* scripted = r.scripted();
+        return tables_.batch(r.data(), lookup, scripted ? scripted->badTables : std::vector<std::string>(),
+                             scripted ? scripted->omitTables : std::vector<std::string>(),
+                             scripted ? scripted->brokenTables : std::vector<std::string>());
+    };
+    for (const char* kind : {"master", "ini"}) {
+        routes_.deviceReads(kind == std::string("master") ? "/master/get_master_data_v2.php" : "/ini/get_ini_data_v2.php",
+                            [this, batch, kind = std::string(kind)](const ApiRequest& r) {
+                                return Answer::result(batch(r, [this, &kind](const std::string& name) {
+                                    return tables_.tableJson(kind, name);
+                                }));
+                            });
     }
-    if (path == kTakeoverPath) {
-        std::optional<AccountStore::Account> account = accounts_.takeover(text("id"), text("pass"));
-        if (!account) return reply({{"state", "failure"}}, 0);
-        return reply({{"state", "success"}, {"uuid", account->uuid}}, account->ownId);
+    auto userTable = [this](int ownId, const std::string& name) -> std::optional<std::string> {
+        if (!TableFixtures::safeTableName(name)) return std::nullopt;
+        return accounts_.tableJson(ownId, name);
+    };
+    routes_.reads("/user/get_user_data_v2.php", [batch, userTable](const ApiRequest& r) {
+        return Answer::result(batch(r, [&](const std::string& name) { return userTable(r.ownId(), name); }));
+    });
+    routes_.reads("/user/get_user_data.php", [userTable](const ApiRequest& r) {
+        std::optional<std::string> table = r.has("name") ? userTable(r.ownId(), r.text("name")) : std::nullopt;
+        return Answer::orRefused(std::move(table), "the account has no such table");
+    });
+
+    // Replies that hold nothing of the player: the maintenance date, the home's banners and apps,
+    // offers and line-ups, other players (supporters, ghosts, rankings, rooms, a friend's piece)
+    // and the device's push token.
+    for (const std::string& path : Fixtures::replyPaths()) {
+        routes_.deviceReads(path, [this](const ApiRequest& r) {
+            return Answer::orRefused(fixtures_.result(r.path(), r.data()), "the reply's file is missing");
+        });
     }
-    if (std::optional<std::string> tutorial = tutorials_.answer(path, params, text("uuid"), code)) return tutorial;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> bonus = loginBonus_.answer(path, params, text("uuid"), code)) return bonus;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> character = characters_.answer(path, params, text("uuid"), code)) return character;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> shop = stoneShop_.answer(path, text("uuid"), code)) return shop;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> quest = questFlow_.answer(path, params, text("uuid"), code)) return quest;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> party = parties_.answer(path, params, text("uuid"), code)) return party;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> event = events_.answer(path, params, text("uuid"), code)) return event;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> reward = rewards_.answer(path, params, text("uuid"), code)) return reward;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> shop = shops_.answer(path, params, text("uuid"), code)) return shop;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> piece = equipment_.answer(path, params, text("uuid"), code)) return piece;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> craft = blackSmith_.answer(path, params, text("uuid"), code)) return craft;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> stock = room_.answer(path, params, text("uuid"), code)) return stock;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> avatar = avatars_.answer(path, params, text("uuid"), code)) return avatar;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> hero = mainCharacter_.answer(path, params, text("uuid"), code)) return hero;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> work = equipmentWork_.answer(path, params, text("uuid"), code)) return work;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> evolution = evolution_.answer(path, params, text("uuid"), code)) return evolution;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> menu = menus_.answer(path, params, text("uuid"), code)) return menu;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> arena = arena_.answer(path, params, text("uuid"), code)) return arena;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> land = land_.answer(path, params, text("uuid"), code)) return land;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> testPlay = testPlay_.answer(path, text("uuid"), code)) return testPlay;
-    if (code) return std::nullopt;
-    if (std::optional<std::string> degree = degrees_.answer(path, params, text("uuid"), code)) return degree;
-    if (code) return std::nullopt;
-    return friends_.answer(path, params, text("uuid"));
+    routes_.deviceReads("/user/update_check.php", [this](const ApiRequest&) { return Answer::result(tables_.updateTimes()); });
+
+    tutorials_.addRoutes(routes_);
+    loginBonus_.addRoutes(routes_);
+    questResults_.addRoutes(routes_);
+    characters_.addRoutes(routes_);
+    stoneShop_.addRoutes(routes_);
+    questFlow_.addRoutes(routes_);
+    parties_.addRoutes(routes_);
+    events_.addRoutes(routes_);
+    rewards_.addRoutes(routes_);
+    shops_.addRoutes(routes_);
+    equipment_.addRoutes(routes_);
+    blackSmith_.addRoutes(routes_);
+    room_.addRoutes(routes_);
+    avatars_.addRoutes(routes_);
+    mainCharacter_.addRoutes(routes_);
+    equipmentWork_.addRoutes(routes_);
+    evolution_.addRoutes(routes_);
+    menus_.addRoutes(routes_);
+    arena_.addRoutes(routes_);
+    land_.addRoutes(routes_);
+    testPlay_.addRoutes(routes_);
+    degrees_.addRoutes(routes_);
+    friends_.addRoutes(routes_);
+    conversations_.addRoutes(routes_);
+    money_.addRoutes(routes_);
+    actPoints_.addRoutes(routes_);
+    gacha_.addRoutes(routes_);
+    synthesis_.addRoutes(routes_);
+    settings_.addRoutes(routes_);
+    invasions_.addRoutes(routes_);
+    home_.addRoutes(routes_);
+    takeover_.addRoutes(routes_);
+    actRecover_.addRoutes(routes_);
 }
 
 void GameServer::handleManifest(const httplib::Request& req, httplib::Response& res) {

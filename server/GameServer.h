@@ -7,6 +7,18 @@
 #include <rapidjson/fwd.h>
 
 #include "AccountStore.h"
+#include "TakeoverEndpoints.h"
+#include "SynthesisEndpoints.h"
+#include "SettingEndpoints.h"
+#include "ServerRandom.h"
+#include "RewardGiver.h"
+#include "InvasionEndpoints.h"
+#include "HomeEndpoints.h"
+#include "GachaEndpoints.h"
+#include "CharacterRules.h"
+#include "ActPoints.h"
+#include "Answer.h"
+#include "ApiRequest.h"
 #include "ActRecover.h"
 #include "BlackSmithEndpoints.h"
 #include "ArenaEndpoints.h"
@@ -27,7 +39,6 @@
 #include "MenuEndpoints.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
-#include "GachaDraw.h"
 #include "QuestResult.h"
 #include "ReplyScript.h"
 #include "RewardEndpoints.h"
@@ -35,6 +46,7 @@
 #include "MainCharacterEndpoints.h"
 #include "RoomEndpoints.h"
 #include "RequestLog.h"
+#include "RouteTable.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
 #include "TableFixtures.h"
@@ -48,7 +60,9 @@ struct Response;
 
 // The local game server: the game API's signed form posts, the resource manifest and files, and
 // the control routes through which tests script replies and read what arrived. Listens on
-// loopback only.
+// loopback only. Every API path is a route of its route table, registered by the endpoint class
+// that answers it; a request runs in one transaction of the account store, its account resolved
+// once, and its reply goes after the commit. A path without a route is refused (code 90).
 class GameServer {
 public:
     struct Options {
@@ -56,6 +70,9 @@ public:
         std::string privateKeyPath;
         std::string accountStorePath;  // the SQLite file of the players' data
         std::string conversationScriptDir;  // the packed conversation scripts (<no>.txt)
+        std::string today;                  // "YYYY-MM-DD": the clock's day; "" for the machine's
+        std::optional<uint64_t> seed;       // the draws' seed; none: the machine's random device
+        std::string mailFile;               // where the letters the server would send go
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -66,15 +83,15 @@ public:
     static constexpr int kCodeUnknownAccount = 92;
 
     static constexpr const char* kRegistPath = "/user/regist_conf.php";
-    static constexpr const char* kTakeoverPath = "/take_over/conf.php";
 
     explicit GameServer(Options options);
     ~GameServer();
 
     // False when the private key cannot be read or the account store cannot be opened.
     bool setup(std::string& error);
-    // Binds 127.0.0.1 on the port (0: any free one); the bound port, or -1.
-    int bind(int port);
+    // Binds 127.0.0.1 on the port (0: any free one); the bound port, or -1 with the reason in
+    // `error` ("port 8765 is in use" when another process listens there).
+    int bind(int port, std::string& error);
     // Serves until stop().
     void run();
     void stop();
@@ -85,10 +102,12 @@ private:
     void handleFile(const httplib::Request& req, httplib::Response& res);
     // Applies a scripted transport fault; true when it answered.
     bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
-    // The answers of the endpoints that read or change accounts: a result JSON, or a refusal's
-    // code in `code`; nothing for other paths.
-    std::optional<std::string> accountResult(const std::string& path, const rapidjson::Document& params, int& code);
-    std::string envelope(int code, const std::string& result, bool badSignature) const;
+    // Registers the server's own routes (registration, takeover, the table batches and the replies
+    // that hold no player data) and every endpoint class's.
+    void addRoutes();
+    // Runs a route in one transaction: resolves the account, answers a repeated change with its
+    // kept reply, commits before the reply goes.
+    Answer run(const RouteTable::Route& route, ApiRequest& request, const std::string& digest);    std::string envelope(int code, const std::string& result, bool badSignature) const;
     bool digestMatches(const std::string& digest, const std::string& data) const;
 
     Options options_;
@@ -96,15 +115,19 @@ private:
     ReplyScript script_;
     RequestLog log_;
     Fixtures fixtures_;
+    RouteTable routes_;
     TableFixtures tables_;
     AccountStore accounts_;
+    CharacterRules characterRules_;
+    ServerRandom random_;
+    RewardGiver giver_;
+    ActPoints actPoints_;
     GameMoney money_;
     ActRecover actRecover_;
     FriendEndpoints friends_;
     TutorialEndpoints tutorials_;
     LoginBonusEndpoints loginBonus_;
     QuestResult questResults_;
-    GachaDraw gachaDraws_;
     CharacterEndpoints characters_;
     StoneShopEndpoints stoneShop_;
     QuestFlowEndpoints questFlow_;
@@ -123,6 +146,12 @@ private:
     ArenaEndpoints arena_;
     LandEndpoints land_;
     TestPlayEndpoints testPlay_;
+    GachaEndpoints gacha_;
+    SynthesisEndpoints synthesis_;
+    SettingEndpoints settings_;
+    InvasionEndpoints invasions_;
+    HomeEndpoints home_;
+    TakeoverEndpoints takeover_;
     DegreeEndpoints degrees_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;

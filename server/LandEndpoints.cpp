@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 #include "TableFixtures.h"
 
@@ -13,7 +15,6 @@ using RowJson::numberOf;
 using RowJson::parsed;
 using RowJson::setNumber;
 
-constexpr int kCodeBadRequest = 91;
 constexpr long long kCastle = 1;
 
 const char* tableName(long long buildId) {
@@ -56,41 +57,26 @@ std::optional<LandEndpoints::Level> LandEndpoints::levelOf(long long buildId, lo
     return Level{column(row, 0), column(row, 1)};
 }
 
-std::optional<std::string> LandEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                 const std::string& uuid, int& code) {
-    if (path != kInvestmentPath) return std::nullopt;
-    const std::optional<long long> id =
-        params.IsObject() && params.HasMember("id") ? RowJson::wholeNumber(params["id"]) : std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!id || !tableName(*id) || !account) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    const int ownId = account->ownId;
+void LandEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kInvestmentPath, [this](const ApiRequest& r) {
+        return Answer::orRefused(invest(r), "no such facility, not built, at its last level, or too little money");
+    });
+}
+
+std::optional<std::string> LandEndpoints::invest(const ApiRequest& request) {
+    const std::optional<long long> id = request.number("id");
+    if (!id || !tableName(*id)) return std::nullopt;
+    const int ownId = request.ownId();
     long long level = 0;
     for (const std::string& text : accounts_.rows(ownId, kTable)) {
         rapidjson::Document row = parsed(text);
         if (numberOf(row, "build_id") == *id) level = numberOf(row, "lv");
     }
     const std::optional<Level> next = level > 0 ? levelOf(*id, level + 1) : std::nullopt;
-    if (!next) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    long long money = 0;
-    const bool paid = accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = parsed(rows.front());
-        money = numberOf(row, "game_money") - next->cost;
-        if (money < 0) return false;
-        setNumber(row, "game_money", money);
-        rows.front() = compact(row);
-        return true;
-    });
-    if (!paid) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
+    if (!next) return std::nullopt;
+    const std::optional<long long> left = accounts_.adjust(ownId, "user_data", "game_money", -next->cost);
+    if (!left) return std::nullopt;
+    const long long money = *left;
     const long long opened = *id == kCastle ? next->value : 0;
     accounts_.editRows(ownId, kTable, [&](std::vector<std::string>& rows) {
         bool built = false;

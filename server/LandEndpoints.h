@@ -6,6 +6,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 class TableFixtures;
 
 // The land's investment, answered from the requesting account's rows:
@@ -24,12 +26,10 @@ public:
 
     LandEndpoints(AccountStore& accounts, const TableFixtures& tables);
 
-    // The result JSON for the account of the uuid; nothing for other paths or for a refusal
-    // (`code` set).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
+    std::optional<std::string> invest(const ApiRequest& request);
     // One level of a facility's table: the money to reach it and the value it gives.
     struct Level {
         long long cost = 0;

@@ -7,20 +7,18 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "PresentBox.h"
+#include "ServerClock.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 
 namespace {
 
+using RowJson::boolOf;
 using RowJson::compact;
 using RowJson::intOf;
 using RowJson::set;
-
-constexpr int kCodeBadRequest = 91;
-
-bool boolOf(const rapidjson::Value& object, const char* key, bool fallback) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsBool()) return fallback;
-    return object[key].GetBool();
-}
 
 void copy(rapidjson::Document& doc, rapidjson::Value& to, const rapidjson::Value& from, const char* key) {
     if (from.HasMember(key)) set(doc, to, key, rapidjson::Value(from[key], doc.GetAllocator()));
@@ -47,55 +45,81 @@ void monthFields(rapidjson::Document& doc, rapidjson::Value& out, const rapidjso
 
 LoginBonusEndpoints::LoginBonusEndpoints(AccountStore& accounts) : accounts_(accounts) {}
 
-std::optional<std::string> LoginBonusEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                       const std::string& uuid, int& code) {
-    const bool perform = path == kPerformPath;
-    const bool setting = path == kGetSettingPath;
-    const bool make = path == kSalariedPath;
-    if (!perform && !setting && !make) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::vector<std::string> rows = account ? accounts_.rows(account->ownId, kTable) : std::vector<std::string>();
-    rapidjson::Document record;
-    if (!rows.empty()) record.Parse(rows.front().c_str());
-    if (rows.empty() || record.HasParseError() || !record.IsObject()) {
-        if (make) code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    if (perform) return this->perform(account->ownId, record);
-    if (make) {
-        if (!params.HasMember("is_single") || !params["is_single"].IsBool()) {
-            code = kCodeBadRequest;
-            return std::nullopt;
-        }
-        return salaried(account->ownId, record, params["is_single"].GetBool(), code);
-    }
-    rapidjson::Document reply;
-    reply.SetObject();
-    monthFields(reply, reply, record);
-    for (const char* key : {"day", "not_day", "salaried_item_id", "salaried_item_consume", "salaried_stone_consume"}) {
-        set(reply, reply, key, rapidjson::Value(intOf(record, key)));
-    }
-    const int specialDay = intOf(record, "special_day");
-    set(reply, reply, "special_receivable", rapidjson::Value(specialDay > intOf(record, "day")));
-    return compact(reply);
+void LoginBonusEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kPerformPath, [this](const ApiRequest& r) { return perform(r.ownId()); });
+    routes.reads(kGetSettingPath, [this](const ApiRequest& r) { return setting(r.ownId()); });
+    routes.changes(kSalariedPath, [this](const ApiRequest& r) { return salaried(r.ownId(), r.flag("is_single")); });
 }
 
-std::optional<std::string> LoginBonusEndpoints::perform(int ownId, rapidjson::Document& record) {
+std::optional<rapidjson::Document> LoginBonusEndpoints::record(int ownId) {
+    std::vector<std::string> rows = accounts_.rows(ownId, kTable);
+    if (rows.empty()) return std::nullopt;
+    rapidjson::Document record;
+    record.Parse(rows.front().c_str());
+    if (record.HasParseError() || !record.IsObject()) return std::nullopt;
+    return record;
+}
+
+Answer LoginBonusEndpoints::setting(int ownId) {
+    std::optional<rapidjson::Document> record = this->record(ownId);
+    if (!record) return Answer::refused("the account has no login bonus");
+    rapidjson::Document reply;
+    reply.SetObject();
+    monthFields(reply, reply, *record);
+    for (const char* key : {"day", "not_day", "salaried_item_id", "salaried_item_consume", "salaried_stone_consume"}) {
+        set(reply, reply, key, rapidjson::Value(intOf(*record, key)));
+    }
+    const int specialDay = intOf(*record, "special_day");
+    set(reply, reply, "special_receivable", rapidjson::Value(specialDay > intOf(*record, "day")));
+    return Answer::result(compact(reply));
+}
+
+Answer LoginBonusEndpoints::perform(int ownId) {
+    std::optional<rapidjson::Document> found = this->record(ownId);
+    if (!found) return Answer::result("{}");
+    rapidjson::Document& record = *found;
     rapidjson::Document reply;
     reply.SetObject();
     const bool runnable = boolOf(record, "runnable", true);
     set(reply, reply, "runnable", rapidjson::Value(runnable));
-    if (!boolOf(record, "due", false)) return compact(reply);
+    // The game day by the server's clock decides. A record the fixtures seeded carries no date
+    // yet: its "due" says whether the day it was seeded still has its bonus waiting.
+    const std::string today = ServerClock::shared().gameDay();
+    const std::string last = RowJson::textOf(record, "last_date");
+    const long long days = last.empty() ? (boolOf(record, "due", false) ? 1 : 0)
+                                        : ServerClock::daysBetween(last, today).value_or(1);
+    if (record.HasMember("due")) record.RemoveMember("due");
+    if (days <= 0) {
+        if (last.empty()) {
+            RowJson::setText(record, "last_date", today);
+            store(ownId, record);
+        }
+        return Answer::result(compact(reply));
+    }
+    if (!last.empty() && last.substr(0, 7) != today.substr(0, 7)) {
+        // A new month: a new sheet from its first day.
+        set(record, record, "day", rapidjson::Value(0));
+        set(record, record, "not_day", rapidjson::Value(0));
+        set(record, record, "salaried_days", rapidjson::Value(rapidjson::kArrayType));
+    } else if (!last.empty()) {
+        // The days missed since the last bonus may be made up, as many as the sheet has room for.
+        const int missed = static_cast<int>(std::min<long long>(days - 1, 31));
+        const int room = std::max(0, ServerClock::daysInMonth(today) - intOf(record, "day") - 1);
+        set(record, record, "not_day", rapidjson::Value(std::min(room, intOf(record, "not_day") + missed)));
+    }
+    RowJson::setText(record, "last_date", today);
     // The waiting sheets are shown once.
     for (const char* key : {"newbie", "campaign"}) {
         if (!record.HasMember(key)) continue;
         copy(reply, reply, record, key);
         record.RemoveMember(key);
     }
-    set(record, record, "due", rapidjson::Value(false));
     if (runnable) {
         const int day = intOf(record, "day") + 1;
         set(record, record, "day", rapidjson::Value(day));
+        // The day's reward waits in the present box.
+        const rapidjson::Value today = rewardOf(record, record, day);
+        if (today.IsString()) PresentBox::addReward(accounts_, ownId, today.GetString(), kPresentComment);
         rapidjson::Value month(rapidjson::kObjectType);
         set(reply, month, "day", rapidjson::Value(day));
         set(reply, month, "today_reward", rewardOf(reply, record, day));
@@ -105,17 +129,25 @@ std::optional<std::string> LoginBonusEndpoints::perform(int ownId, rapidjson::Do
         monthFields(reply, month, record);
         set(reply, reply, "month", std::move(month));
     }
+    store(ownId, record);
+    return Answer::result(compact(reply));
+}
+
+void LoginBonusEndpoints::store(int ownId, const rapidjson::Document& record) {
     const std::string stored = compact(record);
     accounts_.editRows(ownId, kTable, [&stored](std::vector<std::string>& rows) {
         if (rows.empty()) return false;
         rows.front() = stored;
         return true;
     });
-    return compact(reply);
 }
 
-std::optional<std::string> LoginBonusEndpoints::salaried(int ownId, rapidjson::Document& record, bool single,
-                                                         int& code) {
+Answer LoginBonusEndpoints::salaried(int ownId, std::optional<bool> isSingle) {
+    std::optional<rapidjson::Document> found = this->record(ownId);
+    if (!found) return Answer::refused("the account has no login bonus");
+    if (!isSingle) return Answer::refused("\"is_single\" is no bool");
+    rapidjson::Document& record = *found;
+    const bool single = *isSingle;
     const int notDay = intOf(record, "not_day");
     const int itemId = intOf(record, "salaried_item_id");
     const int itemConsume = intOf(record, "salaried_item_consume");
@@ -142,23 +174,14 @@ std::optional<std::string> LoginBonusEndpoints::salaried(int ownId, rapidjson::D
         });
     }
     if (!usedItem && want > 0 && stoneConsume > 0) {
-        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-            if (rows.empty()) return false;
-            rapidjson::Document row;
-            row.Parse(rows.front().c_str());
-            if (row.HasParseError() || !row.IsObject()) return false;
-            const int stones = intOf(row, "real_money_point");
-            filled = std::min(want, stones / stoneConsume);
-            if (filled < 1) return false;
-            set(row, row, "real_money_point", rapidjson::Value(stones - filled * stoneConsume));
-            rows.front() = compact(row);
-            return true;
-        });
+        const long long stones = accounts_.balance(ownId, "user_data", "real_money_point").value_or(0);
+        const int payable = static_cast<int>(std::min<long long>(want, stones / stoneConsume));
+        if (payable >= 1 &&
+            accounts_.adjust(ownId, "user_data", "real_money_point", -static_cast<long long>(payable) * stoneConsume)) {
+            filled = payable;
+        }
     }
-    if (filled < 1) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
+    if (filled < 1) return Answer::refused("no missed day to fill, or nothing to pay with");
     const int day = intOf(record, "day");
     rapidjson::Document reply;
     reply.SetObject();
@@ -173,17 +196,12 @@ std::optional<std::string> LoginBonusEndpoints::salaried(int ownId, rapidjson::D
     }
     set(record, record, "day", rapidjson::Value(day + filled));
     set(record, record, "not_day", rapidjson::Value(notDay - filled));
-    const std::string stored = compact(record);
-    accounts_.editRows(ownId, kTable, [&stored](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rows.front() = stored;
-        return true;
-    });
+    store(ownId, record);
     set(reply, reply, "day", rapidjson::Value(day + filled));
     set(reply, reply, "not_day", rapidjson::Value(notDay - filled));
     set(reply, reply, "today_rewards", std::move(rewards));
     set(reply, reply, "is_used_item", rapidjson::Value(usedItem));
     set(reply, reply, "is_special_receivable", rapidjson::Value(specialDay > day && specialDay <= day + filled));
     copy(reply, reply, record, "special_reward");
-    return compact(reply);
+    return Answer::result(compact(reply));
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
@@ -10,7 +12,6 @@ namespace {
 
 using namespace RowJson;
 
-constexpr int kCodeBadRequest = 91;
 // The statuses a forget puts back: those of a new player.
 constexpr long long kBaseStatus = 1;
 constexpr const char* kStatuses[3] = {"magic", "chant", "inte"};
@@ -74,23 +75,21 @@ long long MainCharacterEndpoints::wornInte(int ownId) {
     return inte;
 }
 
-std::optional<std::string> MainCharacterEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                          const std::string& uuid, int& code) {
-    if (path != kStatusConfPath && path != kStatusResetConfPath && path != kEsotericSetConfPath &&
-        path != kEsotericNewFlgConfPath) {
-        return std::nullopt;
-    }
-    std::call_once(loaded_, [this] { loadTables(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account) {
-        if (path == kStatusConfPath) result = statusConf(account->ownId, params);
-        if (path == kStatusResetConfPath) result = statusResetConf(account->ownId);
-        if (path == kEsotericSetConfPath) result = esotericSetConf(account->ownId, params);
-        if (path == kEsotericNewFlgConfPath) result = esotericNewFlgConf(account->ownId);
-    }
-    if (!result) code = kCodeBadRequest;
-    return result;
+void MainCharacterEndpoints::addRoutes(RouteTable& routes) {
+    auto route = [this](std::function<std::optional<std::string>(const ApiRequest&)> work, const char* reason) {
+        return [this, work = std::move(work), reason](const ApiRequest& r) {
+            std::call_once(loaded_, [this] { loadTables(); });
+            return Answer::orRefused(work(r), reason);
+        };
+    };
+    routes.changes(kStatusConfPath, route([this](const ApiRequest& r) { return statusConf(r.ownId(), r.params()); },
+                                          "an amount is negative, unpriced or more than the points left"));
+    routes.changes(kStatusResetConfPath, route([this](const ApiRequest& r) { return statusResetConf(r.ownId()); },
+                                               "nothing spent, or neither a ticket nor the stones"));
+    routes.changes(kEsotericSetConfPath, route([this](const ApiRequest& r) { return esotericSetConf(r.ownId(), r.params()); },
+                                               "the skill is not the account's or beyond its intelligence"));
+    routes.changes(kEsotericNewFlgConfPath, route([this](const ApiRequest& r) { return esotericNewFlgConf(r.ownId()); },
+                                                  "the account has no esoteric skills"));
 }
 
 std::optional<std::string> MainCharacterEndpoints::statusConf(int ownId, const rapidjson::Document& params) {
@@ -173,7 +172,7 @@ std::optional<std::string> MainCharacterEndpoints::statusResetConf(int ownId) {
 
 std::optional<std::string> MainCharacterEndpoints::esotericSetConf(int ownId, const rapidjson::Document& params) {
     if (!params.IsObject() || !params.HasMember("id")) return std::nullopt;
-    const std::optional<long long> id = wholeNumber(params["id"]);
+    const std::optional<long long> id = memberNumber(params, "id");
     auto cost = id ? esotericCosts_.find(*id) : esotericCosts_.end();
     if (cost == esotericCosts_.end()) return std::nullopt;
     bool owned = false;

@@ -9,6 +9,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The main character's endpoints, answered from the requesting account's rows:
 // - "/user/status_conf.php" {"magic", "chant", "inte"}: raises the three statuses of
@@ -35,10 +37,7 @@ public:
 
     MainCharacterEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct PointRow {

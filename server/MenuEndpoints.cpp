@@ -10,6 +10,8 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 #include "ServerCrypto.h"
@@ -22,10 +24,7 @@ using RowJson::numberOf;
 constexpr size_t kNonceLength = 12;
 constexpr size_t kTagLength = 16;
 
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return {};
-    return std::string(object[key].GetString(), object[key].GetStringLength());
-}
+using RowJson::textOf;
 
 size_t letterCount(const std::string& text) {
     size_t letters = 0;
@@ -116,27 +115,16 @@ std::string serialResult(int result, bool enable) {
 MenuEndpoints::MenuEndpoints(std::string dataDir, AccountStore& accounts, const ServerCrypto& crypto)
     : dataDir_(std::move(dataDir)), accounts_(accounts), crypto_(crypto) {}
 
-std::optional<std::string> MenuEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                 const std::string& uuid, int& code) {
-    static const char* const kPaths[] = {kSetWordPath, kIsRegisteredPath, kRegisterPath,
-                                         kSerialListPath, kSerialInputPath, kStoneNumPath};
-    if (std::none_of(std::begin(kPaths), std::end(kPaths), [&](const char* p) { return path == p; })) {
-        return std::nullopt;
-    }
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) {
-        code = 91;
-        return std::nullopt;
-    }
-    const int ownId = account->ownId;
-    if (path == kSetWordPath) return setWord(ownId, params);
-    if (path == kIsRegisteredPath) {
-        return std::string("{\"registered\":") + (accounts_.rows(ownId, kAddressTable).empty() ? "false" : "true") + "}";
-    }
-    if (path == kRegisterPath) return registerAddress(account->uuid, ownId, params);
-    if (path == kSerialListPath) return serialList(ownId);
-    if (path == kSerialInputPath) return serialInput(account->uuid, ownId, params);
-    return stoneNum(ownId);
+void MenuEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kSetWordPath, [this](const ApiRequest& r) { return Answer::result(setWord(r.ownId(), r.params())); });
+    routes.reads(kIsRegisteredPath, [this](const ApiRequest& r) {
+        return Answer::result(std::string("{\"registered\":") +
+                              (accounts_.rows(r.ownId(), kAddressTable).empty() ? "false" : "true") + "}");
+    });
+    routes.changes(kRegisterPath, [this](const ApiRequest& r) { return Answer::result(registerAddress(r.ownId(), r.params())); });
+    routes.reads(kSerialListPath, [this](const ApiRequest& r) { return Answer::result(serialList(r.ownId())); });
+    routes.changes(kSerialInputPath, [this](const ApiRequest& r) { return Answer::result(serialInput(r.ownId(), r.params())); });
+    routes.reads(kStoneNumPath, [this](const ApiRequest& r) { return Answer::result(stoneNum(r.ownId())); });
 }
 
 std::string MenuEndpoints::setWord(int ownId, const rapidjson::Document& params) {
@@ -165,7 +153,7 @@ std::optional<std::string> MenuEndpoints::decryptAddress(const std::string& key,
     return address;
 }
 
-std::string MenuEndpoints::registerAddress(const std::string& uuid, int ownId, const rapidjson::Document& params) {
+std::string MenuEndpoints::registerAddress(int ownId, const rapidjson::Document& params) {
     std::optional<std::string> address = decryptAddress(textOf(params, "key"), textOf(params, "addr"));
     if (!address) return "{\"success\":false}";
     rapidjson::Document row;
@@ -180,7 +168,7 @@ std::string MenuEndpoints::registerAddress(const std::string& uuid, int ownId, c
         rows.assign(1, text);
         return true;
     });
-    const bool stored = replaced || accounts_.addRow(uuid, kAddressTable, 1, text);
+    const bool stored = replaced || accounts_.addRow(ownId, kAddressTable, 1, text);
     return stored ? "{\"success\":true}" : "{\"success\":false}";
 }
 
@@ -228,7 +216,7 @@ std::string MenuEndpoints::serialList(int ownId) {
     return std::string(buf.GetString(), buf.GetSize());
 }
 
-std::string MenuEndpoints::serialInput(const std::string& uuid, int ownId, const rapidjson::Document& params) {
+std::string MenuEndpoints::serialInput(int ownId, const rapidjson::Document& params) {
     const long long id = numberOf(params, "serial_id");
     const rapidjson::Value* entry = id > 0 ? campaign(id) : nullptr;
     if (!entry || redeemed(ownId, id)) return serialResult(3, false);
@@ -265,7 +253,7 @@ std::string MenuEndpoints::serialInput(const std::string& uuid, int ownId, const
                            rows.push_back(presentText);
                            return true;
                        }) ||
-                       accounts_.addRow(uuid, "user_present", 1, presentText);
+                       accounts_.addRow(ownId, "user_present", 1, presentText);
     if (!added) return serialResult(3, true);
     rapidjson::Document mark;
     mark.SetObject();
@@ -277,7 +265,7 @@ std::string MenuEndpoints::serialInput(const std::string& uuid, int ownId, const
                             rows.push_back(markText);
                             return true;
                         }) ||
-                        accounts_.addRow(uuid, kSerialTable, 1, markText);
+                        accounts_.addRow(ownId, kSerialTable, 1, markText);
     return serialResult(1, !marked);
 }
 

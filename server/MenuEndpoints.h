@@ -7,6 +7,8 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 class ServerCrypto;
 
 // The home menu's endpoints, answered from the requesting account's rows:
@@ -46,19 +48,16 @@ public:
 
     MenuEndpoints(std::string dataDir, AccountStore& accounts, const ServerCrypto& crypto);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
     // The address the two fields carry; nothing when either does not decrypt or it is no address.
     std::optional<std::string> decryptAddress(const std::string& key, const std::string& addr) const;
 
 private:
     std::string setWord(int ownId, const rapidjson::Document& params);
-    std::string registerAddress(const std::string& uuid, int ownId, const rapidjson::Document& params);
+    std::string registerAddress(int ownId, const rapidjson::Document& params);
     std::string serialList(int ownId);
-    std::string serialInput(const std::string& uuid, int ownId, const rapidjson::Document& params);
+    std::string serialInput(int ownId, const rapidjson::Document& params);
     std::string stoneNum(int ownId);
     const rapidjson::Value* campaign(long long serialId);
     bool redeemed(int ownId, long long serialId);

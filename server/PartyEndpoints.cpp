@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 
 namespace {
@@ -15,40 +17,22 @@ constexpr long long kNormalPartyMin = 1;
 constexpr long long kNormalPartyMax = 10;
 
 using RowJson::compact;
+using RowJson::numberOf;
+using RowJson::setNumber;
 using RowJson::wholeNumber;
 
 std::optional<long long> numberParam(const rapidjson::Document& params, const char* key) {
-    if (!params.HasMember(key)) return std::nullopt;
-    return wholeNumber(params[key]);
-}
-
-long long numberOf(const rapidjson::Value& row, const char* key) {
-    if (!row.IsObject() || !row.HasMember(key)) return 0;
-    return wholeNumber(row[key]).value_or(0);
-}
-
-void setNumber(rapidjson::Document& row, const std::string& key, long long value) {
-    if (row.HasMember(key.c_str())) {
-        row[key.c_str()].SetInt64(value);
-        return;
-    }
-    row.AddMember(rapidjson::Value(key.c_str(), row.GetAllocator()), rapidjson::Value(static_cast<int64_t>(value)),
-                  row.GetAllocator());
+    return RowJson::memberNumber(params, key);
 }
 
 // "1,0,3,0,0" as numbers, exactly `count` of them, each 0 or more; nothing otherwise.
 std::optional<std::vector<long long>> numberList(const rapidjson::Document& params, const char* key, size_t count) {
     if (!params.HasMember(key) || !params[key].IsString()) return std::nullopt;
-    const std::string text = params[key].GetString();
     std::vector<long long> numbers;
-    size_t start = 0;
-    while (start <= text.size() && numbers.size() <= count) {
-        const size_t end = std::min(text.find(',', start), text.size());
-        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
-        std::optional<long long> number = wholeNumber(piece);
-        if (!number) return std::nullopt;
+    for (const std::string& piece : RowJson::split(params[key].GetString(), ',')) {
+        std::optional<long long> number = RowJson::wholeNumber(piece);
+        if (!number || *number < 0) return std::nullopt;
         numbers.push_back(*number);
-        start = end + 1;
     }
     if (numbers.size() != count) return std::nullopt;
     return numbers;
@@ -58,17 +42,20 @@ std::optional<std::vector<long long>> numberList(const rapidjson::Document& para
 
 PartyEndpoints::PartyEndpoints(AccountStore& accounts) : accounts_(accounts) {}
 
-std::optional<std::string> PartyEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                  const std::string& uuid, int& code) {
-    if (path != kPartyConfPath && path != kPartyIdPath && path != kGuestConfPath) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    if (path == kPartyConfPath) return partyConf(account->ownId, params, code);
-    if (path == kPartyIdPath) return partyId(account->ownId, params, code);
-    return guestConf(account->ownId, params, code);
+void PartyEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kPartyConfPath, [this](const ApiRequest& r) {
+        int code = 0;
+        return Answer::from(partyConf(r.ownId(), r.params(), code), code,
+                            "the party, a member or the lists are not the account's or not well formed");
+    });
+    routes.changes(kPartyIdPath, [this](const ApiRequest& r) {
+        int code = 0;
+        return Answer::from(partyId(r.ownId(), r.params(), code), code, "\"party_id\" is not 1 to 10");
+    });
+    routes.changes(kGuestConfPath, [this](const ApiRequest& r) {
+        int code = 0;
+        return Answer::from(guestConf(r.ownId(), r.params(), code), code, "a support character is not the account's");
+    });
 }
 
 bool PartyEndpoints::owns(int ownId, long long uId) {
@@ -94,9 +81,9 @@ std::optional<std::string> PartyEndpoints::partyConf(int ownId, const rapidjson:
         RowJson::Rows parties(rows);
         for (rapidjson::Document& row : parties.list) {
             if (numberOf(row, "party_id") != *partyId) continue;
-            for (size_t i = 0; i < kMemberSlots; ++i) setNumber(row, "id" + std::to_string(i + 1), (*members)[i]);
+            for (size_t i = 0; i < kMemberSlots; ++i) setNumber(row, ("id" + std::to_string(i + 1)).c_str(), (*members)[i]);
             for (size_t i = 0; i < kThemaSkillSlots; ++i) {
-                setNumber(row, "thema_skill_id" + std::to_string(i + 1), (*skills)[i]);
+                setNumber(row, ("thema_skill_id" + std::to_string(i + 1)).c_str(), (*skills)[i]);
             }
             rows = parties.texts();
             return true;
@@ -145,7 +132,7 @@ std::optional<std::string> PartyEndpoints::guestConf(int ownId, const rapidjson:
         rapidjson::Document row;
         row.Parse(rows.front().c_str());
         if (row.HasParseError() || !row.IsObject()) return false;
-        for (int i = 0; i < 3; ++i) setNumber(row, "guest_u_id" + std::to_string(i + 1), guests[i]);
+        for (int i = 0; i < 3; ++i) setNumber(row, ("guest_u_id" + std::to_string(i + 1)).c_str(), guests[i]);
         rows.front() = status = compact(row);
         return true;
     });

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RouteTable;
 
 // The party editor's and the support setting's endpoints, answered from and applied to the
 // requesting account's rows:
@@ -27,10 +28,7 @@ public:
 
     explicit PartyEndpoints(AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     std::optional<std::string> partyConf(int ownId, const rapidjson::Document& params, int& code);

@@ -9,27 +9,16 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 #include "TableFixtures.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
-
 using RowJson::compact;
-using RowJson::wholeNumber;
-
-long long numberOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    return wholeNumber(object[key]).value_or(0);
-}
-
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
-    return object[key].GetString();
-}
-
-
+using RowJson::numberOf;
+using RowJson::textOf;
 
 // A master table's rows keyed by a field.
 std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables, const std::string& name,
@@ -38,22 +27,19 @@ std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables,
 }
 
 // The first number of a ":" list; 0 when there is none.
-long long firstOf(const std::string& list) { return std::strtoll(list.c_str(), nullptr, 10); }
+long long firstOf(const std::string& list) {
+    const std::vector<long long> numbers = RowJson::numbers(list, ':');
+    return numbers.empty() ? 0 : numbers.front();
+}
 
 }  // namespace
 
 QuestFlowEndpoints::QuestFlowEndpoints(AccountStore& accounts, const TableFixtures& tables)
     : accounts_(accounts), tables_(tables) {}
 
-std::optional<std::string> QuestFlowEndpoints::answer(const std::string& path, const rapidjson::Document&,
-                                                      const std::string& uuid, int& code) {
-    if (path != kCharacterQuestInsertPath) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    return insertCharacterQuests(account->ownId);
+void QuestFlowEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kCharacterQuestInsertPath,
+                   [this](const ApiRequest& r) { return Answer::result(insertCharacterQuests(r.ownId())); });
 }
 
 std::string QuestFlowEndpoints::insertCharacterQuests(int ownId) {

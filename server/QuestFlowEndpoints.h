@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RouteTable;
 class TableFixtures;
 
 // The quest map's endpoints that change the requesting account's rows:
@@ -20,10 +21,7 @@ public:
 
     QuestFlowEndpoints(AccountStore& accounts, const TableFixtures& tables);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     std::string insertCharacterQuests(int ownId);

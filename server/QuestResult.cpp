@@ -1,5 +1,6 @@
 #include "QuestResult.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -12,10 +13,13 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
-#include "ActionPoints.h"
+#include "ActPoints.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "TableFixtures.h"
 #include "RowJson.h"
+#include "ServerClock.h"
 
 namespace {
 
@@ -29,53 +33,18 @@ constexpr int kKindItem = 8;
 // The area campaign that halves the action points of its quests.
 constexpr long long kCampaignCostHalf = 37;
 
-// A whole number sent as a number or as decimal text; 0 for anything else.
-long long numberOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    const rapidjson::Value& v = object[key];
-    if (v.IsInt64()) return v.GetInt64();
-    if (v.IsNumber()) return static_cast<long long>(v.GetDouble());
-    if (v.IsString()) return std::strtoll(v.GetString(), nullptr, 10);
-    return 0;
-}
+using RowJson::numberOf;
+using RowJson::numbers;
+using RowJson::split;
+using RowJson::textOf;
 
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return {};
-    return object[key].GetString();
-}
+using RowJson::setNumber;
+using RowJson::setText;
 
-void set(rapidjson::Document& row, const char* key, long long value) {
-    rapidjson::Value number(static_cast<int64_t>(value));
-    if (row.HasMember(key)) {
-        row[key] = number;
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), number, row.GetAllocator());
-    }
-}
-
-void setText(rapidjson::Document& row, const char* key, const std::string& value) {
-    rapidjson::Value text(value.c_str(), row.GetAllocator());
-    if (row.HasMember(key)) {
-        row[key] = text;
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), text, row.GetAllocator());
-    }
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, separator)) parts.push_back(part);
-    return parts;
-}
-
-std::vector<long long> numbers(const std::string& text, char separator) {
-    std::vector<long long> out;
-    for (const std::string& part : split(text, separator)) {
-        if (!part.empty()) out.push_back(std::strtoll(part.c_str(), nullptr, 10));
-    }
-    return out;
+// The first number of a "," list ("3520,..." of the experience table).
+long long firstOf(const std::string& list) {
+    const std::vector<long long> values = numbers(list, ',');
+    return values.empty() ? 0 : values.front();
 }
 
 // One table's rows, with the finders the result needs.
@@ -120,21 +89,40 @@ void addStock(Rows& rows, const char* key, const std::map<long long, long long>&
         rapidjson::Document* row = rows.find(key, id);
         if (!row) {
             row = &rows.add();
-            set(*row, "own_id", ownId);
-            set(*row, key, id);
+            setNumber(*row, "own_id", ownId);
+            setNumber(*row, key, id);
         }
-        set(*row, "num", numberOf(*row, "num") + count);
+        setNumber(*row, "num", numberOf(*row, "num") + count);
         setText(*row, "last_insert_date", now());
     }
 }
 
 }  // namespace
 
-QuestResult::QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures)
-    : accounts_(accounts), tables_(tables), fixtures_(fixtures) {}
+QuestResult::QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures,
+                         ActPoints& actPoints)
+    : accounts_(accounts), tables_(tables), fixtures_(fixtures), actPoints_(actPoints) {}
 
-bool QuestResult::isResultPath(const std::string& path) {
-    return path == kResultPath || path == kCharacterResultPath || path == kEventResultPath;
+void QuestResult::addRoutes(RouteTable& routes) {
+    // The quest's battle (its waves, drops and rewards) is the quest's own, the same for every
+    // player; the account keeps the one it entered until the result.
+    routes.changes(kEntryPath, [this](const ApiRequest& r) { return enter(r); });
+    routes.changes(kGameOverPath, [this](const ApiRequest& r) {
+        // The battle is lost: the entry goes, and the reply carries it one last time, its drops
+        // forfeited.
+        const std::vector<std::string> entries = accounts_.rows(r.ownId(), kEntryTable);
+        rapidjson::Document lost = RowJson::parsed(entries.empty() ? "{}" : entries.front());
+        if (lost.HasMember("enemy_drop_data")) RowJson::setText(lost, "enemy_drop_data", "");
+        forgetEntry(r.ownId());
+        return Answer::result("{\"entry\":" + compact(lost) + "}");
+    });
+    routes.changes(kRetirePath, [this](const ApiRequest& r) {
+        forgetEntry(r.ownId());
+        return Answer::result("{}");
+    });
+    for (const char* path : {kResultPath, kCharacterResultPath, kEventResultPath}) {
+        routes.changes(path, [this](const ApiRequest& r) { return Answer::orRefused(answer(r), "the result has no reply"); });
+    }
 }
 
 int QuestResult::rankOf(int clearTurn, const std::string& rankClearTurn) {
@@ -160,81 +148,78 @@ int QuestResult::costOf(long long questId) const {
     auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
     if (!quests.count(questId)) return 0;
     const long long cost = numberOf(quests[questId], "actpt");
-    // The quest's area by the stage that lists it; the area's campaign as the game shows it.
+    // The quest's area by the stage that lists it, and the campaign running there, found as the
+    // game finds them: the departure shows the cost this charges.
     long long stageId = 0;
     for (const auto& [id, stage] : masterRows(tables_, "master", "stage_master", "stage_id")) {
         for (long long quest : numbers(textOf(stage, "quest_ids"), ':')) {
-            if (quest == questId) stageId = id;
+            if (quest == questId && stageId == 0) stageId = id;
         }
     }
     long long areaId = 0;
     for (const auto& [id, area] : masterRows(tables_, "master", "area_master", "area_id")) {
         for (long long stage : numbers(textOf(area, "stage_ids"), ':')) {
-            if (stageId != 0 && stage == stageId) areaId = id;
+            if (stageId != 0 && stage == stageId && areaId == 0) areaId = id;
         }
     }
-    const std::time_t now = std::time(nullptr);
+    if (areaId == 0) return static_cast<int>(cost);
+    const ServerClock& clock = ServerClock::shared();
     for (const auto& [id, campaign] : masterRows(tables_, "master", "area_campaign_master", "area_campaign_id")) {
-        if (areaId == 0 || numberOf(campaign, "area_id") != areaId || numberOf(campaign, "campaign_id") != kCampaignCostHalf) {
+        if (numberOf(campaign, "area_id") != areaId) continue;
+        if (!clock.within(ServerClock::dateOf(textOf(campaign, "start_date")), ServerClock::dateOf(textOf(campaign, "end_date")))) {
             continue;
         }
-        const std::time_t start = ActionPoints::unixTimeOf(textOf(campaign, "start_date"));
-        const std::time_t end = ActionPoints::unixTimeOf(textOf(campaign, "end_date"));
-        if ((start <= 0 && end <= 0) || (start <= now && now < end)) return std::max<long long>(1, cost >> 1);
+        if (numberOf(campaign, "campaign_id") != kCampaignCostHalf) break;
+        return static_cast<int>(std::max<long long>(1, cost >> 1));
     }
     return static_cast<int>(cost);
 }
 
-std::optional<std::string> QuestResult::enter(const std::string& uuid, const std::string& resultJson) {
-    rapidjson::Document reply;
-    reply.Parse(resultJson.c_str());
-    if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("entry") || !reply["entry"].IsObject()) {
-        return resultJson;
-    }
-    const std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) return resultJson;
-    const long long cost = costOf(numberOf(reply["entry"], "quest_id"));
-    std::string status;
-    bool lacking = false;
-    accounts_.editRows(account->ownId, "user_status", [&](std::vector<std::string>& rows) {
-        if (rows.empty()) return false;
-        rapidjson::Document row = RowJson::parsed(rows.front());
-        lacking = !ActionPoints::spend(row, cost, std::time(nullptr));
-        if (lacking) return false;
-        rows.front() = status = compact(row);
-        return true;
-    });
-    if (lacking) return std::nullopt;
-    const std::string entry = compact(reply["entry"]);
-    const bool stored = accounts_.editRows(account->ownId, kEntryTable, [&entry](std::vector<std::string>& rows) {
-        rows = {entry};
-        return true;
-    });
-    if (!stored) accounts_.addRow(account->uuid, kEntryTable, 1, entry);
-    // An account without a status record answers the fixture's.
-    if (status.empty()) return compact(reply);
-    rapidjson::Document own;
-    own.Parse(status.c_str());
-    rapidjson::Value copy(own, reply.GetAllocator());
-    if (reply.HasMember("status")) {
-        reply["status"] = copy;
-    } else {
-        reply.AddMember("status", copy, reply.GetAllocator());
-    }
-    return compact(reply);
+Answer QuestResult::enter(const ApiRequest& request) {
+    std::optional<std::string> battle = fixtures_.result(kEntryPath, request.data());
+    rapidjson::Document reply = RowJson::parsed(battle.value_or(""));
+    if (!battle || !reply.HasMember("entry")) return Answer::refused("the quest has no battle");
+    const long long cost = costOf(request.number("quest_id").value_or(0));
+    const std::optional<std::string> status = actPoints_.spend(request.ownId(), cost);
+    if (!status) return Answer::refused("too few action points for the quest");
+    // The account's own status after the cost, in place of the battle file's.
+    RowJson::setMember(reply, "status", rapidjson::Value(RowJson::parsed(*status), reply.GetAllocator()));
+    const std::string answered = compact(reply);
+    rememberEntry(request.ownId(), answered);
+    return Answer::result(answered);
 }
 
-std::optional<std::string> QuestResult::answer(const std::string& path, const rapidjson::Document& params,
-                                               const std::string& uuid, const std::string& paramsJson) {
-    std::optional<std::string> fixture = fixtures_.result(path, paramsJson);
+void QuestResult::forgetEntry(int ownId) {
+    accounts_.editRows(ownId, kEntryTable, [](std::vector<std::string>& rows) {
+        rows.clear();
+        return true;
+    });
+}
+
+void QuestResult::rememberEntry(int ownId, const std::string& resultJson) {
+    rapidjson::Document reply;
+    reply.Parse(resultJson.c_str());
+    if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("entry") || !reply["entry"].IsObject()) return;
+    const std::string entry = compact(reply["entry"]);
+    accounts_.editRows(
+        ownId, kEntryTable,
+        [&entry](std::vector<std::string>& rows) {
+            rows = {entry};
+            return true;
+        },
+        true);
+}
+
+std::optional<std::string> QuestResult::answer(const ApiRequest& request) {
+    const std::string& path = request.path();
+    const rapidjson::Document& params = request.params();
+    std::optional<std::string> fixture = fixtures_.result(path, request.data());
     if (!fixture) return std::nullopt;
-    const std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) return fixture;
-    Rows entries(accounts_.rows(account->ownId, kEntryTable));
+    const long long ownId = request.ownId();
+    Rows entries(accounts_.rows(ownId, kEntryTable));
     if (entries.list.empty() || numberOf(entries.list.front(), "quest_id") == 0) return fixture;
     const rapidjson::Document& entry = entries.list.front();
     const long long questId = numberOf(entry, "quest_id");
-    const long long ownId = account->ownId;
 
     auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
     static const rapidjson::Document noQuest = [] {
@@ -265,18 +250,25 @@ std::optional<std::string> QuestResult::answer(const std::string& path, const ra
         rapidjson::Document* row = rows.find("quest_id", questId);
         if (!row) {
             row = &rows.add();
-            set(*row, "own_id", ownId);
-            set(*row, "quest_id", questId);
+            setNumber(*row, "own_id", ownId);
+            setNumber(*row, "quest_id", questId);
         }
-        set(*row, "state", kStateClear);
-        set(*row, "clear_cnt", numberOf(*row, "clear_cnt") + 1);
-        set(*row, "rank", std::max<long long>(numberOf(*row, "rank"), rank));
+        setNumber(*row, "state", kStateClear);
+        setNumber(*row, "clear_cnt", numberOf(*row, "clear_cnt") + 1);
+        setNumber(*row, "rank", std::max<long long>(numberOf(*row, "rank"), rank));
         for (long long next : numbers(textOf(quest, "next_quest_ids"), ':')) {
             if (next == 0 || rows.find("quest_id", next)) continue;
             RowJson::openedQuest(rows.add(), ownId, next);
         }
         texts = rows.texts();
         return true;
+    });
+    // Each won battle moves every invasion of the account on by one.
+    accounts_.editRows(ownId, "user_invasion", [&](std::vector<std::string>& texts) {
+        RowJson::Rows rows(texts);
+        for (auto& row : rows.list) setNumber(row, "progress", numberOf(row, "progress") + 1);
+        texts = rows.texts();
+        return !rows.list.empty();
     });
     // Experience and the levels it reaches.
     std::map<long long, long long> expOfLevel;
@@ -285,9 +277,9 @@ std::optional<std::string> QuestResult::answer(const std::string& path, const ra
         table.Parse(tables_.tableJson("ini", "/user/exp_table.ini").value_or("{}").c_str());
         if (!table.HasParseError() && table.IsObject()) {
             for (const auto& member : table.GetObject()) {
-                const long long level = std::strtoll(member.name.GetString(), nullptr, 10);
+                const long long level = RowJson::wholeNumber(member.name.GetString()).value_or(0);
                 if (level <= 0) continue;
-                if (member.value.IsString()) expOfLevel[level] = std::strtoll(member.value.GetString(), nullptr, 10);
+                if (member.value.IsString()) expOfLevel[level] = firstOf(member.value.GetString());
                 if (member.value.IsInt64()) expOfLevel[level] = member.value.GetInt64();
             }
         }
@@ -299,18 +291,12 @@ std::optional<std::string> QuestResult::answer(const std::string& path, const ra
         const long long exp = numberOf(status, "exp") + expGain;
         long long lv = numberOf(status, "lv");
         while (expOfLevel.count(lv + 1) && exp >= expOfLevel[lv + 1]) ++lv;
-        set(status, "exp", exp);
-        set(status, "lv", lv);
+        setNumber(status, "exp", exp);
+        setNumber(status, "lv", lv);
         texts = rows.texts();
         return true;
     });
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& texts) {
-        Rows rows(texts);
-        if (rows.list.empty()) return false;
-        set(rows.list.front(), "game_money", numberOf(rows.list.front(), "game_money") + gains.gold);
-        texts = rows.texts();
-        return true;
-    });
+    accounts_.adjust(static_cast<int>(ownId), "user_data", "game_money", gains.gold);
     for (const auto& [table, key, counts] : {std::tuple{"user_item", "item_id", &gains.items},
                                              std::tuple{"user_material", "material_id", &gains.materials}}) {
         if (counts->empty()) continue;
@@ -337,7 +323,7 @@ std::optional<std::string> QuestResult::answer(const std::string& path, const ra
             reply.AddMember(rapidjson::Value(key, reply.GetAllocator()), copy, reply.GetAllocator());
         }
     };
-    auto table = [&](const char* name) { return accounts_.tableJsonFor(account->uuid, name); };
+    auto table = [&](const char* name) { return accounts_.tableJson(static_cast<int>(ownId), name); };
     auto firstRow = [&](const char* name) -> std::optional<std::string> {
         std::vector<std::string> rows = accounts_.rows(ownId, name);
         if (rows.empty()) return std::nullopt;

@@ -5,13 +5,20 @@
 
 #include <rapidjson/document.h>
 
+#include "Answer.h"
+
 class AccountStore;
+class ActPoints;
+class ApiRequest;
+class RouteTable;
 class Fixtures;
 class TableFixtures;
 
-// The quest battle's life as the account keeps it: "/quest/entry.php" stores the entry it
-// answers as the account's "user_quest_entry" record and spends the quest's action points from
-// the account's status, which the reply carries in place of the fixture's; a won battle's result
+// The quest battle's life as the account keeps it: "/quest/entry.php" spends the quest's action
+// points ("actpt" of its master row; refused when the account has fewer) and stores the entry it
+// answers (the quest's battle, the same for every player, with the account's status) as the
+// account's "user_quest_entry" record; "/quest/game_over.php" and "/quest/retire.php" end the
+// battle and the record goes. A won battle's result
 // ("/quest/result.php", "/quest/character_quest_result.php", "/quest/event_quest_result.php")
 // applies that entry to the account: the quest cleared (state 3, one more clear, its best rank),
 // its next quests opened, the experience and money times the rank's rate, the levels the
@@ -19,27 +26,22 @@ class TableFixtures;
 // no-continue reward added to the gold, items and materials. The rank follows the clear turn
 // against the quest's "rank_clear_turn" (a:b:c: within a 4, within b 3, within c 2, else 1).
 // The reply is the endpoint's fixture with the account's changed and own tables in place of the
-// fixture's. Without a stored entry the fixture answers alone.
+// fixture's. Without a stored entry the fixture answers alone. Each won battle moves every
+// invasion of the account on by one.
 class QuestResult {
 public:
     static constexpr const char* kEntryPath = "/quest/entry.php";
     static constexpr const char* kResultPath = "/quest/result.php";
     static constexpr const char* kCharacterResultPath = "/quest/character_quest_result.php";
     static constexpr const char* kEventResultPath = "/quest/event_quest_result.php";
+    static constexpr const char* kGameOverPath = "/quest/game_over.php";
+    static constexpr const char* kRetirePath = "/quest/retire.php";
     static constexpr int kStateOpen = 1;
     static constexpr int kStateClear = 3;
 
-    QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures);
+    QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures, ActPoints& actPoints);
 
-    static bool isResultPath(const std::string& path);
-    // The entry reply for the account of the uuid: the fixture's battle, kept as the account's
-    // entry, with the account's status after paying the quest's action points. Nothing, and the
-    // account unchanged, when the account has fewer points than the quest costs.
-    std::optional<std::string> enter(const std::string& uuid, const std::string& resultJson);
-    // The result JSON of a result path for the account of the uuid; nothing when the endpoint
-    // has no fixture.
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params, const std::string& uuid,
-                                      const std::string& paramsJson);
+    void addRoutes(RouteTable& routes);
 
     // The rank of a clear turn against "a:b:c".
     static int rankOf(int clearTurn, const std::string& rankClearTurn);
@@ -49,7 +51,16 @@ public:
     int costOf(long long questId) const;
 
 private:
+    // The quest's battle for the account: its action points spent, the entry kept.
+    Answer enter(const ApiRequest& request);
+    void forgetEntry(int ownId);
+    // Keeps the "entry" record of an entry reply for the account.
+    void rememberEntry(int ownId, const std::string& resultJson);
+    // The result JSON of a result path for the account; nothing when the endpoint has no fixture.
+    std::optional<std::string> answer(const ApiRequest& request);
+
     AccountStore& accounts_;
     const TableFixtures& tables_;
     const Fixtures& fixtures_;
+    ActPoints& actPoints_;
 };

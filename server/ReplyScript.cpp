@@ -66,12 +66,16 @@ std::optional<ReplyScript::Reply> ReplyScript::next(const std::string& path) {
 }
 
 void ReplyScript::wait(const Reply& reply) {
+    if (reply.delayMs <= 0 && reply.holdUntil.empty()) return;
+    ++waiting_;
     if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
-    if (reply.holdUntil.empty()) return;
-    std::unique_lock<std::mutex> lock(mutex_);
-    gateChanged_.wait_for(lock, std::chrono::milliseconds(kMaxWaitMs), [&] {
-        return releasing_ || clears_ != reply.clearsWhenTaken || openGates_.count(reply.holdUntil) > 0;
-    });
+    if (!reply.holdUntil.empty()) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        gateChanged_.wait_for(lock, std::chrono::milliseconds(kMaxWaitMs), [&] {
+            return releasing_ || clears_ != reply.clearsWhenTaken || openGates_.count(reply.holdUntil) > 0;
+        });
+    }
+    --waiting_;
 }
 
 void ReplyScript::open(const std::string& gate) {

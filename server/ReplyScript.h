@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -49,6 +50,9 @@ public:
     std::optional<Reply> next(const std::string& path);
     // Waits as the reply says (its delay, then its gate) on the request's own thread.
     void wait(const Reply& reply);
+    // Replies waiting now, for a delay or a gate: work a test holds back on purpose, which its
+    // waits let game time run past.
+    int waiting() const { return waiting_; }
     // Lets the replies held until this gate go, and the ones held until it later.
     void open(const std::string& gate);
     // Forgets the scripted replies and the open gates; the replies still held go.
@@ -63,4 +67,5 @@ private:
     std::set<std::string> openGates_;
     unsigned clears_ = 0;
     bool releasing_ = false;
+    std::atomic<int> waiting_{0};
 };

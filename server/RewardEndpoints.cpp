@@ -1,11 +1,13 @@
 #include "RewardEndpoints.h"
 
 #include <ctime>
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include "AccountStore.h"
+#include "RewardGiver.h"
+#include "ServerClock.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "RowJson.h"
 
 namespace {
@@ -14,29 +16,9 @@ using RowJson::compact;
 using RowJson::intOf;
 using RowJson::set;
 
-constexpr int kCodeBadRequest = 91;
+using RowJson::textOf;
 
-bool boolOf(const rapidjson::Value& object, const char* key) {
-    return object.IsObject() && object.HasMember(key) && object[key].IsBool() && object[key].GetBool();
-}
-
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "";
-    return object[key].GetString();
-}
-
-// "2037-12-31 00:00:00" as local Unix time; -1 for anything else.
-long dateOf(const std::string& text) {
-    std::tm tm{};
-    if (sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min,
-               &tm.tm_sec) != 6) {
-        return -1;
-    }
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_isdst = -1;
-    return static_cast<long>(std::mktime(&tm));
-}
+bool boolOf(const rapidjson::Value& object, const char* key) { return RowJson::boolOf(object, key, false); }
 
 // The reward string of a present: kind, id and count as the game reads them.
 std::string rewardOf(const rapidjson::Value& row) {
@@ -55,50 +37,39 @@ std::string rewardOf(const rapidjson::Value& row) {
 
 }  // namespace
 
-RewardEndpoints::RewardEndpoints(AccountStore& accounts) : accounts_(accounts) {}
+RewardEndpoints::RewardEndpoints(AccountStore& accounts, RewardGiver& giver) : accounts_(accounts), giver_(giver) {}
 
-std::optional<std::string> RewardEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                   const std::string& uuid, int& code) {
-    const bool isReceive = path == kReceivePath;
-    const bool isHistory = path == kHistoryPath;
-    const bool isGet = path == kMissionGetPath;
-    const bool isNormal = path == kCompleteNormalPath;
-    const bool isDaily = path == kCompleteDailyPath;
-    if (!isReceive && !isHistory && !isGet && !isNormal && !isDaily) return std::nullopt;
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) return std::nullopt;
-    if (isReceive) return receive(account->ownId, params);
-    if (isHistory) return history(account->ownId);
-    if (isGet) {
-        std::vector<std::string> rows = accounts_.rows(account->ownId, kMissionTable);
-        if (rows.empty()) return std::nullopt;
-        return rows.front();
+void RewardEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kReceivePath, [this](const ApiRequest& r) { return Answer::result(receive(r.ownId(), r.params())); });
+    routes.reads(kHistoryPath, [this](const ApiRequest& r) { return Answer::result(history(r.ownId())); });
+    routes.reads(kMissionGetPath, [this](const ApiRequest& r) {
+        std::vector<std::string> rows = accounts_.rows(r.ownId(), kMissionTable);
+        return Answer::result(rows.empty() ? std::string("{\"normal\":[]}") : rows.front());
+    });
+    for (const char* path : {kCompleteNormalPath, kCompleteDailyPath}) {
+        routes.changes(path, [this, daily = path == std::string(kCompleteDailyPath)](const ApiRequest& r) {
+            return Answer::orRefused(complete(r.ownId(), r.params(), daily), "the mission is not open or not reached");
+        });
     }
-    return complete(account->ownId, params, isDaily, code);
 }
 
-std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::Document& params) {
-    if (accounts_.rows(ownId, kPresentTable).empty()) return std::nullopt;
+std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& params) {
     const bool one = params.IsObject() && params.HasMember("present_unique_id");
     const int wanted = one ? intOf(params, "present_unique_id") : 0;
-    const long now = static_cast<long>(std::time(nullptr));
+    const long long now = ServerClock::shared().now();
     rapidjson::Document reply;
     reply.SetObject();
     rapidjson::Value deleted(rapidjson::kArrayType);
     rapidjson::Value sources(rapidjson::kArrayType);
     std::vector<std::string> receipts;
-    long gold = 0;
-    long stones = 0;
-    // Items (kind 8) and materials (kind 7) by id: the counts received.
-    std::map<int, long> items;
-    std::map<int, long> materials;
+    std::vector<std::string> rewards;
     accounts_.editRows(ownId, kPresentTable, [&](std::vector<std::string>& rows) {
         std::vector<std::string> kept;
         for (const std::string& text : rows) {
             rapidjson::Document row;
             row.Parse(text.c_str());
             const bool due = !row.HasParseError() && row.IsObject() && (!one || intOf(row, "u_id") == wanted) &&
-                             dateOf(textOf(row, "end_date")) > now;
+                             ServerClock::dateOf(textOf(row, "end_date")) > now;
             if (!due) {
                 kept.push_back(text);
                 continue;
@@ -106,10 +77,7 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
             deleted.PushBack(intOf(row, "u_id"), reply.GetAllocator());
             const std::string reward = rewardOf(row);
             sources.PushBack(rapidjson::Value(reward.c_str(), reply.GetAllocator()), reply.GetAllocator());
-            if (intOf(row, "kind") == 0) gold += intOf(row, "value1");
-            if (intOf(row, "kind") == 1) stones += intOf(row, "value1");
-            if (intOf(row, "kind") == 8) items[intOf(row, "value1")] += intOf(row, "value2");
-            if (intOf(row, "kind") == 7) materials[intOf(row, "value1")] += intOf(row, "value2");
+            rewards.push_back(reward);
             rapidjson::Document receipt;
             receipt.SetObject();
             for (const char* key : {"kind", "value1", "value2"}) set(receipt, receipt, key, rapidjson::Value(intOf(row, key)));
@@ -129,50 +97,19 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
         set(reply, reply, "failure", std::move(failure));
         return compact(reply);
     }
+    const RewardGiver::Given given = giver_.give(ownId, rewards);
     // An account without the history table keeps no receipts.
     accounts_.editRows(ownId, kHistoryTable, [&receipts](std::vector<std::string>& rows) {
         rows.insert(rows.end(), receipts.begin(), receipts.end());
         return true;
     });
     rapidjson::Value updates(rapidjson::kObjectType);
-    if (gold || stones) {
-        accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-            if (rows.empty()) return false;
-            rapidjson::Document record;
-            record.Parse(rows.front().c_str());
-            if (record.HasParseError() || !record.IsObject()) return false;
-            set(record, record, "game_money", rapidjson::Value(static_cast<int64_t>(intOf(record, "game_money") + gold)));
-            set(record, record, "real_money_point",
-                rapidjson::Value(static_cast<int64_t>(intOf(record, "real_money_point") + stones)));
-            rows.front() = compact(record);
-            set(reply, updates, "data", rapidjson::Value(record, reply.GetAllocator()));
-            return true;
-        });
+    const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
+    if (given.balances && !record.empty()) {
+        set(reply, updates, "data", rapidjson::Value(RowJson::parsed(record.front()), reply.GetAllocator()));
     }
-    for (const auto& [table, key, counts] : {std::tuple{"user_item", "item_id", &items},
-                                             std::tuple{"user_material", "material_id", &materials}}) {
-        if (counts->empty()) continue;
-        accounts_.editRows(ownId, table, [&, key = key, counts = counts](std::vector<std::string>& rows) {
-            std::map<int, long> left = *counts;
-            for (std::string& text : rows) {
-                rapidjson::Document row = RowJson::parsed(text);
-                auto it = left.find(intOf(row, key));
-                if (it == left.end()) continue;
-                RowJson::setNumber(row, "num", RowJson::numberOf(row, "num") + it->second);
-                text = compact(row);
-                left.erase(it);
-            }
-            for (const auto& [id, count] : left) {
-                rapidjson::Document row;
-                row.SetObject();
-                RowJson::setNumber(row, "own_id", ownId);
-                RowJson::setNumber(row, key, id);
-                RowJson::setNumber(row, "num", count);
-                RowJson::setMember(row, "last_insert_date", rapidjson::Value(RowJson::now().c_str(), row.GetAllocator()));
-                rows.push_back(compact(row));
-            }
-            return true;
-        });
+    for (const auto& [key, table] : given.tables) {
+        set(reply, updates, key.c_str(), rapidjson::Value(RowJson::parsed(table), reply.GetAllocator()));
     }
     set(reply, reply, "deleted_present_ids", std::move(deleted));
     set(reply, reply, "user_updates", std::move(updates));
@@ -181,7 +118,7 @@ std::optional<std::string> RewardEndpoints::receive(int ownId, const rapidjson::
     return compact(reply);
 }
 
-std::optional<std::string> RewardEndpoints::history(int ownId) {
+std::string RewardEndpoints::history(int ownId) {
     std::vector<std::string> rows = accounts_.rows(ownId, kHistoryTable);
     rapidjson::Document reply;
     reply.SetObject();
@@ -196,8 +133,7 @@ std::optional<std::string> RewardEndpoints::history(int ownId) {
     return compact(reply);
 }
 
-std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson::Document& params, bool daily,
-                                                     int& code) {
+std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson::Document& params, bool daily) {
     if (accounts_.rows(ownId, kMissionTable).empty()) return std::nullopt;
     const int id = intOf(params, "mission_id");
     rapidjson::Document reply;
@@ -235,9 +171,6 @@ std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson:
         }
         return false;
     });
-    if (!claimed) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
+    if (!claimed) return std::nullopt;
     return compact(reply);
 }

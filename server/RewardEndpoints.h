@@ -6,14 +6,16 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RewardGiver;
+class RouteTable;
 
 // The present box and the missions, answered from the account's rows:
 // - "/present/receive.php" (all, or {"present_unique_id"}): removes the received rows of
-//   "user_present" (those whose end date has passed stay), credits gold ("game_money") and
-//   stones ("real_money_point") of "user_data", items and materials (kinds 8 and 7: id, count)
-//   to "user_item" and "user_material", and appends each receipt to
+//   "user_present" (those whose end date has passed stay), gives their rewards of every kind
+//   (RewardGiver) and appends each receipt to
 //   "user_present_history" (a table of the server's own, with the receipt's Unix time as
-//   "insert_date"); answers the deleted ids, the player record under "user_updates" "data", the
+//   "insert_date"); answers the deleted ids, the changed tables under "user_updates" (the player
+//   record as "data"), the
 //   received rewards and "is_skipped" false. A unique id the box does not hold is refused with a
 //   "failure" map.
 // - "/present/history.php": the receipts, one row each.
@@ -22,7 +24,7 @@ class AccountStore;
 //   mission of the record's "normal" rows; a row with further steps ("steps") moves on to the
 //   next one and answers it as "next", any other is marked received. Refused (code 91) for a
 //   mission that is not open or not reached.
-// An account without the rows answers the fixtures.
+// An account without the rows has nothing to receive, no receipts and no missions to claim.
 class RewardEndpoints {
 public:
     static constexpr const char* kReceivePath = "/present/receive.php";
@@ -34,15 +36,15 @@ public:
     static constexpr const char* kHistoryTable = "user_present_history";
     static constexpr const char* kMissionTable = "user_mission";
 
-    explicit RewardEndpoints(AccountStore& accounts);
+    RewardEndpoints(AccountStore& accounts, RewardGiver& giver);
 
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
-    std::optional<std::string> receive(int ownId, const rapidjson::Document& params);
-    std::optional<std::string> history(int ownId);
-    std::optional<std::string> complete(int ownId, const rapidjson::Document& params, bool daily, int& code);
+    std::string receive(int ownId, const rapidjson::Document& params);
+    std::string history(int ownId);
+    std::optional<std::string> complete(int ownId, const rapidjson::Document& params, bool daily);
 
     AccountStore& accounts_;
+    RewardGiver& giver_;
 };

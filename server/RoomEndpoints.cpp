@@ -3,12 +3,13 @@
 #include <filesystem>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
 namespace {
 
-constexpr int kCodeBadRequest = 91;
 
 }  // namespace
 
@@ -26,13 +27,11 @@ void RoomEndpoints::loadMasters() {
     }
 }
 
-std::optional<std::string> RoomEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                 const std::string& uuid, int& code) {
-    if (path != kMaterialSellPath) return std::nullopt;
-    std::call_once(loaded_, [this] { loadMasters(); });
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    std::optional<std::string> result;
-    if (account) result = StockSale(accounts_, "user_material", "material_id").sell(account->ownId, params, materials_, "material");
-    if (!result) code = kCodeBadRequest;
-    return result;
+void RoomEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kMaterialSellPath, [this](const ApiRequest& r) {
+        std::call_once(loaded_, [this] { loadMasters(); });
+        return Answer::orRefused(
+            StockSale(accounts_, "user_material", "material_id").sell(r.ownId(), r.params(), materials_, "material"),
+            "more materials than the account holds, or lists that do not match");
+    });
 }

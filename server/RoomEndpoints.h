@@ -10,6 +10,8 @@
 #include "StockSale.h"
 
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 
 // The warehouse's endpoints, answered from the requesting account's rows:
 // - "/item_data/material/sell_conf.php" {"list": material ids, "num_list": counts, both joined
@@ -23,10 +25,7 @@ public:
 
     RoomEndpoints(std::string dataDir, AccountStore& accounts);
 
-    // The result JSON for the account of the uuid; nothing for other paths, or for a refusal
-    // (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     void loadMasters();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <ctime>
@@ -15,8 +17,13 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-// What the endpoints that keep account rows share: a row written back as compact JSON, the time rows carry, and the
-// whole numbers the game sends as numbers or as decimal text.
+#include "ServerClock.h"
+
+// The one JSON vocabulary of the server's endpoints: rows written back as compact JSON, the time
+// rows carry, and one rule for reading numbers. A whole number is a JSON integer, or a text of an
+// optional "-" and at most 18 decimal digits; anything else ("12abc", "1.5", "", true, 1.5) is no
+// number. Row reads are lenient (0, "", false for a member that is missing or of another kind);
+// request parameters are read strictly through `wholeNumber`, so that a handler can refuse them.
 namespace RowJson {
 
 inline std::string compact(const rapidjson::Value& value) {
@@ -26,12 +33,72 @@ inline std::string compact(const rapidjson::Value& value) {
     return std::string(buf.GetString(), buf.GetSize());
 }
 
-// A member that is an int, else 0 (missing, another type, not an object).
-inline int intOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    const rapidjson::Value& value = object[key];
-    return value.IsInt() ? value.GetInt() : 0;
+// ---- reading ----
+
+// A whole number of a text by the rule above; nothing for anything else.
+inline std::optional<long long> wholeNumber(const std::string& text) {
+    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == digits || text.size() - digits > 18) return std::nullopt;
+    if (text.find_first_not_of("0123456789", digits) != std::string::npos) return std::nullopt;
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
+
+// A whole number sent as a number or as decimal text; nothing for anything else.
+inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
+    if (value.IsInt64()) return value.GetInt64();
+    if (!value.IsString()) return std::nullopt;
+    return wholeNumber(std::string(value.GetString(), value.GetStringLength()));
+}
+
+// A whole number of an object's member; nothing when it is missing or no whole number.
+inline std::optional<long long> memberNumber(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key)) return std::nullopt;
+    return wholeNumber(object[key]);
+}
+
+// A whole number of an object's member; 0 when it is missing or no whole number.
+inline long long numberOf(const rapidjson::Value& object, const char* key) {
+    return memberNumber(object, key).value_or(0);
+}
+
+// The same, for the columns the game keeps as int.
+inline int intOf(const rapidjson::Value& object, const char* key) {
+    const long long number = numberOf(object, key);
+    return number > INT32_MAX || number < INT32_MIN ? 0 : static_cast<int>(number);
+}
+
+// A member that is a string; "" for anything else.
+inline std::string textOf(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return {};
+    return std::string(object[key].GetString(), object[key].GetStringLength());
+}
+
+// A member that is a bool; the fallback for anything else.
+inline bool boolOf(const rapidjson::Value& object, const char* key, bool fallback) {
+    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsBool()) return fallback;
+    return object[key].GetBool();
+}
+
+// The pieces of a list text ("1:0:3", "a,b"), empty pieces kept; none for an empty text.
+inline std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t start = 0; !text.empty() && start <= text.size();) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+// The pieces of a list text as whole numbers, a piece that is none read as 0 so that positions
+// keep their meaning; none for an empty text.
+inline std::vector<long long> numbers(const std::string& text, char separator) {
+    std::vector<long long> out;
+    for (const std::string& piece : split(text, separator)) out.push_back(wholeNumber(piece).value_or(0));
+    return out;
+}
+
+// ---- writing ----
 
 // Sets a member of an object, adding it when it is missing; `doc` owns the new key.
 inline void set(rapidjson::Document& doc, rapidjson::Value& object, const char* key, rapidjson::Value value) {
@@ -42,30 +109,21 @@ inline void set(rapidjson::Document& doc, rapidjson::Value& object, const char* 
     }
 }
 
-// The time rows carry ("Y-m-d H:i:s", UTC).
-inline std::string now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+// Sets (or adds) a member of a row.
+inline void setMember(rapidjson::Document& row, const char* key, rapidjson::Value value) { set(row, row, key, std::move(value)); }
+
+// Writes a whole number under the key, adding the key when the row lacks it.
+inline void setNumber(rapidjson::Document& row, const char* key, long long value) {
+    setMember(row, key, rapidjson::Value(static_cast<int64_t>(value)));
 }
 
-// A whole number sent as a number or as decimal text; nothing for anything else.
-inline std::optional<long long> wholeNumber(const rapidjson::Value& value) {
-    if (value.IsInt64()) return value.GetInt64();
-    if (!value.IsString() || value.GetStringLength() == 0 || value.GetStringLength() > 18) return std::nullopt;
-    const std::string text(value.GetString(), value.GetStringLength());
-    if (text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    return std::strtoll(text.c_str(), nullptr, 10);
+// Writes a text under the key, adding the key when the row lacks it.
+inline void setText(rapidjson::Document& row, const char* key, const std::string& value) {
+    setMember(row, key, rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), row.GetAllocator()));
 }
 
-// A whole number of an object's member; 0 when it is missing or no whole number.
-inline long long numberOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    return wholeNumber(object[key]).value_or(0);
-}
+// The time rows carry ("Y-m-d H:i:s", local time, as the game reads dates), by the server's clock.
+inline std::string now() { return ServerClock::shared().nowText(); }
 
 // A row's text parsed; an empty object when it is no object.
 inline rapidjson::Document parsed(const std::string& text) {
@@ -73,15 +131,6 @@ inline rapidjson::Document parsed(const std::string& text) {
     doc.Parse(text.c_str());
     if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
     return doc;
-}
-
-// Sets (or adds) a member of a row.
-inline void setMember(rapidjson::Document& row, const char* key, rapidjson::Value value) {
-    if (row.HasMember(key)) {
-        row[key] = value;
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), value, row.GetAllocator());
-    }
 }
 
 // A table's rows (a JSON object of row objects, as the master fixtures hold them) by the whole
@@ -95,7 +144,7 @@ inline std::map<long long, rapidjson::Document> keyedRows(const std::string& tab
         if (!member.value.IsObject()) continue;
         rapidjson::Document row;
         row.CopyFrom(member.value, row.GetAllocator());
-        const long long id = row.HasMember(key) ? wholeNumber(row[key]).value_or(0) : 0;
+        const long long id = numberOf(row, key);
         out[id] = std::move(row);
     }
     return out;
@@ -112,16 +161,6 @@ inline void openedQuest(rapidjson::Document& row, long long ownId, long long que
     }
     const std::string date = now();
     row.AddMember("release_date", rapidjson::Value(date.c_str(), alloc), alloc);
-}
-
-// Writes a whole number under the key, adding the key when the row lacks it.
-inline void setNumber(rapidjson::Document& row, const char* key, long long value) {
-    if (row.HasMember(key)) {
-        row[key].SetInt64(value);
-    } else {
-        row.AddMember(rapidjson::Value(key, row.GetAllocator()), rapidjson::Value(static_cast<int64_t>(value)),
-                      row.GetAllocator());
-    }
 }
 
 // Changes the first of the rows (JSON texts) whose column holds the value: the new text of that
@@ -148,19 +187,6 @@ inline std::optional<std::string> lockOrSeeRow(std::vector<std::string>& rows, l
             setNumber(row, "new_flag", 0);
         }
     });
-}
-
-// Pays gold and rings into the player record (the one row of "user_data"), writing the new
-// balances out; false when there is no record.
-inline bool pay(std::vector<std::string>& rows, long long gold, long long rings, long long& money, long long& ringNum) {
-    if (rows.empty()) return false;
-    rapidjson::Document row = parsed(rows.front());
-    money = numberOf(row, "game_money") + gold;
-    ringNum = numberOf(row, "ring_num") + rings;
-    setNumber(row, "game_money", money);
-    setNumber(row, "ring_num", ringNum);
-    rows.front() = compact(row);
-    return true;
 }
 
 // Rows (JSON texts) as a reply's table map {"1": row, "2": row, ...}.
@@ -242,19 +268,15 @@ inline bool takeOne(std::vector<std::string>& rows, const char* column, long lon
 
 // "7,9" as numbers; nothing when a piece is not a positive whole number.
 inline std::optional<std::vector<long long>> positiveList(const std::string& text) {
+    if (text.empty()) return std::nullopt;
     std::vector<long long> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(',', start), text.size());
-        rapidjson::Value piece(text.c_str() + start, static_cast<rapidjson::SizeType>(end - start));
+    for (const std::string& piece : split(text, ',')) {
         std::optional<long long> number = wholeNumber(piece);
         if (!number || *number <= 0) return std::nullopt;
         out.push_back(*number);
-        start = end + 1;
     }
     return out;
 }
-
 
 // An account table's rows, parsed; a row that is not an object reads as an empty one, so that it
 // is kept out of every answer. `texts` writes them back.

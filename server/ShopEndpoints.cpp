@@ -8,33 +8,26 @@
 #include <rapidjson/document.h>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
 #include "Fixtures.h"
 #include "RowJson.h"
 
 namespace {
 
 using RowJson::compact;
+using RowJson::numberOf;
+using RowJson::textOf;
 
 constexpr int kCodeBadRequest = 91;
 constexpr const char* kPresentEnd = "2037-12-31 00:00:00";
 constexpr int kKindMaterial = 7;
 constexpr int kKindItem = 8;
 
-long long numberOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    std::optional<long long> number = RowJson::wholeNumber(object[key]);
-    return number ? *number : 0;
-}
-
 bool flagOf(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject() || !object.HasMember(key)) return false;
     const rapidjson::Value& v = object[key];
     return v.IsTrue() || (v.IsInt() && v.GetInt() != 0);
-}
-
-std::string textOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return {};
-    return object[key].GetString();
 }
 
 void setNumber(rapidjson::Document& doc, rapidjson::Value& object, const char* key, long long value) {
@@ -67,7 +60,7 @@ rapidjson::Document record(AccountStore& accounts, int ownId) {
 }
 
 // Adds `count` to the row of `table` whose `key` column is `id`, or adds the row; answers it.
-std::string addCount(AccountStore& accounts, int ownId, const std::string& uuid, const char* table, const char* key,
+std::string addCount(AccountStore& accounts, int ownId, const char* table, const char* key,
                      long long id, long long count) {
     std::string changed;
     accounts.editRows(ownId, table, [&](std::vector<std::string>& rows) {
@@ -88,7 +81,6 @@ std::string addCount(AccountStore& accounts, int ownId, const std::string& uuid,
         rows.push_back(changed = compact(row));
         return true;
     });
-    (void)uuid;
     return changed;
 }
 
@@ -99,7 +91,7 @@ long long largest(AccountStore& accounts, int ownId, const char* table, const ch
     return most;
 }
 
-void addPresent(AccountStore& accounts, int ownId, const std::string& uuid, long long kind, long long id,
+void addPresent(AccountStore& accounts, int ownId, long long kind, long long id,
                 long long count, const char* comment) {
     const long long uId = largest(accounts, ownId, "user_present", "u_id") + 1;
     rapidjson::Document row;
@@ -116,12 +108,12 @@ void addPresent(AccountStore& accounts, int ownId, const std::string& uuid, long
     RowJson::set(row, row, "insert_date", rapidjson::Value(RowJson::now().c_str(), a));
     RowJson::set(row, row, "end_date", rapidjson::Value(kPresentEnd, a));
     RowJson::set(row, row, "comment", rapidjson::Value(comment, a));
-    accounts.addRow(uuid, "user_present", uId, compact(row));
+    accounts.addRow(ownId, "user_present", uId, compact(row));
 }
 
 // The account's table as a reply map (its rows, without the update time).
-rapidjson::Value tableOf(AccountStore& accounts, const std::string& uuid, const char* table, rapidjson::Document& doc) {
-    rapidjson::Document read = parsed(accounts.tableJsonFor(uuid, table).value_or("{}"));
+rapidjson::Value tableOf(AccountStore& accounts, int ownId, const char* table, rapidjson::Document& doc) {
+    rapidjson::Document read = parsed(accounts.tableJson(ownId, table).value_or("{}"));
     rapidjson::Value out(rapidjson::kObjectType);
     if (!read.IsObject()) return out;
     for (auto& member : read.GetObject()) {
@@ -150,31 +142,28 @@ const rapidjson::Value* findOffer(const rapidjson::Value& offers, const char* ke
 ShopEndpoints::ShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures)
     : dataDir_(std::move(dataDir)), accounts_(accounts), fixtures_(fixtures) {}
 
-std::optional<std::string> ShopEndpoints::answer(const std::string& path, const rapidjson::Document& params,
-                                                 const std::string& uuid, int& code) {
-    static const std::set<std::string> kPaths = {kItemConfigPath,    kItemPurchasePath, kAvatarPurchasePath,
-                                                 kRingConfigPath,    kRingExchangePath, kBookExchangePath,
-                                                 kIniDataPath,       kExpansionPath};
-    if (!kPaths.count(path)) return std::nullopt;
-    if (path == kIniDataPath) {
-        // The one rule file of this kind the game asks for; any other name is no file here.
-        if (textOf(params, "name") != kExpansionIni) return std::nullopt;
-        return compact(expansionRule());
-    }
-    std::optional<AccountStore::Account> account = accounts_.accountFor(uuid);
-    if (!account) {
-        code = kCodeBadRequest;
-        return std::nullopt;
-    }
-    const int ownId = account->ownId;
-    const long long orderId = numberOf(params, "order_id");
-    if (path == kItemConfigPath) return itemConfig(ownId);
-    if (path == kItemPurchasePath) return purchaseItem(ownId, uuid, orderId);
-    if (path == kAvatarPurchasePath) return purchaseAvatar(ownId, uuid, orderId);
-    if (path == kRingConfigPath) return ringConfig(ownId);
-    if (path == kRingExchangePath) return exchangeRing(ownId, uuid, orderId);
-    if (path == kBookExchangePath) return exchangeBook(ownId, uuid, orderId);
-    return expand(ownId, code);
+void ShopEndpoints::addRoutes(RouteTable& routes) {
+    // The one rule file of this kind the game asks for; any other name is no file here.
+    routes.deviceReads(kIniDataPath, [this](const ApiRequest& r) {
+        if (r.text("name") != kExpansionIni) return Answer::refused("no such rule file");
+        return Answer::result(compact(expansionRule()));
+    });
+    using Order = std::optional<std::string> (ShopEndpoints::*)(int, long long);
+    auto order = [this](Order method, const char* reason) {
+        return [this, method, reason](const ApiRequest& r) {
+            return Answer::orRefused((this->*method)(r.ownId(), r.number("order_id").value_or(0)), reason);
+        };
+    };
+    routes.reads(kItemConfigPath, [this](const ApiRequest& r) { return Answer::orRefused(itemConfig(r.ownId()), "no offers"); });
+    routes.reads(kRingConfigPath, [this](const ApiRequest& r) { return Answer::orRefused(ringConfig(r.ownId()), "no offers"); });
+    routes.changes(kItemPurchasePath, order(&ShopEndpoints::purchaseItem, "no such item offer"));
+    routes.changes(kAvatarPurchasePath, order(&ShopEndpoints::purchaseAvatar, "no such avatar offer, or too few stones"));
+    routes.changes(kRingExchangePath, order(&ShopEndpoints::exchangeRing, "no such ring offer"));
+    routes.changes(kBookExchangePath, order(&ShopEndpoints::exchangeBook, "no such book offer, or too few rings"));
+    routes.changes(kExpansionPath, [this](const ApiRequest& r) {
+        int code = 0;
+        return Answer::from(expand(r.ownId(), code), code, "the box is at its cap, or too few stones");
+    });
 }
 
 rapidjson::Document ShopEndpoints::fixture(const char* path) const {
@@ -199,25 +188,10 @@ ShopEndpoints::Stones ShopEndpoints::stones(int ownId) {
 }
 
 bool ShopEndpoints::spendRings(int ownId, long long price) {
-    return price >= 0 && editRecord(accounts_, ownId, [&](rapidjson::Document& row) {
-        if (numberOf(row, "ring_num") < price) return false;
-        setNumber(row, row, "ring_num", numberOf(row, "ring_num") - price);
-        return true;
-    });
+    return price >= 0 && accounts_.adjust(ownId, "user_data", "ring_num", -price).has_value();
 }
 
-bool ShopEndpoints::pay(int ownId, long long price, bool paidOnly) {
-    const Stones held = stones(ownId);
-    if (price < 0 || (paidOnly ? held.paid : held.paid + held.free) < price) return false;
-    const long long fromFree = paidOnly ? 0 : std::min(held.free, price);
-    const long long paid = held.paid - (price - fromFree);
-    const long long total = held.paid + held.free - price;
-    return editRecord(accounts_, ownId, [&](rapidjson::Document& row) {
-        setNumber(row, row, "real_money_point", total);
-        setNumber(row, row, "pay_stone", paid);
-        return true;
-    });
-}
+bool ShopEndpoints::pay(int ownId, long long price, bool paidOnly) { return accounts_.payStones(ownId, price, paidOnly); }
 
 std::vector<int> ShopEndpoints::avatarsOf(const rapidjson::Value& offer) const {
     const long long setId = numberOf(offer, "set_id");
@@ -274,7 +248,7 @@ std::optional<std::string> ShopEndpoints::itemConfig(int ownId) {
     return compact(reply);
 }
 
-std::optional<std::string> ShopEndpoints::purchaseItem(int ownId, const std::string& uuid, long long orderId) {
+std::optional<std::string> ShopEndpoints::purchaseItem(int ownId, long long orderId) {
     rapidjson::Document config = fixture(kItemConfigPath);
     rapidjson::Document reply;
     reply.SetObject();
@@ -293,7 +267,7 @@ std::optional<std::string> ShopEndpoints::purchaseItem(int ownId, const std::str
     const bool toPresent = flagOf(*offer, "to_present");
     std::string row;
     if (toPresent) {
-        addPresent(accounts_, ownId, uuid, kKindItem, itemId, count, "ショップでの購入");
+        addPresent(accounts_, ownId, kKindItem, itemId, count, "ショップでの購入");
         for (const std::string& text : accounts_.rows(ownId, "user_item")) {
             if (numberOf(parsed(text), "item_id") == itemId) row = text;
         }
@@ -301,7 +275,7 @@ std::optional<std::string> ShopEndpoints::purchaseItem(int ownId, const std::str
             row = "{\"own_id\":" + std::to_string(ownId) + ",\"item_id\":" + std::to_string(itemId) + ",\"num\":0}";
         }
     } else {
-        row = addCount(accounts_, ownId, uuid, "user_item", "item_id", itemId, count);
+        row = addCount(accounts_, ownId, "user_item", "item_id", itemId, count);
     }
     rapidjson::Document item = parsed(row);
     RowJson::set(reply, reply, "item", rapidjson::Value(item, a));
@@ -312,7 +286,7 @@ std::optional<std::string> ShopEndpoints::purchaseItem(int ownId, const std::str
     return compact(reply);
 }
 
-std::optional<std::string> ShopEndpoints::purchaseAvatar(int ownId, const std::string& uuid, long long orderId) {
+std::optional<std::string> ShopEndpoints::purchaseAvatar(int ownId, long long orderId) {
     rapidjson::Document config = fixture(kItemConfigPath);
     rapidjson::Document reply;
     reply.SetObject();
@@ -337,9 +311,9 @@ std::optional<std::string> ShopEndpoints::purchaseAvatar(int ownId, const std::s
         RowJson::set(row, row, "insert_date", rapidjson::Value(RowJson::now().c_str(), row.GetAllocator()));
         setNumber(row, row, "lock_flg", 0);
         setNumber(row, row, "base_avatar_id", avatarId);
-        accounts_.addRow(uuid, "user_avatar", uId, compact(row));
+        accounts_.addRow(ownId, "user_avatar", uId, compact(row));
     }
-    rapidjson::Value avatars = tableOf(accounts_, uuid, "user_avatar", reply);
+    rapidjson::Value avatars = tableOf(accounts_, ownId, "user_avatar", reply);
     RowJson::set(reply, reply, "avatar", std::move(avatars));
     const Stones held = stones(ownId);
     setNumber(reply, reply, "pay_stone", held.paid);
@@ -364,7 +338,7 @@ std::optional<std::string> ShopEndpoints::ringConfig(int ownId) {
     return compact(reply);
 }
 
-std::optional<std::string> ShopEndpoints::exchangeRing(int ownId, const std::string& uuid, long long orderId) {
+std::optional<std::string> ShopEndpoints::exchangeRing(int ownId, long long orderId) {
     rapidjson::Document config = fixture(kRingConfigPath);
     rapidjson::Document reply;
     reply.SetObject();
@@ -387,17 +361,17 @@ std::optional<std::string> ShopEndpoints::exchangeRing(int ownId, const std::str
     rapidjson::Value user(rapidjson::kObjectType);
     bool present = false;
     if (parts[0] == kKindItem) {
-        addCount(accounts_, ownId, uuid, "user_item", "item_id", parts[1], parts[2]);
-        user.AddMember("item", tableOf(accounts_, uuid, "user_item", reply), a);
+        addCount(accounts_, ownId, "user_item", "item_id", parts[1], parts[2]);
+        user.AddMember("item", tableOf(accounts_, ownId, "user_item", reply), a);
     } else if (parts[0] == kKindMaterial) {
-        addCount(accounts_, ownId, uuid, "user_material", "material_id", parts[1], parts[2]);
-        user.AddMember("material", tableOf(accounts_, uuid, "user_material", reply), a);
+        addCount(accounts_, ownId, "user_material", "material_id", parts[1], parts[2]);
+        user.AddMember("material", tableOf(accounts_, ownId, "user_material", reply), a);
     } else {
         // Characters, equipment and the rest wait in the present box, where the box's limits apply.
-        addPresent(accounts_, ownId, uuid, parts[0], parts[1], parts[2], "リング交換");
+        addPresent(accounts_, ownId, parts[0], parts[1], parts[2], "リング交換");
         present = true;
     }
-    user.AddMember("data", tableOf(accounts_, uuid, "user_data", reply), a);
+    user.AddMember("data", tableOf(accounts_, ownId, "user_data", reply), a);
     setNumber(reply, reply, "result", 1);
     RowJson::set(reply, reply, "user", std::move(user));
     RowJson::set(reply, reply, "product", rapidjson::Value(product.c_str(), a));
@@ -405,7 +379,7 @@ std::optional<std::string> ShopEndpoints::exchangeRing(int ownId, const std::str
     return compact(reply);
 }
 
-std::optional<std::string> ShopEndpoints::exchangeBook(int ownId, const std::string& uuid, long long bookId) {
+std::optional<std::string> ShopEndpoints::exchangeBook(int ownId, long long bookId) {
     rapidjson::Document config = fixture(kRingConfigPath);
     rapidjson::Document reply;
     reply.SetObject();
@@ -423,7 +397,7 @@ std::optional<std::string> ShopEndpoints::exchangeBook(int ownId, const std::str
     setNumber(book, book, "book_id", bookId);
     setNumber(book, book, "kind", 1);
     RowJson::set(book, book, "insert_date", rapidjson::Value(RowJson::now().c_str(), book.GetAllocator()));
-    accounts_.addRow(uuid, "user_book", largest(accounts_, ownId, "user_book", "book_id") + bookId, compact(book));
+    accounts_.addRow(ownId, "user_book", largest(accounts_, ownId, "user_book", "book_id") + bookId, compact(book));
     rapidjson::Value left = openBookOffers(ownId, reply, memberOf(config, "book"));
     setNumber(reply, reply, "result", 1);
     setNumber(reply, reply, "price", price);

@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class RouteTable;
 class Fixtures;
 
 // The item and avatar shop, the ring exchange and the character box expansion, answered from the
@@ -45,13 +46,11 @@ public:
     static constexpr const char* kIniDataPath = "/ini/get_ini_data.php";
     static constexpr const char* kExpansionPath = "/shop/expansion.php";
     static constexpr const char* kExpansionIni = "/shop/expansion.ini";
-    static constexpr const char* kShortageMessage = "ルズが足りません。";
+    static constexpr const char* kShortageMessage = "ruzが足りません。";
 
     ShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures);
 
-    // The reply's result JSON; nothing for other paths, or for a refusal (its code then in `code`).
-    std::optional<std::string> answer(const std::string& path, const rapidjson::Document& params,
-                                      const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     struct Stones {
@@ -60,11 +59,11 @@ private:
     };
 
     std::optional<std::string> itemConfig(int ownId);
-    std::optional<std::string> purchaseItem(int ownId, const std::string& uuid, long long orderId);
-    std::optional<std::string> purchaseAvatar(int ownId, const std::string& uuid, long long orderId);
+    std::optional<std::string> purchaseItem(int ownId, long long orderId);
+    std::optional<std::string> purchaseAvatar(int ownId, long long orderId);
     std::optional<std::string> ringConfig(int ownId);
-    std::optional<std::string> exchangeRing(int ownId, const std::string& uuid, long long orderId);
-    std::optional<std::string> exchangeBook(int ownId, const std::string& uuid, long long bookId);
+    std::optional<std::string> exchangeRing(int ownId, long long orderId);
+    std::optional<std::string> exchangeBook(int ownId, long long bookId);
     std::optional<std::string> expand(int ownId, int& code);
 
     Stones stones(int ownId);

@@ -48,11 +48,9 @@ std::optional<std::string> StockSale::sell(int ownId, const rapidjson::Document&
         return true;
     });
     if (!sold) return std::nullopt;
-    long long money = 0;
-    long long ringNum = 0;
-    accounts_.editRows(ownId, "user_data", [&](std::vector<std::string>& rows) {
-        return RowJson::pay(rows, gold, rings, money, ringNum);
-    });
+    const AccountStore::Purse purse = accounts_.pay(ownId, gold, rings).value_or(AccountStore::Purse{});
+    const long long money = purse.gold;
+    const long long ringNum = purse.rings;
     return "{\"game_money\":" + std::to_string(money) + ",\"ring_num\":" + std::to_string(ringNum) + ",\"" + replyKey +
            "\":" + accounts_.numberedRows(ownId, table_) + "}";
 }

@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "Answer.h"
+
 class AccountStore;
+class ApiRequest;
+class RouteTable;
 class Fixtures;
 
 // The battle's continue and its in-battle stone purchase, answered from the requesting account:
@@ -29,17 +33,12 @@ public:
 
     StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures);
 
-    // The continue's result JSON; nothing for other paths, or for a refusal (its code then in
-    // `code`).
-    std::optional<std::string> answer(const std::string& path, const std::string& uuid, int& code);
-
-    static bool isBillingPath(const std::string& path);
-    // The plain reply of a billing path.
-    std::string billing(const std::string& path, const std::string& uuid, const std::string& receipt);
+    void addRoutes(RouteTable& routes);
 
 private:
     int continueTicketId() const;
-    std::string applyPoint(const std::string& uuid, const std::string& receipt);
+    Answer continueBattle(int ownId);
+    Answer applyPoint(int ownId, const std::string& receipt);
 
     std::string dataDir_;
     AccountStore& accounts_;

@@ -1,6 +1,7 @@
 #include "TableFixtures.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Fixtures.h"
 #include "RowJson.h"
 #include "ServerCrypto.h"
 
@@ -75,6 +77,33 @@ std::optional<std::string> TableFixtures::tableJson(const std::string& kind, con
     doc.Parse(ss.str().c_str());
     if (doc.HasParseError()) return std::nullopt;
     return compact(doc);
+}
+
+std::string TableFixtures::updateTimes() const {
+    namespace fs = std::filesystem;
+    rapidjson::Document times(rapidjson::kObjectType);
+    auto& alloc = times.GetAllocator();
+    auto add = [&](const std::string& name, const fs::path& file) {
+        rapidjson::Document table = RowJson::parsed(Fixtures::readFile(file.string()));
+        times.AddMember(rapidjson::Value(name.c_str(), alloc), rapidjson::Value(static_cast<int64_t>(RowJson::numberOf(table, "update_time"))),
+                        alloc);
+    };
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const char* kind : {"master", "ini"}) {
+        const fs::path root = fs::path(dataDir_) / "tables" / kind;
+        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    const fs::path ini = fs::path(dataDir_) / "tables" / "ini";
+    for (const fs::path& file : files) {
+        const std::string relative = fs::relative(file, ini, ec).generic_string();
+        const bool isIni = !ec && relative.rfind("..", 0) != 0;
+        add(isIni ? "/" + relative.substr(0, relative.size() - 5) + ".ini" : file.stem().string(), file);
+    }
+    return compact(times);
 }
 
 std::string TableFixtures::signedPayload(const std::string& name, const std::string& json, bool badSignature) const {

@@ -36,6 +36,9 @@ public:
     // the folder.
     std::optional<std::string> tableJson(const std::string& kind, const std::string& name) const;
     std::string signedPayload(const std::string& name, const std::string& tableJson, bool badSignature) const;
+    // The update check's result: every master table's and rule table's update time, by the name
+    // the game asks for it ("quest_master", "/user/exp_table.ini").
+    std::string updateTimes() const;
 
 private:
     std::string dataDir_;

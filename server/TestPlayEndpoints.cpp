@@ -5,6 +5,9 @@
 #include <rapidjson/writer.h>
 
 #include "AccountStore.h"
+#include "ApiRequest.h"
+#include "RouteTable.h"
+#include "RowJson.h"
 
 namespace {
 
@@ -13,15 +16,8 @@ std::string ownedBy(const std::string& rowJson, int ownId) {
     rapidjson::Document row;
     row.Parse(rowJson.c_str());
     if (row.HasParseError() || !row.IsObject()) return rowJson;
-    if (row.HasMember("own_id")) {
-        row["own_id"] = rapidjson::Value(ownId);
-    } else {
-        row.AddMember("own_id", rapidjson::Value(ownId), row.GetAllocator());
-    }
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buf);
-    row.Accept(writer);
-    return std::string(buf.GetString(), buf.GetSize());
+    RowJson::setNumber(row, "own_id", ownId);
+    return RowJson::compact(row);
 }
 
 std::string successReply(bool success) { return success ? R"({"success":1})" : R"({"success":0})"; }
@@ -38,13 +34,12 @@ const std::vector<std::string>& TestPlayEndpoints::tables() {
     return names;
 }
 
-std::optional<std::string> TestPlayEndpoints::answer(const std::string& path, const std::string& uuid, int& code) {
-    if (path != kCreatePath) return std::nullopt;
-    code = 0;
-    const std::optional<AccountStore::Account> source = accounts_.find(kSourceUuid);
-    const std::optional<AccountStore::Account> target = uuid.empty() ? std::nullopt : accounts_.find(uuid);
-    if (!source || !target || target->ownId == source->ownId) return successReply(false);
-    return successReply(copyTables(source->ownId, target->ownId));
+void TestPlayEndpoints::addRoutes(RouteTable& routes) {
+    routes.changes(kCreatePath, [this](const ApiRequest& r) {
+        const std::optional<AccountStore::Account> source = accounts_.find(kSourceUuid);
+        if (!r.registered() || !source || r.ownId() == source->ownId) return Answer::result(successReply(false));
+        return Answer::result(successReply(copyTables(source->ownId, r.ownId())));
+    });
 }
 
 bool TestPlayEndpoints::copyTables(int fromOwnId, int toOwnId) {

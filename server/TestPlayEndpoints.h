@@ -5,6 +5,7 @@
 #include <vector>
 
 class AccountStore;
+class RouteTable;
 
 // The developers' test play data, which the battle load scene's debug road asks for after it has
 // registered a new device: "/vorenich/create_testplay_data.php" gives the requesting account the
@@ -22,8 +23,7 @@ public:
     // The tables the test data replaces.
     static const std::vector<std::string>& tables();
 
-    // The result JSON; nothing for other paths.
-    std::optional<std::string> answer(const std::string& path, const std::string& uuid, int& code);
+    void addRoutes(RouteTable& routes);
 
 private:
     bool copyTables(int fromOwnId, int toOwnId);

@@ -1,6 +1,8 @@
 // The local game server. Tests start it on a free loopback port; scripts/run starts it for local
 // play on the settings' port.
-//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play]
+//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play] [--today YYYY-MM-DD] [--seed N]
+// --today sets the day of the server's clock (login bonus, action points, campaign and event
+// periods); --seed the random source of its draws. It refuses a port another process listens on.
 // It prints "listening 127.0.0.1:<port>" once it accepts connections, and
 // "realtime 127.0.0.1:<port>" when the socket.io peer runs. The players' accounts live in
 // accounts.sqlite under the --state folder (kept from run to run, for local play), else in a
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,7 +28,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N]"
-                 " [--local-play]\n");
+                 " [--local-play] [--today YYYY-MM-DD] [--seed N]\n");
 }
 
 bool readInt(const char* text, int& out) {
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     bool localPlay = false;
     std::string dataDir;
     std::string stateDir;
+    std::string today;
+    std::optional<uint64_t> seed;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -57,6 +62,13 @@ int main(int argc, char** argv) {
             stateDir = argv[++i];
         } else if (arg == "--settings" && hasValue) {
             ::setenv("MIVY_SETTINGS", argv[++i], 1);
+        } else if (arg == "--today" && hasValue) {
+            today = argv[++i];
+        } else if (arg == "--seed" && hasValue) {
+            char* end = nullptr;
+            const unsigned long long value = std::strtoull(argv[++i], &end, 10);
+            if (!end || *end) return usage(), 2;
+            seed = value;
         } else if (arg == "--local-play") {
             localPlay = true;
         } else {
@@ -114,15 +126,15 @@ int main(int argc, char** argv) {
     } removeOnExit{temporaryState};
 
     GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string(),
-                       MIVY_CONVERSATION_SCRIPT_DIR});
+                       MIVY_CONVERSATION_SCRIPT_DIR, today, seed, (fs::path(stateDir) / "mail.txt").string()});
     std::string error;
     if (!server.setup(error)) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());
         return 1;
     }
-    int bound = server.bind(port);
+    int bound = server.bind(port, error);
     if (bound <= 0) {
-        std::fprintf(stderr, "game_server: cannot listen on 127.0.0.1:%d\n", port);
+        std::fprintf(stderr, "game_server: %s\n", error.c_str());
         return 1;
     }
     std::printf("listening 127.0.0.1:%d\n", bound);

@@ -21,6 +21,7 @@
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/network/HttpClient.h"
 #include "home/HomeScreens.h"
 #include "land/LandScreens.h"
@@ -98,6 +99,8 @@ int checkLaunch(const host::HostOptions& options, std::ostream& out, std::ostrea
         return kBadLaunch;
     }
     launch.account = options.account;
+    // A player's home shows no debug control; a development run asks for it.
+    if (options.debug || engine::Settings::shared().flag("development")) installDebugRoomEntry();
     if (options.screen.empty()) return -1;
     std::string error;
     if (!SceneFactory::parseCommandLine(options.screen, launch.screen, launch.args, error)) {

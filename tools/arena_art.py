@@ -97,7 +97,7 @@ def ranking():
                 text("title", "", 222, 12, 12, GOLD)])]),
         plate("table_bg", 10, 8, 444, 250, [30, 24, 44, 230]),
         caption,
-        button("return_button", "もどる", 510, 36, w=96)])
+        button("return_button", "戻る", 510, 36, w=96)])
     write_layout("csb/arena/ArenaRankingScene.csb", root)
 
 

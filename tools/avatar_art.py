@@ -28,7 +28,11 @@ The node names are the ones the avatar screens bind:
 # make_equipment_art and blacksmith_art import each other; entering through blacksmith_art lets
 # both finish loading.
 import blacksmith_art  # noqa: F401
+import json
+import os
+
 import make_art
+import make_ui_art
 from csb_writer import node, write_layout
 from make_character_art import BUTTONS, INSETS, RED, W, WHITE, backdrop, layer, plate, text
 from make_equipment_art import labelled_button, sort_popup, sprite
@@ -38,9 +42,15 @@ BLUE = [40, 60, 200]
 DARK_PLATE = "image/avatar/status_plate.png"
 TABLE_W, TABLE_H = 440, 233
 COLUMN_X = 508
-# The fixture's avatar sets: (set id, cloth colour, gem colour).
-SETS = [(6301, (180, 60, 70), (255, 210, 90)), (6302, (60, 110, 190), (160, 240, 255)),
-        (6303, (90, 150, 80), (250, 140, 200)), (1, (70, 140, 90), (120, 220, 255))]
+# The avatar master the sets' pictures are drawn for.
+AVATAR_MASTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "server", "data", "tables", "master",
+                             "avatar_master.json")
+# A set's colours from the word its avatars' names begin with (cloth, gem, hat).
+SET_COLOURS = [("紅", (180, 60, 70), (255, 210, 90)), ("蒼", (60, 110, 190), (160, 240, 255)),
+               ("翠", (70, 150, 90), (250, 140, 200)), ("雷鳴", (220, 180, 50), (120, 90, 220)),
+               ("羽根", (220, 180, 50), (120, 90, 220)), ("魔導士", (110, 70, 180), (250, 230, 90)),
+               ("王家", (150, 40, 70), (240, 200, 70)), ("星", (50, 60, 130), (250, 240, 140)),
+               ("見習い", (70, 150, 90), (250, 140, 200)), ("賢者", (60, 110, 190), (160, 240, 255))]
 PARTS = ["weapon", "head", "body", "acc", "acc_d", "acc_u"]
 
 
@@ -99,7 +109,8 @@ def avatar_wear():
 
 def sewing_list():
     picker("csb/room/SewingAvatarListScene.csb", "SewingAvatarListScene", [
-        text("hint", "裁縫するアバターを選んでください", COLUMN_X, 120, 8, area=(112, 30)),
+        # Broken where the words part, not where the line runs out.
+        text("hint", "裁縫するアバターを\n選んでください", COLUMN_X, 120, 8, area=(112, 30)),
         labelled_button("home_button", "戻る", COLUMN_X, 26),
         labelled_button("return_button", "裁縫へ", COLUMN_X, 26, "orange", visible=False)])
 
@@ -192,8 +203,8 @@ def default_popups():
     question("csb/room/PopUpAvatarDefaultConfFromStone.csb", "PopUpAvatarDefaultConfFromStone", [
         text("title", "", pw / 2, ph - 18, 12),
         text("item_name", "", pw / 2, ph - 50, 11),
-        text("price", "ルズ10個で初期化しますか？", pw / 2, ph - 74, 11),
-        data_row("have_data", "所持ルズ", 110, 80, with_icon=False)], popup_buttons("初期化する", "やめる", shop=True))
+        text("price", "ruz10個で初期化しますか？", pw / 2, ph - 74, 11),
+        data_row("have_data", "所持ruz", 110, 80, with_icon=False)], popup_buttons("初期化する", "やめる", shop=True))
     result = [text("title", "初期化しました", pw / 2, ph - 18, 12)] + avatar
     for i, (name, caption) in enumerate((("magic", "魔力"), ("chant", "詠唱"), ("inte", "知力"))):
         result.append(node("Node", name, anchor=[0, 0], position=[150, 120 - i * 24], size=[200, 22], children=[
@@ -240,8 +251,8 @@ def sewing_popups():
         text("note", "ベースのアバターがコピー元の能力になります", pw / 2, 36, 9)], popup_buttons("裁縫する", "やめる"))
     question("csb/room/PopUpSewingConfFromStone.csb", "PopUpSewingConfFromStone", [
         text("title", "裁縫チケット不足", pw / 2, ph - 18, 12),
-        text("price", "ルズ10個で裁縫しますか？", pw / 2, ph - 50, 11),
-        data_row("have_data", "所持ルズ", 110, 80, with_icon=False)], popup_buttons("裁縫する", "やめる", shop=True))
+        text("price", "ruz10個で裁縫しますか？", pw / 2, ph - 50, 11),
+        data_row("have_data", "所持ruz", 110, 80, with_icon=False)], popup_buttons("裁縫する", "やめる", shop=True))
     inner = [text("title", "裁縫しました", pw / 2, ph - 18, 12),
              node("Node", "icon", anchor=[0.5, 0.5], position=[80, 100], size=[68, 68]),
              node("Node", "status", anchor=[0, 0], position=[160, 40], size=[220, 110], children=[
@@ -276,18 +287,56 @@ def draw_part(img, part, cloth, gem, s):
         img.ellipse(h, cy, s // 5, s // 5, g)
 
 
+def avatar_sets():
+    """{set id: [(avatar id, kind, accessory kind, name)]} of the avatar master, the main
+    character's own sets (0 and 1, drawn with her movie) aside."""
+    with open(AVATAR_MASTER, encoding="utf-8") as f:
+        master = json.load(f)
+    sets = {}
+    for row in master.values():
+        if isinstance(row, dict) and int(row.get("set_id", 0)) > 1:
+            sets.setdefault(int(row["set_id"]), []).append((int(row["avatar_id"]), int(row.get("kind", 0)),
+                                                            int(row.get("acc_kind", 0)), row.get("name", "")))
+    return dict(sorted(sets.items()))
+
+
+def set_colours(rows):
+    for word, cloth, gem in SET_COLOURS:
+        if any(name.startswith(word) for _id, _kind, _acc, name in rows):
+            return cloth, gem
+    return (120, 110, 150), (250, 220, 120)
+
+
+# Avatar kinds: 0 the hand-held item, 1 the head, 2 the body, 3 an accessory (its kind: 0 at the
+# neck, 1 at the ear, 2 in the hair).
+ACCESSORY_PARTS = {0: "acc", 1: "acc_d", 2: "acc_u"}
+
+
 def pictures():
-    for set_id, cloth, gem in SETS:
-        for part in PARTS:
-            if set_id != 1:
+    """Every picture of every avatar set the tables name: the part icons and details of the
+    lists, the layers of the set and main character icons, and the parts the main character's
+    movie wears, each for the parts the set has."""
+    for set_id, rows in avatar_sets().items():
+        cloth, gem = set_colours(rows)
+        folder = "image/avatar/%d/" % set_id
+        look = {"hair": make_ui_art.AVATAR_SETS[0]["hair"], "cloth": cloth, "acc": gem, "gem": gem + (255,),
+                "hat": tuple(int(v * 0.8) for v in cloth), "trim": gem}
+        for _avatar_id, kind, acc_kind, _name in rows:
+            parts = {0: ["weapon"], 1: ["head"], 2: ["body"]}.get(kind) or [ACCESSORY_PARTS.get(acc_kind, "acc")]
+            for part in parts:
                 icon = make_art.Image(136, 136, (70, 56, 44, 255))
                 icon.round_rect(6, 6, 130, 130, 14, (150, 130, 170, 255))
                 draw_part(icon, part, cloth, gem, 136)
-                icon.save("image/avatar/%d/_thum_%s.png" % (set_id, part))
-            detail = make_art.Image(360, 360)
-            detail.ellipse(180, 180, 170, 170, (240, 230, 210, 120))
-            draw_part(detail, part, cloth, gem, 360)
-            detail.save("image/avatar/%d/_detail_%s.png" % (set_id, part))
+                icon.save(folder + "_thum_%s.png" % part)
+                detail = make_art.Image(360, 360)
+                detail.ellipse(180, 180, 170, 170, (240, 230, 210, 120))
+                draw_part(detail, part, cloth, gem, 360)
+                detail.save(folder + "_detail_%s.png" % part)
+            if kind != 3:
+                make_ui_art.avatar_part_pictures(folder, look, kind)
+        accessories = tuple(acc_kind for _avatar_id, kind, acc_kind, _name in rows if kind == 3)
+        if accessories:
+            make_ui_art.avatar_part_pictures(folder, look, 3, accessories)
 
 
 def small_pictures():

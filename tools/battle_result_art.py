@@ -10,7 +10,6 @@
 - image/chara/4/chara.png, the fourth of the characters standing on the result.
 """
 import make_art
-import make_ui_art
 
 BROWN = (90, 60, 30, 255)
 CREAM = (255, 246, 228, 255)
@@ -66,8 +65,6 @@ def main():
         item.ellipse(36, 36, 26, 26, (r, g, b, 255))
         item.ellipse(28, 26, 8, 6, (255, 255, 255, 200))
         item.save("image/item/%d.png" % n)
-    look = {"hair": (230, 200, 80), "cloth": (60, 150, 90), "back": (120, 190, 120), "rarity": 2}
-    make_ui_art.full_figure(look).save("image/chara/4/chara.png")
 
 
 if __name__ == "__main__":

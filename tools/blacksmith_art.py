@@ -32,7 +32,6 @@ CELL_W, CELL_H = 408.5, 79
 # The recipes' pictures: equipment id -> (colour, shape); the materials': id -> colour.
 RECIPES = {6201: ((180, 185, 200), "sword"), 6202: ((240, 110, 60), "sword"), 6203: ((170, 175, 190), "dagger"),
            6204: ((150, 200, 170), "rapier"), 6205: ((200, 180, 250), "staff"), 6206: ((230, 60, 60), "hammer")}
-MATERIALS = {6201: (170, 175, 190), 6202: (230, 90, 40), 6203: (250, 230, 120)}
 RARITY = "image/UI/chara/rarity%02d.png"
 FOLDER = "image/UI/equip/make/"
 
@@ -249,12 +248,7 @@ def pictures():
         ui_frame_art.vertical_gradient(detail, 0, 0, 440, 400, (120, 80, 60, 255), (40, 26, 20, 255), 0)
         draw_piece(detail, colour, shape, 360, 40, 20)
         detail.save("image/equipment/%d/detail.png" % equipment_id)
-    for material_id, colour in MATERIALS.items():
-        icon = make_art.Image(136, 136)
-        icon.round_rect(0, 0, 136, 136, 16, (60, 60, 70, 255))
-        icon.round_rect(28, 44, 108, 96, 10, colour + (255,))
-        icon.round_rect(36, 52, 72, 64, 4, (255, 255, 255, 160))
-        icon.save("image/material/%d/icon.png" % material_id)
+    # The materials' pictures are the warehouse's (make_room_art.py).
     # The recipe detail's picture mask, image/equipment/mask_equip_res.png, is the refining
     # result's: workshop_art.py draws it.
 

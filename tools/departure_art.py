@@ -49,7 +49,7 @@ def friend_select():
         text("title", "サポートキャラ選択", 232, 272, 12, WHITE),
         plate("table_bg", 10, 14, 444, 250, PANEL),
         button("recommended_button", "おまかせ", 510, 160, "orange", w=96, h=32),
-        button("return_button", "もどる", 510, 36, w=96),
+        button("return_button", "戻る", 510, 36, w=96),
     ])
     write_layout("csb/story/FriendSelectScene.csb", root)
 
@@ -129,7 +129,7 @@ def quest_leave():
         button("detail_button", "パーティ詳細", 508, 206, w=96),
         button("esoteric_button", "奥義変更", 508, 170, w=96),
         button("add_button", "出発", 508, 96, "orange", w=100, h=44, caption_node=True),
-        button("return_button", "もどる", 508, 30, w=96),
+        button("return_button", "戻る", 508, 30, w=96),
     ])
     write_layout("csb/story/QuestLeaveScene.csb", root)
 

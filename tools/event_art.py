@@ -29,6 +29,7 @@ here are the ones the event screens bind:
 - csb/event/PopUpPointChange.csb: "background" with "icon", "name_frame" ("name", "num"),
   "have_frame" and "need_frame" (each "num" and "unit"); "add_button", "close_button".
 """
+import banner_art
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
@@ -41,7 +42,9 @@ EVENT = "image/UI/event/"
 PLATE = EVENT + "event_plate.png"
 DARK_PLATE = EVENT + "event_plate_dark.png"
 HEADER = EVENT + "event_header.png"
-BUTTONS = {"gold": EVENT + "button_gold.png", "blue": EVENT + "button_blue.png", "gray": EVENT + "button_gray.png"}
+# Back buttons wear the grey pill of every other screen's.
+BUTTONS = {"gold": EVENT + "button_gold.png", "blue": EVENT + "button_blue.png", "gray": EVENT + "button_gray.png",
+           "back": "image/UI/popup/button_gray.png"}
 CHECK_OFF = EVENT + "check_off.png"
 CHECK_ON = EVENT + "check_on.png"
 QUEST_ROW = "image/UI/frame/09_land/country_frame11.png"
@@ -51,11 +54,14 @@ BAR = EVENT + "progress_bar.png"
 DIFFICULTIES = [("easy_icon", "EASY", (90, 190, 90, 255)), ("normal_icon", "NORMAL", (70, 130, 220, 255)),
                 ("hard_icon", "HARD", (230, 150, 40, 255)), ("very_hard_icon", "V.HARD", (210, 60, 60, 255)),
                 ("death_icon", "DEATH", (120, 40, 140, 255))]
-# The fixture world's events: their banners' names and colours.
-BANNERS = {6901: ("STARFALL FESTIVAL", (70, 60, 160, 255), (20, 16, 60, 255)),
-           6902: ("FOREST TRIAL", (60, 150, 70, 255), (20, 60, 24, 255)),
-           6903: ("ICE BANQUET", (120, 200, 240, 255), (40, 80, 140, 255)),
-           6904: ("SUMMER'S END", (250, 170, 60, 255), (170, 70, 30, 255))}
+# The fixture world's events: their banners' titles, colours and motifs, one banner an event
+# (the event screens show them at 0.7, the replay's list whole, 232 x 60 points).
+BANNERS = {1: ("HARVEST FESTIVAL", (236, 160, 60), (140, 70, 24), "wheat"),
+           2: ("STAR FESTIVAL", (90, 110, 220), (24, 24, 96), "star"),
+           6901: ("STARFALL FESTIVAL", (96, 80, 190), (24, 18, 70), "fall"),
+           6902: ("FOREST TRIAL", (80, 170, 90), (24, 70, 30), "leaf"),
+           6903: ("ICE BANQUET", (150, 210, 246), (50, 96, 160), "snow"),
+           6904: ("SUMMER'S END", (250, 180, 70), (190, 80, 40), "sun")}
 INSETS = [14, 12, 16, 14]
 
 
@@ -79,15 +85,9 @@ def button(rel, light, dark):
 
 
 def banners():
-    w, h = 400, 100
-    for event_id, (name, light, dark) in BANNERS.items():
-        img = make_art.Image(w, h)
-        ui_frame_art.vertical_gradient(img, 0, 0, w, h, light, dark, 12)
-        for i in range(14):
-            x, y = (i * 97) % (w - 10) + 5, (i * 53) % (h - 10) + 5
-            ui_frame_art.icon_star(img, x, y, 8 + i % 3 * 3, (255, 255, 220, 140))
-        ui_frame_art.centred_text(img, name, w // 2, h // 2, 4, (255, 255, 255, 255))
-        img.save("image/banner/ev_banner_%02d.png" % event_id)
+    for event_id, (title, top, bottom, motif) in BANNERS.items():
+        banner_art.poster(464, 120, title, top, bottom, motif, seed=event_id).save(
+            "image/banner/ev_banner_%02d.png" % event_id)
 
 
 def marks():
@@ -158,10 +158,10 @@ def screen(rel, name, title, holder, buttons, extra=(), holder_rect=(10, 14, 448
 
 def entrance_layouts():
     screen("csb/event/EventEntranceScene.csb", "EventEntranceScene", "開催中のイベント", "table_bg",
-           [btn("plans_button", "開催予定", 512, 170, "blue", w=92, h=34), btn("return_button", "もどる", 512, 40, w=92)],
+           [btn("plans_button", "開催予定", 512, 170, "blue", w=92, h=34), btn("return_button", "戻る", 512, 40, "back", w=92)],
            holder_rect=(12, 36, 442, 214))
     screen("csb/event/EventPlansScene.csb", "EventPlansScene", "開催予定のイベント", "table_bg",
-           [btn("return_button", "もどる", 512, 40, w=92)], holder_rect=(12, 36, 442, 214))
+           [btn("return_button", "戻る", 512, 40, "back", w=92)], holder_rect=(12, 36, 442, 214))
     cell = node("Node", "TableEventSelect", anchor=[0, 0], size=[435, 135], children=[
         image("plate", PLATE, 2, 2, 428, 128),
         node("Sprite", "banner", image="image/banner/ev_banner_01.png", anchor=[0.5, 0.5], position=[150, 72],
@@ -200,7 +200,7 @@ def quest_layouts():
         btn("mission_button", "ミッション", 530, 230, "blue", w=72, h=30),
         btn("point_change_button", "交換所", 530, 190, "gold", w=72, h=30),
         btn("detail_button", "詳細", 530, 150, "gray", w=72, h=30),
-        btn("return_button", "もどる", 530, 40, "gray", w=72, h=30),
+        btn("return_button", "戻る", 530, 40, "back", w=72, h=30),
         image("campaign_frame", PLATE, 200, 240, 100, 24, visible=False)])
     write_layout("csb/event/EventQuestSelectScene.csb", root)
     marks = [node("Image", name, image=EVENT + name + ".png", anchor=[0.5, 0.5], position=[112, 56], size=[56, 20],
@@ -242,7 +242,7 @@ def point_layouts():
         children = [panel("bg", 0, 0, W, H, NIGHT),
                     image("background", DARK_PLATE, 8, 10, 456, 256, children=[header]),
                     panel("table_bg", 12, 14, 448, 250, [0, 0, 0, 0]),
-                    first, btn("return_button", "もどる", 512, 40, w=92)]
+                    first, btn("return_button", "戻る", 512, 40, "back", w=92)]
         write_layout(rel, node("Node", name, size=[W, H], anchor=[0, 0], children=children))
     item_row("csb/event/TableEventPointChangeSelect.csb", "TableEventPointChangeSelect", "交換")
     item_row("csb/event/TableEventPointRewardSelect.csb", "TableEventPointRewardSelect", "累計")
@@ -266,7 +266,7 @@ def point_layouts():
 
 def mission_layouts():
     screen("csb/event/EventMissionScene.csb", "EventMissionScene", "イベントミッション", "table_bg",
-           [btn("return_button", "もどる", 512, 40, w=92)])
+           [btn("return_button", "戻る", 512, 40, "back", w=92)])
     cell = node("Node", "HomeMissionLayer", anchor=[0, 0], size=[410, 90], children=[
         image("Frame", PLATE, 2, 2, 404, 84, children=[
             node("Node", "Name", anchor=[0, 0], position=[88, 60], children=[
@@ -276,7 +276,7 @@ def mission_layouts():
                 node("ProgressBar", "Bar", image=BAR, anchor=[0, 0.5], position=[0, 0], size=[200, 10], percent=0)]),
             node("Node", "Reward", anchor=[0.5, 0.5], position=[350, 42], size=[56, 56]),
             node("Sprite", "Category", image=CATEGORY, anchor=[0.5, 0.5], position=[44, 42], children=[
-                text("Daily", "デイリー", 32, 6, 7, WHITE)])])])
+                text("Daily", "デイリー", 16, 5, 7, WHITE)])])])
     write_layout("csb/home/mission/00302_home_mission_00_layer.csb", cell)
 
 

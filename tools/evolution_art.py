@@ -99,9 +99,9 @@ def evolution_popups():
         [button("decision_button", "決定", W / 2 - 70, 58, "orange", w=120),
          button("close_button", "やめる", W / 2 + 70, 58, "gray", w=120)])
     popup("CharaEvolutionBribePopupLayer", pw, ph, [
-        text("title", "ルズを使って進化を完了します", pw / 2, ph - 18, 11),
+        text("title", "ruzを使って進化を完了します", pw / 2, ph - 18, 11),
         text("body", "残りの進化クエストをクリアせずに進化します。", pw / 2, 146, 9),
-        *money_row("possession", "所持ルズ", 112, pw), *money_row("cost", "必要ルズ", 90, pw)],
+        *money_row("possession", "所持ruz", 112, pw), *money_row("cost", "必要ruz", 90, pw)],
         [button("decision_button", "完了する", W / 2 - 120, 58, "orange", w=100),
          button("shop_button", "ショップ", W / 2, 58, "blue", w=100),
          button("close_button", "やめる", W / 2 + 120, 58, "gray", w=100)])
@@ -120,7 +120,7 @@ def quest_screens():
     write_layout("csb/story/EvolutionQuestScene.csb", layer("EvolutionQuestScene", [
         backdrop(), frame, table,
         text("title", "進化クエスト", 58, 262, 12),
-        button("bribe_button", "ルズで完了", 500, 210, "blue", w=110),
+        button("bribe_button", "ruzで完了", 500, 210, "blue", w=110),
         button("cancel_button", "進化を中止", 500, 170, "gray", w=110),
         button("return_button", "戻る", 500, 26, w=90)]))
     cell = plate("background", 150, 47.5, 292, 88, children=[
@@ -224,33 +224,9 @@ def pictures():
     stones.save("flash/lwf/bribe/bribe_stones.png")
 
 
-# The fixture's characters (id -> element) and materials, as fixture_evolution.py holds them.
-CHARACTERS = {6001: 1, 6002: 4, 6003: 5, 6004: 2, 6011: 1, 6012: 3, 6013: 5, 6021: 4}
-MATERIALS = {6001: (240, 240, 250), 6002: (80, 180, 170), 6003: (200, 170, 120)}
-
-
-def fixture_pictures():
-    from make_character_art import ELEMENT_COLOURS
-    for cid, element in CHARACTERS.items():
-        r, g, b = ELEMENT_COLOURS[element]
-        img = make_art.Image(136, 136)
-        img.round_rect(0, 0, 136, 136, 16, (60, 44, 30, 255))
-        ui_frame_art.vertical_gradient(img, 6, 6, 130, 130, (min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255),
-                                       (r // 2, g // 2, b // 2, 255), 12)
-        img.ellipse(68, 56, 26, 28, (250, 226, 200, 255))
-        img.ellipse(68, 120, 44, 30, (r, g, b, 255))
-        ui_frame_art.centred_text(img, str(cid), 68, 100, 4, (255, 255, 255, 255))
-        img.save("image/chara/%d/_thum.png" % cid)
-    for mid, colour in MATERIALS.items():
-        img = make_art.Image(96, 96)
-        img.round_rect(0, 0, 96, 96, 14, (70, 56, 40, 255))
-        img.ellipse(48, 48, 34, 34, colour + (255,))
-        ui_frame_art.centred_text(img, str(mid), 48, 80, 2, (255, 255, 255, 255))
-        img.save("image/material/%d/icon.png" % mid)
 
 
 def main():
-    fixture_pictures()
     evolution_screen()
     evolution_popups()
     quest_screens()

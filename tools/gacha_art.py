@@ -23,6 +23,7 @@ runs it. The node names here are the ones the gacha screens bind:
 - csb/gacha/GachaListPopupRateLayer.csb: "Frame" with "RarityText0k", "NumText0k", "RateText0k"
   for k = 1 to 3.
 """
+import banner_art
 import make_art
 import ui_frame_art
 from csb_writer import node, write_layout
@@ -203,15 +204,10 @@ def list_popup():
 def posters():
     s = 2
     for gacha_id, (title, top, bottom) in POSTERS.items():
-        w, h = POSTER_W * s, POSTER_H * s
-        img = make_art.Image(w, h)
-        ui_frame_art.vertical_gradient(img, 0, 0, w, h, top + (255,), bottom + (255,), 24)
-        img.round_rect(16, 16, w - 16, h - 16, 18, (255, 255, 255, 40))
-        for i, (cx, cy, r) in enumerate(((170, 250, 110), (690, 230, 90), (430, 190, 140))):
-            img.ellipse(cx, cy, r, r, (255, 255, 255, 50 + 20 * i))
-        ui_frame_art.centred_text(img, title, w // 2, 120, 9, (255, 255, 255, 255))
-        ui_frame_art.centred_text(img, "SUMMON %d" % gacha_id, w // 2, 300, 5, (255, 240, 200, 255))
-        img.save("image/gacha/poster/summons_poster%02d.png" % gacha_id)
+        motif = {"PREMIUM": "gem", "FRIEND": "heart", "RETRY": "star", "FREE": "gift", "OPENING": "fall",
+                 "STEP UP": "star"}.get(title, "star")
+        banner_art.poster(POSTER_W * s, POSTER_H * s, title, top, bottom, motif, subtitle="SUMMON", seed=gacha_id).save(
+            "image/gacha/poster/summons_poster%02d.png" % gacha_id)
 
 
 def counter():

@@ -316,9 +316,10 @@ def end_buttons(y=24):
 def ten_ren_layouts():
     write_layout("csb/gacha/GachaTenRenResultButtonLayer.csb", layer("GachaTenRenResultButtonLayer", end_buttons()))
     slots = [node("Node", "IconNode%02d" % (i + 1), anchor=[0.5, 0.5],
-                  position=[60 + 86 * (i % 5), 150 if i < 5 else 64], size=[68, 68]) for i in range(10)]
+                  position=[60 + 86 * (i % 5), 134 if i < 5 else 54], size=[68, 68]) for i in range(10)]
     back = node("Panel", "bg", anchor=[0, 0], position=[0, 0], size=[W, H], backgroundColor=[40, 30, 60, 255])
-    frame = plate("Frame", W / 2, 160, 460, 200, children=slots + [text("Title", "召喚結果", 230, 186, 12, BROWN)])
+    # The title stands under the frame's rule (nine points from its top), the icons below it.
+    frame = plate("Frame", W / 2, 160, 460, 200, children=slots + [text("Title", "召喚結果", 230, 180, 12, BROWN)])
     write_layout("csb/gacha/GachaTenRenResultSceneLayer.csb",
                  layer("GachaTenRenResultSceneLayer", [back, frame] + end_buttons(24)))
     pw, ph = 360, 170

@@ -35,7 +35,10 @@ The names the code binds:
 - flash/lwf/akuma/akuma.lwf: the devil who builds, looping.
 - image/number/4/number.png: the level digits, ten glyphs 33 x 38.
 """
+import math
+
 import make_art
+import terrain_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
 from ui_popup_art import BROWN, BUTTONS, DARK, FRAME, H, W, WHITE, button, layer
@@ -90,15 +93,48 @@ def return_button():
 
 # ---- the map ----
 
+LAND_PICTURE = "image/UI/land/land_map.png"
+
+
+def land_picture():
+    """The land under its facilities, one pixel a design point: the sky in bands with clouds, far
+    hills, the meadow and the road through it."""
+    h = H
+    img = make_art.Image(MAP_W, h)
+    img.bands(0, 0, MAP_W, 176, (120, 180, 232), (196, 226, 246), 8)
+    for cx, cy, r in ((120, 40, 26), (160, 34, 30), (470, 52, 22), (500, 46, 28), (820, 30, 24), (860, 38, 30),
+                      (1060, 56, 22)):
+        img.ellipse(cx, cy, r * 1.5, r * 0.8, (250, 252, 255, 255))
+    rng = terrain_art.Random(17)
+    for x0 in range(-60, MAP_W, 150):
+        peak = 120 + rng.between(-14, 14)
+        img.polygon([(x0, 176), (x0 + 90, peak), (x0 + 200, 176)], (126, 160, 120, 255))
+    img.rect(0, 170, MAP_W, h, (120, 180, 90, 255))
+    noise = terrain_art.block_noise(rng, MAP_W, h, 80)
+    for by in range(172, h, 4):
+        for bx in range(0, MAP_W, 4):
+            v = noise(bx, by)
+            if v < 0.33:
+                img.rect(bx, by, bx + 4, by + 4, (106, 166, 80, 255))
+            elif v > 0.74:
+                img.rect(bx, by, bx + 4, by + 4, (142, 194, 104, 255))
+    # The road the facilities stand along.
+    img.rect(0, h - 150, MAP_W, h - 134, (206, 184, 134, 255))
+    img.rect(0, h - 150, MAP_W, h - 148, (176, 152, 104, 255))
+    img.rect(0, h - 136, MAP_W, h - 134, (176, 152, 104, 255))
+    for x in range(20, MAP_W, 70):
+        terrain_art.tree(img, x, h - 160 + (x // 70 % 2) * 4, 0.9, terrain_art.THEMES["meadow"])
+    return img
+
+
 def main_map():
     places = []
     for csb_node, _icon, label, x, y, _colour in FACILITIES:
         places.append(node("Node", csb_node, anchor=[0.5, 0.5], position=[x, y], size=[PLACE_W, PLACE_H], children=[
             node("Panel", "touch_panel", anchor=[0, 0], position=[0, 0], size=[PLACE_W, PLACE_H], touchEnabled=True)]))
-    ground = node("Panel", "ground", anchor=[0, 0], position=[0, 0], size=[MAP_W, 150], backgroundColor=GRASS)
-    road = node("Panel", "road", anchor=[0, 0], position=[0, 134], size=[MAP_W, 16], backgroundColor=[200, 180, 130, 255])
-    town = node("Panel", "map", anchor=[0, 0], position=[0, 0], size=[MAP_W, H], backgroundColor=SKY,
-                children=[ground, road] + places)
+    land_picture().save(LAND_PICTURE)
+    town = node("Panel", "map", anchor=[0, 0], position=[0, 0], size=[MAP_W, H], backgroundColor=[0, 0, 0, 0],
+                backgroundImage=LAND_PICTURE, children=places)
     scroll = node("Scroll", "scroll_view", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[MAP_W, H],
                   direction="horizontal", bounce=True, children=[town])
     write_layout("csb/land/LandMainSceneLayer.csb", layer("LandMainSceneLayer", [scroll, return_button()]))
@@ -267,23 +303,189 @@ def minigame():
 # ---- movies ----
 
 def facility_look(label, colour, look):
-    """A facility's picture at a look (1..6): a building that grows a storey and a flag per look."""
+    """A facility's picture at a look (1..6), 240 x 200, standing on its ground: each facility
+    its own building, which grows as its level does (a storey, banners, a flag a level)."""
     img = make_art.Image(PLACE_W * 2, PLACE_H * 2)
-    r, g, b = colour
-    storeys = 1 + (look + 1) // 2
-    top = 150 - storeys * 28
-    img.round_rect(50, top, 190, 176, 10, (r // 2, g // 2, b // 2, 255))
-    img.round_rect(56, top + 6, 184, 170, 8, (r, g, b, 255))
-    for s in range(storeys):
-        y = top + 14 + s * 28
-        for x in (76, 112, 148):
-            img.rect(x, y, x + 16, y + 14, (250, 240, 200, 255))
-    for f in range(look):
-        img.rect(60 + f * 22, top - 26, 63 + f * 22, top, (90, 60, 30, 255))
-        img.rect(63 + f * 22, top - 26, 77 + f * 22, top - 16, (230, 60, 50, 255))
-    img.round_rect(40, 178, 200, 200, 8, (60, 40, 20, 200))
-    img.text_centred(label.upper(), 120, 189, 2, (255, 255, 255, 255))
+    img.ellipse(120, 182, 104, 16, (70, 110, 56, 160))
+    roof = FACILITY_DRAWINGS[label](img, colour, look)
+    # The flags a level gives, on the roof.
+    for f in range(min(look, 5)):
+        x = 120 + (f - min(look, 5) / 2) * 22
+        img.rect(int(x), roof - 26, int(x) + 3, roof + 2, INK_LAND)
+        img.rect(int(x) + 3, roof - 26, int(x) + 17, roof - 16, (230, 70, 50, 255) if f % 2 == 0 else (250, 200, 60, 255))
     return img
+
+
+INK_LAND = (48, 34, 26, 255)
+
+
+def _rgba(c, k=1.0):
+    return tuple(max(0, min(255, int(v * k))) for v in c[:3]) + (255,)
+
+
+def _block(img, x0, y0, x1, y1, c, r=4):
+    img.round_rect(x0 - 3, y0 - 3, x1 + 3, y1 + 3, r + 2, INK_LAND)
+    img.round_rect(x0, y0, x1, y1, r, c)
+
+
+def _roof(img, x0, x1, base, height, c):
+    for i in range(height + 3):
+        w = (x1 - x0) / 2 * (i / max(1, height))
+        img.rect(int((x0 + x1) / 2 - w - 3), base - height + i - 3, int((x0 + x1) / 2 + w + 3), base - height + i - 2,
+                 INK_LAND)
+    for i in range(height):
+        w = (x1 - x0) / 2 * (i / max(1, height))
+        img.rect(int((x0 + x1) / 2 - w), base - height + i, int((x0 + x1) / 2 + w), base - height + i + 1, c)
+
+
+def _windows(img, x0, x1, y, rows, light=(250, 236, 180, 255)):
+    for row in range(rows):
+        for x in range(x0, x1, 22):
+            img.round_rect(x, y + row * 24, x + 12, y + row * 24 + 14, 3, light)
+
+
+def _castle(img, colour, look):
+    wall = _rgba(colour)
+    storeys = 1 + (look + 1) // 2
+    top = 150 - storeys * 24
+    _block(img, 58, top, 182, 176, wall)
+    for x in range(58, 182, 16):
+        img.rect(x, top - 8, x + 9, top, wall)
+    for tx in (40, 184):
+        _block(img, tx, top - 30, tx + 22, 176, _rgba(colour, 0.9))
+        _roof(img, tx - 4, tx + 26, top - 30, 26, (190, 60, 50, 255))
+    _roof(img, 96, 144, top - 8, 30, (190, 60, 50, 255))
+    img.round_rect(106, 140, 134, 176, 12, (90, 60, 40, 255))
+    _windows(img, 70, 172, top + 10, storeys - 1)
+    return int(top - 38)
+
+
+def _hall(img, colour, look):
+    """The information hall: a domed hall with a notice board."""
+    wall = _rgba(colour)
+    storeys = 1 + look // 3
+    top = 136 - storeys * 22
+    _block(img, 56, top, 184, 176, (236, 228, 210, 255))
+    img.ellipse(120, top, 50, 36, INK_LAND)
+    img.ellipse(120, top, 46, 32, wall)
+    img.rect(70, top, 170, top + 34, (236, 228, 210, 255))
+    _windows(img, 72, 172, top + 14, storeys)
+    _block(img, 96, 146, 144, 176, _rgba(colour, 0.7))
+    _block(img, 186, 128, 222, 158, (200, 160, 100, 255), 2)
+    for y in (136, 144, 150):
+        img.rect(192, y, 216, y + 3, (250, 246, 236, 255))
+    img.rect(202, 158, 206, 178, INK_LAND)
+    return int(top - 34)
+
+
+def _library(img, colour, look):
+    """The records: a hall of columns under a pediment, a book over the door."""
+    wall = (238, 232, 218, 255)
+    top = 104 - look * 4
+    _block(img, 48, top + 26, 192, 176, wall)
+    _roof(img, 40, 200, top + 28, 30, _rgba(colour))
+    for x in range(58, 190, 24):
+        img.rect(x, top + 34, x + 10, 170, (214, 206, 190, 255))
+    img.round_rect(106, 140, 134, 176, 4, (90, 60, 40, 255))
+    img.round_rect(104, top + 2, 136, top + 22, 3, (170, 60, 50, 255))
+    img.rect(119, top + 2, 121, top + 22, (250, 240, 220, 255))
+    return int(top)
+
+
+def _shrine(img, colour, look):
+    """The recollection: a small chapel with a round window of memories."""
+    wall = (236, 226, 240, 255)
+    top = 110 - look * 3
+    _block(img, 74, top, 166, 176, wall)
+    _roof(img, 64, 176, top + 2, 44, _rgba(colour))
+    img.ellipse(120, top + 30, 18, 18, INK_LAND)
+    img.ellipse(120, top + 30, 15, 15, (250, 210, 90, 255))
+    for dx, dy, c in ((-6, -6, (120, 170, 240, 255)), (6, -6, (240, 120, 160, 255)), (0, 6, (140, 220, 150, 255))):
+        img.ellipse(120 + dx, top + 30 + dy, 5, 5, c)
+    img.round_rect(108, 144, 132, 176, 12, (110, 80, 130, 255))
+    return int(top - 42)
+
+
+def _barn(img, colour, look):
+    """The warehouse: a barn with wide doors and crates before it."""
+    wall = _rgba(colour)
+    top = 112 - look * 3
+    _block(img, 50, top, 190, 176, wall)
+    _roof(img, 42, 198, top + 2, 34, (150, 70, 50, 255))
+    _block(img, 96, 130, 144, 176, (120, 80, 50, 255), 2)
+    img.rect(119, 130, 121, 176, INK_LAND)
+    for cx in range(min(look, 4)):
+        _block(img, 156 + (cx % 2) * 18, 158 - (cx // 2) * 18, 170 + (cx % 2) * 18, 174 - (cx // 2) * 18,
+               (200, 150, 90, 255), 1)
+    return int(top - 32)
+
+
+def _arena(img, colour, look):
+    """The arena: a round wall of arches."""
+    wall = _rgba(colour)
+    top = 110 - look * 3
+    img.ellipse(120, top + 4, 94, 18, INK_LAND)
+    _block(img, 28, top, 212, 176, wall, 10)
+    img.ellipse(120, top, 88, 14, _rgba(colour, 0.75))
+    for row in range(2):
+        for x in range(40, 204, 26):
+            img.round_rect(x, top + 16 + row * 30, x + 16, top + 40 + row * 30, 8, (90, 50, 40, 255))
+    img.round_rect(104, 142, 136, 176, 14, (60, 36, 28, 255))
+    return int(top - 18)
+
+
+def _bird_tower(img, colour, look):
+    """The mini-game: a tall bird house with the yellow bird on its perch."""
+    top = 80 - look * 4
+    _block(img, 92, top, 148, 176, (210, 170, 120, 255))
+    _roof(img, 82, 158, top + 2, 28, (90, 160, 210, 255))
+    img.ellipse(120, top + 34, 12, 12, INK_LAND)
+    img.ellipse(120, top + 34, 9, 9, (40, 30, 30, 255))
+    img.rect(106, top + 54, 134, top + 58, INK_LAND)
+    img.ellipse(150, top + 20, 15, 12, INK_LAND)
+    img.ellipse(150, top + 20, 13, 10, _rgba(colour))
+    img.ellipse(155, top + 16, 3, 3, INK_LAND)
+    img.rect(162, top + 18, 172, top + 23, (240, 140, 40, 255))
+    return int(top - 26)
+
+
+def _forge(img, colour, look):
+    """The refining forge: a stone smithy, its chimney smoking, an anvil at the door."""
+    top = 116 - look * 3
+    _block(img, 52, top, 176, 176, (170, 160, 150, 255))
+    _roof(img, 44, 184, top + 2, 28, (110, 80, 60, 255))
+    _block(img, 150, top - 44, 168, top, (150, 140, 130, 255), 2)
+    for i, (dx, r) in enumerate(((0, 9), (8, 12), (2, 15))):
+        img.ellipse(159 + dx, top - 56 - i * 18, r, r * 0.8, (220, 220, 226, 200))
+    img.round_rect(84, 138, 118, 176, 6, (60, 36, 28, 255))
+    img.round_rect(88, 146, 114, 172, 4, _rgba(colour))
+    _block(img, 186, 158, 222, 168, (90, 90, 100, 255), 2)
+    _block(img, 198, 168, 210, 178, (90, 90, 100, 255), 1)
+    return int(top - 26)
+
+
+def _workshop(img, colour, look):
+    """The shortening workshop: a workshop under a great gear wheel."""
+    top = 116 - look * 3
+    _block(img, 56, top, 184, 176, (224, 214, 190, 255))
+    _roof(img, 48, 192, top + 2, 24, _rgba(colour, 0.7))
+    cx, cy = 120, top - 12
+    for k in range(8):
+        a = k * 3.14159 / 4
+        x, y = cx + 30 * math.cos(a), cy + 30 * math.sin(a)
+        img.ellipse(x, y, 7, 7, INK_LAND)
+        img.ellipse(x, y, 5, 5, _rgba(colour))
+    img.ellipse(cx, cy, 28, 28, INK_LAND)
+    img.ellipse(cx, cy, 25, 25, _rgba(colour))
+    img.ellipse(cx, cy, 9, 9, INK_LAND)
+    img.round_rect(104, 144, 136, 176, 4, (90, 60, 40, 255))
+    _windows(img, 70, 100, top + 24, 1)
+    _windows(img, 148, 178, top + 24, 1)
+    return int(top - 42)
+
+
+FACILITY_DRAWINGS = {"castle": _castle, "info": _hall, "records": _library, "replay": _shrine, "store": _barn,
+                     "arena": _arena, "bird": _bird_tower, "forge": _forge, "gears": _workshop}
 
 
 def icons():

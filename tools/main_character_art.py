@@ -112,7 +112,7 @@ def status_screen():
     heads = [text("head_" + column, caption, x, 164, 9) for column, caption, x in
              (("basic", "基本", 112), ("equipment", "アバター", 172), ("total", "合計", 232))]
     table = plate("status_table", 300, table_y, 270, table_h, children=heads + rows + [
-        node("Node", "character_stage_icon", anchor=[0, 0], position=[14, 4], size=[60, 40])])
+        figure_stage("character_stage_icon", [14, 4], (60, 40), 2.2, anchor=(0, 0))])
     slots = [node("Image", kind, image=SLOT, anchor=[0.5, 0.5], position=[35 + i * 66, 30], size=[58, 58])
              for i, kind in enumerate(("weapon", "head", "body", "other"))]
     slot_row = node("Node", "equipment_button", anchor=[0, 0], position=[140, 4], size=[270, 60], children=slots)
@@ -202,6 +202,15 @@ def forget_popup():
 
 # ---- equipment ----
 
+def figure_stage(name, position, frame, scale, anchor=(0.5, 0.5)):
+    """The place the screen stands the dressed main character in. The screens scale the figure
+    down to a quarter of the character view (whose own movie is already shrunk for the home), so
+    the place is scaled up to give the figure the size of the frame it stands in: a node a
+    `scale`-th of the frame, scaled by `scale`."""
+    return node("Node", name, anchor=list(anchor), position=position, size=[frame[0] / scale, frame[1] / scale],
+                scale=scale)
+
+
 def equipment_screen():
     sums = [node("Node", key, anchor=[0, 0], position=[12, 50 - i * 22], size=[116, 22], children=[
         text("caption", word, 0, 11, 10, RED, anchor=(0, 0.5)), text("point", "0", 116, 11, 12, anchor=(1, 0.5))])
@@ -209,7 +218,7 @@ def equipment_screen():
     root = layer("MainCharacterEquipmentScene", [
         backdrop(),
         plate("stage_plate", 90, 188, 160, 168),
-        node("Node", "character_stage", anchor=[0.5, 0.5], position=[90, 188], size=[150, 160]),
+        figure_stage("character_stage", [90, 188], (150, 160), 6),
         plate("Image_1", 90, 52, 150, 96, children=sums + [text("title", "アバター補正", 75, 84, 9)]),
         plate("table_plate", 325, 160, 300, 272),
         caption_button("reset_button", "全て外す", 508, 220, "blue"),
@@ -240,7 +249,7 @@ def esoteric_screen():
     root = layer("EsotericScene", [
         backdrop(),
         plate("stage_plate", 90, 160, 160, 240),
-        node("Node", "character_stage", anchor=[0.5, 0.5], position=[90, 150], size=[150, 190]),
+        figure_stage("character_stage", [90, 150], (150, 190), 7),
         frame,
         labelled_value("kind", "系統", 190, 108),
         labelled_value("chant", "詠唱", 190, 84),

@@ -45,7 +45,14 @@ GLYPHS = {
     "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
     "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
     "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
     "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    "'": ["00100", "00100", "01000", "00000", "00000", "00000", "00000"],
+    ".": ["00000", "00000", "00000", "00000", "00000", "01100", "01100"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
     " ": ["00000"] * 7,
 }
 
@@ -88,6 +95,30 @@ class Image:
                 if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
                     self.put(x, y, c)
 
+    def bands(self, x0, y0, x1, y1, top, bottom, count=8):
+        """A gradient from `top` to `bottom` in `count` flat bands, as the game's backgrounds are."""
+        h = y1 - y0
+        for b in range(count):
+            t = b / max(1, count - 1)
+            c = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,)
+            self.rect(x0, y0 + h * b // count, x1, y0 + h * (b + 1) // count, c)
+
+    def polygon(self, points, c):
+        """Fills the polygon through `points` (even-odd rule)."""
+        ys = [p[1] for p in points]
+        n = len(points)
+        for y in range(int(min(ys)), int(max(ys)) + 1):
+            py = y + 0.5
+            cuts = []
+            for i in range(n):
+                (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
+                if (y0 <= py < y1) or (y1 <= py < y0):
+                    cuts.append(x0 + (py - y0) * (x1 - x0) / (y1 - y0))
+            cuts.sort()
+            for a, b in zip(cuts[0::2], cuts[1::2]):
+                for x in range(int(math.ceil(a - 0.5)), int(b + 0.5)):
+                    self.put(x, y, c)
+
     def text(self, s, x, y, scale, c):
         for ch in s:
             g = GLYPHS.get(ch.upper(), GLYPHS[" "])
@@ -107,19 +138,60 @@ class Image:
                 self.px[(y0 + y) * self.w + x0 + x] = list(other.px[y * other.w + x])
 
     def save(self, rel):
-        """Writes the image as an 8-bit RGBA PNG at `rel` under assets/."""
+        """Writes the image as a PNG at `rel` under assets/, as small as it can be: indexed (a
+        palette with its alphas) when it has at most 256 colours, as flat drawings do, else 8-bit
+        RGBA. Fully clear pixels are all one colour. The same drawing gives the same bytes."""
         path = os.path.join(ROOT, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        raw = b"".join(b"\x00" + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
-                       for y in range(self.h))
+        with open(path, "wb") as f:
+            f.write(self.png_bytes())
+
+    def png_bytes(self):
+        pixels = [(0, 0, 0, 0) if p[3] == 0 else tuple(p) for p in self.px]
+        index = {}
+        for p in pixels:
+            if p not in index:
+                index[p] = len(index)
+                if len(index) > 256:
+                    break
 
         def chunk(tag, data):
             return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
 
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-        with open(path, "wb") as f:
-            f.write(png)
+        w, h = self.w, self.h
+        png = b"\x89PNG\r\n\x1a\n"
+        if len(index) <= 256:
+            colours = sorted(index, key=index.get)
+            depth = 1 if len(colours) <= 2 else 2 if len(colours) <= 4 else 4 if len(colours) <= 16 else 8
+            per_byte = 8 // depth
+            rows = []
+            for y in range(h):
+                row = [index[p] for p in pixels[y * w:(y + 1) * w]]
+                packed = bytearray()
+                for x in range(0, w, per_byte):
+                    byte = 0
+                    for k in range(per_byte):
+                        byte = (byte << depth) | (row[x + k] if x + k < w else 0)
+                    packed.append(byte)
+                rows.append(b"\x00" + bytes(packed))
+            png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, depth, 3, 0, 0, 0))
+            png += chunk(b"PLTE", b"".join(bytes(c[:3]) for c in colours))
+            alphas = [c[3] for c in colours]
+            while alphas and alphas[-1] == 255:
+                alphas.pop()
+            if alphas:
+                png += chunk(b"tRNS", bytes(alphas))
+            data = zlib.compress(b"".join(rows), 9)
+        else:
+            raw = [bytes(v for p in pixels[y * w:(y + 1) * w] for v in p) for y in range(h)]
+            plain = b"".join(b"\x00" + r for r in raw)
+            # Each row less the one above: smooth gradients shrink the most.
+            up = [b"\x00" + raw[0]] + [b"\x02" + bytes((a - b) & 255 for a, b in zip(raw[y], raw[y - 1]))
+                                        for y in range(1, h)]
+            data = min(zlib.compress(plain, 9), zlib.compress(b"".join(up), 9), key=len)
+            png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+        png += chunk(b"IDAT", data) + chunk(b"IEND", b"")
+        return png
 
 
 def write_atlas_plist(rel, frames, texture_file):
@@ -219,7 +291,8 @@ def main():
 
     caption("GAME OVER", 6, (255, 120, 60, 255)).save("image/mivyBird/game_font05.png")
     button(160, 64, "SHARE", (60, 160, 230, 255)).save("image/mivyBird/bese_alliance_button03.png")
-    button(280, 72, "", (240, 150, 60, 255)).save("image/UI/button/03_home/base_menu_frame01.png")
+    # Wide enough for the support menu's longest entry (資金決済法に基づく表示 and its kin at 14 points).
+    button(380, 72, "", (240, 150, 60, 255)).save("image/UI/button/03_home/base_menu_frame01.png")
     button(240, 80, "START", (240, 120, 60, 255)).save("image/mivyBird/button_start.png")
     button(240, 80, "RANKING", (120, 120, 200, 255)).save("image/mivyBird/button_ranking.png")
     button(160, 64, "EXIT", (150, 150, 150, 255)).save("image/mivyBird/button_exit.png")

@@ -46,31 +46,42 @@ def gradient_rows(img, y0, y1, top, bottom):
         img.px[y * img.w:(y + 1) * img.w] = [list(c) for _ in range(img.w)]
 
 
-def field_backgrounds():
-    sky = make_art.Image(W, H)
-    gradient_rows(sky, 0, H, (90, 150, 230), (200, 225, 250))
-    for cx, cy, r in ((180, 150, 46), (240, 140, 60), (300, 156, 40), (760, 110, 50), (830, 100, 64),
-                      (900, 118, 44)):
-        sky.ellipse(cx, cy, r * 1.4, r * 0.8, (255, 255, 255, 230))
-    # Far hills, so that the scrolling shows.
-    for x in range(W):
-        top = int(400 + 40 * math.sin(x / 90.0) + 24 * math.sin(x / 37.0 + 1))
-        for y in range(top, H):
-            sky.px[y * W + x] = [110, 160, 120, 255]
-    sky.save("image/bg/battle/main/1.png")
+# The battle fields by id: the sky behind ("main") and the ground the parties stand on
+# ("scaffold"). Field 0 is the plain meadow a quest without its own field gets; field 2, the
+# forest, is drawn below.
+SKIES = {1: ((90, 150, 230), (200, 225, 250), (110, 160, 120), (255, 255, 255))}
+GROUNDS = {0: ((130, 180, 80), (90, 130, 60), (250, 240, 140)), 1: ((120, 170, 70), (80, 110, 50), (140, 120, 90))}
 
-    ground = make_art.Image(W, H)
-    for y in range(440, H):
-        t = (y - 440) / (H - 440)
-        row = [int(120 - 40 * t), int(170 - 60 * t), int(70 - 20 * t), 255]
-        ground.px[y * W:(y + 1) * W] = [list(row) for _ in range(W)]
-    for x in range(0, W, 24):
-        h = 10 + (x * 7) % 13
-        ground.rect(x, 440 - h, x + 4, 442, (90, 150, 60, 255))
-    for i in range(40):
-        x, y = (i * 197) % W, 480 + (i * 53) % 150
-        ground.ellipse(x, y, 10, 5, (140, 120, 90, 255))
-    ground.save("image/bg/battle/scaffold/1.png")
+
+def field_backgrounds():
+    for sky_id, (top, bottom, hills, clouds) in SKIES.items():
+        sky = make_art.Image(W, H)
+        gradient_rows(sky, 0, H, top, bottom)
+        for cx, cy, r in ((180, 150, 46), (240, 140, 60), (300, 156, 40), (760, 110, 50), (830, 100, 64),
+                          (900, 118, 44)):
+            sky.ellipse(cx, cy + sky_id * 8, r * 1.4, r * 0.8, clouds + (230,))
+        # Far hills, so that the scrolling shows.
+        for x in range(W):
+            top_y = int(400 + 40 * math.sin(x / (90.0 + sky_id * 20)) + 24 * math.sin(x / 37.0 + sky_id))
+            for y in range(top_y, H):
+                sky.px[y * W + x] = list(hills) + [255]
+        sky.save("image/bg/battle/main/%d.png" % sky_id)
+    for ground_id, (near, far, dots) in GROUNDS.items():
+        ground = make_art.Image(W, H)
+        for y in range(440, H):
+            t = (y - 440) / (H - 440)
+            row = [int(near[i] - (near[i] - far[i]) * t) for i in range(3)] + [255]
+            ground.px[y * W:(y + 1) * W] = [list(row) for _ in range(W)]
+        for x in range(0, W, 24):
+            h = 10 + (x * 7 + ground_id * 5) % 13
+            ground.rect(x, 440 - h, x + 4, 442, tuple(int(c * 0.8) for c in near) + (255,))
+        for i in range(40):
+            x, y = (i * 197 + ground_id * 61) % W, 480 + (i * 53) % 150
+            if ground_id == 0:  # flowers in the grass
+                ground.ellipse(x, y, 5, 5, dots + (255,))
+            else:  # stones
+                ground.ellipse(x, y, 10, 5, dots + (255,))
+        ground.save("image/bg/battle/scaffold/%d.png" % ground_id)
 
     # The forest the conversations of the first areas stand in: a green dusk over dark trees.
     forest = make_art.Image(W, H)

@@ -46,7 +46,6 @@ LABELS = {"thumbnail_font09": ("IN USE", (70, 70, 160, 230)), "thumbnail_font03"
 # The fixture's characters: (id, element) -> the thumbnail's colour.
 ELEMENT_COLOURS = {1: (220, 80, 50), 2: (60, 120, 220), 3: (220, 200, 60), 4: (140, 100, 50), 5: (240, 240, 200),
                    6: (110, 60, 150)}
-NEW_CHARACTERS = {11: 2, 12: 3, 13: 4, 14: 5, 15: 2, 16: 1}
 RARITY_COLOURS = [(150, 150, 150), (90, 160, 220), (230, 190, 60), (220, 90, 200), (240, 120, 60)]
 RARITY_NAMES = ["N", "R", "SR", "UR", "LR"]
 BG = [214, 196, 160, 255]
@@ -302,34 +301,12 @@ def label_images():
         img.round_rect(0, 0, 120, 36, 10, colour)
         ui_frame_art.centred_text(img, word, 60, 18, 3, (255, 255, 255, 255))
         img.save("image/icon/%s.png" % name)
-    back = make_art.Image(160, 40)
-    ui_frame_art.centred_text(back, "HOME", 80, 20, 3, (255, 255, 255, 255))
+    back = make_art.Image(80, 30)
+    ui_frame_art.back_caption(back, 40, 13, 2)
     back.save("image/UI/font/00_base/return_font05.png")
 
 
-def thumbnails():
-    for cid, element in NEW_CHARACTERS.items():
-        r, g, b = ELEMENT_COLOURS[element]
-        img = make_art.Image(136, 136)
-        img.round_rect(0, 0, 136, 136, 16, (60, 44, 30, 255))
-        ui_frame_art.vertical_gradient(img, 6, 6, 130, 130, (min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255),
-                                       (r // 2, g // 2, b // 2, 255), 12)
-        img.ellipse(68, 56, 26, 28, (250, 226, 200, 255))
-        img.ellipse(68, 120, 44, 30, (r, g, b, 255))
-        ui_frame_art.centred_text(img, str(cid), 68, 100, 4, (255, 255, 255, 255))
-        img.save("image/chara/%d/_thum.png" % cid)
-
-
-def illustrations():
-    for cid, colours in ((1, ((240, 150, 110), (120, 40, 30))), (3, ((170, 120, 220), (40, 20, 70)))):
-        w, h = 400, 560
-        img = make_art.Image(w, h)
-        top, bottom = colours
-        ui_frame_art.vertical_gradient(img, 0, 0, w, h, top + (255,), bottom + (255,), 0)
-        img.ellipse(w // 2, 190, 90, 100, (250, 226, 200, 255))
-        img.ellipse(w // 2, 470, 150, 140, (bottom[0] + 40, bottom[1] + 40, bottom[2] + 40, 255))
-        ui_frame_art.centred_text(img, "ILLUST %d" % cid, w // 2, 60, 4, (255, 255, 255, 255))
-        img.save("image/chara/%d/_illust.png" % cid)
+def illustration_mask():
     mask = make_art.Image(400, 380)
     mask.round_rect(0, 0, 400, 380, 40, (255, 255, 255, 255))
     mask.save("image/chara/mask_chara_illust.png")
@@ -366,9 +343,11 @@ def main():
     detail_screen()
     sell_screen()
     label_images()
-    thumbnails()
-    illustrations()
+    illustration_mask()
     small_pictures()
+    # Every picture of every character.
+    import chara_art
+    chara_art.main()
     # The party screens' drawings use the helpers above, so they are read once this module is.
     import party_art
     party_art.main()

@@ -9,7 +9,6 @@ under the character's number; the plain button the test scenes label in code
 Run it again after changing a drawing; the outputs are committed under assets/.
 """
 import make_art
-import make_ui_art
 
 SIZE = 80  # pixels at content scale 2.0
 
@@ -34,11 +33,6 @@ def main():
     reset.ellipse(SIZE // 2, SIZE // 2, 30, 30, (250, 240, 230, 255))
     reset.ellipse(SIZE // 2, SIZE // 2, 22, 22, (200, 60, 60, 255))
     reset.save("image/load.png")
-    make_ui_art.full_figure({"hair": (200, 200, 210), "cloth": (150, 60, 160), "back": (200, 160, 220), "rarity": 4,
-                             "sword": True}).save("image/chara/246/chara.png")
-    opponents = [(120, 40, 40), (40, 120, 60), (40, 60, 140), (140, 120, 40), (90, 40, 120)]
-    for n, cloth in enumerate(opponents):
-        make_ui_art.thumbnail(5001 + n, {"hair": (60, 40, 30), "cloth": cloth, "back": (90, 90, 110), "rarity": 3})
 
 
 if __name__ == "__main__":

@@ -88,7 +88,7 @@ def equip_list():
         labelled_button("RemoveButton", "はずす", 508, 130, "gray"),
         labelled_button("SellButton", "売却", 508, 98, "orange", visible=False),
         labelled_button("ReturnButton", "戻る", 508, 26),
-        labelled_button("equip_return_button", "HOME", 508, 26, visible=False)]
+        labelled_button("equip_return_button", "戻る", 508, 26, visible=False)]
     write_layout("csb/equip/EquipListSceneLayer.csb", layer("EquipListSceneLayer", [backdrop(), frame] + column))
 
 

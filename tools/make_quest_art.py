@@ -27,6 +27,9 @@ The names the code binds:
   "chara_icon1" to "chara_icon5"; "close_button".
 - The movies' labels, events and clips: see each function below.
 """
+import json
+import os
+
 import departure_art
 import make_art
 import story_map_art
@@ -445,6 +448,28 @@ def reward_box():
                 {"version": 1, "stage": [200, 180], "fps": 30, "images": ["chest.png", "graphic_icon.png"], "root": root})
 
 
+def reward_plate():
+    """The reward announcement's own frame under its icon and its two captions: the screen dimmed
+    behind it and a band across the middle that holds the title (at the left) and the reward's
+    name (under the icon), so that neither is printed over the screen below. Added to the shared
+    reward movie, whose other segments the login bonus and the missions add."""
+    w, h = 568, 320
+    img = make_art.Image(w, h, (0, 0, 0, 110))
+    img.rect(0, 88, w, 230, (24, 18, 40, 215))
+    img.rect(0, 88, w, 92, (232, 190, 90, 255))
+    img.rect(0, 226, w, 230, (232, 190, 90, 255))
+    img.save("flash/lwf/reward/reward_plate.png")
+    path = os.path.join(make_art.ROOT, "flash", "lwf", "reward", "reward.lwf")
+    with open(path) as f:
+        movie = json.load(f)
+    if "reward_plate.png" not in movie["images"]:
+        movie["images"].append("reward_plate.png")
+    children = [c for c in movie["root"]["children"] if c["name"] != "plate"]
+    movie["root"]["children"] = [{"name": "plate", "position": [0, 0],
+                                  "movie": {"image": "reward_plate.png", "size": [w, h]}}] + children
+    write_movie("reward/reward.lwf", movie)
+
+
 def simple_level_up():
     letters = {"frames": 3, "stop": [1, 2, 3], "image": "lv_up.png", "size": [200, 60]}
     root = {"frames": 60, "labels": {"start0": 1, "start1": 21, "start2": 41}, "stop": [20, 40, 60],
@@ -482,6 +507,7 @@ def main():
     character_awake()
     level_up()
     reward_box()
+    reward_plate()
     simple_level_up()
     obi()
     story_map_art.main()

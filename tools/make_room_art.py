@@ -24,6 +24,9 @@ The node names here are the ones the warehouse screens bind:
 - csb/land/LandWarehouseMenuLayer.csb: "background" with "name1", "name2", "now", "line", "max"
   in a 285 x 62.5 row.
 """
+import json
+import os
+
 import avatar_art
 import main_character_art
 import make_art
@@ -34,10 +37,14 @@ from make_equipment_art import labelled_button, sort_popup, sell_popup
 
 ROW_W, ROW_H = 423.5, 80
 MENU_W, MENU_H = 285, 62.5
-# The fixture's materials by kind (1 plant, 2 ore, 3 liquid, 4 relic, 5 crystal) and colour.
-MATERIALS = {5901: (1, (230, 230, 120)), 5902: (2, (120, 140, 200)), 5903: (3, (110, 190, 240)),
-             5904: (4, (180, 140, 80)), 5905: (5, (230, 80, 90)), 5906: (2, (200, 120, 70)),
-             5907: (1, (110, 180, 90)), 5908: (5, (200, 160, 240)), 5909: (4, (240, 230, 210))}
+# Materials' colours where a fixture gave one; the others take theirs from their id. Their kinds
+# (1 plant, 2 ore, 3 liquid, 4 relic, 5 crystal) are the material master's.
+MATERIAL_COLOURS = {5901: (230, 230, 120), 5902: (120, 140, 200), 5903: (110, 190, 240), 5904: (180, 140, 80),
+                    5905: (230, 80, 90), 5906: (200, 120, 70), 5907: (110, 180, 90), 5908: (200, 160, 240),
+                    5909: (240, 230, 210), 1: (120, 110, 110), 2: (60, 170, 120), 12: (200, 205, 220),
+                    6001: (240, 240, 250), 6002: (80, 180, 170), 6003: (200, 170, 120), 6201: (170, 175, 190),
+                    6202: (230, 90, 40), 6203: (250, 230, 120)}
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "server", "data")
 ITEMS = {5901: (230, 120, 60), 5902: (150, 150, 170), 5903: (220, 190, 70)}
 
 
@@ -145,8 +152,63 @@ def icon_back(size, colour):
     return img
 
 
+def draw_item(img, shape, colour, s):
+    """An item's picture on its plate, `s` times 100 pixels: a bottle, a key or a pouch."""
+    c = colour + (255,)
+    dark = tuple(v // 2 for v in colour) + (255,)
+    light = (250, 246, 236, 255)
+    if shape == 0:  # a bottle
+        img.round_rect(28 * s, 40 * s, 72 * s, 84 * s, 14 * s, dark)
+        img.round_rect(31 * s, 43 * s, 69 * s, 81 * s, 12 * s, c)
+        img.rect(42 * s, 18 * s, 58 * s, 42 * s, light)
+        img.rect(40 * s, 12 * s, 60 * s, 20 * s, (140, 90, 50, 255))
+        img.round_rect(36 * s, 50 * s, 46 * s, 70 * s, 4 * s, (255, 255, 255, 120))
+    elif shape == 1:  # a key
+        img.ellipse(34 * s, 40 * s, 16 * s, 16 * s, dark)
+        img.ellipse(34 * s, 40 * s, 7 * s, 7 * s, (70, 56, 44, 255))
+        img.rect(44 * s, 36 * s, 84 * s, 45 * s, dark)
+        img.rect(70 * s, 45 * s, 76 * s, 58 * s, dark)
+        img.rect(78 * s, 45 * s, 84 * s, 54 * s, dark)
+        img.ellipse(34 * s, 40 * s, 13 * s, 13 * s, c)
+        img.ellipse(34 * s, 40 * s, 7 * s, 7 * s, (70, 56, 44, 255))
+    else:  # a pouch tied at the neck
+        img.ellipse(50 * s, 60 * s, 30 * s, 26 * s, dark)
+        img.ellipse(50 * s, 60 * s, 27 * s, 23 * s, c)
+        img.rect(40 * s, 26 * s, 60 * s, 38 * s, c)
+        img.rect(38 * s, 36 * s, 62 * s, 41 * s, light)
+
+
+def materials():
+    """{material id: (kind, colour)} of every material the master names and every one a fixture
+    gives a player or a rule asks for (those without a master row are shown as relics)."""
+    with open(os.path.join(DATA, "tables", "master", "material_master.json"), encoding="utf-8") as f:
+        master = {int(r["material_id"]): int(r.get("kind", 4)) for r in json.load(f).values() if isinstance(r, dict)}
+    named = set(master)
+
+    def walk(value):
+        if isinstance(value, dict):
+            for key, v in value.items():
+                if key.endswith("material_id") and str(v).isdigit() and int(v) > 0:
+                    named.add(int(v))
+                walk(v)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v)
+    for root in ("accounts", os.path.join("tables", "ini")):
+        for folder, _dirs, files in sorted(os.walk(os.path.join(DATA, root))):
+            for name in sorted(files):
+                if name.endswith(".json"):
+                    with open(os.path.join(folder, name), encoding="utf-8") as f:
+                        walk(json.load(f))
+    out = {}
+    for mid in sorted(named):
+        seed = mid * 2654435761 & 0xFFFFFF
+        out[mid] = (master.get(mid, 4), MATERIAL_COLOURS.get(mid, (90 + seed % 150, 90 + seed // 7 % 150, 90 + seed // 49 % 150)))
+    return out
+
+
 def pictures():
-    for mid, (kind, colour) in MATERIALS.items():
+    for mid, (kind, colour) in materials().items():
         icon = icon_back(100, colour)
         draw_material(icon, kind, colour, 50, 50, 64)
         icon.save("image/material/%d/icon.png" % mid)
@@ -157,9 +219,7 @@ def pictures():
         for size, rel in ((100, "icon"), (400, "detail")):
             img = icon_back(size, colour)
             s = size // 100
-            img.round_rect(30 * s, 22 * s, 70 * s, 80 * s, 8 * s, colour + (255,))
-            img.rect(42 * s, 12 * s, 58 * s, 24 * s, (230, 230, 230, 255))
-            ui_frame_art.centred_text(img, str(iid % 100), 50 * s, 52 * s, 2 * s, (255, 255, 255, 255))
+            draw_item(img, iid % 3, colour, s)
             img.save("image/item/%d/%s.png" % (iid, rel))
 
 

@@ -27,6 +27,7 @@ The node names here are the ones the code binds:
 import os
 
 import make_art
+import ui_frame_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
 
@@ -224,20 +225,60 @@ def download_pictures():
         img.save("image/startup/rarity_%s.png" % name)
 
 
+def title_picture():
+    import chara_art
+    import terrain_art
+    w, h = 1136, 640
+    img = make_art.Image(w, h)
+    img.bands(0, 0, w, 408, (64, 96, 180), (250, 200, 150), 12)
+    img.ellipse(568, 408, 70, 70, (255, 236, 170, 255))
+    for cx, cy, r in ((150, 90, 40), (210, 80, 50), (930, 120, 46), (990, 108, 56), (560, 60, 36)):
+        img.ellipse(cx, cy, r * 1.6, r * 0.7, (255, 246, 236, 235))
+    rng = terrain_art.Random(31)
+    for x0 in range(-120, w, 180):
+        peak = 300 + rng.between(-30, 30)
+        img.polygon([(x0, 420), (x0 + 130, peak), (x0 + 280, 420)], (120, 116, 150, 255))
+        img.polygon([(x0 + 100, peak + 22), (x0 + 130, peak), (x0 + 160, peak + 22)], (240, 240, 250, 255))
+    img.rect(0, 410, w, h, (112, 170, 84, 255))
+    img.ellipse(180, 520, 260, 90, (90, 146, 66, 255))
+    # The road from the castle down to the viewer.
+    img.polygon([(905, 550), (945, 550), (760, h), (640, h)], (214, 190, 134, 255))
+    # The castle, clear below the name's plate.
+    stone, dark, roof = (214, 206, 190, 255), (48, 34, 26, 255), (190, 60, 50, 255)
+    dy = 80
+    img.ellipse(930, 470 + dy, 230, 70, (100, 156, 74, 255))
+    for x0, y0, x1, y1 in ((840, 350, 1010, 470), (820, 310, 860, 470), (990, 310, 1030, 470), (895, 290, 955, 470)):
+        img.rect(x0 - 4, y0 - 4 + dy, x1 + 4, y1 + 2 + dy, dark)
+        img.rect(x0, y0 + dy, x1, y1 + dy, stone)
+    for x0, x1, y in ((816, 864, 310), (986, 1034, 310), (890, 960, 290)):
+        img.polygon([(x0 - 4, y + 2 + dy), ((x0 + x1) / 2, y - 58 + dy), (x1 + 4, y + 2 + dy)], dark)
+        img.polygon([(x0, y + dy), ((x0 + x1) / 2, y - 52 + dy), (x1, y + dy)], roof)
+    for x in range(846, 1006, 22):
+        img.rect(x, 338 + dy, x + 12, 350 + dy, stone)
+    img.round_rect(906, 420 + dy, 944, 470 + dy, 18, (96, 64, 40, 255))
+    for x, y in ((870, 380), (976, 380), (918, 330), (836, 340), (1006, 340)):
+        img.round_rect(x, y + dy, x + 12, y + 18 + dy, 4, (250, 230, 150, 255))
+    for x in (840, 1010):
+        img.rect(x, 222 + dy, x + 4, 258 + dy, dark)
+        img.rect(x + 4, 222 + dy, x + 30, 238 + dy, (230, 70, 50, 255))
+    for x in range(20, w, 96):
+        if not 700 < x < 1060:
+            terrain_art.tree(img, x, 430 + (x // 96 % 2) * 8, 1.6, terrain_art.THEMES["meadow"])
+    # A hero on the near hill, looking towards the castle.
+    hero = chara_art.look_of(1, 1, 3, 1, 1)
+    chara_art.figure(chara_art.Pen(img, 110, 330, 0.6, mirror=True), hero)
+    # The name on its plate.
+    img.round_rect(156, 146, 980, 294, 34, (250, 226, 150, 255))
+    img.round_rect(164, 154, 972, 286, 28, (46, 34, 86, 235))
+    ui_frame_art.centred_text(img, "MIVY SAGA", 568, 220, 14, (255, 226, 110, 255), (90, 50, 20, 255))
+    return img
+
+
 def title_movies():
-    # The title picture (pixels 1136 x 640, shown at half scale): sky, hills, a castle and the name.
-    img = make_art.Image(1136, 640)
-    for y in range(0, 640, 4):
-        c = (60 + y * 120 // 640, 110 + y * 100 // 640, 200 - y * 40 // 640, 255)
-        img.rect(0, y, 1136, y + 4, c)
-    img.ellipse(300, 700, 520, 220, (70, 140, 60, 255))
-    img.ellipse(860, 720, 560, 240, (90, 160, 70, 255))
-    img.rect(760, 300, 900, 500, (200, 190, 170, 255))
-    img.rect(740, 250, 790, 500, (190, 180, 160, 255))
-    img.rect(870, 250, 920, 500, (190, 180, 160, 255))
-    img.rect(808, 420, 852, 500, (90, 60, 40, 255))
-    img.round_rect(160, 150, 976, 290, 30, (40, 30, 80, 200))
-    img.text_centred("MIVY SAGA", 568, 220, 14, (255, 230, 120, 255))
+    # The title picture (pixels 1136 x 640, shown at half scale): a dawn sky over far mountains,
+    # the castle on its hill to the right, the road leading to it, a hero looking on from the
+    # left, and the name on its plate above them all, nothing under it.
+    img = title_picture()
     img.save("flash/lwf/title/title_bg.png")
     write_movie("title/title.lwf", {
         "version": 1, "stage": [1136, 640], "fps": 30, "images": ["title_bg.png"],

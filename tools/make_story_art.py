@@ -11,7 +11,6 @@ looks and heads make_ui_art.py's. Run it again after changing a drawing:
 `python3 tools/make_story_art.py`.
 """
 import make_art
-import make_ui_art
 import replay_art
 import tutorial_art
 import ui_frame_art
@@ -77,46 +76,6 @@ def portrait_mask():
     img.save("image/chara/mask_detail.png")
 
 
-def portrait(character_id, look):
-    """The character from the chest up, facing right, towards the message."""
-    w, h = 400, 480
-    img = image(w, h)
-    cloth = make_ui_art.rgba(look["cloth"])
-    if "cape" in look:
-        img.round_rect(70, 300, 330, 480, 60, make_ui_art.rgba(look["cape"]))
-    img.round_rect(96, 318, 304, 500, 70, DARK)
-    img.round_rect(104, 326, 296, 500, 64, cloth)
-    img.rect(180, 280, 220, 330, make_ui_art.SKIN)
-    make_ui_art.draw_head(img, 200, 190, 118, look, facing_left=False)
-    img.save("image/chara/%d/_detail.png" % character_id)
-
-
-# The summons' other characters, which the line-ups draw: their standing figure, their turn
-# portrait and their story portrait (their thumbnails are the party art's). Hair, cloth and the
-# turn portrait's back by the character's element.
-LINE_UP_CHARACTERS = {
-    4: {"hair": (230, 230, 220), "cloth": (120, 60, 40), "back": (230, 120, 90)},
-    11: {"hair": (60, 110, 200), "cloth": (70, 140, 220), "back": (120, 170, 240)},
-    12: {"hair": (230, 200, 60), "cloth": (200, 170, 40), "back": (240, 220, 110)},
-    13: {"hair": (120, 80, 40), "cloth": (150, 110, 60), "back": (190, 150, 100)},
-    14: {"hair": (250, 240, 200), "cloth": (240, 230, 190), "back": (250, 245, 215)},
-    15: {"hair": (80, 150, 210), "cloth": (90, 170, 210), "back": (140, 200, 240)},
-    16: {"hair": (210, 60, 40), "cloth": (200, 70, 50), "back": (240, 130, 100)},
-}
-
-
-def line_up_pictures():
-    for character_id, look in LINE_UP_CHARACTERS.items():
-        portrait(character_id, look)
-        turn = make_ui_art.art(80, 80)
-        turn.ellipse(40, 40, 39, 39, make_ui_art.rgba(look["back"]))
-        make_ui_art.draw_head(turn, 40, 44, 26, look, facing_left=False)
-        turn.save("image/chara/%d/_turn.png" % character_id)
-        # Character 4's figure is the land's.
-        if character_id != 4:
-            make_ui_art.full_figure(look).save("image/chara/%d/chara.png" % character_id)
-
-
 # ---- the backlog ----
 
 def backlog_frame():
@@ -130,14 +89,10 @@ def backlog_frame():
 
 
 def return_button():
-    img = image(100, 100)
-    img.ellipse(50, 52, 48, 48, (0, 0, 0, 110))
-    img.ellipse(50, 49, 47, 47, (240, 240, 255, 255))
-    img.ellipse(50, 49, 42, 42, (60, 130, 220, 255))
-    img.ellipse(50, 36, 30, 16, (255, 255, 255, 60))
-    img.save("image/UI/button/00_base/return_button01.png")
-    caption = image(70, 26)
-    ui_frame_art.centred_text(caption, "BACK", 35, 13, 3, WHITE)
+    # The same grey pill and words as every other back button.
+    ui_frame_art.back_pill(180, 56).save("image/UI/button/00_base/return_button01.png")
+    caption = image(80, 30)
+    ui_frame_art.back_caption(caption, 40, 13, 2)
     caption.save("image/UI/font/00_base/return_font04.png")
 
 
@@ -201,9 +156,6 @@ def main():
     small_button("SKIP", UI + "skipButton.png", (220, 110, 60, 255))
     text_end()
     portrait_mask()
-    for character_id, look in make_ui_art.CHARACTERS.items():
-        portrait(character_id, look)
-    line_up_pictures()
     backlog_frame()
     return_button()
     choice_atlas()

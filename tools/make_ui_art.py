@@ -48,7 +48,7 @@ class Image(make_art.Image):
         super().save(os.path.join(IMAGE_DIR, rel))
 
 
-def glyph(img, rows, x0, y0, scale, colour):
+def glyph(img, rows, x0, y0, scale, colour, outline=OUTLINE):
     """Draws a pixel-font glyph with a one-pixel outline; only its used columns."""
     used = [c for c in range(len(rows[0])) if any(r[c] == "1" for r in rows)]
     first = used[0] if used else 0
@@ -56,7 +56,7 @@ def glyph(img, rows, x0, y0, scale, colour):
     for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
         for c, r in cells:
             img.rect(x0 + c * scale + dx, y0 + r * scale + dy, x0 + (c + 1) * scale + dx, y0 + (r + 1) * scale + dy,
-                     OUTLINE)
+                     outline)
     for c, r in cells:
         img.rect(x0 + c * scale, y0 + r * scale, x0 + (c + 1) * scale, y0 + (r + 1) * scale, colour)
     return (used[-1] - first + 1) * scale if used else 0
@@ -67,6 +67,12 @@ def glyph_width(rows, scale):
     return (used[-1] - used[0] + 1) * scale
 
 
+# The plain numbers' digits: dark, with a light rim, so that they read on the cream panels the
+# totals stand on and on the pictures the levels stand on alike.
+DIGIT_INK = (52, 36, 24, 255)
+DIGIT_RIM = (255, 250, 240, 255)
+
+
 def digit_sheet():
     scale = 3
     width = sum(DIGIT_WIDTHS) + len(DIGIT_WIDTHS)
@@ -75,16 +81,16 @@ def digit_sheet():
     for d, w in enumerate(DIGIT_WIDTHS):
         x += 1
         gw = glyph_width(DIGITS[d], scale)
-        glyph(img, DIGITS[d], x + (w - gw) // 2, (SHEET_HEIGHT - 7 * scale) // 2, scale, WHITE)
+        glyph(img, DIGITS[d], x + (w - gw) // 2, (SHEET_HEIGHT - 7 * scale) // 2, scale, DIGIT_INK, DIGIT_RIM)
         x += w
     img.save("number/0/number.png")
 
     colon = Image(8, SHEET_HEIGHT)
-    glyph(colon, ["1", "0", "0", "0", "1"], 2, 7, 3, WHITE)
+    glyph(colon, ["1", "0", "0", "0", "1"], 2, 7, 3, DIGIT_INK, DIGIT_RIM)
     colon.save("number/0/colon.png")
 
     times = Image(20, SHEET_HEIGHT)
-    glyph(times, ["10001", "01010", "00100", "01010", "10001"], 2, 6, 3, WHITE)
+    glyph(times, ["10001", "01010", "00100", "01010", "10001"], 2, 6, 3, DIGIT_INK, DIGIT_RIM)
     times.save("number/0/multiple.png")
 
 
@@ -316,24 +322,6 @@ def draw_head(img, cx, cy, r, look, facing_left=True):
             img.rect(int(cx - w), int(cy - r * 0.75 - i), int(cx + w), int(cy - r * 0.75 - i + 1), hat)
 
 
-def thumbnail(character_id, look):
-    img = art(136, 136)
-    img.round_rect(0, 0, 136, 136, 10, rgba(look["back"]))
-    for y in range(136):
-        img.rect(4, y, 132, y + 1, rgba(look["back"], int(80 * y / 135)))
-    img.round_rect(30, 96, 106, 150, 20, rgba(look["cloth"]))
-    if "cape" in look:
-        img.rect(30, 100, 40, 136, rgba(look["cape"]))
-        img.rect(96, 100, 106, 136, rgba(look["cape"]))
-    draw_head(img, 68, 62, 34, look, facing_left=False)
-    border = rgba(RARITY_COLOURS[look["rarity"]])
-    img.rect(0, 0, 136, 5, border)
-    img.rect(0, 131, 136, 136, border)
-    img.rect(0, 0, 5, 136, border)
-    img.rect(131, 0, 136, 136, border)
-    img.save("image/chara/%d/_thum.png" % character_id)
-
-
 def full_figure(look, w=200, h=300):
     """The character standing, facing left (the pictures face left; the view mirrors them)."""
     img = art(w, h)
@@ -350,16 +338,6 @@ def full_figure(look, w=200, h=300):
     img.ellipse(40, 140, 11, 11, SKIN)
     draw_head(img, 102, 68, 50, look)
     return img
-
-
-def chara_pictures():
-    for cid, look in CHARACTERS.items():
-        thumbnail(cid, look)
-        full_figure(look).save("image/chara/%d/chara.png" % cid)
-        turn = art(80, 80)
-        turn.ellipse(40, 40, 39, 39, rgba(look["back"]))
-        draw_head(turn, 40, 44, 26, look, facing_left=False)
-        turn.save("image/chara/%d/_turn.png" % cid)
 
 
 def sword(w, h, blade=(220, 225, 235, 255)):
@@ -423,41 +401,23 @@ def avatar_pictures():
     for set_id, look in AVATAR_SETS.items():
         folder = "image/avatar/%d/" % set_id
         # Parts of the dressed figure (set and main character icons), one layer each at 136 px.
-        hair = art(136, 136)
-        hair.ellipse(68, 58, 42, 36, rgba(look["hair"]))
-        hair.ellipse(34, 84, 14, 30, rgba(look["hair"]))
-        hair.ellipse(102, 84, 14, 30, rgba(look["hair"]))
-        hair.save(folder + "_parts_thum_hair.png")
-        head = art(136, 136)
-        head.ellipse(68, 70, 30, 30, SKIN)
-        head.ellipse(68, 46, 32, 16, rgba(look["hair"]))
-        head.ellipse(57, 74, 4, 6, DARK)
-        head.ellipse(79, 74, 4, 6, DARK)
-        if "hat" in look:
-            head.ellipse(68, 40, 46, 10, rgba(look["hat"]))
-            head.round_rect(44, 14, 92, 42, 10, rgba(look["hat"]))
-        head.save(folder + "_parts_thum_head.png")
-        body = art(136, 136)
-        body.round_rect(36, 100, 100, 150, 18, rgba(look["cloth"]))
-        body.save(folder + "_parts_thum_body.png")
-        for part in ("acc", "acc_u", "acc_d"):
-            layer = art(136, 136)
-            if look["acc"] and part == "acc_d":
-                layer.ellipse(68, 104, 9, 9, rgba(look["acc"]))
+        layers = icon_layers(look)
+        for name in ("hair", "head", "body"):
+            layers[name].save(folder + "_parts_thum_%s.png" % name)
+        for part, layer in accessory_layers(look, (1,) if look["acc"] else ()).items():
             layer.save(folder + "_parts_thum_%s.png" % part)
         # Part thumbnails.
         for part, draw in (("weapon", lambda: staff(80, 120, look["gem"])),):
             icon = icon_plate((120, 110, 150, 255))
             blit_over(icon, draw(), 28, 8)
             icon.save(folder + "_thum_%s.png" % part)
-        for part, layers in (("head", ["_parts_thum_hair", "_parts_thum_head"]), ("body", ["_parts_thum_body"]),
-                             ("acc", []), ("acc_u", []), ("acc_d", [])):
+        for part in ("head", "body", "acc", "acc_u", "acc_d"):
             icon = icon_plate((120, 110, 150, 255))
             if part == "head":
-                blit_over(icon, hair, 0, 0)
-                blit_over(icon, head, 0, 0)
+                blit_over(icon, layers["hair"], 0, 0)
+                blit_over(icon, layers["head"], 0, 0)
             elif part == "body":
-                blit_over(icon, body, 0, -40)
+                blit_over(icon, layers["body"], 0, -40)
             elif look["acc"]:
                 icon.ellipse(68, 68, 22, 22, DARK)
                 icon.ellipse(68, 68, 19, 19, rgba(look["acc"]))
@@ -467,31 +427,100 @@ def avatar_pictures():
         staff(60, 140, look["gem"]).save(folder + "weapon.png")
 
 
+def icon_layers(look):
+    """The hair, head and body layers (136 px) of the set and main character icons: the hat when
+    the look has one, its trim in its own colour when it has that too."""
+    hair = art(136, 136)
+    hair.ellipse(68, 58, 42, 36, rgba(look["hair"]))
+    hair.ellipse(34, 84, 14, 30, rgba(look["hair"]))
+    hair.ellipse(102, 84, 14, 30, rgba(look["hair"]))
+    head = art(136, 136)
+    head.ellipse(68, 70, 30, 30, SKIN)
+    head.ellipse(68, 46, 32, 16, rgba(look["hair"]))
+    head.ellipse(57, 74, 4, 6, DARK)
+    head.ellipse(79, 74, 4, 6, DARK)
+    if "hat" in look:
+        head.ellipse(68, 40, 46, 10, rgba(look["hat"]))
+        head.round_rect(44, 14, 92, 42, 10, rgba(look["hat"]))
+        if look.get("trim"):
+            head.rect(44, 34, 92, 38, rgba(look["trim"]))
+    body = art(136, 136)
+    body.round_rect(36, 100, 100, 150, 18, rgba(look["cloth"]))
+    if look.get("trim"):
+        body.rect(66, 100, 70, 136, rgba(look["trim"]))
+    return {"hair": hair, "head": head, "body": body}
+
+
+def accessory_layers(look, acc_kinds):
+    """The three accessory layers of the icons, each drawn when the set has an accessory of its
+    kind (0 at the neck, 1 at the ear, 2 in the hair) and clear otherwise."""
+    worn = {{0: "acc", 1: "acc_d", 2: "acc_u"}.get(k, "acc") for k in acc_kinds}
+    layers = {}
+    for part, y in (("acc", 100), ("acc_u", 40), ("acc_d", 104)):
+        layer = art(136, 136)
+        if part in worn and look["acc"]:
+            layer.ellipse(68, y, 9, 9, rgba(look["acc"]))
+        layers[part] = layer
+    return layers
+
+
+def avatar_part_pictures(folder, look, kind, acc_kinds=(0,)):
+    """What the main character's movie and her icons take of one avatar of a set under `folder`:
+    kind 0 the staff she holds, 1 her head (its hair layer too), 2 her body, 3 the set's
+    accessories (acc_kinds: 0 at the neck, 1 at the ear, 2 in the hair; the layers of the kinds
+    the set lacks stay clear)."""
+    if kind == 0:
+        staff(60, 140, look["gem"]).save(folder + "weapon.png")
+        return
+    if kind == 1:
+        layers = icon_layers(look)
+        layers["hair"].save(folder + "_parts_thum_hair.png")
+        layers["head"].save(folder + "_parts_thum_head.png")
+    elif kind == 2:
+        icon_layers(look)["body"].save(folder + "_parts_thum_body.png")
+    else:
+        for part, layer in accessory_layers(look, acc_kinds).items():
+            layer.save(folder + "_parts_thum_%s.png" % part)
+    hime_part_pictures(look, folder, kind, acc_kinds)
+
+
 def hime_pictures(look, folder):
     """The main character's head, body and accessories for her movie, under `folder`."""
-    head = art(140, 140)
-    head.ellipse(70, 76, 48, 44, DARK)
-    head.ellipse(70, 76, 45, 41, SKIN)
-    head.ellipse(70, 48, 50, 26, rgba(look["hair"]))
-    head.ellipse(26, 92, 14, 34, rgba(look["hair"]))
-    head.ellipse(44, 82, 6, 9, DARK)
-    head.ellipse(64, 82, 6, 9, DARK)
-    if "hat" in look:
-        head.ellipse(70, 36, 62, 12, rgba(look["hat"]))
-        head.round_rect(40, 2, 100, 36, 12, rgba(look["hat"]))
-    head.save(folder + "chara_head.png")
-    body = art(120, 170)
-    body.round_rect(20, 0, 100, 130, 18, DARK)
-    body.round_rect(23, 3, 97, 127, 16, rgba(look["cloth"]))
-    body.rect(36, 126, 52, 166, DARK)
-    body.rect(68, 126, 84, 166, DARK)
-    body.save(folder + "chara_body.png")
-    for part in ("acc", "acc_u", "acc_d"):
-        layer = art(60, 60)
-        if look["acc"] and part == "acc_d":
-            layer.ellipse(30, 30, 12, 12, DARK)
-            layer.ellipse(30, 30, 10, 10, rgba(look["acc"]))
-        layer.save(folder + part + ".png")
+    for kind in (1, 2):
+        hime_part_pictures(look, folder, kind)
+    hime_part_pictures(look, folder, 3, (1,) if look["acc"] else ())
+
+
+def hime_part_pictures(look, folder, kind, acc_kinds=(0,)):
+    """One part of the main character's movie: 1 her head, 2 her body, 3 her accessories (those
+    of `acc_kinds` drawn, the others clear)."""
+    if kind == 1:
+        head = art(140, 140)
+        head.ellipse(70, 76, 48, 44, DARK)
+        head.ellipse(70, 76, 45, 41, SKIN)
+        head.ellipse(70, 48, 50, 26, rgba(look["hair"]))
+        head.ellipse(26, 92, 14, 34, rgba(look["hair"]))
+        head.ellipse(44, 82, 6, 9, DARK)
+        head.ellipse(64, 82, 6, 9, DARK)
+        if "hat" in look:
+            head.ellipse(70, 36, 62, 12, rgba(look["hat"]))
+            head.round_rect(40, 2, 100, 36, 12, rgba(look["hat"]))
+        head.save(folder + "chara_head.png")
+    elif kind == 2:
+        body = art(120, 170)
+        body.round_rect(20, 0, 100, 130, 18, DARK)
+        body.round_rect(23, 3, 97, 127, 16, rgba(look["cloth"]))
+        body.rect(36, 126, 52, 166, DARK)
+        body.rect(68, 126, 84, 166, DARK)
+        body.save(folder + "chara_body.png")
+    elif kind == 3:
+        worn = {{0: "acc", 1: "acc_d", 2: "acc_u"}.get(k) for k in acc_kinds}
+        for part in ("acc", "acc_u", "acc_d"):
+            layer = art(60, 60)
+            if part in worn:
+                layer.ellipse(30, 30, 12, 12, DARK)
+                layer.ellipse(30, 30, 10, 10, rgba(look["acc"]))
+            layer.save(folder + part + ".png")
 
 
 def card_material_item_pictures():
@@ -502,14 +531,6 @@ def card_material_item_pictures():
         card.round_rect(28, 20, 108, 116, 6, (250, 245, 230, 255))
         outlined_text(card, "%d" % rarity, 68 - text_width("%d" % rarity, 5) // 2, 52, 5, rgba(colour))
         card.save("image/card/card%02d/icon.png" % rarity)
-    ores = {1: (120, 110, 110), 2: (60, 170, 120), 12: (200, 205, 220)}
-    for material_id, colour in ores.items():
-        img = art(100, 100)
-        img.round_rect(0, 0, 100, 100, 12, (70, 60, 50, 255))
-        for i, (cx, cy, r) in enumerate(((40, 58, 24), (62, 46, 20), (56, 68, 18))):
-            img.ellipse(cx, cy, r + 2, r + 2, DARK)
-            img.ellipse(cx, cy, r, r, rgba([min(255, c + 20 * i) for c in colour]))
-        img.save("image/material/%d/icon.png" % material_id)
     potion = art(100, 100)
     potion.round_rect(0, 0, 100, 100, 12, (60, 70, 90, 255))
     potion.ellipse(50, 62, 26, 26, DARK)
@@ -803,7 +824,6 @@ def main():
     scroll_bar_art()
     icon_marks()
     icon_fonts()
-    chara_pictures()
     equipment_pictures()
     avatar_pictures()
     card_material_item_pictures()

@@ -26,6 +26,7 @@ The node names here are the ones the screens' code binds:
 - csb/home/menu_Others.csb: "node_buttons" with "btn_official_site" (tag 1),
   "btn_official_twitter" (2), "btn_recommend_app" (3), "btn_noah" (4); "ToHomeBtn", "ReturnBtn".
 """
+import banner_art
 import make_art
 from csb_writer import node, write_layout
 from ui_popup_art import BROWN, BUTTONS, DARK, WHITE, button, layer, panel, text
@@ -46,10 +47,10 @@ CHECK_ON = "image/UI/event/check_on.png"
 SLIDER = {"bar": "image/battle/menu/slider_bar.png", "progressBar": "image/battle/menu/slider_fill.png",
           "ball": "image/battle/menu/slider_ball.png"}
 # The local server's serial campaigns and recommended apps have banners of these names.
-SERIAL_BANNERS = {7601: ("SPRING", (230, 120, 150)), 7602: ("FRIEND", (90, 150, 220)),
-                  7603: ("ANNIV", (220, 170, 60)), 7604: ("GIFT", (120, 190, 110))}
-APP_BANNERS = {"app_bird.png": ("MIVY BIRD", (80, 170, 220)), "app_puzzle.png": ("BLOCKS", (200, 110, 200)),
-               "app_quiz.png": ("TRIVIA", (240, 150, 60))}
+SERIAL_BANNERS = {7601: ("SPRING CAMPAIGN", (236, 140, 170), "heart"), 7602: ("FRIEND CAMPAIGN", (100, 160, 230), "star"),
+                  7603: ("ANNIVERSARY", (226, 176, 70), "fall"), 7604: ("GIFT CODE", (120, 190, 110), "gift")}
+APP_BANNERS = {"app_bird.png": ("MIVY BIRD", (80, 170, 220), "bubble"),
+               "app_puzzle.png": ("BLOCKS", (200, 110, 200), "gem"), "app_quiz.png": ("TRIVIA", (240, 150, 60), "note")}
 
 
 def backdrop(title):
@@ -200,16 +201,13 @@ def pictures():
     for x0, y0, x1, y1 in ((0, 0, 800, 8), (0, 152, 800, 160), (0, 0, 8, 160), (792, 0, 800, 160)):
         frame.rect(x0, y0, x1, y1, (120, 80, 40, 255))
     frame.save(BANNER_FRAME)
-    for serial_id, (word, colour) in SERIAL_BANNERS.items():
-        banner = make_art.Image(780, 150, colour + (255,))
-        banner.round_rect(20, 20, 760, 130, 12, (255, 255, 255, 90))
-        banner.text_centred("%s %d" % (word, serial_id), 390, 75, 6, (255, 255, 255, 255))
-        banner.save("image/banner/serial/%d.png" % serial_id)
-    for name, (word, colour) in APP_BANNERS.items():
-        banner = make_art.Image(480, 150, colour + (255,))
-        banner.round_rect(12, 12, 468, 138, 14, (255, 255, 255, 80))
-        banner.text_centred(word, 240, 75, 5, (255, 255, 255, 255))
-        banner.save("image/banner/contents/" + name)
+    for serial_id, (title, colour, motif) in SERIAL_BANNERS.items():
+        dark = tuple(int(c * 0.55) for c in colour)
+        banner_art.poster(780, 150, title, colour, dark, motif, subtitle="SERIAL CODE", seed=serial_id).save(
+            "image/banner/serial/%d.png" % serial_id)
+    for n, (name, (title, colour, motif)) in enumerate(APP_BANNERS.items()):
+        dark = tuple(int(c * 0.55) for c in colour)
+        banner_art.poster(480, 150, title, colour, dark, motif, seed=n + 1).save("image/banner/contents/" + name)
     selected = make_art.Image(340, 64)
     selected.round_rect(0, 0, 340, 64, 14, (250, 200, 90, 200))
     selected.save(SELECTED)

@@ -17,15 +17,12 @@ make_character_art.py. The node names are the ones the screens bind:
   the four statuses.
 """
 import make_art
-import make_ui_art
 import ui_frame_art
 from csb_writer import node, write_layout
 from make_character_art import (BUTTONS, ELEMENT_COLOURS, INSETS, RARITY_COLOURS, RED, WHITE, H, W, backdrop, button,
                                 layer, plate, text)
 
 PAGE = 241.5
-# The fixture's knights and spirit users: id -> element.
-CHARACTERS = {5601: 1, 5602: 2, 5603: 5, 5604: 2, 5605: 6, 5606: 3, 5607: 4, 5608: 1, 5609: 1, 5610: 3, 5611: 4}
 KIND_COLOURS = [(120, 110, 100), (180, 80, 60), (70, 120, 180), (90, 150, 80), (160, 120, 60), (150, 80, 160)]
 
 
@@ -261,27 +258,6 @@ def pictures():
     mask = make_art.Image(160, 220)
     mask.round_rect(0, 0, 160, 220, 24, (255, 255, 255, 255))
     mask.save("image/chara/mask_party_detail.png")
-    for cid, element in CHARACTERS.items():
-        r, g, b = ELEMENT_COLOURS[element]
-        thumb = make_art.Image(136, 136)
-        thumb.round_rect(0, 0, 136, 136, 16, (60, 44, 30, 255))
-        ui_frame_art.vertical_gradient(thumb, 6, 6, 130, 130, (min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255),
-                                       (r // 2, g // 2, b // 2, 255), 12)
-        thumb.ellipse(68, 56, 26, 28, (250, 226, 200, 255))
-        thumb.ellipse(68, 120, 44, 30, (r, g, b, 255))
-        ui_frame_art.centred_text(thumb, str(cid % 100), 68, 100, 4, (255, 255, 255, 255))
-        thumb.save("image/chara/%d/_thum.png" % cid)
-        detail = make_art.Image(240, 320)
-        ui_frame_art.vertical_gradient(detail, 0, 0, 240, 320, (min(r + 60, 255), min(g + 60, 255), min(b + 60, 255), 255),
-                                       (r // 3, g // 3, b // 3, 255), 0)
-        detail.ellipse(120, 110, 56, 62, (250, 226, 200, 255))
-        detail.ellipse(120, 290, 100, 90, (r, g, b, 255))
-        ui_frame_art.centred_text(detail, str(cid % 100), 120, 200, 5, (255, 255, 255, 255))
-        detail.save("image/chara/%d/_detail.png" % cid)
-        # The standing figure of the character view, dressed in the element's colour.
-        look = {"hair": (r // 2 + 60, g // 3 + 40, b // 3 + 20), "cloth": (r, g, b), "back": (r, g, b),
-                "rarity": 1, "sword": element in (1, 3, 4)}
-        make_ui_art.full_figure(look).save("image/chara/%d/chara.png" % cid)
 
 
 def main():

@@ -30,14 +30,9 @@ NOTICE = "image/UI/font/09_land/country_font19.png"
 BANNER_FRAME = "image/UI/event/banner01.png"
 ARROWS = {"next_button": "image/UI/button/09_land/arrow_next.png",
           "back_button": "image/UI/button/09_land/arrow_back.png"}
-RETURN = "image/UI/button/00_base/return_button01.png"
+RETURN = "image/UI/popup/button_gray.png"
 # The row frames are nine-sliced; these are their corners, in points.
 ROW_INSETS = [14, 12, 16, 14]
-# The fixture world's events and the colours of their banners.
-EVENTS = {1: ("HARVEST", (220, 140, 40, 255), (120, 70, 20, 255)),
-          2: ("STAR FESTIVAL", (60, 80, 200, 255), (20, 20, 90, 255))}
-
-
 def row_frame(rel, light, dark, rim):
     """A rounded plate with a light top and a rim, nine-sliced by the cell layout."""
     img = make_art.Image(120, 56)
@@ -79,16 +74,8 @@ def notice():
 
 
 def banners():
-    """The events' banners at twice the width they show (232 points), and the frame laid over them."""
+    """The frame laid over the events' banners (event_art.py draws them, 232 x 60 points)."""
     w, h = 464, 120
-    for event_id, (name, light, dark) in EVENTS.items():
-        img = make_art.Image(w, h)
-        ui_frame_art.vertical_gradient(img, 0, 0, w, h, light, dark, 12)
-        for x in range(-h, w, 48):
-            for y in range(h):
-                img.put(x + y, y, (255, 255, 255, 30))
-        ui_frame_art.centred_text(img, name, w // 2, h // 2, 5, WHITE)
-        img.save("image/banner/ev_banner_%02d.png" % event_id)
     frame = make_art.Image(w, h)
     frame.round_rect(0, 0, w, h, 14, (236, 200, 110, 255))
     for y in range(8, h - 8):
@@ -125,8 +112,8 @@ def screen_layout(rel, name, side_buttons):
                                    position=[110, 13], areaSize=[210, 24], hAlign="center", vAlign="center")])])
     children = [node("Panel", "bg", anchor=[0, 0], position=[0, 0], size=[W, H], backgroundColor=[198, 176, 138, 255]),
                 frame,
-                node("Button", "return_button", normal=RETURN, anchor=[0.5, 0.5], position=[530, 32], size=[50, 50],
-                     title="戻る", titleFontSize=12, titleColor=[255, 255, 255])]
+                node("Button", "return_button", normal=RETURN, scale9=True, capInsets=[15, 12, 18, 16], anchor=[0.5, 0.5],
+                     position=[510, 24], size=[90, 28], title="戻る", titleFontSize=10, titleColor=[255, 255, 255])]
     if side_buttons:
         children += [node("Button", "back_button", normal=ARROWS["back_button"], anchor=[0.5, 0.5], position=[90, 131],
                           size=[32, 40]),

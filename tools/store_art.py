@@ -61,26 +61,7 @@ def pictures():
         icon.round_rect(8, 8, 72, 72, 14, colour)
         icon.ellipse(40, 40, 18, 18, (255, 255, 255, 200))
         icon.save("image/item/%d/icon.png" % item_id)
-    staff = make_art.Image(136, 136)
-    staff.round_rect(0, 0, 136, 136, 16, (70, 50, 110, 255))
-    staff.rect(62, 30, 74, 120, (200, 160, 90, 255))
-    staff.ellipse(68, 30, 20, 20, (250, 230, 90, 255))
-    staff.save("image/avatar/6801/_thum_weapon.png")
-    hat = make_art.Image(136, 136)
-    hat.round_rect(0, 0, 136, 136, 16, (70, 50, 110, 0))
-    for y in range(40, 110):
-        half = (y - 40) // 2
-        hat.rect(68 - half, y, 68 + half, y + 1, (110, 70, 180, 255))
-    hat.save("image/avatar/6801/_thum_head.png")
-    mantle = make_art.Image(136, 136)
-    mantle.round_rect(0, 0, 136, 136, 16, (120, 30, 40, 255))
-    mantle.round_rect(34, 24, 102, 118, 18, (230, 190, 60, 255))
-    mantle.save("image/avatar/6802/_thum_body.png")
-    earring = make_art.Image(136, 136)
-    earring.round_rect(0, 0, 136, 136, 16, (30, 40, 90, 255))
-    earring.ellipse(68, 80, 22, 22, (250, 240, 140, 255))
-    earring.rect(66, 30, 70, 60, (220, 220, 230, 255))
-    earring.save("image/avatar/6803/_thum_acc_d.png")
+    # The avatars on sale are drawn with every other avatar set (avatar_art.py).
     rank = make_art.Image(560, 120)
     rank.round_rect(0, 0, 560, 120, 24, (240, 190, 40, 255))
     rank.text_centred("VIP RANK UP!", 280, 60, 7, (120, 60, 10, 255))
@@ -118,7 +99,7 @@ def stone_shop():
                  node("Sprite", "Icon", image="image/item/stone/icon.png", anchor=[0.5, 0.5], position=[28, 27],
                       scale=0.6),
                  node("Node", "Title", position=[56, 38], anchor=[0, 0], children=[
-                     text("Label", "ルズ", 0, 0, 9, BROWN, anchor=(0, 0.5)),
+                     text("Label", "ruz", 0, 0, 9, BROWN, anchor=(0, 0.5)),
                      text("Num", "0", 70, 0, 13, DARK, anchor=(1, 0.5))]),
                  node("Node", "Info", position=[150, 27], anchor=[0, 0], children=[
                      text("Text", "", 0, 0, 8, BROWN, anchor=(0, 0.5))]),
@@ -127,7 +108,7 @@ def stone_shop():
                  labelled("PurchaseBtn", "購入", 384, 27, "blue", 80, 28)])]))
     write_layout("csb/store/PurchasedStonePopup.csb", layer("PurchasedStone", [
         panel("Popup", 320, 170, [
-            text("Title", "ルズを購入しました", 160, 146, 12, BROWN),
+            text("Title", "ruzを購入しました", 160, 146, 12, BROWN),
             node("Node", "Get", position=[160, 104], anchor=[0, 0], children=[
                 text("Label", "購入数", -80, 0, 10, DARK, anchor=(0, 0.5)),
                 text("Num", "0", 80, 0, 12, DARK, anchor=(1, 0.5))]),
@@ -164,7 +145,7 @@ def products_cell():
                  node("Node", "Info", position=[56, 16], anchor=[0, 0], children=[
                      text("Text", "", 0, 0, 8, BROWN, anchor=(0, 0.5))]),
                  node("Node", "Price", position=[300, 38], anchor=[0, 0], children=[
-                     text("Label", "ルズ", 0, 0, 8, BROWN, anchor=(0, 0.5)),
+                     text("Label", "ruz", 0, 0, 8, BROWN, anchor=(0, 0.5)),
                      text("Num", "", 50, 0, 10, RED, anchor=(1, 0.5))]),
                  labelled("PurchaseBtn", "購入", 380, 20, "blue", 70, 24)])])
 
@@ -173,7 +154,7 @@ def products_shop():
     base = "csb/store/ProductsPurchase/"
     write_layout(base + "ProductsPurchaseScene.csb", layer("ProductsPurchase", [
         node("Sprite", "bg", image=BACKGROUND, anchor=[0.5, 0.5], position=[W / 2, H / 2]),
-        labelled("StoneBtn", "ルズ購入", 512, 248, "orange", 88, 30)]))
+        labelled("StoneBtn", "ruz購入", 512, 248, "orange", 88, 30)]))
     write_layout(base + "ProductsPurchaseItemLayer.csb", layer("ItemLayer", [
         list_frame("Frame", children=[node("Panel", "TablePanel", anchor=[0, 0], position=[8, 6], size=[434, 202])]),
         node("Panel", "Info", backgroundImage=BANNER, scale9=True, capInsets=[16, 16, 16, 16], anchor=[0, 0],
@@ -193,10 +174,10 @@ def products_shop():
         node("Panel", "Icon", anchor=[0.5, 0.5], position=[50, 70], size=[44, 44]),
         text("Name", "", 100, 90, 11, DARK, anchor=(0, 0.5)),
         node("Node", "Use", position=[100, 62], anchor=[0, 0], children=[
-            text("Label", "必要ルズ", 0, 0, 9, BROWN, anchor=(0, 0.5)),
+            text("Label", "必要ruz", 0, 0, 9, BROWN, anchor=(0, 0.5)),
             text("Num", "", 170, 0, 11, DARK, anchor=(1, 0.5))]),
         node("Node", "Have", position=[100, 40], anchor=[0, 0], children=[
-            text("Label", "所持ルズ", 0, 0, 9, BROWN, anchor=(0, 0.5)),
+            text("Label", "所持ruz", 0, 0, 9, BROWN, anchor=(0, 0.5)),
             text("Num", "", 170, 0, 11, DARK, anchor=(1, 0.5))]),
         text("Ask", "購入しますか？", 150, 14, 10, DARK)])
     finish = page("Finish", [
@@ -283,10 +264,10 @@ def expansion():
             text("Arrow", "→", 0, 0, 12, BROWN),
             text("Next", "", 70, 0, 12, DARK, anchor=(1, 0.5))]),
         node("Node", "Use", position=[150, 44], anchor=[0, 0], children=[
-            text("Label", "必要ルズ", -120, 0, 9, BROWN, anchor=(0, 0.5)),
+            text("Label", "必要ruz", -120, 0, 9, BROWN, anchor=(0, 0.5)),
             text("Num", "", 70, 0, 11, DARK, anchor=(1, 0.5))]),
         node("Node", "Have", position=[150, 22], anchor=[0, 0], children=[
-            text("Label", "所持ルズ", -120, 0, 9, BROWN, anchor=(0, 0.5)),
+            text("Label", "所持ruz", -120, 0, 9, BROWN, anchor=(0, 0.5)),
             text("Num", "", 70, 0, 11, DARK, anchor=(1, 0.5))])])
     finish = node("Panel", "Finish", anchor=[0, 0], position=[0, 0], size=[300, 130], children=[
         text("Msg", "キャラクターボックスを拡張しました。", 150, 100, 10, DARK),

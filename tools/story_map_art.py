@@ -17,13 +17,12 @@ The names the code binds:
 - The movies' clips and labels: see each function below.
 """
 import make_art
+import terrain_art
 from csb_writer import node, write_layout
 from lwf_writer import write_movie
 from ui_popup_art import BUTTONS, DARK, H, W, WHITE, text
 
 GRASS = [120, 176, 92, 255]
-SAND = [214, 190, 130, 255]
-FOREST = [64, 120, 70, 255]
 WATER = [96, 150, 210, 255]
 PATH = [196, 168, 110, 255]
 
@@ -51,23 +50,21 @@ def vip_marks(x, y):
                   [text("text", "VIP%d" % i, 14, 8, 7, WHITE)]) for i in range(1, 5)]
 
 
-def scenery(w, h, seed):
-    """Fields, woods, a lake and a sandy patch, placed from the map number so maps differ."""
-    out = []
-    spots = [(0.15, 0.75, FOREST, 160, 90), (0.8, 0.2, WATER, 180, 100), (0.55, 0.85, SAND, 150, 70),
-             (0.9, 0.8, FOREST, 120, 110), (0.35, 0.1, FOREST, 140, 60)]
-    for i, (fx, fy, colour, sw, sh) in enumerate(spots):
-        fx = (fx + 0.13 * seed * (i + 1)) % 1.0
-        out.append(plate("scenery%d" % i, fx * w, fy * h, sw, sh, colour))
-    return out
+# The look of each map, by its number: the area maps, then the stage maps.
+AREA_THEMES = {1: ("meadow", 2), 2: ("forest", 1)}
+STAGE_THEMES = {1: ("meadow", 1), 2: ("forest", 1), 3: ("desert", 0), 9: ("snow", 1)}
 
 
-def map_layout(rel, size, places, prefix, seed):
+def map_layout(rel, picture, size, places, prefix, seed, theme):
+    """The map's layout over its terrain picture, one pixel a design point, kept clear around the
+    places the icons stand on."""
     w, h = size
-    children = scenery(w, h, seed)
-    for pid, (x, y) in sorted(places.items()):
-        children.append(node("Node", "%s%d" % (prefix, pid), anchor=[0.5, 0.5], position=[x, y], size=[10, 10]))
-    base = plate("map", 0, 0, w, h, GRASS, children, anchor=(0, 0), touchEnabled=True)
+    name, lakes = theme
+    terrain_art.field(w, h, seed, name, [(x, y, 46) for x, y in places.values()], lakes=lakes,
+                      mountains=3, woods=5).save(picture)
+    children = [node("Node", "%s%d" % (prefix, pid), anchor=[0.5, 0.5], position=[x, y], size=[10, 10])
+                for pid, (x, y) in sorted(places.items())]
+    base = plate("map", 0, 0, w, h, [0, 0, 0, 0], children, anchor=(0, 0), touchEnabled=True, backgroundImage=picture)
     write_layout(rel, node("Node", "Map", size=[w, h], anchor=[0, 0], children=[base]))
 
 
@@ -87,7 +84,7 @@ def area_screen():
         left,
         button("hard_button", "ハード", W - 60, 232, "orange", w=90),
         button("normal_button", "ノーマル", W - 60, 232, "blue", w=90),
-        button("home_button", "もどる", W - 60, 24),
+        button("home_button", "戻る", W - 60, 24),
         node("Button", "continent_button", normal=BUTTONS["gray"], scale9=True, capInsets=[15, 12, 18, 16],
              anchor=[0.5, 0.5], position=[W - 60, 200], size=[90, 28], title="大陸", titleFontSize=10,
              titleColor=WHITE, children=[node("Image", "icon", image="image/storyV2/continent_icon.png",
@@ -95,7 +92,8 @@ def area_screen():
     ] + vip_marks(140, 24))
     write_layout("csb/story/AreaSelectScene.csb", root)
     for number, (size, places) in AREA_MAPS.items():
-        map_layout("csb/story/AreaSelectSceneMap%d.csb" % number, size, places, "area_", number)
+        map_layout("csb/story/AreaSelectSceneMap%d.csb" % number, "image/storyV2/map/area_%d.png" % number, size,
+                   places, "area_", number, AREA_THEMES.get(number, ("meadow", 1)))
 
 
 def stage_screen():
@@ -125,7 +123,8 @@ def stage_screen():
     ] + vip_marks(130, 290))
     write_layout("csb/story/StageSelectScene.csb", root)
     for number, (size, places) in STAGE_MAPS.items():
-        map_layout("csb/story/StageSelectSceneMap%d.csb" % number, size, places, "stage_", number)
+        map_layout("csb/story/StageSelectSceneMap%d.csb" % number, "image/storyV2/map/stage_%d.png" % number, size,
+                   places, "stage_", 100 + number, STAGE_THEMES.get(number, ("meadow", 1)))
 
 
 def quest_cell():
@@ -144,10 +143,14 @@ def quest_cell():
 
 
 def continent_screen():
+    # The sea and its two continents, one picture; the continents' plates are the places a tap
+    # lands on, clear over the land the picture draws.
+    world = "image/storyV2/map/continents.png"
+    terrain_art.islands(W, H, 7, [(170, 150, 230, 150, "meadow"), (410, 170, 190, 140, "desert")]).save(world)
     root = node("Node", "ContinentSelectScene", size=[W, H], anchor=[0, 0], children=[
-        plate("sea", 0, 0, W, H, WATER, anchor=(0, 0)),
-        plate("continent1", 170, 150, 200, 120, GRASS, [text("name", "アルカ大陸", 100, 60, 12, DARK)]),
-        plate("continent2", 410, 170, 160, 110, SAND, [text("name", "ベルダ大陸", 80, 55, 12, DARK)]),
+        plate("sea", 0, 0, W, H, [0, 0, 0, 0], anchor=(0, 0), backgroundImage=world),
+        plate("continent1", 170, 150, 200, 120, [0, 0, 0, 0], [text("name", "アルカ大陸", 100, 60, 12, DARK)]),
+        plate("continent2", 410, 170, 160, 110, [0, 0, 0, 0], [text("name", "ベルダ大陸", 80, 55, 12, DARK)]),
         text("title", "大陸選択", W / 2, 262, 14, WHITE)])
     write_layout("csb/story/ContinentSelectScene.csb", root)
 
@@ -176,9 +179,7 @@ def pictures():
         icon = make_art.Image(80, 80)
         icon.ellipse(40, 40, 38, 38, (60, 40, 20, 255))
         icon.ellipse(40, 40, 34, 34, (r, g, b, 255))
-        icon.rect(26, 30, 54, 58, (250, 245, 230, 255))
-        icon.rect(22, 24, 58, 32, (120, 70, 40, 255))
-        icon.text_centred(str(number), 40, 45, 2, (60, 40, 20, 255))
+        stage_pictogram(icon, number)
         icon.save("image/storyV2/stage_icon/%d.png" % number)
     for rel, label, colour in (("image/storyV2/clear_reward.png", "1ST", (230, 80, 60, 255)),
                                ("image/storyV2/side_mark.png", "STORY", (120, 80, 40, 255)),
@@ -192,6 +193,44 @@ def pictures():
     card.ellipse(40, 40, 20, 20, (250, 220, 190, 255))
     card.save("image/storyV2/chara_card.png")
     lwf_pictures()
+
+
+def stage_pictogram(img, number):
+    """What a stage icon shows of its place, by the icon's number: a gate, a hill, woods, a
+    tent, a tower, a crown, a peak."""
+    ink, light = (60, 40, 20, 255), (250, 245, 230, 255)
+    kind = number % 7
+    if kind == 1:  # a gate
+        img.rect(24, 28, 56, 58, ink)
+        img.rect(27, 31, 53, 58, light)
+        img.round_rect(33, 40, 47, 58, 7, ink)
+        img.rect(22, 22, 58, 30, ink)
+    elif kind == 2:  # a hill with a flag
+        img.polygon([(16, 58), (40, 30), (64, 58)], ink)
+        img.polygon([(20, 56), (40, 34), (60, 56)], light)
+        img.rect(39, 14, 42, 34, ink)
+        img.rect(42, 14, 54, 22, (230, 70, 50, 255))
+    elif kind == 3:  # woods
+        for cx, cy in ((30, 42), (50, 42), (40, 30)):
+            img.ellipse(cx, cy, 11, 11, ink)
+            img.ellipse(cx, cy, 9, 9, light)
+        img.rect(38, 48, 42, 60, ink)
+    elif kind == 4:  # a tent
+        img.polygon([(18, 58), (40, 22), (62, 58)], ink)
+        img.polygon([(23, 55), (40, 28), (57, 55)], light)
+        img.polygon([(34, 56), (40, 42), (46, 56)], ink)
+    elif kind == 6:  # a tower
+        img.rect(30, 24, 50, 60, ink)
+        img.rect(33, 27, 47, 60, light)
+        for x in (28, 36, 44):
+            img.rect(x, 18, x + 6, 26, ink)
+        img.rect(38, 34, 42, 42, ink)
+    elif kind == 0:  # a crown: the stage of a boss
+        img.polygon([(20, 54), (22, 28), (32, 42), (40, 24), (48, 42), (58, 28), (60, 54)], ink)
+        img.polygon([(24, 51), (25, 34), (32, 46), (40, 30), (48, 46), (55, 34), (56, 51)], light)
+    else:  # a peak
+        img.polygon([(16, 58), (36, 24), (46, 40), (52, 32), (66, 58)], ink)
+        img.polygon([(21, 55), (36, 30), (46, 45), (52, 38), (61, 55)], light)
 
 
 def badge(rel, label, colour, w=60, h=24, scale=2):
@@ -331,14 +370,17 @@ def stage_icon():
         "state2": [picture("invasion", "invasion.png", (0, 0), (60, 24))]})
     state_icon = states(["non", "start", "loop", "active", "end"], {})
     state_icon["children"] = [clip("state", state)]
-    icon = picture("icon", "story_icon_01.png", (10, 10), (80, 80))
+    # The icon stands clear above the name plate the screen puts under it (21 points below the
+    # middle); the state badge sits at its top left, the ghost's at its top right and the fight
+    # mark at its right, so that no two cover each other.
+    icon = picture("icon", "story_icon_01.png", (10, 2), (80, 80))
     root = {"frames": 40, "labels": {"start": 1, "loop": 11, "active": 21, "end": 31},
             "stop": [10, 30, 40], "jumps": {"20": "loop"},
-            "children": [dict(icon, to=34, keys=[[1, 10, 30], [8, 10, 10]]),
-                         clip("state_icon", state_icon, (20, -14)),
+            "children": [dict(icon, to=34, keys=[[1, 10, 22], [8, 10, 2]]),
+                         clip("state_icon", state_icon, (-16, -20)),
                          clip("fight", states(["non", "active", "end"],
-                                              {"active": [picture("mark", "fight.png", (0, 0), (70, 24))]}), (50, -6)),
-                         clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (-20, -6))]}
+                                              {"active": [picture("mark", "fight.png", (0, 0), (70, 24))]}), (66, 34)),
+                         clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (50, -20))]}
     write_movie("stage_icon/stage_icon.lwf",
                 {"version": 1, "stage": [100, 100], "fps": 30,
                  "images": ["story_icon_01.png", "next.png", "complete.png", "invasion.png", "fight.png", "ghost.png"],
@@ -394,7 +436,7 @@ def character_quest_screen():
         plate("title_bg", 76, 262, 190, 36, [40, 30, 20, 210], [
             text("text", "キャラクエスト", 8, 18, 11, WHITE, anchor=(0, 0.5))], anchor=(0, 0.5)),
         table_bg,
-        button("return_button", "もどる", 200, 24, "blue"),
+        button("return_button", "戻る", 200, 24),
         button("character_list_button", "キャラ一覧", 310, 24, "orange"),
     ] + vip_marks(130, 290))
     write_layout("csb/story/CharacterQuestSelectScene.csb", root)

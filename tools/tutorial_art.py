@@ -141,7 +141,7 @@ def confirm_layout(rel, title, message):
         frame([340, 140], [284, 186], [
             text("Title", title, [170, 112], 16, (90, 60, 30)),
             text("Text", message, [170, 64])]),
-        button("CloseBtn", "もどる", [214, 96], "button_gray.png"),
+        button("CloseBtn", "戻る", [214, 96], "button_gray.png"),
         button("SkipBtn", "スキップ", [354, 96], "button_orange.png")])
     write_layout(rel, root)
 
@@ -149,12 +149,12 @@ def confirm_layout(rel, title, message):
 # ---- the reward names ----
 
 REWARD_NAMES = {
-    "main": "ルズ ×5",
-    "room": "ルズ ×1",
-    "chara": "ルズ ×1",
-    "equip": "ルズ ×1",
-    "land": "ルズ ×1",
-    "store": "ルズ ×1",
+    "main": "ruz ×5",
+    "room": "ruz ×1",
+    "chara": "ruz ×1",
+    "equip": "ruz ×1",
+    "land": "ruz ×1",
+    "store": "ruz ×1",
 }
 
 
@@ -317,7 +317,7 @@ SUB1 = {
     65536: ("倉庫", "アイテムは倉庫にしまってあるよ。"),
     131072: ("闘技場", "ほかのプレイヤーと腕くらべしよう。"),
     262144: ("ミニゲーム", "ひと休みにミニゲームであそぼう。"),
-    524288: ("ルズショップ", "ルズを買うとできることがふえるよ。"),
+    524288: ("ruzショップ", "ruzを買うとできることがふえるよ。"),
     1048576: ("アイテムショップ", "冒険に役立つアイテムを買えるよ。"),
     2097152: ("ホームのショップ", "ホームからもお買い物ができるよ。"),
     4194304: ("ショップのおすすめ", "おすすめの品は毎日かわるよ。"),

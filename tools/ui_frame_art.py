@@ -275,7 +275,7 @@ def header_art():
         img.round_rect(0, 0, 152, 70, 14, GOLD_DARK)
         vertical_gradient(img, 3, 3, 149, 67, (80, 70, 130, 255), (36, 30, 70, 255), 12)
         icon(img, 8, 10, 50, colour)
-        outlined_text(img, label[:5], 62, 28, 2, WHITE)
+        outlined_text(img, label, 62, 28, 2, WHITE)
         img.save("image/header/%s.png" % name)
 
     button = plate(104, 64, (230, 160, 70, 255), (170, 90, 30, 255), GOLD, 14)
@@ -608,7 +608,7 @@ def info_layout():
                          text("Caption2", "全回復まで", 124, 122, 7, brown),
                          text("AfterMin", "0", 236, 122, 8, dark, (1, 0.5)),
                          text("Unit", "分", 238, 122, 7, brown)]),
-                     counter("Stone", "ルズ", 22, 100),
+                     counter("Stone", "ruz", 22, 100),
                      counter("Money", "ゴールド", 180, 100),
                      counter("FriendCoin", "フレンドポイント", 22, 78),
                      counter("Ring", "リング", 180, 78),
@@ -631,21 +631,15 @@ def unlock_art():
 
 # ---- banners ----
 
-BANNERS = [("banner_01", "EVENT", (200, 70, 90, 255), (90, 30, 60, 255)),
-           ("banner_02", "SUMMON", (70, 120, 220, 255), (30, 40, 110, 255)),
-           ("banner_03", "NEWS", (70, 170, 110, 255), (20, 80, 60, 255))]
+BANNERS = [("banner_01", "EVENT", "NOW ON", (200, 70, 90), (90, 30, 60), "fall"),
+           ("banner_02", "SUMMON", "PREMIUM", (70, 120, 220), (30, 40, 110), "gem"),
+           ("banner_03", "NEWS", "INFORMATION", (70, 170, 110), (20, 80, 60), "note")]
 
 
 def banner_art():
-    for name, label, top, bottom in BANNERS:
-        img = make_art.Image(480, 160)
-        vertical_gradient(img, 0, 0, 480, 160, top, bottom)
-        for k in range(7):
-            circle(img, 40 + k * 70, 130 - (k % 3) * 30, 18 + (k % 2) * 10, (255, 255, 255, 40))
-        img.rect(0, 0, 480, 4, GOLD)
-        img.rect(0, 156, 480, 160, GOLD)
-        centred_text(img, label, 240, 80, 8, WHITE)
-        img.save("image/banner/%s.png" % name)
+    import banner_art as posters
+    for n, (name, title, subtitle, top, bottom, motif) in enumerate(BANNERS):
+        posters.poster(480, 160, title, top, bottom, motif, subtitle=subtitle, seed=n + 1).save("image/banner/%s.png" % name)
 
 
 def main():
@@ -663,3 +657,58 @@ def main():
     info_layout()
     unlock_art()
     banner_art()
+
+
+# ---- the back button ----
+
+# The two letters every back button reads, drawn 12 x 10 for the pictures that carry their own
+# caption (the pixel font has no kana or kanji).
+BACK_GLYPHS = {
+    "戻": ["############",
+          ".#........#.",
+          ".##########.",
+          ".#..........",
+          ".#....#.....",
+          ".#.#######..",
+          ".#....#.....",
+          ".#...#.#....",
+          ".#..#...#...",
+          "#..#.....##."],
+    "る": [".#######....",
+          "......#.....",
+          ".....#......",
+          "....######..",
+          "...#......#.",
+          "..#........#",
+          "...........#",
+          "....####..#.",
+          "...#....##..",
+          "....####...."],
+}
+
+
+def back_caption(img, cx, cy, scale, colour=WHITE, outline=OUTLINE):
+    """"戻る" centred on (cx, cy), outlined as the pixel captions are."""
+    w = (12 * 2 + 2) * scale
+    x0, y0 = cx - w // 2, cy - 5 * scale
+    cells = []
+    for k, ch in enumerate("戻る"):
+        for gy, row in enumerate(BACK_GLYPHS[ch]):
+            for gx, bit in enumerate(row):
+                if bit == "#":
+                    cells.append((x0 + (k * 14 + gx) * scale, y0 + gy * scale))
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        for px, py in cells:
+            img.rect(px + dx, py + dy, px + scale + dx, py + scale + dy, outline)
+    for px, py in cells:
+        img.rect(px, py, px + scale, py + scale, colour)
+
+
+def back_pill(w, h):
+    """The grey pill every back button wears (as image/UI/popup/button_gray.png draws it)."""
+    img = make_art.Image(w, h)
+    r = min(h // 2, 22)
+    img.round_rect(0, 0, w, h, r, (40, 40, 40, 255))
+    img.round_rect(0, 0, w, h - 6, r, (140, 140, 140, 255))
+    img.round_rect(8, 8, w - 8, h // 2 - 4, r // 2, (171, 171, 171, 255))
+    return img

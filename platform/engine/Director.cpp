@@ -69,6 +69,7 @@ void Director::reset() {
     d.contentScale_ = 2.0f;
     d.animationInterval_ = 1.0 / 30.0;
     d.animating_ = true;
+    d.rasterizingFrames_ = true;
     d.endRequested_ = false;
     d.sendCleanupToScene_ = false;
     d.deltaTime_ = 0;
@@ -251,7 +252,7 @@ void Director::visitFrame(DrawList& list) {
 void Director::drawFrame() {
     drawList_.clear();
     visitFrame(drawList_);
-    if (Rasterizer* rasterizer = Rasterizer::active()) {
+    if (Rasterizer* rasterizer = rasterizingFrames_ ? Rasterizer::active() : nullptr) {
         Size points = visibleSize();
         int w = static_cast<int>(std::lround(points.width * contentScale_));
         int h = static_cast<int>(std::lround(points.height * contentScale_));

@@ -94,6 +94,14 @@ public:
     void visitFrame(DrawList& list);
     // Called after each drawn frame (the window presents it, captures are taken).
     void setAfterDrawHook(std::function<void()> hook) { afterDraw_ = std::move(hook); }
+    // Whether each frame is rasterized into the frame image when a rasterizer is active (offscreen
+    // canvases draw either way). A headless run that keeps only its last frame turns it off and
+    // draws that one with redrawFrame().
+    void setRasterizingFrames(bool rasterizing) { rasterizingFrames_ = rasterizing; }
+    bool rasterizesFrames() const { return rasterizingFrames_; }
+    // Draws the frame as the tree stands, without running one: the visit, the rasterizer, the
+    // after-draw hook.
+    void redrawFrame() { drawFrame(); }
 
     // services
     Scheduler& scheduler() { return *scheduler_; }
@@ -120,6 +128,7 @@ private:
     bool displayStats_ = false;
     bool hasWindow_ = false;
     bool animating_ = true;
+    bool rasterizingFrames_ = true;
     bool endRequested_ = false;
     float deltaTime_ = 0;
     uint64_t frames_ = 0;

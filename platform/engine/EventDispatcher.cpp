@@ -1,12 +1,18 @@
 #include "engine/EventDispatcher.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <typeinfo>
 
 #include "engine/CustomEvent.h"
 #include "engine/CustomListener.h"
 #include "engine/Director.h"
 #include "engine/KeyListener.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/TouchListener.h"
@@ -45,6 +51,18 @@ std::optional<std::vector<DrawStep>> drawPath(const Node* node) {
     std::reverse(path.begin(), path.end());
     path.push_back({1, 0, 0});
     return path;
+}
+
+// Who a listener is, for the touch log: its node's class and name, or its fixed priority.
+std::string describeListener(const EventListener* listener) {
+    const Node* node = listener->target();
+    if (!node) return "a listener at priority " + std::to_string(listener->fixedPriority());
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : typeid(*node).name();
+    std::free(demangled);
+    if (!node->name().empty()) text += " \"" + node->name() + "\"";
+    return text;
 }
 
 // Keeps the dispatch depth right however a callback leaves.
@@ -307,6 +325,12 @@ void EventDispatcher::dispatchTouch(TouchEvent& event) {
         claims.touch = keep;
         claims.takers.clear();
         if (!enabled_) return;
+        const bool logged = Log::passes(LogLevel::Debug, kTouchLogArea);
+        const std::string where = logged ? "touch " + std::to_string(touch->id()) + " at (" +
+                                               std::to_string(touch->location().x) + ", " +
+                                               std::to_string(touch->location().y) + "): "
+                                         : std::string();
+        bool anyTaker = false;
         for (const Call& call : ordered({EventKind::Touch, {}})) {
             if (event.isStopped()) break;
             if (!canHear(call)) continue;
@@ -319,8 +343,14 @@ void EventDispatcher::dispatchTouch(TouchEvent& event) {
             if (!taken || !tl->registered_) continue;
             auto it = claims_.find(touch);
             if (it != claims_.end()) it->second.takers.push_back(call);
-            if (tl->swallowsTouches()) break;
+            anyTaker = true;
+            const bool swallowed = tl->swallowsTouches();
+            if (logged) {
+                Log::debug(kTouchLogArea, where + describeListener(tl) + (swallowed ? " swallowed it" : " took it"));
+            }
+            if (swallowed) break;
         }
+        if (logged && !anyTaker) Log::debug(kTouchLogArea, where + "nobody took it");
         return;
     }
 

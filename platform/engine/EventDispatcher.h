@@ -32,6 +32,10 @@ class Node;
 // event. The node of the listener being called is retained for the length of the call.
 class EventDispatcher {
 public:
+    // The debug log area that names, for every touch, each listener that took it and the one
+    // that swallowed it (a development switch: --log touch).
+    static constexpr const char* kTouchLogArea = "touch";
+
     EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;

@@ -1,9 +1,12 @@
 #include "engine/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,18 +72,28 @@ void ensureFolder(const std::string& path) {
 
 bool isAbsolute(const std::string& name) { return !name.empty() && name[0] == '/'; }
 
+// One open (which never waits, should the path name a pipe), one status and the reads: the
+// tables' cache files are read by the hundred at every start, and a stream with its seeks costs
+// several calls more per file.
 bool readAll(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(out.data(), size)) return false;
-    return true;
+    if (path.empty()) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        out.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (ok && done < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            // A file cut short while it is read fails, as a read error does.
+            if (n <= 0) ok = false;
+            else done += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace

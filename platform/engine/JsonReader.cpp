@@ -1,7 +1,6 @@
 #include "engine/JsonReader.h"
 
 #include <charconv>
-#include <cstring>
 
 #include <rapidjson/error/en.h>
 
@@ -21,6 +20,15 @@ bool JsonReader::nearestDouble(const char* text, size_t size, size_t at, double&
     size_t end = begin;
     while (begin > 0 && isNumberCharacter(text[begin - 1])) --begin;
     while (end < size && isNumberCharacter(text[end])) ++end;
+    // Up to 15 digits and no exponent, RapidJSON divides an exact whole number by an exact power
+    // of ten: one rounding, the right one. Only the others are read again.
+    int digits = 0;
+    bool exponent = false;
+    for (size_t i = begin; i < end && !exponent; ++i) {
+        exponent = text[i] == 'e' || text[i] == 'E';
+        digits += text[i] >= '0' && text[i] <= '9';
+    }
+    if (!exponent && digits <= 15) return std::isfinite(value);
     double exact = 0.0;
     const auto [stop, fault] = std::from_chars(text + begin, text + end, exact);
     if (fault == std::errc() && stop == text + end) {
@@ -31,13 +39,26 @@ bool JsonReader::nearestDouble(const char* text, size_t size, size_t at, double&
     return std::isfinite(value);
 }
 
-bool JsonReader::holdsSurrogate(const char* s, size_t length) {
-    // U+D800..U+DFFF is ED A0..BF xx in UTF-8; after any other ED (Hangul) comes 80..9F.
-    const char* end = s + length;
-    for (const char* at = s; at < end; ++at) {
-        at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<size_t>(end - at)));
-        if (!at || at + 1 >= end) return false;
+bool JsonReader::surrogateFrom(const char* lead, const char* end) {
+    // After any other ED (Hangul) comes 80..9F.
+    for (const char* at = lead; at && at + 1 < end;) {
         if ((static_cast<unsigned char>(at[1]) & 0xE0) == 0xA0) return true;
+        at = static_cast<const char*>(std::memchr(at + 1, 0xED, static_cast<size_t>(end - at - 1)));
+    }
+    return false;
+}
+
+bool JsonReader::mayHoldSurrogate(const char* text, size_t size) {
+    const char* end = text + size;
+    // Raw bytes: the ED a surrogate's UTF-8 form starts with.
+    if (std::memchr(text, 0xED, size)) return true;
+    // Escapes: \uD800 to \uDFFF (an escaped backslash before a "u" only makes this cautious).
+    for (const char* at = text; (at = static_cast<const char*>(std::memchr(at, '\\', static_cast<size_t>(end - at))));
+         ++at) {
+        if (end - at >= 4 && at[1] == 'u' && (at[2] == 'd' || at[2] == 'D') &&
+            std::strchr("89abcdefABCDEF", at[3]) && at[3] != '\0') {
+            return true;
+        }
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,8 @@ public:
     class Limits {
     public:
         Limits(Handler& handler, Stream& stream, const char* text, size_t size)
-            : handler_(handler), stream_(stream), text_(text), size_(size) {}
+            : handler_(handler), stream_(stream), text_(text), size_(size),
+              surrogatesPossible_(mayHoldSurrogate(text, size)) {}
 
         bool Null() { return handler_.Null(); }
         bool Bool(bool b) { return handler_.Bool(b); }
@@ -81,10 +83,12 @@ public:
             return handler_.RawNumber(s, length, copy);
         }
         bool String(const char* s, rapidjson::SizeType length, bool copy) {
-            return wholeCharacters(s, length) && handler_.String(s, length, copy);
+            if (RAPIDJSON_UNLIKELY(holdsSurrogate(s, length))) return refuseSurrogate();
+            return handler_.String(s, length, copy);
         }
         bool Key(const char* s, rapidjson::SizeType length, bool copy) {
-            return wholeCharacters(s, length) && handler_.Key(s, length, copy);
+            if (RAPIDJSON_UNLIKELY(holdsSurrogate(s, length))) return refuseSurrogate();
+            return handler_.Key(s, length, copy);
         }
         bool StartObject() { return enter() && handler_.StartObject(); }
         bool EndObject(rapidjson::SizeType members) {
@@ -103,8 +107,8 @@ public:
         bool refusedBracket() const { return refusedBracket_; }
 
     private:
-        bool wholeCharacters(const char* s, rapidjson::SizeType length) {
-            if (!holdsSurrogate(s, length)) return true;
+        // Out of line: strings are the parse's busiest events, and this one is rare.
+        [[gnu::noinline]] bool refuseSurrogate() {
             problem_ = "a string holding half of a surrogate pair";
             return false;
         }
@@ -122,6 +126,9 @@ public:
         Stream& stream_;
         const char* text_;
         size_t size_;
+        // Whether any string of the text can hold a surrogate half at all: the text is searched
+        // once, before the parse, rather than every string after it.
+        bool surrogatesPossible_;
         int depth_ = 0;
         std::string problem_;
         bool refusedBracket_ = false;
@@ -132,8 +139,16 @@ private:
     // nearest double into `value`, which holds RapidJSON's reading of it. False when it is beyond
     // a double's range; a number too small for a double keeps RapidJSON's zero.
     static bool nearestDouble(const char* text, size_t size, size_t at, double& value);
-    // Whether the decoded string holds the UTF-8 form of a code point from U+D800 to U+DFFF.
-    static bool holdsSurrogate(const char* s, size_t length);
+    // Whether the decoded string holds the UTF-8 form of a code point from U+D800 to U+DFFF
+    // (ED A0..BF xx). Most strings hold no ED byte at all; the rest are looked at out of line.
+    static bool holdsSurrogate(const char* s, size_t length) {
+        const void* lead = std::memchr(s, 0xED, length);
+        return lead && surrogateFrom(static_cast<const char*>(lead), s + length);
+    }
+    static bool surrogateFrom(const char* lead, const char* end);
+    // False when no string of the JSON text can decode to such a code point: the text has no ED
+    // byte (which starts its UTF-8 form) and no \uD800-\uDFFF escape.
+    static bool mayHoldSurrogate(const char* text, size_t size);
     // The parse of `stream` over `text` (`size` bytes) into `handler` under the limits.
     template <unsigned Flags, class Stream, class Handler>
     static bool run(Stream& stream, const char* text, size_t size, Handler& handler, std::string* error,

@@ -479,6 +479,8 @@ void Label::rebuild() {
     texture_.reset();
     places_.assign(codePoints_.size(), LetterPlace{});
     quadRect_ = Rect();
+    inkRect_ = Rect();
+    textOverflows_ = false;
 
     const float k = texelsPerPoint();
     auto toPixels = [&](float points) { return roundToInt(points * k); };
@@ -529,6 +531,10 @@ void Label::rebuild() {
     int yOffset = 0;
     if (vAlign_ == TextVAlign::Center) yOffset = (boxH - textHeight) / 2;
     if (vAlign_ == TextVAlign::Bottom) yOffset = boxH - textHeight;
+    // A pixel of slack: centring rounds.
+    textOverflows_ = (dimensions_.height > 0 && (yOffset < -1 || yOffset + textHeight > boxH + 1)) ||
+                     (dimensions_.width > 0 && widest > boxW + 1);
+    int inkX0 = texW, inkY0 = texH, inkX1 = 0, inkY1 = 0;
 
     for (size_t li = 0; li < lines_.size(); ++li) {
         const Line& line = lines_[li];
@@ -594,6 +600,10 @@ void Label::rebuild() {
                     LetterPlace& place = places_[i];
                     place.visible = true;
                     place.rect = Rect(lx0, ly0, lx1 - lx0, ly1 - ly0);
+                    inkX0 = std::min(inkX0, static_cast<int>(lx0));
+                    inkY0 = std::min(inkY0, static_cast<int>(ly0));
+                    inkX1 = std::max(inkX1, static_cast<int>(lx1));
+                    inkY1 = std::max(inkY1, static_cast<int>(ly1));
                     // Texture pixels to node points: x from the content's left, y up from its bottom.
                     float midX = (lx0 + lx1) / 2 + x0, midY = (ly0 + ly1) / 2 + y0;
                     place.center = Vec2((midX - cx0) / k, contentH - (midY - cy0) / k);
@@ -634,6 +644,9 @@ void Label::rebuild() {
     // contentH - (Y - cy0) / k).
     float left = (x0 - cx0) / k, top = contentH - (y0 - cy0) / k;
     quadRect_ = Rect(left, top - texH / k, texW / k, texH / k);
+    if (inkX1 > inkX0 && inkY1 > inkY0) {
+        inkRect_ = Rect(left + inkX0 / k, top - inkY1 / k, (inkX1 - inkX0) / k, (inkY1 - inkY0) / k);
+    }
 }
 
 // letters

@@ -122,6 +122,12 @@ public:
     int lineCount() const { return static_cast<int>(lines_.size()); }
     // The text of each laid-out line (after wrapping), for tests and the scene-tree listing.
     std::vector<std::string> lineTexts() const;
+    // Where the drawn letters' ink (outline included, shadow not) lies in node space; empty for
+    // a label that shows nothing.
+    const Rect& inkRect() const { return inkRect_; }
+    // Whether the laid-out text needs more room than the dimensions give it, so that part of it
+    // is cut off (lines below the box, a letter wider than it).
+    bool textOverflows() const { return textOverflows_; }
 
     // letters
     // Code points of the text, "\n" and spaces included.
@@ -209,6 +215,8 @@ private:
     std::vector<Sprite*> letters_;  // children, one per letter (null for blanks) once asked for
     Handle<Texture> texture_;
     Rect quadRect_;
+    Rect inkRect_;
+    bool textOverflows_ = false;
     bool holdRebuild_ = false;
 };
 

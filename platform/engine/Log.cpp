@@ -69,6 +69,12 @@ void Log::setThreshold(LogLevel level) {
     state().threshold = level;
 }
 
+bool Log::passes(LogLevel level, const std::string& area) {
+    std::lock_guard<std::mutex> lock(logMutex());
+    if (level == LogLevel::Silent) return false;
+    return level >= state().threshold || state().areas.count(area) != 0;
+}
+
 LogLevel Log::threshold() {
     std::lock_guard<std::mutex> lock(logMutex());
     return state().threshold;

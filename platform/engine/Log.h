@@ -29,6 +29,9 @@ public:
     static void enableArea(const std::string& area);
     static void disableAreas();
     static LogLevel threshold();
+    // Whether a message of that level and area would be written (so a caller can skip building
+    // an expensive message).
+    static bool passes(LogLevel level, const std::string& area);
     // Receives every message that passes the threshold, instead of stderr; an empty sink
     // restores stderr.
     static void setSink(Sink sink);

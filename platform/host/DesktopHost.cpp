@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -24,8 +25,10 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
+#include "java/JavaThread.h"
 #include "host/InputPlayer.h"
 #include "host/InputRecorder.h"
+#include "host/LabelReport.h"
 #include "host/SceneTreePrinter.h"
 #include "host/Window.h"
 
@@ -46,7 +49,7 @@ constexpr auto kLongestReplyWait = std::chrono::seconds(10);
 void waitForRepliesOnTheWire() {
     auto onTheWire = [] {
         return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
-               engine::net::SocketIOClient::connectingCount() > 0;
+               engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
     };
     engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
@@ -109,6 +112,8 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             options.headless = true;
         } else if (name == "--tree" && !hasValue) {
             options.tree = true;
+        } else if (name == "--debug" && !hasValue) {
+            options.debug = true;
         } else if ((name == "--help" || name == "-h") && !hasValue) {
             options.help = true;
         } else if (name == "--frames") {
@@ -159,6 +164,10 @@ bool DesktopHost::parseArguments(const std::vector<std::string>& args, HostOptio
             if (!takeValue()) return false;
             if (value.empty()) return bad("a file path");
             options.screenshot = value;
+        } else if (name == "--labels") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("a file path");
+            options.labels = value;
         } else {
             error = "unknown argument \"" + args[i] + "\"";
             return false;
@@ -183,8 +192,11 @@ std::string DesktopHost::usage() {
            "  --record FILE       write what is done at the window to FILE in the same format\n"
            "  --screenshot PATH   write the last frame as a PNG\n"
            "  --tree              print the final scene tree\n"
+           "  --labels PATH       write what the last frame shows of its texts (JSON: where each\n"
+           "                      label drew, its box and button, what covers it, where two meet)\n"
            "  --screen NAME[:ARG...]  open that screen after the start road's loads ('list' names them)\n"
            "  --account NAME      play that fixture account of the server ('new' registers one)\n"
+           "  --debug             show the development controls (as the settings' \"development\" key does)\n"
            "  --battle QUEST      the development start of a quest battle (--screen battle:QUEST)\n"
            "  --log AREA          print every message of that log area, debug ones too; repeatable\n";
 }
@@ -216,14 +228,15 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     openedWindow_ = window != nullptr;
     director.setHasWindow(openedWindow_);
 
-    // Without a window frames are only drawn when somebody will look at one: every frame for a
-    // final screenshot, only the frames before its shots for an input script.
+    // Without a window frames are only drawn when somebody will look at one: the frames before an
+    // input script's shots, and the last frame (for a screenshot or a label report). Drawing those
+    // alone saves nearly all of a headless run's time.
     const bool scriptShots = std::any_of(options_.script.events.begin(), options_.script.events.end(),
                                          [](const InputEvent& e) { return e.action == InputEvent::Action::Shot; });
-    const bool drawAlways = window || !options_.screenshot.empty();
-    render::FrameRenderer renderer(drawAlways || scriptShots ? render::FrameRenderer::Mode::Software
-                                                             : render::FrameRenderer::Mode::Null);
-    if (!drawAlways) renderer.setDrawing(false);
+    render::FrameRenderer renderer(window || !options_.screenshot.empty() || scriptShots
+                                       ? render::FrameRenderer::Mode::Software
+                                       : render::FrameRenderer::Mode::Null);
+    director.setRasterizingFrames(window != nullptr);
     if (window) renderer.setFrameViewer([&window](const engine::Texture& frame) { window->present(frame); });
     // A seed on the command line, else the one a recorded session was played with, else a fresh
     // one: a person's battles differ from launch to launch, and a replay repeats its own.
@@ -278,7 +291,7 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     InputPlayer::Hooks hooks;
     hooks.shot = [&](const std::string& path) {
         shotsDue.push_back(path);
-        renderer.setDrawing(true);
+        director.setRasterizingFrames(true);
     };
     hooks.tree = [&out](int line) {
         out << "--- tree at input line " << line << "\n";
@@ -328,7 +341,7 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         if (!shotsDue.empty()) {
             for (const std::string& path : shotsDue) saveShot(path);
             shotsDue.clear();
-            if (!drawAlways) renderer.setDrawing(false);
+            director.setRasterizingFrames(window != nullptr);
         }
 
         if (window) {
@@ -343,6 +356,10 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     if (recorder) {
         recorder->flush();
         window->setRecorder(nullptr);
+    }
+    if (!window) {
+        director.setRasterizingFrames(true);
+        if (framesRun_ > 0) director.redrawFrame();
     }
 
     for (; tapIndex < options_.taps.size(); ++tapIndex) {
@@ -362,6 +379,14 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
         SceneTreePrinter printer;
         if (engine::Scene* scene = director.runningScene()) printer.print(*scene, out);
         if (engine::Node* overlay = director.notificationNode()) printer.print(*overlay, out);
+    }
+    if (!options_.labels.empty()) {
+        std::ofstream file(options_.labels, std::ios::binary | std::ios::trunc);
+        file << LabelReport::captureFrame().toJson();
+        if (!file) {
+            err << "game: no label report: cannot write " << options_.labels << "\n";
+            code = 1;
+        }
     }
     if (!options_.screenshot.empty()) saveShot(options_.screenshot);
     return code;

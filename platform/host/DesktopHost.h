@@ -37,11 +37,13 @@ struct HostOptions {
     std::string commandLine;  // the arguments as given, for the head of a recording
     std::string screenshot;  // PNG of the last frame, when set
     bool tree = false;       // print the final scene tree
+    std::string labels;      // where the last frame's label report goes (JSON), when set
     bool help = false;
     // The game's own options, passed on unread: the screen to open ("NAME[:ARG...]") and the
     // account to play.
     std::string screen;
     std::string account;
+    bool debug = false;  // development controls asked for
 };
 
 // Runs the app on a desktop: a window when a display exists (and --headless is not given), the

@@ -26,6 +26,7 @@ void JavaThread::post(std::function<void()> work) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         work_.push_back(std::move(work));
+        ++busy_;
     }
     wake_.notify_one();
 }
@@ -43,6 +44,7 @@ void JavaThread::run() {
             work_.pop_front();
         }
         if (next) next();
+        --busy_;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,6 +18,10 @@ public:
     void post(std::function<void()> work);
     // Whether the caller is this thread (for tests and assertions).
     bool isCurrent() const;
+    // Work posted and not yet finished, on any thread; without the thread made, 0. A headless
+    // host waits for it as it waits for replies on the wire, since the Java side answers on its
+    // own clock (a purchase flow's verification, say).
+    static int busyCount() { return busy_.load(); }
 
     ~JavaThread();
 
@@ -24,6 +29,7 @@ private:
     JavaThread();
     void run();
 
+    static inline std::atomic<int> busy_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> work_;

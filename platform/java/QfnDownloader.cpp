@@ -19,6 +19,8 @@ namespace java {
 namespace {
 
 std::atomic<bool> gOnline{true};
+// Tasks sent and not yet ended, of every downloader.
+std::atomic<int> gOutstanding{0};
 
 const char* kResponseSignature = "(JIIJ)Z";
 const char* kDataSignature = "(JI[BI)V";
@@ -146,6 +148,7 @@ void work(std::shared_ptr<Pool> pool) {
             pool->queue.pop_front();
         }
         perform(*pool, task);
+        --gOutstanding;
     }
 }
 
@@ -159,6 +162,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(pool_->mutex);
             pool_->stopping = true;
+            gOutstanding -= static_cast<int>(pool_->queue.size());
             pool_->queue.clear();
         }
         pool_->wake.notify_all();
@@ -170,6 +174,7 @@ public:
 
     int send(const TaskRef& task) {
         task->id = nextId_.fetch_add(1);
+        ++gOutstanding;
         {
             std::lock_guard<std::mutex> lock(pool_->mutex);
             pool_->queue.push_back(task);
@@ -190,6 +195,7 @@ private:
 
 void QfnDownloader::setOnline(bool online) { gOnline = online; }
 bool QfnDownloader::online() { return gOnline; }
+int QfnDownloader::transfersOutstanding() { return gOutstanding; }
 
 void QfnDownloader::registerMethods(Registry& r) {
     static std::once_flag curlReady;

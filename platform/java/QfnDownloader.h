@@ -19,6 +19,10 @@ public:
     // What isOnline answers (true unless a test says otherwise).
     static void setOnline(bool online);
     static bool online();
+    // Tasks sent, of every downloader, whose transfer has not ended yet (queued or running, up to
+    // the return of their complete callback): outside work that a test waits for before it lets
+    // game time move on.
+    static int transfersOutstanding();
 };
 
 }  // namespace java

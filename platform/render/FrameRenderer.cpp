@@ -19,18 +19,12 @@ FrameRenderer::FrameRenderer(Mode mode) : mode_(mode) {
 FrameRenderer::~FrameRenderer() {
     engine::Director::shared().setAfterDrawHook(nullptr);
     engine::Application::shared().setCaptureHook(nullptr);
-    // Paused drawing leaves no rasterizer active; that too is this renderer's to undo.
-    engine::Rasterizer* active = engine::Rasterizer::active();
-    if (active == rasterizer_.get() || (rasterizer_ && !active)) engine::Rasterizer::setActive(previous_);
+    if (engine::Rasterizer::active() == rasterizer_.get()) engine::Rasterizer::setActive(previous_);
 }
 
 const engine::Texture* FrameRenderer::lastFrame() const {
     if (mode_ != Mode::Software) return nullptr;
     return engine::Director::shared().frameImage();
-}
-
-void FrameRenderer::setDrawing(bool drawing) {
-    if (mode_ == Mode::Software) engine::Rasterizer::setActive(drawing ? rasterizer_.get() : nullptr);
 }
 
 void FrameRenderer::setFrameViewer(std::function<void(const engine::Texture&)> viewer) {

@@ -39,10 +39,6 @@ public:
     // Hears every drawn frame (the window presents it). Replaces the previous viewer.
     void setFrameViewer(std::function<void(const engine::Texture&)> viewer);
 
-    // Software mode: while off, frames are visited but not drawn, so that a headless run that
-    // saves a few frames pays only for those. On at creation.
-    void setDrawing(bool drawing);
-
     // Writes the last frame as a PNG; false, with a reason, when there is none or writing fails.
     bool saveScreenshot(const std::string& path, std::string* error = nullptr) const;
 

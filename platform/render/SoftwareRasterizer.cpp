@@ -11,6 +11,10 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/Texture.h"
 
 namespace render {
@@ -36,13 +40,12 @@ struct Rgba {
 
 enum class Sampling { Solid, Nearest, Bilinear };
 
-// Everything a span needs: where the texture is sampled at the span's first pixel centre and how
-// that moves per pixel (16.16 texels), and the tint (0..256 per channel, 256 = unchanged).
+// Everything a quad's spans share: the texture, how the sampled position moves per pixel (16.16
+// texels), and the tint (0..256 per channel, 256 = unchanged).
 struct SpanSource {
     const uint8_t* texels = nullptr;
     int width = 0;
     int height = 0;
-    int64_t u = 0, v = 0;
     int64_t du = 0, dv = 0;
     uint32_t tr = 256, tg = 256, tb = 256, ta = 256;
     Rgba solid{0, 0, 0, 0};
@@ -50,7 +53,14 @@ struct SpanSource {
     // already shifted by half a texel for filtering), moving with the texture's u.
     const uint8_t* maskRow = nullptr;
     int maskWidth = 0;
-    int64_t mu = 0, mdu = 0;
+    int64_t mdu = 0;
+};
+
+// Where a span samples at its first pixel centre: the texture (u, v) and the column mask (mu), in
+// 16.16 texels. Apart from the source, so that moving it along a row costs a few registers rather
+// than a copy of the whole source.
+struct Cursor {
+    int64_t u = 0, v = 0, mu = 0;
 };
 
 inline int clampIndex(int64_t i, int n) {
@@ -83,50 +93,121 @@ inline uint32_t filterEven(const uint8_t* p00, const uint8_t* p10, const uint8_t
     return lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy);
 }
 
+// filterEven for four opaque texels whose rows are read as two words of two texels. With SSE2 the
+// channels go in 16-bit lanes: every lane holds what filterEven's packed channels hold (a channel
+// times a weight of at most 256 stays within 16 bits), so the result is the same to the bit.
+#if defined(__SSE2__)
+// The weight of the first texel of a pair in lanes 0-3, of the second in lanes 4-7.
+[[gnu::always_inline]] inline __m128i pairWeights(uint32_t second) {
+    const __m128i both = _mm_cvtsi32_si128(static_cast<int>((256 - second) | second << 16));
+    const __m128i doubled = _mm_unpacklo_epi16(both, both);
+    return _mm_unpacklo_epi32(doubled, doubled);
+}
+
+[[gnu::always_inline]] inline uint32_t filterOpaqueRows(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alongX = pairWeights(fx);
+    const __m128i upper = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(top)), zero), alongX);
+    const __m128i lower =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(bottom)), zero), alongX);
+    // Each row's two weighted texels added: the top row in lanes 0-3, the bottom one in 4-7.
+    const __m128i rows =
+        _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower)), 8);
+    const __m128i weighted = _mm_mullo_epi16(rows, pairWeights(fy));
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+#else
+[[gnu::always_inline]] inline uint32_t filterOpaqueRows(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
+    uint8_t texels[16];
+    std::memcpy(texels, &top, 8);
+    std::memcpy(texels + 8, &bottom, 8);
+    return filterEven(texels, texels + 4, texels + 8, texels + 12, fx, fy);
+}
+#endif
+
 template <bool Clamp>
-inline const uint8_t* nearestTexel(const SpanSource& s) {
-    int x = indexIn<Clamp>(s.u >> 16, s.width);
-    int y = indexIn<Clamp>(s.v >> 16, s.height);
+inline const uint8_t* nearestTexel(const SpanSource& s, const Cursor& c) {
+    int x = indexIn<Clamp>(c.u >> 16, s.width);
+    int y = indexIn<Clamp>(c.v >> 16, s.height);
     return s.texels + (static_cast<size_t>(y) * s.width + x) * 4;
 }
 
+// The four texels a filtered sample mixes: (x0, y0), the next one along the row, and the two
+// below them. Inside the texture the neighbours are one texel and one row away.
+struct Quad4 {
+    const uint8_t *p00, *p10, *p01, *p11;
+};
+
+template <bool Clamp>
+[[gnu::always_inline]] inline Quad4 texelsAround(const SpanSource& s, const Cursor& c) {
+    const int64_t x0 = c.u >> 16, y0 = c.v >> 16;
+    if constexpr (!Clamp) {
+        const size_t stride = static_cast<size_t>(s.width) * 4;
+        const uint8_t* p00 = s.texels + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4;
+        return {p00, p00 + 4, p00 + stride, p00 + stride + 4};
+    } else {
+        const int xa = clampIndex(x0, s.width), xb = clampIndex(x0 + 1, s.width);
+        const int ya = clampIndex(y0, s.height), yb = clampIndex(y0 + 1, s.height);
+        const uint8_t* row0 = s.texels + static_cast<size_t>(ya) * s.width * 4;
+        const uint8_t* row1 = s.texels + static_cast<size_t>(yb) * s.width * 4;
+        return {row0 + xa * 4, row0 + xb * 4, row1 + xa * 4, row1 + xb * 4};
+    }
+}
+
+// Bilinear filtering of four texels (see sample), the source position already shifted by half a
+// texel so that texel centres sit on whole numbers and the fraction is the next texel's weight.
+[[gnu::always_inline]] inline Rgba filtered(const Quad4& q, const Cursor& c) {
+    const uint8_t *p00 = q.p00, *p10 = q.p10, *p01 = q.p01, *p11 = q.p11;
+    uint32_t fx = static_cast<uint32_t>(c.u >> 8) & 255, fy = static_cast<uint32_t>(c.v >> 8) & 255;
+    if (p00[3] == p10[3] && p00[3] == p01[3] && p00[3] == p11[3]) {
+        if (p00[3] == 0) return {0, 0, 0, 0};
+        uint32_t c = filterEven(p00, p10, p01, p11, fx, fy);
+        return {c & 255, (c >> 8) & 255, (c >> 16) & 255, p00[3]};
+    }
+    uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    // Mixed coverage: weight colours by their alpha so that the colour of transparent texels
+    // does not bleed a dark fringe into the edge.
+    uint32_t a00 = p00[3] * w00, a10 = p10[3] * w10, a01 = p01[3] * w01, a11 = p11[3] * w11;
+    uint32_t a = (a00 >> 8) + (a10 >> 8) + (a01 >> 8) + (a11 >> 8);  // alpha times 256
+    if (a == 0) return {0, 0, 0, 0};
+    // One division for the three channels: c / a as c * (2^32 / a) >> 32.
+    const uint64_t reciprocal = 0xFFFFFFFFu / a + 1;
+    auto mix = [&](int k) {
+        uint32_t c = p00[k] * (a00 >> 8) + p10[k] * (a10 >> 8) + p01[k] * (a01 >> 8) + p11[k] * (a11 >> 8);
+        return std::min<uint32_t>(255, static_cast<uint32_t>(((c + a / 2) * reciprocal) >> 32));
+    };
+    return {mix(0), mix(1), mix(2), (a + 128) >> 8};
+}
+
+// The same inside the texture, where each row's two texels are read as one word and four
+// texels of one alpha are filtered in lanes (filterOpaqueRows does not mind which alpha it is:
+// its lanes keep it).
+[[gnu::always_inline]] inline Rgba filteredInside(const SpanSource& s, const Cursor& c) {
+    const Quad4 q = texelsAround<false>(s, c);
+    uint64_t top, bottom;
+    std::memcpy(&top, q.p00, 8);
+    std::memcpy(&bottom, q.p01, 8);
+    const uint32_t a = q.p00[3];
+    if (a == q.p10[3] && a == q.p01[3] && a == q.p11[3]) {
+        if (a == 0) return {0, 0, 0, 0};
+        const uint32_t t = filterOpaqueRows(top, bottom, static_cast<uint32_t>(c.u >> 8) & 255,
+                                            static_cast<uint32_t>(c.v >> 8) & 255);
+        return {t & 255, (t >> 8) & 255, (t >> 16) & 255, a};
+    }
+    return filtered(q, c);
+}
+
 template <Sampling S, bool Clamp>
-[[gnu::always_inline]] inline Rgba sample(const SpanSource& s) {
+[[gnu::always_inline]] inline Rgba sample(const SpanSource& s, const Cursor& c) {
     if constexpr (S == Sampling::Solid) {
         return s.solid;
     } else if constexpr (S == Sampling::Nearest) {
-        return fetch(nearestTexel<Clamp>(s));
+        return fetch(nearestTexel<Clamp>(s, c));
+    } else if constexpr (!Clamp) {
+        return filteredInside(s, c);
     } else {
-        // The source position is already shifted by half a texel, so texel centres sit on
-        // whole numbers and the fraction is the weight of the next texel.
-        int64_t x0 = s.u >> 16, y0 = s.v >> 16;
-        uint32_t fx = static_cast<uint32_t>(s.u >> 8) & 255, fy = static_cast<uint32_t>(s.v >> 8) & 255;
-        int xa = indexIn<Clamp>(x0, s.width), xb = indexIn<Clamp>(x0 + 1, s.width);
-        int ya = indexIn<Clamp>(y0, s.height), yb = indexIn<Clamp>(y0 + 1, s.height);
-        const uint8_t* row0 = s.texels + static_cast<size_t>(ya) * s.width * 4;
-        const uint8_t* row1 = s.texels + static_cast<size_t>(yb) * s.width * 4;
-        const uint8_t* p00 = row0 + xa * 4;
-        const uint8_t* p10 = row0 + xb * 4;
-        const uint8_t* p01 = row1 + xa * 4;
-        const uint8_t* p11 = row1 + xb * 4;
-        if (p00[3] == p10[3] && p00[3] == p01[3] && p00[3] == p11[3]) {
-            if (p00[3] == 0) return {0, 0, 0, 0};
-            uint32_t c = filterEven(p00, p10, p01, p11, fx, fy);
-            return {c & 255, (c >> 8) & 255, (c >> 16) & 255, p00[3]};
-        }
-        uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
-        // Mixed coverage: weight colours by their alpha so that the colour of transparent texels
-        // does not bleed a dark fringe into the edge.
-        uint32_t a00 = p00[3] * w00, a10 = p10[3] * w10, a01 = p01[3] * w01, a11 = p11[3] * w11;
-        uint32_t a = (a00 >> 8) + (a10 >> 8) + (a01 >> 8) + (a11 >> 8);  // alpha times 256
-        if (a == 0) return {0, 0, 0, 0};
-        // One division for the three channels: c / a as c * (2^32 / a) >> 32.
-        const uint64_t reciprocal = 0xFFFFFFFFu / a + 1;
-        auto mix = [&](int k) {
-            uint32_t c = p00[k] * (a00 >> 8) + p10[k] * (a10 >> 8) + p01[k] * (a01 >> 8) + p11[k] * (a11 >> 8);
-            return std::min<uint32_t>(255, static_cast<uint32_t>(((c + a / 2) * reciprocal) >> 32));
-        };
-        return {mix(0), mix(1), mix(2), (a + 128) >> 8};
+        return filtered(texelsAround<Clamp>(s, c), c);
     }
 }
 
@@ -177,10 +258,12 @@ inline Rgba applyTint(const Rgba& c, const SpanSource& s) {
 
 // One row of colour: `count` pixels from `dst`, skipping those the mask (when given) closes.
 template <Sampling S, BlendMode B, bool Tinted, bool Clamp>
-void drawSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
-    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv) {
+void drawSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+              int64_t mu0) {
+    Cursor at{u0, v0, mu0};
+    for (int i = 0; i < count; ++i, dst += 4, at.u += s.du, at.v += s.dv) {
         if (mask && !mask[i]) continue;
-        Rgba c = sample<S, Clamp>(s);
+        Rgba c = sample<S, Clamp>(s, at);
         if constexpr (Tinted) c = applyTint(c, s);
         // Transparent texels leave Normal and Additive untouched; Multiply darkens with them.
         if constexpr (B != BlendMode::Multiply) {
@@ -190,10 +273,52 @@ void drawSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
     }
 }
 
+// A solid colour drawn over (dimming layers, placeholder boxes). Over an opaque frame, four
+// pixels at a time with SSE2: each lane computes blend's div255(c * a + d * (255 - a)), and the
+// alpha lane 255 * 255 / 255.
+void solidOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t, int64_t, int64_t) {
+    const Rgba c = s.solid;
+    if (c.a == 0) return;
+    int i = 0;
+#if defined(__SSE2__)
+    if (!mask && c.a < 255) {
+        const uint16_t ia = static_cast<uint16_t>(255 - c.a);
+        const __m128i source = _mm_setr_epi16(
+            static_cast<int16_t>(c.r * c.a), static_cast<int16_t>(c.g * c.a), static_cast<int16_t>(c.b * c.a),
+            static_cast<int16_t>(255 * 255), static_cast<int16_t>(c.r * c.a), static_cast<int16_t>(c.g * c.a),
+            static_cast<int16_t>(c.b * c.a), static_cast<int16_t>(255 * 255));
+        const __m128i keep = _mm_setr_epi16(static_cast<int16_t>(ia), static_cast<int16_t>(ia), static_cast<int16_t>(ia), 0,
+                                            static_cast<int16_t>(ia), static_cast<int16_t>(ia), static_cast<int16_t>(ia), 0);
+        const __m128i half = _mm_set1_epi16(128);
+        const __m128i zero = _mm_setzero_si128();
+        constexpr uint64_t kAlphas = 0xFF000000FF000000ull;
+        auto div255 = [&](__m128i x) {
+            x = _mm_add_epi16(x, half);
+            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        };
+        for (; i + 4 <= count; i += 4) {
+            uint8_t* d = dst + static_cast<size_t>(i) * 4;
+            uint64_t first, second;
+            std::memcpy(&first, d, 8);
+            std::memcpy(&second, d + 8, 8);
+            if ((first & second & kAlphas) != kAlphas) break;
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i low = div255(_mm_add_epi16(source, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep)));
+            const __m128i high = div255(_mm_add_epi16(source, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), keep)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        if (mask && !mask[i]) continue;
+        blend<BlendMode::Normal>(dst + static_cast<size_t>(i) * 4, c);
+    }
+}
+
 // The column mask's texel under the span's position, filtered along its row.
-inline Rgba maskTexel(const SpanSource& s) {
-    const int64_t x0 = s.mu >> 16;
-    const uint32_t f = static_cast<uint32_t>(s.mu >> 8) & 255;
+inline Rgba maskTexel(const SpanSource& s, const Cursor& c) {
+    const int64_t x0 = c.mu >> 16;
+    const uint32_t f = static_cast<uint32_t>(c.mu >> 8) & 255;
     const uint8_t* a = s.maskRow + clampIndex(x0, s.maskWidth) * 4;
     const uint8_t* b = s.maskRow + clampIndex(x0 + 1, s.maskWidth) * 4;
     auto mix = [&](int k) { return (a[k] * (256 - f) + b[k] * f) >> 8; };
@@ -202,11 +327,13 @@ inline Rgba maskTexel(const SpanSource& s) {
 
 // A row of colour multiplied by the column mask (portraits fading out across their width).
 template <Sampling S, BlendMode B, bool Clamp>
-void maskedSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
-    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv, s.mu += s.mdu) {
+void maskedSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+              int64_t mu0) {
+    Cursor at{u0, v0, mu0};
+    for (int i = 0; i < count; ++i, dst += 4, at.u += s.du, at.v += s.dv, at.mu += s.mdu) {
         if (mask && !mask[i]) continue;
-        Rgba c = applyTint(sample<S, Clamp>(s), s);
-        const Rgba m = maskTexel(s);
+        Rgba c = applyTint(sample<S, Clamp>(s, at), s);
+        const Rgba m = maskTexel(s, at);
         c = {div255(c.r * m.r), div255(c.g * m.g), div255(c.b * m.b), div255(c.a * m.a)};
         if constexpr (B != BlendMode::Multiply) {
             if (c.a == 0) continue;
@@ -217,10 +344,12 @@ void maskedSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
 
 // The common case of untinted texels drawn over: opaque ones are copied as they are.
 template <bool Clamp>
-void overSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
-    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv) {
+void overSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+              int64_t mu0) {
+    Cursor at{u0, v0, mu0};
+    for (int i = 0; i < count; ++i, dst += 4, at.u += s.du, at.v += s.dv) {
         if (mask && !mask[i]) continue;
-        const uint8_t* p = nearestTexel<Clamp>(s);
+        const uint8_t* p = nearestTexel<Clamp>(s, at);
         if (p[3] == 255) {
             std::memcpy(dst, p, 4);
         } else if (p[3] != 0) {
@@ -232,37 +361,88 @@ void overSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
 // Untinted filtered texels drawn over (scaled and rotated sprites): where all four texels are
 // opaque, the filtered colour is stored as it comes.
 template <bool Clamp>
-void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
-    for (int i = 0; i < count; ++i, dst += 4, s.u += s.du, s.v += s.dv) {
+void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+              int64_t mu0) {
+    Cursor at{u0, v0, mu0};
+    for (int i = 0; i < count; ++i, dst += 4, at.u += s.du, at.v += s.dv) {
         if (mask && !mask[i]) continue;
-        int64_t x0 = s.u >> 16, y0 = s.v >> 16;
-        int xa = indexIn<Clamp>(x0, s.width), xb = indexIn<Clamp>(x0 + 1, s.width);
-        int ya = indexIn<Clamp>(y0, s.height), yb = indexIn<Clamp>(y0 + 1, s.height);
-        const uint8_t* row0 = s.texels + static_cast<size_t>(ya) * s.width * 4;
-        const uint8_t* row1 = s.texels + static_cast<size_t>(yb) * s.width * 4;
-        const uint8_t *p00 = row0 + xa * 4, *p10 = row0 + xb * 4, *p01 = row1 + xa * 4, *p11 = row1 + xb * 4;
-        if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
-            uint32_t fx = static_cast<uint32_t>(s.u >> 8) & 255, fy = static_cast<uint32_t>(s.v >> 8) & 255;
-            uint32_t c = filterEven(p00, p10, p01, p11, fx, fy);
+        const Quad4 q = texelsAround<Clamp>(s, at);
+        if ((q.p00[3] & q.p10[3] & q.p01[3] & q.p11[3]) == 255) {
+            uint32_t fx = static_cast<uint32_t>(at.u >> 8) & 255, fy = static_cast<uint32_t>(at.v >> 8) & 255;
+            uint32_t c = filterEven(q.p00, q.p10, q.p01, q.p11, fx, fy);
             std::memcpy(dst, &c, 4);
             continue;
         }
-        Rgba c = sample<Sampling::Bilinear, Clamp>(s);
+        Rgba c = filtered(q, at);
         if (c.a != 0) blend<BlendMode::Normal>(dst, c);
+    }
+}
+
+
+// A texel group with some coverage missing, off the fast loop so that it keeps its registers.
+[[gnu::noinline]] void filteredOverEdge(uint8_t* dst, const uint8_t* p00, size_t stride, const Cursor& at) {
+    const Rgba c = filtered({p00, p00 + 4, p00 + stride, p00 + stride + 4}, at);
+    if (c.a != 0) blend<BlendMode::Normal>(dst, c);
+}
+
+// The same inside the texture, where each row's two texels are read as one word: most of a
+// rotated or scaled sprite.
+template <>
+void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+              int64_t mu0) {
+    Cursor at{u0, v0, mu0};
+    const uint8_t* const texels = s.texels;
+    const size_t stride = static_cast<size_t>(s.width) * 4;
+    int64_t u = at.u, v = at.v;
+    const int64_t du = s.du, dv = s.dv;
+    constexpr uint64_t kBothAlphas = 0xFF000000FF000000ull;
+    for (int i = 0; i < count; ++i, dst += 4, u += du, v += dv) {
+        if (mask && !mask[i]) continue;
+        const uint8_t* p00 = texels + static_cast<size_t>(v >> 16) * stride + static_cast<size_t>(u >> 16) * 4;
+        uint64_t top, bottom;
+        std::memcpy(&top, p00, 8);
+        std::memcpy(&bottom, p00 + stride, 8);
+        if ((top & bottom & kBothAlphas) == kBothAlphas) {
+            const uint32_t c = filterOpaqueRows(top, bottom, static_cast<uint32_t>(u >> 8) & 255,
+                                                static_cast<uint32_t>(v >> 8) & 255);
+            std::memcpy(dst, &c, 4);
+            continue;
+        }
+        // Some coverage: the full filter. (Four transparent texels, the corners around a round
+        // sprite, filter to nothing.)
+        if (((top | bottom) & kBothAlphas) == 0) continue;
+        at.u = u;
+        at.v = v;
+        filteredOverEdge(dst, p00, stride, at);
     }
 }
 
 // The same along one texel row at one texel a pixel (upright unscaled sprites, mirrored ones
 // with a step of -1), inside the texture.
-void rowSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
-    const uint8_t* p = nearestTexel<false>(s);
+void rowSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+              int64_t mu0) {
+    Cursor at{u0, v0, mu0};
+    const uint8_t* p = nearestTexel<false>(s, at);
     if (s.du > 0 && !mask) {
-        // Runs of opaque texels are copied whole.
+        // Runs of opaque texels are copied whole, and runs of transparent ones skipped; both are
+        // found eight texels at a time while they last.
+        constexpr uint64_t kAlphas = 0xFF000000FF000000ull;
+        auto word = [p](int at) {
+            uint64_t w;
+            std::memcpy(&w, p + static_cast<size_t>(at) * 4, 8);
+            return w;
+        };
         for (int i = 0; i < count;) {
             int j = i;
+            while (j + 8 <= count && (word(j) & word(j + 2) & word(j + 4) & word(j + 6) & kAlphas) == kAlphas) j += 8;
             while (j < count && p[j * 4 + 3] == 255) ++j;
             if (j > i) {
                 std::memcpy(dst + i * 4, p + i * 4, static_cast<size_t>(j - i) * 4);
+                i = j;
+                continue;
+            }
+            while (j + 8 <= count && ((word(j) | word(j + 2) | word(j + 4) | word(j + 6)) & kAlphas) == 0) j += 8;
+            if (j > i) {
                 i = j;
                 continue;
             }
@@ -284,13 +464,16 @@ void rowSpan(uint8_t* dst, const uint8_t* mask, int count, SpanSource s) {
 
 // One row of a stencil: opens the mask where the source's alpha passes the threshold.
 template <Sampling S>
-void maskSpan(uint8_t* mask, int count, SpanSource s, int threshold) {
-    for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
-        if (static_cast<int>(sample<S, true>(s).a) > threshold) mask[i] = 1;
+void maskSpan(uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0, int64_t mu0, int threshold) {
+    Cursor at{u0, v0, mu0};
+    for (int i = 0; i < count; ++i, at.u += s.du, at.v += s.dv) {
+        if (static_cast<int>(sample<S, true>(s, at).a) > threshold) mask[i] = 1;
     }
 }
 
-using SpanFn = void (*)(uint8_t*, const uint8_t*, int, SpanSource);
+// The cursor's three parts go as separate arguments, in registers: a small struct goes through
+// memory, where its field-by-field stores stall the wider loads that copy it.
+using SpanFn = void (*)(uint8_t*, const uint8_t*, int, const SpanSource&, int64_t, int64_t, int64_t);
 
 // A span's functions: for samples that may reach past the texture's edge, and for spans that
 // stay inside it.
@@ -307,6 +490,7 @@ SpanFns spanFor(BlendMode blend) {
         case BlendMode::Multiply:
             return {&drawSpan<S, BlendMode::Multiply, Tinted, true>, &drawSpan<S, BlendMode::Multiply, Tinted, false>};
         default:
+            if constexpr (S == Sampling::Solid) return {&solidOverSpan, &solidOverSpan};
             if constexpr (S == Sampling::Nearest && !Tinted) return {&overSpan<true>, &overSpan<false>};
             if constexpr (S == Sampling::Bilinear && !Tinted) return {&filteredOverSpan<true>, &filteredOverSpan<false>};
             return {&drawSpan<S, BlendMode::Normal, Tinted, true>, &drawSpan<S, BlendMode::Normal, Tinted, false>};
@@ -340,15 +524,17 @@ SpanFns selectMaskedSpan(Sampling sampling, BlendMode blend) {
                                          : maskedSpanFor<Sampling::Bilinear>(blend);
 }
 
-// Narrows [first, last) to the pixels i whose f0 + df * i lies in [0, limit). Rounding may cost a
-// pixel at either end, which then takes the clamped path: never wrong, only slower.
-void narrowInside(int64_t f0, int64_t df, int64_t limit, int& first, int& last) {
+// Narrows [first, last) to the pixels i whose f0 + df * i lies in [0, limit), given df's inverse.
+// Rounding may cost a pixel at either end, which then takes the clamped path: never wrong, only
+// slower. The inverse stands in for a division per row: its error is far too small to move a
+// bound across a whole pixel (steps are under 2^36, positions under 2^52).
+void narrowInside(int64_t f0, int64_t df, double inverse, int64_t limit, int& first, int& last) {
     if (df == 0) {
         if (f0 < 0 || f0 >= limit) last = first;
         return;
     }
-    double a = static_cast<double>(-f0) / static_cast<double>(df);
-    double b = static_cast<double>(limit - f0) / static_cast<double>(df);
+    double a = static_cast<double>(-f0) * inverse;
+    double b = static_cast<double>(limit - f0) * inverse;
     if (df < 0) std::swap(a, b);
     double lo = std::max(static_cast<double>(first), std::floor(a) + 1);
     double hi = std::min(static_cast<double>(last), std::ceil(b) - 1);
@@ -358,14 +544,26 @@ void narrowInside(int64_t f0, int64_t df, int64_t limit, int& first, int& last) 
 
 // The pixels [first, last) of a span whose samples, and their bilinear neighbours when
 // `neighbours` is one, all lie inside the texture.
-void insideRange(const SpanSource& s, int count, int neighbours, int& first, int& last) {
+void insideRange(const SpanSource& s, const Cursor& at, double inverseDu, double inverseDv, int count, int neighbours,
+                 int& first, int& last) {
     first = 0;
     last = count;
-    narrowInside(s.u, s.du, static_cast<int64_t>(s.width - neighbours) << 16, first, last);
-    narrowInside(s.v, s.dv, static_cast<int64_t>(s.height - neighbours) << 16, first, last);
+    narrowInside(at.u, s.du, inverseDu, static_cast<int64_t>(s.width - neighbours) << 16, first, last);
+    narrowInside(at.v, s.dv, inverseDv, static_cast<int64_t>(s.height - neighbours) << 16, first, last);
 }
 
-using MaskFn = void (*)(uint8_t*, int, SpanSource, int);
+// std::llround (halves away from zero) without the library call, for the positions of every row:
+// below 2^52 the fraction x - trunc(x) is exact; beyond, x is whole already.
+inline int64_t roundToInt64(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
+    int64_t whole = static_cast<int64_t>(x);
+    const double fraction = x - static_cast<double>(whole);
+    if (fraction >= 0.5) ++whole;
+    else if (fraction <= -0.5) --whole;
+    return whole;
+}
+
+using MaskFn = void (*)(uint8_t*, int, const SpanSource&, int64_t, int64_t, int64_t, int);
 
 MaskFn selectMask(Sampling sampling) {
     switch (sampling) {
@@ -708,9 +906,11 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     const uint32_t tr = unitToFixed(c.color.r), tg = unitToFixed(c.color.g), tb = unitToFixed(c.color.b),
                    ta = unitToFixed(c.color.a);
     SpanSource source;
+    Cursor cursor;
     Sampling sampling = Sampling::Solid;
     float u0 = 0, v0 = 0, dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;  // texels at pixel (0, 0)
     float maskU0 = 0, maskDudx = 0, maskDudy = 0;                    // column-mask texels likewise
+    double inverseDu = 0, inverseDv = 0;                              // of the steps, for insideRange
 
     const engine::Texture* texture = c.texture;
     if (texture && texture->width() > 0 && texture->height() > 0 &&
@@ -787,6 +987,8 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
         source.du = std::llround(static_cast<double>(dudx) * 65536.0);
         source.dv = std::llround(static_cast<double>(dvdx) * 65536.0);
         source.mdu = std::llround(static_cast<double>(maskDudx) * 65536.0);
+        inverseDu = source.du != 0 ? 1.0 / static_cast<double>(source.du) : 0.0;
+        inverseDv = source.dv != 0 ? 1.0 / static_cast<double>(source.dv) : 0.0;
     } else {
         // A solid stencil covers its whole quad whatever its opacity.
         source.solid = {unitToByte(c.color.r), unitToByte(c.color.g), unitToByte(c.color.b),
@@ -806,6 +1008,23 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
     }
     const bool unitRow = sampling == Sampling::Nearest && !tinted && !masked && !building &&
                          c.blend == BlendMode::Normal && source.dv == 0 && (source.du == 65536 || source.du == -65536);
+    // Whether every pixel of the quad samples inside the texture (with its bilinear neighbours),
+    // as nearly every sprite does: its rows then skip the search for where clamping is needed.
+    // Pixel centres inside the quad map into the hull of its corners' images; the slack covers
+    // the rounding of positions and steps along a row, and of the edges found in floats.
+    bool wholeInside = false;
+    if (sampling != Sampling::Solid) {
+        const float neighbours = sampling == Sampling::Bilinear ? 1.0f : 0.0f;
+        const float slackU = 0.05f + 0.01f * (std::fabs(dudx) + std::fabs(dudy));
+        const float slackV = 0.05f + 0.01f * (std::fabs(dvdx) + std::fabs(dvdy));
+        const float maxU = static_cast<float>(source.width) - neighbours - slackU;
+        const float maxV = static_cast<float>(source.height) - neighbours - slackV;
+        wholeInside = true;
+        for (int k = 0; k < 4; ++k) {
+            const float u = u0 + dudx * px[k] + dudy * py[k], v = v0 + dvdx * px[k] + dvdy * py[k];
+            if (!(u >= slackU && u <= maxU && v >= slackV && v <= maxV)) wholeInside = false;
+        }
+    }
 
     // The edges that cross rows, each taken from its top end: two quads sharing an edge then
     // compute the same crossings whatever their winding, so they neither overlap nor leave a gap.
@@ -840,35 +1059,36 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
 
         if (sampling != Sampling::Solid) {
             const double cx = xs + 0.5, cy = yc;
-            source.u = std::llround((u0 + dudx * cx + dudy * cy) * 65536.0);
-            source.v = std::llround((v0 + dvdx * cx + dvdy * cy) * 65536.0);
-            if (masked) source.mu = std::llround((maskU0 + maskDudx * cx + maskDudy * cy) * 65536.0);
+            cursor.u = roundToInt64((u0 + dudx * cx + dudy * cy) * 65536.0);
+            cursor.v = roundToInt64((v0 + dvdx * cx + dvdy * cy) * 65536.0);
+            if (masked) cursor.mu = roundToInt64((maskU0 + maskDudx * cx + maskDudy * cy) * 65536.0);
         }
         const size_t offset = static_cast<size_t>(row) * width + xs;
         if (building) {
-            maskFn(building->mask + offset, xe - xs, source, building->threshold);
+            maskFn(building->mask + offset, xe - xs, source, cursor.u, cursor.v, cursor.mu, building->threshold);
         } else {
             const int count = xe - xs;
             uint8_t* dst = frame.pixels + offset * 4;
             const uint8_t* spanMask = mask ? mask + offset : nullptr;
             if (sampling == Sampling::Solid) {
-                span.inside(dst, spanMask, count, source);
+                span.inside(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
+                continue;
+            }
+            if (wholeInside) {
+                (unitRow ? &rowSpan : span.inside)(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
                 continue;
             }
             // Clamp only where the span reaches the texture's edges; the middle runs unchecked.
             int first = 0, last = 0;
-            insideRange(source, count, sampling == Sampling::Bilinear ? 1 : 0, first, last);
+            insideRange(source, cursor, inverseDu, inverseDv, count, sampling == Sampling::Bilinear ? 1 : 0, first, last);
             if (first >= last) {
-                span.clamped(dst, spanMask, count, source);
+                span.clamped(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
                 continue;
             }
             auto run = [&](SpanFn fn, int from, int to) {
                 if (from >= to) return;
-                SpanSource part = source;
-                part.u += part.du * from;
-                part.v += part.dv * from;
-                part.mu += part.mdu * from;
-                fn(dst + static_cast<size_t>(from) * 4, spanMask ? spanMask + from : nullptr, to - from, part);
+                fn(dst + static_cast<size_t>(from) * 4, spanMask ? spanMask + from : nullptr, to - from, source,
+                   cursor.u + source.du * from, cursor.v + source.dv * from, cursor.mu + source.mdu * from);
             };
             run(span.clamped, 0, first);
             run(unitRow ? &rowSpan : span.inside, first, last);

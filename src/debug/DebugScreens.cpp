@@ -19,10 +19,6 @@ void installDebugScreens() {
     // The stand-alone battle result keeps its drops in the test data.
     static TestSceneDropProvider drops;
     BattleResultScene::setDropProvider(&drops);
-    // The other services belong to other libraries: only the debug button changes.
-    HomeSceneServices::Services services = HomeSceneServices::get();
-    services.createEntryDebugRoomButton = [] { return createEntryDebugRoomButton(); };
-    HomeSceneServices::install(std::move(services));
     SceneFactory::setMaker(DebugRoomScene::kScreenName, [](const SceneArgs&) { return SceneBase::makeScene<DebugRoomScene>(); });
     SceneFactory::setMaker(TestBattleScene::kScreenName, [](const SceneArgs&) { return TestBattleScene::createScene(); });
     SceneFactory::setMaker(TestActionOrderScene::kScreenName, [](const SceneArgs&) { return TestActionOrderScene::createScene(); });
@@ -48,4 +44,11 @@ void installDebugScreens() {
                                                   number == args.end() ? 0 : number->second.asInt());
         },
         {"script", "number"});
+}
+
+void installDebugRoomEntry() {
+    // The other services belong to other libraries: only the debug button changes.
+    HomeSceneServices::Services services = HomeSceneServices::get();
+    services.createEntryDebugRoomButton = [] { return createEntryDebugRoomButton(); };
+    HomeSceneServices::install(std::move(services));
 }

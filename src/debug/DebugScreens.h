@@ -7,6 +7,10 @@
 // (arguments "popup" and "argument"), every shared popup alone on a plain screen; "test-tutorial"
 // (arguments "script", one of main, sub1 and sub2, and "number"), a tutorial script over the
 // screen frame.
-// It also gives the home screen its debug button and keeps the stand-alone battle result's drops
-// in the debug test data.
+// It also keeps the stand-alone battle result's drops in the debug test data.
 void installDebugScreens();
+
+// Gives the home screen its way into the debug room: a development run's choice (the binary's
+// --debug, or the settings file's "development" key), so that a player's home shows no debug
+// control.
+void installDebugRoomEntry();

@@ -1,5 +1,7 @@
 #include "document/DocumentCardListScene.h"
 
+#include "data/master/CardMaster.h"
+#include "data/user/UserCardBook.h"
 #include "document/DocumentBookLayout.h"
 #include "document/DocumentCardList.h"
 #include "document/DocumentScene.h"
@@ -28,6 +30,9 @@ bool DocumentCardListScene::sceneLoadStateLayout() {
         if (list) list->sortList(kind);
     });
     if (sortPopup_) addChild(sortPopup_, 100);
+    // The cards found of all there are, as the records' hub counts them.
+    LandItemListLayout::showCount(layout_, kCountTitle, UserCardBook::getOrCreate()->getValueMax(),
+                                  CardMaster::getOrCreate()->getValueMax());
     setSceneLoadState(nullptr);
     return true;
 }

@@ -11,6 +11,9 @@ class ScrollBar;
 // popup that narrows it to one kind. Its return leads back to the document hub.
 class DocumentCardListScene : public SceneBase {
 public:
+    // The caption of the count of cards found.
+    static constexpr const char* kCountTitle = "カード数";
+
     static engine::Scene* createScene() { return inPlainScene(create()); }
     static DocumentCardListScene* create() { return engine::createObject<DocumentCardListScene>(); }
     bool init() override;

@@ -94,9 +94,7 @@ bool DocumentItemListScene::sceneLoadStateLayout() {
 
 void DocumentItemListScene::titleLayout() {
     if (!layout_) return;
-    layout_->setLabelString("info_frame.title", titleOf(kind_));
-    layout_->setLabelStringFromInt("info_frame.now", obtainedCount(kind_));
-    layout_->setLabelStringFromInt("info_frame.max", masterCount(kind_));
+    LandItemListLayout::showCount(layout_, titleOf(kind_), obtainedCount(kind_), masterCount(kind_));
 }
 
 void DocumentItemListScene::callbackSort(engine::Node*) {

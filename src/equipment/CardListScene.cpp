@@ -5,6 +5,8 @@
 #include "equipment/CardList.h"
 #include "equipment/CardSellCheckPopup.h"
 #include "equipment/CardSortPopup.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/HeaderEx.h"
@@ -135,4 +137,6 @@ void CardListScene::callBackCard(int cardId) {
 void CardListScene::callBackClose() {
     if (list_) list_->reloadData(true);
     showCount();
+    // The sale's reply set the money: the header counts to it.
+    engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
 }

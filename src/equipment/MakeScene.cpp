@@ -1,5 +1,6 @@
 #include "equipment/MakeScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -239,10 +240,15 @@ bool MakeScene::sceneLoadStateLayerInit() {
 
 void MakeScene::updateDateShow() {
     if (!layer_) return;
+    // The mini-game's and the shortening's replies move the end date in the record: the copy
+    // follows it while it is still the same craft.
+    const UserEquipmentCreateValue* record = UserEquipmentCreate::getOrCreate()->getValue();
+    if (isCrafting() && record && record->create_id() == craft_.create_id()) craft_ = *record;
     long seconds = 0;
     if (isCrafting()) {
         layer_->setLabelString("MakeInfoFrame.MakingNode.DateText", qfn::DateTime::format(kDateFormat, craft_.end_date()));
-        seconds = craft_.end_date() - now();
+        // A craft past its end has nothing left, not a time below zero, while it is collected.
+        seconds = std::max(0L, craft_.end_date() - now());
     } else {
         EquipmentCampainIni* campaign = EquipmentCampainIni::getOrCreate();
         const int percent = campaign->isCreateShort() ? campaign->getCreateShort().rate : 0;

@@ -2,23 +2,21 @@
 
 #include <sys/time.h>
 
-#include <regex>
-
 #include <fmt/format.h>
 
 namespace qfn {
 
 namespace {
 
-const std::regex& fourteenDigits() {
-    static const std::regex pattern("([0-9]{4})([0-9]{2})([0-9]{2})([0-9]{2})([0-9]{2})([0-9]{2})");
-    return pattern;
-}
-
-const std::regex& separatedForm() {
-    static const std::regex pattern(
-        "([0-9]{4})[/-]([0-9]{2})[/-]([0-9]{2}) ([0-9]{2})[:.]([0-9]{2})[:.]([0-9]{2})");
-    return pattern;
+// The number written by the `count` ASCII digits at `at`; false when one is not a digit.
+bool digitsAt(const std::string& text, size_t at, size_t count, int& number) {
+    number = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    return true;
 }
 
 std::string weekdayName(const std::tm& tm, const char* conversion) {
@@ -65,17 +63,33 @@ std::string DateTime::format(const std::string& pattern, time_t unixTime) {
 }
 
 time_t DateTime::toUnixTime(const std::string& text) {
-    std::smatch m;
-    if (!std::regex_match(text, m, fourteenDigits()) && !std::regex_match(text, m, separatedForm())) {
+    // Read by position rather than by a regular expression: every row with a date reads it here
+    // while the tables load, and a regular expression costs far more than the date.
+    // "YYYYMMDDhhmmss" puts each field at once after the last; "YYYY-MM-DD hh:mm:ss" one
+    // separator further on each time.
+    bool separated = false;
+    if (text.size() == 19) {
+        separated = (text[4] == '-' || text[4] == '/') && (text[7] == '-' || text[7] == '/') && text[10] == ' ' &&
+                    (text[13] == ':' || text[13] == '.') && (text[16] == ':' || text[16] == '.');
+        if (!separated) return -1;
+    } else if (text.size() != 14) {
         return -1;
     }
+    const size_t step = separated ? 1 : 0;
+    int fields[6];
+    size_t at = 0;
+    for (int i = 0; i < 6; ++i) {
+        const size_t count = i == 0 ? 4 : 2;
+        if (!digitsAt(text, at, count, fields[i])) return -1;
+        at += count + step;
+    }
     std::tm tm{};
-    tm.tm_year = std::stoi(m[1].str()) - 1900;
-    tm.tm_mon = std::stoi(m[2].str()) - 1;
-    tm.tm_mday = std::stoi(m[3].str());
-    tm.tm_hour = std::stoi(m[4].str());
-    tm.tm_min = std::stoi(m[5].str());
-    tm.tm_sec = std::stoi(m[6].str());
+    tm.tm_year = fields[0] - 1900;
+    tm.tm_mon = fields[1] - 1;
+    tm.tm_mday = fields[2];
+    tm.tm_hour = fields[3];
+    tm.tm_min = fields[4];
+    tm.tm_sec = fields[5];
     tm.tm_isdst = 0;
     return mktime(&tm);
 }

@@ -165,8 +165,9 @@ bool DownloadManager::retryDownload() { return downloader_->executeDownload(true
 
 DownloadManager::Context* DownloadManager::getContext() {
     context_.state = downloader_->state();
-    context_.progress = downloader_->getProgress();
+    // Files done first: a file stored in between shows in the share, never a share behind the count.
     context_.filesDone = downloader_->filesDone();
+    context_.progress = downloader_->getProgress();
     context_.filesInRun = downloader_->filesInRun();
     context_.archiveEntriesVisited = downloader_->archiveEntriesVisited();
     context_.archiveEntries = downloader_->archiveEntries();

@@ -317,13 +317,16 @@ double Downloader::getProgress() const {
     double partial = 0.0;
     {
         std::lock_guard<std::mutex> lock(taskMutex_);
+        // A stored file counts among the files done from the moment it is stored, though its
+        // task lingers a little longer: it counts once.
         for (const auto& [id, task] : tasks_) {
-            if (task->contentLength > 0) {
+            if (!task->counted && task->contentLength > 0) {
                 partial += std::min(1.0, static_cast<double>(task->received) / static_cast<double>(task->contentLength));
             }
         }
+        partial += filesDone_;
     }
-    return std::min(1.0, (filesDone_ + partial) / total);
+    return std::min(1.0, partial / total);
 }
 
 Downloader::TaskData* Downloader::findTask(int taskId) {
@@ -411,7 +414,11 @@ bool Downloader::onReceiveDownloadResponse(TaskData& task) {
         fail();
         return false;
     }
-    ++filesDone_;
+    {
+        std::lock_guard<std::mutex> lock(taskMutex_);
+        task.counted = true;
+        ++filesDone_;
+    }
     if (completionCallback_) completionCallback_(task.entity->name, task.entity->digest);
     return true;
 }

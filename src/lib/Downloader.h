@@ -56,6 +56,7 @@ public:
         FILE* file = nullptr;
         int64_t contentLength = 0; // 0 or less when unknown
         std::atomic<int64_t> received{0};
+        bool counted = false;      // among the files done (under the task mutex)
     };
 
     using CompletionCallback = std::function<void(const std::string& name, const std::string& digest)>;

@@ -31,9 +31,18 @@ public:
         return this;
     }
     StoreService* setPayloadUrl(const std::string& url);
-    StoreService* setPurchaseFlowFinishCallback(PurchaseFlowFinishCallback callback) {
+    // `owner` names what the callback reports to, so that it can take back its own callback
+    // (and only its own) when it goes.
+    StoreService* setPurchaseFlowFinishCallback(PurchaseFlowFinishCallback callback, const void* owner = nullptr) {
         callback_ = std::move(callback);
+        callbackOwner_ = callback_ ? owner : nullptr;
         return this;
+    }
+    // Clears the callback when `owner` set it and nobody has set another since.
+    void clearPurchaseFlowFinishCallback(const void* owner) {
+        if (!owner || owner != callbackOwner_) return;
+        callback_ = nullptr;
+        callbackOwner_ = nullptr;
     }
 
     // Makes the Java service once and starts it.
@@ -55,6 +64,7 @@ private:
     std::string postParam_;
     std::string inAppUrl_;
     PurchaseFlowFinishCallback callback_;
+    const void* callbackOwner_ = nullptr;
     struct Strategy;
     std::unique_ptr<Strategy> strategy_;
 

@@ -145,8 +145,10 @@ void QuestLeaveScene::onEnter() {
 void QuestLeaveScene::setupArena() {
     if (partyIconPages_) partyIconPages_->setPositionX(partyIconPages_->position().x + kArenaPagesShift);
     if (engine::Node* frame = layer_->searchChild("setting_bg.base_frame")) {
-        if (MainCharacterIcon* icon =
-                MainCharacterIcon::create(UiDataProvider::get().wornAvatars(), MainCharacterIcon::kScale80IconSize)) {
+        const UserStatusValueEx* status = UserStatus::getOrCreate()->getValue();
+        if (MainCharacterIcon* icon = MainCharacterIcon::create(UiDataProvider::get().wornAvatars(),
+                                                                MainCharacterIcon::kScale80IconSize,
+                                                                status ? status->getLv() : 0)) {
             icon->setPosition({50, 37});
             frame->addChild(icon);
         }

@@ -226,10 +226,11 @@ bool ResultSceneLayer::init() {
         specialBoxes_.push_back(box);
         addChildCenter(path, box);
     };
-    if (!entry->speed_reward().empty() && questRow->speed_reward_turn() >= quest.getSpeedRewardTurn()) {
+    // The quest says whether it has these rewards; the entry says what they are this time.
+    if (!questRow->speed_reward().empty() && questRow->speed_reward_turn() >= quest.getSpeedRewardTurn()) {
         specialBox(entry->speed_reward(), "reward_frame2.speed.icon");
     }
-    if (!entry->no_continue_reward().empty() && entry->continue_cnt() == 0) {
+    if (!questRow->no_continue_reward().empty() && entry->continue_cnt() == 0) {
         specialBox(entry->no_continue_reward(), "reward_frame2.continue.icon");
     }
     closedBaseBoxes_ = baseBoxes_;

@@ -45,8 +45,8 @@ void EsotericList::csbDataConvert(CSLoaderEx* layout, size_t index) {
     layout->setVisibleFromNameList({"background.frame"}, set, false);
     layout->setVisibleFromNameList({"background.new_icon"}, !set && row.new_flg(), false);
     if (engine::Node* background = layout->searchChild("background")) {
-        // The grey reaches the row's texts and icons too.
-        background->setCascadeColor(true);
+        // The grey reaches the row's texts and icons too, however deep they sit.
+        EngineUtils::setColorAllChild(background, true);
         background->setColor(master.isSet() ? engine::Color3{255, 255, 255} : EngineUtils::kGrayScale);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CSLoaderEx;
 class CSTableView;
 class ScrollBar;
@@ -17,4 +19,8 @@ public:
     // Adds the grid centred at "list_frame.node" and its scroll bar, `margin` outside the grid, to
     // the grid's parent; the bar, or null.
     static ScrollBar* addList(CSLoaderEx* layout, CSTableView* list, float margin = 0);
+    // The count frame showing one number, the total under its caption ("素材数" 6,735).
+    static void showTotal(CSLoaderEx* layout, const std::string& title, int total);
+    // The count frame showing both numbers under its caption ("カード数" 3 / 8).
+    static void showCount(CSLoaderEx* layout, const std::string& title, int now, int max);
 };

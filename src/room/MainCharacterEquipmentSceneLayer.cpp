@@ -17,12 +17,10 @@ bool MainCharacterEquipmentSceneLayer::init() {
 
 void MainCharacterEquipmentSceneLayer::reload() {
     if (engine::Node* stage = searchChild("character_stage")) {
-        // The new view keeps the old one's scale.
-        const float scale = view_ ? view_->scale() : 0.25f;
+        // The new view keeps its own scale: only the first one is drawn small.
         if (view_) view_->removeFromParent();
         view_ = AvatarCharaView::createOwn();
         if (view_) {
-            view_->setScale(scale);
             view_->setPosition(stage->contentSize().width * 0.5f, stage->contentSize().height * 0.57f);
             stage->addChild(view_);
         }

@@ -50,8 +50,6 @@ bool MaterialListScene::sceneLoadStateLayout() {
         sortPopup_ = MaterialSortPopup::create([this](int key) { callbackSort(key); });
         if (sortPopup_) addChild(sortPopup_, 100);
     }
-    layout_->setLabelString("info_frame.title", "素材数");
-    layout_->setVisibleFromNameList({"info_frame.now", "info_frame.text"}, false, false);
     setSceneLoadState(nullptr);
     // The first entering may have run before the list existed.
     refresh();
@@ -72,7 +70,7 @@ void MaterialListScene::refresh() {
     // sale or a new material) and starts from its top when the number is the same; players
     // know it so.
     if (before != 0 && before != list_->getShownEntries().size()) list_->setContentOffset(offset);
-    layout_->setLabelStringFromInt("info_frame.max", UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, kCountTitle, UserMaterial::getInstance()->getAllNum());
 }
 
 void MaterialListScene::callbackSellButton() {

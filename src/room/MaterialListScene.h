@@ -23,6 +23,8 @@ public:
     using SelectCallback = std::function<void(int materialId)>;
 
     static constexpr const char* kFile = LandItemListLayout::kFile;
+    // The caption of the count of materials held.
+    static constexpr const char* kCountTitle = "素材数";
 
     // The warehouse list.
     static engine::Scene* createScene() { return createScene(kShowModeWarehouse, {}, {}); }

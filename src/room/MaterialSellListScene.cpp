@@ -1,10 +1,15 @@
 #include "room/MaterialSellListScene.h"
 
+#include "data/user/UserMaterial.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "room/LandItemListLayout.h"
+#include "room/MaterialListScene.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/frame/Header.h"
 
 bool MaterialSellListScene::init() {
     if (!SceneBase::init()) return false;
@@ -35,6 +40,8 @@ bool MaterialSellListScene::sceneLoadStateLayout() {
     if (sortPopup_) addChild(sortPopup_, 100);
     sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });
     if (sellPopup_) addChild(sellPopup_, 100);
+    // The materials held, as the material list counts them.
+    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
     setSceneLoadState(nullptr);
     return true;
 }
@@ -56,7 +63,10 @@ void MaterialSellListScene::callbackSort(int key) {
 }
 
 void MaterialSellListScene::callbackClose() {
+    // The sale's reply set the money: the header counts to it.
+    engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
     if (!list_) return;
     list_->reloadData(true);
     list_->setSortKey(sortKey_);
+    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
 }

@@ -25,9 +25,7 @@ bool UseItemListScene::sceneLoadStateLayout() {
     list_ = UseItemList::create();
     if (list_) list_->reloadData();
     scrollBar_ = LandItemListLayout::addList(layout_, list_);
-    layout_->setLabelString("info_frame.title", "アイテム数");
-    layout_->setLabelStringFromInt("info_frame.max", UserItem::getInstance()->getAllNum());
-    layout_->setVisibleFromNameList({"info_frame.now", "info_frame.text"}, false, false);
+    LandItemListLayout::showTotal(layout_, "アイテム数", UserItem::getInstance()->getAllNum());
     setSceneLoadState(nullptr);
     return true;
 }

@@ -51,7 +51,8 @@ void EventPointScheme::setItemRow(CSLoaderEx* layout, const EventPointMasterValu
 void EventPointScheme::setGrey(CSLoaderEx* layout, const std::string& path, bool grey) {
     engine::Node* node = layout ? layout->searchChild(path) : nullptr;
     if (!node) return;
-    node->setCascadeColor(true);
+    // The grey reaches the row's texts however deep they sit, so that they recede with it.
+    EngineUtils::setColorAllChild(node, true);
     node->setColor(grey ? EngineUtils::kGrayScale : engine::Color3::white());
 }
 

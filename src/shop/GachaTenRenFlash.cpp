@@ -52,7 +52,8 @@ bool GachaTenRenFlash::init(int gachaId, std::function<void()> endCallback) {
 
 GachaTenRenFlash::Reveal GachaTenRenFlash::revealOf(int rarity) {
     static const Reveal table[] = {{"normal", 39, 39}, {"rare", 39, 109}, {"super", 39, 186}, {"ultra", 52, 276}};
-    return table[std::clamp(rarity, 1, 4) - 1];
+    if (rarity < 1 || rarity > 4) return {nullptr, 0, 0};
+    return table[rarity - 1];
 }
 
 bool GachaTenRenFlash::lastRevealedIsNew() const {
@@ -62,13 +63,19 @@ bool GachaTenRenFlash::lastRevealedIsNew() const {
 void GachaTenRenFlash::callbackBranch(lwf::Movie*, lwf::Button*) {
     lwf::Player* movies = player();
     if (!movies) return;
-    if (static_cast<size_t>(revealed_) < characterIds_.size()) {
+    while (static_cast<size_t>(revealed_) < characterIds_.size()) {
         const int characterId = characterIds_[static_cast<size_t>(revealed_)];
-        replaceImage("chara_new.png", GachaResultList::charaPath("image/chara/%d/chara.png", characterId));
-        replaceImage("graphic_illust.png", GachaResultList::charaPath("image/chara/%d/_illust.png", characterId));
         skipFlag_ = 0;
         skipFrame_ = 0;
         const Reveal reveal = revealOf(CharacterMaster::getOrCreate()->getValueFromPrimaryKey(characterId)->rarity());
+        if (!reveal.label) {
+            // A rarity without a reveal plays none, and the movie waits at its branch for one:
+            // the next character's reveal (or the result) follows at once instead.
+            ++revealed_;
+            continue;
+        }
+        replaceImage("chara_new.png", GachaResultList::charaPath("image/chara/%d/chara.png", characterId));
+        replaceImage("graphic_illust.png", GachaResultList::charaPath("image/chara/%d/_illust.png", characterId));
         movies->gotoAndPlayMovie(kRoot, reveal.label);
         skipFlag_ = reveal.skipFlag;
         skipFrame_ = reveal.skipFrame;

@@ -34,7 +34,8 @@ public:
     void callbackEnd(lwf::Movie* movie, lwf::Button* button);
     void callbackTouch();
 
-    // The reveal of a rarity: 1 to 4 as the table has them, any other as the nearest of them.
+    // The reveal of a rarity: 1 to 4 as the table has them; any other has none (a null label and
+    // no skip), and the branch goes on to the next character.
     static Reveal revealOf(int rarity);
 
     // state

@@ -57,8 +57,9 @@ StonePurchaseScene::DataSet::DataSet(int id, std::string msg, int point, int pri
 StonePurchaseScene* StonePurchaseScene::create() { return engine::createObject<StonePurchaseScene>(); }
 
 StonePurchaseScene::~StonePurchaseScene() {
-    // A purchase that finishes after the screen has gone reports to nobody.
-    if (qfn::StoreService* store = qfn::StoreService::getInstance()) store->setPurchaseFlowFinishCallback(nullptr);
+    // A purchase that finishes after the screen has gone reports to nobody; a screen made since
+    // (a stone shop opened from this one) keeps the callback it set.
+    if (qfn::StoreService* store = qfn::StoreService::getInstance()) store->clearPurchaseFlowFinishCallback(this);
 }
 
 bool StonePurchaseScene::init() {
@@ -71,7 +72,7 @@ bool StonePurchaseScene::init() {
         ->setPayloadUrl(billingUrl(kDevPayloadPath))
         ->setPostParam(postParam)
         ->setUserAgent(client->getUserAgent())
-        ->setPurchaseFlowFinishCallback([this](const std::string* result) { onPurchaseFlowFinish(result); });
+        ->setPurchaseFlowFinishCallback([this](const std::string* result) { onPurchaseFlowFinish(result); }, this);
     store->startup();
     client->sendPost(kPurchaseConfigPath, [this](engine::ValueMap& reply) { onReceiveWithPurchaseDataRequest(reply); },
                      [](int) {});

@@ -20,6 +20,8 @@ namespace {
 constexpr engine::Color3 kMaterialDisabledTint{128, 128, 128};
 constexpr float kMaterialSelectedScale = 1.05f;
 constexpr float kLabelledSelectedScale = 1.1f;
+// The share of a labelled item's width its caption may take.
+constexpr float kLabelRoom = 0.92f;
 
 bool hexDigit(char c, int& value) {
     if (c >= '0' && c <= '9') value = c - '0';
@@ -45,6 +47,9 @@ void addLabel(engine::Sprite* sprite, const std::string& text, float fontSize) {
     label->setColor(engine::Color3::white());
     label->setAnchor({0.5f, 0.5f});
     label->setPosition(sprite->contentSize().width / 2, sprite->contentSize().height / 2);
+    // A caption longer than its button is drawn smaller rather than past the button's ends.
+    const float room = sprite->contentSize().width * kLabelRoom;
+    if (room > 0 && label->contentSize().width > room) label->setScale(room / label->contentSize().width);
     sprite->addChild(label, 0, EngineUtils::kMenuLabelTag);
 }
 
@@ -148,6 +153,12 @@ void EngineUtils::setOpacityAllChild(engine::Node* node, bool cascade) {
     if (!node) return;
     node->setCascadeOpacity(cascade);
     for (engine::Node* child : node->children()) setOpacityAllChild(child, cascade);
+}
+
+void EngineUtils::setColorAllChild(engine::Node* node, bool cascade) {
+    if (!node) return;
+    node->setCascadeColor(cascade);
+    for (engine::Node* child : node->children()) setColorAllChild(child, cascade);
 }
 
 std::vector<engine::Sprite*> EngineUtils::createMenuItemSpriteMaterials(const std::string& image) {

@@ -58,6 +58,8 @@ public:
     // The app's store page: platform 2 (Android) and platform 1; "" for others. Settings.
     static std::string getStoreUrl(int platform);
     static void setOpacityAllChild(engine::Node* node, bool cascade);
+    // The same for colour: a tint on `node` then reaches every node below it (a row greyed whole).
+    static void setColorAllChild(engine::Node* node, bool cascade);
 
     // menu items from one image: normal, selected (larger) and disabled (darker) sprites
     static std::vector<engine::Sprite*> createMenuItemSpriteMaterials(const std::string& image);

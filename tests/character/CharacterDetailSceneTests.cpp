@@ -6,7 +6,7 @@ namespace {
 
 using charatest::CharacterScreenTest;
 
-constexpr const char* kNewConf = "/item_data/character/new_conf.php";
+using charatest::kNewConf;
 constexpr const char* kLockConf = "/item_data/character/lock_conf.php";
 constexpr const char* kGetEquipment = "/item_data/equipment/get_equipment.php";
 

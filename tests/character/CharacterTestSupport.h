@@ -47,6 +47,8 @@
 
 namespace charatest {
 
+constexpr const char* kNewConf = "/item_data/character/new_conf.php";
+
 // A plain screen the pickers are pushed over, as the screens that need a character are.
 class BelowScreen : public SceneBase {
 public:

@@ -14,7 +14,7 @@ using charatest::CharacterScreenTest;
 
 constexpr const char* kPartyConf = "/item_data/character/party_conf.php";
 constexpr const char* kPartyId = "/user/update_user_data_party_id.php";
-constexpr const char* kNewConf = "/item_data/character/new_conf.php";
+using charatest::kNewConf;
 
 // The party editor as the player of the account `parties` meets it: parties 1 to 10 (the chosen
 // one 3), party 12 with a running evolution, the cost limit 40.

@@ -71,8 +71,11 @@ TEST_F(GameBinaryTest, AScreenOpensAfterTheStartRoadOfTheReturningAccount) {
     const std::string user = "/user/get_user_data_v2.php";
     std::vector<std::string> order = apiOrder();
     std::erase(order, std::string("/resources/get_manifest.php"));
-    EXPECT_EQ(order, (std::vector<std::string>{"/user/regist_conf.php", master, master, master, "/ini/get_ini_data_v2.php",
-                                               "/user/update_check.php", user, user, user, user, user}));
+    // A fresh writable folder holds no resources yet: the manifest's one file, the help
+    // archive, comes right after the registration.
+    EXPECT_EQ(order, (std::vector<std::string>{"/user/regist_conf.php", "/resources/get_file.php", master, master, master,
+                                               "/ini/get_ini_data_v2.php", "/user/update_check.php", user, user, user,
+                                               user, user}));
     auto registration = server.received("/user/regist_conf.php");
     ASSERT_EQ(registration.size(), 1u);
     EXPECT_EQ(qfn::JSON::decodeObjectFromString(registration[0].data)["uuid"].asString(), "fixture-returning");

@@ -21,16 +21,34 @@ class Node;
 
 namespace datatest {
 
+// The master tables' batch request.
+constexpr const char* kMaster = "/master/get_master_data_v2.php";
+
 // The rows of a master table as the server's fixture holds them (its members but the stamp), so
 // that a count follows the rows other issues add.
 inline size_t fixtureRows(const std::string& table) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "../../server/data/tables/master" /
+    const std::filesystem::path file = std::filesystem::path(MIVY_SOURCE_DIR) / "server/data/tables/master" /
                                        (table + ".json");
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     const engine::ValueMap rows = qfn::JSON::decodeObjectFromString(text.str());
     return rows.size() - rows.count("update_time");
+}
+
+// Scripts the committed reply of an endpoint path ("/gacha/conf.php" reads gacha/conf.json of the
+// server's data folder) for its next `times` requests: for tests of how a table takes a reply of the
+// Part's shape, where the server's own answer follows the account's rows (or it decides none, for
+// requests no screen sends). False when the file is missing or the script is refused.
+inline bool answerFromFixture(support::LocalServer& server, const std::string& path, int times = 1) {
+    const std::string name = path.substr(1, path.size() - 5);
+    std::ifstream file(std::filesystem::path(MIVY_SOURCE_DIR) / "server/data" / (name + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    if (text.str().empty()) return false;
+    std::string replies;
+    for (int i = 0; i < times; ++i) replies += std::string(i ? "," : "") + "{\"result\": " + text.str() + "}";
+    return server.script(path, "[" + replies + "]");
 }
 
 // The table names the loaders ask for, in the order of their batches.

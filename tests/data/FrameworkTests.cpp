@@ -14,12 +14,14 @@
 #include "data/master/QuestMaster.h"
 #include "data/master/SkillUtils.h"
 #include "data/master/TableCacheFile.h"
+#include "data/master/TableDocument.h"
 #include "data/user/BaseUserData2.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserCharacterBook.h"
 #include "data/user/UserTutorial.h"
 #include "engine/Settings.h"
 #include "lib/DateTime.h"
+#include "ServerCrypto.h"
 
 namespace {
 
@@ -113,6 +115,45 @@ TEST(CacheFileTest, PayloadsThatCannotVerifyAreRefused) {
         EXPECT_FALSE(TableCacheFile::openPayload("quest_master", payload, table)) << payload;
     }
     EXPECT_TRUE(table.empty());
+}
+
+// A payload as the server makes it, signed with the development key pair.
+std::string signedPayload(const std::string& name, const std::string& tableJson) {
+    ServerCrypto signer;
+    if (!signer.loadPrivateKey(engine::Settings::shared().privateKeyFile())) return {};
+    return "{\"r\":\"" + ServerCrypto::base64Encode(tableJson) + "\",\"h\":\"" +
+           signer.signPayload(TableCacheFile::signedText(name, tableJson)) + "\"}";
+}
+
+// A table large enough to have its digest taken beside its parse opens as a small one does, and
+// fails as one does: under another name, with its text changed, signed but cut off.
+TEST(CacheFileTest, ALargeTableVerifiesAsASmallOneDoes) {
+    std::string json = "{\"update_time\":3";
+    for (int id = 1; json.size() < TableCacheFile::kDigestAsideBytes + 1000; ++id) {
+        json += ",\"" + std::to_string(id) + "\":{\"quest_id\":" + std::to_string(id) + ",\"name\":\"quest " +
+                std::to_string(id) + "\",\"actpt\":" + std::to_string(id % 9) + "}";
+    }
+    const std::string whole = json + "}";
+    const std::string payload = signedPayload("quest_master", whole);
+    ASSERT_FALSE(payload.empty()) << "no development key pair";
+    TableDocument document;
+    ASSERT_TRUE(TableCacheFile::openPayload("quest_master", payload, document));
+    QuestMaster::destroyInstance();
+    QuestMaster::createInstance();
+    ASSERT_TRUE(static_cast<BaseDataTable*>(QuestMaster::_instance)->initResponse(document));
+    EXPECT_EQ(QuestMaster::_instance->getUpdateTime(), 3);
+    EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(2000)->name(), "quest 2000");
+    QuestMaster::destroyInstance();
+
+    TableDocument refused;
+    EXPECT_FALSE(TableCacheFile::openPayload("area_master", payload, refused)) << "another table's name";
+    std::string changed = whole;
+    changed[changed.find("quest 77")] = 'Q';
+    const std::string forged = "{\"r\":\"" + ServerCrypto::base64Encode(changed) + payload.substr(payload.find("\",\"h\""));
+    EXPECT_FALSE(TableCacheFile::openPayload("quest_master", forged, refused)) << "a changed text";
+    EXPECT_FALSE(TableCacheFile::openPayload("quest_master", signedPayload("quest_master", json), refused))
+        << "signed, but cut off";
+    EXPECT_FALSE(refused.isObject());
 }
 
 TEST(RuleTableTest, TableObjectCases) {

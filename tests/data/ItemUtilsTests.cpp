@@ -244,7 +244,7 @@ TEST_F(ItemUtilsTest, ClearRewardCells) {
         {"7", "", "素材を手に入れよう", 0},
     };
     const std::string file =
-        (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "clear_reward_cell.csb").string();
+        (std::filesystem::path(MIVY_SOURCE_DIR) / "tests/data/fixtures/clear_reward_cell.csb").string();
     for (const Case& c : cases) {
         CSLoaderEx* cell = CSLoaderEx::createNode(file);
         ASSERT_NE(cell, nullptr);

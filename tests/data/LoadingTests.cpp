@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kMaster = "/master/get_master_data_v2.php";
+using datatest::kMaster;
 constexpr const char* kUser = "/user/get_user_data_v2.php";
 constexpr const char* kIni = "/ini/get_ini_data_v2.php";
 
@@ -150,6 +150,34 @@ TEST_F(TableLoadingTest, OneChangedByteInACacheFileRequestsExactlyThatTable) {
     EXPECT_TRUE(db()->MasterInitIsEnd()) << "the rewritten file verifies";
 }
 
+// The server writes its payloads compact, and those are read without a parse; the same payload
+// written any other way JSON allows reads the same after a parse.
+TEST_F(TableLoadingTest, ACacheFileWrittenInAnotherJsonFormStillVerifies) {
+    startAll();
+    const std::string file = cacheFile(QuestMaster::_instance);
+    const std::string text = support::TempPaths::readFile(file);
+    const size_t r = text.find("{\"r\":\""), h = text.find("\",\"h\":\"");
+    ASSERT_EQ(r, 0u);
+    ASSERT_NE(h, std::string::npos);
+    const std::string base64 = text.substr(6, h - 6);
+    const std::string signature = text.substr(h + 7, text.size() - h - 9);
+    std::string escaped = base64;
+    for (size_t at = escaped.find('/'); at != std::string::npos; at = escaped.find('/', at + 2)) escaped.insert(at, "\\");
+    ASSERT_NE(escaped, base64) << "the Base64 text has a slash to escape";
+    const std::string forms[] = {
+        "{ \"r\" : \"" + base64 + "\",\n \"h\" : \"" + signature + "\" }\n",
+        "{\"h\":\"" + signature + "\",\"r\":\"" + base64 + "\"}",
+        "{\"r\":\"" + escaped + "\",\"h\":\"" + signature + "\"}",
+    };
+    for (const std::string& form : forms) {
+        writeAll(file, form);
+        restart();
+        ASSERT_TRUE(db()->allMasterInitRequest());
+        EXPECT_TRUE(db()->MasterInitIsEnd()) << form.substr(0, 40);
+        EXPECT_EQ(QuestMaster::_instance->getValueFromPrimaryKey(1002)->name(), "草原の入口〜小鬼");
+    }
+}
+
 TEST_F(TableLoadingTest, APayloadMovedUnderAnotherTablesNameDoesNotVerify) {
     startAll();
     AvatarMaster* avatar = AvatarMaster::_instance;
@@ -182,11 +210,33 @@ TEST_F(TableLoadingTest, UpdateCheckWithOneNewStampReloadsOnlyThatTable) {
     EXPECT_EQ(lists(kMaster), std::vector<std::string>{"item_master"});
     EXPECT_TRUE(lists(kIni).empty());
     EXPECT_EQ(ItemMaster::_instance->getValueMax(), static_cast<int>(datatest::fixtureRows("item_master")));
-    EXPECT_EQ(UserExpTableIni::_instance->getLoadState(), BaseDataTable::kStateLoaded) << "from its cache file";
+    EXPECT_EQ(UserExpTableIni::_instance->getLoadState(), BaseDataTable::kStateLoaded) << "its equal stamp keeps it";
 
     // Nothing differs now but the stamp the server still reports: the same check sends nothing.
     stamps["item_master"] = engine::Value(100);
     EXPECT_FALSE(db()->callbackUpdateCheckRequest(stamps));
+}
+
+// The player-exp table is compared like the others: a new stamp requests it (a reload from its
+// cache file would keep the last curve the build ever fetched), an equal one leaves it alone.
+TEST_F(TableLoadingTest, ThePlayerExpTableIsRequestedAgainWhenItsStampChanges) {
+    startAll();
+    ASSERT_TRUE(server->reset());
+    const std::string name = std::string(UserExpTableIni::_instance->getIniFilePathName()) + ".ini";
+    const int maxLevel = UserExpTableIni::_instance->getMaxLevel();
+    ASSERT_GT(maxLevel, 1);
+    engine::ValueMap stamps{{name, engine::Value(100)}};
+    EXPECT_EQ(ini()->callbackUpdateCheckRequest(stamps), 0);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_TRUE(lists(kIni).empty());
+    EXPECT_EQ(UserExpTableIni::_instance->getMaxLevel(), maxLevel);
+
+    stamps[name] = engine::Value(101);
+    EXPECT_EQ(ini()->callbackUpdateCheckRequest(stamps), 1);
+    EXPECT_EQ(UserExpTableIni::_instance->getMaxLevel(), 0) << "empty until the reply";
+    ASSERT_TRUE(stepUntil([&] { return ini()->initIsEnd() == 1; }));
+    EXPECT_EQ(lists(kIni), std::vector<std::string>{name});
+    EXPECT_EQ(UserExpTableIni::_instance->getMaxLevel(), maxLevel) << "the server's curve";
 }
 
 TEST_F(TableLoadingTest, RuleTableWithANewStampIsRequestedAgain) {

@@ -16,7 +16,9 @@ namespace {
 TEST(MasterHelperTest, ElementNamesAndAffinities) {
     EXPECT_EQ(CharacterElementUtils::getElementName(1, 3), "火 +2");
     EXPECT_EQ(CharacterElementUtils::getElementName(1, 1), "火");
-    EXPECT_EQ(CharacterElementUtils::getElementName(1, 0), "火 +-1");
+    EXPECT_EQ(CharacterElementUtils::getElementName(1, 0), "火") << "no element level reads as level 1";
+    EXPECT_EQ(CharacterElementUtils::getElementName(1, -3), "火");
+    EXPECT_EQ(CharacterElementUtils::getElementName(2, 2), "水 +1");
     EXPECT_EQ(CharacterElementUtils::getElementName(PHPDefine::kCharacterElementDark), "闇");
     EXPECT_EQ(CharacterElementUtils::getElementName(7), "");
     // element -> weak against, resists

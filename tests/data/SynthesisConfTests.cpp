@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kSynthesis = "/item_data/character/synthesis_conf.php";
 constexpr const char* kElementSynthesis = "/item_data/character/element_synthesis_conf.php";
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 // A characters table with both growth requests, as the player's character table has them: a
 // character at element level 1 asks for four of material 501, at level 2 one of material 502.

@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr const char* kMaster = "/master/get_master_data_v2.php";
+using datatest::kMaster;
 
 std::string joined(const std::vector<int>& ids) {
     return fmt::format("{}", fmt::join(ids, ":"));

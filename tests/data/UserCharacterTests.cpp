@@ -261,6 +261,8 @@ TEST_F(CharacterRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
     };
     // The returning player's box allows no evolution; the server's account endpoints refuse them,
     // so the evolution requests get the fixture replies of their paths, as the tables take them.
+    // The syntheses get theirs too: the server decides them by the rule tables (its own tests
+    // check those), and these cases check how the tables take a reply of the Part's shape.
     auto scriptFixture = [&](const std::string& path) {
         const std::string name = path.substr(std::string("/item_data/character/").size());
         std::ifstream file(std::string(MIVY_SERVER_DATA_DIR) + "/item_data/character/" +
@@ -275,6 +277,7 @@ TEST_F(CharacterRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
         loadAllTables();
         characters = UserCharacter::_instance;
         const std::string path = c.path;
+        if (path.find("synthesis") != std::string::npos) scriptFixture(path);
         if (path.find("evolution") != std::string::npos || path.find("derivation") != std::string::npos) {
             scriptFixture(path);
             if (path != "/item_data/character/evolution_entry.php") scriptFixture("/item_data/character/evolution_entry.php");

@@ -193,6 +193,8 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
         loadAllTables();
         pieces = UserEquipment::_instance;
         if (c.reply) ASSERT_TRUE(server->script(c.path, std::string(R"([{"result": )") + c.reply + "}]"));
+        // No screen sends the status change, and the server decides none: its committed reply.
+        if (std::string(c.path) == UserEquipment::kChangeConfPath) answerFromFixture(c.path);
         ASSERT_TRUE(c.send());
         ASSERT_TRUE(stepUntilIdle());
         ASSERT_EQ(server->received(c.path).size(), 1u);
@@ -205,6 +207,7 @@ TEST_F(EquipmentRequestTest, EachRequestRefreshesTheTablesOfItsReply) {
 TEST_F(EquipmentRequestTest, RequestsSendTheirKeys) {
     // The spare bronze sword on the third character, who may wear it.
     ASSERT_TRUE(pieces->equipmentConfRequest(3, 3));
+    answerFromFixture(UserEquipment::kChangeConfPath);
     ASSERT_TRUE(pieces->statusChangeConfRequest(1, "attack:speed"));
     answerFromFixture(UserEquipment::kCreateShortConfPath);
     ASSERT_TRUE(pieces->createShortConfRequest(false));

@@ -88,6 +88,9 @@ TEST_F(EsotericTest, ChoosingTheActiveSkill) {
 }
 
 TEST_F(EsotericTest, SettingChaosWordsReplacesTheRow) {
+    // No screen sets chaos words and the server decides none: the committed reply of the path,
+    // filled from each request.
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserEsoteric::kSetWordConfPath, 2));
     ASSERT_TRUE(skills->setWordConfRequest(1, {5, 12}));
     EXPECT_EQ(skills->getValueFromPrimaryKey(1)->chaos_word_ids(), "3") << "nothing before the reply";
     ASSERT_TRUE(stepUntilIdle());
@@ -145,7 +148,7 @@ TEST_F(EsotericLevelTest, LevelStars) {
         {5, "110001"}, {6, "111000"}, {7, "111111"}, {-1, "111111"},
     };
     const std::string file =
-        (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "esoteric_level.csb").string();
+        (std::filesystem::path(MIVY_SOURCE_DIR) / "tests/data/fixtures/esoteric_level.csb").string();
     CSLoaderEx* layout = CSLoaderEx::createNode(file);
     ASSERT_NE(layout, nullptr);
     const char* names[] = {"star_1", "star_2", "star_3", "star_1.silver", "star_2.silver", "star_3.silver"};

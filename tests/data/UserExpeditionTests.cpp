@@ -25,6 +25,13 @@ protected:
         return out;
     }
     bool idle() const { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; }
+    // No screen sends the expedition requests and the server decides none: these tests of the
+    // table give each request of a path the committed reply of that path.
+    void answerFromFixtures(int times) {
+        for (const char* path : {UserExpedition::kStartConfPath, UserExpedition::kEndConfPath, UserExpedition::kCancelConfPath}) {
+            ASSERT_TRUE(datatest::answerFromFixture(*server, path, times)) << path;
+        }
+    }
     bool failed() const { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; }
 
     UserExpedition* expeditions = nullptr;
@@ -44,6 +51,7 @@ TEST_F(UserExpeditionTest, RowsReadEveryColumn) {
 }
 
 TEST_F(UserExpeditionTest, EachRequestPostsToItsOwnPathAndHandsOnTheReplyOnceTheTableHoldsIt) {
+    answerFromFixtures(2);
     struct Case {
         const char* path;
         std::function<bool(UserExpedition::Completion)> send;
@@ -93,12 +101,14 @@ TEST_F(UserExpeditionTest, EachRequestPostsToItsOwnPathAndHandsOnTheReplyOnceThe
 }
 
 TEST_F(UserExpeditionTest, AnEmptyFunctionStillRefreshesTheTable) {
+    answerFromFixtures(1);
     ASSERT_TRUE(expeditions->confCancelRequest(2, nullptr));
     ASSERT_TRUE(stepUntil([&] { return expeditions->getValueMax() == 1; }));
     EXPECT_TRUE(idle());
 }
 
 TEST_F(UserExpeditionTest, TwoStartsInARowBothCallTheSecondFunction) {
+    answerFromFixtures(3);
     int first = 0;
     int second = 0;
     ASSERT_TRUE(expeditions->confStartRequest(1, 0, 1, [&](engine::ValueMap&) { ++first; }));

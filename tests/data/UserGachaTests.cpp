@@ -17,7 +17,8 @@ namespace {
 
 using datatest::fill;
 
-// The draw requests against the local server's fixtures: a draw of summon 3 gives the roster a
+// The draw requests against the committed replies of their paths (the server draws from the
+// account's own rows; its tests hold it to the account): a draw of summon 3 gives the roster a
 // fourth character, the stones 70, the campaign steps one more, and boost count 2.
 class UserGachaTest : public datatest::ServerTest {
 protected:
@@ -53,6 +54,7 @@ protected:
 };
 
 TEST_F(UserGachaTest, ADrawRefreshesItsTablesAndTheBoostCount) {
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserGacha::kConfPath));
     EXPECT_TRUE(gachas->confRequest(3, 10, 12));
     ASSERT_TRUE(stepUntilIdle());
     const engine::ValueMap params = sent(UserGacha::kConfPath);
@@ -84,6 +86,10 @@ TEST_F(UserGachaTest, OnlyADrawAtTheTutorialsGachaStepClearsIt) {
         ASSERT_TRUE(server->reset());
         tutorialAt(c.step);
         gachas = fill<UserGacha>(kGachas);
+        // The tutorial's step as a player at that step would get it back (the fixture account is
+        // past the tutorial, and the server never lowers a step).
+        ASSERT_TRUE(server->script(UserTutorial::kClearGachaPath, R"([{"result": {"main_step": 6}}])"));
+        ASSERT_TRUE(datatest::answerFromFixture(*server, c.redraw ? UserGacha::kRetryConfPath : UserGacha::kConfPath));
         if (c.redraw) {
             gachas->retryConfRequest(3, 10);
         } else {
@@ -103,6 +109,8 @@ TEST_F(UserGachaTest, OnlyADrawAtTheTutorialsGachaStepClearsIt) {
 }
 
 TEST_F(UserGachaTest, ARedrawWaitsForTheDecisionWhichEndsIt) {
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserGacha::kRetryConfPath));
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserGacha::kRetryGetPath));
     gachas->retryConfRequest(3, 10);
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(sent(UserGacha::kRetryConfPath).at("cnt").asInt(), 10);

@@ -59,7 +59,10 @@ TEST_F(InvasionTest, FinishedInvasionsAndCommittedCharacters) {
     EXPECT_TRUE(UserInvasion::_instance->getCharaList().empty());
 }
 
+// The stages here are the test's own, not the account's: the invasion requests get the committed
+// replies of their paths (the server's tests hold its own answers to the account).
 TEST_F(InvasionTest, OneCallCollectsTheLowerFinishedStage) {
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserInvasion::kSuccessConfPath));
     int done = 0;
     EXPECT_EQ(invasions->successRequest([&done] { ++done; }), 1);
     ASSERT_TRUE(stepUntilIdle());
@@ -76,6 +79,7 @@ TEST_F(InvasionTest, OneCallCollectsTheLowerFinishedStage) {
 }
 
 TEST_F(InvasionTest, AStageWithoutQuestsClearsQuestZero) {
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserInvasion::kSuccessConfPath));
     invasions = fill<UserInvasion>(R"({"update_time": 1, "1": {"stage_id": 2, "progress": 3}})");
     EXPECT_EQ(invasions->successRequest(nullptr), 1);
     ASSERT_TRUE(stepUntilIdle());
@@ -97,6 +101,8 @@ TEST_F(InvasionTest, NothingFinishedSendsNothing) {
 }
 
 TEST_F(InvasionTest, EntryAndEscapeRefreshFromTheReply) {
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserInvasion::kEntryPath, 2));
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserInvasion::kFailureConfPath));
     invasions->entryRequest(6, {{2, 12}, {1, 11}});
     ASSERT_TRUE(stepUntilIdle());
     engine::ValueMap params = sent(UserInvasion::kEntryPath);

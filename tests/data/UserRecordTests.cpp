@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kPartyPath = "/user/update_user_data_party_id.php";
 constexpr const char* kStatusPath = "/user/status_conf.php";
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 class UserRecordTest : public datatest::ServerTest {
 protected:
@@ -212,7 +212,7 @@ TEST_F(UserRecordTest, SpentStatusPointsAreTheReplysAndComeBackWhenGivenUp) {
     UserStatus* table = UserStatus::_instance;
     ASSERT_TRUE(table->statusConfRequest(1, 0, 0));
     // The status screen writes what it shows once it has sent.
-    status()->setStatusPoints(11, 9, 11, 4);
+    status()->setStatusPoints(11, 9, 14, 4);
     // The account's magic 10 to 11 costs 2 of its 5 points (30 spent before).
     ASSERT_TRUE(stepUntil([&] { return server->received(kStatusPath).size() == 1 && status()->getUseStatusPt() == 32; }));
     EXPECT_EQ(sent(kStatusPath)["magic"].asInt(), 1);
@@ -222,7 +222,7 @@ TEST_F(UserRecordTest, SpentStatusPointsAreTheReplysAndComeBackWhenGivenUp) {
 
     ASSERT_TRUE(server->script(kStatusPath, R"([{"http": 500}])"));
     ASSERT_TRUE(table->statusConfRequest(0, 2, 1));
-    status()->setStatusPoints(11, 11, 12, 0);
+    status()->setStatusPoints(11, 11, 15, 0);
     ASSERT_TRUE(stepUntil([&] { return failed(); }));
     ASSERT_TRUE(answerPopup("HttpConnectErrorPopUp", "button_title"));
     EXPECT_EQ(status()->getChant(), 9) << "the screen's writes are undone too";

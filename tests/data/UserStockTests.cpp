@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kMaterialSell = "/item_data/material/sell_conf.php";
 
-engine::ValueMap json(const std::string& text) { return qfn::JSON::decodeObjectFromString(text); }
+using datatest::json;
 
 // The counts of an id's stacks, in stack order, and whether each keeps the insert date.
 template <class Table>
@@ -217,6 +217,8 @@ TEST_F(StockTest, CardAndItemSalesEndInState2WithTheGoldAsTheirReplyHasIt) {
     EXPECT_EQ(popup("UnexpectedErrorPopup"), nullptr) << "a card reply needs no gold";
 
     UserItem* items = UserItem::_instance;
+    // No screen sells items and the server decides no item sale: the committed reply.
+    ASSERT_TRUE(datatest::answerFromFixture(*server, "/item_data/item/sell_conf.php"));
     ASSERT_TRUE(items->sellConfRequest({1}, {4}));
     ASSERT_TRUE(stepUntil([&] { return items->getRequestState() != BaseSellReply::kStatePosted; }));
     EXPECT_EQ(items->getRequestState(), BaseSellReply::kStateNotApplied);

@@ -43,8 +43,9 @@ TEST_F(TutorialTest, EachStepOfTheRoadStoresTheRepliedStep) {
         void (*send)(UserTutorial*);
         int step;
     };
+    // The reply's step replaces the stored one, lower or not. The replies are scripted: the
+    // account's server raises the step and never lowers it.
     const Case cases[] = {
-        // The reply's step replaces the stored one, lower or not.
         {UserTutorial::kClearBattle2Path, [](UserTutorial* t) { t->sendClearBattle2Request(); }, 5},
         {UserTutorial::kClearProloguePath, [](UserTutorial* t) { t->sendClearPrologueRequest(); }, 1},
         {UserTutorial::kClearInputNamePath, [](UserTutorial* t) { t->sendClearInputNameRequest(); }, 2},
@@ -53,6 +54,7 @@ TEST_F(TutorialTest, EachStepOfTheRoadStoresTheRepliedStep) {
         {UserTutorial::kClearGachaPath, [](UserTutorial* t) { t->sendClearGachaRequest(); }, 6},
     };
     for (const Case& c : cases) {
+        ASSERT_TRUE(server->script(c.path, "[{\"result\": {\"main_step\": " + std::to_string(c.step) + "}}]"));
         c.send(tutorial);
         ASSERT_TRUE(stepUntilIdle()) << c.path;
         EXPECT_EQ(server->received(c.path).size(), 1u) << c.path;

@@ -60,6 +60,11 @@ protected:
 };
 
 TEST_F(DebugRoomTest, TheHomeButtonIsAMagentaLabelThatOpensTheRoomOnceWhenPressedTwice) {
+    // The screens alone leave a player's home without the button; a development run adds it.
+    HomeSceneServices::install({});
+    installDebugScreens();
+    EXPECT_FALSE(HomeSceneServices::get().createEntryDebugRoomButton);
+    installDebugRoomEntry();
     const auto& make = HomeSceneServices::get().createEntryDebugRoomButton;
     ASSERT_TRUE(make) << "the debug library installs the home screen's button";
     engine::Node* menu = make();

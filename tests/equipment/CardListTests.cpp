@@ -6,6 +6,9 @@
 #include "equipment/CardSellCheckPopup.h"
 #include "equipment/CardSortPopup.h"
 #include "equipment/EquipSortPopup.h"
+#include "support/LayoutReading.h"
+#include "support/SceneQuery.h"
+#include "ui/frame/Header.h"
 
 namespace {
 
@@ -162,6 +165,12 @@ TEST_F(CardListTest, TheSellCountRunsFromOneToTheCopiesOwned) {
     EXPECT_EQ(sent(kCardSell)["num_list"].asString(), "3");
     EXPECT_EQ(owned(5853), 2);
     EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), 8150);
+    // The header counts to the money the sale paid while the sale screen stays.
+    auto headers = support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<Header*>(n) != nullptr; }, screen);
+    ASSERT_EQ(headers.size(), 1u);
+    CSLoaderEx* header = static_cast<Header*>(headers.front())->layout();
+    EXPECT_TRUE(stepUntil([&] { return support::LayoutReading::number(header, "base.game_money_num") == "8,150"; }, 300))
+        << support::LayoutReading::number(header, "base.game_money_num");
     EXPECT_EQ(rowsOf(list).back(), (std::pair<int, int>{5854, 3}));
     EXPECT_EQ(rowsOf(list)[3], (std::pair<int, int>{5853, 2})) << "the list redraws after the sale";
 }

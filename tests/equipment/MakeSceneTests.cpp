@@ -573,6 +573,39 @@ TEST_F(MakeSceneTest, EnteringPastTheEndCollectsThePiece) {
     EXPECT_EQ(running<CharacterListScene>()->getMode(), CharacterListScene::kShowModeEquipment);
 }
 
+// A combo's reply moves the end 10 minutes earlier, and the screen shows it at once: the time left
+// and the completion date. A craft past its end shows no time left while it is collected.
+TEST_F(MakeSceneTest, TheTimeShownFollowsTheCombosReplyAndNeverGoesBelowZero) {
+    play("craft-running");
+    const long end = craft().end_date();
+    CreateMiniGame::setClock([end] { return end - 2 * 3600 - 5 * 60; });
+    MakeScene* screen = open<MakeScene>("make");
+    ASSERT_NE(screen, nullptr);
+    CSLoaderEx* layout = screen->getLayout();
+    EXPECT_EQ(text(layout, "MakeInfoFrame.TimeLeftNode.TimeLeftHourText"), "2");
+    EXPECT_EQ(text(layout, "MakeInfoFrame.TimeLeftNode.TimeLeftMinuteText"), "5");
+    EXPECT_EQ(text(layout, "MakeInfoFrame.MakingNode.DateText"), qfn::DateTime::format(MakeScene::kDateFormat, end));
+    CreateMiniGame* game = heldGame(screen);
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 10; ++i) blow(game, 1);
+    blow(game, 0);
+    ASSERT_TRUE(stepUntil([&] { return !game->isRequestBusy() && waitForIdle(); }));
+    ASSERT_EQ(craft().end_date(), end - 10 * 60) << "the server took the ten";
+    EXPECT_EQ(text(layout, "MakeInfoFrame.TimeLeftNode.TimeLeftHourText"), "1");
+    EXPECT_EQ(text(layout, "MakeInfoFrame.TimeLeftNode.TimeLeftMinuteText"), "55");
+    EXPECT_EQ(text(layout, "MakeInfoFrame.MakingNode.DateText"),
+              qfn::DateTime::format(MakeScene::kDateFormat, end - 10 * 60));
+
+    play("craft-done");
+    const long done = craft().end_date();
+    CreateMiniGame::setClock([done] { return done + 3 * 3600 + 125; });
+    screen = open<MakeScene>("make");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(text(screen->getLayout(), "MakeInfoFrame.TimeLeftNode.TimeLeftHourText"), "0");
+    EXPECT_EQ(text(screen->getLayout(), "MakeInfoFrame.TimeLeftNode.TimeLeftMinuteText"), "0");
+    EXPECT_TRUE(stepUntil([&] { return popupOpen(screen->getResultPopup()); }, 600)) << "and it is collected";
+}
+
 // ---- shortening ----
 
 TEST_F(MakeSceneTest, TheShortenOfferCountsTicketsAndStones) {

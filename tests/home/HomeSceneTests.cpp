@@ -38,8 +38,8 @@ TEST_F(HomeTest, AReturningPlayerSendsTheDailyRequestsInOrderAndLoadsUntilTheVie
     HomeScene* home = running();
     EXPECT_EQ(UserSetting::getOrCreate()->getValue()->getPushRegId(), "token-new") << "the reply said updated";
     EXPECT_EQ(home->unreadCount(), 2);
-    EXPECT_EQ(home->presentCount(), 12);
-    EXPECT_TRUE(home->isClearedMission());
+    EXPECT_EQ(home->presentCount(), 1) << "the account's one present still to be received";
+    EXPECT_FALSE(home->isClearedMission()) << "the account has no mission reached";
     EXPECT_EQ(home->campaignText("精錬"), "精錬半額！");
     EXPECT_EQ(home->campaignText("キャラ売却"), "");
     EXPECT_NE(home->bannerIni().find("banner_01.png"), std::string::npos);

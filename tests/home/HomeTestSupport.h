@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -175,16 +173,9 @@ protected:
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
-    // Steps frames with the network's replies let in as they come, without waiting for the API
-    // client to go idle (a held reply keeps it busy).
-    bool stepWhileBusy(const std::function<bool()>& done, int maxFrames = 300) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            frames.step();
-        }
-        return done();
-    }
+    // The same while a reply is held: the shared wait lets game time run past what the server
+    // holds back on purpose.
+    bool stepWhileBusy(const std::function<bool()>& done, int maxFrames = 300) { return stepUntil(done, maxFrames); }
     void settle(float seconds = 0.8f) {
         stepUntil([] { return false; }, static_cast<int>(seconds * 30));
     }

@@ -26,7 +26,7 @@ const std::string kDownloaderClass = java::classes::kQfnDownloader;
 const std::string kTaskClass = java::classes::kQfnDownloaderTask;
 const std::string kTaskType = "L" + kTaskClass + ";";
 
-std::string numbered(int i) {
+std::string fileName(int i) {
     std::string name = "f";
     name += std::to_string(i);
     return name;
@@ -208,7 +208,7 @@ TEST_F(DownloaderTest, ProgressCountsFinishedFilesAndTheReceivedShareOfRunningOn
     std::vector<std::string> bodies;
     for (int i = 0; i < 10; ++i) {
         bodies.push_back(std::string(100, char('a' + i)));
-        downloader->enqueueEntity(numbered(i), qfn::Hash::md5(bodies.back()), false);
+        downloader->enqueueEntity(fileName(i), qfn::Hash::md5(bodies.back()), false);
     }
     EXPECT_TRUE(downloader->executeDownload(false));
     EXPECT_EQ(sent.size(), 4u);
@@ -239,7 +239,7 @@ TEST_F(DownloaderTest, ProgressCountsFinishedFilesAndTheReceivedShareOfRunningOn
 }
 
 TEST_F(DownloaderTest, AFailedFileAndThoseEndingAfterItWaitForTheRetry) {
-    for (int i = 0; i < 6; ++i) downloader->enqueueEntity(numbered(i), qfn::Hash::md5("body"), false);
+    for (int i = 0; i < 6; ++i) downloader->enqueueEntity(fileName(i), qfn::Hash::md5("body"), false);
     EXPECT_TRUE(downloader->executeDownload(false));
     ASSERT_EQ(sent.size(), 4u);
 
@@ -265,11 +265,11 @@ TEST_F(DownloaderTest, AFailedFileAndThoseEndingAfterItWaitForTheRetry) {
     EXPECT_EQ(completed.size(), 6u);
     EXPECT_EQ(downloader->filesDone(), 6);
     EXPECT_EQ(downloader->filesInRun(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(stored(numbered(i)), "body");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(stored(fileName(i)), "body");
 }
 
 TEST_F(DownloaderTest, ARetryCountsTheFileAnEndingTransferIsStartingAgainstTheLimit) {
-    for (int i = 0; i < 8; ++i) downloader->enqueueEntity(numbered(i), qfn::Hash::md5("body"), false);
+    for (int i = 0; i < 8; ++i) downloader->enqueueEntity(fileName(i), qfn::Hash::md5("body"), false);
     EXPECT_TRUE(downloader->executeDownload(false));
     ASSERT_EQ(sent.size(), 4u);
 
@@ -297,7 +297,7 @@ TEST_F(DownloaderTest, ARetryCountsTheFileAnEndingTransferIsStartingAgainstTheLi
     }
     EXPECT_EQ(downloader->state(), Downloader::kStateFinished);
     EXPECT_EQ(completed.size(), 8u);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(stored(numbered(i)), "body");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(stored(fileName(i)), "body");
 }
 
 TEST_F(DownloaderTest, ABrokenTransferLeavesTheOldFileInPlace) {

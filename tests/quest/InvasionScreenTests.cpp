@@ -2,6 +2,7 @@
 
 #include "QuestTestSupport.h"
 #include "core/HttpConnectErrorPopUp.h"
+#include "data/DataTestSupport.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -26,7 +27,8 @@ using namespace questtest;
 
 // The invasions of the stage map for the account "story-map": stage 2 of the first area is an
 // invasion stage that needs two wins. The player's box here holds seven characters of costs 20
-// (five of them), 21 and 19, so that a team can total 100 or 101.
+// (five of them), 21 and 19, so that a team can total 100 or 101. Those characters are this
+// test's own, in no account, so the server's sample replies answer what they are sent with.
 class InvasionScreenTest : public QuestScreenTest {
 protected:
     void SetUp() override {
@@ -59,12 +61,13 @@ protected:
         CharacterPickRoute::setMaker({});
         QuestScreenTest::TearDown();
     }
-    // The map of the first area with no invasion under way.
+    // The map of the first area for the account "invasion": the story map's progress with no
+    // invasion under way.
     StageSelectScene* openWithoutInvasions() {
-        StageSelectScene* screen = openStageMap(1);
-        popuptest::load<UserInvasion>(ValueMap{});
-        return screen;
+        play("invasion");
+        return openStageMap(1);
     }
+    bool answerFromSample(const char* path) { return datatest::answerFromFixture(*server, path); }
     PopUpInvasion* openTeamPopup(StageSelectScene* screen) {
         tapIcon(screen, 2);
         settle(1.0f);
@@ -172,6 +175,7 @@ TEST_F(InvasionScreenTest, SendingPostsTheEntryPlaysTheRunAndReplaysTheIcons) {
     EXPECT_EQ(costText(popup), "39 / 100");
     shots.shoot(frames, "invasion", "team-popup");
     EXPECT_NE(fight(screen, 2), "active");
+    ASSERT_TRUE(answerFromSample(UserInvasion::kEntryPath));
     touches.tapNode(popup->searchChild("add_button"));
     frames.step();
     EXPECT_NE(child<FlashQuestLeave>(screen), nullptr);
@@ -200,6 +204,7 @@ TEST_F(InvasionScreenTest, AFailedEntryKeepsTheInvasionsUntilTheRetrySucceeds) {
     ASSERT_NE(popup, nullptr);
     choose(popup, 1, {61});
     ASSERT_TRUE(server->script(UserInvasion::kEntryPath, R"([{"http": 500}])"));
+    ASSERT_TRUE(answerFromSample(UserInvasion::kEntryPath));
     touches.tapNode(popup->searchChild("add_button"));
     HttpConnectErrorPopUp* error = nullptr;
     ASSERT_TRUE(stepUntil([&] {
@@ -222,6 +227,7 @@ TEST_F(InvasionScreenTest, ARunningInvasionShowsItsProgressAndWithdrawingPostsTh
     ASSERT_NE(screen, nullptr);
     popuptest::load<UserInvasion>(ValueMap{{"1", Value(row({{"stage_id", Value(2)}, {"progress", Value(1)},
                                                              {"id1", Value(61)}, {"id4", Value(66)}}))}});
+    ASSERT_TRUE(answerFromSample(UserInvasion::kFailureConfPath));
     tapIcon(screen, 2);
     settle(1.0f);
     PopUpInvasionNow* popup = screen->invasionNowPopup();
@@ -292,6 +298,7 @@ TEST_F(InvasionScreenTest, AFinishedInvasionOnEntryIsCollectedAndItsReleasePlays
     popuptest::load<UserQuest>(ValueMap{{"1", Value(row({{"quest_id", Value(1001)}, {"state", Value(1)}}))}});
     popuptest::load<UserInvasion>(ValueMap{{"1", Value(row({{"stage_id", Value(1)}, {"progress", Value(9)},
                                                              {"id1", Value(61)}, {"id2", Value(62)}}))}});
+    ASSERT_TRUE(answerFromSample(UserInvasion::kSuccessConfPath));
     quietGhosts(2);
     engine::Scene* next = SceneFactory::createScene(StageSelectScene::kScreenName, {{"continent", Value(1)}, {"area", Value(1)}});
     ASSERT_NE(next, nullptr);

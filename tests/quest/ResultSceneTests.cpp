@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -135,13 +133,7 @@ protected:
     }
 
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForIdle()) return false;
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     void settle(float seconds) { stepUntil([] { return false; }, static_cast<int>(seconds * 30 + 0.5f)); }
     template <class T>
@@ -198,14 +190,9 @@ protected:
             for (int f = 0; f < 15 && !done(); ++f) settle(1.0f / 30);
         }) && done();
     }
-    // Waits past the download (its transfers run in real time) and the switch to the next screen.
-    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) {
-        return stepUntil([&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return false;
-        }, maxFrames);
-    }
+    // Waits past the download (the shared wait lets its transfers end before each frame) and the
+    // switch to the next screen.
+    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) { return stepUntil(done, maxFrames); }
     template <class T>
     T* arriveAt() {
         T* screen = nullptr;
@@ -523,6 +510,45 @@ TEST_F(ResultTest, TheScreenAsThePlayerSeesItAtTheGaugeAndAtTheRewards) {
     EXPECT_TRUE(layer->closedBaseRewardBoxes().empty());
     EXPECT_TRUE(layer->closedSpecialRewardBoxes().empty());
     shots.shoot(frames, "story", "result-reward");
+}
+
+// Whether the screen offers the speed and no-continue boxes is the quest's to say (its master
+// row's rewards); the entry's fields are what the boxes hold. Quest 1002 has neither reward;
+// quest 1001 has a speed reward within 5 turns.
+TEST_F(ResultTest, TheSpeedAndNoContinueBoxesComeWithTheQuestsRewardsNotTheEntrys) {
+    const struct {
+        int questId;
+        const char* questNoContinue;  // the master row's, "" as in the fixture
+        const char* entrySpeed;
+        const char* entryNoContinue;
+        std::vector<std::string> boxes;  // where the special boxes stand
+    } cases[] = {
+        {1002, "", "8:2:1", "5:1:1", {}},
+        {1002, "5:1:1", "8:2:1", "5:1:1", {"reward_frame2.continue.icon"}},
+        {1001, "5:1:1", "8:1:1", "5:1:1", {"reward_frame2.speed.icon", "reward_frame2.continue.icon"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.questId) + " " + c.questNoContinue);
+        ValueMap quests = fixtureTable("master/quest_master.json");
+        quests[std::to_string(c.questId)].asValueMap()["no_continue_reward"] = Value(c.questNoContinue);
+        load<QuestMaster>(quests);
+        story().setQuestId(c.questId);
+        story().setSpeedRewardTurn(5);
+        setEntry({{"speed_reward", Value(c.entrySpeed)}, {"no_continue_reward", Value(c.entryNoContinue)},
+                  {"continue_cnt", Value(0)}});
+        ResultScene* screen = openResult();
+        ASSERT_NE(screen, nullptr);
+        ResultSceneLayer* layer = screen->layer();
+        std::vector<std::string> places;
+        for (const FlashRewardBox* box : layer->specialRewardBoxes()) {
+            for (const char* place : {"reward_frame2.speed.icon", "reward_frame2.continue.icon"}) {
+                if (box->parent() == layer->searchChild(place)) places.push_back(place);
+            }
+        }
+        EXPECT_EQ(places, c.boxes);
+        ASSERT_TRUE(touchThroughUntil(screen, [&] { return layer->waitState() == ResultSceneLayer::kWaitBoxesOpen; }));
+        EXPECT_TRUE(layer->closedSpecialRewardBoxes().empty()) << "every box the screen showed has opened";
+    }
 }
 
 // The account "esoteric-up" is "result" with its esoteric skill at level 2 on the server; the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestTestSupport.h"
+#include "data/DataTestSupport.h"
 #include "core/HttpConnectErrorPopUp.h"
 #include "data/user/UserInvasion.h"
 #include "engine/Scene.h"
@@ -220,9 +221,11 @@ TEST_F(StoryMapScreenTest, TheAreaButtonAndTheBackKeyLeaveForTheAreaMap) {
 }
 
 TEST_F(StoryMapScreenTest, AFinishedInvasionIsCollectedOnEntryBeforeTheMapIsThePlayers) {
-    // Stage 2 needs two wins; this invasion has them.
+    // Stage 2 needs two wins; this invasion, the test's own, has them. The account has none to
+    // collect, so the server's sample reply of a collection answers.
     popuptest::load<UserInvasion>(ValueMap{{"1", Value(row({{"stage_id", Value(2)}, {"progress", Value(2)},
                                                              {"id1", Value(11)}, {"id3", Value(13)}}))}});
+    ASSERT_TRUE(datatest::answerFromFixture(*server, UserInvasion::kSuccessConfPath));
     quietGhosts(2);
     StageSelectScene* screen = openStageMap(1);
     ASSERT_NE(screen, nullptr);

@@ -7,7 +7,7 @@
 namespace {
 
 using replaytest::ReplayScreenTest;
-using Scene = RecollectionStageSelectScene;
+using StageScene = RecollectionStageSelectScene;
 
 // Area 1 of the replay player: the grassland's entrance (its quest 1001 with the area's opening,
 // entry, battle and clear conversations, 301 unseen) and the grassland's hill.
@@ -15,19 +15,19 @@ const std::vector<std::string> kEntranceTitles = {"草原にて", "旅立ちの�
 
 class RecollectionStageTest : public ReplayScreenTest {
 protected:
-    Scene* openArea(int area, int side = 0) {
-        return open<Scene>("recollection-stage", {{"area", engine::Value(area)}, {"side", engine::Value(side)}});
+    StageScene* openArea(int area, int side = 0) {
+        return open<StageScene>("recollection-stage", {{"area", engine::Value(area)}, {"side", engine::Value(side)}});
     }
-    static float offscreen(Scene* screen) {
+    static float offscreen(StageScene* screen) {
         return engine::Director::shared().visibleSize().width + screen->getFrameNode()->contentSize().width;
     }
-    static engine::Vec2 at(Scene* screen, const std::string& button) {
+    static engine::Vec2 at(StageScene* screen, const std::string& button) {
         return screen->getLayer()->searchChild(button)->position();
     }
 };
 
 TEST_F(RecollectionStageTest, AStagesConversationsSlideInAndTheSideButtonsStepThroughTheStages) {
-    Scene* stages = openArea(1);
+    StageScene* stages = openArea(1);
     ASSERT_NE(stages, nullptr);
     EXPECT_EQ(server->received(kUpdateCheck).size(), 1u);
     CSLoaderEx* layer = stages->getLayer();
@@ -43,7 +43,7 @@ TEST_F(RecollectionStageTest, AStagesConversationsSlideInAndTheSideButtonsStepTh
 
     tapRow(stages->getSelectTable(), 0);
     settle();
-    ASSERT_EQ(stages->getState(), Scene::kStateConversation);
+    ASSERT_EQ(stages->getState(), StageScene::kStateConversation);
     EXPECT_EQ(stages->getSelectedIndex(), 0);
     EXPECT_EQ(text(layer, "frame.title.text"), "草原の入口");
     EXPECT_EQ(rowTexts(stages->getConversationTable()), kEntranceTitles);
@@ -56,10 +56,10 @@ TEST_F(RecollectionStageTest, AStagesConversationsSlideInAndTheSideButtonsStepTh
     const engine::Vec2 home = stages->getFrameNode()->position();
     tap(layer, "next_button");
     frames.step(3);
-    EXPECT_EQ(stages->getState(), Scene::kStateMoving);
+    EXPECT_EQ(stages->getState(), StageScene::kStateMoving);
     EXPECT_GT(stages->getFrameNode()->position().x, home.x) << "the frame slides";
     settle();
-    EXPECT_EQ(stages->getState(), Scene::kStateConversation);
+    EXPECT_EQ(stages->getState(), StageScene::kStateConversation);
     EXPECT_EQ(stages->getSelectedIndex(), 1);
     EXPECT_EQ(text(layer, "frame.title.text"), "草原の丘") << "retitled";
     EXPECT_EQ(rowTexts(stages->getConversationTable()), (std::vector<std::string>{"丘の上の風"}));
@@ -74,7 +74,7 @@ TEST_F(RecollectionStageTest, AStagesConversationsSlideInAndTheSideButtonsStepTh
     frames.step(3);
     tap(layer, "return_button");
     settle();
-    EXPECT_EQ(stages->getState(), Scene::kStateSelect) << "the second return came while sliding";
+    EXPECT_EQ(stages->getState(), StageScene::kStateSelect) << "the second return came while sliding";
     EXPECT_EQ(text(layer, "frame.title.text"), "掛け合い一覧") << "the default title";
     EXPECT_EQ(at(stages, "next_button").x, offscreen(stages));
     EXPECT_TRUE(makers.calls.empty());
@@ -86,7 +86,7 @@ TEST_F(RecollectionStageTest, AStagesConversationsSlideInAndTheSideButtonsStepTh
 }
 
 TEST_F(RecollectionStageTest, StoryAndSideStoryShowTheSameAreasMainAndSideStages) {
-    Scene* stages = openArea(2, 0);
+    StageScene* stages = openArea(2, 0);
     ASSERT_NE(stages, nullptr);
     EXPECT_TRUE(StoryManager::getOrCreate()->_recollectionMode);
     EXPECT_EQ(StoryManager::getOrCreate()->getAreaId(), 2);
@@ -100,14 +100,14 @@ TEST_F(RecollectionStageTest, StoryAndSideStoryShowTheSameAreasMainAndSideStages
 }
 
 TEST_F(RecollectionStageTest, AnAreaWithNothingToReplayShowsTheNotice) {
-    Scene* stages = openArea(3);
+    StageScene* stages = openArea(3);
     ASSERT_NE(stages, nullptr);
     EXPECT_TRUE(stages->getSelectTable()->getStageIds().empty()) << "the dune's quest is open but not cleared";
     EXPECT_NE(stages->getFrameNode()->childByName(RecollectionSceneUtils::kEmptyNoticeName), nullptr);
 }
 
 TEST_F(RecollectionStageTest, AReplayPlaysOverTheListAndComesBackToItTakingTouchesAtOnce) {
-    Scene* stages = openArea(1);
+    StageScene* stages = openArea(1);
     ASSERT_NE(stages, nullptr);
     tapRow(stages->getSelectTable(), 0);
     settle();
@@ -118,7 +118,7 @@ TEST_F(RecollectionStageTest, AReplayPlaysOverTheListAndComesBackToItTakingTouch
     ASSERT_TRUE(playConversationBackTo(stages));
     EXPECT_EQ(conversationsAsked(), (std::vector<int>{300}));
     EXPECT_EQ(sounds.size(), 1u) << "the row's tap sound";
-    EXPECT_EQ(stages->getState(), Scene::kStateConversation) << "back at the same place";
+    EXPECT_EQ(stages->getState(), StageScene::kStateConversation) << "back at the same place";
     EXPECT_EQ(stages->getConversationTable(), list);
     EXPECT_EQ(text(stages->getLayer(), "frame.title.text"), "草原の入口");
     EXPECT_EQ(list->activeTouchCount(), 0u);

@@ -2,6 +2,7 @@
 #include "room/MainCharacterEquipmentScene.h"
 #include "room/MainCharacterEquipmentSceneLayer.h"
 #include "room/MainCharacterEquipmentTable.h"
+#include "ui/AvatarCharaView.h"
 #include "ui/AvatarIcon.h"
 
 namespace {
@@ -114,6 +115,28 @@ TEST_F(MainCharacterEquipmentTest, ATapOpensThePickerOfTheSlotAndAHoldOnlyAFille
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(makers.count(kDetail), 1);
     EXPECT_EQ(makers.calls.back().args.at("uid").asInt(), 2);
+}
+
+// The dressed main character is drawn at its own scale once the screen has entered, and again
+// after the picker: the reload makes a new view and does not change its scale.
+TEST_F(MainCharacterEquipmentTest, TheDressedCharacterKeepsItsOwnScaleOnEveryEntry) {
+    engine::Handle<AvatarCharaView> plain(AvatarCharaView::createOwn());
+    ASSERT_NE(plain.get(), nullptr);
+    ASSERT_FLOAT_EQ(plain->scale(), 1.0f) << "a new view's own scale";
+    MainCharacterEquipmentScene* screen = equipmentScreen();
+    ASSERT_NE(screen, nullptr);
+    AvatarCharaView* first = screen->getLayout()->getCharaView();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->scale(), plain->scale());
+    EXPECT_EQ(first->parent(), screen->getLayout()->searchChild("character_stage"));
+
+    tapRow(screen->getTable(), 2);
+    screen = wearCloakInPicker<MainCharacterEquipmentScene>();
+    ASSERT_NE(screen, nullptr);
+    AvatarCharaView* again = screen->getLayout()->getCharaView();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->scale(), plain->scale());
+    EXPECT_EQ(again->parent(), screen->getLayout()->searchChild("character_stage"));
 }
 
 }  // namespace

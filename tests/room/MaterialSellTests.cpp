@@ -5,6 +5,9 @@
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSellListScene.h"
 #include "room/MaterialSortPopup.h"
+#include "support/LayoutReading.h"
+#include "support/SceneQuery.h"
+#include "ui/frame/Header.h"
 
 namespace {
 
@@ -133,6 +136,23 @@ TEST_F(MaterialSellTest, TheServerSellsNoMoreThanTheAccountHolds) {
     ASSERT_TRUE(UserMaterial::getInstance()->sellConfRequest({5902}, {6}));
     ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
     EXPECT_EQ(gold(), 3000) << "nothing paid";
+}
+
+// The header counts to the money the sale paid while the player stays on the sale screen.
+TEST_F(MaterialSellTest, TheHeaderShowsTheMoneyTheSalePaid) {
+    MaterialSellListScene* screen = sellList();
+    ASSERT_NE(screen, nullptr);
+    auto headerMoney = [screen] {
+        auto found = support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<Header*>(n) != nullptr; }, screen);
+        return found.empty() ? "<none>" : support::LayoutReading::number(static_cast<Header*>(found.front())->layout(), "base.game_money_num");
+    };
+    EXPECT_EQ(headerMoney(), "3,000");
+    MaterialSellCheckPopup* popup = popupFor(screen, 5903);
+    ASSERT_NE(popup, nullptr);
+    holdButton(popup, "PopupFrame.PlusButton");
+    sell(popup);
+    ASSERT_EQ(gold(), 7995);
+    EXPECT_TRUE(stepUntil([&] { return headerMoney() == "7,995"; }, 300)) << headerMoney();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kPath = "/shop/act_recover.php";
-constexpr const char* kReturning = "fixture-returning";
 
 // The recovery as the local server keeps it: the returning player holds 20 of 30 points, ten
 // full-recovery tickets (item 1), no half ones (item 15) and 120 stones.

@@ -84,8 +84,16 @@ TEST_F(GameServerApi, RequestsWithoutTheCommonParametersOrWithBrokenDataAreRefus
     }
 }
 
-TEST_F(GameServerApi, UnknownEndpointsAnswer404) {
-    EXPECT_EQ(client->postJson("/no/such_endpoint.php", SignedClient::commonParameters()).status, 404);
+TEST_F(GameServerApi, APathWithoutARouteIsRefusedAndNoFileAnswersForIt) {
+    // Code 90, which the game shows as an unexpected error, never a file's text: the data folder
+    // holds account files and other data besides the replies.
+    for (const char* path : {"/no/such_endpoint.php", "/accounts/presents/account.php", "/friend/players.php",
+                             "/serial/campaigns.php"}) {
+        auto reply = client->postJson(path, SignedClient::commonParameters());
+        EXPECT_EQ(reply.status, 200) << path;
+        EXPECT_EQ(reply.code, 90) << path;
+        EXPECT_EQ(SignedClient::json(reply.result).MemberCount(), 0u) << path << ": " << reply.result;
+    }
     EXPECT_EQ(client->postJson("/../settings.php", SignedClient::commonParameters()).status, 404);
 }
 
@@ -170,8 +178,9 @@ TEST_F(GameServerApi, MoneyUseTakesFromTheAccountUntilAResetPutsItBack) {
     EXPECT_EQ(SignedClient::json(client->postJson(use, SignedClient::commonParameters(R"("game_money":900)")).result)["game_money"]
                   .GetInt(),
               4000);
-    // More than is left, nothing, or not a number: refused, and the account keeps its money.
-    for (const char* amount : {R"("game_money":4001)", R"("game_money":0)", R"("game_money":"10")", ""}) {
+    // More than is left, nothing, or not a whole number: refused, and the account keeps its money.
+    for (const char* amount : {R"("game_money":4001)", R"("game_money":0)", R"("game_money":"10abc")",
+                               R"("game_money":1.5)", R"("game_money":"-5")", ""}) {
         EXPECT_EQ(client->postJson(use, SignedClient::commonParameters(amount)).code, 91) << amount;
     }
     EXPECT_EQ(SignedClient::json(client->postJson(use, SignedClient::commonParameters(R"("game_money":4000)")).result)["game_money"]

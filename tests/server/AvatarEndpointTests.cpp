@@ -15,7 +15,6 @@ namespace {
 // blue staff (6309); `avatars-bare` holds the same avatars, no ticket and no stones.
 constexpr const char* kAvatars = "fixture-avatars";
 constexpr const char* kBare = "fixture-avatars-bare";
-constexpr int kRefused = 91;
 
 class AvatarEndpointApi : public ::testing::Test {
 protected:

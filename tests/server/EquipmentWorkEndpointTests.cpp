@@ -13,7 +13,6 @@ namespace {
 // 20,000 gold; pieces 2, 4 and 9 worn, 5 locked, 3 at refining 9 (rarity 1), 10 at 10, 6 of
 // rarity 4; 3 enchants for 6,000, 1 cannot be enchanted.
 constexpr const char* kWorkshop = "fixture-workshop";
-constexpr int kRefused = 91;
 
 class EquipmentWorkEndpointApi : public ::testing::Test {
 protected:

@@ -13,7 +13,6 @@ namespace {
 // server/data/tables/fixture_evolution.py: 6,000 gold and 50 stones; u_id 1 an R at its top with
 // one evolution route (material character 6021, two of material 6001) and two derivations, 4 below
 // its top level, 5 lacking its material, 6 the free material character, 7 on an invasion.
-constexpr int kRefused = 91;
 constexpr const char* kEntry = "/item_data/character/evolution_entry.php";
 constexpr const char* kDerivation = "/item_data/character/derivation_conf.php";
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <httplib.h>
 #include <rapidjson/document.h>
 
 #include "SignedClient.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr const char* kBonus = "fixture-login-bonus";  // day 11, today due, 5 make-up forms
-constexpr const char* kReturning = "fixture-returning";  // day 12, done today, no form, 120 stones
+// kReturning: day 12, done today, no form, 120 stones.
 
 class LoginBonusEndpointApi : public ::testing::Test {
 protected:
@@ -82,6 +83,45 @@ TEST_F(LoginBonusEndpointApi, AMakeUpPaysWithTheFormsFirstThenWithStones) {
     EXPECT_EQ(post("/login_bonus/salaried.php", R"("is_single":true)", kReturning).code, 91) << "20 stones";
     EXPECT_EQ(call("/login_bonus/get_setting.php", "", kReturning)["not_day"].GetInt(), 1);
     EXPECT_EQ(post("/login_bonus/salaried.php", R"("is_single":"yes")", kReturning).code, 91);
+}
+
+}  // namespace
+
+namespace {
+
+// The day is the server clock's: the returning player has had today's bonus; the next day's
+// waits, once; days missed become payable; a new month starts a new sheet. The dates are mid-month,
+// so that the game day (which begins at 05:00) stays in their month at any hour.
+TEST_F(LoginBonusEndpointApi, TheBonusTurnsWithTheServersDay) {
+    httplib::Client control("127.0.0.1", server->port());
+    auto today = [&](const char* day) {
+        auto res = control.Post("/__control/today", day, "text/plain");
+        ASSERT_TRUE(res && res->status == 200) << day;
+    };
+    auto presents = [&] {
+        rapidjson::Document table = call("/user/get_user_data.php", R"("name":"user_present")", kReturning);
+        return static_cast<int>(table.MemberCount()) - 1;
+    };
+    today("2030-05-10");
+    EXPECT_FALSE(call("/login_bonus/perform.php", "", kReturning).HasMember("month")) << "done today";
+    const int before = presents();
+
+    today("2030-05-11");
+    rapidjson::Document next = call("/login_bonus/perform.php", "", kReturning);
+    ASSERT_TRUE(next.HasMember("month"));
+    EXPECT_EQ(next["month"]["day"].GetInt(), 13);
+    EXPECT_EQ(presents(), before + 1) << "the day's reward waits in the present box";
+    EXPECT_FALSE(call("/login_bonus/perform.php", "", kReturning).HasMember("month")) << "once a day";
+
+    today("2030-05-14");
+    EXPECT_EQ(call("/login_bonus/perform.php", "", kReturning)["month"]["day"].GetInt(), 14);
+    EXPECT_EQ(call("/login_bonus/get_setting.php", "", kReturning)["not_day"].GetInt(), 3 + 2) << "the 12th and 13th missed";
+
+    today("2030-06-15");
+    rapidjson::Document month = call("/login_bonus/perform.php", "", kReturning);
+    EXPECT_EQ(month["month"]["day"].GetInt(), 1) << "a new month's sheet";
+    EXPECT_EQ(call("/login_bonus/get_setting.php", "", kReturning)["not_day"].GetInt(), 0);
+    today("");
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ namespace {
 // status reset tickets and 50 stones; skills 6401 (set, cost 8), 6402 (cost 12, new), 6403 (cost
 // 30), 6404 (cost 5). The bare account has spent nothing and holds neither tickets nor stones.
 constexpr const char* kMain = "fixture-main-character";
-constexpr const char* kBare = "fixture-main-character-bare";
+constexpr const char* kMainCharacterBare = "fixture-main-character-bare";
 constexpr int kMainOwnId = 6450;
-constexpr int kRefused = 91;
 
 class MainCharacterEndpointApi : public ::testing::Test {
 protected:
@@ -72,13 +71,13 @@ TEST_F(MainCharacterEndpointApi, AForgetTakesATicketFirstAndIsRefusedWithNothing
     EXPECT_EQ(done["point"].GetInt(), 50) << "the ticket paid";
     EXPECT_EQ(stored("user_item", "item_id", 10, "num"), 1);
     EXPECT_EQ(post("/user/status_reset_conf.php", "").code, kRefused) << "nothing spent now";
-    EXPECT_EQ(post("/user/status_reset_conf.php", "", kBare).code, kRefused);
+    EXPECT_EQ(post("/user/status_reset_conf.php", "", kMainCharacterBare).code, kRefused);
 }
 
 TEST_F(MainCharacterEndpointApi, ASkillIsSetOnlyWhenOwnedAndWithinTheIntelligenceWithTheAvatars) {
     EXPECT_EQ(post("/item_data/esoteric/set_conf.php", R"("id":6403)").code, kRefused) << "30 > 10 + 4";
     EXPECT_EQ(post("/item_data/esoteric/set_conf.php", R"("id":9999)").code, kRefused);
-    EXPECT_EQ(post("/item_data/esoteric/set_conf.php", R"("id":6404)", kBare).code, kRefused) << "not owned";
+    EXPECT_EQ(post("/item_data/esoteric/set_conf.php", R"("id":6404)", kMainCharacterBare).code, kRefused) << "not owned";
     rapidjson::Document done = call("/item_data/esoteric/set_conf.php", R"("id":6402)");
     EXPECT_EQ(done["status"]["esoteric_id"].GetInt(), 6402) << "12 within 10 + 4";
     EXPECT_EQ(statusOf("esoteric_id"), 6402);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUuid = "fixture-result";
+constexpr const char* kResultUuid = "fixture-result";
 
 // The quest result as the account "result" sees it: its entry record is quest 1002 (120
 // experience, 300 gold, item 1 and material 12 dropped, item 2 as a speed reward the quest's
@@ -22,16 +22,16 @@ protected:
         ASSERT_TRUE(server->start()) << server->error();
         client = std::make_unique<SignedClient>(server->port());
     }
-    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid = kResultUuid) {
         return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
     }
-    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kResultUuid) {
         auto reply = post(path, extra, uuid);
         EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
         return SignedClient::json(reply.result);
     }
     // The account's stored table.
-    rapidjson::Document table(const std::string& name, const std::string& uuid = kUuid) {
+    rapidjson::Document table(const std::string& name, const std::string& uuid = kResultUuid) {
         return call("/user/get_user_data.php", "\"name\":\"" + name + "\"", uuid);
     }
     static const rapidjson::Value* rowWith(const rapidjson::Value& table, const char* key, int value) {

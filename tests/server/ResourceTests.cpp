@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <httplib.h>
 #include <rapidjson/document.h>
@@ -71,6 +73,52 @@ TEST_F(ResourceServer, FilesAreServedByNameAndOnlyFromTheirFolder) {
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 404) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The resources the server's own data folder serves are what tools/make_resources.py builds from
+// the tree: a copy of the sources built again gives the committed bytes.
+TEST(ResourceTool, TheToolBuildsTheCommittedResourcesAgain) {
+    const fs::path source(MIVY_SERVER_DATA_DIR);
+    const fs::path copy = fs::temp_directory_path() / ("mivy-resource-tool-" + std::to_string(::getpid()));
+    fs::create_directories(copy / "help");
+    fs::copy(source / "help" / "src", copy / "help" / "src", fs::copy_options::recursive);
+    const std::string command = "python3 -B '" + (source / ".." / ".." / "tools" / "make_resources.py").string() +
+                                "' --data '" + copy.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const char* file : {"manifest.json", "files/help.zip"}) {
+        SCOPED_TRACE(file);
+        std::ifstream built(copy / "resources" / file, std::ios::binary);
+        std::ifstream committed(source / "resources" / file, std::ios::binary);
+        const std::string builtBytes((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
+        const std::string committedBytes((std::istreambuf_iterator<char>(committed)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(committedBytes.empty());
+        EXPECT_EQ(builtBytes, committedBytes);
+    }
+    fs::remove_all(copy);
+}
+
+// The game's start road fetches what this manifest lists into its caches folder, where Help reads
+// its archive.
+TEST(ResourceDownload, TheServersOwnManifestListsTheHelpArchiveForTheCachesFolder) {
+    support::LocalServer server;
+    ASSERT_TRUE(server.start()) << server.error();
+    SignedClient client(server.port());
+    auto reply = client.postJson("/resources/get_manifest.php", SignedClient::commonParameters());
+    rapidjson::Document manifest;
+    manifest.Parse(reply.body.c_str());
+    ASSERT_TRUE(manifest.IsObject()) << reply.body;
+    EXPECT_STREQ(manifest["storagePath"].GetString(), "caches://");
+    ASSERT_TRUE(manifest["assets"].HasMember("help.zip"));
+    EXPECT_FALSE(manifest["assets"]["help.zip"].HasMember("compressed")) << "read whole, not unpacked";
+    httplib::Client http("127.0.0.1", server.port());
+    auto file = http.Get("/resources/get_file.php?dl_name=help.zip");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(std::string(manifest["assets"]["help.zip"]["digest"].GetString()), java::Crypto::md5Hex(file->body));
+    EXPECT_EQ(file->body.substr(0, 2), "PK");
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 #include "java/Object.h"
 
+// The return code of a request the server refuses (a rule broken, too little to pay with).
+inline constexpr int kRefused = 91;
+// The fixture account most tests play.
+inline constexpr const char* kReturning = "fixture-returning";
+
 // Signs requests and checks replies the way the game does, with the client's RSA stand-in and
 // the public key the settings name, and posts them to the local server over loopback.
 class SignedClient {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUuid = "fixture-tutorial";
+constexpr const char* kTutorialUuid = "fixture-tutorial";
 
 // The tutorial endpoints as the account "tutorial" (main step 3, every first-set bit but 1,
 // second-set bit 2) and the account "returning" (step 7, first-set bits 1 and 4) see them.
@@ -22,16 +22,16 @@ protected:
         client = std::make_unique<SignedClient>(server->port());
     }
 
-    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid = kTutorialUuid) {
         return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
     }
-    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kUuid) {
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid = kTutorialUuid) {
         auto reply = post(path, extra, uuid);
         EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
         return SignedClient::json(reply.result);
     }
     // The account's stored record.
-    rapidjson::Document record(const std::string& uuid = kUuid) {
+    rapidjson::Document record(const std::string& uuid = kTutorialUuid) {
         auto reply = post("/user/get_user_data.php", R"("name":"user_tutorial")", uuid);
         EXPECT_EQ(reply.code, 1);
         rapidjson::Document table = SignedClient::json(reply.result);

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "ShopTestSupport.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserData.h"
@@ -79,7 +82,7 @@ TEST_F(GachaCheckTest, ExactlyTheTotalInStonesIsEnoughAndDraws) {
         << server->received(UserGacha::kConfPath).size();
     ASSERT_EQ(makers.count("gacha-ten-flash"), 1);
     EXPECT_EQ(makers.calls.back().args.at("id").asInt(), 6501);
-    // The reply's stones (the 500 held paid for the ten draws) and the drawn summon's row.
+    // The reply's stones (the account's 500 less ten draws of 50) and the drawn summon's row.
     EXPECT_EQ(stones(), 0);
     EXPECT_EQ(UserGacha::getOrCreate()->getValueFromPrimaryKey(6501)->last_cnt(), 10);
     // Past the tutorial no step follows.
@@ -188,6 +191,12 @@ TEST_F(GachaCheckTest, ASingleStoneDrawOffersTheTicketsHeld) {
 }
 
 TEST_F(GachaCheckTest, ARetryCampaignsMultiDrawAsksForTheRedrawableDraw) {
+    // The screen is shown 3000 stones; the account holds 500, so the server's draw is the
+    // committed reply of the path here: this case is the request the screen sends.
+    std::ifstream reply(std::string(MIVY_SOURCE_DIR) + "/server/data/gacha/retry_conf.json");
+    std::stringstream text;
+    text << reply.rdbuf();
+    ASSERT_TRUE(server->script(UserGacha::kRetryConfPath, "[{\"result\": " + text.str() + "}]"));
     setStones(3000);
     press(6503, true);
     GachaCheckPopup* popup = screen->checkPopup();

@@ -10,6 +10,7 @@
 #include "engine/Settings.h"
 #include "engine/UserDefaults.h"
 #include "lib/AppUtils.h"
+#include "lib/JSON.h"
 #include "lwf/Movie.h"
 #include "lwf/Player.h"
 #include "shop/GachaFlashScene.h"
@@ -28,6 +29,7 @@
 #include "ui/CharaIconSprite.h"
 #include "ui/MaskSprite.h"
 #include "core/MarginBand.h"
+#include "data/master/CharacterMaster.h"
 #include "ui/ModalLayer.h"
 #include "ui/WarningTelop.h"
 
@@ -174,15 +176,23 @@ TEST_F(GachaDrawTest, TheStonesStopByCategoryAndTheRevealsFollowRarity) {
     for (const auto& [category, frame] : std::vector<std::pair<int, int>>{{3, 6}, {4, 5}, {1, 1}, {2, 1}, {5, 1}}) {
         EXPECT_EQ(GachaFlashScene::stoneFrame(category), frame) << category;
     }
-    // Outside 1 to 4 a character plays as the nearest of them, so that the animation ends.
+    // In the single draw a character outside 1 to 4 plays as the nearest of them, so that the
+    // animation ends; the ten-draw has no reveal for it (and no skip).
     const std::vector<std::pair<int, std::string>> reveals = {{0, "normal"}, {1, "normal"}, {2, "rare"},
                                                               {3, "super"}, {4, "ultra"}, {5, "ultra"}};
     for (const auto& [rarity, label] : reveals) {
         EXPECT_EQ(GachaFlashScene::revealLabel(rarity), label) << rarity;
-        EXPECT_EQ(GachaTenRenFlash::revealOf(rarity).label, label) << rarity;
+        const GachaTenRenFlash::Reveal reveal = GachaTenRenFlash::revealOf(rarity);
+        if (rarity >= 1 && rarity <= 4) {
+            EXPECT_EQ(reveal.label, label) << rarity;
+        } else {
+            EXPECT_EQ(reveal.label, nullptr) << rarity;
+            EXPECT_EQ(reveal.skipFlag, 0) << rarity;
+            EXPECT_EQ(reveal.skipFrame, 0) << rarity;
+        }
     }
-    EXPECT_EQ(GachaTenRenFlash::revealOf(5).skipFlag, 52);
-    EXPECT_EQ(GachaTenRenFlash::revealOf(5).skipFrame, 276);
+    EXPECT_EQ(GachaTenRenFlash::revealOf(4).skipFlag, 52);
+    EXPECT_EQ(GachaTenRenFlash::revealOf(4).skipFrame, 276);
     EXPECT_EQ(GachaTenRenFlash::revealOf(2).skipFrame, 109);
 }
 
@@ -334,6 +344,15 @@ TEST_F(GachaDrawTest, TheResultShowsTheCharacterAndSwitchesBetweenItsPictures) {
     touches.back();
     frames.step();
     EXPECT_NE(waitFor<GachaMainScene>(), nullptr);
+}
+
+// The second of 6602 (ベリル, water) came without an element level: its element reads alone, as
+// at level 1, not "水 +-1".
+TEST_F(GachaDrawTest, ADrawnCharacterWithoutAnElementLevelShowsItsElementAlone) {
+    GachaResultScene* screen = openResult(6602, 1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(textOf(screen->getLayout(), "name.text"), "ベリル");
+    EXPECT_EQ(textOf(screen->getLayout(), "status.element.element"), "水");
 }
 
 TEST_F(GachaDrawTest, WithoutAnIllustrationThePictureStaysAndEveryLimitShows) {
@@ -508,6 +527,32 @@ TEST_F(GachaDrawTest, ARevealIsSkippedOnlyForACharacterThatIsNotNewAndAfterTheRe
     EXPECT_TRUE(shown(screen->buttonLayer(), "ConfirmButton"));
 }
 
+// The ninth character of 6601 is of rarity 5, which has no reveal in the ten-draw: no label plays
+// for it and nothing can be skipped; the tenth's reveal follows the eighth's, and the draw ends.
+TEST_F(GachaDrawTest, ACharacterOfARarityWithoutARevealIsPassedOverAndTheDrawStillEnds) {
+    GachaTenRenFlashScene* screen = openTenFlash(6601);
+    ASSERT_NE(screen, nullptr);
+    GachaTenRenFlash* animation = screen->getAnimation();
+    ASSERT_EQ(animation->characterIds().size(), 10u);
+    ASSERT_EQ(CharacterMaster::getOrCreate()->getValueFromPrimaryKey(animation->characterIds()[8])->rarity(), 5);
+    tapScreen();
+    std::vector<std::string> labelsAfterEighth;
+    bool ninthShown = false;
+    ASSERT_TRUE(stepUntil([&] {
+        if (animation->revealedCount() >= 9) labelsAfterEighth.push_back(rootLabel(animation));
+        ninthShown = ninthShown || animation->revealedCount() == 9;
+        return animation->getState() == GachaTenRenFlash::kStateAllShown;
+    }, 2400));
+    EXPECT_FALSE(ninthShown) << "the ninth is never the one on show";
+    ASSERT_FALSE(labelsAfterEighth.empty());
+    EXPECT_EQ(std::count(labelsAfterEighth.begin(), labelsAfterEighth.end(), "ultra_go"), 0)
+        << "the tenth (rarity 2) plays its own reveal";
+    EXPECT_GT(std::count(labelsAfterEighth.begin(), labelsAfterEighth.end(), "rare_go"), 0);
+    tapScreen();
+    EXPECT_EQ(animation->getState(), GachaTenRenFlash::kStateHandedOver);
+    EXPECT_TRUE(screen->buttonLayer()->isVisible());
+}
+
 TEST_F(GachaDrawTest, WithoutATapTheButtonsWaitForTheEndAndATap) {
     GachaTenRenFlashScene* screen = openTenFlash(6602);
     ASSERT_NE(screen, nullptr);
@@ -584,7 +629,11 @@ TEST_F(GachaDrawTest, AnUndecidedRetryIsRedrawnAndThenKeptAgainstTheServer) {
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(params(UserGacha::kRetryConfPath),
               (engine::ValueMap{{"id", engine::Value(6603)}, {"cnt", engine::Value(10)}}));
-    EXPECT_EQ(flash->getAnimation()->characterIds().front(), 5603);
+    // The new ten as the server drew them (its tests hold its store to its replies).
+    const engine::ValueVector redrawn =
+        qfn::JSON::decodeArrayFromString(UserGacha::getOrCreate()->getValueFromPrimaryKey(6603)->last_character_list());
+    ASSERT_FALSE(redrawn.empty());
+    EXPECT_EQ(flash->getAnimation()->characterIds().front(), redrawn.front().asValueMap().at("character_id").asInt());
     EXPECT_TRUE(flash->isRetryPending());
 
     // Confirm, Back and the back key all ask for the decision.

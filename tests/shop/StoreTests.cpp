@@ -1,4 +1,5 @@
 #include "ShopTestSupport.h"
+#include "core/SwitchScene.h"
 
 #include "data/ini/UserVipRankIni.h"
 #include "data/user/UserAvatar.h"
@@ -254,6 +255,34 @@ TEST_F(StoreTest, AFinishAfterTheStoneShopHasGoneReachesNoScreen) {
     qfn::StoreService::getInstance()->onPurchaseFlowFinish(&result);
     EXPECT_EQ(record()->getRealMoneyPoint(), 300);
     EXPECT_EQ(record()->getNowMonthPurchase(), 4500);
+}
+
+// A stone shop opened from a stone shop (a popup's stone button on it): the first one goes after
+// the second has set the billing callback, and must not take the second's away; the second's
+// purchase is credited and shown.
+TEST_F(StoreTest, AStoneShopOpenedFromAnotherKeepsItsPurchaseReports) {
+    StonePurchaseScene* first = openStoneShop();
+    ASSERT_NE(first, nullptr);
+    CSPopup* popup = CSPopup::create("csb/home/login_bonus/ConfirmPurchaseStonePopup.csb", "Popup", {"PurchaseBtn", "CancelBtn"});
+    ASSERT_NE(popup, nullptr);
+    popup->setStoneBuyButtonCallback("PurchaseBtn");
+    first->addChild(popup, 10);
+    popup->open();
+    settle(0.6f);
+    tap(popup, "PurchaseBtn");
+    StonePurchaseScene* second = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        second = runningScreen<StonePurchaseScene>();
+        return second && second != first && second->layout() && SwitchScene::_sceneInstance == nullptr;
+    }));
+    settle();
+    ASSERT_TRUE(server->script(kApplyPoint, R"([{"raw": "{\"apply_point\": 500, \"now_month_purchase\": 3000}"}])"));
+    buy(second, 0);
+    EXPECT_EQ(record()->getRealMoneyPoint(), 800);
+    settle();
+    ASSERT_NE(second->purchasedPopup(), nullptr);
+    EXPECT_TRUE(second->purchasedPopup()->isOpen());
+    EXPECT_EQ(text(second->purchasedPopup(), "Popup.Get.Num"), "500");
 }
 
 TEST_F(StoreTest, TheRankTableMarksTheRankThePurchasesReach) {

@@ -14,7 +14,7 @@ using menutest::MenuScreenTest;
 class HelpTest : public MenuScreenTest {
 protected:
     // The local server's archive of our own help texts (or another), where the download puts it.
-    void installArchive(const std::string& source = "/server/data/help/help.zip") {
+    void installArchive(const std::string& source = "/server/data/resources/files/help.zip") {
         const std::string target = UIHelp::getHelpArchivePath();
         std::filesystem::create_directories(std::filesystem::path(target).parent_path());
         std::filesystem::copy_file(std::string(MIVY_SOURCE_DIR) + source, target,

@@ -69,10 +69,11 @@ TEST_F(ProfileTest, TheScreenShowsTheRecordAndWhetherAnAddressIsRegistered) {
     const struct {
         const char* account;
         const char* name;
+        const char* playerId;
         const char* address;
     } cases[] = {
-        {"menus-registered", "トウロク", "登録済み"},
-        {"menus", "メニュー", "未登録"},
+        {"menus-registered", "トウロク", "76513087", "登録済み"},
+        {"menus", "メニュー", "76503050", "未登録"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account);
@@ -81,7 +82,7 @@ TEST_F(ProfileTest, TheScreenShowsTheRecordAndWhetherAnAddressIsRegistered) {
         ASSERT_NE(profile, nullptr);
         EXPECT_EQ(sentCount(ProfileScene::kIsRegisteredPath), 1u);
         EXPECT_EQ(text(profile->layout(), "desc.name_frame.name"), c.name);
-        EXPECT_EQ(text(profile->layout(), "desc.user_id_frame.user_id"), std::string("fixture-") + c.account + "-uniqid");
+        EXPECT_EQ(text(profile->layout(), "desc.user_id_frame.user_id"), c.playerId);
         EXPECT_EQ(text(profile->layout(), "desc.addr_frame.address"), c.address);
         if (std::string(c.account) == "menus") {
             EXPECT_EQ(text(profile->layout(), "desc.comment_frame.comment"), "はじめまして");

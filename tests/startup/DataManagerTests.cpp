@@ -175,13 +175,17 @@ TEST_F(DataManagerTest, NothingToFetchWaitsForTheQueuedRequestsThenRemovesTheCov
 // The result screen asks for the download when its clear conversation ends, while the
 // conversation still lies over it: the poll runs on under a screen that is paused.
 TEST_F(DataManagerTest, ARequestFromAScreenUnderAPushedOneStillFinishes) {
-    screen->pause();
+    engine::Director& director = engine::Director::shared();
+    director.pushScene(engine::Scene::create());
+    frames.step(2);
+    ASSERT_NE(director.runningScene(), screen->parent()) << "the conversation lies over the screen";
     int finished = 0;
     requestDownload(finished);
     settleThroughPoll([&] { return finished == 1; });
     EXPECT_TRUE(covers().empty());
     EXPECT_FALSE(data()->isPolling());
-    screen->resume();
+    director.popScene();
+    frames.step(2);
 }
 
 TEST_F(DataManagerTest, AFailedManifestAsksAboveTheCoverAndRetryAsksTheServerAgain) {

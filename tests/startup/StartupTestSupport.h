@@ -8,7 +8,7 @@
 namespace startuptest {
 
 constexpr const char* kRegist = "/user/regist_conf.php";
-constexpr const char* kMaster = "/master/get_master_data_v2.php";
+using datatest::kMaster;
 constexpr const char* kIni = "/ini/get_ini_data_v2.php";
 constexpr const char* kUser = "/user/get_user_data_v2.php";
 constexpr const char* kUpdateCheck = "/user/update_check.php";

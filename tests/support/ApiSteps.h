@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "core/HttpClientEx.h"
@@ -12,18 +14,25 @@
 
 namespace support {
 
-// Frames stepped while the game API client talks to the local server: each reply is let in as it
-// comes before the next frame. For tests of the game's libraries (it needs the core library's
-// client).
+// Frames stepped while the game talks to the outside (the local server, downloads, the texture
+// loader): before each frame every reply that can come is let in (waitForOutsideWork), so game
+// time moves on only when the game has what it waits for, however slow the machine, and the
+// frames in between run as fast as the machine goes. A deadline in frames is then one of game
+// time; the only wall-clock deadline is the outside wait's. For tests of the game's libraries
+// (it needs the core library's client).
 struct ApiSteps {
     static bool waitForIdle() {
         return waitForWorkers([] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
     }
-    // Steps until `done` holds; false when it never does, or a request never comes back.
+    // Steps until `done` holds; false when it never does in `maxFrames` frames, or outside work
+    // never comes back.
     static bool stepUntil(FrameStepper& frames, const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            if (!waitForIdle()) return false;
+            if (!waitForOutsideWork()) {
+                ADD_FAILURE() << outsideWorkInFlight() << " pieces of outside work never came back";
+                return false;
+            }
             if (done()) return true;
             frames.step();
         }

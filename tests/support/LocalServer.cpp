@@ -41,6 +41,21 @@ bool readLine(int fd, std::string& line, int timeoutMs) {
     return false;
 }
 
+// A control call is an outside wait: a reset rewrites every account, which on a loaded machine
+// under the sanitizers takes seconds (httplib's own read timeout is 5 s).
+constexpr int kControlTimeoutSeconds = 120;
+
+httplib::Client controlClient(int port) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(kControlTimeoutSeconds, 0);
+    client.set_read_timeout(kControlTimeoutSeconds, 0);
+    client.set_write_timeout(kControlTimeoutSeconds, 0);
+    return client;
+}
+
+// The server the game talks to (LocalServer::serving).
+const LocalServer* gServing = nullptr;
+
 }  // namespace
 
 LocalServer::LocalServer() : LocalServer(Options{}) {}
@@ -107,8 +122,7 @@ bool LocalServer::start() {
     }
     ::close(out[0]);
     // The port is bound and listening once it is printed; one answered ping confirms it.
-    httplib::Client client("127.0.0.1", port_);
-    client.set_connection_timeout(5, 0);
+    httplib::Client client = controlClient(port_);
     auto res = client.Get("/__control/ping");
     if (!res || res->status != 200) {
         error_ = "the server does not answer";
@@ -118,7 +132,10 @@ bool LocalServer::start() {
     return true;
 }
 
+LocalServer* LocalServer::serving() { return const_cast<LocalServer*>(gServing); }
+
 void LocalServer::stop() {
+    if (gServing == this) gServing = nullptr;
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     int status = 0;
@@ -131,6 +148,7 @@ void LocalServer::pointSettingsHere() const {
     settings.setApiHost(host());
     settings.setDownloadHost(host());
     if (realtimePort_ > 0) settings.setRealtime("127.0.0.1", realtimePort_);
+    if (running()) gServing = this;
 }
 
 bool LocalServer::script(const std::string& path, const std::string& repliesJson) {
@@ -138,7 +156,7 @@ bool LocalServer::script(const std::string& path, const std::string& repliesJson
     rapidjson::Document check;
     check.Parse(repliesJson.c_str());
     if (check.HasParseError() || !check.IsArray()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     rapidjson::Document body;
     std::string text = "{\"path\":\"" + path + "\",\"replies\":" + repliesJson + "}";
     body.Parse(text.c_str());
@@ -149,21 +167,21 @@ bool LocalServer::script(const std::string& path, const std::string& repliesJson
 
 bool LocalServer::openGate(const std::string& gate) {
     if (!running()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/open", gate, "text/plain");
     return res && res->status == 200;
 }
 
 bool LocalServer::reset() {
     if (!running()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "", "text/plain");
     return res && res->status == 200;
 }
 
 bool LocalServer::clearRecords() {
     if (!running()) return false;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "records", "text/plain");
     return res && res->status == 200;
 }
@@ -171,7 +189,7 @@ bool LocalServer::clearRecords() {
 std::vector<LocalServer::Received> LocalServer::received() {
     std::vector<Received> out;
     if (!running()) return out;
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client = controlClient(port_);
     auto res = client.Get("/__control/requests");
     if (!res || res->status != 200) return out;
     rapidjson::Document d;
@@ -195,6 +213,14 @@ std::vector<LocalServer::Received> LocalServer::received() {
         out.push_back(std::move(r));
     }
     return out;
+}
+
+int LocalServer::held() {
+    if (!running()) return -1;
+    httplib::Client client = controlClient(port_);
+    auto res = client.Get("/__control/held");
+    if (!res || res->status != 200) return -1;
+    return std::atoi(res->body.c_str());
 }
 
 std::vector<LocalServer::Received> LocalServer::received(const std::string& path) {

@@ -51,8 +51,11 @@ public:
     // fixture accounts (server/data/accounts/*/account.json), which issues add as they need them.
     static int nextNewAccountOwnId();
 
-    // Points the shared settings' API, download and (when running) real-time hosts at this server.
+    // Points the shared settings' API, download and (when running) real-time hosts at this server,
+    // which from then on is the one the game talks to.
     void pointSettingsHere() const;
+    // The server the settings were last pointed at while it runs, or null.
+    static LocalServer* serving();
 
     // control
     // Appends scripted replies for a path; replies is a JSON array (see the server's ReplyScript).
@@ -67,6 +70,9 @@ public:
     bool clearRecords();
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
+    // Replies the server holds back now as the script says (for a delay or a gate); -1 when it
+    // does not answer.
+    int held();
 
 private:
     Options options_;

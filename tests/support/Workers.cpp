@@ -2,6 +2,10 @@
 
 #include "engine/Director.h"
 #include "engine/MainThread.h"
+#include "engine/TextureCache.h"
+#include "engine/network/HttpClient.h"
+#include "java/QfnDownloader.h"
+#include "support/LocalServer.h"
 
 namespace support {
 
@@ -48,6 +52,28 @@ bool nextReply(std::chrono::milliseconds deadline) {
     if (!waitUntilPosted(deadline)) return false;
     runZeroTimeFrame();
     return true;
+}
+
+int outsideWorkInFlight() {
+    int inFlight = static_cast<int>(engine::MainThreadQueue::shared().pendingCount()) +
+                   java::QfnDownloader::transfersOutstanding() +
+                   static_cast<int>(engine::TextureCache::shared().pendingBackgroundLoads());
+    if (engine::net::HttpClient::hasShared()) {
+        inFlight += static_cast<int>(engine::net::HttpClient::shared().pendingCount());
+    }
+    return inFlight;
+}
+
+bool waitForOutsideWork(std::chrono::milliseconds deadline) {
+    return waitForWorkers(
+        [] {
+            const int inFlight = outsideWorkInFlight();
+            if (inFlight == 0) return true;
+            // Held replies keep their requests in flight for as long as the test wants.
+            LocalServer* server = LocalServer::serving();
+            return server && inFlight <= server->held();
+        },
+        deadline);
 }
 
 }  // namespace support

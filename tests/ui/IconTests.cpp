@@ -209,9 +209,13 @@ TEST_F(IconTest, SetAndMainCharacterIconsComposeTheirEightLayersInOrder) {
                      "image/avatar/0/_parts_thum_acc_d.png", "image/avatar/7/_parts_thum_body.png",
                      "image/avatar/5/_parts_thum_head.png", "image/icon/frame.png"}));
     EXPECT_EQ(face->contentSize(), engine::Size(61.2f, 61.2f));
-    auto* level = dynamic_cast<engine::Label*>(face->children().back());
+    // Without the player's level the face shows none; with it, the level at its origin.
+    for (const engine::Node* child : face->children()) EXPECT_EQ(dynamic_cast<const engine::Label*>(child), nullptr);
+    MainCharacterIcon* levelled = MainCharacterIcon::create({0, 41, 42, 0}, MainCharacterIcon::kScale80IconSize, 12);
+    ASSERT_NE(levelled, nullptr);
+    auto* level = dynamic_cast<engine::Label*>(levelled->children().back());
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->text(), "Lv:999");
+    EXPECT_EQ(level->text(), "Lv:12");
     EXPECT_EQ(level->position(), engine::Vec2(0, 0));
 }
 

@@ -9,7 +9,7 @@ namespace uitest {
 
 // The authored layout files beside the tests.
 inline std::string fixture(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+    return (std::filesystem::path(MIVY_SOURCE_DIR) / "tests/ui/fixtures" / name).string();
 }
 
 }  // namespace uitest

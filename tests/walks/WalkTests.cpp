@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -187,6 +188,14 @@ protected:
         sqlite3_close(db);
         return rows;
     }
+    // The unit id of the account's newest character of a master id (a draw adds it last); 0 for none.
+    int newestOf(int ownId, int characterId) {
+        int newest = 0;
+        for (const engine::ValueMap& row : stored(ownId, "user_character")) {
+            if (row.at("character_id").asInt() == characterId) newest = std::max(newest, row.at("u_id").asInt());
+        }
+        return newest;
+    }
     engine::ValueMap storedRow(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows = stored(ownId, table);
         return rows.empty() ? engine::ValueMap() : rows.front();
@@ -263,12 +272,7 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     const int drawnId = drawn[0].asValueMap().at("character_id").asInt();
     const engine::ValueMap masters = serverFixture("tables/master/character_master.json");
     EXPECT_EQ(summoned.textAt("name/text"), masters.at(std::to_string(drawnId)).asValueMap().at("name").asString());
-    bool owned = false;
-    for (const engine::ValueMap& row : stored(me, "user_character")) {
-        owned = owned || (row.at("u_id").asInt() == drawn[0].asValueMap().at("u_id").asInt() &&
-                          row.at("character_id").asInt() == drawnId);
-    }
-    EXPECT_TRUE(owned) << "the drawn character is the player's";
+    EXPECT_NE(newestOf(me, drawnId), 0) << "the drawn character is the player's";
     EXPECT_TRUE(seen[10].shows("TutorialRewardPopup"));
 
     // The quests of the player's own: each departure shows what the quest costs, and the store has
@@ -399,7 +403,7 @@ TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsAndFindsTheCharacterInTheBox
     const std::vector<engine::ValueMap> owned = stored(me, "user_character");
     const Sighting& box = seen[4];
     EXPECT_EQ(box.textAt("now"), std::to_string(owned.size()));
-    EXPECT_TRUE(box.shows("CharaIconSprite name=\"\" tag=" + std::to_string(character.at("u_id").asInt()) + " "))
+    EXPECT_TRUE(box.shows("CharaIconSprite name=\"\" tag=" + std::to_string(newestOf(me, character.at("character_id").asInt())) + " "))
         << "the drawn character's icon";
     EXPECT_EQ(box.text("stone_num"), grouped(data.at("real_money_point").asInt()));
 }

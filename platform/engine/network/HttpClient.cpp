@@ -1,8 +1,11 @@
 #include "engine/network/HttpClient.h"
 
+#include <strings.h>
+
 #include <curl/curl.h>
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "engine/FileSystem.h"
@@ -45,6 +48,8 @@ struct HttpClient::Transfer {
     curl_slist* headerList = nullptr;
     Result result;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // The reply set or dropped a cookie: only then has the cookie file anything new to keep.
+    bool setsCookie = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -66,6 +71,8 @@ struct HttpClient::Transfer {
         } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
             transfer->result.headers.push_back(
                 HttpHeader{trim(line.substr(0, colon)), trim(line.substr(colon + 1))});
+            const std::string& name = transfer->result.headers.back().name;
+            if (name.size() == 10 && strncasecmp(name.c_str(), "set-cookie", 10) == 0) transfer->setsCookie = true;
         }
         return size * count;
     }
@@ -141,6 +148,9 @@ void HttpClient::runWorker() {
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     std::map<CURL*, std::unique_ptr<Transfer>> active;
     std::shared_ptr<AliveToken> token = token_;
+    // The cookie files already read into the shared store: later transfers find their cookies
+    // there and need not read the file again.
+    std::set<std::string> cookieFilesRead;
 
     auto start = [&](Job job) {
         auto transfer = std::make_unique<Transfer>();
@@ -173,7 +183,9 @@ void HttpClient::runWorker() {
         if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
         if (!j.cookieFile.empty()) {
             curl_easy_setopt(easy, CURLOPT_SHARE, share);
-            curl_easy_setopt(easy, CURLOPT_COOKIEFILE, j.cookieFile.c_str());
+            // An empty name turns the cookie engine on without reading a file.
+            const bool read = cookieFilesRead.insert(j.cookieFile).second;
+            curl_easy_setopt(easy, CURLOPT_COOKIEFILE, read ? j.cookieFile.c_str() : "");
             curl_easy_setopt(easy, CURLOPT_COOKIEJAR, j.cookieFile.c_str());
         }
         curl_multi_add_handle(multi, easy);
@@ -197,9 +209,10 @@ void HttpClient::runWorker() {
         }
         // The cookie file is written once, now, so that it is complete before the callback
         // runs. (This libcurl truncates the jar before each rewrite, so a second write at
-        // cleanup would leave a moment in which the file reads empty.)
+        // cleanup would leave a moment in which the file reads empty.) A reply that touched no
+        // cookie leaves the file as it is: writing it anyway costs every reply a new file.
         if (!transfer->job.cookieFile.empty()) {
-            curl_easy_setopt(easy, CURLOPT_COOKIELIST, "FLUSH");
+            if (transfer->setsCookie) curl_easy_setopt(easy, CURLOPT_COOKIELIST, "FLUSH");
             curl_easy_setopt(easy, CURLOPT_COOKIEJAR, nullptr);
         }
         uint64_t id = transfer->job.id;

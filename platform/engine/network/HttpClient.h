@@ -39,8 +39,8 @@ public:
     // Requests sent whose callbacks have not run yet.
     size_t pendingCount() const { return pending_.size(); }
 
-    // cookies: when enabled, every transfer reads and writes the cookie file, so cookies persist
-    // between requests and between runs.
+    // cookies: when enabled, cookies persist between requests and between runs: the cookie file
+    // is read by the first transfer and written after every reply that sets a cookie.
     void enableCookies(const std::string& file = std::string());
     void disableCookies() { cookiesEnabled_ = false; }
     bool cookiesEnabled() const { return cookiesEnabled_; }

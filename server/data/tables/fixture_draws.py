@@ -4,7 +4,8 @@ endpoints for summon 6603.
 
 - 6601 (category 3, stones): its last draw is ten characters, the first リリス (rarity 3, with an
   illustration, not new).
-- 6602 (category 4, free): seven characters, the first セレス (rarity 4, new, no illustration).
+- 6602 (category 4, free): seven characters, the first セレス (rarity 4, new, no illustration), the
+  second without an element level.
 - 6603 (category 2, ten draws under the retry campaign 6601): ten characters whose retry the
   account has not decided; home warns about it.
 - 6604 closed, with 6601 as its follow-up; 6605 closed without one.
@@ -57,7 +58,7 @@ def drawn(character_id, new=0, lv=1, limit_num=0, skill_lv=1, element_lv=1):
 TEN_6601 = [drawn(3, lv=5, limit_num=2, skill_lv=0), drawn(5602, new=1), drawn(5606), drawn(2, lv=3),
             drawn(5603, new=1, limit_num=6, skill_lv=3), drawn(16), drawn(5606, lv=2), drawn(5602), drawn(12, new=1),
             drawn(2)]
-SEVEN_6602 = [drawn(5603, new=1, lv=10, limit_num=6, skill_lv=3), drawn(5602), drawn(2, new=1), drawn(5606),
+SEVEN_6602 = [drawn(5603, new=1, lv=10, limit_num=6, skill_lv=3), drawn(5602, element_lv=0), drawn(2, new=1), drawn(5606),
               drawn(16), drawn(3), drawn(5602, lv=4)]
 TEN_6603 = [drawn(5602, lv=2), drawn(2, new=1), drawn(5606), drawn(3), drawn(16), drawn(5602), drawn(5603),
             drawn(5606), drawn(2), drawn(16)]

@@ -1,5 +1,6 @@
 """The home menu screens' fixture: the serial campaigns of the local server, the recommended
-apps of the "other" menu, the help archive of our own texts, and three accounts:
+apps of the "other" menu and three accounts (the help archive's texts are files of their own, in
+server/data/help/src, which tools/make_resources.py zips):
 
 - `menus` (own id 7650): no mail address registered, campaigns 7601, 7602 and 7604 still open
   (7603 redeemed), 200 stones of which 150 bought;
@@ -7,10 +8,7 @@ apps of the "other" menu, the help archive of our own texts, and three accounts:
 - `menus-serial-done` (7652): every campaign redeemed.
 """
 
-import io
 import json
-import os
-import zipfile
 
 MENUS_OWN_ID = 7650
 REGISTERED_OWN_ID = 7651
@@ -34,32 +32,18 @@ APPS = [
     {"image": "app_quiz.png", "url": "http://127.0.0.1:8765/apps/quiz"},
 ]
 
-# The help archive: categories in index order, each with its pages' titles and texts.
-HELP = [
-    (1, "はじめに", [("ゲームの流れ", "クエストに出発して敵を倒し、キャラクターを育てましょう。\n"
-                                       "行動力はクエストに出発すると減り、時間とともに回復します。"),
-                     ("画面の見かた", "画面の上にはレベルと行動力、所持金と魔法石が表示されます。")]),
-    (2, "バトル", [("攻撃のしかた", "キャラクターをタップすると攻撃します。\n属性の相性を考えて攻撃しましょう。"),
-                  ("オート", "オートボタンを押すと、自動で攻撃します。"),
-                  ("コンティニュー", "全滅しても魔法石を使ってコンティニューできます。")]),
-    (3, "キャラクター", [("合成", "キャラクターを合成して経験値を与えます。"),
-                         ("進化", "素材を集めるとキャラクターが進化します。")]),
-    (4, "お問い合わせ", []),
-    (5, "ショップ", [("魔法石", "魔法石はショップで購入できます。"), ("アイテム", "アイテムは魔法石やゴールドで購入できます。")]),
-    (6, "フレンド", [("フレンド申請", "IDを入力してフレンドを探し、申請しましょう。")]),
-    (7, "アリーナ", [("対戦", "ほかのプレイヤーと対戦して、ソウルを集めましょう。"), ("ランキング", "アリーナの順位を確認できます。")]),
-    (256, "ちょっとしたコツ", [("ログイン", "毎日ログインするとボーナスがもらえます。\n" + "\n".join(
-        "%d日目: いろいろな報酬がもらえます。" % day for day in range(1, 31)))]),
-]
-
-
 def _mine(row, own_id):
     return dict(row, own_id=own_id) if "own_id" in row else dict(row)
 
 
+def player_id(own_id):
+    return "%04d%04d" % (own_id, own_id * 37 % 10000)
+
+
 def _rows(base_rows, own_id, account, **record):
     rows = {table: [_mine(row, own_id) for row in values] for table, values in base_rows.items()}
-    rows["user_data"] = [dict(row, uuid="fixture-" + account, uniqid="fixture-%s-uniqid" % account, **record)
+    # The player id the profile shows and friends search by, in the eight digits a player reads out.
+    rows["user_data"] = [dict(row, uuid="fixture-" + account, uniqid=player_id(own_id), **record)
                          for row in rows["user_data"]]
     return rows
 
@@ -91,27 +75,3 @@ def replies():
         "serial/campaigns": {"campaigns": CAMPAIGNS},
         "home/get_apps_ini": {"ini": json.dumps(APPS, ensure_ascii=False)},
     }
-
-
-def help_archive():
-    """The bytes of help.zip, the same on every run."""
-    index = {str(number): {"name": name, "cate": [title for title, _ in pages]} for number, name, pages in HELP}
-    files = [("help/index.json", json.dumps(index, ensure_ascii=False, indent=1))]
-    for number, _, pages in HELP:
-        for page, (_, body) in enumerate(pages, 1):
-            files.append(("help/%d/%d.txt" % (number, page), body))
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w") as archive:
-        for name, body in files:
-            info = zipfile.ZipInfo(name, date_time=(2026, 12, 1, 0, 0, 0))
-            info.compress_type = zipfile.ZIP_DEFLATED
-            info.external_attr = 0o644 << 16
-            archive.writestr(info, body.encode("utf-8"))
-    return out.getvalue()
-
-
-def write_help_archive(here):
-    path = os.path.join(here, "..", "help", "help.zip")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(help_archive())

@@ -25,7 +25,7 @@ MASTER_ROWS = {
          "story": "とんがり帽子。"},
         {"acc_kind": 0, "avatar_id": 6803, "avatar_skill_id": 0, "chant": 0, "inte": 5, "kind": 2, "magic": 0,
          "name": "王家のマント", "rarity": 4, "ring_num": 5, "sell_money": 800, "set_id": 6802, "set_name": "王家",
-         "story": "有償ルズ限定の逸品。"},
+         "story": "有償ruz限定の逸品。"},
         {"acc_kind": 1, "avatar_id": 6804, "avatar_skill_id": 0, "chant": 1, "inte": 1, "kind": 3, "magic": 1,
          "name": "星の耳飾り", "rarity": 2, "ring_num": 2, "sell_money": 200, "set_id": 6803, "set_name": "星",
          "story": "夜空の色。"},
@@ -51,7 +51,7 @@ AVATAR_OFFERS = [
     {"order_id": 6811, "set_id": 6801, "avatar_id": 0, "price": 150, "is_pay_only": False,
      "info": "魔導士の一式\\n杖と帽子"},
     {"order_id": 6812, "set_id": 0, "avatar_id": 6803, "price": 200, "is_pay_only": True,
-     "info": "有償ルズでのみ購入できます"},
+     "info": "有償ruzでのみ購入できます"},
     {"order_id": 6813, "set_id": 0, "avatar_id": 6804, "price": 80, "is_pay_only": False, "info": "星の耳飾り"},
 ]
 # The ring exchange's offers: an item, a material of exactly the account's rings, equipment one ring

@@ -617,7 +617,6 @@ def main():
         stamps[path + ".ini"] = STAMP
     for path, reply in endpoint_replies().items():
         write("../%s.json" % path, reply)
-    fixture_menus.write_help_archive(HERE)
     os.makedirs(os.path.join(HERE, "..", "user"), exist_ok=True)
     with open(os.path.join(HERE, "..", "user", "update_check.json"), "w", encoding="utf-8") as out:
         json.dump(stamps, out, sort_keys=True, indent=1)

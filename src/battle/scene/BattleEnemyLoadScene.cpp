@@ -486,8 +486,10 @@ void BattleEnemyLoadScene::setData(const UserQuestEntryValueEx& entry) {
     waves.clear();
     statuses.clear();
 
-    // 19: resumed or fresh
-    const engine::ValueMap saved = EnemyBattleManager::readSuspendedDataFile();
+    // 19: resumed or fresh. The file is named by the maintenance date; before the date is known
+    // (a battle opened straight from the command line) no file is this battle's.
+    const bool dateKnown = !MainteDataManager::getOrCreate()->getLastDate().empty();
+    const engine::ValueMap saved = dateKnown ? EnemyBattleManager::readSuspendedDataFile() : engine::ValueMap();
     const bool resumed = !saved.empty();
     auto savedMap = [&saved](const char* key) {
         auto it = saved.find(key);
@@ -536,7 +538,10 @@ void BattleEnemyLoadScene::setData(const UserQuestEntryValueEx& entry) {
     // 23-24
     scene->setInitSkillData(initSkills);
     scene->setInitEsotericLevel(esotericRow.level());
-    if (!resumed) EnemyBattleManager::getOrCreate()->writeSuspendedDataFile();
+    // Without the date the file would be named for no date and resumed by the next battle of
+    // the same kind: it is written once the date has come.
+    suspendedWritePending_ = !resumed && !dateKnown;
+    if (!resumed && dateKnown) EnemyBattleManager::getOrCreate()->writeSuspendedDataFile();
 }
 
 void BattleEnemyLoadScene::onEnter() { SceneBase::onEnter(); }
@@ -567,6 +572,10 @@ void BattleEnemyLoadScene::waitForBattle(float) {
         return;
     }
     if (!transitionFinished_ || MainteDataManager::getOrCreate()->getLastDate().empty()) return;
+    if (suspendedWritePending_) {
+        suspendedWritePending_ = false;
+        EnemyBattleManager::getOrCreate()->writeSuspendedDataFile();
+    }
     switched_ = true;
     unschedule("battle load");
     // The shared switch: the loading animation, then the battle (the flag false).

@@ -51,8 +51,9 @@ public:
 
     // A wave never holds more; a longer list's extra enemies are not built.
     static constexpr int kWaveEnemyMax = 5;
-    // The key-bonus draw and the bonus kind draw: the scene's own rolls.
-    static constexpr const char* kRandomStream = "engine";
+    // The key-bonus draw and the bonus kind draw change the battle: the battle scene's stream
+    // (BattleMainScene::kRandomStream).
+    static constexpr const char* kRandomStream = "battle.scene";
     // Log category of the data the load scene refuses.
     static constexpr const char* kLogCategory = "battle";
 
@@ -91,6 +92,8 @@ public:
 
     // What setData left, for the battle scene and the tests.
     bool getIsTransitionFinished() const { return transitionFinished_; }
+    // A fresh battle built before the maintenance date was known writes its file once it is.
+    bool getIsSuspendedWritePending() const { return suspendedWritePending_; }
 
 private:
     // the updates while waiting for the date
@@ -114,6 +117,7 @@ private:
 
     bool transitionFinished_ = false;
     bool switched_ = false;
+    bool suspendedWritePending_ = false;
     DebugStep debugStep_ = DebugStep::None;
     bool debugNewAccount_ = false;
 };

@@ -270,7 +270,6 @@ void BattleMainScene::buildCombatants() {
             node->setVisible(false);
             field->addChild(node);
             characters_[type][uniqueId] = node;
-            if (characterSize_.width == 0) characterSize_ = node->contentSize();
             if (const CharacterStatus* status = manager->getCharacterStatus(type, uniqueId)) {
                 const auto& views = manager->getCharaViewTypes();
                 int viewType = 0;
@@ -280,6 +279,9 @@ void BattleMainScene::buildCombatants() {
                 node->setCharacterStatus(*status, viewType, createFrameRate(),
                                          type == BattleBase::kCharaTypeOpposingCommander ? opposingParts
                                                                                          : std::vector<int>{0, 0, 0, 0});
+                // The status popup's touch areas take a combatant's size: the size its view shows
+                // (the node itself has none).
+                if (characterSize_.width <= 0 || characterSize_.height <= 0) characterSize_ = node->getContentSize();
                 node->setLocalZ(getCharacterZOrder(type, status->getPositionId()));
                 node->setPosition(getCharacterInitPosition(type, status->getPositionId()));
                 const int id = uniqueId;
@@ -287,7 +289,7 @@ void BattleMainScene::buildCombatants() {
                 node->setTouchCallbackFunc(TouchBase::ShortTouch,
                                            [this, t, id](engine::Node* touched) { touchCharaViewCallback(touched, t, id); });
                 node->setKeepTouchCallbackFunc(
-                    [this, t, id](engine::Node* touched) { touchCharaViewKeepCallback(touched, t, id); }, kKeepTouchSeconds);
+                    [this, t, id](engine::Node* touched) { touchCharaViewKeepCallback(touched, t, id); }, kTouchKeepDuration);
             }
         }
     }
@@ -323,7 +325,7 @@ void BattleMainScene::buildTopLayer(int step) {
     layerTop_->hide(0);
     if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line02.png")) {
         line->setAnchor({0.5f, 0.0f});
-        line->setPosition({line->contentSize().width / 2, size.height - 34.5f});
+        line->setPosition({line->contentSize().width / 2, size.height - kTopHudLineDepth});
         layerTop_->addChild(line);
     }
     if (isEnemyBattle_) {
@@ -433,6 +435,9 @@ void BattleMainScene::buildEffects() {
     if (esotericButton_) {
         esotericTouch_ = TouchLayer::create(esotericButton_->contentSize(), false);
         if (esotericTouch_) {
+            esotericTouch_->setKeepTouchCallbackFunc([this](engine::Node*) { touchEsotericButtonKeepCallback(); },
+                                                     kButtonKeepDuration);
+            esotericTouch_->setKeepTouchEndCallbackFunc([this] { touchEsotericButtonKeepEndCallback(); });
             esotericTouch_->setEnabled(manager->isEsoteric());
             esotericButton_->addChild(esotericTouch_);
         }
@@ -448,6 +453,9 @@ void BattleMainScene::buildEffects() {
     if (skillButton_) {
         skillTouch_ = TouchLayer::create(skillButton_->contentSize(), false);
         if (skillTouch_) {
+            skillTouch_->setKeepTouchCallbackFunc([this](engine::Node*) { touchSkillButtonKeepCallback(); },
+                                                  kButtonKeepDuration);
+            skillTouch_->setKeepTouchEndCallbackFunc([this] { touchSkillButtonKeepEndCallback(); });
             skillTouch_->setEnabled(false);
             skillButton_->addChild(skillTouch_);
         }
@@ -753,8 +761,23 @@ engine::Vec2 BattleMainScene::getCharacterPosition(BattleBase::CharaType type, i
     auto s = sidePositions_.find(side);
     if (s == sidePositions_.end()) return {};
     auto p = s->second.find(slot);
-    return p == s->second.end() ? engine::Vec2() : p->second;
+    engine::Vec2 position = p == s->second.end() ? engine::Vec2() : p->second;
+    // The position files were laid out for combatants of the party's size; a boss's movie is far
+    // taller, and in the back row it would reach over the top HUD.
+    auto nodes = characters_.find(type);
+    if (nodes == characters_.end()) return position;
+    for (const auto& [uniqueId, node] : nodes->second) {
+        if (!node->getBossCharaView() || node->getPositionId() != positionId || !node->parent()) continue;
+        const engine::Rect view = node->getViewBounds();
+        const float above = view.maxY() - node->parent()->toWorldSpace(node->position()).y;
+        const float top = node->parent()->toWorldSpace(position).y + above;
+        if (top > getTopHudBottom()) position.y -= top - getTopHudBottom();
+        break;
+    }
+    return position;
 }
+
+float BattleMainScene::getTopHudBottom() const { return getVisibleSize().height - kTopHudLineDepth; }
 
 int BattleMainScene::getCharacterZOrder(BattleBase::CharaType type, int positionId) const {
     const auto [side, slot] = getCharacterKey(type, positionId);

@@ -18,6 +18,7 @@
 #include "data/master/StageMasterValueEx.h"
 #include "data/user/UserSettingValue.h"
 #include "ui/CharaUtil.h"
+#include "ui/TouchBase.h"
 
 class ActionOrderNode;
 class AttackButton;
@@ -89,13 +90,22 @@ public:
     static constexpr const char* kOnselfPositionFile = "plist/CharacterPosition/onself.plist";
     static constexpr const char* kOthersPositionFile = "plist/CharacterPosition/others.plist";
     static constexpr int kSituationRateDefault = 20;
+    // The top HUD's line lies this far below the top edge of the screen.
+    static constexpr float kTopHudLineDepth = 34.5f;
     // A long press on a combatant opens its status.
-    static constexpr float kKeepTouchSeconds = 0.5f;
+    static constexpr float kTouchKeepDuration = 1.0f;
+    // A hold on SKILL or the esoteric opens its detail panel once a release would no longer be a
+    // tap, so reading a panel never chooses the command.
+    static constexpr float kButtonKeepDuration =
+        static_cast<float>(TouchBase::kShortTouchEnableTimeDefault / 1000.0);
     // The character screens' party popup, above the battle in the library order.
     static constexpr const char* kPartyDetailPopup = "party-detail";
     static constexpr float kSituationEffectInterval = 20.0f;
-    // The scene's own rolls (the situation chance).
-    static constexpr const char* kRandomStream = "engine";
+    // The scene's rolls that change the battle's outcome (the situation chance, the time limit,
+    // the ship's wave, the boss offsets, the deathblow): a stream of their own, so that what the
+    // player did before the battle (screens, touch effects) and the cosmetic rolls never move
+    // them, and a seed or a suspended battle replays them.
+    static constexpr const char* kRandomStream = "battle.scene";
     // The names the arena's match banner shows.
     static constexpr const char* kPlayerName = "自分の名前";
     static constexpr const char* kOpponentName = "相手の名前";
@@ -280,7 +290,11 @@ public:
 
     // stage services
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
+    // The slot's position; a boss standing there is lowered until its movie clears the top HUD,
+    // so that it never covers the counters, AUTO or MENU.
     engine::Vec2 getCharacterPosition(BattleBase::CharaType type, int positionId) const;
+    // The lower edge of the top HUD where it rests, in world space.
+    float getTopHudBottom() const;
     int getCharacterZOrder(BattleBase::CharaType type, int positionId) const;
     engine::Vec2 getCharacterInitPosition(BattleBase::CharaType type, int positionId) const;
     engine::Vec2 getCharacterPositionCenter() const;
@@ -294,6 +308,10 @@ public:
     void touchCharaViewKeepCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
     void touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId);
     void flickPopupBattleStatus(int flick, BattleBase::CharaType type, int uniqueId);
+    void touchSkillButtonKeepCallback();
+    void touchSkillButtonKeepEndCallback();
+    void touchEsotericButtonKeepCallback();
+    void touchEsotericButtonKeepEndCallback();
     void touchMenuButtonCallback(engine::Node* node);
     void closeMenuButtonCallback();
     void setOnEscapeKeyReleasedByType(BackKeyType kind);
@@ -356,8 +374,8 @@ public:
     static constexpr const char* kCharacterQuestScreen = "chara-quest-select";
     static constexpr const char* kEvolutionQuestScreen = "evolution-quest";
     static constexpr const char* kEventQuestScreen = "event-quest-select";
-    // The guts-pose roll after the friend's defence.
-    static constexpr const char* kGutsPoseRandomStream = "engine";
+    // The guts-pose roll after the friend's defence: only a pose, with the other cosmetic rolls.
+    static constexpr const char* kGutsPoseRandomStream = "battle.view";
     static constexpr const char* kGutsPoseMotion = "guts_pose";
     // The game over's dimmed layer and request cover.
     static constexpr int kGameOverTag = 7;
@@ -397,6 +415,8 @@ public:
     BattleCount* getBattleCount() const { return battleCount_; }
     AttackButton* getAttackButton() const { return attackButton_; }
     SkillButton* getSkillButton() const { return skillButton_; }
+    SkillDetailNode* getSkillDetailNode() const { return skillDetail_; }
+    EsotericDetailNode* getEsotericDetailNode() const { return esotericDetail_; }
 
 private:
     void buildStage();

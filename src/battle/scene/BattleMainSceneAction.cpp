@@ -181,6 +181,7 @@ void BattleMainScene::actionStartGimmick() {
                 friend_->setPosition(getCharacterPositionCenter());
                 friend_->setLocalZ(getCharacterZOrderCenter() + 1);
                 friend_->setDirection(CharaUtil::kDirectionLeft);
+                friend_->setVisible(true);
                 Character* support = friend_;
                 friend_->playMagicMoveEnd([support] { support->playAttackWait(false); });
             }

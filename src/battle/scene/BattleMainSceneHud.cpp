@@ -11,6 +11,7 @@
 #include "battle/view/Character.h"
 #include "battle/view/ComboLWF.h"
 #include "battle/view/DropCount.h"
+#include "battle/view/EsotericDetailNode.h"
 #include "battle/view/EsotericCutInBgLWF.h"
 #include "battle/view/EsotericCutInLWF.h"
 #include "battle/view/GimmickLWF.h"
@@ -21,6 +22,7 @@
 #include "battle/view/PopupBattleMenu.h"
 #include "battle/view/PopupBattleStatus.h"
 #include "battle/view/SituationEffectNode.h"
+#include "battle/view/SkillDetailNode.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/TurnCountLWF.h"
 #include "core/HttpRequestCover.h"
@@ -105,6 +107,7 @@ void BattleMainScene::flickPopupBattleStatus(int flick, BattleBase::CharaType ty
     };
     const BattleBase::CharaType other =
         type == BattleBase::kCharaTypeParty ? BattleBase::kCharaTypeEnemy : BattleBase::kCharaTypeParty;
+    const std::map<int, Character*>& others = characters_[other];
     BattleBase::CharaType chosenType = type;
     int chosen = uniqueId;
     if (flick == TouchBase::FlickRight) {
@@ -112,24 +115,38 @@ void BattleMainScene::flickPopupBattleStatus(int flick, BattleBase::CharaType ty
             chosen = uniqueId - 1;
         } else {
             chosenType = other;
-            for (const auto& [id, node] : characters_[other]) {
-                if (node->isVisible()) chosen = id;  // the highest visible
+            // The highest visible of the other side; with nobody visible there, its next lower id.
+            chosen = uniqueId - 1;
+            for (const auto& [id, node] : others) {
+                if (node->isVisible()) chosen = id;
             }
         }
     } else if (flick == TouchBase::FlickLeft) {
         if (visible(type, uniqueId + 1)) {
             chosen = uniqueId + 1;
-        } else {
+        } else if (!others.empty()) {
+            // The other side's lowest id, shown or not.
             chosenType = other;
-            for (const auto& [id, node] : characters_[other]) {
-                if (node->isVisible()) {
-                    chosen = id;
-                    break;
-                }
-            }
+            chosen = others.begin()->first;
         }
     }
     touchPopupBattleStatus(chosenType, chosen);
+}
+
+void BattleMainScene::touchSkillButtonKeepCallback() {
+    if (skillDetail_) skillDetail_->open();
+}
+
+void BattleMainScene::touchSkillButtonKeepEndCallback() {
+    if (skillDetail_ && skillDetail_->isVisible()) skillDetail_->close();
+}
+
+void BattleMainScene::touchEsotericButtonKeepCallback() {
+    if (esotericDetail_) esotericDetail_->open();
+}
+
+void BattleMainScene::touchEsotericButtonKeepEndCallback() {
+    if (esotericDetail_) esotericDetail_->close();
 }
 
 int BattleMainScene::hideNowInputCharacterTarget() {

@@ -20,13 +20,6 @@
 #include "battle/view/SkillGauge.h"
 #include "ui/TouchLayer.h"
 
-namespace {
-
-constexpr float kTouchKeepDuration = 1.0f;
-
-
-}  // namespace
-
 void BattleMainScene::inputInit() {
     inputState_ = kInputStateWait;
     setSceneState(BattleManager::getOrCreate()->getIsAuto() ? &BattleMainScene::inputAuto : &BattleMainScene::inputStart);

@@ -48,8 +48,6 @@ constexpr int kShipChoiceNone = 0;
 constexpr int kShipChoiceCommander = 1;
 constexpr int kShipChoiceUnderWater = 2;
 constexpr int kCommanderPassPosition = 4;
-// What the random device shuffled on the phone: cosmetic choices of who rides the wave.
-constexpr const char* kShuffleStream = "battle.view";
 
 bool isOwnSide(BattleBase::CharaType type) {
     return type == BattleBase::kCharaTypeOwnCommander || type == BattleBase::kCharaTypeParty ||
@@ -477,11 +475,11 @@ void BattleMainScene::turnStartSituationActionButtonResultShip(bool success) {
         if (commanderExists) candidates.push_back(kShipChoiceCommander);
         if (!underWater.empty()) candidates.push_back(kShipChoiceUnderWater);
         if (!candidates.empty()) {
-            random.shuffle(candidates, kShuffleStream);
+            random.shuffle(candidates, kRandomStream);
             choice = candidates.front();
         }
         if (choice == kShipChoiceUnderWater) {
-            random.shuffle(underWater, kShuffleStream);
+            random.shuffle(underWater, kRandomStream);
             marked = underWater.front();
             rules->getCharacterStatus(BattleBase::kCharaTypeParty, marked)->setUnderWaterAttack(true);
         }
@@ -534,7 +532,7 @@ void BattleMainScene::turnStartSituationActionButtonResultShip(bool success) {
             commander->playAttackWait(false);
             return commonEnding();
         }
-        engine::RandomSource::shared().shuffle(enemies, kShuffleStream);
+        engine::RandomSource::shared().shuffle(enemies, kRandomStream);
         const int target = enemies.front();
         CharacterStatus* targetStatus = rules->getCharacterStatus(BattleBase::kCharaTypeEnemy, target);
         rules->setDamage(targetStatus, target, damage, BattleBase::kSideTypeEnemy);

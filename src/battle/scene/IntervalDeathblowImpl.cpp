@@ -24,6 +24,8 @@
 #include "engine/Rotate.h"
 #include "engine/Series.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
 #include "ui/Emotion.h"
@@ -39,9 +41,21 @@ constexpr float kCommanderRunSeconds = 1.4f;
 constexpr float kPickUpRunSeconds = 0.3f;
 constexpr int kDownVariantMax = 3;
 constexpr float kHeadRotation = 1800.0f;
-// The head and its neck, cut from the character's picture (pixels).
-const engine::Rect kHeadRect(254, 138, 254, 214);
-const engine::Rect kNeckRect(748, 352, 253, 312);
+// The head and the body under it, cut from the character's standing picture, as fractions of
+// its size: the pictures draw every member facing left with a round head at the top centre and
+// the body below it, at any resolution.
+const engine::Rect kHeadCut(0.24f, 0.0f, 0.54f, 0.39f);
+const engine::Rect kNeckCut(0.31f, 0.35f, 0.40f, 0.45f);
+
+engine::Sprite* cutOf(const std::string& picture, const engine::Rect& cut) {
+    engine::Texture* texture = engine::TextureCache::shared().load(picture);
+    if (!texture) return nullptr;
+    const engine::Size size = texture->pixelSize();
+    // Texture rectangles are pixels here: the engine divides by the content scale itself.
+    return engine::Sprite::createWithTexture(
+        texture, engine::Rect(std::round(cut.minX() * size.width), std::round(cut.minY() * size.height),
+                              std::round(cut.size.width * size.width), std::round(cut.size.height * size.height)));
+}
 
 engine::Size visibleSize() { return engine::Director::shared().visibleSize(); }
 
@@ -109,13 +123,13 @@ void BattleMainScene::IntervalDeathblowImpl::startAction() {
     chosen_->runAction(engine::Move::by(t, {-0.5f * width, 0}));
 
     const std::string picture = "image/chara/" + std::to_string(chosen_->getCharacterId()) + "/chara.png";
-    head_ = engine::Sprite::create(picture, kHeadRect);
+    head_ = cutOf(picture, kHeadCut);
     if (head_) {
         head_->setPosition({chosen_->positionX(), chosen_->positionY() + 30});
         head_->setScale(0.7f);
         head_->setVisible(false);
         if (engine::Node* parent = chosen_->parent()) parent->addChild(head_, chosen_->localZ());
-        if (engine::Sprite* neck = engine::Sprite::create(picture, kNeckRect)) {
+        if (engine::Sprite* neck = cutOf(picture, kNeckCut)) {
             neck->setAnchor({0.5f, 1.0f});
             neck->setPosition({0.5f * head_->contentSize().width, head_->contentSize().height});
             head_->addChild(neck, -1);

@@ -261,6 +261,16 @@ engine::Size Character::getContentSize() const {
     return {};
 }
 
+engine::Rect Character::getViewBounds() const {
+    const LWFNodeEx* movie = lwfView();
+    if (!movie && bossView_) movie = bossView_->getLWFNode();
+    if (!movie || !movie->parent()) return {};
+    const engine::Rect box = movie->getBoundingBox();
+    const engine::Vec2 a = movie->parent()->toWorldSpace(box.origin);
+    const engine::Vec2 b = movie->parent()->toWorldSpace({box.maxX(), box.maxY()});
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
 engine::Vec2 Character::getPositionLWFNodeCenter() const {
     const float h = getContentSize().height;
     if (viewType_ == PHPDefine::kCharaViewTypeDragon) return {0, 0.25f * h + 8};

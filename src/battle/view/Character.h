@@ -72,6 +72,8 @@ public:
     int getCharacterId() const;
     engine::Size getContentSize() const;
     engine::Vec2 getPositionLWFNodeCenter() const;
+    // The box the view's movie draws in (its stage), in world space; empty without a view.
+    engine::Rect getViewBounds() const;
     void setCharaViewPositionY(float y);
     void setDirection(CharaUtil::Direction direction);
     CharaUtil::Direction getDirection() const;

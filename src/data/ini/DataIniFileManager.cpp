@@ -230,7 +230,9 @@ int DataIniFileManager::callbackUpdateCheckRequest(const engine::ValueMap& reply
     updateCheck<QuestKeyCharacterBonusIni>(reply);
     updateCheck<CharacterEvolutionIni>(reply);
     updateCheck<QuestSupportRewardIni>(reply);
-    setIniInstance<UserExpTableIni>(true);  // reloaded from its cache file, not compared
+    // Compared like every other table: reloading it from its cache file would keep the curve
+    // of the last request for the whole life of a build.
+    updateCheck<UserExpTableIni>(reply);
     updateCheck<QuestOriginalDeckBonusIni>(reply);
     updateCheck<FriendLevelRewardIni>(reply);
     updateCheck<FriendExpTableIni>(reply);

@@ -25,9 +25,10 @@ public:
         callbackInitAllRequest(requestBatches, serial, reply);
     }
 
+    // With the cache, T is queued for the load of the cache files that ends the listing.
     template <class T>
     void setIniInstance(bool useCache) {
-        if (useCache && initFromCaccheFile<T>()) return;
+        if (useCache) return queueCacheFile<T>(requestBatches);
         T::destroyInstance();
         T::createInstance();
         addToLastBatch(requestBatches, T::_instance->getRequestName(), T::_instance);
@@ -42,7 +43,9 @@ public:
     }
 
 private:
+    // The tables queued for their cache files first: those that do not verify join the batches.
     void send() {
+        loadCacheFiles(requestBatches);
         sendInitRequest(kGetDataPhpFileName, requestBatches, [](int serial, engine::ValueMap& reply) {
             if (_instance) _instance->callbackInitAllRequestIni(serial, reply);
         });

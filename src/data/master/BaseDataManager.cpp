@@ -15,6 +15,7 @@ int BaseDataManager::nextSerial_ = 1;
 
 void BaseDataManager::resetBatches(BatchList& list) {
     list.batches.clear();
+    list.cached.clear();
     list.failed = false;
     list.batches.emplace_back();
 }
@@ -22,6 +23,32 @@ void BaseDataManager::resetBatches(BatchList& list) {
 void BaseDataManager::addToLastBatch(BatchList& list, const std::string& name, BaseDataTable* table) {
     if (list.batches.empty()) list.batches.emplace_back();
     list.batches.back().tables[name] = table;
+}
+
+void BaseDataManager::queueCacheFile(BatchList& list, BaseDataTable* table, const std::string& path,
+                                     const std::string& name, BaseDataTable* (*renew)()) {
+    if (list.batches.empty()) list.batches.emplace_back();
+    list.cached.push_back({table, path, name, list.batches.size() - 1, renew});
+}
+
+void BaseDataManager::loadCacheFiles(BatchList& list) {
+    std::vector<CachedTable> cached;
+    cached.swap(list.cached);
+    std::vector<TableCacheFile::Opening> files(cached.size());
+    for (size_t i = 0; i < cached.size(); ++i) {
+        files[i].name = cached[i].name;
+        files[i].path = cached[i].path;
+    }
+    TableCacheFile::openAll(files);
+    for (size_t i = 0; i < cached.size(); ++i) {
+        if (files[i].opened) {
+            // Through the base: a table class may name only its value-map load.
+            cached[i].table->initResponse(files[i].document);
+            continue;
+        }
+        BaseDataTable* fresh = cached[i].renew ? cached[i].renew() : cached[i].table;
+        list.batches[cached[i].batch].tables[cached[i].name] = fresh;
+    }
 }
 
 void BaseDataManager::sendInitRequest(const std::string& path, BatchList& list, ReplyCallback callback) {
@@ -56,25 +83,31 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         return;
     }
     PendingBatch& batch = *found;
-    for (auto it = batch.tables.begin(); it != batch.tables.end();) {
-        const std::string& name = it->first;
-        BaseDataTable* table = it->second;
+    // Every payload of the reply is checked first, together (TableCacheFile's openAll); then the
+    // tables are filled one after the other, in the batch's order.
+    std::vector<TableCacheFile::Opening> payloads;
+    payloads.reserve(batch.tables.size());
+    for (const auto& [name, table] : batch.tables) {
         auto entry = reply.find(name);
-        TableDocument json;
         if (entry == reply.end()) {
             engine::Log::warning(kLogArea, "the reply lacks the table " + name);
-            ++it;
             continue;
         }
-        const std::string& payload = entry->second.asStringRef();
-        if (!TableCacheFile::openPayload(name, payload, json)) {
-            engine::Log::warning(kLogArea, "the payload of " + name + " does not verify");
-            ++it;
+        payloads.emplace_back();
+        payloads.back().name = name;
+        payloads.back().payload = &entry->second.asStringRef();
+    }
+    TableCacheFile::openAll(payloads);
+    for (TableCacheFile::Opening& payload : payloads) {
+        if (!payload.opened) {
+            engine::Log::warning(kLogArea, "the payload of " + payload.name + " does not verify");
             continue;
         }
-        table->initResponse(json);
-        TableCacheFile::write(table->makeCacheFilePath(), payload);
-        it = batch.tables.erase(it);
+        auto it = batch.tables.find(payload.name);
+        BaseDataTable* table = it->second;
+        table->initResponse(payload.document);
+        TableCacheFile::write(table->makeCacheFilePath(), *payload.payload);
+        batch.tables.erase(it);
     }
     if (batch.tables.empty()) {
         list.batches.erase(found);

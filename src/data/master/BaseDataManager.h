@@ -27,8 +27,19 @@ public:
         int attempts = 0;   // requests sent for it
     };
 
+    // A table to fill from its cache file when that verifies, else to ask for in a batch.
+    struct CachedTable {
+        BaseDataTable* table = nullptr;
+        std::string path;  // of its cache file, relative to the writable folder
+        std::string name;  // its request name
+        size_t batch = 0;  // where it is asked for when its file does not verify
+        // Replaces the table with a new, empty one and gives it (the table's own class knows how).
+        BaseDataTable* (*renew)() = nullptr;
+    };
+
     struct BatchList {
         std::vector<PendingBatch> batches;
+        std::vector<CachedTable> cached;  // queued for loadCacheFiles
         bool failed = false;      // a batch gave up: the load did not finish
         std::string path;         // where the batches were sent, for the repeats
         ReplyCallback callback;
@@ -50,21 +61,31 @@ public:
     // Into the last batch; an entry of the same name is replaced.
     static void addToLastBatch(BatchList& list, const std::string& name, BaseDataTable* table);
 
+    // Queues the table to be filled from its cache file by the next loadCacheFiles; a table whose
+    // file does not verify is then renewed and asked for in the batch that is the last one now.
+    static void queueCacheFile(BatchList& list, BaseDataTable* table, const std::string& path, const std::string& name,
+                               BaseDataTable* (*renew)());
+    // Fills every queued table whose cache file verifies, in the order they were queued, and puts
+    // the others in their batches. The files are read and checked together (TableCacheFile's
+    // openAll), which is most of the start road's table work.
+    static void loadCacheFiles(BatchList& list);
+
     // Drops empty batches and sends one request per remaining batch, {"list": names joined by ":"}.
     void sendInitRequest(const std::string& path, BatchList& list, ReplyCallback callback);
     // Hands the verified payloads of one reply to the tables of the batch that sent it.
     void callbackInitAllRequest(BatchList& list, int serial, engine::ValueMap& reply);
 
-    // Fills T's singleton from its cache file; true when the file existed and verified.
+    // Queues T's singleton (made when there is none) to be filled from its cache file by the next
+    // loadCacheFiles, asked for in the last batch when the file does not verify.
     template <class T>
-    static bool initFromCaccheFile() {
+    static void queueCacheFile(BatchList& list) {
         if (!T::_instance) T::createInstance();
         T* table = T::_instance;
-        TableDocument json;
-        if (!TableCacheFile::read(table->makeCacheFilePath(), table->getRequestName(), json)) return false;
-        // Through the base: a table class may name only its value-map load.
-        static_cast<BaseDataTable*>(table)->initResponse(json);
-        return true;
+        queueCacheFile(list, table, table->makeCacheFilePath(), table->getRequestName(), [] {
+            T::destroyInstance();
+            T::createInstance();
+            return static_cast<BaseDataTable*>(T::_instance);
+        });
     }
 
 private:

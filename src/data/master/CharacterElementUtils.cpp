@@ -17,7 +17,8 @@ std::string CharacterElementUtils::getElementName(int element) {
 }
 
 std::string CharacterElementUtils::getElementName(int element, int level) {
-    if (level == 1) return getElementName(element);
+    // A record without an element level (0) reads as level 1, not "+-1".
+    if (level <= 1) return getElementName(element);
     return fmt::format("{} +{}", getElementName(element), level - 1);
 }
 

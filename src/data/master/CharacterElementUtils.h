@@ -9,7 +9,7 @@ class CharacterElementUtils {
 public:
     // "" for an unknown element.
     static std::string getElementName(int element);
-    // The plain name at level 1, otherwise the name and "+" the level above 1.
+    // The plain name at level 1 or below (no level), otherwise the name and "+" the level above 1.
     static std::string getElementName(int element, int level);
     // The element this one is weak against; 0 for none.
     static int getWeekElement(int element);

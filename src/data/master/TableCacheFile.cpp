@@ -1,12 +1,18 @@
 #include "data/master/TableCacheFile.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "core/HttpClientEx.h"
 #include "data/master/TableDocument.h"
 #include "engine/Base64.h"
+#include "engine/FileSystem.h"
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "lib/AppInfo.h"
@@ -91,6 +97,53 @@ private:
     std::list<std::string> owned_;
 };
 
+// The payload as the server writes it, {"r":"<Base64>","h":"<Base64>"} with nothing else: its two
+// texts without a parse, which would spend most of its time stepping through the Base64. Base64
+// needs no escapes, so a quote ends each text; false for any other shape (spaces, escapes, other
+// members), which the parse then reads.
+bool splitPlainPayload(std::string_view payload, std::string_view& text, std::string_view& signature) {
+    constexpr std::string_view kHead = "{\"r\":\"", kMiddle = "\",\"h\":\"", kTail = "\"}";
+    if (payload.size() < kHead.size() + kMiddle.size() + kTail.size() || payload.substr(0, kHead.size()) != kHead) {
+        return false;
+    }
+    const size_t textEnd = payload.find('"', kHead.size());
+    if (textEnd == std::string_view::npos || payload.substr(textEnd, kMiddle.size()) != kMiddle) return false;
+    const size_t signatureStart = textEnd + kMiddle.size();
+    const size_t signatureEnd = payload.find('"', signatureStart);
+    if (signatureEnd == std::string_view::npos || payload.substr(signatureEnd) != kTail) return false;
+    text = payload.substr(kHead.size(), textEnd - kHead.size());
+    signature = payload.substr(signatureStart, signatureEnd - signatureStart);
+    // A backslash is an escape the parse must read.
+    return text.find('\\') == std::string_view::npos && signature.find('\\') == std::string_view::npos;
+}
+
+// Runs work(0) .. work(count - 1) on a few threads, the calling one included, and returns when
+// all are done. Without threads to be had, the calling one does them all.
+template <class Work>
+void shareOut(size_t count, Work work) {
+    // A handful of helpers is enough for the start road's hundred-odd tables; more would spend
+    // on starting than they save.
+    constexpr size_t kMostHelpers = 3;
+    constexpr size_t kTablesPerHelper = 8;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min({kMostHelpers, cores - 1, count / kTablesPerHelper});
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(run);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    run();
+    for (std::thread& thread : threads) thread.join();
+}
+
 }  // namespace
 
 std::string TableCacheFile::makePath(const std::string& folder, const std::string& name) {
@@ -101,22 +154,81 @@ std::string TableCacheFile::signedText(const std::string& name, const std::strin
     return name + "\n" + tableJson;
 }
 
-bool TableCacheFile::verifiedText(const std::string& name, const std::string& payload, std::string& tableJson) {
-    // Parsed in place in a copy: the Base64 text, by far the payload's largest part, is then
-    // decoded where it lies instead of being copied into a value first.
-    std::string scratch(payload);
+bool TableCacheFile::decodedPayload(const std::string& payload, std::string& tableJson, std::string& signature) {
+    std::string_view text, signatureText;
+    std::string scratch;
     PayloadFields fields;
-    if (!engine::JsonReader::parseEventsInPlace(scratch.data(), scratch.size(), fields) || !fields.isObject()) {
-        return false;
+    if (!splitPlainPayload(payload, text, signatureText)) {
+        // Parsed in place in a copy: the Base64 text, by far the payload's largest part, is then
+        // decoded where it lies instead of being copied into a value first.
+        scratch = payload;
+        if (!engine::JsonReader::parseEventsInPlace(scratch.data(), scratch.size(), fields) || !fields.isObject()) {
+            return false;
+        }
+        text = fields.text();
+        signatureText = fields.signature();
     }
-    if (!engine::Base64::decode(fields.text(), tableJson)) return false;
-    const std::string signature(fields.signature());
+    if (!engine::Base64::decode(text, tableJson)) return false;
+    signature.assign(signatureText);
+    return !signature.empty();
+}
+
+bool TableCacheFile::verifiedText(const std::string& name, const std::string& payload, std::string& tableJson) {
+    std::string signature;
+    if (!decodedPayload(payload, tableJson, signature)) return false;
+    // The text signed is signedText's, digested without joining a copy of it.
+    const qfn::HTTPHelper& signer = signerOf();
+    return signer.verifyDigest(signature, signer.payloadDigest({name, "\n", tableJson}));
+}
+
+const qfn::HTTPHelper& TableCacheFile::signerOf() {
     // The signer lives with the API client.
     HttpClientEx::getInstance();
     if (!HTTPHelperEx::_instance) HTTPHelperEx::createInstance();
-    // The text signed is signedText's, digested without joining a copy of it.
-    const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
-    return !signature.empty() && signer.verifyDigest(signature, signer.payloadDigest({name, "\n", tableJson}));
+    return *HTTPHelperEx::_instance;
+}
+
+TableCacheFile::Outcome TableCacheFile::open(const std::string& name, const std::string& payload,
+                                             TableDocument& table) {
+    std::string tableJson, signature;
+    if (!decodedPayload(payload, tableJson, signature)) return Outcome::kNotVerified;
+    const qfn::HTTPHelper& signer = signerOf();
+    TableDocument decoded;
+    std::string digest;
+    bool parsed = false;
+    bool aside = false;
+    if (tableJson.size() >= kDigestAsideBytes) {
+        // A large table's digest is taken on a helper thread while this one parses a copy of its
+        // text: the two take about as long, and the parse changes the text it reads. Nothing is
+        // built from the document unless the signature holds.
+        std::thread digester;
+        try {
+            digester = std::thread([&] { digest = signer.payloadDigest({name, "\n", tableJson}); });
+        } catch (const std::system_error&) {
+        }
+        if (digester.joinable()) {
+            aside = true;
+            parsed = decoded.parse(std::string(tableJson));
+            digester.join();
+        }
+    }
+    if (!aside) digest = signer.payloadDigest({name, "\n", tableJson});
+    if (!signer.verifyDigest(signature, digest)) return Outcome::kNotVerified;
+    if (!aside) parsed = decoded.parse(std::move(tableJson));
+    // Signed but broken (cut off, nested too deeply, not an object): the same failure as a bad
+    // signature, rather than an empty table nobody could tell from a real one.
+    if (!parsed) return Outcome::kNotAnObject;
+    table.swap(decoded);
+    return Outcome::kOpened;
+}
+
+void TableCacheFile::warn(const std::string& name, Outcome outcome, bool fromFile) {
+    if (outcome == Outcome::kNotAnObject) {
+        engine::Log::warning(kLogArea, "the table JSON of " + name + " is not a JSON object");
+    }
+    if (fromFile && outcome != Outcome::kOpened && outcome != Outcome::kMissing) {
+        engine::Log::warning(kLogArea, "the cache file of " + name + " does not verify; the table is requested");
+    }
 }
 
 bool TableCacheFile::openPayload(const std::string& name, const std::string& payload, engine::ValueMap& table) {
@@ -135,15 +247,9 @@ bool TableCacheFile::openPayload(const std::string& name, const std::string& pay
 }
 
 bool TableCacheFile::openPayload(const std::string& name, const std::string& payload, TableDocument& table) {
-    std::string tableJson;
-    if (!verifiedText(name, payload, tableJson)) return false;
-    TableDocument decoded;
-    if (!decoded.parse(std::move(tableJson))) {
-        engine::Log::warning(kLogArea, "the table JSON of " + name + " is not a JSON object");
-        return false;
-    }
-    table.swap(decoded);
-    return true;
+    const Outcome outcome = open(name, payload, table);
+    warn(name, outcome, false);
+    return outcome == Outcome::kOpened;
 }
 
 template <class Table>
@@ -161,7 +267,33 @@ bool TableCacheFile::read(const std::string& path, const std::string& name, engi
 }
 
 bool TableCacheFile::read(const std::string& path, const std::string& name, TableDocument& table) {
-    return readInto(path, name, table);
+    std::vector<Opening> batch(1);
+    batch.front().name = name;
+    batch.front().path = path;
+    openAll(batch);
+    if (batch.front().opened) table.swap(batch.front().document);
+    return batch.front().opened;
+}
+
+void TableCacheFile::openAll(std::vector<Opening>& batch) {
+    // Made here, before any helper thread could race to make them.
+    signerOf();
+    std::vector<Outcome> outcomes(batch.size(), Outcome::kMissing);
+    shareOut(batch.size(), [&batch, &outcomes](size_t i) {
+        Opening& opening = batch[i];
+        if (opening.path.empty()) {
+            if (opening.payload) outcomes[i] = open(opening.name, *opening.payload, opening.document);
+            return;
+        }
+        std::string payload;
+        if (!engine::FileSystem::shared().readText(engine::FileSystem::shared().writablePath() + opening.path, payload)) return;
+        outcomes[i] = open(opening.name, payload, opening.document);
+    });
+    // The log is written on this thread, in the batch's order.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        batch[i].opened = outcomes[i] == Outcome::kOpened;
+        warn(batch[i].name, outcomes[i], !batch[i].path.empty());
+    }
 }
 
 void TableCacheFile::write(const std::string& path, const std::string& payload) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "data/master/TableDocument.h"
 #include "engine/Value.h"
 
-class TableDocument;
+namespace qfn {
+class HTTPHelper;
+}
 
 // The signed table payload as it travels and as it is cached: {"r": Base64 of the table JSON,
 // "h": the server's signature}. The signature covers the table's name as well as its JSON, so
@@ -12,6 +16,10 @@ class TableDocument;
 // cache file.
 class TableCacheFile {
 public:
+    // A table JSON from this many bytes on has its digest taken on a helper thread while it is
+    // parsed.
+    static constexpr size_t kDigestAsideBytes = 256 * 1024;
+
     // folder + Base64(name + "v" + build version) + ".dat", relative to the writable folder.
     static std::string makePath(const std::string& folder, const std::string& name);
     // The text the server signs for the table `name`.
@@ -30,7 +38,34 @@ public:
     // the next start.
     static void write(const std::string& path, const std::string& payload);
 
+    // One table of a batch opened at once: from its cache file (`path`), or from the payload of
+    // a reply (`payload`, borrowed, when `path` is empty).
+    struct Opening {
+        std::string name;
+        std::string path;
+        const std::string* payload = nullptr;
+        // After openAll: true with the parsed table JSON when it held, as read or openPayload
+        // would have it; false with the document empty otherwise.
+        bool opened = false;
+        TableDocument document;
+    };
+    // Opens every table of the batch, the same as one read or openPayload each (with the same
+    // warnings) but several at a time: a table's signature check costs more than everything
+    // else in its load, and the checks need nothing but the bytes of their own payloads. The
+    // work is shared among a few threads, the calling one included; it returns when every table
+    // is done. The tables themselves are not touched: the caller fills them from the documents.
+    static void openAll(std::vector<Opening>& batch);
+
 private:
+    // How one payload fared.
+    enum class Outcome { kOpened, kMissing, kNotVerified, kNotAnObject };
+    static Outcome open(const std::string& name, const std::string& payload, TableDocument& table);
+    static void warn(const std::string& name, Outcome outcome, bool fromFile);
+    // The API client's signature checker, made on first use.
+    static const qfn::HTTPHelper& signerOf();
+    // The table JSON and the signature of a payload, unchecked; false for a payload of another
+    // shape, broken Base64 or no signature.
+    static bool decodedPayload(const std::string& payload, std::string& tableJson, std::string& signature);
     // The table JSON of a payload whose signature holds for the table `name`.
     static bool verifiedText(const std::string& name, const std::string& payload, std::string& tableJson);
     template <class Table>

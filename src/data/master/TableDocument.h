@@ -14,6 +14,11 @@ public:
     TableDocument() = default;
     TableDocument(const TableDocument&) = delete;
     TableDocument& operator=(const TableDocument&) = delete;
+    TableDocument(TableDocument&& other) noexcept { swap(other); }
+    TableDocument& operator=(TableDocument&& other) noexcept {
+        swap(other);
+        return *this;
+    }
 
     // Takes the table JSON; true when it is one JSON object within the reader's limits. On
     // false the document is empty.

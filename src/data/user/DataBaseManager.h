@@ -38,9 +38,10 @@ public:
     // master load still pending is abandoned.
     bool callbackUpdateCheckRequest(const engine::ValueMap& reply);
 
+    // With the cache, T is queued for the load of the cache files that ends the listing.
     template <class T>
     void setMasterInstance(bool useCache) {
-        if (useCache && initFromCaccheFile<T>()) return;
+        if (useCache) return queueCacheFile<T>(masterBatches_);
         T::destroyInstance();
         T::createInstance();
         addToLastBatch(masterBatches_, T::_instance->getTableName(), T::_instance);
@@ -59,7 +60,9 @@ public:
     }
 
 private:
+    // The tables queued for their cache files first: those that do not verify join the batches.
     void sendMaster() {
+        loadCacheFiles(masterBatches_);
         sendInitRequest(kGetMasterDataFileName, masterBatches_, [](int serial, engine::ValueMap& reply) {
             if (_instance) _instance->callbackInitAllMasterRequest(serial, reply);
         });

@@ -4,9 +4,13 @@
 #include "battle/rules/CharacterStatus.h"
 #include "battle/scene/IntervalDeathblowImpl.h"
 #include "battle/view/ActionButtonLWF.h"
+#include "battle/view/BaseLayerTop.h"
 #include "battle/view/BattleCount.h"
 #include "battle/view/Character.h"
 #include "battle/view/LimitLabel.h"
+#include "battle/view/MenuButton.h"
+#include "support/RenderShots.h"
+#include "support/TouchInjector.h"
 #include "ui/LabelEx.h"
 #include "data/master/AvatarMaster.h"
 #include "data/user/UserAvatar.h"
@@ -325,6 +329,89 @@ TEST_F(BattleIntervalTest, ACheerIsNamedForEveryGender) {
     EXPECT_STREQ(Impl::cheerMotion(0), "joy2");
     EXPECT_STREQ(Impl::cheerMotion(1), "hurray2");
     EXPECT_STREQ(Impl::cheerMotion(2), "joy2") << "any other gender still reaches the pick-up";
+}
+
+// The top HUD's controls in world space, as one box.
+engine::Rect topHudBounds(BattleMainScene* scene) {
+    engine::Rect hud;
+    bool first = true;
+    for (engine::Node* child : scene->getBaseLayerTop()->children()) {
+        if (!child->isVisible()) continue;
+        const engine::Rect box = child->boundingBox();
+        const engine::Vec2 a = child->parent()->toWorldSpace(box.origin);
+        const engine::Vec2 b = child->parent()->toWorldSpace({box.maxX(), box.maxY()});
+        const engine::Rect world(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        hud = first ? world : hud.unionWith(world);
+        first = false;
+    }
+    return hud;
+}
+
+// The witch of quest 5103 stands in the back row, whose place the position file sets high; her
+// movie is far taller than a member's, and MENU must stay hers to tap past.
+TEST_F(BattleIntervalTest, BossesStandBelowTheTopHud) {
+    BattleMainScene* scene = walkTo(5103, "2:3,1:1", "inputStart");
+    ASSERT_NE(scene, nullptr);
+    frames.stepSeconds(0.5f);
+    const engine::Rect hud = topHudBounds(scene);
+    ASSERT_GT(hud.size.height, 0.0f);
+    EXPECT_LE(hud.minY(), scene->getTopHudBottom() + 0.5f) << "the HUD's line is its lower edge";
+    int bosses = 0;
+    for (int id : {1, 2}) {
+        Character* enemy = scene->getCharacter(BattleBase::kCharaTypeEnemy, id);
+        ASSERT_NE(enemy, nullptr);
+        if (!enemy->getBossCharaView()) continue;
+        ++bosses;
+        const engine::Rect boss = enemy->getViewBounds();
+        EXPECT_LE(boss.maxY(), hud.minY() + 0.5f) << "enemy " << id << " reaches into the HUD";
+        EXPECT_EQ(enemy->position(), scene->getCharacterPosition(BattleBase::kCharaTypeEnemy, enemy->getPositionId()))
+            << "it stands at its (lowered) place";
+    }
+    EXPECT_EQ(bosses, 2);
+    const engine::Vec2 menu = support::TouchInjector::centreOnScreen(scene->getMenuButton());
+    for (int id : {1, 2}) {
+        EXPECT_FALSE(scene->getCharacter(BattleBase::kCharaTypeEnemy, id)->getViewBounds().contains(menu)) << id;
+    }
+    support::RenderShots shots;
+    shots.shoot(frames, "battle", "boss-below-hud");
+}
+
+// The head that flies off is cut from the member's own picture: the cut lies inside the picture
+// and holds the drawn head, and the frame shows it where the head sprite is.
+TEST_F(BattleIntervalTest, TheDeathblowsFlyingHeadIsTheMembersHead) {
+    undyingMember();
+    BattleMainScene* scene = battleOf(1002, "1:2,1:2");
+    ASSERT_NE(scene, nullptr);
+    scriptDraw(50, 1, 100);
+    ASSERT_TRUE(stepUntilPhase("intervalDeathblow"));
+    frames.step();
+    BattleMainScene::IntervalDeathblowImpl* blow = scene->getDeathblow();
+    ASSERT_NE(blow, nullptr);
+    engine::Sprite* head = blow->getHead();
+    ASSERT_NE(head, nullptr);
+    const engine::Texture* picture = head->texture();
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect cut = head->textureRect();
+    EXPECT_GE(cut.minX(), 0.0f);
+    EXPECT_GE(cut.minY(), 0.0f);
+    EXPECT_LE(cut.maxX(), picture->pixelSize().width);
+    EXPECT_LE(cut.maxY(), picture->pixelSize().height);
+    int drawn = 0;
+    for (int y = static_cast<int>(cut.minY()); y < static_cast<int>(cut.maxY()); ++y) {
+        for (int x = static_cast<int>(cut.minX()); x < static_cast<int>(cut.maxX()); ++x) drawn += picture->pixelAt(x, y).a > 0;
+    }
+    EXPECT_GT(drawn, cut.size.width * cut.size.height / 2) << "the cut holds the head, not the empty margin";
+
+    ASSERT_TRUE(frames.stepUntil([&] { return head->isVisible(); }, 30));
+    frames.stepSeconds(0.2f);
+    support::RenderShots shots;
+    shots.shoot(frames, "battle", "deathblow-head");
+    // The middle of the cut turns about itself: whatever the angle, the frame shows its colour there.
+    const engine::Color4 middle = picture->pixelAt(static_cast<int>(cut.midX()), static_cast<int>(cut.midY()));
+    const engine::Vec2 centre = head->parent()->toWorldSpace(head->position());
+    const engine::Color4 shown = shots.pixelAt(centre);
+    EXPECT_LE(std::abs(shown.r - middle.r) + std::abs(shown.g - middle.g) + std::abs(shown.b - middle.b), 30)
+        << "shown " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b);
 }
 
 }  // namespace

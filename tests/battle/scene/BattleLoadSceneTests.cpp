@@ -3,6 +3,10 @@
 #include "BattleSceneFixture.h"
 #include "data/master/EnemyMasterValueEx.h"
 
+#include <filesystem>
+
+#include "lib/JSON.h"
+
 namespace {
 
 using namespace battlescenetest;
@@ -68,7 +72,49 @@ TEST(BattleLoadSceneRules, ShortOrOddListsReadAsZero) {
     EXPECT_EQ(Load::keyBonusRange(5), 40);
 }
 
+// The quest entries the local server answers with: every enemy of every wave has its chest and
+// its gold, so that no wave past the first drops nothing by a wrong separator.
+TEST(BattleLoadSceneRules, EveryFixtureEntryListsAChestAndAGoldForEachEnemy) {
+    int entries = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(MIVY_SOURCE_DIR) + "/server/data/quest")) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("entry_", 0) != 0) continue;  // a quest's own entry reply
+        const ValueMap reply = qfn::JSON::decodeObjectFromFile(file.path().string());
+        ASSERT_TRUE(reply.count("entry")) << name;
+        const Load::EntryLists lists = Load::parseEntryLists(UserQuestEntryValueEx(reply.at("entry").asValueMap()));
+        ++entries;
+        ASSERT_EQ(lists.chests.size(), lists.waves.size()) << name;
+        if (!lists.golds.empty()) ASSERT_EQ(lists.golds.size(), lists.waves.size()) << name;
+        for (size_t w = 0; w < lists.waves.size(); ++w) {
+            if (lists.waves[w].evil) continue;
+            EXPECT_EQ(lists.chests[w].size(), lists.waves[w].enemies.size()) << name << " wave " << w + 1;
+            if (!lists.golds.empty()) {
+                EXPECT_EQ(lists.golds[w].size(), lists.waves[w].enemies.size()) << name << " wave " << w + 1;
+            }
+        }
+    }
+    EXPECT_GE(entries, 8) << "the quest fixtures are where they were";
+}
+
 class BattleLoadSceneTest : public BattleSceneTest {};
+
+// A battle opened before the maintenance date is known (straight from the command line) takes no
+// file for its own: a file of an earlier such battle carries no date either.
+TEST_F(BattleLoadSceneTest, BeforeTheMaintenanceDateNoFileIsResumedOrWritten) {
+    mainte->date = "";
+    loadBattle(1002, "1:2,1:2");
+    EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile()) << "nothing under no date";
+    ASSERT_TRUE(EnemyBattleManager::getOrCreate()->writeSuspendedDataFile());  // as the old build left it
+    EnemyBattleManager::getOrCreate()->init();
+    BattleEnemyLoadScene loader;
+    loader.setData(entry(1002, "1:2,1:2"));
+    EXPECT_FALSE(EnemyBattleManager::getOrCreate()->getIsSuspended()) << "a fresh battle";
+    EXPECT_TRUE(loader.getIsSuspendedWritePending()) << "its own file follows the date";
+    mainte->date = "20261227";
+    loader.setData(entry(1002, "1:2,1:2"));
+    EXPECT_FALSE(loader.getIsSuspendedWritePending());
+    EXPECT_TRUE(EnemyBattleManager::existSuspendedDataFile());
+}
 
 TEST_F(BattleLoadSceneTest, OneEnemyStandsInTheMiddleAndFourAroundIt) {
     loadBattle(1001, "1:1_1:1,1:1,1:1,1:1", "0_0:0:0:0", "0_0:0:0:0");

@@ -198,7 +198,7 @@ TEST_F(BattlePlaybackTest, TheFriendGuardsBeforeTheEnemyStrikesAndTheMemberMayPo
         ActionResultData hurt = hits({900});
         play({make({.actorType = T::kCharaTypeEnemy, .actorId = 1, .action = T::kActionTypeAttack, .target = 1,
                     .results = {{T::kCharaTypeParty, {{1, &hurt}}}}, .support = &guard})});
-        engine::RandomSource::shared().script({engine::RandomSource::outputFor(draw, 1, 10)});
+        engine::RandomSource::shared().script({engine::RandomSource::outputFor(draw, 1, 10)}, S::kGutsPoseRandomStream);
         battle->setSceneState(&S::actionStart);
         frames.step();
         EXPECT_TRUE(support->isVisible());

@@ -101,6 +101,25 @@ TEST_F(BattleRoadTest, TheSameSeedSendsTheSameRequestsTwice) {
     EXPECT_EQ(again, bodies) << "the same battle, the same statistics";
 }
 
+// Each --battle builds its battle before the maintenance date has come; the first run's
+// suspended-battle file must not be taken for the second run's battle.
+TEST_F(BattleRoadTest, TwoBattlesInOneFolderEachStartFresh) {
+    for (const char* round : {"first", "second"}) {
+        run("--account battle-auto --seed 1 --dt 0.0333333 --log battle.phase --frames 400 --battle 1002");
+        EXPECT_EQ(exitCode, 0) << round << ": " << errors.substr(0, 2000);
+        const auto seen = phases();
+        ASSERT_GE(seen.size(), 2u) << round << ": " << errors.substr(0, 2000);
+        EXPECT_EQ(seen[0], "beginInit") << round;
+        EXPECT_EQ(seen[1], "beginEntryEnemyBattle") << round << ": a fresh battle opens with its entry";
+        EXPECT_FALSE(has(seen, "beginSuspended")) << round;
+    }
+    bool written = false;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(writable)) {
+        written = written || file.path().filename().string().rfind("suspended", 0) == 0;
+    }
+    EXPECT_TRUE(written) << "the battle is still saved once the date is known";
+}
+
 // The continue through the binary: the quest lost at once that allows continues, played by the
 // continue accounts; the offer stands by frame 620, and its buttons are at (214, 70) and (354, 70).
 class ContinueRoadTest : public BattleRoadTest {

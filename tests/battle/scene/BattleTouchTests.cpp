@@ -3,9 +3,16 @@
 #include "BattleSceneBFixture.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/view/AttackButton.h"
+#include "battle/view/AutoButton.h"
+#include "battle/view/Character.h"
 #include "battle/view/EsotericButton.h"
 #include "battle/view/EsotericCutInLWF.h"
+#include "battle/view/EsotericDetailNode.h"
+#include "battle/view/MenuButton.h"
+#include "battle/view/PopupBattleMenu.h"
+#include "battle/view/PopupBattleStatus.h"
 #include "battle/view/SkillButton.h"
+#include "battle/view/SkillDetailNode.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/SkillInvokeLWF.h"
 #include "data/master/CharacterSkillMaster.h"
@@ -22,7 +29,7 @@ protected:
     // A fresh battle of quest 1002 waiting for the first member's command. With `charged` the
     // skill gauge is full and the esoteric ready before the first member is asked.
     BattleMainScene* atFirstInput(bool charged) {
-        BattleMainScene* scene = battleOf(1002, "1:2,1:2");
+        BattleMainScene* scene = battle_ = battleOf(1002, "1:2,1:2");
         if (!scene) return nullptr;
         if (!stepUntilPhase("inputInit")) return nullptr;
         if (charged) {
@@ -50,6 +57,39 @@ protected:
         touches.tapNode(control);
         frames.step();
     }
+    // Where a player touches a combatant: a spot of its movie that no other combatant's covers,
+    // as near its middle as there is one.
+    engine::Vec2 placeOf(Character* node) const {
+        const engine::Rect box = node->getViewBounds();
+        BattleMainScene* scene = battle_;
+        auto coveredByOther = [&](const engine::Vec2& p) {
+            for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy,
+                                               BattleBase::kCharaTypeOwnCommander}) {
+                for (int id = 0; id <= 5; ++id) {
+                    Character* other = scene ? scene->getCharacter(type, id) : nullptr;
+                    if (other && other != node && other->isVisible() && other->getViewBounds().contains(p)) return true;
+                }
+            }
+            return false;
+        };
+        for (int ring = 0; ring <= 4; ++ring) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                for (int dy = -ring; dy <= ring; ++dy) {
+                    const engine::Vec2 p(box.midX() + dx * box.size.width / 10, box.midY() + dy * box.size.height / 10);
+                    if (!coveredByOther(p)) return p;
+                }
+            }
+        }
+        return {box.midX(), box.midY()};
+    }
+    // A finger held still on the spot for that long, then lifted.
+    void hold(const engine::Vec2& at, float seconds) {
+        touches.press(at);
+        frames.stepSeconds(seconds);
+        touches.release();
+        frames.step();
+    }
+    BattleMainScene* battle_ = nullptr;
     // Every member still to be asked attacks, by taps on ATK, until the turn plays.
     bool attackWithTheRest(BattleMainScene* scene) {
         return frames.stepUntil(
@@ -93,6 +133,166 @@ TEST_F(BattleTouchTest, TheEsotericChosenByTapResolvesAndPlays) {
     ASSERT_TRUE(attackWithTheRest(scene));
     EXPECT_TRUE(frames.stepUntil([&] { return scene->getEsotericCutInLWF()->isVisible(); }, 30 * 5))
         << "the esoteric's cut-in shows";
+}
+
+TEST_F(BattleTouchTest, HoldingACommandButtonShowsItsPanelUntilTheFingerLifts) {
+    BattleMainScene* scene = atFirstInput(true);
+    ASSERT_NE(scene, nullptr);
+    BattleManager* manager = BattleManager::getOrCreate();
+    const int asked = manager->getInputUniqueId();
+    struct Case {
+        const char* name;
+        engine::Node* button;
+        engine::Node* panel;
+    };
+    ASSERT_NE(scene->getEsotericDetailNode(), nullptr) << "the fixture player has an esoteric";
+    const Case cases[] = {{"SKILL", scene->getSkillButton(), scene->getSkillDetailNode()},
+                          {"esoteric", scene->getEsotericButton(), scene->getEsotericDetailNode()}};
+    for (const Case& c : cases) {
+        const engine::Vec2 at = support::TouchInjector::centreOnScreen(c.button);
+        touches.press(at);
+        frames.stepSeconds(1.0f);
+        EXPECT_FALSE(c.panel->isVisible()) << c.name << ": still a tap to be";
+        frames.stepSeconds(0.6f);
+        EXPECT_TRUE(c.panel->isVisible()) << c.name << ": the hold shows the panel";
+        touches.release();
+        frames.stepSeconds(0.3f);
+        EXPECT_FALSE(c.panel->isVisible()) << c.name << ": letting go hides it";
+    }
+    EXPECT_FALSE(manager->checkSetActionData(BattleBase::kCharaTypeParty, asked)) << "reading chose nothing";
+    EXPECT_NE(manager->getEsotericState(), BattleBase::kEsotericStateChosen);
+    EXPECT_EQ(manager->getInputUniqueId(), asked);
+}
+
+TEST_F(BattleTouchTest, ATapOnAnEnemyTargetsItAndASecondTapLetsItGo) {
+    BattleMainScene* scene = atFirstInput(false);
+    ASSERT_NE(scene, nullptr);
+    BattleManager* manager = BattleManager::getOrCreate();
+    const int asked = manager->getInputUniqueId();
+    Character* enemy = scene->getCharacter(BattleBase::kCharaTypeEnemy, 2);
+    ASSERT_NE(enemy, nullptr);
+    touches.tap(placeOf(enemy));  // the node itself has no size: the tap goes where its movie is
+    frames.step();
+    EXPECT_EQ(manager->getTargetUniqueId().at(asked), 2);
+    EXPECT_TRUE(enemy->getTargetSprite()->isVisible());
+    frames.stepSeconds(0.6f);  // not a double tap
+    touches.tap(placeOf(enemy));
+    frames.step();
+    EXPECT_EQ(manager->getTargetUniqueId().at(asked), 0);
+    EXPECT_FALSE(enemy->getTargetSprite()->isVisible());
+}
+
+TEST_F(BattleTouchTest, ACombatantHeldForASecondShowsItsStatusFromTheFirstFrameOn) {
+    BattleMainScene* scene = battle_ = battleOf(1002, "1:2,1:2");
+    ASSERT_NE(scene, nullptr);
+    // Before any input: the party stands in place once the HUD is in.
+    ASSERT_TRUE(stepUntilPhase("beginThemaSkill"));
+    Character* member = scene->getCharacter(BattleBase::kCharaTypeParty, 1);
+    ASSERT_NE(member, nullptr);
+    PopupBattleStatus* popup = scene->getStatusPopup();
+    ASSERT_NE(popup, nullptr);
+    touches.press(placeOf(member));
+    frames.stepSeconds(0.8f);
+    EXPECT_FALSE(popup->isOpen()) << "not yet at 0.8 s";
+    frames.stepSeconds(0.3f);
+    EXPECT_TRUE(popup->isOpen());
+    touches.release();
+    EXPECT_EQ(popup->getShownType(), BattleBase::kCharaTypeParty);
+    EXPECT_EQ(popup->getShownId(), 1);
+}
+
+// Flicks on the open status popup browse the combatants: a flick to the right goes to the next
+// lower id, a flick to the left to the next higher one; past the end of a side the browsing goes
+// over to the other side.
+TEST_F(BattleTouchTest, EachFlickOfTheStatusPopupLandsOnItsNeighbour) {
+    BattleMainScene* scene = atFirstInput(false);
+    ASSERT_NE(scene, nullptr);
+    using T = BattleBase::CharaType;
+    const T party = BattleBase::kCharaTypeParty;
+    const T enemy = BattleBase::kCharaTypeEnemy;
+    struct Case {
+        const char* what;
+        T fromType;
+        int fromId;
+        bool right;  // else left
+        std::vector<std::pair<T, int>> hidden;
+        T toType;
+        int toId;
+    };
+    const Case cases[] = {
+        {"right: the next lower id", party, 2, true, {}, party, 1},
+        {"right past the first: the other side's highest shown", party, 1, true, {{enemy, 2}}, enemy, 1},
+        {"right with nobody shown there: the other side's next lower id", party, 2, true,
+         {{party, 1}, {enemy, 1}, {enemy, 2}}, enemy, 1},
+        {"left: the next higher id", enemy, 1, false, {}, enemy, 2},
+        {"left past the last: the other side's lowest, shown or not", enemy, 2, false, {{party, 1}}, party, 1},
+    };
+    PopupBattleStatus* popup = scene->getStatusPopup();
+    ASSERT_NE(popup, nullptr);
+    for (const Case& c : cases) {
+        for (const auto& [type, id] : c.hidden) scene->getCharacter(type, id)->setVisible(false);
+        hold(placeOf(scene->getCharacter(c.fromType, c.fromId)), 1.1f);
+        ASSERT_TRUE(popup->isOpen()) << c.what;
+        ASSERT_EQ(popup->getShownId(), c.fromId) << c.what;
+        frames.stepSeconds(0.6f);
+        const engine::Vec2 middle(284, 160);
+        touches.drag(middle, middle + engine::Vec2(c.right ? 150.0f : -150.0f, 0));
+        frames.step();
+        EXPECT_EQ(popup->getShownType(), c.toType) << c.what;
+        EXPECT_EQ(popup->getShownId(), c.toId) << c.what;
+        for (const auto& [type, id] : c.hidden) scene->getCharacter(type, id)->setVisible(true);
+        touches.tapNode(popup->searchChild(PopupBattleStatus::kCloseButton));
+        frames.stepSeconds(0.6f);
+        ASSERT_FALSE(popup->isOpen()) << c.what;
+    }
+}
+
+TEST_F(BattleTouchTest, MenuAndAutoAnswerTheirTaps) {
+    BattleMainScene* scene = atFirstInput(false);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->getMenuButton()->getEnabled());
+    tap(scene->getMenuButton());
+    EXPECT_TRUE(scene->getMenuPopup()->isOpen());
+    EXPECT_EQ(scene->getBackKeyType(), BattleMainScene::kBackKeyCloseMenu);
+    frames.stepSeconds(0.6f);
+    touches.tapNode(scene->getMenuPopup()->searchChild(PopupBattleMenu::kCloseButton));
+    frames.stepSeconds(0.6f);
+    EXPECT_FALSE(scene->getMenuPopup()->isOpen());
+
+    // AUTO speeds the battle up and, with the party waiting, chooses their commands at once.
+    EXPECT_FLOAT_EQ(scene->getPlaySpeed(), BattleBase::kPlaySpeedDefault);
+    phases.clear();
+    tap(scene->getAutoButton());
+    EXPECT_TRUE(BattleManager::getOrCreate()->getIsAuto());
+    EXPECT_FLOAT_EQ(scene->getPlaySpeed(), BattleBase::kPlaySpeedAuto);
+    EXPECT_EQ(scene->createFrameRate(), 90);
+    EXPECT_TRUE(stepUntilPhase("actionInit", 5));
+    tap(scene->getAutoButton());
+    EXPECT_FALSE(BattleManager::getOrCreate()->getIsAuto());
+    EXPECT_FLOAT_EQ(scene->getPlaySpeed(), BattleBase::kPlaySpeedDefault);
+}
+
+// Gimmick 6 calls the friend onto the field for its skill after the actor's own action: the
+// friend stands at the centre and stays in sight until its skill has played.
+TEST_F(BattleTouchTest, GimmickSixsFriendIsInSightForItsSkill) {
+    StoryManager::getOrCreate()->setSelectedCharacterData(UserCharacterValueEx(
+        ValueMap{{"u_id", Value(501)}, {"character_id", Value(1)}, {"lv", Value(30)}, {"total_hp", Value(500)},
+                 {"total_attack", Value(200)}, {"total_defense", Value(50)}, {"total_speed", Value(5)},
+                 {"skill_lv", Value(1)}}));
+    makeSkillsInstant();
+    BattleMainScene* scene = atFirstInput(false);
+    ASSERT_NE(scene, nullptr);
+    Character* support = scene->getFriendCharacter();
+    ASSERT_NE(support, nullptr);
+    EXPECT_FALSE(support->isVisible());
+    EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
+    rules->setGimmickTypes(BattleManagerBase::GimmickTypes(rules->getGimmickTypes().size(),
+                                                           PHPDefine::kBattleGimmickTypeFriend2));
+    ASSERT_TRUE(attackWithTheRest(scene));
+    ASSERT_TRUE(stepUntilPhase("actionFriendSkillStart"));
+    EXPECT_TRUE(support->isVisible()) << "the gimmick brought it on";
+    ASSERT_TRUE(frames.stepUntil([&] { return scene->getSkillInvokeLWF()->isVisible(); }, 30 * 5));
+    EXPECT_TRUE(support->isVisible()) << "its skill's cut-in plays with the friend on the field";
 }
 
 }  // namespace

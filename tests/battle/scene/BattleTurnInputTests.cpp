@@ -11,7 +11,9 @@
 #include "engine/ProgressBar.h"
 #include "ui/LabelEx.h"
 #include "battle/view/SkillGauge.h"
+#include "battle/view/AutoButton.h"
 #include "battle/view/TurnCountLWF.h"
+#include "core/SwitchScene.h"
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/SkillUtils.h"
 #include "lwf/Movie.h"
@@ -232,6 +234,57 @@ TEST_F(BattleSituationTest, AShipFailureWithALowDrawMarksNobody) {
         EXPECT_FALSE(status->getUnderWaterAttack()) << uniqueId;
     }
     EXPECT_EQ(commander->position(), home) << "not washed away: it only falls where the wave passes it";
+}
+
+// What the player does before a battle draws on the engine's own stream (the loading switch
+// into a screen, say); the battle's outcome keeps to the streams of its own and plays the same.
+TEST_F(BattleSituationTest, DrawsOnTheEngineStreamBeforeABattleLeaveItsOutcomeAlone) {
+    struct Outcome {
+        std::vector<std::string> phases;
+        std::vector<int> hp;
+        uint64_t sceneDraws = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto play = [&](bool switchFirst) {
+        // Auto kept on from the player's settings: the battle plays on its own, and its exit has
+        // no changed setting to send.
+        ValueMap settings = fixtureTable("../accounts/returning/tables/user_setting.json");
+        for (auto& [key, row] : settings) {
+            if (row.type() == engine::Value::Type::Map) row.asValueMap()["auto_flg"] = Value(1);
+        }
+        load<UserSetting>(settings);
+        engine::RandomSource& random = engine::RandomSource::shared();
+        random.setSeed(11);
+        if (switchFirst) {
+            engine::Handle<engine::Scene> next(engine::Scene::create());
+            engine::Handle<engine::Scene> switching(SwitchScene::createScene(next.get(), kTransitionAnimationLoading));
+            EXPECT_GT(random.drawCount(engine::RandomSource::kEngineStream), 0u) << "the switch drew";
+        }
+        BattleMainScene* scene = battleOf(5102, "1:1,1:1_2:3");
+        Outcome out;
+        if (!scene) return out;
+        phases.clear();
+        EXPECT_TRUE(BattleManager::getOrCreate()->getIsAuto());
+        frames.stepUntil([&] { return std::count(phases.begin(), phases.end(), "turnStartInit") >= 3 ||
+                                      saw("resultStageClear") || saw("resultLoseInit"); },
+                         30 * 60);
+        out.phases = phases;
+        for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
+            for (const auto& [id, status] : EnemyBattleManager::getOrCreate()->getCharacterStatus(type)) {
+                out.hp.push_back(status->getHp());
+            }
+        }
+        out.sceneDraws = random.drawCount(BattleMainScene::kRandomStream);
+        scene->removeFromParent();
+        frames.step();
+        return out;
+    };
+    const Outcome plain = play(false);
+    EXPECT_GT(plain.sceneDraws, 0u) << "the battle rolled its own dice";
+    const Outcome after = play(true);
+    EXPECT_EQ(plain.phases, after.phases);
+    EXPECT_EQ(plain.hp, after.hp);
+    EXPECT_EQ(plain.sceneDraws, after.sceneDraws);
 }
 
 // ---- input

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "BattleSceneFixture.h"
 #include "battle/scene/BattleEnemyLoadScene.h"
@@ -113,14 +111,8 @@ protected:
         Base::TearDown();
         engine::RandomSource::shared().reset();
     }
-    // Steps with short real pauses, for the transfers that run in real time (the download).
-    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) {
-        return stepUntil([&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return false;
-        }, maxFrames);
-    }
+    // The shared wait lets the download's transfers end before each frame.
+    bool stepUntilLive(const std::function<bool()>& done, int maxFrames = 2000) { return stepUntil(done, maxFrames); }
     template <class T>
     T* arrive() {
         T* screen = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -451,3 +452,38 @@ TEST_F(EventTouchTest, TouchLocationInANodesSpace) {
     touches.tapNode(node);
     EXPECT_TRUE(local.nearlyEquals({50, 25}));
 }
+
+namespace {
+
+// The touch log names each listener that took a touch and the one that swallowed it, so that a
+// control covered by another listener shows at once.
+TEST_F(EventTouchTest, TheTouchLogNamesWhoTookAndWhoSwallowedEachTouch) {
+    Node* back = child(Director::shared().runningScene(), "button", 1);
+    Node* front = child(Director::shared().runningScene(), "cover", 2);
+    onNode(back);
+    onNode(front, true, true);
+    Node* passing = child(Director::shared().runningScene(), "glass", 3);
+    onNode(passing, false);
+    std::vector<std::string> lines;
+    engine::Log::setSink([&](engine::LogLevel, const std::string& area, const std::string& text) {
+        if (area == EventDispatcher::kTouchLogArea) lines.push_back(text);
+    });
+    touches.tap(10, 10);
+    EXPECT_TRUE(lines.empty()) << "quiet unless asked for";
+    engine::Log::enableArea(EventDispatcher::kTouchLogArea);
+    touches.tap(10, 10);
+    fixed("effect", -1, false);
+    events().removeEventListenersForTarget(front);
+    events().removeEventListenersForTarget(back);
+    touches.tap(20, 20);
+    engine::Log::disableAreas();
+    engine::Log::setSink({});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("(10.0"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("engine::Node \"cover\" swallowed it"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("button"), std::string::npos) << "the covered one hears nothing";
+    EXPECT_EQ(lines[0].find("glass"), std::string::npos) << "one that let the touch go took nothing";
+    EXPECT_NE(lines[1].find("nobody took it"), std::string::npos) << lines[1];
+}
+
+}  // namespace

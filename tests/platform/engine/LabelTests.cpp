@@ -150,6 +150,44 @@ TEST_F(LabelTest, AlignmentPlacesTheInkInsideTheDimensions) {
     }
 }
 
+// The ink rectangle is where the texture's pixels with alpha lie, in node points (y up).
+TEST_F(LabelTest, InkRectIsWhereTheLettersAreDrawn) {
+    for (TextVAlign v : {TextVAlign::Top, TextVAlign::Bottom}) {
+        Label* label = Label::createSystem("AB", "", 20, Size(200, 100), TextHAlign::Right, v);
+        ASSERT_NE(label->texture(), nullptr);
+        const Rect pixels = inkBounds(label->texture());
+        const Rect ink = label->inkRect();
+        const Rect& quad = label->quadRect();
+        // Two texels a point: the pixels' box, turned y up, within a texel of rounding.
+        EXPECT_NEAR(ink.minX(), quad.minX() + pixels.minX() / 2, 1);
+        EXPECT_NEAR(ink.maxX(), quad.minX() + pixels.maxX() / 2, 1);
+        EXPECT_NEAR(ink.maxY(), quad.maxY() - pixels.minY() / 2, 1);
+        EXPECT_NEAR(ink.minY(), quad.maxY() - pixels.maxY() / 2, 1);
+        EXPECT_GT(ink.minX(), 150);
+        EXPECT_EQ(ink.minY() < 20, v == TextVAlign::Bottom);
+    }
+    Label* blank = Label::createSystem("   ", "", 20);
+    EXPECT_TRUE(blank->inkRect().size.empty());
+}
+
+// Text that needs more room than the dimensions give is cut off, and the label says so.
+TEST_F(LabelTest, TextOverflowsDimensionsTooSmallForIt) {
+    struct Case { const char* text; Size dimensions; bool overflows; };
+    const Case cases[] = {
+        {"はい", Size(), false},                           // sized by its text
+        {"はい", Size(100, 30), false},                    // fits
+        {"資金決済法に基づく表示", Size(60, 0), false},  // wraps, and the height follows
+        {"資金決済法に基づく表示", Size(60, 24), true},  // wraps onto lines below the box
+        {"一行目\n二行目", Size(200, 24), true},          // two lines in a box of one
+        {"あ", Size(8, 30), true},                         // one letter wider than the box
+    };
+    for (const Case& c : cases) {
+        Label* label = Label::createSystem(c.text, "", 20, c.dimensions);
+        EXPECT_EQ(label->textOverflows(), c.overflows) << c.text << " in " << c.dimensions.width << "x"
+                                                       << c.dimensions.height;
+    }
+}
+
 TEST_F(LabelTest, OutlineEnlargesTheTextureAndTheContent) {
     Label* plain = Label::createSystem("Ag", "", 20);
     engine::TrueTypeConfig config;

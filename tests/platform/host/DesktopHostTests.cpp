@@ -9,6 +9,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Label.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -40,7 +41,7 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(DesktopHost::parseArguments({"--headless", "--frames", "30", "--dt=0.05", "--seed", "42", "--tap",
-                                             "100,50.5@7", "--tap=1,2@3", "--screenshot", "out.png", "--tree",
+                                             "100,50.5@7", "--tap=1,2@3", "--screenshot", "out.png", "--tree", "--labels", "labels.json", "--debug",
                                              "--screen", "gacha:3:1,2", "--account=roster"},
                                             o, error))
         << error;
@@ -52,6 +53,8 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{{1, 2}, 3}, {{100, 50.5f}, 7}}));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_TRUE(o.tree);
+    EXPECT_EQ(o.labels, "labels.json");
+    EXPECT_TRUE(o.debug);
     // The game's own options pass through as they were written.
     EXPECT_EQ(o.screen, "gacha:3:1,2");
     EXPECT_EQ(o.account, "roster");
@@ -61,6 +64,7 @@ TEST(DesktopHostArguments, ReadsEveryOption) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.frames, 0u);
     EXPECT_FALSE(defaults.seed);
+    EXPECT_FALSE(defaults.debug);
 }
 
 TEST(DesktopHostArguments, TheBattleStartIsAScreenAndLogAreasOpen) {
@@ -200,6 +204,34 @@ TEST_F(DesktopHostTest, PrintsTheFinalTreeAndWritesTheScreenshot) {
     EXPECT_EQ(shot->width(), 1136);
     EXPECT_EQ(shot->height(), 640);
     EXPECT_EQ(shot->pixelAt(10, 10), (Color4{200, 100, 50, 255}));
+}
+
+// Only the last frame of a headless run is drawn, as the tree stands when the run ends; the label
+// report describes that frame.
+TEST_F(DesktopHostTest, AHeadlessRunDrawsItsLastFrameAndReportsItsLabels) {
+    support::TempPaths temp;
+    HostOptions o = headless(4);
+    o.screenshot = temp.root() + "last.png";
+    o.labels = temp.root() + "labels.json";
+    int updates = 0;
+    DesktopHost host(o, [&updates] {
+        engine::Scene* scene = colourScene({0, 0, 255, 255});
+        engine::Node* background = scene->childByName("Background");
+        background->schedule([background, &updates](float) {
+            if (++updates == 4) background->setColor({255, 0, 0});
+        }, 0, "redden");
+        engine::Label* label = engine::Label::createSystem("最後", "", 16);
+        label->setPosition(100, 100);
+        background->addChild(label);
+        return scene;
+    });
+    ASSERT_EQ(host.run(out, err), 0) << err.str();
+    EXPECT_TRUE(Director::shared().rasterizesFrames());
+    Handle<Texture> shot = Texture::createFromPngFile(o.screenshot);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->pixelAt(10, 10), (Color4{255, 0, 0, 255}));
+    const std::string report = support::TempPaths::readFile(o.labels);
+    EXPECT_NE(report.find("\"text\":\"最後\""), std::string::npos) << report;
 }
 
 TEST_F(DesktopHostTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "battle/scene/BattleSceneScreens.h"
@@ -104,14 +102,9 @@ protected:
         ASSERT_TRUE(server->clearRecords());
     }
 
-    // time and the network: frames step with the replies let in as they come
+    // time and the network: frames step with the replies and downloads let in as they come
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            frames.step();
-        }
-        return done();
+        return support::ApiSteps::stepUntil(frames, done, maxFrames);
     }
     void settle(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30); ++i) frames.step();

@@ -115,8 +115,8 @@ TEST_F(WalkTest, TheReturningAccountTouchesTwiceAndReachesTheHub) {
     EXPECT_TRUE(server->received(kRegist).empty());
     touches.tap(284, 200);
     ASSERT_TRUE(waitFor<HomeScene>(1500));
-    // Nothing to fetch: the download screen never showed, and the update check came between the
-    // rule tables and the user tables.
+    // The update check came between the rule tables and the user tables; this install has no
+    // resources yet, so the one file the manifest lists, the help archive, was fetched once.
     const std::vector<std::string> order = paths();
     EXPECT_GE(indexOf(order, kRegist), 0) << ::testing::PrintToString(order);
     const int check = indexOf(order, kUpdateCheck);
@@ -124,7 +124,9 @@ TEST_F(WalkTest, TheReturningAccountTouchesTwiceAndReachesTheHub) {
     EXPECT_GT(check, indexOf(order, "/ini/get_ini_data_v2.php"));
     EXPECT_LT(check, indexOf(order, "/user/get_user_data_v2.php"));
     EXPECT_GE(indexOf(order, kManifest), 0);
-    EXPECT_TRUE(server->received(kFile).empty());
+    const auto files = server->received(kFile);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].query.find("help.zip"), std::string::npos) << files[0].query;
     EXPECT_EQ(UserTutorial::getOrCreate()->getValue()->main_step, 7);
 }
 

@@ -159,8 +159,9 @@ TEST_F(TitleTest, AReturningPlayersFirstTouchEndsTheIntroAndTheSecondStarts) {
     settle(0.8f);
     EXPECT_TRUE(server->received(kRegist).empty());
 
+    // The start sends the registration and the manifest's request side by side.
     touches.tap(284, 200);
-    ASSERT_TRUE(stepUntil([&] { return !server->received(kManifest).empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !server->received(kManifest).empty() && !server->received(kRegist).empty(); }));
     EXPECT_TRUE(title->isStarted());
     EXPECT_EQ(server->received(kRegist).size(), 1u);
 }

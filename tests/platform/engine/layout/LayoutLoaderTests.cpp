@@ -36,8 +36,7 @@ namespace ui = engine::ui;
 namespace {
 
 std::string fixtures() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/') + 1) + "fixtures/";
+    return std::string(MIVY_SOURCE_DIR) + "/tests/platform/engine/layout/fixtures/";
 }
 
 class LayoutLoaderTest : public support::EngineFixture {

@@ -17,7 +17,7 @@ namespace nettest {
 namespace {
 
 std::string scriptPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "sio_peer.py").string();
+    return (std::filesystem::path(MIVY_SOURCE_DIR) / "tests/platform/engine/network/sio_peer.py").string();
 }
 
 }  // namespace
