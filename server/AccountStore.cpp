@@ -42,7 +42,10 @@ const char* kSchema =
     // the game's repeat of a request gets its reply again instead of a second change.
     "CREATE TABLE IF NOT EXISTS request_replies ("
     " seq INTEGER PRIMARY KEY AUTOINCREMENT, own_id INTEGER NOT NULL, request_key TEXT NOT NULL,"
-    " path TEXT NOT NULL, plain INTEGER NOT NULL, result TEXT NOT NULL, UNIQUE (own_id, request_key));";
+    " path TEXT NOT NULL, plain INTEGER NOT NULL, result TEXT NOT NULL, UNIQUE (own_id, request_key));"
+    // The store purchases credited: each order and each purchase token pays once.
+    "CREATE TABLE IF NOT EXISTS store_receipts ("
+    " order_id TEXT PRIMARY KEY, purchase_token TEXT NOT NULL UNIQUE, own_id INTEGER NOT NULL);";
 
 // How many replies of changes each account keeps for repeats: far more than a game in flight can
 // repeat, few enough that the store does not grow with play.
@@ -133,12 +136,17 @@ bool AccountStore::open(const std::string& path, std::string& error) {
         error = "cannot open the account store " + path;
         return false;
     }
-    return exec(kSchema, error) && seedFixtures(false, error);
+    // A write-ahead log synced at its checkpoints, not at every commit: a reply waited for a
+    // journal's creation, syncs and removal at each change (about 4 ms a request, 45 ms a launch).
+    // A crash of the process loses nothing; a power cut may lose the last changes, never the file.
+    return exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error) && exec(kSchema, error) &&
+           seedFixtures(false, error);
 }
 
 bool AccountStore::resetToFixtures(std::string& error) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return exec("DELETE FROM user_rows; DELETE FROM user_tables; DELETE FROM accounts; DELETE FROM request_replies;",
+    return exec("DELETE FROM user_rows; DELETE FROM user_tables; DELETE FROM accounts; DELETE FROM request_replies;"
+                "DELETE FROM store_receipts;",
                 error) &&
            seedFixtures(true, error);
 }
@@ -229,6 +237,14 @@ bool AccountStore::rememberReply(int ownId, const std::string& key, const Rememb
                .bind(5, reply.result)
                .run() &&
            prune.bind(1, static_cast<long long>(ownId)).bind(2, kRememberedReplies).run();
+}
+
+bool AccountStore::claimReceipt(int ownId, const std::string& orderId, const std::string& purchaseToken) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (orderId.empty() || purchaseToken.empty()) return false;
+    Statement insert(db_, "INSERT OR IGNORE INTO store_receipts (order_id, purchase_token, own_id) VALUES (?1, ?2, ?3)");
+    return insert.bind(1, orderId).bind(2, purchaseToken).bind(3, static_cast<long long>(ownId)).run() &&
+           sqlite3_changes(db_) == 1;
 }
 
 std::optional<long long> AccountStore::adjust(int ownId, const std::string& table, const std::string& column,

@@ -126,6 +126,10 @@ public:
     // Keeps a change's reply under its request identity; the oldest beyond the account's last
     // few go.
     bool rememberReply(int ownId, const std::string& key, const RememberedReply& reply);
+    // Marks a store purchase as credited to the account: true the first time its order id and
+    // purchase token are seen, false when either was credited before (to anyone), so that one
+    // purchase pays once. Kept for good: a receipt is never paid again, however late it comes.
+    bool claimReceipt(int ownId, const std::string& orderId, const std::string& purchaseToken);
 
 private:
     std::optional<Account> findLocked(const std::string& uuid);

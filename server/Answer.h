@@ -13,6 +13,9 @@ public:
     static constexpr int kCodeRefused = 90;
     // What the request asks is not possible for the account (or its parameters are wrong).
     static constexpr int kCodeBadRequest = 91;
+    // What the request would pay was paid already: a quest result with no battle waiting for it
+    // (its entry was consumed by the result that paid it, or it never was entered).
+    static constexpr int kCodeAlreadyPaid = 93;
 
     static Answer result(std::string json) { return Answer(kCodeSuccess, std::move(json), {}, false); }
     // A body the caller hands on as it stands, without the game's envelope.

@@ -14,6 +14,14 @@ std::string ApiRequest::formField(const std::string& name) const {
     return it == form_.end() ? std::string() : it->second;
 }
 
+std::string ApiRequest::identity() const {
+    std::string identity = path_ + "\n" + formField("digest");
+    for (const auto& [name, value] : form_) {
+        if (name != "data" && name != "digest") identity += "\n" + name + "=" + value;
+    }
+    return identity;
+}
+
 const std::string& ApiRequest::uuid() const {
     static const std::string none;
     return account_ ? account_->uuid : none;

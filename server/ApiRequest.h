@@ -21,6 +21,10 @@ public:
     const std::string& data() const { return data_; }
     // A field of the form beside "data" and "digest" ("" when it is missing).
     std::string formField(const std::string& name) const;
+    // What tells this request from every other the game makes: its path, the digest (new for each
+    // request, the same when the game sends that request again) and the form's other fields (the
+    // billing bridge sends one digest with every receipt of a visit to the shop).
+    std::string identity() const;
     // The parameters; an empty object when "data" is no object (such a request never reaches a route).
     const rapidjson::Document& params() const { return params_; }
     bool wellFormed() const { return wellFormed_; }

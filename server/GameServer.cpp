@@ -63,7 +63,7 @@ GameServer::GameServer(Options options)
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_, actPoints_),
       characters_(options_.dataDir, accounts_),
-      stoneShop_(options_.dataDir, accounts_, fixtures_),
+      stoneShop_(options_.dataDir, accounts_, fixtures_, storeKey_),
       questFlow_(accounts_, tables_),
       parties_(accounts_),
       events_(options_.dataDir, accounts_, giver_),
@@ -102,6 +102,9 @@ bool GameServer::setup(std::string& error) {
         return false;
     }
     if (!accounts_.open(options_.accountStorePath, error)) return false;
+    if (!storeKey_.loadPublicKey(options_.storePublicKeyPath)) {
+        std::fprintf(stderr, "game_server: no store key in the settings: no stone purchase will be credited\n");
+    }
     if (!ServerClock::shared().setToday(options_.today)) {
         error = "\"" + options_.today + "\" is no day (YYYY-MM-DD)";
         return false;
@@ -253,6 +256,20 @@ bool GameServer::applyTransportFault(const ReplyScript::Reply& reply, httplib::R
     return true;
 }
 
+void GameServer::cutReply(httplib::Response& res, ReplyScript::Cut cut) {
+    if (cut == ReplyScript::Cut::None) return;
+    // The head goes out with the whole length announced; the body stops short and the
+    // connection closes, as a network that fails mid-reply leaves it.
+    const std::string body = res.body.empty() ? std::string("{}") : std::move(res.body);
+    const size_t sent = cut == ReplyScript::Cut::Halfway ? body.size() / 2 : 0;
+    res.body.clear();
+    res.set_content_provider(body.size(), "application/json",
+                             [body, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset < sent) sink.write(body.data() + offset, sent - offset);
+                                 return false;
+                             });
+}
+
 void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) {
     RequestLog::Entry entry;
     entry.method = req.method;
@@ -269,6 +286,18 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    // A scripted cut closes the connection once the reply is made (or before the route runs).
+    struct CutOnReturn {
+        httplib::Response& res;
+        ReplyScript::Cut cut;
+        ~CutOnReturn() { cutReply(res, cut); }
+    } cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
+    if (scripted && scripted->cut == ReplyScript::Cut::BeforeRoute) {
+        res.status = 200;
+        entry.httpStatus = 0;
+        log_.add(entry);
+        return;
+    }
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     const bool badSignature = scripted && scripted->badSignature;
@@ -298,7 +327,7 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
 
     const RouteTable::Route* route = routes_.find(req.path);
     if (!route) return refuse(Answer::kCodeRefused, "no account logic answers this path here");
-    const Answer answered = run(*route, request, digest);
+    const Answer answered = run(*route, request);
     if (!answered.ok()) return refuse(answered.code(), answered.reason());
     if (answered.isPlain()) {
         res.status = 200;
@@ -311,7 +340,7 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     answer(kCodeSuccess, answered.json());
 }
 
-Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request, const std::string& digest) {
+Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
     AccountStore::Transaction transaction(accounts_);
     if (!transaction.ok()) return Answer::refused("the account store cannot begin a change");
     if (route.caller == RouteTable::Caller::Account) {
@@ -322,10 +351,9 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request, cons
         if (!account) return Answer::refused("no account answers the uuid");
         request.setAccount(*account, !sent.empty() && account->uuid == sent);
     }
-    // A change is known by what the game sends with it: the digest's cipher text is new for each
-    // request the game makes and the same when it sends that request again.
+    // A change is known by what the game sends with it (ApiRequest::identity).
     const bool change = route.kind == RouteTable::Kind::Change;
-    const std::string key = change ? ServerCrypto::md5Hex(request.path() + "\n" + digest) : std::string();
+    const std::string key = change ? ServerCrypto::md5Hex(request.identity()) : std::string();
     if (change) {
         if (std::optional<AccountStore::RememberedReply> again = accounts_.rememberedReply(request.ownId(), key)) {
             std::fprintf(stderr, "game_server: %s sent again: its first reply, nothing changed\n", request.path().c_str());

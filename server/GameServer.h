@@ -47,6 +47,7 @@
 #include "RoomEndpoints.h"
 #include "RequestLog.h"
 #include "RouteTable.h"
+#include "ReceiptSignature.h"
 #include "ServerCrypto.h"
 #include "StoneShopEndpoints.h"
 #include "TableFixtures.h"
@@ -73,6 +74,7 @@ public:
         std::string today;                  // "YYYY-MM-DD": the clock's day; "" for the machine's
         std::optional<uint64_t> seed;       // the draws' seed; none: the machine's random device
         std::string mailFile;               // where the letters the server would send go
+        std::string storePublicKeyPath;     // the app store's public key (DER): receipts it signed pay
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -100,6 +102,8 @@ private:
     void handleApi(const httplib::Request& req, httplib::Response& res);
     void handleManifest(const httplib::Request& req, httplib::Response& res);
     void handleFile(const httplib::Request& req, httplib::Response& res);
+    // Turns the reply made into one whose connection closes as the scripted cut says.
+    static void cutReply(httplib::Response& res, ReplyScript::Cut cut);
     // Applies a scripted transport fault; true when it answered.
     bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
     // Registers the server's own routes (registration, takeover, the table batches and the replies
@@ -107,11 +111,13 @@ private:
     void addRoutes();
     // Runs a route in one transaction: resolves the account, answers a repeated change with its
     // kept reply, commits before the reply goes.
-    Answer run(const RouteTable::Route& route, ApiRequest& request, const std::string& digest);    std::string envelope(int code, const std::string& result, bool badSignature) const;
+    Answer run(const RouteTable::Route& route, ApiRequest& request);
+    std::string envelope(int code, const std::string& result, bool badSignature) const;
     bool digestMatches(const std::string& digest, const std::string& data) const;
 
     Options options_;
     ServerCrypto crypto_;
+    ReceiptSignature storeKey_;
     ReplyScript script_;
     RequestLog log_;
     Fixtures fixtures_;

@@ -121,7 +121,7 @@ void QuestResult::addRoutes(RouteTable& routes) {
         return Answer::result("{}");
     });
     for (const char* path : {kResultPath, kCharacterResultPath, kEventResultPath}) {
-        routes.changes(path, [this](const ApiRequest& r) { return Answer::orRefused(answer(r), "the result has no reply"); });
+        routes.changes(path, [this](const ApiRequest& r) { return answer(r); });
     }
 }
 
@@ -210,14 +210,16 @@ void QuestResult::rememberEntry(int ownId, const std::string& resultJson) {
         true);
 }
 
-std::optional<std::string> QuestResult::answer(const ApiRequest& request) {
+Answer QuestResult::answer(const ApiRequest& request) {
     const std::string& path = request.path();
     const rapidjson::Document& params = request.params();
     std::optional<std::string> fixture = fixtures_.result(path, request.data());
-    if (!fixture) return std::nullopt;
+    if (!fixture) return Answer::refused("the result has no reply");
     const long long ownId = request.ownId();
     Rows entries(accounts_.rows(ownId, kEntryTable));
-    if (entries.list.empty() || numberOf(entries.list.front(), "quest_id") == 0) return fixture;
+    if (entries.list.empty() || numberOf(entries.list.front(), "quest_id") == 0) {
+        return Answer::refused(Answer::kCodeAlreadyPaid, "no battle waits for a result: it was paid, or never entered");
+    }
     const rapidjson::Document& entry = entries.list.front();
     const long long questId = numberOf(entry, "quest_id");
 
@@ -243,6 +245,10 @@ std::optional<std::string> QuestResult::answer(const ApiRequest& request) {
     if (!textOf(entry, "no_continue_reward").empty() && numberOf(entry, "continue_cnt") == 0) {
         gains.add(textOf(entry, "no_continue_reward"));
     }
+
+    // The battle is paid once: its entry goes in the same transaction as the pay, so that another
+    // result for it (a second body, a copy sent later) finds nothing to pay.
+    forgetEntry(static_cast<int>(ownId));
 
     // The quest cleared and what it opens.
     accounts_.editRows(ownId, "user_quest", [&](std::vector<std::string>& texts) {
@@ -311,7 +317,7 @@ std::optional<std::string> QuestResult::answer(const ApiRequest& request) {
     // The fixture's reply with the account's tables in place of the fixture's.
     rapidjson::Document reply;
     reply.Parse(fixture->c_str());
-    if (reply.HasParseError() || !reply.IsObject()) return fixture;
+    if (reply.HasParseError() || !reply.IsObject()) return Answer::refused("the result's reply is no object");
     auto put = [&reply](const char* key, const std::string& json) {
         rapidjson::Document value;
         value.Parse(json.c_str());
@@ -348,5 +354,5 @@ std::optional<std::string> QuestResult::answer(const ApiRequest& request) {
         }
     }
     put("rank", std::to_string(rank));
-    return compact(reply);
+    return Answer::result(compact(reply));
 }

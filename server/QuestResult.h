@@ -26,8 +26,9 @@ class TableFixtures;
 // no-continue reward added to the gold, items and materials. The rank follows the clear turn
 // against the quest's "rank_clear_turn" (a:b:c: within a 4, within b 3, within c 2, else 1).
 // The reply is the endpoint's fixture with the account's changed and own tables in place of the
-// fixture's. Without a stored entry the fixture answers alone. Each won battle moves every
-// invasion of the account on by one.
+// fixture's. The result consumes the entry in the transaction that pays it: a battle pays once,
+// and a result without a stored entry is refused (Answer::kCodeAlreadyPaid). Each won battle moves
+// every invasion of the account on by one.
 class QuestResult {
 public:
     static constexpr const char* kEntryPath = "/quest/entry.php";
@@ -56,8 +57,9 @@ private:
     void forgetEntry(int ownId);
     // Keeps the "entry" record of an entry reply for the account.
     void rememberEntry(int ownId, const std::string& resultJson);
-    // The result JSON of a result path for the account; nothing when the endpoint has no fixture.
-    std::optional<std::string> answer(const ApiRequest& request);
+    // The result of a result path for the account: the battle its entry holds paid, the entry
+    // consumed; refused (kCodeAlreadyPaid) when no entry waits.
+    Answer answer(const ApiRequest& request);
 
     AccountStore& accounts_;
     const TableFixtures& tables_;

@@ -32,6 +32,16 @@ bool ReplyScript::add(const std::string& json, std::string& error) {
         if (r.HasMember("raw") && r["raw"].IsString())
             reply.raw = std::string(r["raw"].GetString(), r["raw"].GetStringLength());
         if (r.HasMember("code") && r["code"].IsInt()) reply.code = r["code"].GetInt();
+        if (r.HasMember("cut")) {
+            const std::string cut = r["cut"].IsString() ? r["cut"].GetString() : "";
+            if (cut == "before") reply.cut = Cut::BeforeRoute;
+            if (cut == "after") reply.cut = Cut::AfterAnswer;
+            if (cut == "halfway") reply.cut = Cut::Halfway;
+            if (reply.cut == Cut::None) {
+                error = "\"cut\" is \"before\", \"after\" or \"halfway\"";
+                return false;
+            }
+        }
         if (r.HasMember("message") && r["message"].IsString()) reply.message = r["message"].GetString();
         if (r.HasMember("badSignature") && r["badSignature"].IsBool()) reply.badSignature = r["badSignature"].GetBool();
         for (auto [key, names] : {std::pair{"badTables", &reply.badTables}, std::pair{"omitTables", &reply.omitTables},

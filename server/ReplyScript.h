@@ -14,12 +14,15 @@
 //   {"path": "/minigame/reg_push_id.php", "replies": [
 //     {"code": 5}, {"code": 6, "message": "..."}, {"code": 8}, {"badSignature": true},
 //     {"http": 500}, {"empty": true}, {"raw": "body text"}, {"delayMs": 200}, {"holdUntil": "gate"},
-//     {"result": {...}},
+//     {"result": {...}}, {"cut": "before" | "after" | "halfway"},
 //     {"badTables": ["quest_master"]}, {"omitTables": ["/lock/setting.ini"]},
 //     {"brokenTables": ["quest_master"]}]}
 // The last three apply to the batched table endpoints: the named tables' payloads carry a
 // signature that does not verify, are left out of the reply, or carry a signed table text
 // that is cut off (not JSON).
+// A cut closes the connection: "before" the request reaches its route, "after" the route has
+// answered and its change is kept (the reply's head goes, none of its body), or "halfway"
+// through the reply's body.
 // Each request of the path takes the oldest scripted reply; with none left the fixture answers.
 // A reply held until a gate is not sent before the test opens that gate (POST /__control/open),
 // so that a test can keep requests in flight for as long as it needs without guessing a delay.
@@ -29,8 +32,11 @@ public:
     // its gate leaves no request hanging.
     static constexpr int kMaxWaitMs = 30000;
 
+    enum class Cut { None, BeforeRoute, AfterAnswer, Halfway };
+
     struct Reply {
         int delayMs = 0;
+        Cut cut = Cut::None;
         std::string holdUntil;     // not empty: wait until this gate is open
         int httpStatus = 0;        // not 0: answer with this status and no envelope
         bool empty = false;        // status 200 with an empty body

@@ -6,6 +6,10 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+namespace {
+constexpr size_t kMostSignedDigests = 4096;
+}
+
 struct ServerCrypto::Key {
     EVP_PKEY* pkey = nullptr;
     ~Key() { EVP_PKEY_free(pkey); }
@@ -25,6 +29,8 @@ bool ServerCrypto::loadPrivateKey(const std::string& pemPath) {
     }
     key_ = std::make_unique<Key>();
     key_->pkey = pkey;
+    std::lock_guard<std::mutex> lock(signedMutex_);
+    signedDigests_.clear();
     return true;
 }
 
@@ -55,7 +61,22 @@ std::string ServerCrypto::decryptDigest(const std::string& base64Digest) const {
 
 std::string ServerCrypto::signPayload(const std::string& payload) const {
     if (!ready()) return {};
-    std::string digest = md5Hex(payload);
+    const std::string digest = md5Hex(payload);
+    {
+        std::lock_guard<std::mutex> lock(signedMutex_);
+        const auto found = signedDigests_.find(digest);
+        if (found != signedDigests_.end()) return found->second;
+    }
+    std::string signature = signDigest(digest);
+    if (signature.empty()) return signature;
+    std::lock_guard<std::mutex> lock(signedMutex_);
+    // Replies that never repeat would grow it without end; the tables come back at the next launch.
+    if (signedDigests_.size() >= kMostSignedDigests) signedDigests_.clear();
+    signedDigests_.emplace(digest, signature);
+    return signature;
+}
+
+std::string ServerCrypto::signDigest(const std::string& digest) const {
     EVP_MD_CTX* md = EVP_MD_CTX_new();
     if (!md) return {};
     EVP_PKEY_CTX* pctx = nullptr;

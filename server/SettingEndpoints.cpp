@@ -21,7 +21,7 @@ Answer SettingEndpoints::setSetting(const ApiRequest& request) {
         long long max;
     } kFields[] = {{"bgm", "bgm_volume", kVolumeMax},     {"se", "se_volume", kVolumeMax},
                    {"voice", "voice_volume", kVolumeMax}, {"auto_keep_flg", "auto_keep_flg", 1},
-                   {"auto_skill_flg", "auto_skill_flg", 1}, {"notification", "push_notification_flg", 1},
+                   {"auto_skill_flg", "auto_skill_flg", 1}, {"notification", "push_notification_flg", kNotificationBits},
                    {"skip", "skip_flg", 1},               {"auto_flg", "auto_flg", 1}};
     std::vector<long long> values;
     for (const auto& field : kFields) {

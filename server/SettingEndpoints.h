@@ -19,6 +19,9 @@ public:
     static constexpr const char* kPushIdPath = "/user/update_push_id.php";
     static constexpr const char* kTable = "user_setting";
     static constexpr long long kVolumeMax = 10;
+    // The notifications are a bit set: information 1, action points 2, the blacksmith 4, the evil
+    // spirit 8.
+    static constexpr long long kNotificationBits = 15;
 
     explicit SettingEndpoints(AccountStore& accounts) : accounts_(accounts) {}
 

@@ -1,5 +1,6 @@
 #include "StoneShopEndpoints.h"
 
+#include <cstdio>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -8,6 +9,7 @@
 #include "ApiRequest.h"
 #include "RouteTable.h"
 #include "Fixtures.h"
+#include "ReceiptSignature.h"
 #include "RowJson.h"
 
 namespace {
@@ -19,8 +21,9 @@ using RowJson::textOf;
 
 }  // namespace
 
-StoneShopEndpoints::StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures)
-    : dataDir_(std::move(dataDir)), accounts_(accounts), fixtures_(fixtures) {}
+StoneShopEndpoints::StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures,
+                                       const ReceiptSignature& storeKey)
+    : dataDir_(std::move(dataDir)), accounts_(accounts), fixtures_(fixtures), storeKey_(storeKey) {}
 
 void StoneShopEndpoints::addRoutes(RouteTable& routes) {
     routes.changes(kContinuePath, [this](const ApiRequest& r) { return continueBattle(r.ownId()); });
@@ -29,8 +32,10 @@ void StoneShopEndpoints::addRoutes(RouteTable& routes) {
     routes.deviceReads(kDevPayloadPath, [this](const ApiRequest&) {
         return Answer::plain(fixtures_.result(kDevPayloadPath, "{}").value_or("{}"));
     });
-    // The receipt travels beside "data" in the form.
-    routes.changes(kApplyPointPath, [this](const ApiRequest& r) { return applyPoint(r.ownId(), r.formField("receipt")); });
+    // The receipt and the store's signature travel beside "data" in the form.
+    routes.changes(kApplyPointPath, [this](const ApiRequest& r) {
+        return applyPoint(r.ownId(), r.formField("receipt"), r.formField("signature"));
+    });
 }
 
 int StoneShopEndpoints::continueTicketId() const {
@@ -71,12 +76,21 @@ Answer StoneShopEndpoints::continueBattle(int ownId) {
     return Answer::result(compact(reply));
 }
 
-Answer StoneShopEndpoints::applyPoint(int ownId, const std::string& receipt) {
+Answer StoneShopEndpoints::applyPoint(int ownId, const std::string& receipt, const std::string& signature) {
     rapidjson::Document purchase;
     purchase.Parse(receipt.c_str());
-    const std::string productId = purchase.HasParseError() || textOf(purchase, "result") != "purchased"
-                                      ? std::string()
-                                      : textOf(purchase, "productId");
+    const bool bought = !purchase.HasParseError() && purchase.IsObject() && textOf(purchase, "result") == "purchased";
+    std::string productId;
+    if (!bought) {
+        // A cancel or a receipt that is no purchase: nothing to pay, nothing to say.
+    } else if (!storeKey_.verifies(receipt, signature)) {
+        std::fprintf(stderr, "game_server: %s: the receipt is not signed by the store; nothing credited\n", kApplyPointPath);
+    } else if (!accounts_.claimReceipt(ownId, textOf(purchase, "orderId"), textOf(purchase, "purchaseToken"))) {
+        std::fprintf(stderr, "game_server: %s: the purchase was credited before (or names no order); nothing credited\n",
+                     kApplyPointPath);
+    } else {
+        productId = textOf(purchase, "productId");
+    }
     long long point = 0;
     long long price = 0;
     rapidjson::Document config;

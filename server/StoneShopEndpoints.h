@@ -9,6 +9,7 @@ class AccountStore;
 class ApiRequest;
 class RouteTable;
 class Fixtures;
+class ReceiptSignature;
 
 // The battle's continue and its in-battle stone purchase, answered from the requesting account:
 // - "/quest/continue.php" pays one continue with a continue ticket while the account holds one
@@ -20,8 +21,10 @@ class Fixtures;
 //   payload, and "/shop/stone/googleplay/apply_point.php" {"receipt": the store's purchase JSON}
 //   credits the pack of the receipt's "productId" (the packs of the fixture
 //   "/shop/stone/get_purchase_config.php") to "real_money_point" and its price to
-//   "now_month_purchase", answering {"apply_point", "now_month_purchase", "point"}. A receipt
-//   that is not a purchase of a known pack applies 0.
+//   "now_month_purchase", answering {"apply_point", "now_month_purchase", "point"}. Only a
+//   receipt the store signed ("signature" beside it, checked with the store's public key) pays,
+//   and each purchase (order id and purchase token) pays once, to one account. A receipt that
+//   does not check, was paid before, or is not a purchase of a known pack applies 0.
 class StoneShopEndpoints {
 public:
     static constexpr const char* kContinuePath = "/quest/continue.php";
@@ -31,16 +34,18 @@ public:
     // A continue's price in paid stones (the server's business: the client asks for one or more).
     static constexpr long long kContinueStones = 5;
 
-    StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures);
+    StoneShopEndpoints(std::string dataDir, AccountStore& accounts, const Fixtures& fixtures,
+                       const ReceiptSignature& storeKey);
 
     void addRoutes(RouteTable& routes);
 
 private:
     int continueTicketId() const;
     Answer continueBattle(int ownId);
-    Answer applyPoint(int ownId, const std::string& receipt);
+    Answer applyPoint(int ownId, const std::string& receipt, const std::string& signature);
 
     std::string dataDir_;
     AccountStore& accounts_;
     const Fixtures& fixtures_;
+    const ReceiptSignature& storeKey_;
 };

@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     } removeOnExit{temporaryState};
 
     GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string(),
-                       MIVY_CONVERSATION_SCRIPT_DIR, today, seed, (fs::path(stateDir) / "mail.txt").string()});
+                       MIVY_CONVERSATION_SCRIPT_DIR, today, seed, (fs::path(stateDir) / "mail.txt").string(),
+                       settings.storePublicKeyFile()});
     std::string error;
     if (!server.setup(error)) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());

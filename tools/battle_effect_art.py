@@ -442,7 +442,8 @@ def gimmick():
         first, _ = glows.segment(None, 1)
         glows.child("glow%d" % n, picture("glow%d.png" % n, (360, 110)), first, first)
     t = Timeline()
-    first, last = t.segment(None, 45, "start_end")
+    # Over in the second the scene gives it before the actor moves.
+    first, last = t.segment(None, FPS, "start_end")
     t.child("warning", picture("warning.png", (warn.w, warn.h)), keys=slide(first, last, (stage[0] // 2 - warn.w // 2, 20)))
     t.child("glow", glows.movie(), keys=drop(first, last, (stage[0] // 2 - 180, 40 + warn.h)))
     t.child("gimmick", pics.movie(), keys=drop(first, last, (stage[0] // 2 - 120, 70 + warn.h)))

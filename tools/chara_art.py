@@ -500,7 +500,7 @@ def quest_icon(look):
     img.round_rect(3, 3, 57, 57, 8, rgba(look["trim"]))
     inner = make_art.Image(60, 60)
     inner.bands(6, 6, 54, 54, look["top"], look["bottom"], 4)
-    draw_head(Pen(inner, -13, 24, 0.42, mirror=True), look, front=True)
+    draw_head(Pen(inner, -10, 5, 0.39, mirror=True), look, front=True)
     for y in range(6, 54):
         for x in range(6, 54):
             img.px[y * 60 + x] = list(inner.px[y * 60 + x])

@@ -276,7 +276,7 @@ def mission_layouts():
                 node("ProgressBar", "Bar", image=BAR, anchor=[0, 0.5], position=[0, 0], size=[200, 10], percent=0)]),
             node("Node", "Reward", anchor=[0.5, 0.5], position=[350, 42], size=[56, 56]),
             node("Sprite", "Category", image=CATEGORY, anchor=[0.5, 0.5], position=[44, 42], children=[
-                text("Daily", "デイリー", 16, 5, 7, WHITE)])])])
+                text("Daily", "デイリー", 16, 5, 6, WHITE)])])])
     write_layout("csb/home/mission/00302_home_mission_00_layer.csb", cell)
 
 

@@ -201,7 +201,11 @@ def bribe():
 def banner(rel, word, w, h, colour):
     img = make_art.Image(w, h)
     img.round_rect(0, 0, w, h, min(w, h) // 3, colour)
-    ui_frame_art.centred_text(img, word, w // 2, h // 2, 4, (255, 255, 255, 255))
+    # The largest letters, up to 4, that leave the rounded ends clear.
+    scale = 4
+    while scale > 1 and ui_frame_art.text_width(word, scale) > w - min(w, h) // 3:
+        scale -= 1
+    ui_frame_art.centred_text(img, word, w // 2, h // 2, scale, (255, 255, 255, 255))
     img.save(rel)
 
 

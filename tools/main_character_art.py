@@ -218,7 +218,9 @@ def equipment_screen():
     root = layer("MainCharacterEquipmentScene", [
         backdrop(),
         plate("stage_plate", 90, 188, 160, 168),
-        figure_stage("character_stage", [90, 188], (150, 160), 6),
+        # Every entry reloads the figure at the character view's own scale (not the quarter the
+        # first one is drawn at), so the place is scaled for a whole view.
+        figure_stage("character_stage", [90, 188], (150, 160), 1.5),
         plate("Image_1", 90, 52, 150, 96, children=sums + [text("title", "アバター補正", 75, 84, 9)]),
         plate("table_plate", 325, 160, 300, 272),
         caption_button("reset_button", "全て外す", 508, 220, "blue"),

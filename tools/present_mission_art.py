@@ -84,7 +84,8 @@ def pictures():
                              (4, (200, 160, 60, 255))):
         icon = make_art.Image(64, 64)
         icon.ellipse(32, 32, 30, 30, colour)
-        icon.text_centred(str(category), 32, 32, 4, (255, 255, 255, 255))
+        # The number sits high, leaving the circle's foot to a daily mission's デイリー.
+        icon.text_centred(str(category), 32, 24, 3, (255, 255, 255, 255))
         icon.save("image/UI/icon/03_home/bese_specification_icon02_%d.png" % category)
     bg = make_art.Image(1136, 640, (232, 218, 190, 255))
     for y in range(640):

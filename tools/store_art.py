@@ -54,13 +54,7 @@ def pictures():
     line = make_art.Image(560, 44)
     line.round_rect(0, 0, 560, 44, 10, (250, 210, 60, 160))
     line.save(MARKER)
-    # The shop's items, and the tickets the presents give (sewing, the avatars' reset).
-    for item_id, colour in ((6801, (80, 120, 230, 255)), (6802, (90, 190, 100, 255)), (8, (200, 110, 170, 255)),
-                            (9, (150, 150, 170, 255))):
-        icon = make_art.Image(80, 80)
-        icon.round_rect(8, 8, 72, 72, 14, colour)
-        icon.ellipse(40, 40, 18, 18, (255, 255, 255, 200))
-        icon.save("image/item/%d/icon.png" % item_id)
+    # The shop's items are drawn with the other items (make_room_art.py).
     # The avatars on sale are drawn with every other avatar set (avatar_art.py).
     rank = make_art.Image(560, 120)
     rank.round_rect(0, 0, 560, 120, 24, (240, 190, 40, 255))

@@ -16,6 +16,8 @@ The names the code binds:
   "use_actpt", "rank_icon" and "clear_reward".
 - The movies' clips and labels: see each function below.
 """
+import math
+
 import make_art
 import terrain_art
 from csb_writer import node, write_layout
@@ -25,6 +27,7 @@ from ui_popup_art import BUTTONS, DARK, H, W, WHITE, text
 GRASS = [120, 176, 92, 255]
 WATER = [96, 150, 210, 255]
 PATH = [196, 168, 110, 255]
+INK = (60, 40, 20, 255)
 
 # Map places of the story fixture (design points inside each map's "map" node).
 AREA_MAPS = {1: ((960, 560), {1: (300, 250), 2: (520, 330), 4: (300, 250)}),
@@ -43,6 +46,23 @@ def button(name, label, x, y, colour="gray", w=100, h=28, **extra):
 def plate(name, x, y, w, h, colour, children=None, anchor=(0.5, 0.5), **extra):
     return node("Panel", name, backgroundColor=colour, anchor=list(anchor), position=[x, y], size=[w, h],
                 children=children, **extra)
+
+
+def crossed_sword(img, degrees):
+    """One of the quest icon's two swords, its point up at `degrees` from the icon's middle:
+    blade, guard and grip, each outlined."""
+    ca, sa = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+
+    def at(u, v):  # u along the sword from the guard's side of its middle, v across it
+        return (50 + u * ca - v * sa, 52 + u * sa + v * ca)
+
+    for grow, blade, guard, grip in ((2.2, INK, INK, INK), (0, (225, 228, 236, 255), (230, 180, 50, 255), (120, 70, 40, 255))):
+        img.polygon([at(-10, -4 - grow), at(30 + grow, -4 - grow), at(36 + grow * 1.5, 0), at(30 + grow, 4 + grow),
+                     at(-10, 4 + grow)], blade)
+        img.polygon([at(-14 - grow, -11 - grow), at(-8 + grow, -11 - grow), at(-8 + grow, 11 + grow),
+                     at(-14 - grow, 11 + grow)], guard)
+        img.polygon([at(-30 - grow, -3 - grow), at(-14, -3 - grow), at(-14, 3 + grow), at(-30 - grow, 3 + grow)], grip)
+    img.polygon([at(-6, -1), at(28, -1), at(28, 1), at(-6, 1)], (170, 176, 190, 255))
 
 
 def vip_marks(x, y):
@@ -69,7 +89,7 @@ def map_layout(rel, picture, size, places, prefix, seed, theme):
 
 
 def area_screen():
-    left = plate("left_bg", 4, 150, 96, 150, [40, 30, 20, 200], [
+    left = plate("left_bg", 4, 150, 96, 150, [40, 30, 20, 240], [
         button("new_button", "最新ステージ", 48, 128, "orange", w=88, h=24),
         button("chara_button", "キャラクエ", 48, 98, "blue", w=88, h=24),
         button("event_button", "イベント", 48, 68, "blue", w=88, h=24),
@@ -80,7 +100,7 @@ def area_screen():
     root = node("Node", "AreaSelectScene", size=[W, H], anchor=[0, 0], children=[
         node("Scroll", "map", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H], direction="both",
              bounce=False),
-        plate("continent_name", W / 2, 268, 180, 24, [40, 30, 20, 210], [text("text", "", 90, 12, 12, WHITE)]),
+        plate("continent_name", W / 2, 268, 180, 24, [40, 30, 20, 240], [text("text", "", 90, 12, 12, WHITE)]),
         left,
         button("hard_button", "ハード", W - 60, 232, "orange", w=90),
         button("normal_button", "ノーマル", W - 60, 232, "blue", w=90),
@@ -106,7 +126,7 @@ def stage_screen():
         for i, unit in enumerate(("日", "時間", "分", "秒"), 1)])
     table_bg = plate("quest_table_bg", 410, 142, 304, 250, [60, 45, 30, 235], [
         text("title", "クエスト選択", 152, 243, 9, [255, 230, 160])])
-    left = plate("left_bg", 76, 262, 190, 36, [40, 30, 20, 210], [
+    left = plate("left_bg", 76, 262, 190, 36, [40, 30, 20, 240], [
         text("area_name", "", 8, 28, 9, [255, 230, 160], anchor=(0, 0.5)),
         text("stage_name", "", 8, 12, 11, WHITE, anchor=(0, 0.5))], anchor=(0, 0.5))
     root = node("Node", "StageSelectScene", size=[W, H], anchor=[0, 0], children=[
@@ -268,7 +288,9 @@ def lwf_pictures():
     quest = make_art.Image(100, 100)
     quest.ellipse(50, 50, 46, 46, (90, 60, 30, 255))
     quest.ellipse(50, 50, 40, 40, (250, 230, 170, 255))
-    quest.rect(36, 30, 64, 70, (200, 80, 60, 255))
+    quest.ellipse(50, 50, 32, 32, (240, 212, 140, 255))
+    crossed_sword(quest, -135)
+    crossed_sword(quest, -45)
     quest.save("flash/lwf/quest_select/quest_icon.png")
     badge("quest_select/shine.png", "!", (255, 220, 60, 255), w=30, h=30)
     badge("quest_select/clear.png", "CLEAR", (60, 140, 200, 255), w=70)
@@ -433,7 +455,7 @@ def character_quest_screen():
     root = node("Node", "CharacterQuestSelectScene", size=[W, H], anchor=[0, 0], children=[
         node("Scroll", "scroll_view", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H],
              direction="both", bounce=False),
-        plate("title_bg", 76, 262, 190, 36, [40, 30, 20, 210], [
+        plate("title_bg", 76, 262, 190, 36, [40, 30, 20, 240], [
             text("text", "キャラクエスト", 8, 18, 11, WHITE, anchor=(0, 0.5))], anchor=(0, 0.5)),
         table_bg,
         button("return_button", "戻る", 200, 24),

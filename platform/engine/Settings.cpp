@@ -251,7 +251,9 @@ const char* kDevelopmentTemplate = R"({
     "partytrackClass": "org/example/partytrack/Track"
   },
   "sdk": {"crashlyticsLibrary": "libcrashlytics.so", "offerWallAvailable": false},
-  "keys": {"publicKey": "assets/other/public_key.der", "privateKey": "server/keys/dev_private_key.pem"},
+  "keys": {"publicKey": "assets/other/public_key.der", "privateKey": "server/keys/dev_private_key.pem",
+           "storePublicKey": "server/keys/dev_store_public_key.der",
+           "storePrivateKey": "server/keys/dev_store_private_key.pem"},
   "server": {"port": 8765, "dataDir": "server/data"},
   "iab": {"products": [
     {"id": "stone_001", "title": "魔法石 1個", "price": "¥120"},
@@ -279,22 +281,26 @@ fs::path resolve(const fs::path& base, const std::string& relative) {
     return p.is_absolute() ? p : base / p;
 }
 
-// A generated (development) file also owns its key pair: make it when it is missing.
+// A generated (development) file also owns its key pairs (the game server's and the app store's):
+// make the ones that are missing.
 void ensureDevelopmentKeys(const fs::path& base, const rapidjson::Value& root) {
     const rapidjson::Value* generated = find(root, "generated");
     if (!generated || !generated->IsBool() || !generated->GetBool()) return;
-    const rapidjson::Value* pub = find(root, "keys.publicKey");
-    const rapidjson::Value* priv = find(root, "keys.privateKey");
-    if (!pub || !priv || !pub->IsString() || !priv->IsString()) return;
-    fs::path publicPath = resolve(base, pub->GetString());
-    fs::path privatePath = resolve(base, priv->GetString());
-    std::error_code ec;
-    if (fs::exists(publicPath, ec) && fs::exists(privatePath, ec)) return;
-    FolderLock lock(base);
-    if (!fs::exists(privatePath, ec)) {
-        if (!generateKeyPair(privatePath, publicPath)) Log::error(kArea, "could not create the development key pair");
-    } else if (!fs::exists(publicPath, ec)) {
-        if (!derivePublicKey(privatePath, publicPath)) Log::error(kArea, "could not write the public key");
+    for (const auto& [publicName, privateName] : {std::pair{"keys.publicKey", "keys.privateKey"},
+                                                  std::pair{"keys.storePublicKey", "keys.storePrivateKey"}}) {
+        const rapidjson::Value* pub = find(root, publicName);
+        const rapidjson::Value* priv = find(root, privateName);
+        if (!pub || !priv || !pub->IsString() || !priv->IsString()) continue;
+        fs::path publicPath = resolve(base, pub->GetString());
+        fs::path privatePath = resolve(base, priv->GetString());
+        std::error_code ec;
+        if (fs::exists(publicPath, ec) && fs::exists(privatePath, ec)) continue;
+        FolderLock lock(base);
+        if (!fs::exists(privatePath, ec)) {
+            if (!generateKeyPair(privatePath, publicPath)) Log::error(kArea, "could not create the development key pair");
+        } else if (!fs::exists(publicPath, ec)) {
+            if (!derivePublicKey(privatePath, publicPath)) Log::error(kArea, "could not write the public key");
+        }
     }
 }
 
@@ -566,6 +572,16 @@ std::string Settings::publicKeyFile() const {
 
 std::string Settings::privateKeyFile() const {
     std::string rel = string("keys.privateKey");
+    return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
+}
+
+std::string Settings::storePublicKeyFile() const {
+    std::string rel = string("keys.storePublicKey");
+    return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
+}
+
+std::string Settings::storePrivateKeyFile() const {
+    std::string rel = string("keys.storePrivateKey");
     return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
 }
 

@@ -69,6 +69,10 @@ public:
     // Absolute paths of the RSA key files named in the file.
     std::string publicKeyFile() const;
     std::string privateKeyFile() const;
+    // The app store's key pair: the store stand-in signs its purchase receipts with the private
+    // half, the game server checks them with the public half before it credits a purchase.
+    std::string storePublicKeyFile() const;
+    std::string storePrivateKeyFile() const;
 
     // Generic lenient reads by dotted path.
     std::string string(const std::string& path) const;

@@ -9,6 +9,9 @@
 #include <set>
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -153,6 +156,7 @@ Value finishFlow(const std::string& productId) {
     if (receipt.isNull()) return {};
     std::string body = connection.postParameters;
     body += (body.empty() ? "" : "&") + std::string("receipt=") + urlEncode(receipt.asString());
+    body += "&signature=" + urlEncode(QfnIABService::signReceipt(receipt.asString()));
     std::optional<std::string> verified = post(connection.inAppUrl, body, connection.userAgent);
     if (verified) {
         std::lock_guard<std::mutex> lock(store().mutex);
@@ -192,6 +196,34 @@ std::vector<std::string> QfnIABService::productIds() {
         if (p.IsObject() && p.HasMember("id") && p["id"].IsString()) ids.emplace_back(p["id"].GetString());
     }
     return ids;
+}
+
+std::string QfnIABService::signReceipt(const std::string& receipt) {
+    FILE* file = std::fopen(engine::Settings::shared().storePrivateKeyFile().c_str(), "rb");
+    if (!file) return {};
+    EVP_PKEY* key = PEM_read_PrivateKey(file, nullptr, nullptr, nullptr);
+    std::fclose(file);
+    if (!key) return {};
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    EVP_PKEY_CTX* pctx = nullptr;
+    Bytes signature;
+    size_t length = 0;
+    const auto* data = reinterpret_cast<const unsigned char*>(receipt.data());
+    if (md && EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key) == 1 &&
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
+        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
+        EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
+        EVP_DigestSign(md, nullptr, &length, data, receipt.size()) == 1) {
+        signature.resize(length);
+        if (EVP_DigestSign(md, signature.data(), &length, data, receipt.size()) == 1) {
+            signature.resize(length);
+        } else {
+            signature.clear();
+        }
+    }
+    EVP_MD_CTX_free(md);
+    EVP_PKEY_free(key);
+    return signature.empty() ? std::string() : Crypto::base64Encode(signature);
 }
 
 void QfnIABService::registerMethods(Registry& r) {

@@ -322,6 +322,11 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
     };
     auto release = std::make_shared<Release>();
     release->request = request;
+    // Answered and reported, the request now only holds the queue until the popup goes. Its
+    // callback goes now (the client runs a copy of it): it keeps its caller's screen alive, and
+    // held through the popup on that screen it would keep screen, popup and request alive for
+    // good once the screen goes unanswered.
+    if (request) request->setCallback(nullptr);
     popup->_closedCallback = [release](CSPopup*) mutable { release.reset(); };
     SystemErrorLayer::openPopup(popup);
 }

@@ -7,7 +7,9 @@
 #include "ui/TouchLayer.h"
 
 namespace {
-// Over the animation and the rope in the order added; the popups lie above all three.
+// In the order added: the touch layer over the animation and the rope, the end buttons over the
+// touch layer (which swallows what it takes, so the buttons' taps must reach them first); the
+// popups lie above all.
 constexpr int kTouchZ = 0;
 constexpr int kButtonZ = 0;
 }  // namespace
@@ -37,16 +39,16 @@ bool GachaTenRenFlashScene::sceneLoadStateStart() {
         rope_->setPosition(visible.width * 0.8f, visible.height);
         addChild(rope_);
     }
+    touchLayer_ = TouchLayer::create(visible);
+    if (touchLayer_) {
+        touchLayer_->setTouchCallbackFunc(TouchBase::ShortTouch, [this](engine::Node* sender) { callbackTouch(sender); });
+        addChild(touchLayer_, kTouchZ);
+    }
     buttons_ = GachaTenRenResultButton::create(gachaId_);
     if (buttons_) {
         buttons_->setVisible(false);
         addChild(buttons_, kButtonZ);
         bindEndButtons(buttons_);
-    }
-    touchLayer_ = TouchLayer::create(visible);
-    if (touchLayer_) {
-        touchLayer_->setTouchCallbackFunc(TouchBase::ShortTouch, [this](engine::Node* sender) { callbackTouch(sender); });
-        addChild(touchLayer_, kTouchZ);
     }
     return true;
 }

@@ -136,12 +136,17 @@ void FriendSceneData::attachCell(CSLoaderEx* cell) const {
     icon->removeAllChildren();
     const int head = getAvatarId(PHPDefine::kAvatarKindHead);
     const int accessory = getAvatarId(PHPDefine::kAvatarKindOther);
+    // A player without a head or body avatar still has a face and a body: the figure's own look
+    // (set 0), as the main character icons draw it. A bare accessory slot draws nothing.
+    auto own = [](int avatarId, const char* file) {
+        return avatarId > 0 ? avatarImagePath(avatarId, file) : std::string("image/avatar/0") + file;
+    };
     const std::string layers[] = {avatarImagePath(accessory, "/_parts_thum_acc_d.png"),
                                   avatarImagePath(accessory, "/_parts_thum_acc_u.png"),
                                   avatarImagePath(accessory, "/_parts_thum_acc.png"),
-                                  avatarImagePath(head, "/_parts_thum_hair.png"),
-                                  avatarImagePath(getAvatarId(PHPDefine::kAvatarKindBody), "/_parts_thum_body.png"),
-                                  avatarImagePath(head, "/_parts_thum_head.png"),
+                                  own(head, "/_parts_thum_hair.png"),
+                                  own(getAvatarId(PHPDefine::kAvatarKindBody), "/_parts_thum_body.png"),
+                                  own(head, "/_parts_thum_head.png"),
                                   kIconFrameImage};
     for (const std::string& path : layers) {
         // A bare slot keeps its place in the stack with an empty sprite.

@@ -43,6 +43,8 @@ protected:
         // The copy lives elsewhere: its key files are named by their full paths.
         file["keys"].asValueMap()["publicKey"] = engine::Value(settings.publicKeyFile());
         file["keys"].asValueMap()["privateKey"] = engine::Value(settings.privateKeyFile());
+        file["keys"].asValueMap()["storePublicKey"] = engine::Value(settings.storePublicKeyFile());
+        file["keys"].asValueMap()["storePrivateKey"] = engine::Value(settings.storePrivateKeyFile());
         settingsFile = paths.writeFile("settings.json", qfn::JSON::encode(file));
         writable = paths.root() + "game/";
     }

@@ -38,7 +38,7 @@ inline size_t fixtureRows(const std::string& table) {
 
 // Scripts the committed reply of an endpoint path ("/gacha/conf.php" reads gacha/conf.json of the
 // server's data folder) for its next `times` requests: for tests of how a table takes a reply of the
-// Part's shape, where the server's own answer follows the account's rows (or it decides none, for
+// game's shape, where the server's own answer follows the account's rows (or it decides none, for
 // requests no screen sends). False when the file is missing or the script is refused.
 inline bool answerFromFixture(support::LocalServer& server, const std::string& path, int times = 1) {
     const std::string name = path.substr(1, path.size() - 5);

@@ -529,6 +529,8 @@ TEST_F(ResultTest, TheSpeedAndNoContinueBoxesComeWithTheQuestsRewardsNotTheEntry
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.questId) + " " + c.questNoContinue);
+        // A battle's result is paid once: each case's result pays the stored entry afresh.
+        ASSERT_TRUE(server->reset());
         ValueMap quests = fixtureTable("master/quest_master.json");
         quests[std::to_string(c.questId)].asValueMap()["no_continue_reward"] = Value(c.questNoContinue);
         load<QuestMaster>(quests);
@@ -602,7 +604,8 @@ TEST_F(ResultTest, TheResultGoesToTheEndpointOfTheQuestsKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        ASSERT_TRUE(server->clearRecords());
+        // The stored entry back, and the requests forgotten: each result pays its battle once.
+        ASSERT_TRUE(server->reset());
         story()._characterQuestFlg = c.character;
         story().setEventId(c.eventId);
         EventManager::getOrCreate()->init(c.eventId ? 2 : 0);
@@ -789,7 +792,8 @@ TEST_F(ResultTest, TheTutorialsBattleClearsAreReportedOnTheFirstEntry) {
                  {4, "/tutorial/clear_battle2.php"}, {5, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        ASSERT_TRUE(server->clearRecords());
+        // The stored entry back, and the requests forgotten: each result pays its battle once.
+        ASSERT_TRUE(server->reset());
         load<UserTutorial>(rows({row({{"main_step", Value(c.step)}})}));
         ASSERT_NE(openResult(), nullptr);
         settle(0.2f);

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EvolutionBribe", "evolution-running", {"/item_data/character/evolution_bribe.php", ""}},
         Case{"EvolutionComplete", "evolution-cleared", {"/item_data/character/evolution_complete.php", ""}},
         Case{"Settings", "returning",
-             {"/user/set_setting.php", R"("bgm":3,"se":4,"voice":5,"auto_keep_flg":1,"auto_skill_flg":0,"notification":1,"skip":1,"auto_flg":0)"}},
+             {"/user/set_setting.php", R"("bgm":3,"se":4,"voice":5,"auto_keep_flg":1,"auto_skill_flg":0,"notification":9,"skip":1,"auto_flg":0)"}},
         Case{"PushToken", "returning", {"/user/update_push_id.php", R"("push_id":"token-1")"}},
         Case{"InvasionEntry", "invasion", {"/invasion/entry.php", R"("stage_id":2,"id1":3,"id2":2)"}},
         Case{"InvasionWithdrawal", "synthesis", {"/invasion/failure_conf.php", R"("stage_id":1)"}},

@@ -182,7 +182,8 @@ TEST_F(GachaEndpointApi, ARetryDrawWaitsForItsDecisionWhichGivesItsCharacters) {
     EXPECT_EQ(characters(kDraws), before + 10);
     EXPECT_EQ(decided["character"].MemberCount(), before + 10);
     std::multiset<int> given;
-    for (const auto& added : store->table(kDraws, "user_character").GetObject()) {
+    const rapidjson::Document rows = store->table(kDraws, "user_character");
+    for (const auto& added : rows.GetObject()) {
         if (added.value["new_flag"].GetInt() == 1 && added.value["lv"].GetInt() == 1) given.insert(added.value["character_id"].GetInt());
     }
     for (int id : kept) EXPECT_TRUE(given.count(id)) << id;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <httplib.h>
 #include <rapidjson/document.h>
 
 #include "SignedClient.h"
 #include "support/LocalServer.h"
+#include "support/TempPaths.h"
 
 namespace {
 
@@ -93,11 +93,7 @@ namespace {
 // waits, once; days missed become payable; a new month starts a new sheet. The dates are mid-month,
 // so that the game day (which begins at 05:00) stays in their month at any hour.
 TEST_F(LoginBonusEndpointApi, TheBonusTurnsWithTheServersDay) {
-    httplib::Client control("127.0.0.1", server->port());
-    auto today = [&](const char* day) {
-        auto res = control.Post("/__control/today", day, "text/plain");
-        ASSERT_TRUE(res && res->status == 200) << day;
-    };
+    auto today = [&](const char* day) { ASSERT_TRUE(server->setToday(day)) << day; };
     auto presents = [&] {
         rapidjson::Document table = call("/user/get_user_data.php", R"("name":"user_present")", kReturning);
         return static_cast<int>(table.MemberCount()) - 1;
@@ -122,6 +118,22 @@ TEST_F(LoginBonusEndpointApi, TheBonusTurnsWithTheServersDay) {
     EXPECT_EQ(month["month"]["day"].GetInt(), 1) << "a new month's sheet";
     EXPECT_EQ(call("/login_bonus/get_setting.php", "", kReturning)["not_day"].GetInt(), 0);
     today("");
+}
+
+// `game_server --today`: each start on one store takes its day from the option; the next day's
+// start finds the next day's bonus, a second start on the same day none.
+TEST(LoginBonusTodayOption, EachStartTakesItsDayFromTheOption) {
+    support::TempPaths state;
+    auto dayOn = [&](const char* today) {
+        support::LocalServer server(support::LocalServer::Options{false, "", state.root(), {"--today", today}});
+        EXPECT_TRUE(server.start()) << server.error();
+        auto reply = SignedClient(server.port()).postJson("/login_bonus/perform.php", SignedClient::commonParametersOf(kBonus));
+        rapidjson::Document result = SignedClient::json(reply.result);
+        return result.IsObject() && result.HasMember("month") ? result["month"]["day"].GetInt() : 0;
+    };
+    EXPECT_EQ(dayOn("2030-05-10"), 12);
+    EXPECT_EQ(dayOn("2030-05-10"), 0) << "that day's bonus is had";
+    EXPECT_EQ(dayOn("2030-05-11"), 13);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -97,9 +100,11 @@ TEST_F(QuestResultApi, TheEntryIsKeptForTheResultAndAFailedResultChangesNothing)
 }
 
 TEST_F(QuestResultApi, TheRankFollowsTheClearTurnAgainstTheQuestsLimits) {
-    // Quest 1002's limits are 5:10:15.
+    // Quest 1002's limits are 5:10:15. Each result pays the battle the account holds, once: the
+    // account is put back before the next.
     const std::pair<int, int> cases[] = {{1, 4}, {5, 4}, {6, 3}, {10, 3}, {11, 2}, {15, 2}, {16, 1}, {400, 1}};
     for (const auto& [turn, rank] : cases) {
+        ASSERT_TRUE(server->reset());
         rapidjson::Document reply = call("/quest/result.php", "\"clear_turn\":" + std::to_string(turn));
         EXPECT_EQ(reply["rank"].GetInt(), rank) << "turn " << turn;
     }
@@ -125,6 +130,83 @@ TEST_F(QuestResultApi, TheEntryPaysTheQuestsPointsFromTheAccountAndRefusesWhenSh
     EXPECT_EQ(post("/quest/entry.php", entry, uuid).code, 91) << "2 points left, 4 needed";
     EXPECT_EQ(table("user_status", uuid)["1"]["actpt"].GetInt(), 2);
     EXPECT_EQ(table("user_quest", uuid)["1"]["clear_cnt"].GetInt(), 1) << "the entry of the won battle stands";
+}
+
+// What a result pays, as the store holds it: the gold, the items, the quests and the entry.
+struct Paid {
+    std::string gold, items, materials, quests, status, entry;
+    bool operator==(const Paid&) const = default;
+};
+
+TEST_F(QuestResultApi, ABattleIsPaidOnceWhateverComesAfterItsResult) {
+    auto paid = [this] {
+        auto text = [this](const char* name) { return post("/user/get_user_data.php", std::string("\"name\":\"") + name + "\"").result; };
+        return Paid{text("user_data"), text("user_item"), text("user_material"), text("user_quest"), text("user_status"),
+                    text("user_quest_entry")};
+    };
+    const int moneyBefore = table("user_data")["1"]["game_money"].GetInt();
+    // The reply cut after the server answered: the game sends the very same form again.
+    const std::string form = client->formBody(SignedClient::commonParametersOf(kResultUuid, R"("clear_turn":7)"));
+    const SignedClient::Reply first = client->post("/quest/result.php", form);
+    ASSERT_EQ(first.code, 1) << first.body;
+    EXPECT_EQ(table("user_quest_entry").MemberCount(), 1u) << "the entry is consumed by its result (only update_time left)";
+    const Paid once = paid();
+    const SignedClient::Reply again = client->post("/quest/result.php", form);
+    ASSERT_EQ(again.code, 1) << again.body;
+    EXPECT_EQ(again.result, first.result) << "the resend gets the first reply";
+    EXPECT_EQ(paid(), once) << "and pays nothing";
+
+    // Another body for the same battle (a tampered or replayed result) is refused and pays nothing.
+    for (const char* body : {R"("clear_turn":1)", R"("clear_turn":7)", R"("clear_turn":7,"speed_reward_turn":0)"}) {
+        EXPECT_EQ(post("/quest/result.php", body).code, 93) << body;
+        EXPECT_EQ(post("/quest/character_quest_result.php", body).code, 93) << body;
+    }
+    EXPECT_EQ(paid(), once);
+    EXPECT_EQ(table("user_data")["1"]["game_money"].GetInt(), moneyBefore + 330);
+}
+
+TEST_F(QuestResultApi, AResultWhoseConnectionIsCutIsPaidOnceWhenTheGameSendsItAgain) {
+    struct Case {
+        const char* cut;
+        bool paidBeforeTheResend;
+    };
+    for (const Case& c : {Case{"before", false}, Case{"after", true}, Case{"halfway", true}}) {
+        SCOPED_TRACE(c.cut);
+        ASSERT_TRUE(server->reset());
+        const int moneyBefore = table("user_data")["1"]["game_money"].GetInt();
+        ASSERT_TRUE(server->script("/quest/result.php", std::string(R"([{"cut": ")") + c.cut + R"("}])"));
+        const std::string form = client->formBody(SignedClient::commonParametersOf(kResultUuid, R"("clear_turn":7)"));
+        const SignedClient::Reply cut = client->post("/quest/result.php", form);
+        EXPECT_FALSE(cut.parsed) << "no whole reply arrives: " << cut.body;
+        EXPECT_EQ(table("user_data")["1"]["game_money"].GetInt(), moneyBefore + (c.paidBeforeTheResend ? 330 : 0));
+
+        const SignedClient::Reply again = client->post("/quest/result.php", form);
+        ASSERT_EQ(again.code, 1) << again.body;
+        EXPECT_EQ(SignedClient::json(again.result)["game_money"].GetInt(), moneyBefore + 330);
+        EXPECT_EQ(table("user_data")["1"]["game_money"].GetInt(), moneyBefore + 330) << "paid once";
+    }
+}
+
+TEST_F(QuestResultApi, ResultsSentSideBySideForOneBattlePayItOnce) {
+    const int moneyBefore = table("user_data")["1"]["game_money"].GetInt();
+    constexpr int kClients = 8;
+    std::vector<int> codes(kClients);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kClients; ++i) {
+        threads.emplace_back([&, i] {
+            SignedClient own(server->port());
+            codes[i] = own.postJson("/quest/result.php",
+                                    SignedClient::commonParametersOf(kResultUuid, "\"clear_turn\":" + std::to_string(6 + i % 3)))
+                           .code;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 93), kClients - 1);
+    const int gold = table("user_data")["1"]["game_money"].GetInt();
+    EXPECT_EQ(gold, moneyBefore + 330) << "one rank-3 battle's 330 gold";
+    const rapidjson::Document items = table("user_item");
+    EXPECT_EQ((*rowWith(items, "item_id", 1))["num"].GetInt(), 11) << "its one drop, once";
 }
 
 }  // namespace

@@ -211,6 +211,16 @@ TEST_F(FriendSceneDataTest, TheCellShowsThePlayerAndStacksTheAvatarThumbnailsBac
     ASSERT_EQ(cell->searchChild("Frame.Icon")->children().size(), 7u) << "a bare slot keeps its place";
     EXPECT_EQ(texture(cell->searchChild("Frame.Icon")->children()[0]), "");
     EXPECT_EQ(texture(cell->searchChild("Frame.Icon")->children()[3]), "image/avatar/1/_parts_thum_hair.png");
+
+    // A player wearing no head avatar keeps a face: the figure's own hair and head (set 0).
+    FriendSceneData bareHead;
+    ASSERT_TRUE(bareHead.assign(player("2003", "[1, 0, 3, 4]")));
+    bareHead.attachCell(cell.get());
+    const std::vector<engine::Node*>& layers = cell->searchChild("Frame.Icon")->children();
+    ASSERT_EQ(layers.size(), 7u);
+    EXPECT_EQ(texture(layers[3]), "image/avatar/0/_parts_thum_hair.png");
+    EXPECT_EQ(texture(layers[4]), "image/avatar/1/_parts_thum_body.png");
+    EXPECT_EQ(texture(layers[5]), "image/avatar/0/_parts_thum_head.png");
 }
 
 TEST_F(FriendSceneDataTest, ACellWithFewerSlotsThanCharactersShowsTheFirstOnes) {

@@ -95,6 +95,7 @@ bool LocalServer::start() {
                                          settingsPath.c_str()};
         if (options_.realtime) args.insert(args.end(), {"--realtime-port", "0"});
         if (!options_.stateDir.empty()) args.insert(args.end(), {"--state", options_.stateDir.c_str()});
+        for (const std::string& argument : options_.arguments) args.push_back(argument.c_str());
         args.push_back(nullptr);
         ::execv(MIVY_GAME_SERVER, const_cast<char* const*>(args.data()));
         std::_Exit(127);
@@ -183,6 +184,13 @@ bool LocalServer::clearRecords() {
     if (!running()) return false;
     httplib::Client client = controlClient(port_);
     auto res = client.Post("/__control/reset", "records", "text/plain");
+    return res && res->status == 200;
+}
+
+bool LocalServer::setToday(const std::string& day) {
+    if (!running()) return false;
+    httplib::Client client = controlClient(port_);
+    auto res = client.Post("/__control/today", day, "text/plain");
     return res && res->status == 200;
 }
 

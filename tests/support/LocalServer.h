@@ -26,6 +26,7 @@ public:
         bool realtime = false;   // also run the socket.io peer
         std::string dataDir;     // empty: the repository's server/data
         std::string stateDir;    // where the accounts are kept; empty: a temporary folder of its own
+        std::vector<std::string> arguments;  // more of the server's options ("--today", "2030-05-10")
     };
 
     LocalServer();
@@ -68,6 +69,9 @@ public:
     // Forgets the scripts, the open gates and the records alone: the accounts stay, as a restart
     // of the app finds them.
     bool clearRecords();
+    // Sets the server's clock to a day ("YYYY-MM-DD", the time of day running on from the
+    // machine's); "" gives it the machine's date back.
+    bool setToday(const std::string& day);
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
     // Replies the server holds back now as the script says (for a delay or a gate); -1 when it

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kDefaultFrames = 120;
 constexpr const char* kDefaultAccount = "returning";
+// Screens that draw by chance (the drifting area maps, the home's walkers) show the same frame on
+// every run, so that a screenshot and its checks do not change between two CI runs.
+constexpr const char* kSeed = "1";
 // Rounding and outlines: a letter may reach this far past a box and still look inside it.
 constexpr float kSlack = 1.0f;
 // A label this much under something opaque is partly hidden (beyond it, hidden whole).
@@ -179,8 +182,8 @@ protected:
         const std::string shot = dir + "/" + row.name + ".png";
         const std::string report = dir + "/" + row.name + ".json";
         std::filesystem::remove(report);
-        run("--account " + row.account + " --screen " + row.screen + " " + row.taps + " --frames " +
-                     std::to_string(row.frames) + " --screenshot " + shot + " --labels " + report);
+        run(std::string("--seed ") + kSeed + " --account " + row.account + " --screen " + row.screen + " " + row.taps +
+            " --frames " + std::to_string(row.frames) + " --screenshot " + shot + " --labels " + report);
         ASSERT_EQ(exitCode, 0) << errors;
         for (const std::string& line : gameErrors()) ADD_FAILURE() << line;
         checkLog();

@@ -167,6 +167,7 @@ engine::Scene* BattleMainScene::createScene() { return inPlainScene(create()); }
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 
 BattleMainScene::~BattleMainScene() {
+    *alive_ = false;
     // A purchase that ends after the battle has gone reports to nobody.
     if (storeConfigured_) qfn::StoreService::getInstance()->setPurchaseFlowFinishCallback(nullptr);
 }

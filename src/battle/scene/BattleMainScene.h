@@ -307,6 +307,8 @@ public:
     void touchCharaViewCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
     void touchCharaViewKeepCallback(engine::Node* node, BattleBase::CharaType type, int uniqueId);
     void touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId);
+    // Where the party members and enemies stand now, for the status popup's touch areas.
+    std::map<BattleBase::CharaType, std::map<int, engine::Vec2>> statusTouchPositions() const;
     void flickPopupBattleStatus(int flick, BattleBase::CharaType type, int uniqueId);
     void touchSkillButtonKeepCallback();
     void touchSkillButtonKeepEndCallback();
@@ -434,6 +436,9 @@ private:
     // Sends the game over once, whichever of the touch and the animation's end comes first.
     void sendGameOver();
     void continueDecide();
+    // The callback, run only while this scene lives: a request's notice may come when the scene
+    // is already going (an error popup let go with it at the app's close).
+    Callback whileAlive(Callback callback) const;
     void removeContinuePopups();
     void openStore(const PopupStoreData::DataSetList& packs);
 
@@ -460,6 +465,7 @@ private:
     bool situationAllowed_ = false;
     std::map<int, int> partyThemaCounts_;
     Callback closeFunc_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     BattleTutorialProcessor tutorial_;
     engine::Size characterSize_;
 

@@ -120,15 +120,22 @@ void BattleMainScene::continueDecide() {
     if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kGameOverTag, kGameOverTag);
     // The request layer's popups report a failure; a request given up takes the cover away and
     // offers the continue again, so the player is never left under it.
-    UserQuestEntry::getOrCreate()->battleContinueRequest([this] {
+    UserQuestEntry::getOrCreate()->battleContinueRequest(whileAlive([this] {
         removeContinuePopups();
         removeChildByTag(kGameOverTag);
         EnemyBattleManager::getOrCreate()->setResurrectionType(EnemyBattleManager::kResurrectionTypeContinue);
         setSceneState(&BattleMainScene::resultResurrection);
-    }, [this] {
+    }), whileAlive([this] {
         removeChildByTag(kGameOverTag);
         if (auto* offer = dynamic_cast<PopupContinue*>(childByTag(kPopupTag))) offer->open();
-    });
+    }));
+}
+
+BattleMainScene::Callback BattleMainScene::whileAlive(Callback callback) const {
+    return [alive = std::weak_ptr<bool>(alive_), callback = std::move(callback)] {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (live && *live && callback) callback();
+    };
 }
 
 void BattleMainScene::removeContinuePopups() {

@@ -90,10 +90,22 @@ void BattleMainScene::setTargetUniqueId(int enemyUniqueId) {
 void BattleMainScene::touchCharaViewKeepCallback(engine::Node*, BattleBase::CharaType type, int uniqueId) {
     const CharacterStatus* status = BattleManager::getOrCreate()->getCharacterStatus(type, uniqueId);
     if (!statusPopup_ || !status) return;
+    // Held before the first input, the combatants have moved since the areas were last placed.
+    statusPopup_->setCharacterTouchPosition(statusTouchPositions());
     statusPopup_->setCloseFunc([this] {
         setOnEscapeKeyReleasedByType(menuButton_ && menuButton_->getEnabled() ? kBackKeyOpenMenu : kBackKeyNone);
     });
     statusPopup_->open(status, uniqueId);
+}
+
+std::map<BattleBase::CharaType, std::map<int, engine::Vec2>> BattleMainScene::statusTouchPositions() const {
+    std::map<BattleBase::CharaType, std::map<int, engine::Vec2>> positions;
+    for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
+        const auto ofType = characters_.find(type);
+        if (ofType == characters_.end()) continue;
+        for (const auto& [uniqueId, node] : ofType->second) positions[type][uniqueId] = node->position();
+    }
+    return positions;
 }
 
 void BattleMainScene::touchPopupBattleStatus(BattleBase::CharaType type, int uniqueId) {

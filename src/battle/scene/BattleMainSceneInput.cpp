@@ -44,7 +44,6 @@ void BattleMainScene::inputAuto() {
 
 void BattleMainScene::inputStart() {
     BattleManager* manager = BattleManager::getOrCreate();
-    std::map<BattleBase::CharaType, std::map<int, engine::Vec2>> positions;
     for (const auto& [type, byId] : characters_) {
         const auto charaType = static_cast<BattleBase::CharaType>(type);
         for (const auto& [uniqueId, node] : byId) {
@@ -54,12 +53,9 @@ void BattleMainScene::inputStart() {
             node->setKeepTouchCallbackFunc(
                 [this, charaType, id](engine::Node* touched) { touchCharaViewKeepCallback(touched, charaType, id); },
                 kTouchKeepDuration);
-            if (charaType == BattleBase::kCharaTypeParty || charaType == BattleBase::kCharaTypeEnemy) {
-                positions[charaType][id] = node->position();
-            }
         }
     }
-    if (statusPopup_) statusPopup_->setCharacterTouchPosition(positions);
+    if (statusPopup_) statusPopup_->setCharacterTouchPosition(statusTouchPositions());
     if (isEnemyBattle_) {
         if (menuButton_) menuButton_->setEnabled(true);
         setOnEscapeKeyReleasedByType(kBackKeyOpenMenu);

@@ -122,9 +122,10 @@ void PopupBattleStatus::setView(const CharacterStatus* status, int id) {
 }
 
 void PopupBattleStatus::showSelectFrame(BattleBase::CharaType type, int id) {
-    // A commander, the friend or an id past the areas has no area to mark.
+    // A commander, the friend or an id past the areas has no area to mark; nor has a place
+    // nobody stands on (its area waits at the corner).
     TouchLayer* area = getTouchArea(type, id);
-    if (!area) {
+    if (!area || !isPlaceOccupied(type, id)) {
         selectFrame_->setVisible(false);
         return;
     }

@@ -7,12 +7,14 @@
 #include "BattleSceneBFixture.h"
 #include "battle/rules/PlayerBattleManager.h"
 #include "battle/scene/BattlePlayerLoadScene.h"
+#include "battle/view/AttackButton.h"
 #include "engine/Director.h"
 #include "core/QfnSocketIO.h"
 #include "engine/MainThread.h"
 #include "engine/network/SocketIOClient.h"
 #include "social/SocketIOBattleRelay.h"
 #include "support/LocalServer.h"
+#include "support/TouchInjector.h"
 #include "support/Workers.h"
 
 namespace {
@@ -59,7 +61,6 @@ TEST_F(BattleArenaInputTest, ThePhaseWaitsForTheServersTurn) {
     manager->setActionOrderCurrentData();
     BattleMainScene* scene = openBattle();
     ASSERT_NE(scene, nullptr);
-    scene->setSceneState(nullptr);
 
     PlayerBattleManager* relay = PlayerBattleManager::getOrCreate();
     bool connected = false;
@@ -70,13 +71,16 @@ TEST_F(BattleArenaInputTest, ThePhaseWaitsForTheServersTurn) {
     relay->emitJoin([&] { joined = true; });
     ASSERT_TRUE(support::waitForWorkers([&] { return joined; }));
 
-    scene->setInputState(S::kInputStateWait);
-    for (const auto& [uniqueId, index] : manager->getPartyOrderIndex()) {
-        scene->inputCommon(uniqueId, BattleBase::kActionTypeAttack, 1);
-    }
-    phases.clear();
-    scene->setSceneState(&S::inputComplete);
-    frames.step();
+    // Every member attacks, by taps on ATK; the last choice sends the turn.
+    ASSERT_TRUE(stepUntilPhase("inputStart"));
+    ASSERT_TRUE(frames.stepUntil(
+        [&] {
+            if (saw("inputComplete")) return true;
+            if (scene->getAttackButton()->getEnabled()) touches.tapNode(scene->getAttackButton());
+            return false;
+        },
+        30 * 20));
+    frames.step();  // the completion, installed by the last tap, runs
     EXPECT_EQ(scene->getSceneState(), nullptr) << "waiting for the server";
     EXPECT_TRUE(manager->getOrderData().empty());
     EXPECT_EQ(scene->getInputState(), S::kInputStateWait);
@@ -149,14 +153,14 @@ TEST_F(BattleArenaLoadTest, TheLoadSceneJoinsOnceConnectedAndTheBattleOpensWithT
     ASSERT_TRUE(frames.stepUntil([&] { return saw("beginEntryPlayerBattle"); }, 300));
     ASSERT_TRUE(stepUntilPhase("inputStart"));
     for (int uniqueId : {1, 2}) EXPECT_TRUE(manager->isCharacterExist(BattleBase::kCharaTypeParty, uniqueId));
-    // A turn: the choices go out as "battle" and the peer's answer is played.
-    battle->setSceneState(nullptr);
-    battle->setInputState(S::kInputStateWait);
-    for (const auto& [uniqueId, index] : manager->getPartyOrderIndex()) {
-        battle->inputCommon(uniqueId, BattleBase::kActionTypeAttack, 1);
-    }
-    battle->setSceneState(&S::inputComplete);
-    frames.step();
+    // A turn: the choices, made by taps on ATK, go out as "battle" and the peer's answer is played.
+    ASSERT_TRUE(frames.stepUntil(
+        [&] {
+            if (saw("inputComplete")) return true;
+            if (battle->getAttackButton()->getEnabled()) touches.tapNode(battle->getAttackButton());
+            return false;
+        },
+        30 * 20));
     ASSERT_TRUE(support::waitForWorkers([&] { return !manager->getOrderData().empty(); }));
     EXPECT_EQ(sent, (std::vector<std::string>{"join", "battle"}));
     EXPECT_EQ(battle->getSceneState(), &S::actionInit);

@@ -12,10 +12,12 @@
 #include "battle/view/PopupStoreEnd.h"
 #include "battle/view/PopupStoreTableView.h"
 #include "battle/view/ResurrectionLWF.h"
+#include "core/UnexpectedErrorPopup.h"
 #include "data/ini/TicketItemIdIni.h"
 #include "data/user/UserData.h"
 #include "data/user/UserItem.h"
 #include "engine/Application.h"
+#include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/Settings.h"
 #include "engine/ui/TableCell.h"
@@ -262,6 +264,28 @@ TEST_F(BattleContinueServerTest, AContinueRestoresThePartyAndStartsTheNextTurn) 
     phases.clear();
     ASSERT_TRUE(stepUntilPhase("turnStartInit"));
     EXPECT_EQ(phases.front(), "turnEndInit");
+}
+
+// The continue refused with an unexpected code leaves its error popup up; the app closing then
+// takes the battle and the popup down together, and the request let go with the popup must not
+// reach back into the battle already gone.
+TEST_F(BattleContinueServerTest, AContinueFailureStillShownWhenTheAppClosesTouchesNoBattle) {
+    play("continue-ticket");
+    lose();
+    ASSERT_TRUE(server->script(UserQuestEntry::kContinuePath, R"([{"code": 99}])"));
+    tap(offer(), PopupContinue::kDecideButton);
+    std::function<bool(engine::Node*)> holdsError = [&](engine::Node* node) {
+        if (dynamic_cast<UnexpectedErrorPopup*>(node)) return true;
+        for (engine::Node* child : node->children()) {
+            if (holdsError(child)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(support::ApiSteps::stepUntil(frames, [&] { return holdsError(scene); }));
+    EXPECT_EQ(server->received(UserQuestEntry::kContinuePath).size(), 1u);
+    battle = nullptr;
+    engine::Director::reset();
+    EXPECT_EQ(engine::Director::shared().runningScene(), nullptr);
 }
 
 class BattleStoreTest : public BattleContinueServerTest {

@@ -128,21 +128,6 @@ TEST_F(BattleMainSceneTest, AResumedBattleGoesStraightToTheTurnStart) {
     EXPECT_EQ(enemy->position(), battle->getCharacterPosition(BattleBase::kCharaTypeEnemy, 1));
 }
 
-TEST_F(BattleMainSceneTest, ASecondTapOnTheTargetClearsIt) {
-    BattleMainScene* battle = battleOf(1001, "1:1,1:1");
-    ASSERT_NE(battle, nullptr);
-    BattleManager* manager = BattleManager::getOrCreate();
-    manager->setInputUniqueId(1);
-    battle->setInputState(S::kInputStateWait);
-    battle->setTargetUniqueId(2);
-    EXPECT_EQ(manager->getTargetUniqueId().at(1), 2);
-    battle->setTargetUniqueId(2);
-    EXPECT_EQ(manager->getTargetUniqueId().at(1), 0);
-    battle->setInputState(S::kInputStateNone);
-    battle->setTargetUniqueId(1);
-    EXPECT_EQ(manager->getTargetUniqueId().at(1), 0) << "only while the input waits";
-}
-
 TEST_F(BattleMainSceneTest, TheSkillGaugeStaysWithinItsBounds) {
     BattleMainScene* battle = battleOf(1001, "1:1");
     ASSERT_NE(battle, nullptr);

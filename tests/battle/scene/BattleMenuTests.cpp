@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
+#include "battle/view/MenuButton.h"
 #include "battle/view/PopupBattleMenu.h"
 #include "battle/view/PopupBattleMenuOption.h"
 #include "battle/view/PopupBattleMenuRetire.h"
@@ -15,13 +16,19 @@ class BattleMenuTest : public BattleSceneTest {
 protected:
     BattleMainScene* battle = nullptr;
     support::TouchInjector input;
+    // The battle waiting for the party's first command, MENU lit.
     void SetUp() override {
         BattleSceneTest::SetUp();
         loadBattle(1001, "1:1");
         battle = openBattle();
         ASSERT_NE(battle, nullptr);
         ASSERT_NE(battle->getMenuPopup(), nullptr);
-        frames.step(16);  // past the back key's first half second
+        ASSERT_TRUE(frames.stepUntil([&] { return battle->getMenuButton()->getEnabled(); }, 30 * 30));
+        frames.step();
+    }
+    void openMenu() {
+        input.tapNode(battle->getMenuButton());
+        frames.step();
     }
     void tap(CSPopup* popup, const std::string& button) {
         frames.stepSeconds(0.6f);
@@ -33,7 +40,7 @@ protected:
 };
 
 TEST_F(BattleMenuTest, TheMenuShowsTheBattleSoFarAndLeadsToTheOptions) {
-    battle->touchMenuButtonCallback(nullptr);
+    openMenu();
     EXPECT_TRUE(battle->getMenuPopup()->isOpen());
     EXPECT_EQ(battle->getBackKeyType(), S::kBackKeyCloseMenu);
     tap(battle->getMenuPopup(), PopupBattleMenu::kOptionButton);
@@ -47,7 +54,7 @@ TEST_F(BattleMenuTest, TheMenuShowsTheBattleSoFarAndLeadsToTheOptions) {
 }
 
 TEST_F(BattleMenuTest, TheRetireQuestionCancelledReturnsToTheMenu) {
-    battle->touchMenuButtonCallback(nullptr);
+    openMenu();
     tap(battle->getMenuPopup(), PopupBattleMenu::kRetireButton);
     ASSERT_TRUE(battle->getRetirePopup()->isOpen());
     tap(battle->getRetirePopup(), PopupBattleMenuRetire::kCancelButton);
@@ -56,7 +63,7 @@ TEST_F(BattleMenuTest, TheRetireQuestionCancelledReturnsToTheMenu) {
 }
 
 TEST_F(BattleMenuTest, TheBackKeyOnTheOpenMenuClosesItAndRunsTheCloseOnce) {
-    battle->touchMenuButtonCallback(nullptr);
+    openMenu();
     frames.stepSeconds(0.6f);
     int closes = 0;
     battle->getMenuPopup()->_buttonCallbackMap[PopupBattleMenu::kCloseButton] = [&] {

@@ -295,7 +295,8 @@ TEST_F(BattleResultServerTest, ARetireLeavesForTheStageMapOfTheQuest) {
     const size_t sentBefore = server->received(UserQuestEntry::kRetirePath).size();
     const int stage = story().getStageId();
     ASSERT_TRUE(EnemyBattleManager::getOrCreate()->writeSuspendedDataFile());
-    battle->touchRetireCallback();
+    battle->setSceneState(&S::beginInit);  // played up to the first command, where MENU lights
+    ASSERT_TRUE(retireByTaps(battle));
     for (int i = 0; i < 30 * 10 && screens.asked.empty(); ++i) {
         waitForIdle();
         frames.step();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BattleSceneFixture.h"
+#include "battle/view/Character.h"
 #include "data/master/CharacterSkillMaster.h"
 #include "data/master/ThemaMaster.h"
 #include "engine/Log.h"
@@ -54,6 +55,60 @@ protected:
         for (const std::string& p : phases) seen += p + " ";
         ADD_FAILURE() << "no " << phase << " after: " << seen;
         return false;
+    }
+    // A fresh battle of the quest waiting for the first member's command, entered through its
+    // opening. With `charged` the skill gauge is full and the esoteric ready before anyone is asked.
+    BattleMainScene* toFirstInput(int questId, const std::string& enemies, bool charged) {
+        BattleMainScene* scene = battleOf(questId, enemies);
+        if (!scene || !stepUntilPhase("inputInit")) return nullptr;
+        if (charged) {
+            BattleManager* manager = BattleManager::getOrCreate();
+            scene->addSkillGauge(manager->getSkillGauge().max);
+            for (BattleManagerBase* holder : {static_cast<BattleManagerBase*>(EnemyBattleManager::getOrCreate()),
+                                              static_cast<BattleManagerBase*>(manager)}) {
+                holder->setEsotericGauge(BattleBase::kEsotericGaugeMax);
+                holder->setEsotericState(BattleBase::kEsotericStateReady);
+            }
+        }
+        if (!stepUntilPhase("inputStart")) return nullptr;
+        this->frames.step();
+        return scene;
+    }
+    // Where a player touches a combatant: a spot of its movie that no other combatant's covers,
+    // as near its middle as there is one.
+    static engine::Vec2 placeOnScreen(BattleMainScene* scene, Character* node) {
+        const engine::Rect box = node->getViewBounds();
+        auto coveredByOther = [&](const engine::Vec2& p) {
+            for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy,
+                                               BattleBase::kCharaTypeOwnCommander}) {
+                for (int id = 0; id <= 5; ++id) {
+                    Character* other = scene ? scene->getCharacter(type, id) : nullptr;
+                    if (other && other != node && other->isVisible() && other->getViewBounds().contains(p)) return true;
+                }
+            }
+            return false;
+        };
+        for (int ring = 0; ring <= 4; ++ring) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                for (int dy = -ring; dy <= ring; ++dy) {
+                    const engine::Vec2 p(box.midX() + dx * box.size.width / 10, box.midY() + dy * box.size.height / 10);
+                    if (!coveredByOther(p)) return p;
+                }
+            }
+        }
+        return {box.midX(), box.midY()};
+    }
+    // A tap on a control where it stands on screen, then a frame.
+    void tap(const engine::Node* control) {
+        this->touches.tapNode(control);
+        this->frames.step();
+    }
+    // A finger held still on the spot for that long, then lifted.
+    void hold(const engine::Vec2& at, float seconds) {
+        this->touches.press(at);
+        this->frames.stepSeconds(seconds);
+        this->touches.release();
+        this->frames.step();
     }
     // The next draw of the scene's rolls.
     static void scriptDraw(int64_t value, int64_t low, int64_t high) {

@@ -11,6 +11,11 @@
 #include "battle/rules/EnemyBattleManager.h"
 #include "battle/scene/BattleEnemyLoadScene.h"
 #include "battle/scene/BattleMainScene.h"
+#include "battle/view/MenuButton.h"
+#include "battle/view/PopupBattleMenu.h"
+#include "battle/view/PopupBattleMenuRetire.h"
+#include "engine/ui/Widget.h"
+#include "support/TouchInjector.h"
 #include "core/BishamonVfxEngine.h"
 #include "core/Sound.h"
 #include "core/SoundManager.h"
@@ -136,6 +141,33 @@ protected:
         scene->addChild(battle);
         battle->onEnterTransitionDidFinish();
         return battle;
+    }
+    // Steps until a popup's button has slid in and can be tapped.
+    bool untilTappable(engine::Node* button) {
+        auto* widget = dynamic_cast<engine::ui::Widget*>(button);
+        engine::Vec2 last(-1, -1);
+        return widget && this->frames.stepUntil([&] {
+            const engine::Vec2 now = support::TouchInjector::centreOnScreen(widget);
+            const bool still = now == last;
+            last = now;
+            return still && widget->isEnabled() && widget->isTouchEnabled();
+        }, 30 * 3);
+    }
+    // The retire road as a player takes it: MENU once the party is asked for its commands, the
+    // menu's retire button, then the question's decide button, tapped that many times.
+    bool retireByTaps(BattleMainScene* battle, int decideTaps = 1) {
+        if (!this->frames.stepUntil([&] { return battle->getMenuButton()->getEnabled(); }, 30 * 30)) return false;
+        this->touches.tapNode(battle->getMenuButton());
+        engine::Node* retire = battle->getMenuPopup()->searchChild(PopupBattleMenu::kRetireButton);
+        if (!untilTappable(retire)) return false;
+        this->touches.tapNode(retire);
+        engine::Node* decide = battle->getRetirePopup()->searchChild(PopupBattleMenuRetire::kDecideButton);
+        if (!untilTappable(decide)) return false;
+        for (int i = 0; i < decideTaps; ++i) {
+            this->touches.tapNode(decide);
+            this->frames.step();
+        }
+        return true;
     }
     EnemyStatus* enemyOf(size_t wave, int uniqueId) {
         auto waves = EnemyBattleManager::getOrCreate()->getWaves();

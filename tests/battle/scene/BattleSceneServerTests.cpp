@@ -54,8 +54,8 @@ TEST_F(BattleSceneRequestTest, ASecondRetireConfirmationSendsNothing) {
     BattleMainScene* battle = openBattle();
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(server->script(UserQuestEntry::kRetirePath, R"([{"delayMs": 300}])"));
-    battle->touchRetireCallback();
-    battle->touchRetireCallback();
+    ASSERT_TRUE(retireByTaps(battle, 2));
+    frames.stepSeconds(0.5f);
     EXPECT_TRUE(battle->getRetireSent());
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(server->received(UserQuestEntry::kRetirePath).size(), 1u);

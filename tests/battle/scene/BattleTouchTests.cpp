@@ -16,6 +16,7 @@
 #include "battle/view/SkillGauge.h"
 #include "battle/view/SkillInvokeLWF.h"
 #include "data/master/CharacterSkillMaster.h"
+#include "support/RenderShots.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -26,25 +27,9 @@ using namespace battlescenetest;
 // engine's dispatch, never a call of the handler behind them.
 class BattleTouchTest : public PhaseLogTest {
 protected:
-    // A fresh battle of quest 1002 waiting for the first member's command. With `charged` the
-    // skill gauge is full and the esoteric ready before the first member is asked.
-    BattleMainScene* atFirstInput(bool charged) {
-        BattleMainScene* scene = battle_ = battleOf(1002, "1:2,1:2");
-        if (!scene) return nullptr;
-        if (!stepUntilPhase("inputInit")) return nullptr;
-        if (charged) {
-            BattleManager* manager = BattleManager::getOrCreate();
-            scene->addSkillGauge(manager->getSkillGauge().max);
-            for (BattleManagerBase* holder : {static_cast<BattleManagerBase*>(EnemyBattleManager::getOrCreate()),
-                                              static_cast<BattleManagerBase*>(manager)}) {
-                holder->setEsotericGauge(BattleBase::kEsotericGaugeMax);
-                holder->setEsotericState(BattleBase::kEsotericStateReady);
-            }
-        }
-        if (!stepUntilPhase("inputStart")) return nullptr;
-        frames.step();
-        return scene;
-    }
+    // A fresh battle of quest 1002 waiting for the first member's command.
+    BattleMainScene* atFirstInput(bool charged) { return battle_ = toFirstInput(1002, "1:2,1:2", charged); }
+    engine::Vec2 placeOf(Character* node) const { return placeOnScreen(battle_, node); }
     // Every skill of the fixture charges for turns first; these tests want it at once.
     static void makeSkillsInstant() {
         ValueMap skills = fixtureTable("master/character_skill_master.json");
@@ -53,43 +38,6 @@ protected:
         }
         load<CharacterSkillMaster>(skills);
     }
-    void tap(const engine::Node* control) {
-        touches.tapNode(control);
-        frames.step();
-    }
-    // Where a player touches a combatant: a spot of its movie that no other combatant's covers,
-    // as near its middle as there is one.
-    engine::Vec2 placeOf(Character* node) const {
-        const engine::Rect box = node->getViewBounds();
-        BattleMainScene* scene = battle_;
-        auto coveredByOther = [&](const engine::Vec2& p) {
-            for (BattleBase::CharaType type : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy,
-                                               BattleBase::kCharaTypeOwnCommander}) {
-                for (int id = 0; id <= 5; ++id) {
-                    Character* other = scene ? scene->getCharacter(type, id) : nullptr;
-                    if (other && other != node && other->isVisible() && other->getViewBounds().contains(p)) return true;
-                }
-            }
-            return false;
-        };
-        for (int ring = 0; ring <= 4; ++ring) {
-            for (int dx = -ring; dx <= ring; ++dx) {
-                for (int dy = -ring; dy <= ring; ++dy) {
-                    const engine::Vec2 p(box.midX() + dx * box.size.width / 10, box.midY() + dy * box.size.height / 10);
-                    if (!coveredByOther(p)) return p;
-                }
-            }
-        }
-        return {box.midX(), box.midY()};
-    }
-    // A finger held still on the spot for that long, then lifted.
-    void hold(const engine::Vec2& at, float seconds) {
-        touches.press(at);
-        frames.stepSeconds(seconds);
-        touches.release();
-        frames.step();
-    }
-    BattleMainScene* battle_ = nullptr;
     // Every member still to be asked attacks, by taps on ATK, until the turn plays.
     bool attackWithTheRest(BattleMainScene* scene) {
         return frames.stepUntil(
@@ -100,6 +48,7 @@ protected:
             },
             30 * 20);
     }
+    BattleMainScene* battle_ = nullptr;
 };
 
 TEST_F(BattleTouchTest, ASkillChosenByTapResolvesAndPlays) {
@@ -121,6 +70,7 @@ TEST_F(BattleTouchTest, ASkillChosenByTapResolvesAndPlays) {
 }
 
 TEST_F(BattleTouchTest, TheEsotericChosenByTapResolvesAndPlays) {
+    support::RenderShots shots;
     BattleMainScene* scene = atFirstInput(true);
     ASSERT_NE(scene, nullptr);
     BattleManager* manager = BattleManager::getOrCreate();
@@ -133,9 +83,12 @@ TEST_F(BattleTouchTest, TheEsotericChosenByTapResolvesAndPlays) {
     ASSERT_TRUE(attackWithTheRest(scene));
     EXPECT_TRUE(frames.stepUntil([&] { return scene->getEsotericCutInLWF()->isVisible(); }, 30 * 5))
         << "the esoteric's cut-in shows";
+    frames.stepSeconds(0.4f);
+    shots.shoot(frames, "battle", "esoteric-cut-in-by-tap");
 }
 
 TEST_F(BattleTouchTest, HoldingACommandButtonShowsItsPanelUntilTheFingerLifts) {
+    support::RenderShots shots;
     BattleMainScene* scene = atFirstInput(true);
     ASSERT_NE(scene, nullptr);
     BattleManager* manager = BattleManager::getOrCreate();
@@ -155,6 +108,7 @@ TEST_F(BattleTouchTest, HoldingACommandButtonShowsItsPanelUntilTheFingerLifts) {
         EXPECT_FALSE(c.panel->isVisible()) << c.name << ": still a tap to be";
         frames.stepSeconds(0.6f);
         EXPECT_TRUE(c.panel->isVisible()) << c.name << ": the hold shows the panel";
+        if (c.panel == scene->getSkillDetailNode()) shots.shoot(frames, "battle", "skill-panel-held");
         touches.release();
         frames.stepSeconds(0.3f);
         EXPECT_FALSE(c.panel->isVisible()) << c.name << ": letting go hides it";
@@ -180,9 +134,19 @@ TEST_F(BattleTouchTest, ATapOnAnEnemyTargetsItAndASecondTapLetsItGo) {
     frames.step();
     EXPECT_EQ(manager->getTargetUniqueId().at(asked), 0);
     EXPECT_FALSE(enemy->getTargetSprite()->isVisible());
+
+    // While the turn plays, a tap on an enemy chooses nothing.
+    ASSERT_TRUE(attackWithTheRest(scene));
+    frames.step();
+    ASSERT_EQ(scene->getInputState(), BattleMainScene::kInputStateAction);
+    frames.stepSeconds(0.6f);
+    touches.tap(placeOf(enemy));
+    frames.step();
+    EXPECT_EQ(manager->getTargetUniqueId().at(asked), 0) << "only while the input waits";
 }
 
 TEST_F(BattleTouchTest, ACombatantHeldForASecondShowsItsStatusFromTheFirstFrameOn) {
+    support::RenderShots shots;
     BattleMainScene* scene = battle_ = battleOf(1002, "1:2,1:2");
     ASSERT_NE(scene, nullptr);
     // Before any input: the party stands in place once the HUD is in.
@@ -199,6 +163,10 @@ TEST_F(BattleTouchTest, ACombatantHeldForASecondShowsItsStatusFromTheFirstFrameO
     touches.release();
     EXPECT_EQ(popup->getShownType(), BattleBase::kCharaTypeParty);
     EXPECT_EQ(popup->getShownId(), 1);
+    ASSERT_TRUE(popup->getSelectFrame()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getSelectFrame()->position().x, member->position().x) << "the frame marks the member";
+    frames.stepSeconds(0.6f);
+    shots.shoot(frames, "battle", "status-popup-held");
 }
 
 // Flicks on the open status popup browse the combatants: a flick to the right goes to the next

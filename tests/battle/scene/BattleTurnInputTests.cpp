@@ -12,6 +12,8 @@
 #include "ui/LabelEx.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/AutoButton.h"
+#include "battle/view/EsotericButton.h"
+#include "battle/view/SkillButton.h"
 #include "battle/view/TurnCountLWF.h"
 #include "core/SwitchScene.h"
 #include "data/master/CharacterSkillMaster.h"
@@ -294,12 +296,6 @@ protected:
     static const CharacterStatus* member(int uniqueId) {
         return BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeParty, uniqueId);
     }
-    static int orderIndexOf(int uniqueId) {
-        for (const auto& [id, index] : BattleManager::getOrCreate()->getPartyOrderIndex()) {
-            if (id == uniqueId) return index;
-        }
-        return -1;
-    }
 };
 
 TEST_F(BattleInputTest, APartyThatCannotActIsNotAskedAndTheTurnIsComputed) {
@@ -316,93 +312,93 @@ TEST_F(BattleInputTest, APartyThatCannotActIsNotAskedAndTheTurnIsComputed) {
 }
 
 TEST_F(BattleInputTest, AutoWithoutTheSkillSettingAttacksAndChargingSkillsGoOn) {
-    BattleMainScene* scene = battle();
+    BattleMainScene* scene = toFirstInput(1002, "1:2,1:2", true);
     ASSERT_NE(scene, nullptr);
     BattleManager* manager = BattleManager::getOrCreate();
     ASSERT_EQ(scene->getSetting().getAutoSkillFlg(), 0) << "the fixture player keeps the skill setting off";
-    manager->addSkillGauge(BattleBase::kSideTypePlayer, manager->getSkillGauge().max);
     manager->getCharacterStatus(BattleBase::kCharaTypeParty, 2)->setSkillState(CharacterStatus::kSkillStateCharging);
-    scene->setInputState(S::kInputStateWait);
-    scene->inputAuto();
+    ASSERT_TRUE(manager->isEsotericButtonEnabled());
+    phases.clear();
+    touches.tapNode(scene->getAutoButton());  // the choices, before the completion plays them
+    ASSERT_TRUE(saw("inputComplete"));
     EXPECT_EQ(manager->getActionType(BattleBase::kCharaTypeParty, 1), BattleBase::kActionTypeAttack);
     EXPECT_EQ(manager->getActionType(BattleBase::kCharaTypeParty, 2), BattleBase::kActionTypeSkill);
     EXPECT_FALSE(manager->checkSetActionData(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId))
         << "auto never uses the esoteric";
     EXPECT_TRUE(manager->getSkillGaugeReserve().empty()) << "a continued charge reserves nothing";
-    EXPECT_EQ(scene->getSceneState(), &S::inputComplete);
 }
 
 TEST_F(BattleInputTest, TappingAMemberAgainGivesItsSkillReservationBack) {
-    BattleMainScene* scene = battle();
+    BattleMainScene* scene = toFirstInput(1002, "1:2,1:2", true);
     ASSERT_NE(scene, nullptr);
     BattleManager* manager = BattleManager::getOrCreate();
-    manager->addSkillGauge(BattleBase::kSideTypePlayer, manager->getSkillGauge().max);
+    const int asked = manager->getInputUniqueId();
+    ASSERT_NE(asked, 0);
     const float full = manager->getSkillGaugeExcludeReserveData();
-    const float cost = member(1)->getNeedSkillGauge();
+    const float cost = member(asked)->getNeedSkillGauge();
     ASSERT_GT(cost, 0.0f);
-    scene->setInputState(S::kInputStateWait);
-    scene->inputSetTarget(1, orderIndexOf(1));
-    Character* node = scene->getCharacter(BattleBase::kCharaTypeParty, 1);
+    Character* node = scene->getCharacter(BattleBase::kCharaTypeParty, asked);
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->getSpotlightSprite()->isVisible());
-    scene->inputSkillButtonCallback(nullptr, 1);
-    EXPECT_EQ(manager->getActionType(BattleBase::kCharaTypeParty, 1), BattleBase::kActionTypeSkill);
+    tap(scene->getSkillButton());
+    EXPECT_EQ(manager->getActionType(BattleBase::kCharaTypeParty, asked), BattleBase::kActionTypeSkill);
     EXPECT_FLOAT_EQ(manager->getSkillGaugeExcludeReserveData(), full - cost);
     EXPECT_EQ(scene->getSkillGauge()->getReserves().size(), 1u);
+    ASSERT_TRUE(stepUntilPhase("inputStart"));
+    frames.step();
+    ASSERT_NE(manager->getInputUniqueId(), asked) << "the next member is asked";
 
-    scene->touchCharaViewCallback(node, BattleBase::kCharaTypeParty, 1);
+    touches.tap(placeOnScreen(scene, node));
+    frames.step();
     EXPECT_FLOAT_EQ(manager->getSkillGaugeExcludeReserveData(), full);
     EXPECT_TRUE(scene->getSkillGauge()->getReserves().empty());
-    EXPECT_FALSE(manager->checkSetActionData(BattleBase::kCharaTypeParty, 1)) << "asked anew";
-    EXPECT_EQ(manager->getInputUniqueId(), 1);
+    EXPECT_FALSE(manager->checkSetActionData(BattleBase::kCharaTypeParty, asked)) << "asked anew";
+    EXPECT_EQ(manager->getInputUniqueId(), asked);
 }
 
 TEST_F(BattleInputTest, TheEsotericChosenWhileAMemberIsAskedAddsTheCommandersStandbyIcon) {
-    BattleMainScene* scene = battle();
+    BattleMainScene* scene = toFirstInput(1002, "1:2,1:2", true);
     ASSERT_NE(scene, nullptr);
     BattleManager* manager = BattleManager::getOrCreate();
     ASSERT_TRUE(manager->isEsoteric());
-    manager->setEsotericGauge(BattleBase::kEsotericGaugeMax);
-    manager->setEsotericState(BattleBase::kEsotericStateReady);
     ASSERT_TRUE(manager->isEsotericButtonEnabled());
-    scene->setInputState(S::kInputStateWait);
-    scene->inputSetTarget(1, orderIndexOf(1));
+    const int asked = manager->getInputUniqueId();
     const size_t before = scene->getActionOrderNode()->getStandbySprites().size();
-    scene->inputEsotericCallback();
+    tap(scene->getEsotericButton());
     EXPECT_EQ(manager->getActionType(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId),
               BattleBase::kActionTypeEsoteric);
     EXPECT_EQ(manager->getEsotericState(), BattleBase::kEsotericStateChosen);
     EXPECT_EQ(scene->getActionOrderNode()->getStandbySprites().size(), before + 1);
-    EXPECT_EQ(manager->getInputUniqueId(), 1) << "the member is still asked";
+    EXPECT_EQ(manager->getInputUniqueId(), asked) << "the member is still asked";
     EXPECT_EQ(scene->getSceneState(), nullptr);
-    scene->inputEsotericCallback();
+    frames.stepSeconds(0.6f);  // not a double tap
+    tap(scene->getEsotericButton());
     EXPECT_EQ(scene->getActionOrderNode()->getStandbySprites().size(), before + 1) << "only once";
 }
 
 TEST_F(BattleInputTest, ASlowingSkillPutsTheStandbyIconWhereTheMemberWillAct) {
-    BattleMainScene* scene = battle();
-    ASSERT_NE(scene, nullptr);
-    BattleManager* manager = BattleManager::getOrCreate();
-    CharacterStatus* status = manager->getCharacterStatus(BattleBase::kCharaTypeParty, 1);
-    ASSERT_NE(status, nullptr);
-    ASSERT_NE(status->getSkill(), nullptr);
     ValueMap skills = fixtureTable("master/character_skill_master.json");
     ValueMap row = skills.at("1").asValueMap();
     row["skill_id"] = Value(99);
     row["charge_speed"] = Value(-500);
     skills["99"] = Value(row);
     load<CharacterSkillMaster>(skills);
+    BattleMainScene* scene = toFirstInput(1002, "1:2,1:2", true);
+    ASSERT_NE(scene, nullptr);
+    BattleManager* manager = BattleManager::getOrCreate();
+    const int asked = manager->getInputUniqueId();
+    CharacterStatus* status = manager->getCharacterStatus(BattleBase::kCharaTypeParty, asked);
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->getSkill(), nullptr);
     const SkillData slowing(99, 1, false, SkillUtils::getInitSkillCorrectMap());
     ASSERT_EQ(slowing.getChargeSpeed(), -500);
     status->setSkillData(&slowing);
-    manager->addSkillGauge(BattleBase::kSideTypePlayer, manager->getSkillGauge().max);
-    const BattleManagerBase::SpeedBonus bonus{{BattleBase::kCharaTypeParty, {{1, -500.0f}}}};
-    const int slower = manager->getCharacterActionOrderIndex(BattleBase::kCharaTypeParty, 1, true, false, bonus);
-    ASSERT_NE(slower, manager->getCharacterActionOrderIndex(BattleBase::kCharaTypeParty, 1, true, false, {}))
+    const BattleManagerBase::SpeedBonus bonus{{BattleBase::kCharaTypeParty, {{asked, -500.0f}}}};
+    const int slower = manager->getCharacterActionOrderIndex(BattleBase::kCharaTypeParty, asked, true, false, bonus);
+    ASSERT_NE(slower, manager->getCharacterActionOrderIndex(BattleBase::kCharaTypeParty, asked, true, false, {}))
         << "the slower speed moves the member";
-    scene->setInputState(S::kInputStateWait);
-    scene->inputSetTarget(1, orderIndexOf(1));
-    scene->inputSkillButtonCallback(nullptr, 1);
+    ASSERT_TRUE(scene->getSkillButton()->getEnabled());
+    tap(scene->getSkillButton());
     const auto& standby = scene->getActionOrderNode()->getStandbySprites();
     EXPECT_EQ(standby.count(static_cast<unsigned>(slower)), 1u);
 }
@@ -417,23 +413,24 @@ using namespace battlescenetest;
 // against the boss, the first is asked with its target framed.
 TEST_F(BattleInputTest, TheInputPhaseShowsTheReservedSkillAndTheAskedMember) {
     setTutorialStep(6);
-    BattleMainScene* scene = battleOf(5103, "2:3,1:1");
+    BattleMainScene* scene = toFirstInput(5103, "2:3,1:1", true);
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(stepUntilPhase("inputStart"));
-    frames.step();
     BattleManager* manager = BattleManager::getOrCreate();
-    manager->addSkillGauge(BattleBase::kSideTypePlayer, manager->getSkillGauge().max);
-    scene->refleshSkillGauge();
     const int first = manager->getInputUniqueId();
     ASSERT_NE(first, 0);
-    scene->setTargetUniqueId(1);
+    Character* boss = scene->getCharacter(BattleBase::kCharaTypeEnemy, 1);
+    touches.tap(placeOnScreen(scene, boss));
+    frames.step();
     phases.clear();
-    scene->inputSkillButtonCallback(nullptr, first);
+    ASSERT_TRUE(scene->getSkillButton()->getEnabled());
+    tap(scene->getSkillButton());
     ASSERT_TRUE(stepUntilPhase("inputStart"));
     frames.step();
     const int second = manager->getInputUniqueId();
     ASSERT_NE(second, first);
-    scene->setTargetUniqueId(1);
+    frames.stepSeconds(0.6f);  // not a double tap
+    touches.tap(placeOnScreen(scene, boss));
+    frames.step();
     frames.stepSeconds(0.5f);
     EXPECT_EQ(scene->getSkillGauge()->getReserves().size(), 1u);
     EXPECT_TRUE(scene->getCharacter(BattleBase::kCharaTypeParty, second)->getSpotlightSprite()->isVisible());

@@ -477,6 +477,10 @@ TEST_F(BattleStatusTest, ThePanelStandsAwayFromTheShownSideAndOnlyItsOccupiedAre
     EXPECT_EQ(enabled(BattleBase::kCharaTypeEnemy), std::vector<bool>(5, false));
     // Unoccupied areas stay at the origin.
     EXPECT_EQ(popup->getTouchArea(BattleBase::kCharaTypeEnemy, 2)->position(), engine::Vec2(0, 0));
+    // Nor is a frame drawn there for a combatant shown at a place nobody stands on.
+    popup->setView(&enemy, 2);
+    EXPECT_FALSE(popup->getSelectFrame()->isVisible());
+    popup->setView(&member, 3);
 
     // A commander has no area: its frame stays hidden, the rest is shown.
     CharacterStatus commander = combatant(BattleBase::kCharaTypeOwnCommander);
