@@ -143,7 +143,8 @@ struct StateDir {
 
 class Walk : private StateDir, public GameBinaryTest {
 protected:
-    Walk() : GameBinaryTest(support::LocalServer::Options{false, "", stateDir_}) {}
+    // The server draws with a seed of the walk's: the same characters every run.
+    Walk() : GameBinaryTest(support::LocalServer::Options{false, "", stateDir_, {"--seed", "1"}}) {}
 
     // Plays tests/walks/<script> with the given options; the trees it printed, in order.
     std::vector<Sighting> play(const std::string& script, const std::string& options) {
@@ -363,19 +364,23 @@ TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
 }
 
 
-// The returning player's loop (tests/walks/returning.txt) as far as it is walked: the present
-// received is in the store's items, the summon is paid in stones and its character is shown and
-// stored, and the character box lists what the store holds.
-TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsAndFindsTheCharacterInTheBox) {
+// The returning player's loop (tests/walks/returning.txt): the present received is in the store's
+// items, the summon is paid in stones and its character is shown and stored, the character box
+// lists what the store holds, the synthesis shows and stores the same numbers, the party holds
+// the synthesized character, the quest's cost is paid, and home's header is the store's.
+TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsSynthesizesAndPlaysAQuestWithTheNewParty) {
     const std::vector<Sighting> seen = play("returning.txt", "--account returning --screen title");
     expectCleanRun();
     std::vector<std::string> screens;
     for (const Sighting& s : seen) screens.push_back(s.screen());
     ASSERT_EQ(screens, (std::vector<std::string>{"HomeScene", "PresentScene", "PresentScene", "GachaResultScene",
-                                                 "CharacterListScene"}));
+                                                 "CharacterListScene", "SynthesisScene", "SynthesisResultScene",
+                                                 "PartyScene", "QuestLeaveScene", "HomeScene"}));
     const int me = 1001;
     const engine::ValueMap dataBefore = serverFixture("accounts/returning/tables/user_data.json").at("1").asValueMap();
+    const engine::ValueMap statusBefore = serverFixture("accounts/returning/tables/user_status.json").at("1").asValueMap();
     const engine::ValueMap data = storedRow(me, "user_data");
+    const engine::ValueMap status = storedRow(me, "user_status");
     EXPECT_EQ(seen[0].text("stone_num"), grouped(dataBefore.at("real_money_point").asInt()));
 
     // The present: twelve sewing tickets, as the popup says and the store holds.
@@ -400,13 +405,70 @@ TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsAndFindsTheCharacterInTheBox
     EXPECT_EQ(seen[3].textAt("name/text"),
               masters.at(std::to_string(character.at("character_id").asInt())).asValueMap().at("name").asString());
 
-    // The box: as many characters as the store holds, the drawn one among them.
+    // The box: as many characters as the store held then (the synthesis took one since), the
+    // drawn one among them.
     const std::vector<engine::ValueMap> owned = stored(me, "user_character");
+    const int drawnUnit = newestOf(me, character.at("character_id").asInt());
     const Sighting& box = seen[4];
-    EXPECT_EQ(box.textAt("now"), std::to_string(owned.size()));
-    EXPECT_TRUE(box.shows("CharaIconSprite name=\"\" tag=" + std::to_string(newestOf(me, character.at("character_id").asInt())) + " "))
-        << "the drawn character's icon";
-    EXPECT_EQ(box.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(box.textAt("now"), std::to_string(owned.size() + 1));
+    EXPECT_TRUE(box.shows("CharaIconSprite name=\"\" tag=" + std::to_string(drawnUnit) + " ")) << "the drawn character's icon";
+
+    // The synthesis: the prediction's experience and cost, then the result's level and values,
+    // are what the store holds of the drawn character; the material is gone, its cost paid.
+    engine::ValueMap drawnRow;
+    for (const engine::ValueMap& row : owned) {
+        if (row.at("u_id").asInt() == drawnUnit) drawnRow = row;
+        EXPECT_NE(row.at("u_id").asInt(), 3) << "the spare 剣士 went into the synthesis";
+    }
+    ASSERT_FALSE(drawnRow.empty());
+    const Sighting& prediction = seen[5];
+    EXPECT_EQ(prediction.textAt("exp_frame/num"), std::to_string(drawnRow.at("exp").asInt()));
+    EXPECT_EQ(prediction.textAt("lv_frame/next_lv"), std::to_string(drawnRow.at("lv").asInt()));
+    const long long cost = std::atoll(prediction.textAt("cost_frame/num").c_str());
+    EXPECT_GT(cost, 0);
+    const Sighting& result = seen[6];
+    EXPECT_EQ(result.textAt("lv/old_num"), std::to_string(character.at("lv").asInt()));
+    EXPECT_EQ(result.textAt("lv/new_num"), std::to_string(drawnRow.at("lv").asInt()));
+    EXPECT_GT(drawnRow.at("lv").asInt(), character.at("lv").asInt());
+    EXPECT_EQ(result.textAt("hp/old_num"), std::to_string(character.at("total_hp").asInt()));
+    EXPECT_EQ(result.textAt("hp/new_num"), std::to_string(drawnRow.at("total_hp").asInt()));
+    EXPECT_EQ(result.textAt("atk/new_num"), std::to_string(drawnRow.at("total_attack").asInt()));
+    EXPECT_EQ(result.textAt("def/new_num"), std::to_string(drawnRow.at("total_defense").asInt()));
+    EXPECT_EQ(result.textAt("act/new_num"), std::to_string(drawnRow.at("total_speed").asInt()));
+
+    // The party: the first one holds the synthesized character third; the screen's cost is the
+    // sum of its members' costs.
+    engine::ValueMap party;
+    for (const engine::ValueMap& row : stored(me, "user_party")) {
+        if (row.at("party_id").asInt() == 1) party = row;
+    }
+    ASSERT_FALSE(party.empty());
+    EXPECT_EQ(party.at("id3").asInt(), drawnUnit);
+    int partyCost = 0;
+    for (const char* slot : {"id1", "id2", "id3", "id4", "id5"}) {
+        for (const engine::ValueMap& row : owned) {
+            if (party.at(slot).asInt() != 0 && row.at("u_id").asInt() == party.at(slot).asInt()) {
+                partyCost += masters.at(std::to_string(row.at("character_id").asInt())).asValueMap().at("cost").asInt();
+            }
+        }
+    }
+    EXPECT_EQ(seen[7].textAt("now"), std::to_string(partyCost));
+    EXPECT_EQ(seen[7].text("game_money_num"), grouped(dataBefore.at("game_money").asInt() - cost)) << "the synthesis's cost paid";
+
+    // The quest: the departure's cost paid out of the full points, the battle won (the level the
+    // store holds went up), and home's header is the store's.
+    EXPECT_EQ(server.received("/quest/result.php").size(), 1u);
+    const int paid = std::atoi(seen[8].text("actpt").c_str());
+    EXPECT_GT(paid, 0);
+    // The account's points recovered to full since its last visit, as the first header showed.
+    EXPECT_EQ(seen[0].text("actpt_num"), std::to_string(status.at("actpt_max").asInt()));
+    EXPECT_EQ(status.at("actpt").asInt(), status.at("actpt_max").asInt() - paid);
+    EXPECT_GT(status.at("lv").asInt(), statusBefore.at("lv").asInt());
+    const Sighting& home = seen[9];
+    EXPECT_EQ(home.text("game_money_num"), grouped(data.at("game_money").asInt()));
+    EXPECT_EQ(home.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(home.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
+    EXPECT_TRUE(home.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
 }
 
 }  // namespace
