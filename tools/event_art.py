@@ -180,12 +180,13 @@ def entrance_layouts():
 
 def quest_layouts():
     # One line per rank; the player's rank leaves its own (a rank without a bonus, every line).
-    vip = [text("vip_exp%d" % n, "VIP%dボーナス 経験値+%d%%" % (n + 1, n * 5), 88, 80 - n * 14, 8, [255, 230, 120])
+    # The lines are the root's children, as the screen names them, drawn over the left plate.
+    vip = [text("vip_exp%d" % n, "VIP%dボーナス 経験値+%d%%" % (n + 1, n * 5), 96, 120 - n * 14, 8, [255, 230, 120])
            for n in range(1, 5)]
     left = image("left_bg", DARK_PLATE, 8, 40, 176, 230, children=[
         text("period", "開催期間", 88, 206, 10, WHITE),
         text("start_date", "", 88, 186, 11, WHITE), text("wave", "〜", 88, 170, 10, WHITE),
-        text("end_date", "", 88, 154, 11, WHITE)] + vip)
+        text("end_date", "", 88, 154, 11, WHITE)])
     points = image("point_frame", PLATE, 16, 112, 160, 56, children=[
         text("have_caption", "所持ポイント", 8, 40, 8, INK, anchor=(0, 0.5)),
         text("have_point", "0", 150, 40, 12, [180, 60, 20], anchor=(1, 0.5)),
@@ -194,7 +195,7 @@ def quest_layouts():
     root = node("Node", "EventQuestSelectScene", size=[W, H], anchor=[0, 0], children=[
         panel("bg", 0, 0, W, H, NIGHT),
         node("Scroll", "scroll_view", anchor=[0, 0], position=[0, 0], size=[W, H], innerSize=[W, H]),
-        left, points,
+        left] + vip + [points,
         image("list_bg", DARK_PLATE, 190, 14, 304, 252),
         panel("quest_table_bg", 194, 18, 296, 244, [0, 0, 0, 0]),
         btn("mission_button", "ミッション", 530, 230, "blue", w=72, h=30),

@@ -40,16 +40,15 @@ std::vector<int> CharaMaterialSelectScene::hiddenUIds(int baseUId) {
 
 bool CharaMaterialSelectScene::sceneLoadStateLayout() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingCharacter),
+        {
+            {"decision_button", [this](engine::Node* n) { callBackDecision(n); }},
+            {"sort_button", [this](engine::Node* n) { callBackSort(n); }},
+            {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
+        },
+        [this] { callBackReturn(nullptr); });
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"decision_button", [this](engine::Node* n) { callBackDecision(n); }},
-        {"sort_button", [this](engine::Node* n) { callBackSort(n); }},
-        {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(nullptr); };
     if (limit_ == 1) layout_->setVisibleFromNameList({"decision_button"}, false, true);
     showTotals();
 

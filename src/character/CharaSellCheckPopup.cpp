@@ -42,17 +42,12 @@ void CharaSellCheckPopup::open(int gold, int rings, const std::vector<int>& uIds
 }
 
 void CharaSellCheckPopup::callbackButtonSell() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    // Nothing goes out when a character is gone already: nothing was taken either.
+    HttpRequestCover::run(
+        this, [this] { return UserCharacter::getOrCreate()->sellConfRequest(uIds_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserCharacter::getOrCreate()->sellConfRequest(uIds_)) {
-        // Nothing went out (a character is gone already): nothing was taken either.
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void CharaSellCheckPopup::callbackWait(bool sold) {
     if (sold) {

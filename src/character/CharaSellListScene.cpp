@@ -45,16 +45,15 @@ std::pair<int, int> CharaSellListScene::priceOf(int uId) {
 
 bool CharaSellListScene::sceneLoadStateLayout() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingCharacter),
+        {
+            {"sell_button", [this](engine::Node*) { callBackSell(); }},
+            {"sort_button", [this](engine::Node*) { callBackSort(); }},
+            {"return_button", [this](engine::Node*) { callBackReturn(); }},
+        },
+        [this] { callBackReturn(); });
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sell_button", [this](engine::Node*) { callBackSell(); }},
-        {"sort_button", [this](engine::Node*) { callBackSort(); }},
-        {"return_button", [this](engine::Node*) { callBackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
 
     list_ = CharaList::create(true, kSelectMax, false);
     if (list_) {

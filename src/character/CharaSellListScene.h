@@ -18,7 +18,6 @@ public:
     static constexpr const char* kFile = "csb/chara/CharaSellListSceneLayer.csb";
     static constexpr int kSelectMax = 10;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static CharaSellListScene* create() { return engine::createObject<CharaSellListScene>(); }
     bool init() override;
 

@@ -134,17 +134,17 @@ bool CharacterDetailScene::sceneLoadStateWait() {
 
 bool CharacterDetailScene::sceneLoadStateLayout() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, {},
+        {
+            {"lock_button", [this](engine::Node*) { callbackLock(); }},
+            {"detail_button", [this](engine::Node*) { callbackDetail(); }},
+            {"return_button", [this](engine::Node*) { callbackReturn(); }},
+            {"equip.select_button", [this](engine::Node*) { callbackSelectEquip(); }},
+            {"change_button", [this](engine::Node*) { callbackChangeImage(); }},
+        },
+        [this] { callbackReturn(); });
     if (!layout_) return true;
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"lock_button", [this](engine::Node*) { callbackLock(); }},
-        {"detail_button", [this](engine::Node*) { callbackDetail(); }},
-        {"return_button", [this](engine::Node*) { callbackReturn(); }},
-        {"equip.select_button", [this](engine::Node*) { callbackSelectEquip(); }},
-        {"change_button", [this](engine::Node*) { callbackChangeImage(); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(); };
 
     placeCharaView();
     illustBg_ = layout_->searchChild("illust_bg");
@@ -310,12 +310,11 @@ void CharacterDetailScene::setPages(bool profile) {
 
 void CharacterDetailScene::callbackLock() {
     if (other_ || !editable_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    UserCharacter::getOrCreate()->lockConfRequest(character_.u_id());
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
+    HttpRequestCover::run(
+        this, [this] { return UserCharacter::getOrCreate()->lockConfRequest(character_.u_id()); },
+        [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void CharacterDetailScene::callbackWait() {
     character_ = *UserCharacter::getOrCreate()->getValueFromPrimaryKey(character_.u_id());

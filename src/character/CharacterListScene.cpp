@@ -32,23 +32,21 @@ bool CharacterListScene::init(ShowMode mode, int limit, DecideCallback callback,
 }
 
 bool CharacterListScene::sceneLoadStateLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingCharacter),
+                         {
+                             {"decision_button", [this](engine::Node*) { callBackDecision(); }},
+                             {"sell_button", [this](engine::Node*) { callBackSell(); }},
+                             {"remove_button", [this](engine::Node*) { callBackRemove(); }},
+                             {"sort_button", [this](engine::Node*) { callBackSort(); }},
+                             {"return_button", [this](engine::Node*) { callBackReturn(); }},
+                             {"chara_return_button", [this](engine::Node*) { callBackReturn(); }},
+                         },
+                         [this] { callBackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
 
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"decision_button", [this](engine::Node*) { callBackDecision(); }},
-        {"sell_button", [this](engine::Node*) { callBackSell(); }},
-        {"remove_button", [this](engine::Node*) { callBackRemove(); }},
-        {"sort_button", [this](engine::Node*) { callBackSort(); }},
-        {"return_button", [this](engine::Node*) { callBackReturn(); }},
-        {"chara_return_button", [this](engine::Node*) { callBackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
 
     list_ = CharaList::create(false, limit_, mode_ == kShowModeRecollection);
     if (list_) {
@@ -176,7 +174,7 @@ void CharacterListScene::callBackRemove() {
 }
 
 void CharacterListScene::callBackSell() {
-    if (engine::Scene* sell = CharaSellListScene::createScene()) pushSwitchScene(sell, kTransitionAnimationLoading);
+    if (engine::Scene* sell = SceneBase::makeScene<CharaSellListScene>()) pushSwitchScene(sell, kTransitionAnimationLoading);
 }
 
 void CharacterListScene::callBackSort() {

@@ -1,6 +1,7 @@
 #include "character/CharacterScreens.h"
 
 #include "character/CharaSellListScene.h"
+#include "character/CharacterScreenNames.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharaMaterialSelectScene.h"
 #include "character/EvolutionQuestScene.h"
@@ -87,7 +88,7 @@ bool readBase(const SceneArgs& args, int& uId) {
 engine::Scene* synthesis(const SceneArgs& args) {
     int uId = 0;
     if (!readBase(args, uId)) return nullptr;
-    return uId == 0 ? SynthesisScene::createScene() : SynthesisScene::createScene(uId);
+    return uId == 0 ? SceneBase::makeScene<SynthesisScene>() : SynthesisScene::createScene(uId);
 }
 
 engine::Scene* synthesisElement(const SceneArgs& args) {
@@ -130,7 +131,7 @@ void installCharacterScreens() {
     SceneFactory::setMaker("chara-list", charaList, {"mode", "limit"});
     SceneFactory::setMaker("chara-detail", charaDetail, {"u_id"});
     SceneFactory::setMaker("chara-detail-result", charaDetailResult, {"character_id"});
-    SceneFactory::setMaker("chara-sell", [](const SceneArgs&) { return CharaSellListScene::createScene(); });
+    SceneFactory::setMaker("chara-sell", SceneBase::maker<CharaSellListScene>());
     // The picker the screens below the box open with a decide function (an invasion slot).
     CharacterPickRoute::setMaker([](const CharacterPickRoute::Request& request, CharacterPickRoute::Decide decide) {
         CharacterListScene::InitData data;
@@ -142,14 +143,16 @@ void installCharacterScreens() {
                                                std::move(decide), data);
     });
     SceneFactory::setMaker("party", party, {"kind", "return"});
-    SceneFactory::setMaker("guest-setting", [](const SceneArgs&) { return GuestSettingScene::createScene(); });
+    SceneFactory::setMaker("guest-setting", SceneBase::maker<GuestSettingScene>());
     SceneFactory::setPopupMaker("party-detail", partyDetail, {"party_id"});
-    SceneFactory::setMaker("synthesis", synthesis, {"u_id"});
-    SceneFactory::setMaker("synthesis-element", synthesisElement, {"u_id"});
+    SceneFactory::setMaker(CharacterScreenNames::kSynthesis, synthesis, {"u_id"});
+    SceneFactory::setMaker(CharacterScreenNames::kSynthesisElement, synthesisElement, {"u_id"});
     SceneFactory::setMaker("synthesis-material", synthesisMaterial, {"u_id"});
     // The evolution: the selection (the evolution screen while one runs), the screen of a base,
     // and the running evolution's quests, which the departure, the battle and the result return to.
-    SceneFactory::setMaker("evolution-select", [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
-    SceneFactory::setMaker("evolution", evolution, {"u_id", "derive"});
-    SceneFactory::setMaker("evolution-quest", [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
+    SceneFactory::setMaker(CharacterScreenNames::kEvolutionSelect,
+                           [](const SceneArgs&) { return EvolutionSelectScene::createScene(); });
+    SceneFactory::setMaker(CharacterScreenNames::kEvolution, evolution, {"u_id", "derive"});
+    SceneFactory::setMaker(CharacterScreenNames::kEvolutionQuest,
+                           [](const SceneArgs&) { return EvolutionQuestScene::createScene(); });
 }

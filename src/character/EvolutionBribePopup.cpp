@@ -29,15 +29,11 @@ bool EvolutionBribePopup::init() {
 }
 
 void EvolutionBribePopup::callbackBribe(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserCharacter::getOrCreate()->evolutionBribeConfRequest()) {
-        cover->close();
-        callbackWait(false);
-    }
+    HttpRequestCover::run(
+        this, [] { return UserCharacter::getOrCreate()->evolutionBribeConfRequest(); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
 }
+
 
 void EvolutionBribePopup::callbackWait(bool done) {
     if (!done) {

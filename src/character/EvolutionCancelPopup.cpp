@@ -1,6 +1,6 @@
 #include "character/EvolutionCancelPopup.h"
 
-#include "character/EvolutionScene.h"
+#include "character/CharacterScreenNames.h"
 #include "core/HttpRequestCover.h"
 #include "core/SceneBase.h"
 #include "data/user/UserCharacter.h"
@@ -14,22 +14,18 @@ bool EvolutionCancelPopup::init() {
 }
 
 void EvolutionCancelPopup::callbackStop(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserCharacter::getOrCreate()->evolutionCancelConfRequest()) {
-        cover->close();
-        callbackWait(false);
-    }
+    HttpRequestCover::run(
+        this, [] { return UserCharacter::getOrCreate()->evolutionCancelConfRequest(); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
 }
+
 
 void EvolutionCancelPopup::callbackWait(bool done) {
     if (!done) {
         close();
         return;
     }
-    if (engine::Scene* next = EvolutionScene::createScene(0, false)) SceneBase::replaceScene(next, kTransitionAnimationLoading);
+    SceneBase::replaceScene(CharacterScreenNames::kEvolution, {}, kTransitionAnimationLoading);
 }
 
 void EvolutionCancelPopup::callbackClose(engine::Node*) { close(); }

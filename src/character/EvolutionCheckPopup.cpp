@@ -33,19 +33,16 @@ void EvolutionCheckPopup::open(int cost, int baseUId, int materialUId, int route
 }
 
 void EvolutionCheckPopup::callbackDecision(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    HttpRequestCover::run(
+        this,
+        [this] {
+            UserCharacter* characters = UserCharacter::getOrCreate();
+            return derivation_ ? characters->derivationConfRequest(baseUId_, routeIndex_, materialUId_)
+                               : characters->evolutionConfRequest(baseUId_, routeIndex_, materialUId_);
+        },
         [this](HttpRequestCover::Outcome outcome) { callbackRequestWait(outcome == HttpRequestCover::Outcome::Success); });
-    UserCharacter* characters = UserCharacter::getOrCreate();
-    const bool sent = derivation_ ? characters->derivationConfRequest(baseUId_, routeIndex_, materialUId_)
-                                  : characters->evolutionConfRequest(baseUId_, routeIndex_, materialUId_);
-    if (!sent) {
-        cover->close();
-        callbackRequestWait(false);
-    }
 }
+
 
 void EvolutionCheckPopup::callbackRequestWait(bool done) {
     if (!done) {

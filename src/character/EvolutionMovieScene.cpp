@@ -1,6 +1,6 @@
 #include "character/EvolutionMovieScene.h"
 
-#include "character/EvolutionScene.h"
+#include "character/CharacterScreenNames.h"
 #include "core/MarginBand.h"
 #include "data/user/UserAvatarEquipment.h"
 #include "lwf/Movie.h"
@@ -45,5 +45,5 @@ bool EvolutionMovieScene::playLabel(const std::string& movie, const std::string&
 }
 
 void EvolutionMovieScene::replaceWithEvolutionScene() {
-    if (engine::Scene* next = EvolutionScene::createScene(0, false)) replaceScene(next, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kEvolution, {}, kTransitionAnimationLoading);
 }

@@ -1,10 +1,10 @@
 #include "character/EvolutionQuestScene.h"
 
+#include "character/CharacterScreenNames.h"
 #include "character/EvolutionBribePopup.h"
 #include "character/EvolutionCancelPopup.h"
 #include "character/EvolutionClearAnimationScene.h"
 #include "character/EvolutionQuestSceneLayer.h"
-#include "character/EvolutionScene.h"
 #include "character/TableEvolutionQuest.h"
 #include "core/HttpClientEx.h"
 #include "data/master/StageMaster.h"
@@ -20,7 +20,7 @@
 engine::Scene* EvolutionQuestScene::createScene() {
     const int uId = UserCharacter::getOrCreate()->getEvolutionProgUID();
     // Nothing runs (cancelled, completed elsewhere): there is nothing to list or complete.
-    if (uId == 0) return EvolutionScene::createScene(0, false);
+    if (uId == 0) return SceneFactory::createScene(CharacterScreenNames::kEvolution);
     const UserCharacterValueEx& running = *UserCharacter::getOrCreate()->getValueFromPrimaryKey(uId);
     if (StageMaster::getOrCreate()->getValueFromPrimaryKey(running.evolution_stage_id())->isClear()) {
         return EvolutionClearAnimationScene::createScene(running.character_id(), running.evolution_character_id(), true);
@@ -31,16 +31,15 @@ engine::Scene* EvolutionQuestScene::createScene() {
 bool EvolutionQuestScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&EvolutionQuestScene::sceneLoadStateStart);
-    layout_ = EvolutionQuestSceneLayer::create();
+    layout_ = loadLayout(EvolutionQuestSceneLayer::create(), HeaderEx::create(Header::kHeadingCharacter),
+                         {
+                             {"bribe_button", [this](engine::Node* n) { callbackBribeButton(n); }},
+                             {"cancel_button", [this](engine::Node* n) { callbackCancelButton(n); }},
+                             {"return_button", [this](engine::Node* n) { callbackReturnButton(n); }},
+                         },
+                         [this] { callbackReturnButton(nullptr); });
     if (!layout_) return false;
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"bribe_button", [this](engine::Node* n) { callbackBribeButton(n); }},
-        {"cancel_button", [this](engine::Node* n) { callbackCancelButton(n); }},
-        {"return_button", [this](engine::Node* n) { callbackReturnButton(n); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturnButton(nullptr); };
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
+
 
     const UserCharacterValueEx& running =
         *UserCharacter::getOrCreate()->getValueFromPrimaryKey(UserCharacter::getOrCreate()->getEvolutionProgUID());
@@ -93,5 +92,5 @@ void EvolutionQuestScene::callbackCancelButton(engine::Node*) {
 }
 
 void EvolutionQuestScene::callbackReturnButton(engine::Node*) {
-    if (engine::Scene* next = EvolutionScene::createScene(0, false)) replaceScene(next, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kEvolution, {}, kTransitionAnimationLoading);
 }

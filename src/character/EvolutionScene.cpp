@@ -69,19 +69,19 @@ bool EvolutionScene::init(int uId, bool derivation) {
 bool EvolutionScene::sceneLoadStateLayout() {
     if (HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateIdle) return false;
     if (layout_) return true;
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingCharacter),
+                         {
+                             {"evolution_button", [this](engine::Node* n) { callBackEvolution(n); }},
+                             {"element_button", [this](engine::Node* n) { callBackEvolution(n); }},
+                             {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
+                             {"base_frame.select_frame.select_button", [this](engine::Node* n) { callBackBaseSelect(n); }},
+                             {"base_frame.material_frame.select_button",
+                              [this](engine::Node* n) { callBackMaterialSelect(n); }},
+                         },
+                         [this] { callBackReturn(nullptr); });
     if (!layout_) return true;
-    addChild(layout_);
     layout_->setVisibleFromNameList({"info_frame"}, false, false);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"evolution_button", [this](engine::Node* n) { callBackEvolution(n); }},
-        {"element_button", [this](engine::Node* n) { callBackEvolution(n); }},
-        {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
-        {"base_frame.select_frame.select_button", [this](engine::Node* n) { callBackBaseSelect(n); }},
-        {"base_frame.material_frame.select_button", [this](engine::Node* n) { callBackMaterialSelect(n); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(nullptr); };
+
     layout_->setButtonEnable("evolution_button", false);
 
     checkPopup_ = EvolutionCheckPopup::create();

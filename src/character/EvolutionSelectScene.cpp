@@ -2,7 +2,7 @@
 
 #include "character/CharaEvolutionList.h"
 #include "character/CharaSortPopup.h"
-#include "character/EvolutionScene.h"
+#include "character/CharacterScreenNames.h"
 #include "core/HttpClientEx.h"
 #include "core/PHPDefine.h"
 #include "data/user/UserCharacter.h"
@@ -15,7 +15,9 @@
 #include "ui/frame/HeaderEx.h"
 
 engine::Scene* EvolutionSelectScene::createScene() {
-    if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) return EvolutionScene::createScene(0, false);
+    if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) {
+        return SceneFactory::createScene(CharacterScreenNames::kEvolution);
+    }
     return inPlainScene(create());
 }
 
@@ -40,14 +42,14 @@ void EvolutionSelectScene::onEnter() {
 }
 
 void EvolutionSelectScene::buildLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingCharacter),
+        {
+            {"sort_button", [this](engine::Node* n) { callBackSort(n); }},
+            {"chara_return_button", [this](engine::Node* n) { callBackReturn(n); }},
+        },
+        nullptr);
     if (!layout_) return;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node* n) { callBackSort(n); }},
-        {"chara_return_button", [this](engine::Node* n) { callBackReturn(n); }},
-    });
     layout_->setVisibleFromNameList({"return_button", "decision_button"}, false, true);
     layout_->setVisibleFromNameList({"chara_return_button"}, true, true);
     _escapeKeyCallback = [this] { callBackReturn(nullptr); };
@@ -98,8 +100,9 @@ void EvolutionSelectScene::callBackIconTouch(int uId, int section) {
         popSwitchScene(kTransitionAnimationLoading);
         return;
     }
-    if (!_sceneReplaceScene) return;
-    if (engine::Scene* next = EvolutionScene::createScene(uId, section != 0)) replaceScene(next, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kEvolution,
+                 {{"u_id", engine::Value(uId)}, {"derive", engine::Value(section != 0 ? 1 : 0)}},
+                 kTransitionAnimationLoading);
 }
 
 void EvolutionSelectScene::callbackSort(const CharaList::Elements& elements, CharaList::SortKey key, int themeId) {

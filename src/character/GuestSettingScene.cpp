@@ -23,8 +23,6 @@ std::string slotPath(int slot, const char* rest) {
 
 }  // namespace
 
-engine::Scene* GuestSettingScene::createScene() { return inPlainScene(create()); }
-
 GuestSettingScene* GuestSettingScene::create() { return engine::createObject<GuestSettingScene>(); }
 
 bool GuestSettingScene::init() {
@@ -40,20 +38,19 @@ void GuestSettingScene::copyGuests() {
 }
 
 bool GuestSettingScene::sceneLoadStateLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingCharacter),
+                         {
+                             {"return_button", [this](engine::Node*) { callBackReturn(); }},
+                             {slotPath(0, ".select_button"), [this](engine::Node*) { callBackSelect(0); }},
+                             {slotPath(1, ".select_button"), [this](engine::Node*) { callBackSelect(1); }},
+                             {slotPath(2, ".select_button"), [this](engine::Node*) { callBackSelect(2); }},
+                         },
+                         [this] { callBackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"return_button", [this](engine::Node*) { callBackReturn(); }},
-        {slotPath(0, ".select_button"), [this](engine::Node*) { callBackSelect(0); }},
-        {slotPath(1, ".select_button"), [this](engine::Node*) { callBackSelect(1); }},
-        {slotPath(2, ".select_button"), [this](engine::Node*) { callBackSelect(2); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
+
     copyGuests();
     for (index_ = 0; index_ < kSlots; ++index_) {
         if (guests_[static_cast<size_t>(index_)] != 0) drawSlot();

@@ -20,7 +20,6 @@ public:
     static constexpr const char* kHomeScreen = "home";
     static constexpr int kHomeViewCharacter = 1;
 
-    static engine::Scene* createScene();
     static GuestSettingScene* create();
     bool init() override;
     GuestSettingScene() = default;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "character/CharacterDetailScene.h"
-#include "character/PartyScene.h"
 #include "data/master/CharacterMaster.h"
 #include "data/user/UserCharacter.h"
 #include "data/user/UserInvasion.h"
@@ -55,15 +54,15 @@ void setNumber(engine::Node* holder, int number) {
 
 }  // namespace
 
-PartyPageView* PartyPageView::create(const std::vector<UserPartyValueEx>& parties, PartyScene* scene) {
-    return engine::createObject<PartyPageView>(parties, scene);
+PartyPageView* PartyPageView::create(const std::vector<UserPartyValueEx>& parties, Owner owner) {
+    return engine::createObject<PartyPageView>(parties, std::move(owner));
 }
 
-bool PartyPageView::init(const std::vector<UserPartyValueEx>& parties, PartyScene* scene) {
+bool PartyPageView::init(const std::vector<UserPartyValueEx>& parties, Owner owner) {
     const float scale = engine::Director::shared().contentScaleFactor();
     const engine::Size size{kViewSize.width / scale, kViewSize.height / scale};
     parties_ = parties;
-    scene_ = scene;
+    owner_ = std::move(owner);
     // One party pages nowhere: no loop, whose copies of the page would stand beside it.
     paging_ = parties_.size() >= 2;
     if (!CSPageView::init(kPageFile, size, 0, paging_, false)) return false;
@@ -227,11 +226,8 @@ void PartyPageView::callbackCharaSelect(const std::vector<int>& uIds, int slot) 
     setCurrentParty(copy);
     UserCharacter* roster = UserCharacter::getOrCreate();
     if (uId != 0 && roster->getValueFromPrimaryKey(uId)->new_flag()) roster->newConfRequest(uId);
-    if (scene_) {
-        scene_->removeThemeSkill();
-        scene_->reloadCostShow();
-        scene_->insertChangedPartyId(copy.party_id());
-    }
+    if (owner_.memberChosen) owner_.memberChosen();
+    if (owner_.partyChanged) owner_.partyChanged(copy.party_id());
     if (CSLoaderEx* page = shownPage()) csbDataConvert(page, getPageIndex());
 }
 
@@ -346,7 +342,7 @@ void PartyPageView::replaceChara(int a, int b) {
     for (size_t i = 0; i < members.size(); ++i) copy.setCharacterID(static_cast<int>(i) + 1, members[i], false);
     setCurrentParty(copy);
     if (CSLoaderEx* page = shownPage()) csbDataConvert(page, getPageIndex());
-    if (scene_) scene_->insertChangedPartyId(copy.party_id());
+    if (owner_.partyChanged) owner_.partyChanged(copy.party_id());
 }
 
 void PartyPageView::pageViewCallback(engine::ui::PageView* sender, engine::ui::PageViewEvent type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 #include "ui/CSPageView.h"
 
 class CSLoaderEx;
-class PartyScene;
 
 // The party editor's pages, one per party of the editor's kind: five pedestals with the members
 // standing on them. A tap on a slot opens the character picker for it, holding one opens the
@@ -31,8 +31,16 @@ public:
     static constexpr int kFirstPartyId = 1;
     static constexpr const char* kDetailScreen = "chara-detail";
 
-    static PartyPageView* create(const std::vector<UserPartyValueEx>& parties, PartyScene* scene);
-    bool init(const std::vector<UserPartyValueEx>& parties, PartyScene* scene);
+    // What the owning screen does when the view changes a party: after a member is chosen for a
+    // slot (the chosen theme skill no longer holds and the cost changes), and after any change
+    // (the party is sent when the screen is left).
+    struct Owner {
+        std::function<void()> memberChosen;
+        std::function<void(int partyId)> partyChanged;
+    };
+
+    static PartyPageView* create(const std::vector<UserPartyValueEx>& parties, Owner owner);
+    bool init(const std::vector<UserPartyValueEx>& parties, Owner owner);
     using CSPageView::init;
     PartyPageView() = default;
 
@@ -77,7 +85,7 @@ private:
     void finishDrag(const engine::Vec2& point, bool swap);
 
     std::vector<UserPartyValueEx> parties_;
-    PartyScene* scene_ = nullptr;  // the owner, which outlives the view
+    Owner owner_;
     bool paging_ = true;
     bool charaMove_ = false;
     std::map<int, CSLoaderEx*> pageLayouts_;  // pages, children of the view

@@ -64,31 +64,34 @@ void PartyScene::onEnter() {
 }
 
 void PartyScene::build() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingCharacter),
+                         {
+                             {"theme_button", [this](engine::Node*) { callBackTheme(); }},
+                             {"detail_button", [this](engine::Node*) { callBackDetail(); }},
+                             {"change_button", [this](engine::Node*) { callBackChange(); }},
+                             {"return_home_button", [this](engine::Node*) { callBackReturn(); }},
+                             {"return_back_button", [this](engine::Node*) { callBackReturn(); }},
+                             {"page_back_button", [this](engine::Node*) { callBackPartyChange(false); }},
+                             {"page_next_button", [this](engine::Node*) { callBackPartyChange(true); }},
+                             {"decision_button", [this](engine::Node*) { callBackThemeDecision(); }},
+                             {"leave_button", [this](engine::Node*) { callBackThemeLeave(); }},
+                             {"back_button", [this](engine::Node*) { callBackBack(); }},
+                             {"theme_setting.theme01.button", [this](engine::Node*) { callbackThemeChange(0); }},
+                             {"theme_setting.theme02.button", [this](engine::Node*) { callbackThemeChange(1); }},
+                             {"theme_setting.theme03.button", [this](engine::Node*) { callbackThemeChange(2); }},
+                         },
+                         [this] { callBackReturn(); });
     if (!layout_) return;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"theme_button", [this](engine::Node*) { callBackTheme(); }},
-        {"detail_button", [this](engine::Node*) { callBackDetail(); }},
-        {"change_button", [this](engine::Node*) { callBackChange(); }},
-        {"return_home_button", [this](engine::Node*) { callBackReturn(); }},
-        {"return_back_button", [this](engine::Node*) { callBackReturn(); }},
-        {"page_back_button", [this](engine::Node*) { callBackPartyChange(false); }},
-        {"page_next_button", [this](engine::Node*) { callBackPartyChange(true); }},
-        {"decision_button", [this](engine::Node*) { callBackThemeDecision(); }},
-        {"leave_button", [this](engine::Node*) { callBackThemeLeave(); }},
-        {"back_button", [this](engine::Node*) { callBackBack(); }},
-        {"theme_setting.theme01.button", [this](engine::Node*) { callbackThemeChange(0); }},
-        {"theme_setting.theme02.button", [this](engine::Node*) { callbackThemeChange(1); }},
-        {"theme_setting.theme03.button", [this](engine::Node*) { callbackThemeChange(2); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
 
     std::vector<UserPartyValueEx> parties;
     UserParty::getOrCreate()->getPartyFromKind(partyKind_, parties);
-    pageView_ = PartyPageView::create(parties, this);
+    PartyPageView::Owner owner;
+    owner.memberChosen = [this] {
+        removeThemeSkill();
+        reloadCostShow();
+    };
+    owner.partyChanged = [this](int partyId) { insertChangedPartyId(partyId); };
+    pageView_ = PartyPageView::create(parties, std::move(owner));
     if (pageView_) {
         pageView_->setScrollCallback([this](int page) { callbackPageView(page); });
         layout_->addChildCenter("party.party_frame.node", pageView_);

@@ -62,16 +62,11 @@ void SynthesisCheckPopup::open(int baseUId, const std::vector<int>& materialUIds
 }
 
 void SynthesisCheckPopup::callbackSynthesis(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    HttpRequestCover::run(
+        this, [this] { return UserCharacter::getOrCreate()->synthesisConfRequest(baseUId_, materialUIds_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserCharacter::getOrCreate()->synthesisConfRequest(baseUId_, materialUIds_)) {
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void SynthesisCheckPopup::callbackWait(bool done) {
     if (done && UserCharacter::getOrCreate()->Synthesis::getRequestState() == UserCharacter::Synthesis::kStateApplied) {

@@ -42,16 +42,11 @@ void SynthesisElementCheckPopup::open(int baseUId, int materialUId) {
 }
 
 void SynthesisElementCheckPopup::callbackSynthesis(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    HttpRequestCover::run(
+        this, [this] { return UserCharacter::getOrCreate()->elementSynthesisConfRequest(baseUId_, materialUId_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserCharacter::getOrCreate()->elementSynthesisConfRequest(baseUId_, materialUId_)) {
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void SynthesisElementCheckPopup::callbackWait(bool done) {
     close();

@@ -65,19 +65,18 @@ bool SynthesisElementScene::sceneLoadStateLayout() {
     infoPopup_ = nullptr;
     moneyPopup_ = nullptr;
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingCharacter),
+        {
+            {"element_button", [this](engine::Node* n) { callBackElement(n); }},
+            {"synthesis_button", [this](engine::Node* n) { callBackSynthesis(n); }},
+            {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
+            {"base_frame.chara_frame.select_button", [this](engine::Node* n) { callBackBaseSelect(n); }},
+            {"base_frame.material_frame.chara_icon", [this](engine::Node* n) { callbackCharaInfo(n); }},
+        },
+        [this] { callBackReturn(nullptr); });
     if (!layout_) return true;
-    addChild(layout_);
     layout_->setVisibleFromNameList({"info_frame"}, false, false);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"element_button", [this](engine::Node* n) { callBackElement(n); }},
-        {"synthesis_button", [this](engine::Node* n) { callBackSynthesis(n); }},
-        {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
-        {"base_frame.chara_frame.select_button", [this](engine::Node* n) { callBackBaseSelect(n); }},
-        {"base_frame.material_frame.chara_icon", [this](engine::Node* n) { callbackCharaInfo(n); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(nullptr); };
 
     checkPopup_ = SynthesisElementCheckPopup::create([this] {
         if (engine::Scene* next = createScene(base_.u_id())) replaceScene(next, kTransitionAnimationLoading);

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "character/CharacterScreenNames.h"
 #include "character/SynthesisResultPopup.h"
-#include "character/SynthesisScene.h"
 #include "core/HttpClientEx.h"
 #include "data/user/UserAvatarEquipment.h"
 #include "data/user/UserCharacter.h"
@@ -99,5 +99,6 @@ void SynthesisResultScene::onTouchEnded(engine::Touch*, engine::Event*) {
 }
 
 void SynthesisResultScene::callbackClose() {
-    if (engine::Scene* next = SynthesisScene::createScene(after_.u_id())) replaceScene(next, kTransitionAnimationLoading);
+    replaceScene(CharacterScreenNames::kSynthesis, {{"u_id", engine::Value(after_.u_id())}},
+                 kTransitionAnimationLoading);
 }

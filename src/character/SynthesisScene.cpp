@@ -5,10 +5,10 @@
 #include "character/CharaMaterialSelectScene.h"
 #include "character/CharacterDetailScene.h"
 #include "character/CharacterListScene.h"
+#include "character/CharacterScreenNames.h"
 #include "character/PointNotEnoughPopup.h"
 #include "character/StatusGaugeAction.h"
 #include "character/SynthesisCheckPopup.h"
-#include "character/SynthesisElementScene.h"
 #include "character/SynthesisWarningPopup.h"
 #include "core/HttpClientEx.h"
 #include "core/PHPDefine.h"
@@ -68,11 +68,7 @@ void SynthesisScene::onEnter() {
 }
 
 void SynthesisScene::buildLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
-    if (!layout_) return;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingCharacter, 0, true)) addChild(header);
-    std::vector<std::pair<std::string, CSLoaderEx::Callback>> buttons = {
+    ButtonList buttons = {
         {"synthesis_button", [this](engine::Node* n) { callBackSynthesis(n); }},
         {"element_button", [this](engine::Node* n) { callBackElement(n); }},
         {"return_button", [this](engine::Node* n) { callBackReturn(n); }},
@@ -81,8 +77,9 @@ void SynthesisScene::buildLayout() {
     for (int i = 0; i < kMaterialMax; ++i) {
         buttons.emplace_back(slotPath(i), [this](engine::Node* n) { callBackMaterialSelect(n); });
     }
-    layout_->setCommonButtonCallbackShortFromNameList(buttons);
-    _escapeKeyCallback = [this] { callBackReturn(nullptr); };
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingCharacter), buttons, [this] { callBackReturn(nullptr); });
+    if (!layout_) return;
+
     layout_->setButtonEnable("synthesis_button", false);
 
     warningPopup_ = SynthesisWarningPopup::create([this] { callbackWarning(); });
@@ -368,7 +365,7 @@ void SynthesisScene::callbackGivenUp() {
 }
 
 void SynthesisScene::callBackElement(engine::Node*) {
-    SceneBase::replaceScene<SynthesisElementScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(CharacterScreenNames::kSynthesisElement, {}, kTransitionAnimationLoading);
 }
 
 void SynthesisScene::callBackReturn(engine::Node*) {

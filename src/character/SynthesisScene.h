@@ -32,7 +32,6 @@ public:
     // The screens it leaves for, by name.
     static constexpr const char* kHomeScreen = "home";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static engine::Scene* createScene(int uId) { return inPlainScene(create(uId)); }
     static SynthesisScene* create() { return engine::createObject<SynthesisScene>(); }
     static SynthesisScene* create(int uId) { return engine::createObject<SynthesisScene>(uId); }

@@ -1,6 +1,9 @@
 #include "core/HttpRequestCover.h"
 
+#include "core/HttpRequestRetryPopup.h"
+#include "core/SceneBase.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Jump.h"
 #include "engine/Label.h"
 #include "engine/LoopForever.h"
@@ -10,7 +13,6 @@
 #include "ui/EngineUtils.h"
 #include "ui/LabelEx.h"
 #include "ui/ModalLayer.h"
-#include "core/HttpRequestRetryPopup.h"
 
 namespace {
 constexpr const char* kPollKey = "http_request_cover_poll";
@@ -25,6 +27,9 @@ bool HttpRequestCover::init() {
     if (ModalLayer* modal = ModalLayer::create(visible)) {
         modal->setName("cover_modal");
         addChild(modal);
+        // In drawing order rather than before the whole scene graph, so that what stands above
+        // the cover (an error popup, the retry question) still hears its touches.
+        engine::Director::shared().eventDispatcher().setFixedPriority(modal->touchListener(), 0);
     }
     // The loading animation is the animation player's; until it lands the hopping text carries
     // the wait alone.
@@ -51,6 +56,38 @@ bool HttpRequestCover::init() {
     return true;
 }
 
+engine::Node* HttpRequestCover::screenOf(engine::Node* over) {
+    for (engine::Node* node = over; node; node = node->parent()) {
+        if (dynamic_cast<SceneBase*>(node)) return node;
+    }
+    return over;
+}
+
+HttpRequestCover* HttpRequestCover::addTo(engine::Node* over) {
+    if (!over) return nullptr;
+    HttpRequestCover* cover = create();
+    if (cover) screenOf(over)->addChild(cover, kZOrder);
+    return cover;
+}
+
+HttpRequestCover* HttpRequestCover::run(engine::Node* over, const std::function<bool()>& send, Continuation then) {
+    HttpRequestCover* cover = addTo(over);
+    if (!cover) {
+        if (then) then(Outcome::GivenUp);
+        return nullptr;
+    }
+    // What the cover stands on outlives it anyway; a popup beside it may not.
+    if (cover->parent() != over) cover->over_ = over;
+    cover->setWaitHttpRequest(then);
+    if (send && send()) return cover;
+    engine::Handle<engine::Node> keep(over);
+    cover->continuation_ = nullptr;
+    cover->over_.reset();
+    cover->close();
+    if (then) then(Outcome::GivenUp);
+    return nullptr;
+}
+
 void HttpRequestCover::setWaitHttpRequest(Continuation continuation) {
     continuation_ = std::move(continuation);
     startWaiting();
@@ -61,15 +98,22 @@ void HttpRequestCover::startWaiting() {
     schedule([this](float dt) { poll(dt); }, 0, kPollKey);
 }
 
+void HttpRequestCover::cleanup() {
+    Layer::cleanup();
+    continuation_ = nullptr;
+    over_.reset();
+}
+
 bool HttpRequestCover::isWaiting() const { return isScheduled(kPollKey); }
 
 void HttpRequestCover::poll(float) {
     HttpClientEx* client = HttpClientEx::getInstance();
     const bool failed = client->reportedFailureCount() != failuresAtStart_;
-    updateModal();
     if (!failed && client->getRequestState() != HttpClientEx::kStateIdle) return;
     unschedule(kPollKey);
     engine::Handle<HttpRequestCover> keep(this);
+    engine::Handle<engine::Node> over = std::move(over_);
+    over_.reset();
     Continuation continuation = std::move(continuation_);
     continuation_ = nullptr;
     if (continuation) continuation(failed ? Outcome::GivenUp : Outcome::Success);
@@ -120,22 +164,4 @@ bool HttpRequestCover::sendGet(const std::string& path, const engine::ValueMap& 
 
 void HttpRequestCover::retry(std::function<void()> callback) {
     if (HttpRequestRetryPopup* popup = HttpRequestRetryPopup::create(std::move(callback))) addChild(popup);
-    updateModal();
-}
-
-void HttpRequestCover::setAskingAbove(bool asking) {
-    askingAbove_ = asking;
-    updateModal();
-}
-
-void HttpRequestCover::updateModal() {
-    engine::Node* modal = childByName("cover_modal");
-    if (!modal) return;
-    // The modal layer hears touches before any popup does, so while a popup asks (a failure's,
-    // or the cover's own retry question) it steps aside and the popup blocks the screen itself.
-    auto* own = childByName<HttpRequestRetryPopup>("HttpRequestRetryPopup");
-    const bool asking = askingAbove_ ||
-                        HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed ||
-                        (own && own->isOpen());
-    modal->setVisible(!asking);
 }

@@ -7,8 +7,10 @@
 #include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 #include "engine/TouchListener.h"
 #include "lib/EventListenerEscapeKey.h"
+#include "ui/CSLoaderEx.h"
 #include "ui/EngineUtils.h"
 #include "ui/SystemErrorLayer.h"
 
@@ -35,6 +37,27 @@ bool SceneBase::init() {
 bool SceneBase::sceneLoading() {
     if (!loadState_) return true;
     return (this->*loadState_)();
+}
+
+// ---- layout ----
+
+CSLoaderEx* SceneBase::loadLayout(const std::string& file, Heading heading, const ButtonList& buttons,
+                                  std::function<void()> back) {
+    CSLoaderEx* layout = CSLoaderEx::createNode(file);
+    if (!layout) {
+        engine::Log::error("screen", file + ": the screen's layout does not load");
+        return nullptr;
+    }
+    attachLayout(layout, heading, buttons, std::move(back));
+    return layout;
+}
+
+void SceneBase::attachLayout(CSLoaderEx* layout, const Heading& heading, const ButtonList& buttons,
+                             std::function<void()> back) {
+    addChild(layout);
+    if (heading.node) addChild(heading.node, heading.z);
+    layout->setCommonButtonCallbackShortFromNameList(buttons);
+    if (back) _escapeKeyCallback = std::move(back);
 }
 
 // ---- screen changes ----

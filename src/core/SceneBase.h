@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/SceneFactory.h"
 #include "core/TransitionAnimationType.h"
@@ -15,6 +18,7 @@ namespace engine {
 class Event;
 class Touch;
 }  // namespace engine
+class CSLoaderEx;
 class MarginBand;
 
 // The base of every screen: a layer placed as child tag 1 in a plain scene. It carries the
@@ -43,6 +47,11 @@ public:
             return T::createScene();
         }
         return inPlainScene(T::create());
+    }
+    // A SceneFactory maker that takes no arguments and answers makeScene<T>.
+    template <class T>
+    static SceneFactory::Maker maker() {
+        return [](const SceneArgs&) { return makeScene<T>(); };
     }
     // A new plain scene holding the screen as child tag 1; null for a null screen (a screen's
     // own createScene builds on it).
@@ -97,6 +106,27 @@ public:
     static bool pushSwitchScene(const std::string& screen, const SceneArgs& args, TransitionAnimationType type);
 
     // layout
+    // The frame a screen puts over its layout (a HeaderEx, made by the caller, whose library stands
+    // above this one), at a z of its own.
+    struct Heading {
+        Heading(engine::Node* node = nullptr, int z = 0) : node(node), z(z) {}
+        engine::Node* node;
+        int z;
+    };
+    using ButtonCallback = std::function<void(engine::Node* sender)>;
+    using ButtonList = std::vector<std::pair<std::string, ButtonCallback>>;
+    // The scaffold of a screen: the layout of `file` added to the screen, the heading over it, the
+    // buttons wired with the common tap sound and `back` as the back key's action (none when
+    // empty). Null when the file does not load (logged, with the file); nothing is added then.
+    CSLoaderEx* loadLayout(const std::string& file, Heading heading, const ButtonList& buttons,
+                           std::function<void()> back);
+    // The same for a layout the screen made itself (a layout class of its own); null for null.
+    template <class Layout>
+        requires std::derived_from<Layout, CSLoaderEx>
+    Layout* loadLayout(Layout* layout, Heading heading, const ButtonList& buttons, std::function<void()> back) {
+        if (layout) attachLayout(layout, heading, buttons, std::move(back));
+        return layout;
+    }
     // Where the screen layer's centre goes so that the design area sits centred on the screen.
     engine::Vec2 getCenterPosition() const;
     void setMarginBand(int showType, int z);
@@ -130,6 +160,8 @@ protected:
     engine::Director* director_;
 
 private:
+    void attachLayout(CSLoaderEx* layout, const Heading& heading, const ButtonList& buttons, std::function<void()> back);
+
     LoadState loadState_ = nullptr;
     engine::Size designSize_;
     engine::Handle<engine::TouchListener> touchListener_;

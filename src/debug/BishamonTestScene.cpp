@@ -50,8 +50,6 @@ bool BishamonTestScene::_updateChecked = false;
 
 BishamonTestScene* BishamonTestScene::create() { return engine::createObject<BishamonTestScene>(); }
 
-engine::Scene* BishamonTestScene::createScene() { return inPlainScene(create()); }
-
 BishamonTestScene::~BishamonTestScene() { BishamonVfxEngine::destroyInstance(); }
 
 bool BishamonTestScene::init() {

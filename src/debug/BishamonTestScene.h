@@ -34,7 +34,6 @@ public:
     static constexpr int kModeMirror = 4;
 
     static BishamonTestScene* create();
-    static engine::Scene* createScene();
     ~BishamonTestScene() override;
     bool init() override;
     void onEnter() override;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "debug/DebugRoomScene.h"
+#include "debug/DebugMenus.h"
 #include "engine/Director.h"
 #include "engine/FontMenuItem.h"
 #include "engine/Label.h"
@@ -21,7 +21,7 @@ void DRConversationScene::onEnter() {
     if (built_) return;
     built_ = true;
     const engine::Size visible = getVisibleSize();
-    if (engine::Label* title = DebugRoomScene::createTitle("DebugRoom:Conversation", visible)) addChild(title);
+    if (engine::Label* title = DebugMenus::createTitle("DebugRoom:Conversation", visible)) addChild(title);
     engine::ColorLayer* field = engine::ColorLayer::create({255, 255, 255, 255}, kFieldWidth, kFieldHeight);
     if (field) {
         field->setAnchorIgnoredForPosition(false);

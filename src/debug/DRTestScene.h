@@ -6,7 +6,6 @@
 class DRTestScene : public SceneBase {
 public:
     static DRTestScene* create();
-    static engine::Scene* createScene();
 
     void onEnter() override;
 

@@ -15,21 +15,12 @@ constexpr engine::Color4 kMagenta{255, 0, 255, 255};
 
 DebugRoomScene* DebugRoomScene::create() { return engine::createObject<DebugRoomScene>(); }
 
-engine::Label* DebugRoomScene::createTitle(const std::string& text, const engine::Size& visible) {
-    engine::Label* title = engine::Label::createTrueType(text, kFontFile, kTitleFontSize);
-    if (!title) return nullptr;
-    title->setAnchor({0, 1});
-    title->setPosition(5, visible.height - 5);
-    title->setTextColor(kMagenta);
-    return title;
-}
-
 void DebugRoomScene::onEnter() {
     SceneBase::onEnter();
     if (built_) return;
     built_ = true;
     const engine::Size visible = getVisibleSize();
-    if (engine::Label* title = createTitle("DebugRoom", visible)) addChild(title);
+    if (engine::Label* title = DebugMenus::createTitle("DebugRoom", visible)) addChild(title);
     engine::FontMenuItem::setDefaultFontName(kFontFile);
     engine::FontMenuItem* conversation =
         engine::FontMenuItem::create("Conversation", [this](engine::MenuItem*) { callbackConversation(); });

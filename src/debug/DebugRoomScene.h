@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneBase.h"
+#include "debug/DebugMenus.h"
 
 namespace engine {
 class Label;
@@ -15,13 +16,11 @@ class Node;
 class DebugRoomScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "debug-room";
-    static constexpr const char* kFontFile = "fonts/TT_Stick-B.ttf";
-    static constexpr float kTitleFontSize = 18;
+    static constexpr const char* kFontFile = DebugMenus::kFontFile;
+    static constexpr float kTitleFontSize = DebugMenus::kTitleFontSize;
     static constexpr float kMenuPadding = 20;
 
     static DebugRoomScene* create();
-    // The magenta title of the debug screens, hung from its top-left corner at the screen's.
-    static engine::Label* createTitle(const std::string& text, const engine::Size& visible);
 
     void onEnter() override;
 

@@ -19,13 +19,13 @@ void installDebugScreens() {
     // The stand-alone battle result keeps its drops in the test data.
     static TestSceneDropProvider drops;
     BattleResultScene::setDropProvider(&drops);
-    SceneFactory::setMaker(DebugRoomScene::kScreenName, [](const SceneArgs&) { return SceneBase::makeScene<DebugRoomScene>(); });
-    SceneFactory::setMaker(TestBattleScene::kScreenName, [](const SceneArgs&) { return TestBattleScene::createScene(); });
-    SceneFactory::setMaker(TestActionOrderScene::kScreenName, [](const SceneArgs&) { return TestActionOrderScene::createScene(); });
-    SceneFactory::setMaker(TestActionOrderScene2::kScreenName, [](const SceneArgs&) { return TestActionOrderScene2::createScene(); });
-    SceneFactory::setMaker(TestLWFConfirmScene::kScreenName, [](const SceneArgs&) { return TestLWFConfirmScene::createScene(); });
-    SceneFactory::setMaker(BishamonTestScene::kScreenName, [](const SceneArgs&) { return BishamonTestScene::createScene(); });
-    SceneFactory::setMaker(SocketIOTestScene::kScreenName, [](const SceneArgs&) { return SocketIOTestScene::createScene(); });
+    SceneFactory::setMaker(DebugRoomScene::kScreenName, SceneBase::maker<DebugRoomScene>());
+    SceneFactory::setMaker(TestBattleScene::kScreenName, SceneBase::maker<TestBattleScene>());
+    SceneFactory::setMaker(TestActionOrderScene::kScreenName, SceneBase::maker<TestActionOrderScene>());
+    SceneFactory::setMaker(TestActionOrderScene2::kScreenName, SceneBase::maker<TestActionOrderScene2>());
+    SceneFactory::setMaker(TestLWFConfirmScene::kScreenName, SceneBase::maker<TestLWFConfirmScene>());
+    SceneFactory::setMaker(BishamonTestScene::kScreenName, SceneBase::maker<BishamonTestScene>());
+    SceneFactory::setMaker(SocketIOTestScene::kScreenName, SceneBase::maker<SocketIOTestScene>());
     SceneFactory::setMaker(
         "test-popup",
         [](const SceneArgs& args) -> engine::Scene* {

@@ -9,8 +9,6 @@
 
 SocketIOTestScene* SocketIOTestScene::create() { return engine::createObject<SocketIOTestScene>(); }
 
-engine::Scene* SocketIOTestScene::createScene() { return inPlainScene(create()); }
-
 bool SocketIOTestScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&SocketIOTestScene::sceneLoadStateStart);

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kReceiveEvent = "emit_test";
 
     static SocketIOTestScene* create();
-    static engine::Scene* createScene();
     bool init() override;
     bool sceneLoadStateStart();
 

@@ -19,8 +19,6 @@
 
 TestActionOrderScene* TestActionOrderScene::create() { return engine::createObject<TestActionOrderScene>(); }
 
-engine::Scene* TestActionOrderScene::createScene() { return inPlainScene(create()); }
-
 std::vector<CharaActionOrder> TestActionOrderScene::getCAOData(const IntervalTable& intervals, StateTable states) {
     std::vector<CharaActionOrder> working;
     for (const auto& [number, state] : states) {
@@ -107,7 +105,7 @@ void TestActionOrderScene::menuCallback(engine::MenuItem* item) {
         case kTagInsertTop: insertTop(); break;
         case kTagReset:
             // At once, with no transition.
-            if (engine::Scene* scene = createScene()) engine::Director::shared().replaceScene(scene);
+            if (engine::Scene* scene = makeScene<TestActionOrderScene>()) engine::Director::shared().replaceScene(scene);
             break;
         default:
             // The skill-charge and combined insertions were never built.

@@ -44,7 +44,6 @@ public:
     using StateTable = std::map<int, CharaState>;
 
     static TestActionOrderScene* create();
-    static engine::Scene* createScene();
     bool init() override;
 
     // The next actions from the states (the dead left out), at most 13; number 0 acts once.

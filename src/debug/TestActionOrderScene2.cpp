@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "data/master/CharacterMaster.h"
-#include "debug/TestBattleScene.h"
+#include "debug/DebugMenus.h"
 #include "engine/Menu.h"
 #include "engine/RandomSource.h"
 
 TestActionOrderScene2* TestActionOrderScene2::create() { return engine::createObject<TestActionOrderScene2>(); }
-
-engine::Scene* TestActionOrderScene2::createScene() { return inPlainScene(create()); }
 
 std::vector<ActionOrderSpriteData> TestActionOrderScene2::spriteDataOf() const {
     std::vector<ActionOrderSpriteData> out;
@@ -41,7 +39,7 @@ bool TestActionOrderScene2::init() {
         orderNode_->resetData(entries_, {});
     }
     // The same column as the launcher's, with the buttons 20 apart.
-    engine::Menu* menu = TestBattleScene::createColumnMenu(
+    engine::Menu* menu = DebugMenus::createColumnMenu(
         {{kTagStart, "開始"}, {kTagUpdate, "更新"}}, 2, 20, visible, [this](engine::MenuItem* pressed) {
             if (pressed && pressed->tag() == kTagStart) callbackStart();
             if (pressed && pressed->tag() == kTagUpdate) callbackUpdate();

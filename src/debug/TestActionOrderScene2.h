@@ -20,7 +20,6 @@ public:
     static constexpr int kTagUpdate = 2;
 
     static TestActionOrderScene2* create();
-    static engine::Scene* createScene();
     bool init() override;
 
     // "開始": the entrance of the sorted combatants

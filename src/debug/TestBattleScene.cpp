@@ -10,16 +10,14 @@
 #include "data/master/MainteDataManager.h"
 #include "debug/BishamonTestScene.h"
 #include "debug/TestLWFConfirmScene.h"
-#include "engine/ImageMenuItem.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
-#include "ui/EngineUtils.h"
 
 namespace {
 
 // In tag order, which is the layout's: four in the first column, then the second.
-const std::vector<TestBattleScene::MenuEntry> kItems = {
+const std::vector<DebugMenus::MenuEntry> kItems = {
     {TestBattleScene::kTagLwf, "LWF確認用"},
     {TestBattleScene::kTagEnemyBattle, "エネミー戦"},
     {TestBattleScene::kTagBishamon, "BISHAMON"},
@@ -33,15 +31,13 @@ constexpr float kItemGap = 20;
 
 TestBattleScene* TestBattleScene::create() { return engine::createObject<TestBattleScene>(); }
 
-engine::Scene* TestBattleScene::createScene() { return inPlainScene(create()); }
-
 bool TestBattleScene::init() {
     if (!SceneBase::init()) return false;
     const engine::Size visible = getVisibleSize();
     if (engine::ColorLayer* blue = engine::ColorLayer::create({0, 0, 255, 255}, visible.width, visible.height)) {
         addChild(blue);
     }
-    engine::Menu* menu = createColumnMenu(kItems, kFirstColumnCount, kItemGap, visible,
+    engine::Menu* menu = DebugMenus::createColumnMenu(kItems, kFirstColumnCount, kItemGap, visible,
                                           [this](engine::MenuItem* pressed) { callback(pressed); });
     if (!menu) return false;
     addChild(menu, 0, kMenuTag);
@@ -51,24 +47,6 @@ bool TestBattleScene::init() {
     }
     MainteDataManager::getOrCreate()->request();
     return true;
-}
-
-engine::Menu* TestBattleScene::createColumnMenu(const std::vector<MenuEntry>& entries, size_t perColumn, float gap,
-                                               const engine::Size& visible, const engine::MenuItem::Callback& callback) {
-    engine::Menu* menu = engine::Menu::create();
-    if (!menu) return nullptr;
-    menu->setPosition(visible.width / 2, visible.height / 2);
-    engine::Vec2 next{-0.25f * visible.width, 0.25f * visible.height};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (i == perColumn) next = {0.25f * visible.width, 0.25f * visible.height};
-        engine::ImageMenuItem* item = EngineUtils::createMenuItemSpriteAddedLabel(kButtonImage, callback, entries[i].label, 20);
-        if (!item) continue;
-        item->setTag(entries[i].tag);
-        item->setPosition(next);
-        menu->addChild(item);
-        next.y -= item->contentSize().height + gap;
-    }
-    return menu;
 }
 
 void TestBattleScene::callback(engine::MenuItem* item) {
@@ -98,5 +76,5 @@ void TestBattleScene::callback(engine::MenuItem* item) {
 
 void TestBattleScene::startEnemyBattle() {
     BattleManager::getOrCreate()->setIsBattleDebug(true);
-    switchTo(BattleEnemyLoadScene::createScene(), kTransitionAnimationLoading);
+    switchTo(SceneBase::makeScene<BattleEnemyLoadScene>(), kTransitionAnimationLoading);
 }

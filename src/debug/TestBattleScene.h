@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/SceneBase.h"
+#include "debug/DebugMenus.h"
 #include "engine/MenuItem.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Menu;
 class TestBattleScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "test-battle";
-    static constexpr const char* kButtonImage = "image/UI/button/00_base/button03.png";
+    static constexpr const char* kButtonImage = DebugMenus::kButtonImage;
     static constexpr const char* kSocketPath = "/test";
     static constexpr int kMenuTag = 1;
     // the items' tags
@@ -26,22 +27,10 @@ public:
     static constexpr int kTagSocketTest = 26;
 
     static TestBattleScene* create();
-    static engine::Scene* createScene();
     bool init() override;
 
     // every item's action, by its tag
     void callback(engine::MenuItem* item);
-
-    // A button of the test scenes' menus: its tag and label.
-    struct MenuEntry {
-        int tag;
-        const char* label;
-    };
-    // The test scenes' menu at the screen centre: labelled buttons in the entries' order, the first
-    // at (-0.25 w, 0.25 h), each next lower by the one above's height plus `gap`, and after
-    // `perColumn` of them a second column from (0.25 w, 0.25 h).
-    static engine::Menu* createColumnMenu(const std::vector<MenuEntry>& entries, size_t perColumn, float gap,
-                                          const engine::Size& visible, const engine::MenuItem::Callback& callback);
 
 private:
     // The test battle: the load scene finds the debug flag and makes its own entry.

@@ -8,7 +8,7 @@
 #include "battle/view/EsotericCutInBgLWF.h"
 #include "battle/view/EsotericCutInLWF.h"
 #include "battle/view/MatchStartLWF.h"
-#include "debug/TestBattleScene.h"
+#include "debug/DebugMenus.h"
 #include "engine/ImageMenuItem.h"
 #include "engine/Menu.h"
 #include "engine/RandomSource.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // In tag order, which is the layout's: five in the first column, then three in the second.
-const std::vector<TestBattleScene::MenuEntry> kButtons = {
+const std::vector<DebugMenus::MenuEntry> kButtons = {
     {TestLWFConfirmScene::kTagMatchStart, "対戦開始"},      {TestLWFConfirmScene::kTagEsoteric, "奥義発動"},
     {TestLWFConfirmScene::kTagBattleCount, "バトル数"},     {TestLWFConfirmScene::kTagBattleCount2, "バトル数2"},
     {TestLWFConfirmScene::kTagBareHandMotion, "素手モーション"}, {TestLWFConfirmScene::kTagLrMotion1, "LRモーション1"},
@@ -31,8 +31,6 @@ constexpr float kButtonGap = 10;
 }  // namespace
 
 TestLWFConfirmScene* TestLWFConfirmScene::create() { return engine::createObject<TestLWFConfirmScene>(); }
-
-engine::Scene* TestLWFConfirmScene::createScene() { return inPlainScene(create()); }
 
 bool TestLWFConfirmScene::init() {
     if (!SceneBase::init()) return false;
@@ -47,7 +45,7 @@ bool TestLWFConfirmScene::init() {
         charaView_->setPosition(0.75f * visible.width, charaView_->contentSize().height / 2);
         addChild(charaView_);
     }
-    if (engine::Menu* menu = TestBattleScene::createColumnMenu(kButtons, kFirstColumnCount, kButtonGap, visible,
+    if (engine::Menu* menu = DebugMenus::createColumnMenu(kButtons, kFirstColumnCount, kButtonGap, visible,
                                                                 [this](engine::MenuItem* pressed) { callback(pressed); })) {
         addChild(menu);
     }

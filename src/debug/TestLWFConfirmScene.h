@@ -30,7 +30,6 @@ public:
     static constexpr int kTagLrMotion3 = 57;
 
     static TestLWFConfirmScene* create();
-    static engine::Scene* createScene();
     bool init() override;
     // Does nothing, so that the base's audio pumping does not run while the viewer shows.
     void update(float dt) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SceneBase.h"
+#include "document/DocumentScreenNames.h"
 
 class AreaRecordTable;
 class CSLoaderEx;
@@ -11,9 +12,8 @@ class AreaRecordScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "area-record";
     static constexpr const char* kFile = "csb/land/LandAreaRecordSceneLayer.csb";
-    static constexpr const char* kDocumentScreen = "document";
+    static constexpr const char* kDocumentScreen = DocumentScreenNames::kDocument;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static AreaRecordScene* create() { return engine::createObject<AreaRecordScene>(); }
     bool init() override;
     AreaRecordScene() = default;

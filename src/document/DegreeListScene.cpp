@@ -1,9 +1,9 @@
 #include "document/DegreeListScene.h"
 
 #include "document/DegreeConditionPopup.h"
-#include "document/DegreeScene.h"
 #include "document/DegreeSettingPopup.h"
 #include "document/DegreeTable.h"
+#include "document/DocumentScreenNames.h"
 #include "document/RecordLayout.h"
 #include "ui/CSLoaderEx.h"
 
@@ -28,7 +28,7 @@ bool DegreeListScene::sceneLoadStateLayout() {
     return true;
 }
 
-void DegreeListScene::callbackReturn(engine::Node*) { replaceScene<DegreeScene>(kTransitionAnimationLoading); }
+void DegreeListScene::callbackReturn(engine::Node*) { replaceScene(DocumentScreenNames::kDegree, {}, kTransitionAnimationLoading); }
 
 void DegreeListScene::callbackClose() {
     if (table_) table_->reloadData();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/SceneBase.h"
+#include "document/DocumentScreenNames.h"
 
 class CSLoaderEx;
 
@@ -10,14 +11,13 @@ class CSLoaderEx;
 // each button leading to the list of its kind. Its return goes back to the document hub.
 class DegreeScene : public SceneBase {
 public:
-    static constexpr const char* kScreenName = "degree";
+    static constexpr const char* kScreenName = DocumentScreenNames::kDegree;
     static constexpr const char* kFile = "csb/land/LandDegreeSceneLayer.csb";
     // The hub of the records facility, a screen of its own issue, by name.
-    static constexpr const char* kDocumentScreen = "document";
+    static constexpr const char* kDocumentScreen = DocumentScreenNames::kDocument;
     // Degree kinds (the "kind" of a degree's master row): the three buttons.
     enum Kind { kKindCharacter = 1, kKindMission = 2, kKindEvent = 3 };
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static DegreeScene* create() { return engine::createObject<DegreeScene>(); }
     bool init() override;
     DegreeScene() = default;

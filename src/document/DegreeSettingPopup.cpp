@@ -19,12 +19,11 @@ void DegreeSettingPopup::open(int degreeId) {
 }
 
 void DegreeSettingPopup::callbackSetting(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWait(outcome); });
-    UserStatus::getOrCreate()->statusDegreeConfRequest(degreeId_);
+    HttpRequestCover::run(
+        this, [this] { return UserStatus::getOrCreate()->statusDegreeConfRequest(degreeId_); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome); });
 }
+
 
 void DegreeSettingPopup::callbackClose(engine::Node*) { close(); }
 

@@ -4,7 +4,7 @@
 #include "data/user/UserCardBook.h"
 #include "document/DocumentBookLayout.h"
 #include "document/DocumentCardList.h"
-#include "document/DocumentScene.h"
+#include "document/DocumentScreenNames.h"
 #include "equipment/CardSortPopup.h"
 #include "room/LandItemListLayout.h"
 #include "ui/CSLoaderEx.h"
@@ -41,4 +41,4 @@ void DocumentCardListScene::callbackSort(engine::Node*) {
     if (sortPopup_) sortPopup_->open();
 }
 
-void DocumentCardListScene::callbackReturn(engine::Node*) { replaceScene<DocumentScene>(kTransitionAnimationLoading); }
+void DocumentCardListScene::callbackReturn(engine::Node*) { replaceScene(DocumentScreenNames::kDocument, {}, kTransitionAnimationLoading); }

@@ -14,7 +14,6 @@ public:
     // The caption of the count of cards found.
     static constexpr const char* kCountTitle = "カード数";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static DocumentCardListScene* create() { return engine::createObject<DocumentCardListScene>(); }
     bool init() override;
     DocumentCardListScene() = default;

@@ -13,7 +13,7 @@
 #include "data/user/UserMaterialBook.h"
 #include "document/DocumentBookLayout.h"
 #include "document/DocumentCharaList.h"
-#include "document/DocumentScene.h"
+#include "document/DocumentScreenNames.h"
 #include "document/ItemList.h"
 #include "room/LandItemListLayout.h"
 #include "ui/CSLoaderEx.h"
@@ -101,7 +101,7 @@ void DocumentItemListScene::callbackSort(engine::Node*) {
     if (sortPopup_) sortPopup_->open();
 }
 
-void DocumentItemListScene::callbackReturn(engine::Node*) { replaceScene<DocumentScene>(kTransitionAnimationLoading); }
+void DocumentItemListScene::callbackReturn(engine::Node*) { replaceScene(DocumentScreenNames::kDocument, {}, kTransitionAnimationLoading); }
 
 void DocumentItemListScene::callbackSortPopup(const CharaList::Elements& excluded, int sortKey, int theme) {
     if (layout_) layout_->setLabelString("sort_item_frame.text", DocumentCharaList::getSortLabel(sortKey));

@@ -77,11 +77,10 @@ bool DocumentScene::sceneLoadStateLayout() {
 
 void DocumentScene::buildLayout() {
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingLand),
+                         {{"return_button", [this](engine::Node* sender) { callbackReturn(sender); }}}, nullptr);
     if (!layout_) return;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturn(sender); });
+
 
     using Entry = std::pair<std::string, TouchBase::Callback>;
     auto list = [this](PHPDefine::ItemUtilKind kind) {

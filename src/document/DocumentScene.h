@@ -24,7 +24,6 @@ public:
     static constexpr const char* kRecordScreen = "record";
     static constexpr const char* kAreaRecordScreen = "area-record";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static DocumentScene* create() { return engine::createObject<DocumentScene>(); }
     bool init() override;
     DocumentScene() = default;

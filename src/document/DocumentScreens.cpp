@@ -7,6 +7,7 @@
 #include "document/DocumentCardListScene.h"
 #include "document/DocumentItemListScene.h"
 #include "document/DocumentScene.h"
+#include "document/DocumentScreenNames.h"
 #include "document/RecordScene.h"
 #include "document/ThemeSkillListScene.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The hub, the collection books and the card book.
 void installCollectionScreens() {
-    SceneFactory::setMaker("document", [](const SceneArgs&) { return DocumentScene::createScene(); });
+    SceneFactory::setMaker(DocumentScreenNames::kDocument, SceneBase::maker<DocumentScene>());
     // Any kind opens: one without a book shows an empty list and no counts.
     SceneFactory::setMaker("document-list", [](const SceneArgs& args) -> engine::Scene* {
         int kind = 0;
@@ -22,7 +23,7 @@ void installCollectionScreens() {
         if (!SceneFactory::readInt(args, "kind", kind, given) || !given) return nullptr;
         return DocumentItemListScene::createScene(static_cast<PHPDefine::ItemUtilKind>(kind));
     }, {"kind"});
-    SceneFactory::setMaker("document-card", [](const SceneArgs&) { return DocumentCardListScene::createScene(); });
+    SceneFactory::setMaker("document-card", SceneBase::maker<DocumentCardListScene>());
 }
 
 // The degree list of a kind given as a whole number, 1 character to 3 event.
@@ -36,12 +37,12 @@ engine::Scene* degreeList(const SceneArgs& args) {
 
 // The degrees, the play and area records and the theme-skill book.
 void installRecordScreens() {
-    SceneFactory::setMaker(DegreeScene::kScreenName, [](const SceneArgs&) { return DegreeScene::createScene(); });
+    SceneFactory::setMaker(DegreeScene::kScreenName, SceneBase::maker<DegreeScene>());
     SceneFactory::setMaker(DegreeListScene::kScreenName, degreeList, {"kind"});
-    SceneFactory::setMaker(RecordScene::kScreenName, [](const SceneArgs&) { return RecordScene::createScene(); });
-    SceneFactory::setMaker(AreaRecordScene::kScreenName, [](const SceneArgs&) { return AreaRecordScene::createScene(); });
+    SceneFactory::setMaker(RecordScene::kScreenName, SceneBase::maker<RecordScene>());
+    SceneFactory::setMaker(AreaRecordScene::kScreenName, SceneBase::maker<AreaRecordScene>());
     SceneFactory::setMaker(ThemeSkillListScene::kScreenName,
-                           [](const SceneArgs&) { return ThemeSkillListScene::createScene(); });
+                           SceneBase::maker<ThemeSkillListScene>());
 }
 
 }  // namespace

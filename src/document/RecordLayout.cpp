@@ -8,15 +8,11 @@
 #include "ui/frame/HeaderEx.h"
 
 CSLoaderEx* RecordLayout::load(SceneBase* screen, const std::string& file, std::function<void()> onReturn) {
-    CSLoaderEx* layout = CSLoaderEx::createNode(file);
-    if (!layout) return nullptr;
-    screen->addChild(layout);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) screen->addChild(header);
-    layout->setCommonButtonCallbackShort("return_button", [onReturn](engine::Node*) {
-        if (onReturn) onReturn();
-    });
-    screen->_escapeKeyCallback = std::move(onReturn);
-    return layout;
+    return screen->loadLayout(file, HeaderEx::create(Header::kHeadingLand), {{"return_button", [onReturn](engine::Node*) {
+                                                                                 if (onReturn) onReturn();
+                                                                             }}},
+                              onReturn);
+
 }
 
 bool RecordLayout::addList(CSLoaderEx* layout, const std::string& path, engine::Node* list) {

@@ -12,11 +12,6 @@
 #include "document/RecordTable.h"
 #include "ui/CSLoaderEx.h"
 
-long long RecordScene::RecordData::value(const std::string& key) const {
-    auto it = values.find(key);
-    return it == values.end() ? 0 : it->second;
-}
-
 bool RecordScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&RecordScene::sceneLoadStateData);

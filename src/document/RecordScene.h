@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
-#include <string>
-
-#include "core/PHPDefine.h"
 #include "core/SceneBase.h"
+#include "document/DocumentScreenNames.h"
+#include "document/PlayRecordData.h"
 
 class CSLoaderEx;
 class RecordTable;
@@ -17,26 +15,13 @@ class RecordScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "record";
     static constexpr const char* kFile = "csb/land/LandRecordSceneLayer.csb";
-    static constexpr const char* kDocumentScreen = "document";
+    static constexpr const char* kDocumentScreen = DocumentScreenNames::kDocument;
     // Quest types of the quest master: what a cleared quest counts for.
     enum QuestType { kQuestTypeNormal = 1, kQuestTypeEvent = 2, kQuestTypeCharacter = 3 };
 
     // What the list shows, copied into it when it is built.
-    struct RecordData {
-        // Record key ("login_cnt", "deth_enemy_cnt", ...) -> value.
-        std::map<std::string, long long> values;
-        // Cleared normal quests by rank.
-        std::map<PHPDefine::QuestRank, int> normalRanks;
-        // Cleared event and character quests by rank, one map for both.
-        std::map<PHPDefine::QuestRank, int> otherRanks;
-        // Continent id -> completion in per cent, for every continent with a normal quest.
-        std::map<int, int> continentCompletion;
+    using RecordData = PlayRecordData;
 
-        // The value of a key; 0 when absent.
-        long long value(const std::string& key) const;
-    };
-
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static RecordScene* create() { return engine::createObject<RecordScene>(); }
     bool init() override;
     RecordScene() = default;

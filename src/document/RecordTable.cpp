@@ -24,7 +24,7 @@ std::string number(long long value) { return qfn::StrUtils::numberFormat(value);
 
 void caption(std::vector<RecordTable::Line>& lines, const char* text) { lines.push_back({true, text, ""}); }
 
-void rows(std::vector<RecordTable::Line>& lines, const RecordScene::RecordData& data, std::initializer_list<Row> list) {
+void rows(std::vector<RecordTable::Line>& lines, const PlayRecordData& data, std::initializer_list<Row> list) {
     for (const Row& row : list) lines.push_back({false, row.name, number(data.value(row.key))});
 }
 
@@ -37,7 +37,7 @@ void ranks(std::vector<RecordTable::Line>& lines, const std::map<PHPDefine::Ques
 
 }  // namespace
 
-std::vector<RecordTable::Line> RecordTable::linesOf(const RecordScene::RecordData& data) {
+std::vector<RecordTable::Line> RecordTable::linesOf(const PlayRecordData& data) {
     std::vector<Line> lines;
     caption(lines, "基本");
     rows(lines, data, {{"連続ログイン日数", "login_cnt"},
@@ -72,7 +72,7 @@ std::vector<RecordTable::Line> RecordTable::linesOf(const RecordScene::RecordDat
     return lines;
 }
 
-bool RecordTable::init(const RecordScene::RecordData& data) {
+bool RecordTable::init(const PlayRecordData& data) {
     if (!ListViewEx::init(kViewSize, Vertical)) return false;
     lines_ = linesOf(data);
     for (const Line& line : lines_) {

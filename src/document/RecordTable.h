@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "document/RecordScene.h"
+#include "document/PlayRecordData.h"
 #include "ui/ListViewEx.h"
 
 class CSLoaderEx;
@@ -23,13 +23,13 @@ public:
         std::string data;
     };
 
-    static RecordTable* create(const RecordScene::RecordData& data) { return engine::createObject<RecordTable>(data); }
-    bool init(const RecordScene::RecordData& data);
+    static RecordTable* create(const PlayRecordData& data) { return engine::createObject<RecordTable>(data); }
+    bool init(const PlayRecordData& data);
     using ListViewEx::init;
     RecordTable() = default;
 
     // The lines of the record in the list's order.
-    static std::vector<Line> linesOf(const RecordScene::RecordData& data);
+    static std::vector<Line> linesOf(const PlayRecordData& data);
 
     const std::vector<Line>& getLines() const { return lines_; }
     // The node of each line, in order.

@@ -2,6 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "data/master/ThemaSkillMasterValueEx.h"
+#include "document/DocumentScreenNames.h"
 
 class CSLoaderEx;
 class ThemeSkillTable;
@@ -13,11 +14,10 @@ class ThemeSkillListScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "theme-skill";
     static constexpr const char* kFile = "csb/land/LandThemeListSceneLayer.csb";
-    static constexpr const char* kDocumentScreen = "document";
+    static constexpr const char* kDocumentScreen = DocumentScreenNames::kDocument;
     static constexpr const char* kUnknownText = "???";
     static constexpr int kTargetSlots = 4;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static ThemeSkillListScene* create() { return engine::createObject<ThemeSkillListScene>(); }
     bool init() override;
     ThemeSkillListScene() = default;

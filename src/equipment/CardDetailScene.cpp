@@ -15,14 +15,16 @@ bool CardDetailScene::init(int cardId) {
 std::string CardDetailScene::cardImagePath(int imageNo) { return fmt::format(kCardImageFormat, imageNo); }
 
 bool CardDetailScene::sceneLoadStateLayerLoad() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, {},
+        {
+            {"ReturnButton", [this](engine::Node*) { callbackReturn(); }},
+        },
+        [this] { callbackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShort("ReturnButton", [this](engine::Node*) { callbackReturn(); });
-    _escapeKeyCallback = [this] { callbackReturn(); };
     const CardMasterValueEx& card = *CardMaster::getOrCreate()->getValueFromPrimaryKey(cardId_);
     layout_->setLabelString("NameFrame.Text", card.name());
     layout_->setLabelString("StatusFrame.Text", card.status_comment());

@@ -29,13 +29,11 @@ bool CardListScene::init(ShowMode mode, SelectCallback callback, const std::vect
 }
 
 bool CardListScene::sceneLoadStateLayerLoad() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingEquipment), {}, nullptr);
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
 
     const CSLoaderEx::Callback sort = [this](engine::Node*) { callBackButtonSort(); };
     const CSLoaderEx::Callback back = [this](engine::Node*) { callBackButtonReturn(); };

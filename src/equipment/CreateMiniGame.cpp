@@ -151,29 +151,30 @@ void CreateMiniGame::comboConfRequest() {
         hideCombo();
         return;
     }
-    requestBusy_ = true;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    engine::Node* screen = layer_->parent();
-    if (!cover || !screen) {
-        requestBusy_ = false;
+    if (!layer_->parent()) {
         comboCount_ = 0;
         hideCombo();
         return;
     }
-    screen->addChild(cover, 1000);
+    requestBusy_ = true;
     const engine::ValueMap params{{"combo_cnt", engine::Value(comboCount_)}, {"hash", engine::Value(comboHash(comboCount_))}};
     std::shared_ptr<bool> alive = alive_;
-    cover->sendPost(kComboConfPath, params, [this, alive](engine::ValueMap& reply) {
-        if (*alive) callbackComboConf(reply);
-    });
-    // A request given up leaves the craft as it was; the game goes on.
-    cover->setWaitHttpRequest([this, alive](HttpRequestCover::Outcome outcome) {
-        if (!*alive || outcome == HttpRequestCover::Outcome::Success) return;
-        requestBusy_ = false;
-        hideCombo();
-    });
     comboCount_ = 0;
+    // A request given up leaves the craft as it was; the game goes on.
+    HttpRequestCover::run(
+        layer_,
+        [this, alive, params] {
+            return HttpClientEx::getInstance()->sendPost(kComboConfPath, params, [this, alive](engine::ValueMap& reply) {
+                if (*alive) callbackComboConf(reply);
+            });
+        },
+        [this, alive](HttpRequestCover::Outcome outcome) {
+            if (!*alive || outcome == HttpRequestCover::Outcome::Success) return;
+            requestBusy_ = false;
+            hideCombo();
+        });
 }
+
 
 void CreateMiniGame::callbackComboConf(const engine::ValueMap& reply) {
     auto found = reply.find("equipment_create");

@@ -8,7 +8,6 @@
 // request that the screen does not wait for. Characters away on an invasion are not listed.
 class EquipChangeScene : public CharacterListScene {
 public:
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static EquipChangeScene* create() { return engine::createObject<EquipChangeScene>(); }
     bool init() override;
     using CharacterListScene::init;

@@ -108,19 +108,19 @@ std::vector<std::string> EquipDetailScene::statusLines(const UserEquipmentValueE
 // ---- building ----
 
 bool EquipDetailScene::sceneLoadStateLayerLoad() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, {},
+        {
+            {"LockButton", [this](engine::Node*) { callbackLock(); }},
+            {"SlotButton", [this](engine::Node*) { callbackSlot(); }},
+            {"DetailButton", [this](engine::Node*) { callbackProfile(); }},
+            {"ReturnButton", [this](engine::Node*) { callbackReturn(); }},
+        },
+        [this] { callbackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"LockButton", [this](engine::Node*) { callbackLock(); }},
-        {"SlotButton", [this](engine::Node*) { callbackSlot(); }},
-        {"DetailButton", [this](engine::Node*) { callbackProfile(); }},
-        {"ReturnButton", [this](engine::Node*) { callbackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(); };
 
     const UserStatusValueEx* status = UserStatus::getInstance()->getValue();
     const int ownId = status ? status->getOwnId() : 0;
@@ -245,12 +245,11 @@ void EquipDetailScene::callbackProfile() {
 // ---- changes ----
 
 void EquipDetailScene::callbackLock() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
-    UserEquipment::getOrCreate()->lockConfRequest(uId_);
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->lockConfRequest(uId_); },
+        [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void EquipDetailScene::callbackWait() {
     item_ = *UserEquipment::getOrCreate()->getValueFromPrimaryKey(uId_);

@@ -33,13 +33,11 @@ EquipList::Filter EquipListScene::filterOf(ShowMode mode) {
 }
 
 bool EquipListScene::sceneLoadStateLayerLoad() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(kFile, HeaderEx::create(Header::kHeadingEquipment), {}, nullptr);
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
 
     const CSLoaderEx::Callback sort = [this](engine::Node*) { callBackSort(); };
     const CSLoaderEx::Callback back = [this](engine::Node*) { callBackReturn(); };

@@ -4,8 +4,19 @@
 
 #include "core/HttpRequestCover.h"
 #include "data/user/UserEquipment.h"
-#include "equipment/EquipSellListScene.h"
 #include "ui/EquipIcon.h"
+
+std::pair<int, int> EquipSellCheckPopup::totalsOf(const std::vector<int>& uIds) {
+    int gold = 0;
+    int rings = 0;
+    UserEquipment* pieces = UserEquipment::getOrCreate();
+    for (int uId : uIds) {
+        const UserEquipmentValueEx* row = pieces->getValueFromPrimaryKey(uId);
+        gold += row->getSellMoney();
+        rings += row->getRing();
+    }
+    return {gold, rings};
+}
 
 namespace {
 
@@ -40,7 +51,7 @@ void EquipSellCheckPopup::open(const std::vector<int>& uIds, std::function<void(
         }
         place->setVisible(true);
     }
-    const auto [gold, rings] = EquipSellListScene::totalsOf(uIds_);
+    const auto [gold, rings] = totalsOf(uIds_);
     setLabelStringFromInt("PopupFrame.CoinFrame.NumText", gold);
     setLabelStringFromInt("PopupFrame.RingFrame.NumText", rings);
     setVisibleFromNameList({"PopupFrame.RarityText"}, rings != 0, false);
@@ -48,17 +59,12 @@ void EquipSellCheckPopup::open(const std::vector<int>& uIds, std::function<void(
 }
 
 void EquipSellCheckPopup::callbackButtonSell() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    // Nothing goes out when a piece is gone already: nothing was taken either.
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->sellConfRequest(uIds_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserEquipment::getOrCreate()->sellConfRequest(uIds_)) {
-        // Nothing went out (a piece is gone already): nothing was taken either.
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void EquipSellCheckPopup::callbackWait(bool sold) {
     if (sold) {

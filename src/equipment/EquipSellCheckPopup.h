@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/CSPopup.h"
@@ -14,6 +15,8 @@ public:
     static constexpr int kIconMax = 10;
 
     static EquipSellCheckPopup* create() { return engine::createObject<EquipSellCheckPopup>(); }
+    // The gold and rings of the chosen pieces, which the list shows as they are chosen.
+    static std::pair<int, int> totalsOf(const std::vector<int>& uIds);
     bool init() override;
     using CSPopup::init;
 

@@ -29,30 +29,17 @@ std::vector<int> EquipSellListScene::unsellableUIds() {
     return uIds;
 }
 
-std::pair<int, int> EquipSellListScene::totalsOf(const std::vector<int>& uIds) {
-    int gold = 0;
-    int rings = 0;
-    UserEquipment* pieces = UserEquipment::getOrCreate();
-    for (int uId : uIds) {
-        const UserEquipmentValueEx* row = pieces->getValueFromPrimaryKey(uId);
-        gold += row->getSellMoney();
-        rings += row->getRing();
-    }
-    return {gold, rings};
-}
-
 bool EquipSellListScene::sceneLoadStateLayerLoad() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingEquipment),
+        {
+            {"SellButton", [this](engine::Node*) { callBackSell(); }},
+            {"SortButton", [this](engine::Node*) { callBackSort(); }},
+            {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
+        },
+        [this] { callBackReturn(); });
     if (!layout_) return true;
-    addChild(layout_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"SellButton", [this](engine::Node*) { callBackSell(); }},
-        {"SortButton", [this](engine::Node*) { callBackSort(); }},
-        {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
 
     list_ = EquipList::create(true, EquipList::kFilterNone, 0);
     if (list_) {
@@ -100,7 +87,7 @@ void EquipSellListScene::callbackIconTouch(int uId) {
 
 void EquipSellListScene::sellLayoutUpdate() {
     if (!layout_) return;
-    const auto [gold, rings] = totalsOf(selection_);
+    const auto [gold, rings] = EquipSellCheckPopup::totalsOf(selection_);
     for (const auto& [path, total] : {std::pair<const char*, int>{"CoinFrame.NumNode", gold}, {"RingFrame.NumNode", rings}}) {
         engine::Node* place = layout_->searchChild(path);
         if (!place) continue;

@@ -45,8 +45,6 @@ public:
     // Redraws the gold and rings of the chosen pieces.
     void sellLayoutUpdate();
 
-    // The gold and rings of the chosen pieces.
-    static std::pair<int, int> totalsOf(const std::vector<int>& uIds);
     // What may not be sold: worn and locked pieces, each once, in ascending u_id.
     static std::vector<int> unsellableUIds();
 

@@ -106,9 +106,9 @@ void installEquipmentScreens() {
     SceneFactory::setMaker("equip-detail-result", equipDetailResult, {"equipment_id"});
     SceneFactory::setMaker("card-list", cardList, {"mode"});
     SceneFactory::setMaker("card-detail", cardDetail, {"card_id"});
-    SceneFactory::setMaker("make", [](const SceneArgs&) { return MakeScene::createScene(); }, {});
+    SceneFactory::setMaker("make", SceneBase::maker<MakeScene>(), {});
     SceneFactory::setMaker("make-list", [](const SceneArgs&) { return MakeListScene::createScene({}); }, {});
-    SceneFactory::setMaker("equip-change", [](const SceneArgs&) { return EquipChangeScene::createScene(); }, {});
+    SceneFactory::setMaker("equip-change", SceneBase::maker<EquipChangeScene>(), {});
     SceneFactory::setMaker("equip-sell", equipSell, {"warehouse"});
     SceneFactory::setMaker("refining", refining, {"u_id"});
     SceneFactory::setMaker("slot-enchant", slotEnchant, {"u_id"});

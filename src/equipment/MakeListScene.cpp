@@ -21,16 +21,15 @@ bool MakeListScene::init(DecideCallback decide) {
 
 bool MakeListScene::sceneLoadStateLayerLoad() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingEquipment),
+        {
+            {"SortButton", [this](engine::Node*) { callBackSortBtn(); }},
+            {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
+        },
+        [this] { callBackReturn(); });
     if (!layout_) return true;
-    addChild(layout_);
     layout_->setVisibleFromNameList({"InfoFrame"}, false, false);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"SortButton", [this](engine::Node*) { callBackSortBtn(); }},
-        {"ReturnButton", [this](engine::Node*) { callBackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callBackReturn(); };
     layout_->setLabelString("SortKindFrame01.Text", "");
 
     list_ = MakeList::create();

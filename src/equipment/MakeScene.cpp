@@ -53,8 +53,6 @@ const std::vector<std::string>& slotIcons() {
 MakeScene::MakeScene() = default;
 MakeScene::~MakeScene() = default;
 
-engine::Scene* MakeScene::createScene() { return inPlainScene(create()); }
-
 bool MakeScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&MakeScene::sceneLoadStateLayerLoad);
@@ -84,20 +82,19 @@ void MakeScene::copyCraft() {
 }
 
 bool MakeScene::sceneLoadStateLayerLoad() {
-    layer_ = CSLoaderEx::createNode(kFile);
+    layer_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingEquipment),
+        {
+            {"MakeButton", [this](engine::Node*) { callBackMakeButton(); }},
+            {"StopButton", [this](engine::Node*) { callBackStopButton(); }},
+            {"ReturnButton", [this](engine::Node*) { callBackReturnButton(); }},
+            {"MakeEquipFrame.SelectButton", [this](engine::Node*) { callBackSelectButton(); }},
+        },
+        nullptr);
     if (!layer_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layer_);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) addChild(header);
-
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"MakeButton", [this](engine::Node*) { callBackMakeButton(); }},
-        {"StopButton", [this](engine::Node*) { callBackStopButton(); }},
-        {"ReturnButton", [this](engine::Node*) { callBackReturnButton(); }},
-        {"MakeEquipFrame.SelectButton", [this](engine::Node*) { callBackSelectButton(); }},
-    });
     frameTouch_ = layer_->setTouchEventNode("MakeEquipFrame", false);
     if (frameTouch_) frameTouch_->setTouchCallbackFunc(TouchBase::ShortTouch, [this](engine::Node*) { callBackSelectButton(); });
     _escapeKeyCallback = [this] { callBackReturnButton(); };
@@ -328,14 +325,12 @@ void MakeScene::callbackCompletion() {
 // ---- requests ----
 
 void MakeScene::createConfRequest() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kAnimationZ + 1);
     // A make given up leaves the ready view as it was.
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        if (outcome == HttpRequestCover::Outcome::Success) callBackCreateConf();
-    });
-    if (!UserEquipment::getOrCreate()->createConfRequest(selectedId_)) cover->close();
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->createConfRequest(selectedId_); },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome == HttpRequestCover::Outcome::Success) callBackCreateConf();
+        });
 }
 
 void MakeScene::callBackCreateConf() {
@@ -353,19 +348,17 @@ void MakeScene::callBackCreateConf() {
 }
 
 void MakeScene::createGetRequest() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kAnimationZ + 1);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        if (outcome == HttpRequestCover::Outcome::Success) {
-            callbackCreateGet();
-        } else if (miniGame_ && isCrafting()) {
-            // Not collected: the smith goes back to the piece in the forge.
-            miniGame_->startMiniGame(craft_.create_id());
-        }
-    });
-    if (!UserEquipment::getOrCreate()->createGetRequest()) cover->close();
+    HttpRequestCover::run(this, [] { return UserEquipment::getOrCreate()->createGetRequest(); },
+                          [this](HttpRequestCover::Outcome outcome) {
+                              if (outcome == HttpRequestCover::Outcome::Success) {
+                                  callbackCreateGet();
+                              } else if (miniGame_ && isCrafting()) {
+                                  // Not collected: the smith goes back to the piece in the forge.
+                                  miniGame_->startMiniGame(craft_.create_id());
+                              }
+                          });
 }
+
 
 void MakeScene::callbackCreateGet() {
     if (CompletionAnimationPopup* completion = CompletionAnimationPopup::create(selectedId_, [this] { callbackCompletion(); })) {

@@ -31,7 +31,6 @@ public:
     static constexpr engine::Color4 kCostRed{255, 0, 0, 255};
     static constexpr engine::Color4 kCostBlack{0, 0, 0, 255};
 
-    static engine::Scene* createScene();
     static MakeScene* create() { return engine::createObject<MakeScene>(); }
     bool init() override;
     MakeScene();

@@ -69,19 +69,17 @@ void MakeShortenCheckPopup::open() {
 }
 
 void MakeShortenCheckPopup::send(bool all) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        if (outcome == HttpRequestCover::Outcome::Success) {
-            callbackWait();
-        } else {
-            // Nothing was spent: the craft and the screen stay as they were.
-            close();
-        }
-    });
-    if (!UserEquipment::getOrCreate()->createShortConfRequest(all)) cover->close();
+    HttpRequestCover::run(this, [all] { return UserEquipment::getOrCreate()->createShortConfRequest(all); },
+                          [this](HttpRequestCover::Outcome outcome) {
+                              if (outcome == HttpRequestCover::Outcome::Success) {
+                                  callbackWait();
+                              } else {
+                                  // Nothing was spent: the craft and the screen stay as they were.
+                                  close();
+                              }
+                          });
 }
+
 
 void MakeShortenCheckPopup::callbackButtonShorten() { send(false); }
 

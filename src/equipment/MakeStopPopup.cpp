@@ -19,13 +19,11 @@ void MakeStopPopup::open(std::function<void()> stopped) {
 }
 
 void MakeStopPopup::callbackButtonStop() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    HttpRequestCover::run(
+        this, [] { return UserEquipment::getOrCreate()->createCancelRequest(); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserEquipment::getOrCreate()->createCancelRequest()) cover->close();
 }
+
 
 void MakeStopPopup::callbackWait(bool stopped) {
     // A stop given up leaves the craft running and the screen as it was.

@@ -8,7 +8,7 @@
 #include "data/user/UserItem.h"
 #include "equipment/RefiningAnimationPopup.h"
 #include "equipment/RefiningResultPopup.h"
-#include "equipment/RefiningScene.h"
+#include "equipment/Workshop.h"
 
 bool RefiningCheckPopup::init(std::function<void()> updateCallback) {
     if (!CSPopup::init(kFile, "PopupFrame", {"RefiningButton", "CloseButton"})) return false;
@@ -26,7 +26,7 @@ RefiningCheckPopup::Cost RefiningCheckPopup::costOf(const UserEquipmentValueEx& 
     const EquipmentMasterValueEx* master = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id());
     const UserDataValueEx* record = UserData::getInstance()->getValue();
     // The check shows and compares the full price; only the screen shows a sale's.
-    return {RefiningScene::priceOf(row, *master, false), record ? record->getGameMoney() : 0, false};
+    return {Workshop::refiningPriceOf(row, *master, false), record ? record->getGameMoney() : 0, false};
 }
 
 void RefiningCheckPopup::open(int uId) {
@@ -48,16 +48,12 @@ void RefiningCheckPopup::open(int uId) {
 }
 
 void RefiningCheckPopup::callbackButtonRefining() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
     // The outcome is read from the piece: a request given up leaves its level as it was.
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
-    if (!UserEquipment::getOrCreate()->refiningConfRequest(before_.u_id())) {
-        cover->close();
-        callbackWait();
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->refiningConfRequest(before_.u_id()); },
+        [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void RefiningCheckPopup::callbackWait() {
     const UserEquipmentValueEx* now = UserEquipment::getOrCreate()->getValueFromPrimaryKey(before_.u_id());

@@ -3,7 +3,7 @@
 #include "data/master/EquipmentMaster.h"
 #include "data/user/UserEquipment.h"
 #include "equipment/RefiningCheckPopup.h"
-#include "equipment/RefiningScene.h"
+#include "equipment/Workshop.h"
 
 bool RefiningResultPopup::init() {
     if (!CSPopup::init(kFile, "PopupFrame", {"RefiningButton", "CloseButton"})) return false;
@@ -20,7 +20,7 @@ void RefiningResultPopup::open(int uId, int oldLv, int oldAttack, bool success, 
     const EquipmentMasterValueEx* master = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id());
     setVisibleFromNameList({"PopupFrame.SuccessText"}, success, false);
     setVisibleFromNameList({"PopupFrame.FailureText"}, !success, false);
-    RefiningScene::showMaskedPicture(this, "PopupFrame.EquipFrame.ImageNode", row.equipment_id(), kMaskImage);
+    Workshop::showMaskedPicture(this, "PopupFrame.EquipFrame.ImageNode", row.equipment_id(), kMaskImage);
     setLabelString("PopupFrame.EquipNameText", master->name() + "の");
     const int shown = master->rarity() >= 1 && master->rarity() <= 3 ? master->rarity() : 1;
     for (int r = 1; r <= 3; ++r) {
@@ -31,7 +31,7 @@ void RefiningResultPopup::open(int uId, int oldLv, int oldAttack, bool success, 
     setLabelStringFromInt("PopupFrame.RefiningFrame.NewRefiningText", row.lv());
     setLabelStringFromInt("PopupFrame.AtkFrame.OldAtkText", oldAttack);
     setLabelStringFromInt("PopupFrame.AtkFrame.NewAtkText", row.total_attack());
-    setButtonEnable("RefiningButton", row.lv() < RefiningScene::kRefiningMax);
+    setButtonEnable("RefiningButton", row.lv() < Workshop::kRefiningMax);
     CSPopup::open();
 }
 

@@ -1,32 +1,15 @@
 #include "equipment/RefiningScene.h"
 
-#include <cstdio>
-
 #include "data/ini/EquipmentCampainIni.h"
-#include "data/ini/RefiningUseMoneyIni.h"
 #include "data/master/EquipmentMaster.h"
 #include "data/user/UserEquipment.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Sprite.h"
 #include "equipment/EquipListScene.h"
 #include "equipment/RefiningCheckPopup.h"
-#include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/EquipIcon.h"
-#include "ui/MaskSprite.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
-
-namespace {
-
-std::string numbered(const char* prefix, int n) {
-    char path[64];
-    std::snprintf(path, sizeof path, "%s%02d", prefix, n);
-    return path;
-}
-
-}  // namespace
 
 bool RefiningScene::init(int equipUId) {
     if (!SceneBase::init()) return false;
@@ -40,79 +23,9 @@ void RefiningScene::setEquipUID(int uId) {
     setSceneLoadState(&RefiningScene::sceneLoadStateEquipLoad);
 }
 
-int RefiningScene::priceOf(const UserEquipmentValueEx& row, const EquipmentMasterValueEx& master, bool sale) {
-    const int price = RefiningUseMoneyIni::getOrCreate()->getUseMoney(master.rarity(), row.lv() + 1);
-    return sale ? salePrice(price) : price;
-}
-
-CSLoaderEx* RefiningScene::loadWorkLayout(SceneBase* screen, const WorkLayout& work, const std::function<void()>& onWork,
-                                          const std::function<void()>& onReturn,
-                                          const std::function<void()>& onSelect) {
-    CSLoaderEx* layout = CSLoaderEx::createNode(work.file);
-    if (!layout) return nullptr;
-    screen->addChild(layout);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingEquipment, 0, true)) screen->addChild(header);
-    layout->setCommonButtonCallbackShortFromNameList({
-        {work.workButton, [onWork](engine::Node*) { onWork(); }},
-        {"ReturnButton", [onReturn](engine::Node*) { onReturn(); }},
-        {"EquipSelectFrame.SelectFrame.SelectButton", [onSelect](engine::Node*) { onSelect(); }},
-    });
-    screen->_escapeKeyCallback = onReturn;
-    layout->setButtonEnable(work.workButton, false);
-    if (work.sale || work.boost) {
-        layout->setLabelString("InfoFrame.Text", work.sale ? work.saleText : work.boostText);
-    } else {
-        layout->setVisibleFromNameList({"InfoFrame"}, false, false);
-    }
-    TutorialService::getInstance()->attachTutorialLayer(screen, TutorialService::kNameEquip,
-                                                        static_cast<PHPDefine::Sub1Tutorial>(work.tutorial));
-    return layout;
-}
-
-void RefiningScene::showMaskedPicture(CSLoaderEx* layout, const std::string& place, int equipmentId, const char* mask) {
-    engine::Node* node = layout->searchChild(place);
-    if (!node) return;
-    node->removeAllChildren();
-    const std::string image = EquipmentMaster::getOrCreate()->getImagePath(equipmentId, EquipmentMaster::kImageTypeDetail);
-    engine::Sprite* picture = image.empty() ? nullptr : engine::Sprite::create(image);
-    if (picture) picture->setScale(0.7f);
-    if (MaskSprite* masked = picture ? MaskSprite::createWithSprite(mask, picture, {0, 0}) : nullptr) {
-        masked->setName("EquipImage");
-        layout->addChildCenter(place, masked);
-    }
-}
-
-void RefiningScene::showPiece(CSLoaderEx* layout, const UserEquipmentValueEx& row, const EquipmentMasterValueEx& master) {
-    const std::string iconPlace = "EquipSelectFrame.SelectFrame.SelectButton.IconNode";
-    if (engine::Node* place = layout->searchChild(iconPlace)) {
-        place->removeAllChildren();
-        if (EquipIcon* icon = EquipIcon::create(row.equipment_id(), false, 0)) {
-            icon->setAnchor({0.5f, 0.5f});
-            icon->setScale(0.8f);
-            layout->addChildCenter(iconPlace, icon);
-        }
-    }
-    showMaskedPicture(layout, "EquipFrame.IconNode", row.equipment_id(), kMaskImage);
-    layout->setLabelString("EquipSelectFrame.SelectFrame.NameText", master.name());
-    if (master.rarity() >= 1 && master.rarity() <= 3) {
-        for (int r = 1; r <= 3; ++r) {
-            layout->setVisibleFromNameList({numbered("EquipFrame.RarityIcon", r)}, r == master.rarity(), false);
-        }
-    }
-    const int cards[kSlotMax] = {row.slot_card_id1(), row.slot_card_id2(), row.slot_card_id3(), row.slot_card_id4()};
-    for (int slot = 1; slot <= kSlotMax; ++slot) {
-        const std::string path = numbered("EquipFrame.SlotFrame.SlotIcon", slot);
-        layout->setVisibleFromNameList({path}, false, false);
-        if (slot > master.slot_num()) continue;
-        layout->setVisibleFromNameList({path}, true, false);
-        // The empty look too: the slots stay from the piece shown before.
-        layout->replaceSprite(path, cards[slot - 1] != 0 ? kSlotCardImage : kSlotEmptyImage);
-    }
-}
-
 bool RefiningScene::sceneLoadStateLayerLoad() {
     const EquipmentCampainIni* campains = EquipmentCampainIni::getOrCreate();
-    layout_ = loadWorkLayout(this,
+    layout_ = Workshop::loadWorkLayout(this,
                              {kFile, "RefiningButton", campains->isRefiningSale(), campains->getRefiningSale().text,
                               campains->isRefiningBoost(), campains->getRefiningBoost().text,
                               PHPDefine::kSub1TutorialRefining},
@@ -137,11 +50,11 @@ bool RefiningScene::sceneLoadStateEquipLoad() {
     if (!layout_) return true;
     const UserEquipmentValueEx row = *UserEquipment::getOrCreate()->getValueFromPrimaryKey(equipUId_);
     const EquipmentMasterValueEx master = *EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id());
-    showPiece(layout_, row, master);
+    Workshop::showPiece(layout_, row, master);
     layout_->setLabelStringFromInt("EquipFrame.RefiningFrame.NumText", row.lv());
     layout_->setLabelStringFromInt("EquipFrame.AtkFrame.NumText", row.total_attack());
-    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText",
-                                   priceOf(row, master, EquipmentCampainIni::getOrCreate()->isRefiningSale()));
+    const bool sale = EquipmentCampainIni::getOrCreate()->isRefiningSale();
+    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText", Workshop::refiningPriceOf(row, master, sale));
     layout_->setButtonEnable("RefiningButton", row.lv() < kRefiningMax);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserEquipment.h"
 #include "equipment/SlotEnchantAnimationPopup.h"
-#include "equipment/SlotEnchantScene.h"
+#include "equipment/Workshop.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void SlotEnchantCheckPopup::open(int uId) {
     uId_ = uId;
     equipmentId_ = UserEquipment::getOrCreate()->getValueFromPrimaryKey(uId)->equipment_id();
     const EquipmentMasterValueEx* master = EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(equipmentId_);
-    const int cost = SlotEnchantScene::priceOf(*master, false);
+    const int cost = Workshop::slotEnchantPriceOf(*master, false);
     const UserDataValueEx* record = UserData::getInstance()->getValue();
     const int held = record ? record->getGameMoney() : 0;
     setLabelStringFromInt("PopupFrame.PossessionFrame.NumText", held);
@@ -52,16 +52,12 @@ void SlotEnchantCheckPopup::open(int uId) {
 }
 
 void SlotEnchantCheckPopup::callbackButtonEnchant() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
     // The outcome is read from the piece: a request given up leaves it as it was.
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
-    if (!UserEquipment::getOrCreate()->slotEnchantConfRequest(uId_)) {
-        cover->close();
-        callbackWait();
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserEquipment::getOrCreate()->slotEnchantConfRequest(uId_); },
+        [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void SlotEnchantCheckPopup::callbackWait() {
     const int now = UserEquipment::getOrCreate()->getValueFromPrimaryKey(uId_)->equipment_id();

@@ -1,14 +1,13 @@
 #include "equipment/SlotEnchantScene.h"
 
 #include "data/ini/EquipmentCampainIni.h"
-#include "data/ini/SlotEnchantUseMoneyIni.h"
 #include "data/master/EquipmentMaster.h"
 #include "data/user/UserEquipment.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "equipment/EquipListScene.h"
-#include "equipment/RefiningScene.h"
 #include "equipment/SlotEnchantCheckPopup.h"
+#include "equipment/Workshop.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/frame/Header.h"
 
@@ -24,15 +23,9 @@ void SlotEnchantScene::setEquipUID(int uId) {
     setSceneLoadState(&SlotEnchantScene::sceneLoadStateEquipLoad);
 }
 
-int SlotEnchantScene::priceOf(const EquipmentMasterValueEx& master, bool sale) {
-    const int price =
-        master.hide_lv() * (master.slot_num() + 1) * SlotEnchantUseMoneyIni::getOrCreate()->getUseMoney(master.rarity());
-    return sale ? RefiningScene::salePrice(price) : price;
-}
-
 bool SlotEnchantScene::sceneLoadStateLayerLoad() {
     const EquipmentCampainIni* campains = EquipmentCampainIni::getOrCreate();
-    layout_ = RefiningScene::loadWorkLayout(
+    layout_ = Workshop::loadWorkLayout(
         this,
         {kFile, "EnchantButton", campains->isEnchantSale(), campains->getEnchantSale().text, campains->isEnchantBoost(),
          campains->getEnchantBoost().text, PHPDefine::kSub1TutorialSlotEnchant},
@@ -56,11 +49,11 @@ bool SlotEnchantScene::sceneLoadStateEquipLoad() {
     if (!layout_) return true;
     const UserEquipmentValueEx row = *UserEquipment::getOrCreate()->getValueFromPrimaryKey(equipUId_);
     const EquipmentMasterValueEx master = *EquipmentMaster::getOrCreate()->getValueFromPrimaryKey(row.equipment_id());
-    RefiningScene::showPiece(layout_, row, master);
+    Workshop::showPiece(layout_, row, master);
     layout_->setLabelStringFromInt("EquipFrame.RefiningFrame.NumText", row.lv());
     layout_->setLabelStringFromInt("EquipFrame.AtkFrame.NumText", row.total_attack());
-    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText",
-                                   priceOf(master, EquipmentCampainIni::getOrCreate()->isEnchantSale()));
+    const bool sale = EquipmentCampainIni::getOrCreate()->isEnchantSale();
+    layout_->setLabelStringFromInt("EquipFrame.CostFrame.NumText", Workshop::slotEnchantPriceOf(master, sale));
     enchantId_ = master.slot_enchant_id();
     layout_->setButtonEnable("EnchantButton", enchantId_ != 0);
     return true;

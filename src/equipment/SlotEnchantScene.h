@@ -37,9 +37,6 @@ public:
     // money.
     void callBackClose();
 
-    // hide_lv x (slot_num + 1) x the rarity's base gold, halved during an enchant sale when
-    // `sale` is set.
-    static int priceOf(const EquipmentMasterValueEx& master, bool sale);
 
     // state
     CSLoaderEx* getLayout() const { return layout_; }

@@ -255,8 +255,9 @@ void HomeScene::onEnter() {
     if (_isBuilt) return;
     _isBuilt = true;
     setLocalZOrderToMarginBand(40);
-    CSLoaderEx* base = CSLoaderEx::createNode(kBaseLayoutFile);
-    if (base) addChild(base, 0);
+    CSLoaderEx* base =
+        loadLayout(kBaseLayoutFile, {HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDim, true), 10}, {},
+                   nullptr);
     attachCurrentView(_viewType);
     _footer = Footer::create();
     if (_footer) {
@@ -270,9 +271,6 @@ void HomeScene::onEnter() {
             stage->setPosition(size.width * 0.2f, 35);
             floor->addChild(stage, 0);
         }
-    }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDim, true)) {
-        addChild(header, 10);
     }
     const auto& debugButton = HomeSceneServices::get().createEntryDebugRoomButton;
     if (engine::Node* button = debugButton ? debugButton() : nullptr) {
@@ -311,11 +309,15 @@ void HomeScene::openBattleSkipPopup() {
     if (!popup) return;
     events().pauseEventListenersForTarget(this, true);
     popup->setOnPushedSkipButton([this](engine::Node*) {
-        if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kCoverZ);
-        UserTutorial::getOrCreate()->sendSkipBattleRequest([] {
-            TutorialService::getInstance()->skipToHomeTutorial();
-            SceneBase::replaceScene(createScene(kViewMain), kTransitionAnimationLoading);
+        // A skip given up leaves the question open, as it was before the tap.
+        HttpRequestCover::run(this, [] {
+            UserTutorial::getOrCreate()->sendSkipBattleRequest([] {
+                TutorialService::getInstance()->skipToHomeTutorial();
+                SceneBase::replaceScene(createScene(kViewMain), kTransitionAnimationLoading);
+            });
+            return true;
         });
+
     });
     popup->setOnPushedCloseButton([this, popup](engine::Node*) {
         popup->close([this, popup] {

@@ -39,7 +39,6 @@ public:
     static constexpr const char* kViewConfigPath = "/home/get_view_config.php";
     static constexpr int kLastTutorialStep = 6;
     static constexpr int kPopupZ = 20;
-    static constexpr int kCoverZ = 30;
     static constexpr float kSlideDuration = 0.3f;
     // Start-sequence steps that have a name of their own.
     static constexpr int kStepReady = 9;

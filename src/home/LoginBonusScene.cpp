@@ -251,22 +251,25 @@ void LoginBonusScene::openClosePopup(const std::string& file) {
 }
 
 void LoginBonusScene::onPushedDecisionButton(engine::Node*, bool single) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover);
     engine::Handle<LoginBonusScene> self(this);
-    cover->sendPost(kSalariedPath, {{"is_single", engine::Value(single)}}, [self](engine::ValueMap& reply) {
-        self->onReceivedSalariedResponse(reply);
-    });
     // Nothing changed before the reply: a given-up request only closes the question.
-    cover->setWaitHttpRequest([self](HttpRequestCover::Outcome outcome) {
-        if (outcome != HttpRequestCover::Outcome::GivenUp || !self->_confirmPopup) return;
-        CSPopup* popup = self->_confirmPopup;
-        self->_confirmPopup = nullptr;
-        popup->_closedCallback = nullptr;
-        popup->close([popup] { popup->removeFromParent(); });
-    });
+    HttpRequestCover::run(
+        this,
+        [self, single] {
+            return HttpClientEx::getInstance()->sendPost(kSalariedPath, {{"is_single", engine::Value(single)}},
+                                                         [self](engine::ValueMap& reply) {
+                                                             self->onReceivedSalariedResponse(reply);
+                                                         });
+        },
+        [self](HttpRequestCover::Outcome outcome) {
+            if (outcome != HttpRequestCover::Outcome::GivenUp || !self->_confirmPopup) return;
+            CSPopup* popup = self->_confirmPopup;
+            self->_confirmPopup = nullptr;
+            popup->_closedCallback = nullptr;
+            popup->close([popup] { popup->removeFromParent(); });
+        });
 }
+
 
 void LoginBonusScene::onReceivedSalariedResponse(engine::ValueMap& reply) {
     _day = intOf(reply, "day");

@@ -1,6 +1,5 @@
 #include "land/CharacterRankingScene.h"
 
-#include "land/InformationScene.h"
 #include "land/RankingTable.h"
 #include "startup/InformationData.h"
 #include "ui/CSLoaderEx.h"
@@ -36,4 +35,6 @@ bool CharacterRankingScene::sceneLoadStateLayout() {
     return true;
 }
 
-void CharacterRankingScene::callbackReturn(engine::Node*) { replaceScene<InformationScene>(kTransitionAnimationLoading); }
+void CharacterRankingScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kInformation, {}, kTransitionAnimationLoading);
+}

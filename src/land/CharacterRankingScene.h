@@ -1,21 +1,22 @@
 #pragma once
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
+#include "land/RankingTable.h"
 
 class CSLoaderEx;
-class RankingTable;
 
 // One daily character ranking of the information building: the plain character ranking or the
 // arena's. An empty ranking shows "frame.none_node" in place of the list. Its return button goes
 // back to the information building.
 class CharacterRankingScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-ranking";
+    static constexpr const char* kScreenName = LandScreenNames::kRanking;
     static constexpr const char* kLayoutFile = "csb/land/LandCharaRankingSceneLayer.csb";
     // CharacterRankingScene::RankingType
     using RankingType = int;
-    static constexpr RankingType kRankingCharacter = 0;
-    static constexpr RankingType kRankingMatch = 1;
+    static constexpr RankingType kRankingCharacter = RankingTable::kRankingCharacter;
+    static constexpr RankingType kRankingMatch = RankingTable::kRankingMatch;
 
     static engine::Scene* createScene(RankingType type) { return inPlainScene(create(type)); }
     // Opened by name, not from the building: the day's lists are asked for first when due.

@@ -1,6 +1,5 @@
 #include "land/DailyPartyScene.h"
 
-#include "land/InformationScene.h"
 #include "land/PartyTable.h"
 #include "startup/InformationData.h"
 #include "ui/CSLoaderEx.h"
@@ -35,4 +34,6 @@ bool DailyPartyScene::sceneLoadStateLayout() {
     return true;
 }
 
-void DailyPartyScene::callbackReturn(engine::Node*) { replaceScene<InformationScene>(kTransitionAnimationLoading); }
+void DailyPartyScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kInformation, {}, kTransitionAnimationLoading);
+}

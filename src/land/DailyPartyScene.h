@@ -1,6 +1,7 @@
 #pragma once
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 
 class CSLoaderEx;
 class PartyTable;
@@ -9,10 +10,9 @@ class PartyTable;
 // "frame.none_node" shows in place of the list. Its return button goes back to the building.
 class DailyPartyScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-party";
+    static constexpr const char* kScreenName = LandScreenNames::kParty;
     static constexpr const char* kLayoutFile = "csb/land/LandCharaRankingSceneLayer.csb";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     // Opened by name, not from the building: the day's lists are asked for first when due.
     static engine::Scene* createSceneFetching();
     static DailyPartyScene* create() { return engine::createObject<DailyPartyScene>(); }

@@ -3,7 +3,6 @@
 #include "engine/Sprite.h"
 #include "land/CharacterRankingScene.h"
 #include "land/DailyPartyScene.h"
-#include "land/LandMainScene.h"
 #include "land/RankingTable.h"
 #include "startup/InformationData.h"
 #include "tutorial/TutorialService.h"
@@ -55,4 +54,6 @@ void InformationScene::callbackCharaRanking(engine::Node*, int rankingType) {
 
 void InformationScene::callbackParty(engine::Node*) { replaceScene<DailyPartyScene>(kTransitionAnimationLoading); }
 
-void InformationScene::callbackReturn(engine::Node*) { replaceScene<LandMainScene>(kTransitionAnimationLoading); }
+void InformationScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}

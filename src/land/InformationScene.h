@@ -1,6 +1,7 @@
 #pragma once
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 
 class CSLoaderEx;
 
@@ -9,12 +10,11 @@ class CSLoaderEx;
 // that is empty leaves its button off. Its return button goes back to the map.
 class InformationScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-info";
+    static constexpr const char* kScreenName = LandScreenNames::kInformation;
     static constexpr const char* kLayoutFile = "csb/land/LandInformationSceneLayer.csb";
     static constexpr const char* kNpcImage = "image/chara/500004/_detail.png";
     static constexpr float kNpcScale = 0.5f;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static InformationScene* create() { return engine::createObject<InformationScene>(); }
     bool init() override;
     InformationScene() = default;

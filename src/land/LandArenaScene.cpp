@@ -1,7 +1,6 @@
 #include "land/LandArenaScene.h"
 
 #include "land/LandArenaLogTable.h"
-#include "land/LandMainScene.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 
@@ -22,4 +21,6 @@ bool LandArenaScene::sceneLoadStateLayout() {
     return true;
 }
 
-void LandArenaScene::callbackReturn(engine::Node*) { replaceScene<LandMainScene>(kTransitionAnimationLoading); }
+void LandArenaScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}

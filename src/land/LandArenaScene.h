@@ -1,6 +1,7 @@
 #pragma once
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 
 class CSLoaderEx;
 class LandArenaLogTable;
@@ -9,10 +10,9 @@ class LandArenaLogTable;
 // button goes back to the map.
 class LandArenaScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-arena";
+    static constexpr const char* kScreenName = LandScreenNames::kArena;
     static constexpr const char* kLayoutFile = "csb/land/LandArenaScene.csb";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static LandArenaScene* create() { return engine::createObject<LandArenaScene>(); }
     bool init() override;
     LandArenaScene() = default;

@@ -7,7 +7,6 @@
 #include "land/LandLevelNumber.h"
 #include "land/LandLvupCheckPopup.h"
 #include "land/LandLvupPopup.h"
-#include "land/LandMainScene.h"
 #include "land/LandOpenPopup.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
@@ -61,7 +60,9 @@ void LandCastleScene::onEnter() {
     }
 }
 
-void LandCastleScene::callbackReturn(engine::Node*) { replaceScene<LandMainScene>(kTransitionAnimationLoading); }
+void LandCastleScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}
 
 void LandCastleScene::callbackLevel(engine::Node*, int facility) {
     if (levelOf(facility) == kLevelMax || !BuildMaster::getOrCreate()->getValueFromPrimaryKey(facility)->lv_flg()) return;
@@ -94,11 +95,8 @@ void LandCastleScene::showLevel() {
 
 bool LandCastleScene::playOnMap(int facility) {
     // A screen change already under way takes no push.
-    if (!_sceneReplaceScene) return false;
-    engine::Scene* map = LandMainScene::createScene(facility);
-    if (!map) return false;
-    pushSwitchScene(map, kTransitionAnimationLoading);
-    return true;
+    return pushSwitchScene(LandScreenNames::kMain, {{"facility", engine::Value(facility)}},
+                           kTransitionAnimationLoading);
 }
 
 void LandCastleScene::callbackCheckPopup(int facility) {
@@ -116,8 +114,8 @@ void LandCastleScene::callbackCheckPopup(int facility) {
 }
 
 void LandCastleScene::callbackLevelPopup(int facility) {
-    if (facility == LandMainScene::kCastle) {
-        const int opened = BuildExpTableIni::getOrCreate()->getValueFromLevel(LandMainScene::kCastle, levelOf(facility));
+    if (facility == kCastle) {
+        const int opened = BuildExpTableIni::getOrCreate()->getValueFromLevel(kCastle, levelOf(facility));
         if (opened != 0 && playOnMap(opened)) {
             // The buttons stay off until the "opened" popup closes.
             openingFollowUp_ = [this, opened] {

@@ -3,10 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "land/LandLvupCheckPopup.h"
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 
 class CSLoaderEx;
-class LandLvupCheckPopup;
 class LandLvupPopup;
 class LandOpenPopup;
 
@@ -17,20 +18,21 @@ class LandOpenPopup;
 // follow-ups run when the map pops back, on the castle's next entering.
 class LandCastleScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-castle";
+    static constexpr const char* kScreenName = LandScreenNames::kCastle;
     static constexpr const char* kLayoutFile = "csb/land/LandCastleSceneLayer.csb";
     static constexpr const char* kNpcImage = "image/chara/500002/_detail.png";
     static constexpr float kNpcScale = 0.5f;
-    static constexpr int kLevelMax = 10;
+    static constexpr int kLevelMax = LandLvupCheckPopup::kLevelMax;
+    // The castle's own facility id (BuildMaster "build_id"), whose levels open the others.
+    static constexpr int kCastle = 1;
     // (button, facility) of the three facilities with levels.
     struct Button {
         const char* path;
         int facility;
     };
     static constexpr Button kButtons[] = {
-        {"frame.castle_button", 1}, {"frame.refining_button", 8}, {"frame.shortening_button", 9}};
+        {"frame.castle_button", kCastle}, {"frame.refining_button", 8}, {"frame.shortening_button", 9}};
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static LandCastleScene* create() { return engine::createObject<LandCastleScene>(); }
     bool init() override;
     LandCastleScene() = default;

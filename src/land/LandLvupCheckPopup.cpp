@@ -7,7 +7,6 @@
 #include "data/user/UserData.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "land/LandCastleScene.h"
 #include "lib/StrUtils.h"
 #include "ui/frame/Header.h"
 
@@ -27,7 +26,7 @@ void LandLvupCheckPopup::open(int facility, Action done) {
     done_ = std::move(done);
     const int level = UserBuild::getOrCreate()->getValueFromPrimaryKey(facility)->lv();
     const BuildMasterValue* row = BuildMaster::getOrCreate()->getValueFromPrimaryKey(facility);
-    if (level == LandCastleScene::kLevelMax || !row->lv_flg()) return;
+    if (level == kLevelMax || !row->lv_flg()) return;
     const int cost = BuildExpTableIni::getOrCreate()->getExpFromLevel(facility, level + 1);
     const UserDataValueEx* player = UserData::getInstance()->getValue();
     const int money = player ? player->getGameMoney() : 0;
@@ -41,16 +40,11 @@ void LandLvupCheckPopup::open(int facility, Action done) {
 }
 
 void LandLvupCheckPopup::callbackDecision() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest(
+    HttpRequestCover::run(
+        this, [this] { return UserBuild::getOrCreate()->levelupConfRequest(facility_); },
         [this](HttpRequestCover::Outcome outcome) { callbackWait(outcome == HttpRequestCover::Outcome::Success); });
-    if (!UserBuild::getOrCreate()->levelupConfRequest(facility_)) {
-        cover->close();
-        callbackWait(false);
-    }
 }
+
 
 void LandLvupCheckPopup::callbackWait(bool succeeded) {
     // The money spent shows in the header at once.

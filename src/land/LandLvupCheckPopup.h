@@ -12,6 +12,8 @@ class LandLvupCheckPopup : public CSPopup {
 public:
     static constexpr const char* kLayoutFile = "csb/land/LandLvupCheckPopupLayer.csb";
     using Action = std::function<void()>;
+    // The last level of a facility, which has no further investment.
+    static constexpr int kLevelMax = 10;
 
     static LandLvupCheckPopup* create(Action closeAction) {
         return engine::createObject<LandLvupCheckPopup>(std::move(closeAction));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 #include "data/master/BuildMasterValue.h"
 
 class CSLoaderEx;
@@ -17,7 +18,7 @@ class ModalLayer;
 // that facility's opening or construction, then pops back (a tap ends it early).
 class LandMainScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land";
+    static constexpr const char* kScreenName = LandScreenNames::kMain;
     static constexpr const char* kLayoutFile = "csb/land/LandMainSceneLayer.csb";
     static constexpr const char* kMapPath = "scroll_view.map.";
     static constexpr const char* kIconFolder = "flash/lwf/land_icon/";
@@ -44,8 +45,7 @@ public:
         kShortening = 9,
     };
 
-    // The plain map (the data update check first) or the map focused on a facility.
-    static engine::Scene* createScene() { return inPlainScene(create()); }
+    // The map focused on a facility (makeScene makes the plain one, the data update check first).
     static engine::Scene* createScene(int facility) { return inPlainScene(create(facility)); }
     static LandMainScene* create() { return engine::createObject<LandMainScene>(); }
     static LandMainScene* create(int facility) { return engine::createObject<LandMainScene>(facility); }

@@ -4,7 +4,6 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "land/LandMainScene.h"
 #include "lib/StrUtils.h"
 #include "minigame/MivyBirdScene.h"
 #include "minigame/MivyBirdStateHiScore.h"
@@ -50,4 +49,6 @@ void LandMiniGameScene::attachMiniGameTouchListener() {
     engine::Director::shared().eventDispatcher().addNodeListener(listener, panel);
 }
 
-void LandMiniGameScene::callbackReturn(engine::Node*) { replaceScene<LandMainScene>(kTransitionAnimationLoading); }
+void LandMiniGameScene::callbackReturn(engine::Node*) {
+    replaceScene(LandScreenNames::kMain, {}, kTransitionAnimationLoading);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "land/LandSceneBase.h"
+#include "land/LandScreenNames.h"
 
 class CSLoaderEx;
 
@@ -9,11 +10,10 @@ class CSLoaderEx;
 // whose exit button returns here. Its return button goes back to the map.
 class LandMiniGameScene : public LandSceneBase {
 public:
-    static constexpr const char* kScreenName = "land-minigame";
+    static constexpr const char* kScreenName = LandScreenNames::kMiniGame;
     static constexpr const char* kLayoutFile = "csb/land/LandMiniGameScene.csb";
     static constexpr const char* kPanel = "mini_game01";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static LandMiniGameScene* create() { return engine::createObject<LandMiniGameScene>(); }
     bool init() override;
     LandMiniGameScene() = default;

@@ -13,14 +13,11 @@ constexpr float kScrollBarMargin = 5.0f;
 }  // namespace
 
 CSLoaderEx* LandSceneBase::addLandLayout(const std::string& file) {
-    CSLoaderEx* layout = CSLoaderEx::createNode(file);
-    if (!layout) return nullptr;
-    addChild(layout);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
-    layout->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturn(sender); });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
-    return layout;
+    return loadLayout(file, HeaderEx::create(Header::kHeadingLand),
+                      {{"return_button", [this](engine::Node* sender) { callbackReturn(sender); }}},
+                      [this] { callbackReturn(nullptr); });
 }
+
 
 bool LandSceneBase::waitForClient(LoadState next) {
     const HttpClientEx* client = HttpClientEx::getInstance();

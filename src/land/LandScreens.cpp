@@ -17,15 +17,15 @@ void installLandScreens() {
             int facility = 0;
             bool given = false;
             if (!SceneFactory::readInt(args, "facility", facility, given)) return nullptr;
-            if (!given) return LandMainScene::createScene();
+            if (!given) return SceneBase::makeScene<LandMainScene>();
             return facility >= LandMainScene::kCastle && facility <= LandMainScene::kShortening
                        ? LandMainScene::createScene(facility)
                        : nullptr;
         },
         {"facility"});
-    SceneFactory::setMaker(LandCastleScene::kScreenName, [](const SceneArgs&) { return LandCastleScene::createScene(); });
-    SceneFactory::setMaker(LandArenaScene::kScreenName, [](const SceneArgs&) { return LandArenaScene::createScene(); });
-    SceneFactory::setMaker(InformationScene::kScreenName, [](const SceneArgs&) { return InformationScene::createScene(); });
+    SceneFactory::setMaker(LandCastleScene::kScreenName, SceneBase::maker<LandCastleScene>());
+    SceneFactory::setMaker(LandArenaScene::kScreenName, SceneBase::maker<LandArenaScene>());
+    SceneFactory::setMaker(InformationScene::kScreenName, SceneBase::maker<InformationScene>());
     // "type": 0 the character ranking, 1 the arena's.
     SceneFactory::setMaker(
         CharacterRankingScene::kScreenName,
@@ -40,5 +40,5 @@ void installLandScreens() {
         },
         {"type"});
     SceneFactory::setMaker(DailyPartyScene::kScreenName, [](const SceneArgs&) { return DailyPartyScene::createSceneFetching(); });
-    SceneFactory::setMaker(LandMiniGameScene::kScreenName, [](const SceneArgs&) { return LandMiniGameScene::createScene(); });
+    SceneFactory::setMaker(LandMiniGameScene::kScreenName, SceneBase::maker<LandMiniGameScene>());
 }

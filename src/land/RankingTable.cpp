@@ -3,7 +3,6 @@
 #include "character/CharacterDetailScene.h"
 #include "core/SceneBase.h"
 #include "data/master/CharacterMaster.h"
-#include "land/CharacterRankingScene.h"
 #include "lib/StrUtils.h"
 #include "startup/InformationData.h"
 #include "ui/CSLoaderEx.h"
@@ -11,16 +10,14 @@
 
 std::vector<CharacterRanking::Value> RankingTable::rowsOf(int rankingType) {
     const InformationData* information = InformationData::getOrCreate();
-    const CharacterRanking* ranking = rankingType == CharacterRankingScene::kRankingMatch
-                                          ? information->getMatchRanking()
-                                          : information->getCharacterRanking();
+    const CharacterRanking* ranking =
+        rankingType == kRankingMatch ? information->getMatchRanking() : information->getCharacterRanking();
     return ranking ? ranking->getValues() : std::vector<CharacterRanking::Value>{};
 }
 
 bool RankingTable::init(int rankingType) {
     rows_ = rowsOf(rankingType);
-    return CSTableView::init(rankingType == CharacterRankingScene::kRankingMatch ? kMatchCellFile : kCharacterCellFile,
-                             kViewSize);
+    return CSTableView::init(rankingType == kRankingMatch ? kMatchCellFile : kCharacterCellFile, kViewSize);
 }
 
 void RankingTable::csbDataConvert(CSLoaderEx* layout, size_t index) {

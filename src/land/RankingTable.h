@@ -17,6 +17,9 @@ public:
     static constexpr engine::Size kViewSize{409, 230};
     static constexpr engine::Size kCellSize{409, 88};
     static constexpr int kRankIcons = 4;
+    // The two rankings: the plain character ranking and the arena's.
+    static constexpr int kRankingCharacter = 0;
+    static constexpr int kRankingMatch = 1;
 
     static RankingTable* create(int rankingType) { return engine::createObject<RankingTable>(rankingType); }
     bool init(int rankingType);

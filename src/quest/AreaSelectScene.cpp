@@ -36,14 +36,6 @@ constexpr const char* kReleaseStartKey = "area release start";
 
 }  // namespace
 
-engine::Scene* AreaSelectScene::createScene() {
-    AreaSelectScene* screen = create();
-    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
-    if (!scene) return nullptr;
-    scene->addChild(screen, 0, kSceneTag);
-    return scene;
-}
-
 AreaSelectScene::AreaSelectScene() = default;
 
 AreaSelectScene::~AreaSelectScene() = default;
@@ -69,18 +61,21 @@ void AreaSelectScene::onEnter() {
     story->_evolutionQuestFlg = false;
     story->setEventId(0);
     const int continentId = story->getContinentId();
-    layer_ = AreaSelectSceneLayer::create();
+    HeaderEx* frame = HeaderEx::create(Header::kHeadingLevelGauge);
+    layer_ = loadLayout(AreaSelectSceneLayer::create(), frame,
+                        {
+                            {"home_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
+                            {"hard_button", [this](engine::Node* sender) { callbackModeChangeButton(sender); }},
+                            {"normal_button", [this](engine::Node* sender) { callbackModeChangeButton(sender); }},
+                            {"left_bg.clear_button", [this](engine::Node* sender) { callbackClearRewardButton(sender); }},
+                            {"left_bg.event_button", [this](engine::Node* sender) { callbackEventButton(sender); }},
+                            {"left_bg.new_button", [this](engine::Node* sender) { callbackNewButton(sender); }},
+                            {"left_bg.chara_button", [this](engine::Node* sender) { callbackCharaButton(sender); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"home_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
-        {"hard_button", [this](engine::Node* sender) { callbackModeChangeButton(sender); }},
-        {"normal_button", [this](engine::Node* sender) { callbackModeChangeButton(sender); }},
-        {"left_bg.clear_button", [this](engine::Node* sender) { callbackClearRewardButton(sender); }},
-        {"left_bg.event_button", [this](engine::Node* sender) { callbackEventButton(sender); }},
-        {"left_bg.new_button", [this](engine::Node* sender) { callbackNewButton(sender); }},
-        {"left_bg.chara_button", [this](engine::Node* sender) { callbackCharaButton(sender); }},
-    });
+    headerFrame_ = frame;
+    if (headerFrame_ && headerFrame_->getInfo()) headerFrame_->getInfo()->setVisible(false);
     map_ = AreaSelectSceneMap::create();
     auto* scroll = layer_->searchChild<engine::ui::ScrollView>(kMapView);
     if (map_ && scroll) {
@@ -120,11 +115,6 @@ void AreaSelectScene::onEnter() {
         if (engine::Node* place = map_->searchChild("map.area_" + std::to_string(focus))) {
             layer_->scrollToPosition(0, place->position());
         }
-    }
-    headerFrame_ = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true);
-    if (headerFrame_) {
-        addChild(headerFrame_);
-        if (headerFrame_->getInfo()) headerFrame_->getInfo()->setVisible(false);
     }
     clearRewardPopup_ = PopUpClearReward::create(continentId);
     if (clearRewardPopup_) addChild(clearRewardPopup_);

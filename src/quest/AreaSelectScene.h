@@ -43,7 +43,6 @@ public:
     static constexpr int kCharacterQuestTutorialLevel = 20;
 
     static AreaSelectScene* create() { return engine::createObject<AreaSelectScene>(); }
-    static engine::Scene* createScene();
     AreaSelectScene();
     ~AreaSelectScene() override;
 

@@ -33,8 +33,6 @@ constexpr float kScrollBarLift = 5.0f;
 
 }  // namespace
 
-engine::Scene* CharacterQuestSelectScene::createScene() { return inPlainScene(create()); }
-
 CharacterQuestSelectScene::CharacterQuestSelectScene() = default;
 
 CharacterQuestSelectScene::~CharacterQuestSelectScene() = default;
@@ -65,10 +63,11 @@ void CharacterQuestSelectScene::onTouchEnded(engine::Touch*, engine::Event*) {}
 void CharacterQuestSelectScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = CharacterQuestSceneLayer::create();
+    HeaderEx* frame = HeaderEx::create(Header::kHeadingLevelGauge);
+    layer_ = loadLayout(CharacterQuestSceneLayer::create(), {frame, kZOrderStep},
+                        {{"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }}}, nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturnButton(sender); });
+    if (frame) header_ = frame->getHeader();
     areaIds_ = BackgroundAreaMap::createAlreadyInsertAreaIds();
     createMap();
     if (!CharacterMaster::getOrCreate()->getCharacterQuestRootIds().empty()) {
@@ -87,10 +86,6 @@ void CharacterQuestSelectScene::onEnter() {
                 });
             layer_->setVisibleFromNameList({"quest_table_bg.non_sprite"}, false, false);
         }
-    }
-    if (HeaderEx* frame = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(frame, frame->localZ() + kZOrderStep);
-        header_ = frame->getHeader();
     }
     actptPopup_ = PopUpStoryActpt::create();
     if (actptPopup_) addChild(actptPopup_, actptPopup_->localZ() + kZOrderStep);

@@ -35,7 +35,6 @@ public:
     static constexpr int kZOrderStep = 4;
 
     static CharacterQuestSelectScene* create() { return engine::createObject<CharacterQuestSelectScene>(); }
-    static engine::Scene* createScene();
     CharacterQuestSelectScene();
     ~CharacterQuestSelectScene() override;
 

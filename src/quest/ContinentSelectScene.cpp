@@ -6,14 +6,6 @@
 #include "startup/DataManager.h"
 #include "ui/frame/HeaderEx.h"
 
-engine::Scene* ContinentSelectScene::createScene() {
-    ContinentSelectScene* screen = create();
-    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
-    if (!scene) return nullptr;
-    scene->addChild(screen, 0, kSceneTag);
-    return scene;
-}
-
 bool ContinentSelectScene::init() {
     if (!SceneBase::init()) return false;
     setSceneLoadState(&ContinentSelectScene::sceneLoadStateStart);
@@ -22,14 +14,10 @@ bool ContinentSelectScene::init() {
     story->_characterQuestFlg = false;
     story->_evolutionQuestFlg = false;
     story->setEventId(0);
-    layer_ = ContinentSelectSceneLayer::create();
-    if (layer_) addChild(layer_);
-    if (HeaderEx* frame = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(frame);
-    }
     // The screen is left through the frame's home menu only.
-    _escapeKeyCallback = [] {};
+    layer_ = loadLayout(ContinentSelectSceneLayer::create(), HeaderEx::create(Header::kHeadingLevelGauge), {}, [] {});
     return true;
+
 }
 
 bool ContinentSelectScene::sceneLoadStateStart() {

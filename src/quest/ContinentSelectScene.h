@@ -17,7 +17,6 @@ public:
     static constexpr const char* kScreenName = "continent-select";
 
     static ContinentSelectScene* create() { return engine::createObject<ContinentSelectScene>(); }
-    static engine::Scene* createScene();
     ContinentSelectScene() = default;
     ~ContinentSelectScene() override = default;
 

@@ -26,8 +26,6 @@ constexpr int kTutorialLastStep = 6;
 
 }  // namespace
 
-engine::Scene* FriendSelectScene::createScene() { return inPlainScene(create()); }
-
 FriendSelectScene::FriendSelectScene() = default;
 
 FriendSelectScene::~FriendSelectScene() = default;
@@ -58,16 +56,14 @@ void FriendSelectScene::onEnter() {
         if (table_) table_->clearActiveTouches();
         return;
     }
-    layer_ = FriendSelectSceneLayer::create();
+    layer_ = loadLayout(FriendSelectSceneLayer::create(), HeaderEx::create(Header::kHeadingLevelGauge),
+                        {
+                            {"recommended_button", [this](engine::Node* sender) { callbackRecommendedButton(sender); }},
+                            {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"recommended_button", [this](engine::Node* sender) { callbackRecommendedButton(sender); }},
-        {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
-    });
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header);
-    }
+
     table_ = TableFriendSelect::create();
     engine::Node* holder = layer_->searchChild(kTableHolder);
     if (table_ && holder) {

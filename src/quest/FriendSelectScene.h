@@ -32,7 +32,6 @@ public:
     static constexpr float kKeepTouchSeconds = 1.0f;
 
     static FriendSelectScene* create() { return engine::createObject<FriendSelectScene>(); }
-    static engine::Scene* createScene();
     FriendSelectScene();
     ~FriendSelectScene() override;
 

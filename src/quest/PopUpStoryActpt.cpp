@@ -75,15 +75,12 @@ void PopUpStoryActpt::callbackHealButton2(engine::Node*) { sendRecover({{"type",
 
 void PopUpStoryActpt::sendRecover(const engine::ValueMap& params) {
     engine::Handle<PopUpStoryActpt> self(this);
-    HttpClientEx::getInstance()->sendPost(kRecoverPath, params,
-                                          [self](engine::ValueMap& reply) { self->callbackHttpRequest(reply); });
-    if (engine::Node* host = parent()) {
-        if (HttpRequestCover* cover = HttpRequestCover::create()) {
-            host->addChild(cover, localZ() + 1);
-            cover->setWaitHttpRequest([](HttpRequestCover::Outcome) {});
-        }
-    }
+    HttpRequestCover::run(this, [self, params] {
+        return HttpClientEx::getInstance()->sendPost(kRecoverPath, params,
+                                                     [self](engine::ValueMap& reply) { self->callbackHttpRequest(reply); });
+    });
 }
+
 
 void PopUpStoryActpt::callbackHttpRequest(engine::ValueMap& reply) {
     // Without the new status the recovery cannot be shown: nothing of the reply is applied.

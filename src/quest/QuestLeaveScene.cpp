@@ -53,8 +53,6 @@ int mainStep() { return UserTutorial::getOrCreate()->getMainStep(); }
 
 }  // namespace
 
-engine::Scene* QuestLeaveScene::createScene() { return inPlainScene(create()); }
-
 QuestLeaveScene::QuestLeaveScene() = default;
 
 QuestLeaveScene::~QuestLeaveScene() = default;
@@ -88,17 +86,17 @@ bool QuestLeaveScene::realtimeConnected() {
 void QuestLeaveScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
-        layer_ = QuestLeaveSceneLayer::create();
+        layer_ = loadLayout(QuestLeaveSceneLayer::create(), {HeaderEx::create(Header::kHeadingLevelGauge), kZOrderStep},
+                            {
+                                {"add_button", [this](engine::Node* sender) { callbackAddButton(sender); }},
+                                {"detail_button", [this](engine::Node* sender) { callbackDetailButton(sender); }},
+                                {"esoteric_button", [this](engine::Node* sender) { callbackEsotericButton(sender); }},
+                                {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
+                                {"left_arrow_button", [this](engine::Node* sender) { callbackLeftArrowButton(sender); }},
+                                {"right_arrow_button", [this](engine::Node* sender) { callbackRightArrowButton(sender); }},
+                            },
+                            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"add_button", [this](engine::Node* sender) { callbackAddButton(sender); }},
-            {"detail_button", [this](engine::Node* sender) { callbackDetailButton(sender); }},
-            {"esoteric_button", [this](engine::Node* sender) { callbackEsotericButton(sender); }},
-            {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
-            {"left_arrow_button", [this](engine::Node* sender) { callbackLeftArrowButton(sender); }},
-            {"right_arrow_button", [this](engine::Node* sender) { callbackRightArrowButton(sender); }},
-        });
         const UserStatusValueEx* status = UserStatus::getOrCreate()->getValue();
         const int level = status ? status->getLv() : 0;
         layer_->setVisibleFromNameList({"esoteric_button"}, level >= LockSettingIni::getOrCreate()->getEsoteric(), true);
@@ -119,9 +117,6 @@ void QuestLeaveScene::onEnter() {
         if (engine::Node* frame = layer_->searchChild("setting_bg"); partyThemaPages_ && frame) {
             frame->addChild(partyThemaPages_);
             partyThemaPages_->setTouchEnabled(false);
-        }
-        if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-            addChild(header, header->localZ() + kZOrderStep);
         }
         battleSkipPopup_ = PopUpBattleSkip::create();
         if (battleSkipPopup_) {

@@ -46,7 +46,6 @@ public:
     static constexpr int kZOrderStep = 4;
 
     static QuestLeaveScene* create() { return engine::createObject<QuestLeaveScene>(); }
-    static engine::Scene* createScene();
     QuestLeaveScene();
     ~QuestLeaveScene() override;
 

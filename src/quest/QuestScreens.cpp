@@ -79,19 +79,19 @@ void installQuestScreens() {
     // The story maps, on the continent, area and stage their arguments name (the first
     // continent and its first area when left out).
     SceneFactory::setMaker(
-        ContinentSelectScene::kScreenName, [](const SceneArgs&) { return ContinentSelectScene::createScene(); });
+        ContinentSelectScene::kScreenName, SceneBase::maker<ContinentSelectScene>());
     SceneFactory::setMaker(
         AreaSelectScene::kScreenName,
         [](const SceneArgs& args) {
             applyQuestPosition(args, false);
-            return AreaSelectScene::createScene();
+            return SceneBase::makeScene<AreaSelectScene>();
         },
         {"continent"});
     SceneFactory::setMaker(
         StageSelectScene::kScreenName,
         [](const SceneArgs& args) {
             applyQuestPosition(args, true);
-            return StageSelectScene::createScene();
+            return SceneBase::makeScene<StageSelectScene>();
         },
         {"continent", "area", "stage"});
     // The result of the won or skipped battle of the quest the quest state holds; from the
@@ -101,26 +101,26 @@ void installQuestScreens() {
         ResultScene::kScreenName,
         [](const SceneArgs& args) {
             applyResultArguments(args);
-            return ResultScene::createScene();
+            return SceneBase::makeScene<ResultScene>();
         },
         {"quest", "turn", "overkill"});
     // The character quests (the quest state is reset on arrival).
     SceneFactory::setMaker(CharacterQuestSelectScene::kScreenName,
-                           [](const SceneArgs&) { return CharacterQuestSelectScene::createScene(); });
+                           SceneBase::maker<CharacterQuestSelectScene>());
     // The support selection and the departure, for the quest their argument names (else the
     // quest state's).
     SceneFactory::setMaker(
         FriendSelectScene::kScreenName,
         [](const SceneArgs& args) {
             applyQuest(args);
-            return FriendSelectScene::createScene();
+            return SceneBase::makeScene<FriendSelectScene>();
         },
         {"quest"});
     SceneFactory::setMaker(
         QuestLeaveScene::kScreenName,
         [](const SceneArgs& args) {
             applyQuest(args);
-            return QuestLeaveScene::createScene();
+            return SceneBase::makeScene<QuestLeaveScene>();
         },
         {"quest"});
     QuestFlowProvider::install(std::make_unique<QuestFlowAnswers>());

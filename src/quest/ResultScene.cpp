@@ -37,8 +37,6 @@ constexpr int kBattle2Step = 4;
 
 }  // namespace
 
-engine::Scene* ResultScene::createScene() { return inPlainScene(create()); }
-
 ResultScene::ResultScene() = default;
 
 ResultScene::~ResultScene() = default;

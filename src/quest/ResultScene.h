@@ -29,7 +29,6 @@ public:
     static constexpr int kDefaultSkyId = 1;
 
     static ResultScene* create() { return engine::createObject<ResultScene>(); }
-    static engine::Scene* createScene();
     ResultScene();
     ~ResultScene() override;
 

@@ -55,14 +55,6 @@ constexpr int kWarpScrollTag = 4801;
 
 }  // namespace
 
-engine::Scene* StageSelectScene::createScene() {
-    StageSelectScene* screen = create();
-    engine::Scene* scene = screen ? engine::Scene::create() : nullptr;
-    if (!scene) return nullptr;
-    scene->addChild(screen, 0, kSceneTag);
-    return scene;
-}
-
 StageSelectScene::StageSelectScene() = default;
 
 StageSelectScene::~StageSelectScene() = default;
@@ -94,15 +86,21 @@ TableQuestSelect* StageSelectScene::questTable(int stageId) const {
 void StageSelectScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = StageSelectSceneLayer::create();
+    HeaderEx* frame = HeaderEx::create(Header::kHeadingLevelGauge);
+    layer_ = loadLayout(StageSelectSceneLayer::create(), {frame, kZOrderStep},
+                        {
+                            {"area_select_button", [this](engine::Node* sender) { callbackAreaSelectButton(sender); }},
+                            {"stage_select_button", [this](engine::Node* sender) { callbackStageSelectButton(sender); }},
+                            {"key_character_button", [this](engine::Node* sender) { callbackKeyCharacterButton(sender); }},
+                            {"event_button", [this](engine::Node* sender) { callbackEventButton(sender); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"area_select_button", [this](engine::Node* sender) { callbackAreaSelectButton(sender); }},
-        {"stage_select_button", [this](engine::Node* sender) { callbackStageSelectButton(sender); }},
-        {"key_character_button", [this](engine::Node* sender) { callbackKeyCharacterButton(sender); }},
-        {"event_button", [this](engine::Node* sender) { callbackEventButton(sender); }},
-    });
+    headerFrame_ = frame;
+    if (headerFrame_) {
+        header_ = headerFrame_->getHeader();
+        homeMenu_ = headerFrame_->getHomeMenu();
+    }
     map_ = StageSelectSceneMap::create();
     auto* scroll = layer_->searchChild<engine::ui::ScrollView>(kScrollView);
     if (map_ && scroll) {
@@ -138,12 +136,6 @@ void StageSelectScene::onEnter() {
         }
     }
     setCharaView(stageId, true, {});
-    headerFrame_ = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true);
-    if (headerFrame_) {
-        addChild(headerFrame_, headerFrame_->localZ() + kZOrderStep);
-        header_ = headerFrame_->getHeader();
-        homeMenu_ = headerFrame_->getHomeMenu();
-    }
     setHomeMenuEnabled(false);
     keyCharacterPopup_ = PopUpSideStoryKeyCharacter::create();
     if (keyCharacterPopup_) addChild(keyCharacterPopup_, keyCharacterPopup_->localZ() + kZOrderStep);

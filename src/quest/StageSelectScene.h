@@ -72,7 +72,6 @@ public:
     static constexpr int kSelectQuest2Step = 4;
 
     static StageSelectScene* create() { return engine::createObject<StageSelectScene>(); }
-    static engine::Scene* createScene();
     StageSelectScene();
     ~StageSelectScene() override;
 

@@ -49,7 +49,7 @@ void StageSelectSceneLayer::setCampaignView() {
     if (c == 0) {
         hidden.push_back("campaign_frame");
     } else {
-        for (int i = 1; searchChild("campaign_frame.id" + std::to_string(i)); ++i) {
+        for (int i = 1; optionalChild("campaign_frame.id" + std::to_string(i)); ++i) {
             if (i != c) hidden.push_back("campaign_frame.id" + std::to_string(i));
         }
         const std::vector<std::string> units{"campaign_frame.time_unit1", "campaign_frame.time_unit2",

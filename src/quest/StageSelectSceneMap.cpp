@@ -23,7 +23,8 @@ bool StageSelectSceneMap::init() {
 }
 
 engine::Vec2 StageSelectSceneMap::getStagePos(int stageId) const {
-    engine::Node* node = searchChild("map.stage_" + std::to_string(stageId));
+    // The stage comes from the tables, which may name one this drawing has no place for.
+    engine::Node* node = optionalChild("map.stage_" + std::to_string(stageId));
     if (!node) {
         engine::Log::warning("quest", "the stage map has no place for stage " + std::to_string(stageId));
         return {mapOffset_.width, mapOffset_.height};

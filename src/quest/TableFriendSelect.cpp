@@ -64,7 +64,7 @@ void TableFriendSelect::csbDataConvert(CSLoaderEx* layout, size_t index) {
 
     // Every slot the cell has is emptied, so a reused cell shows nothing of its last row.
     for (size_t k = 1;; ++k) {
-        engine::Node* slot = layout->searchChild(characterIconPath(k));
+        engine::Node* slot = layout->optionalChild(characterIconPath(k));
         if (!slot) break;
         removeAdded(slot);
         if (k > d.characters.size()) continue;

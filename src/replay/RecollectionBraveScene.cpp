@@ -2,7 +2,6 @@
 
 #include "engine/ui/TableCell.h"
 #include "replay/RecollectionBraveSceneLayer.h"
-#include "replay/RecollectionScene.h"
 #include "replay/RecollectionSceneUtils.h"
 #include "story/TableRecollectionBraveConversation.h"
 #include "story/TableRecollectionConversationBase.h"
@@ -15,17 +14,15 @@ void RecollectionBraveScene::onEnter() {
 }
 
 void RecollectionBraveScene::createLayout() {
-    layer_ = RecollectionBraveSceneLayer::create(kTitle);
+    layer_ = loadLayout(RecollectionBraveSceneLayer::create(kTitle), RecollectionSceneUtils::heading(),
+                        {{"return_button", [this](engine::Node*) { callbackReturnButton(); }}}, [this] { callbackReturnButton(); });
     if (!layer_) return;
-    addChild(layer_);
-    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
     engine::Node* frame = layer_->searchChild("frame");
     table_ = TableRecollectionBraveConversation::create();
     scrollBar_ = RecollectionSceneUtils::addList(
         frame, table_, kTablePosition, kScrollBarOffset,
         [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
     table_ = RecollectionSceneUtils::placed(table_);
-    RecollectionSceneUtils::addHeader(this);
     if (!table_ || table_->getConversationIds().empty()) RecollectionSceneUtils::addEmptyNotice(frame);
 }
 
@@ -37,5 +34,5 @@ void RecollectionBraveScene::callbackTableCell(TableViewEx*, engine::ui::TableCe
 }
 
 void RecollectionBraveScene::callbackReturnButton() {
-    replaceScene<RecollectionScene>(kTransitionAnimationLoading);
+    replaceScene(SceneFactory::kRecollection, {}, kTransitionAnimationLoading);
 }

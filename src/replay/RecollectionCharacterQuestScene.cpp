@@ -28,15 +28,13 @@ void RecollectionCharacterQuestScene::createLayout() {
     const RecollectionManager* replay = RecollectionManager::getOrCreate();
     const CharacterMasterValueEx* character =
         CharacterMaster::getOrCreate()->getValueFromPrimaryKey(replay->getCharacterQuestCharacterId());
-    layer_ = RecollectionCharacterQuestSceneLayer::create(character->name());
+    layer_ = loadLayout(RecollectionCharacterQuestSceneLayer::create(character->name()), RecollectionSceneUtils::heading(),
+                        {{"return_button", [this](engine::Node*) { callbackReturnButton(); }}}, [this] { callbackReturnButton(); });
     if (!layer_) return;
-    addChild(layer_);
-    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
     const int stageId = CharacterQuestMaster::getOrCreate()->getValueFromPrimaryKey(character->character_root_id())->stage_id();
     table_ = TableRecollectionCharacterQuestConversation::create(replay->getConversationData(stageId, 0));
     scrollBar_ = RecollectionSceneUtils::addList(layer_->searchChild("frame"), table_, kTablePosition, kScrollBarOffset);
     table_ = RecollectionSceneUtils::placed(table_);
-    RecollectionSceneUtils::addHeader(this);
 }
 
 void RecollectionCharacterQuestScene::callbackReturnButton() { RecollectionSceneUtils::replaceWithCharacterListReplay(); }

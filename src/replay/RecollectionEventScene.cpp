@@ -1,6 +1,5 @@
 #include "replay/RecollectionEventScene.h"
 
-#include "replay/RecollectionScene.h"
 
 bool RecollectionEventScene::createLayout() {
     if (!RecollectionSceneBase::createLayout()) return false;
@@ -58,7 +57,7 @@ void RecollectionEventScene::callbackReturnButton() {
             if (hasPages()) openNextBackButton();
             break;
         case kStateSelect:
-            replaceScene<RecollectionScene>(kTransitionAnimationLoading);
+            replaceScene(SceneFactory::kRecollection, {}, kTransitionAnimationLoading);
             break;
         default:
             // Sliding: nothing.

@@ -25,16 +25,14 @@ bool RecollectionScene::sceneLoadStateStart() { return RecollectionSceneUtils::i
 void RecollectionScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = RecollectionSceneLayer::create();
+    layer_ = loadLayout(RecollectionSceneLayer::create(), RecollectionSceneUtils::heading(),
+                        {{"return_button", [this](engine::Node*) { callbackReturnButton(); }}}, [this] { callbackReturnButton(); });
     if (!layer_) return;
-    addChild(layer_);
-    RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
     table_ = TableRecollectionSelect::create();
     scrollBar_ = RecollectionSceneUtils::addList(
         layer_->searchChild("frame"), table_, kTablePosition, kScrollBarOffset,
         [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
     table_ = RecollectionSceneUtils::placed(table_);
-    RecollectionSceneUtils::addHeader(this);
     TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameLand,
                                                         PHPDefine::kSub1TutorialRecollection);
 }

@@ -60,12 +60,14 @@ public:
     // Builds the screen once; false when it was built already.
     virtual bool createLayout() {
         if (layer_) return false;
-        layer_ = LayerT::create();
+        layer_ = this->loadLayout(LayerT::create(), RecollectionSceneUtils::heading(),
+                                  {
+                                      {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                                      {kNextButton, [this](engine::Node*) { callbackNextButton(); }},
+                                      {kBackButton, [this](engine::Node*) { callbackBackButton(); }},
+                                  },
+                                  [this] { callbackReturnButton(); });
         if (!layer_) return false;
-        addChild(layer_);
-        RecollectionSceneUtils::bindReturn(this, layer_, [this] { callbackReturnButton(); });
-        layer_->setCommonButtonCallbackShort(kNextButton, [this](engine::Node*) { callbackNextButton(); });
-        layer_->setCommonButtonCallbackShort(kBackButton, [this](engine::Node*) { callbackBackButton(); });
         frameNode_ = layer_->searchChild("frame");
         if (frameNode_) frameHome_ = frameNode_->position();
         selectTable_ = SelectTableT::create();
@@ -74,8 +76,8 @@ public:
             [this](TableViewEx*, engine::ui::TableCell* cell, engine::Touch*) { callbackTableCell(cell); });
         selectTable_ = RecollectionSceneUtils::placed(selectTable_);
         titleText_ = layer_->template searchChild<engine::ui::Text>("frame.title.text");
-        RecollectionSceneUtils::addHeader(this);
-        for (const char* name : {kBackButton, kNextButton}) {
+        for
+ (const char* name : {kBackButton, kNextButton}) {
             engine::Node* button = layer_->searchChild(name);
             if (!button) continue;
             buttonPositions_[name] = button->position();

@@ -11,16 +11,7 @@ bool RecollectionSceneUtils::isClientIdle() {
     return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy;
 }
 
-void RecollectionSceneUtils::addHeader(SceneBase* screen) {
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        screen->addChild(header, kHeaderZ);
-    }
-}
-
-void RecollectionSceneUtils::bindReturn(SceneBase* screen, CSLoaderEx* layer, const std::function<void()>& back) {
-    layer->setCommonButtonCallbackShort("return_button", [back](engine::Node*) { back(); });
-    screen->_escapeKeyCallback = back;
-}
+SceneBase::Heading RecollectionSceneUtils::heading() { return {HeaderEx::create(Header::kHeadingLand), kHeaderZ}; }
 
 ScrollBar* RecollectionSceneUtils::addList(engine::Node* frame, TableViewEx* table, const engine::Vec2& position,
                                            const engine::Vec2& barOffset, TableViewEx::CellCallback onTap) {

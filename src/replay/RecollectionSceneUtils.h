@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/SceneBase.h"
 #include "engine/Geometry.h"
 #include "ui/TableViewEx.h"
 
@@ -9,12 +10,11 @@ namespace engine {
 class Node;
 }  // namespace engine
 class CSLoaderEx;
-class SceneBase;
 class ScrollBar;
 
-// What every replay screen builds the same way: the header frame on top, the return button and
-// the back key, a list in the frame with its scroll bar, the empty-list notice, and the wait for
-// the update check.
+// What every replay screen builds the same way: the header frame on top (loaded with the layout
+// by SceneBase::loadLayout), a list in the frame with its scroll bar, the empty-list notice, and
+// the wait for the update check.
 class RecollectionSceneUtils {
 public:
     static constexpr const char* kEmptyNoticeImage = "image/UI/font/09_land/country_font19.png";
@@ -26,10 +26,9 @@ public:
 
     // No request of the game API is in flight.
     static bool isClientIdle();
-    // The land's header (heading 1, the menu's dim and footer, the menu button on).
-    static void addHeader(SceneBase* screen);
-    // The layout's "return_button" and the screen's back key both run `back`.
-    static void bindReturn(SceneBase* screen, CSLoaderEx* layer, const std::function<void()>& back);
+    // The land's header for SceneBase::loadLayout (heading 1, the menu's dim and footer, the menu
+    // button on), above the screen's layout and popups.
+    static SceneBase::Heading heading();
     // Puts the list at `position` in `frame` with a short tap on a row bound to `onTap` (when
     // given), and a scroll bar beside it moved by `barOffset`; the bar, or null without a frame.
     static ScrollBar* addList(engine::Node* frame, TableViewEx* table, const engine::Vec2& position,

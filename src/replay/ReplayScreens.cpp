@@ -17,9 +17,9 @@ constexpr const char* kAreaMapStageSelectName = "recollection-stage-select";
 }  // namespace
 
 void installReplayScreens() {
-    SceneFactory::setMaker(SceneFactory::kRecollection, [](const SceneArgs&) { return SceneBase::makeScene<RecollectionScene>(); });
-    SceneFactory::setMaker("recollection-event", [](const SceneArgs&) { return SceneBase::makeScene<RecollectionEventScene>(); });
-    SceneFactory::setMaker("recollection-brave", [](const SceneArgs&) { return SceneBase::makeScene<RecollectionBraveScene>(); });
+    SceneFactory::setMaker(SceneFactory::kRecollection, SceneBase::maker<RecollectionScene>());
+    SceneFactory::setMaker("recollection-event", SceneBase::maker<RecollectionEventScene>());
+    SceneFactory::setMaker("recollection-brave", SceneBase::maker<RecollectionBraveScene>());
     auto stageSelect = [](const SceneArgs& args) -> engine::Scene* {
         int area = 0;
         int side = 0;

@@ -7,10 +7,10 @@
 #include "data/user/UserData.h"
 #include "data/user/UserItem.h"
 #include "room/AvatarDetailSceneLayer.h"
-#include "room/AvatarListScene.h"
 #include "room/PopUpAvatarDefaultConf.h"
 #include "room/PopUpAvatarDefaultConfFromStone.h"
 #include "room/PopUpAvatarDefaultResult.h"
+#include "room/RoomRequests.h"
 
 bool AvatarDetailScene::init(const AvatarMasterValueEx& own, const AvatarMasterValueEx& carried) {
     if (!SceneBase::init()) return false;
@@ -64,7 +64,7 @@ bool AvatarDetailScene::init(int avatarId) {
     return true;
 }
 
-bool AvatarDetailScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool AvatarDetailScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 void AvatarDetailScene::showLock() {
     const bool locked = UserAvatar::getOrCreate()->getValueFromPrimaryKey(uId_)->lock_flg();
@@ -73,13 +73,10 @@ void AvatarDetailScene::showLock() {
 }
 
 void AvatarDetailScene::sendLock() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (cover) {
-        addChild(cover, 1000);
-        // A lock given up has its row back by now; either way the row tells the buttons.
-        cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { showLock(); });
-    }
-    if (!UserAvatar::getOrCreate()->lockConfRequest(uId_) && cover) cover->close();
+    // A lock given up has its row back by now; either way the row tells the buttons.
+    HttpRequestCover::run(
+        this, [this] { return UserAvatar::getOrCreate()->lockConfRequest(uId_); },
+        [this](HttpRequestCover::Outcome) { showLock(); });
 }
 
 void AvatarDetailScene::callbackLockAddButton() {
@@ -102,27 +99,23 @@ void AvatarDetailScene::callbackReturnButton() { popScene(); }
 
 void AvatarDetailScene::callbackPopUpDefaultConf() {
     if (!defaultPopup_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
     // The restore changes nothing before its reply: the result shows only once the server has
     // made it; a restore given up closes the question and leaves the screen as it was.
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        if (outcome != HttpRequestCover::Outcome::Success) {
-            defaultPopup_->close();
-            return;
-        }
-        defaultPopup_->close([this] { callbackPopUpDefaultConfClose(); });
-        if (PopUpAvatarDefaultResult* result = PopUpAvatarDefaultResult::create(avatarId_)) {
-            addChild(result, 200);
-            result->open();
-        }
-    });
-    if (!UserAvatar::getOrCreate()->defaultConfRequest(uId_)) {
-        cover->close();
-        defaultPopup_->close();
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserAvatar::getOrCreate()->defaultConfRequest(uId_); },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome != HttpRequestCover::Outcome::Success) {
+                defaultPopup_->close();
+                return;
+            }
+            defaultPopup_->close([this] { callbackPopUpDefaultConfClose(); });
+            if (PopUpAvatarDefaultResult* result = PopUpAvatarDefaultResult::create(avatarId_)) {
+                addChild(result, 200);
+                result->open();
+            }
+        });
 }
+
 
 void AvatarDetailScene::callbackPopUpDefaultConfClose() {
     const AvatarMasterValueEx& own = *AvatarMaster::getOrCreate()->getValueFromPrimaryKey(avatarId_);

@@ -4,8 +4,8 @@
 #include "data/user/UserAvatarEquipment.h"
 #include "room/AvatarList.h"
 #include "room/AvatarListEquipmentSceneLayer.h"
-#include "room/AvatarListScene.h"
 #include "room/PopUpAvatarSort.h"
+#include "room/RoomRequests.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -17,17 +17,18 @@ bool AvatarListEquipmentScene::init(PHPDefine::AvatarKind kind) {
     return true;
 }
 
-bool AvatarListEquipmentScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool AvatarListEquipmentScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 void AvatarListEquipmentScene::buildLayout() {
-    layer_ = AvatarListEquipmentSceneLayer::create();
+    layer_ = loadLayout(AvatarListEquipmentSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+                        {
+                            {"remove_button", [this](engine::Node*) { callbackRemoveButton(); }},
+                            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"remove_button", [this](engine::Node*) { callbackRemoveButton(); }},
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-    });
+
     const int worn = UserAvatarEquipment::getOrCreate()->getUIDFromAvatarKind(kind_);
     layer_->setButtonEnable("remove_button", worn != 0);
     layer_->setLabelStringFromInt("background.header.have_num", UserAvatar::getOrCreate()->getHaveNum(kind_));
@@ -37,8 +38,8 @@ void AvatarListEquipmentScene::buildLayout() {
                                    AvatarList::kDefaultTableSize);
         if (list_) list_->placeIn(table);
     }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    sortPopup_ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSort(); });
+    sortPopup_
+ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSort(); });
     if (sortPopup_) layer_->setLabelString("sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
 }
 

@@ -1,13 +1,11 @@
 #include "room/AvatarListScene.h"
 
-#include "core/HttpClientEx.h"
 #include "data/user/UserAvatar.h"
 #include "room/AvatarDetailScene.h"
 #include "room/AvatarList.h"
 #include "room/AvatarListSceneLayer.h"
 #include "room/AvatarSellScene.h"
 #include "room/PopUpAvatarSort.h"
-#include "startup/DataManager.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
 #include "ui/popup/NoticeScreens.h"
@@ -20,29 +18,23 @@ bool AvatarListScene::init(bool fromWarehouse) {
     return true;
 }
 
-bool AvatarListScene::sendUpdateCheckWhenIdle() {
-    if (HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateIdle) return false;
-    DataManager::getOrCreate()->updateCheckRequest();
-    return true;
-}
-
 void AvatarListScene::buildLayout() {
-    layer_ = AvatarListSceneLayer::create();
+    layer_ = loadLayout(AvatarListSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+                        {
+                            {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
+                            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-    });
     // The grid lives in the layout's "table_bg"; a layout without one shows none.
     if (engine::Node* table = layer_->searchChild("table_bg")) {
         list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, {},
                                    UserAvatar::kAvatarKindAll, AvatarList::kDefaultTableSize);
         if (list_) list_->placeIn(table);
     }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    sortPopup_ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSortEnd(); });
+    sortPopup_
+ = PopUpAvatarSort::createOn(this, [this] { callbackPopUpSortEnd(); });
     if (sortPopup_) layer_->setLabelString("background.sort_frame1.text", sortPopup_->getNowSelectedButtonViewName());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SceneBase.h"
+#include "room/RoomRequests.h"
 
 class AvatarList;
 class AvatarListSceneLayer;
@@ -18,10 +19,7 @@ public:
     using SceneBase::init;
     AvatarListScene() = default;
 
-    // The first load state of the avatar screens: not ready while a request is out, then the
-    // update check goes out and the screen is ready.
-    static bool sendUpdateCheckWhenIdle();
-    bool sceneLoadStateStart() { return sendUpdateCheckWhenIdle(); }
+    bool sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
     void onEnter() override;
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
 

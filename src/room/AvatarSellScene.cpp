@@ -7,13 +7,14 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "room/AvatarList.h"
-#include "room/AvatarListScene.h"
 #include "room/AvatarSellManager.h"
 #include "room/AvatarSellSceneLayer.h"
 #include "room/PopUpAvatarSellConf.h"
+#include "room/RoomRequests.h"
 #include "ui/NumberSprite.h"
 #include "ui/frame/Header.h"
 #include "ui/frame/HeaderEx.h"
+#include "ui/popup/NoticeScreens.h"
 
 namespace {
 constexpr engine::Size kTableSize{440, 190};
@@ -33,7 +34,7 @@ bool AvatarSellScene::init(bool fromWarehouse) {
     return true;
 }
 
-bool AvatarSellScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool AvatarSellScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 bool AvatarSellScene::isSellable(int uId) {
     const UserAvatarValueEx* row = UserAvatar::getOrCreate()->getValueFromPrimaryKey(uId);
@@ -55,21 +56,21 @@ std::vector<int> AvatarSellScene::greyedUIds() {
 }
 
 void AvatarSellScene::buildLayout() {
-    layer_ = AvatarSellSceneLayer::create();
+    layer_ = loadLayout(AvatarSellSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+                        {
+                            {"add_button", [this](engine::Node*) { callbackAddButton(); }},
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"add_button", [this](engine::Node*) { callbackAddButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-    });
     // The grid lives in the layout's "table_bg"; a layout without one shows none.
     if (engine::Node* table = layer_->searchChild("table_bg")) {
         list_ = AvatarList::create([this](int row, int column) { callbackTableCellShort(row, column); }, greyedUIds(),
                                    UserAvatar::kAvatarKindAll, kTableSize);
         if (list_) list_->placeIn(table);
     }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
-    popup_ = PopUpAvatarSellConf::create();
+    popup_ =
+ PopUpAvatarSellConf::create();
     if (popup_) {
         addChild(popup_, 100);
         popup_->setCommonButtonCallbackShort("add_button", [this](engine::Node*) { callbackPopUpAvatarSellConf(); });
@@ -122,20 +123,18 @@ void AvatarSellScene::callbackAddButton() {
 
 void AvatarSellScene::callbackPopUpAvatarSellConf() {
     AvatarSellManager* selection = AvatarSellManager::getOrCreate();
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (cover) {
-        addChild(cover, 1000);
-        // The sold rows leave at once; a sale given up has them back by the time the cover goes.
-        cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
+    // The sold rows leave at once; a sale given up has them back by the time the cover goes.
+    HttpRequestCover::run(
+        this, [selection] { return UserAvatar::getOrCreate()->sellConfRequest(selection->getSelectList()); },
+        [this](HttpRequestCover::Outcome outcome) {
             if (outcome == HttpRequestCover::Outcome::Success) {
                 engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
             }
             setLayout();
             if (layer_) layer_->setLayout();
         });
-    }
-    if (!UserAvatar::getOrCreate()->sellConfRequest(selection->getSelectList()) && cover) cover->close();
     selection->setSelectList({});
+
     setLayout();
     layer_->setLayout();
     if (popup_) popup_->close();
@@ -147,5 +146,5 @@ void AvatarSellScene::callbackReturnButton() {
         return;
     }
     if (!_sceneReplaceScene) return;
-    if (engine::Scene* list = AvatarListScene::createScene(false)) replaceScene(list, kTransitionAnimationLoading);
+    replaceScene(NoticeScreens::kAvatarList, {}, kTransitionAnimationLoading);
 }

@@ -2,7 +2,7 @@
 
 #include "room/ChaosWordList.h"
 #include "room/ChaosWordListSceneLayer.h"
-#include "room/EsotericScene.h"
+#include "room/RoomRequests.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/HeaderEx.h"
 
@@ -13,15 +13,14 @@ bool ChaosWordListScene::init() {
     return true;
 }
 
-bool ChaosWordListScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool ChaosWordListScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void ChaosWordListScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = ChaosWordListSceneLayer::create();
+    layer_ = loadLayout(ChaosWordListSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+                        {{"return_button", [this](engine::Node*) { callbackReturnButton(); }}}, nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
     list_ = ChaosWordList::create();
     engine::Node* holder = layer_->searchChild("table_bg");
     if (list_ && holder) {
@@ -30,7 +29,7 @@ void ChaosWordListScene::onEnter() {
         scrollBar_ = ScrollBar::create(list_, ScrollBar::kImagePathDefault, false, 0);
         if (scrollBar_) holder->addChild(scrollBar_);
     }
-    if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(frame, 1);
 }
+
 
 void ChaosWordListScene::callbackReturnButton() { popScene(); }

@@ -12,7 +12,6 @@ class ChaosWordListScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = "chaos-words";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static ChaosWordListScene* create() { return engine::createObject<ChaosWordListScene>(); }
     bool init() override;
     ChaosWordListScene() = default;

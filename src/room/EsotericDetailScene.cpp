@@ -3,7 +3,7 @@
 #include "data/user/UserEsoteric.h"
 #include "data/user/UserTutorial.h"
 #include "room/EsotericDetailSceneLayer.h"
-#include "room/EsotericScene.h"
+#include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 
 bool EsotericDetailScene::init(int esotericId) {
@@ -14,7 +14,7 @@ bool EsotericDetailScene::init(int esotericId) {
     return true;
 }
 
-bool EsotericDetailScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool EsotericDetailScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void EsotericDetailScene::onEnter() {
     SceneBase::onEnter();

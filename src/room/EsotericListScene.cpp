@@ -8,9 +8,9 @@
 #include "room/ChaosWordListScene.h"
 #include "room/EsotericList.h"
 #include "room/EsotericListSceneLayer.h"
-#include "room/EsotericScene.h"
 #include "room/PopUpEsotericSetError.h"
 #include "room/PopUpEsotericSort.h"
+#include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/ScrollBar.h"
 #include "ui/frame/HeaderEx.h"
@@ -28,21 +28,22 @@ bool EsotericListScene::init() {
     return true;
 }
 
-bool EsotericListScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool EsotericListScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void EsotericListScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
         const UserTutorialValue* tutorial = UserTutorial::getOrCreate()->getValue();
         const bool tutorialDone = tutorial && (tutorial->sub1_flags & PHPDefine::kSub1TutorialEsoteric) != 0;
-        layer_ = EsotericListSceneLayer::create();
+        layer_ = loadLayout(
+            EsotericListSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+            {
+                {"chaos_word_button", [this](engine::Node*) { callbackChaosWordButton(); }},
+                {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+            },
+            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"chaos_word_button", [this](engine::Node*) { callbackChaosWordButton(); }},
-            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-        });
         // The sort popup first: a choice it restores orders the list from its first row.
         sort_ = PopUpEsotericSort::create();
         list_ = EsotericList::create();
@@ -62,7 +63,6 @@ void EsotericListScene::onEnter() {
                 holder->addChild(scrollBar_);
             }
         }
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(frame, 1);
         setError_ = PopUpEsotericSetError::create();
         if (setError_) addChild(setError_, kPopupZ);
         if (sort_) {
@@ -77,7 +77,7 @@ void EsotericListScene::onEnter() {
     } else if (list_) {
         // Back from the detail, whose set button may have chosen another skill.
         list_->reloadData();
-        EsotericScene::redrawAfterRequests(this, [this] { list_->reloadData(); });
+        RoomRequests::redrawAfterRequests(this, [this] { list_->reloadData(); });
     }
     // The rows drawn so far keep their new marks; those drawn after this no longer show them.
     UserEsoteric* owned = UserEsoteric::getOrCreate();
@@ -99,7 +99,7 @@ void EsotericListScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* c
 }
 
 void EsotericListScene::callbackChaosWordButton() {
-    if (engine::Scene* words = ChaosWordListScene::createScene()) pushScene(words);
+    if (engine::Scene* words = SceneBase::makeScene<ChaosWordListScene>()) pushScene(words);
 }
 
 void EsotericListScene::callbackSortButton() {

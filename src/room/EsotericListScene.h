@@ -23,7 +23,6 @@ class EsotericListScene : public SceneBase {
 public:
     static constexpr const char* kScreenName = QuestLeaveScene::kEsotericListScreen;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static EsotericListScene* create() { return engine::createObject<EsotericListScene>(); }
     bool init() override;
     EsotericListScene() = default;

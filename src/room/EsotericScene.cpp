@@ -1,19 +1,10 @@
 #include "room/EsotericScene.h"
 
-#include "core/HttpClientEx.h"
-#include "core/HttpRequestCover.h"
 #include "home/HomeScene.h"
 #include "room/EsotericListScene.h"
 #include "room/EsotericSceneLayer.h"
-#include "startup/DataManager.h"
 #include "tutorial/TutorialService.h"
 #include "ui/frame/HeaderEx.h"
-
-namespace {
-
-constexpr int kCoverZ = 300;
-
-}  // namespace
 
 bool EsotericScene::init() {
     if (!SceneBase::init()) return false;
@@ -22,44 +13,27 @@ bool EsotericScene::init() {
     return true;
 }
 
-bool EsotericScene::updateCheckState() {
-    HttpClientEx* client = HttpClientEx::getInstance();
-    if (client->getRequestState() == HttpClientEx::kStateBusy || client->queuedCount() != 0) return false;
-    DataManager::getOrCreate()->updateCheckRequest();
-    return true;
-}
-
-void EsotericScene::redrawAfterRequests(SceneBase* screen, std::function<void()> redraw) {
-    HttpClientEx* client = HttpClientEx::getInstance();
-    if (!screen || (client->getRequestState() != HttpClientEx::kStateBusy && client->queuedCount() == 0)) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    screen->addChild(cover, kCoverZ);
-    engine::Handle<SceneBase> held(screen);
-    cover->setWaitHttpRequest([held, redraw = std::move(redraw)](HttpRequestCover::Outcome) { redraw(); });
-}
-
 void EsotericScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
-        layer_ = EsotericSceneLayer::create();
+        layer_ = loadLayout(
+            EsotericSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+            {
+                {"change_button", [this](engine::Node*) { callbackEsotericChangeButton(); }},
+                {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+            },
+            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"change_button", [this](engine::Node*) { callbackEsotericChangeButton(); }},
-            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        });
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(frame, 1);
         TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameRoom,
                                                             PHPDefine::kSub1TutorialEsoteric);
     }
     // Also when the list pops back: it has written the chosen id into the status record.
     layer_->setLayout();
-    redrawAfterRequests(this, [this] { layer_->setLayout(); });
+    RoomRequests::redrawAfterRequests(this, [this] { layer_->setLayout(); });
 }
 
 void EsotericScene::callbackEsotericChangeButton() {
-    if (engine::Scene* list = EsotericListScene::createScene()) pushScene(list);
+    if (engine::Scene* list = SceneBase::makeScene<EsotericListScene>()) pushScene(list);
 }
 
 void EsotericScene::callbackHomeButton() {

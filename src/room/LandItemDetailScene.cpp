@@ -12,14 +12,16 @@ bool LandItemDetailScene::init(int id) {
 
 bool LandItemDetailScene::sceneLoadStateLayerLoad() {
     const Shown shown = shownOf(id_);
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, {},
+        {
+            {"ReturnButton", [this](engine::Node*) { callbackReturn(); }},
+        },
+        [this] { callbackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShort("ReturnButton", [this](engine::Node*) { callbackReturn(); });
-    _escapeKeyCallback = [this] { callbackReturn(); };
     layout_->setLabelString("NameFrame.Text", shown.name);
     layout_->setLabelString("ProfileFrame.Text", shown.profile);
     layout_->setLabelString("StoryFrame.Text", shown.story);

@@ -1,18 +1,8 @@
 #include "room/LandItemListLayout.h"
 
-#include "core/SceneBase.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSTableView.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
-
-CSLoaderEx* LandItemListLayout::load(SceneBase* screen) {
-    CSLoaderEx* layout = CSLoaderEx::createNode(kFile);
-    if (!layout) return nullptr;
-    screen->addChild(layout);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) screen->addChild(header);
-    return layout;
-}
 
 void LandItemListLayout::showTotal(CSLoaderEx* layout, const std::string& title, int total) {
     if (!layout) return;

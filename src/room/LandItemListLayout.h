@@ -5,17 +5,16 @@
 class CSLoaderEx;
 class CSTableView;
 class ScrollBar;
-class SceneBase;
 
 // The screen the warehouse's grids share (the material list, the material sale, the usable
-// items): its layout with the land's header frame over it, and a grid centred in its list frame
-// with the scroll bar beside it.
+// items): its layout, which the screens load with the land's header, and a grid centred in its
+// list frame with the scroll bar beside it.
 class LandItemListLayout {
 public:
     static constexpr const char* kFile = "csb/land/LandItemListSceneLayer.csb";
+    // The caption of the materials' total, in the material list and its sale.
+    static constexpr const char* kMaterialCountTitle = "素材数";
 
-    // The layout added to the screen with the header; null when the layout does not load.
-    static CSLoaderEx* load(SceneBase* screen);
     // Adds the grid centred at "list_frame.node" and its scroll bar, `margin` outside the grid, to
     // the grid's parent; the bar, or null.
     static ScrollBar* addList(CSLoaderEx* layout, CSTableView* list, float margin = 0);

@@ -5,9 +5,9 @@
 #include "data/user/UserAvatarEquipment.h"
 #include "engine/ui/TableCell.h"
 #include "home/HomeScene.h"
-#include "room/EsotericScene.h"
 #include "room/MainCharacterEquipmentSceneLayer.h"
 #include "room/MainCharacterEquipmentTable.h"
+#include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/UISound.h"
 #include "ui/frame/HeaderEx.h"
@@ -19,29 +19,27 @@ bool MainCharacterEquipmentScene::init() {
     return true;
 }
 
-bool MainCharacterEquipmentScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool MainCharacterEquipmentScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void MainCharacterEquipmentScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
-        layer_ = MainCharacterEquipmentSceneLayer::create();
+        // The header stands over the layer, whose table is added again on every entry.
+        layer_ = loadLayout(MainCharacterEquipmentSceneLayer::create(), {HeaderEx::create(Header::kHeadingHouse), 1},
+                            {
+                                {"reset_button", [this](engine::Node*) { callbackResetButton(); }},
+                                {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+                            },
+                            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"reset_button", [this](engine::Node*) { callbackResetButton(); }},
-            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        });
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) {
-            // Over the layer, whose table is added again on every entry.
-            addChild(frame, 1);
-        }
+
         TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameRoom,
                                                             PHPDefine::kSub1TutorialMainEquipment);
     }
     // Also after the picker or the detail pops back, or a wear given up there: the rows, sums and
     // dressing follow the restored tables.
     refresh();
-    EsotericScene::redrawAfterRequests(this, [this] { refresh(); });
+    RoomRequests::redrawAfterRequests(this, [this] { refresh(); });
 }
 
 void MainCharacterEquipmentScene::refresh() {
@@ -67,7 +65,7 @@ void MainCharacterEquipmentScene::callbackResetButton() {
     for (PHPDefine::AvatarKind kind : UserAvatarEquipment::kSlots) UserAvatar::getOrCreate()->equipmentConfRequest(0, kind);
     refresh();
     // A removal given up puts its slot back: the rows follow it.
-    EsotericScene::redrawAfterRequests(this, [this] { refresh(); });
+    RoomRequests::redrawAfterRequests(this, [this] { refresh(); });
 }
 
 void MainCharacterEquipmentScene::callbackHomeButton() {

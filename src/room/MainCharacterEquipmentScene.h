@@ -26,7 +26,6 @@ public:
     static constexpr const char* kAvatarDetailScreen = NoticeScreens::kAvatarDetail;
     static constexpr float kHoldSeconds = 1.0f;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static MainCharacterEquipmentScene* create() { return engine::createObject<MainCharacterEquipmentScene>(); }
     bool init() override;
     MainCharacterEquipmentScene() = default;

@@ -7,7 +7,6 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "home/HomeScene.h"
-#include "room/EsotericScene.h"
 #include "room/MainCharacterForgetFlash.h"
 #include "room/MainCharacterPowerUpFlash.h"
 #include "room/MainCharacterStatusSceneLayer.h"
@@ -15,6 +14,7 @@
 #include "room/PopUpMainCharacterStatusConf.h"
 #include "room/PopUpMainCharacterStatusConfEnd.h"
 #include "room/PopUpMainCharacterStatusReset.h"
+#include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kFlashZ = 200;
-constexpr int kCoverZ = 300;
 
 const UserStatusValueEx* record() { return UserStatus::getInstance()->getValue(); }
 
@@ -54,37 +53,35 @@ bool MainCharacterStatusScene::init() {
     return true;
 }
 
-bool MainCharacterStatusScene::sceneLoadStateStart() { return EsotericScene::updateCheckState(); }
+bool MainCharacterStatusScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenNothingOut(); }
 
 void MainCharacterStatusScene::onEnter() {
     SceneBase::onEnter();
     if (!layer_) {
-        layer_ = MainCharacterStatusSceneLayer::create();
+        HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse);
+        layer_ = loadLayout(MainCharacterStatusSceneLayer::create(), frame,
+                            {
+                                {"powerup_button", [this](engine::Node*) { callbackPowerUpButton(); }},
+                                {"forget_button", [this](engine::Node*) { callbackForgetButton(); }},
+                                {"add_button", [this](engine::Node*) { callbackPowerUpAddButton(); }},
+                                {"reset_button", [this](engine::Node*) { callbackPOwerUpResetButton(); }},
+                                {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+                                {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                                {"status_change_button.magic_up", [this](engine::Node*) { callbackMagicUp(); }},
+                                {"status_change_button.magic_down", [this](engine::Node*) { callbackMagicDown(); }},
+                                {"status_change_button.chant_up", [this](engine::Node*) { callbackChantUp(); }},
+                                {"status_change_button.chant_down", [this](engine::Node*) { callbackChantDown(); }},
+                                {"status_change_button.inte_up", [this](engine::Node*) { callbackInteUp(); }},
+                                {"status_change_button.inte_down", [this](engine::Node*) { callbackInteDown(); }},
+                            },
+                            nullptr);
         if (!layer_) return;
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"powerup_button", [this](engine::Node*) { callbackPowerUpButton(); }},
-            {"forget_button", [this](engine::Node*) { callbackForgetButton(); }},
-            {"add_button", [this](engine::Node*) { callbackPowerUpAddButton(); }},
-            {"reset_button", [this](engine::Node*) { callbackPOwerUpResetButton(); }},
-            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-            {"status_change_button.magic_up", [this](engine::Node*) { callbackMagicUp(); }},
-            {"status_change_button.magic_down", [this](engine::Node*) { callbackMagicDown(); }},
-            {"status_change_button.chant_up", [this](engine::Node*) { callbackChantUp(); }},
-            {"status_change_button.chant_down", [this](engine::Node*) { callbackChantDown(); }},
-            {"status_change_button.inte_up", [this](engine::Node*) { callbackInteUp(); }},
-            {"status_change_button.inte_down", [this](engine::Node*) { callbackInteDown(); }},
-        });
+        if (frame) header_ = frame->getHeader();
         for (int kind = 0; kind < 4; ++kind) {
             std::shared_ptr<TouchUtils> touch = layer_->setTouchEventNode(MainCharacterStatusSceneLayer::kSlots[kind], false);
             if (touch) {
                 touch->setTouchCallbackFunc(TouchBase::ShortTouch, [this, kind](engine::Node*) { callbackAvatarSlot(kind); });
             }
-        }
-        if (HeaderEx* frame = HeaderEx::create(Header::kHeadingHouse, 0, true)) {
-            addChild(frame);
-            header_ = frame->getHeader();
         }
         confPopup_ = PopUpMainCharacterStatusConf::create();
         if (confPopup_) {
@@ -112,7 +109,7 @@ void MainCharacterStatusScene::onEnter() {
     layer_->setStatusData();
     layer_->setAvatarIcon();
     if (layer_->isPowerup()) showStatusPoint();
-    EsotericScene::redrawAfterRequests(this, [this] {
+    RoomRequests::redrawAfterRequests(this, [this] {
         layer_->setStatusData();
         if (layer_->isPowerup()) showStatusPoint();
     });
@@ -205,29 +202,35 @@ void MainCharacterStatusScene::callbackAvatarSlot(int kind) {
 void MainCharacterStatusScene::callbackPopupStatusConf() {
     const UserStatusValueEx* status = record();
     if (!status || !confPopup_ || !confPopup_->isOpen()) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
-    // The request keeps the record as it stands for its undo; what is written after it goes with
-    // the undo if the request is given up, so that a second confirm posts the same amounts.
-    UserStatus::getInstance()->statusConfRequest(magic_ - status->getMagic(), chant_ - status->getChant(),
-                                                 inte_ - status->getInte());
-    if (UserStatusValueEx* written = UserStatus::getInstance()->getValue()) {
-        written->setStatusPoints(magic_, chant_, inte_, points_);
-    }
     engine::Handle<MainCharacterStatusScene> self(this);
-    cover->setWaitHttpRequest([self](HttpRequestCover::Outcome outcome) {
-        if (self->confPopup_) self->confPopup_->close();
-        if (outcome != HttpRequestCover::Outcome::Success) {
-            self->showStatusPoint();
-            return;
-        }
-        if (MainCharacterPowerUpFlash* flash = MainCharacterPowerUpFlash::create([self](engine::RefCounted*) { self->callbackFlashPowerup(); })) {
-            self->addChild(flash, kFlashZ);
-        } else {
-            self->callbackFlashPowerup();
-        }
-    });
+    HttpRequestCover::run(
+        this,
+        [this, status] {
+            // The request keeps the record as it stands for its undo; what is written after it
+            // goes with the undo if the request is given up, so that a second confirm posts the
+            // same amounts.
+            if (!UserStatus::getInstance()->statusConfRequest(magic_ - status->getMagic(), chant_ - status->getChant(),
+                                                              inte_ - status->getInte())) {
+                return false;
+            }
+            if (UserStatusValueEx* written = UserStatus::getInstance()->getValue()) {
+                written->setStatusPoints(magic_, chant_, inte_, points_);
+            }
+            return true;
+        },
+        [self](HttpRequestCover::Outcome outcome) {
+            if (self->confPopup_) self->confPopup_->close();
+            if (outcome != HttpRequestCover::Outcome::Success) {
+                self->showStatusPoint();
+                return;
+            }
+            if (MainCharacterPowerUpFlash* flash =
+                    MainCharacterPowerUpFlash::create([self](engine::RefCounted*) { self->callbackFlashPowerup(); })) {
+                self->addChild(flash, kFlashZ);
+            } else {
+                self->callbackFlashPowerup();
+            }
+        });
 }
 
 void MainCharacterStatusScene::callbackFlashPowerup() {
@@ -248,20 +251,18 @@ void MainCharacterStatusScene::callbackPopupStatusReset() {
 
 void MainCharacterStatusScene::callbackPopupForgetConf() {
     if (!forgetPopup_ || !forgetPopup_->isOpen()) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
-    UserStatus::getInstance()->statusResetConfRequest();
     engine::Handle<MainCharacterStatusScene> self(this);
-    cover->setWaitHttpRequest([self](HttpRequestCover::Outcome outcome) {
-        if (self->forgetPopup_) self->forgetPopup_->close();
-        if (outcome != HttpRequestCover::Outcome::Success) return;
-        if (MainCharacterForgetFlash* flash = MainCharacterForgetFlash::create([self](engine::RefCounted*) { self->callbackFlashForget(); })) {
-            self->addChild(flash, kFlashZ);
-        } else {
-            self->callbackFlashForget();
-        }
-    });
+    HttpRequestCover::run(this, [] { return UserStatus::getInstance()->statusResetConfRequest(); },
+                          [self](HttpRequestCover::Outcome outcome) {
+                              if (self->forgetPopup_) self->forgetPopup_->close();
+                              if (outcome != HttpRequestCover::Outcome::Success) return;
+                              if (MainCharacterForgetFlash* flash = MainCharacterForgetFlash::create(
+                                      [self](engine::RefCounted*) { self->callbackFlashForget(); })) {
+                                  self->addChild(flash, kFlashZ);
+                              } else {
+                                  self->callbackFlashForget();
+                              }
+                          });
 }
 
 void MainCharacterStatusScene::callbackFlashForget() {

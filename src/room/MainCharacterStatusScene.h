@@ -23,7 +23,6 @@ public:
     static constexpr const char* kHomeScreen = "home";
     static constexpr const char* kAvatarWearScreen = NoticeScreens::kAvatarWear;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static MainCharacterStatusScene* create() { return engine::createObject<MainCharacterStatusScene>(); }
     bool init() override;
     MainCharacterStatusScene() = default;

@@ -6,8 +6,9 @@
 #include "room/MaterialList.h"
 #include "room/MaterialSellListScene.h"
 #include "room/MaterialSortPopup.h"
-#include "room/WarehouseScene.h"
+#include "room/RoomScreenNames.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/frame/HeaderEx.h"
 
 engine::Scene* MaterialListScene::createScene(ShowMode mode, SelectCallback callback, const std::vector<int>& materialIds) {
     return inPlainScene(create(mode, std::move(callback), materialIds));
@@ -27,17 +28,18 @@ bool MaterialListScene::init(ShowMode mode, SelectCallback callback, const std::
 }
 
 bool MaterialListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = loadLayout(LandItemListLayout::kFile, HeaderEx::create(Header::kHeadingLand),
+                         {
+                             {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
+                             {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                             {"return_button", [this](engine::Node*) { callbackReturn(); }},
+                         },
+                         [this] { callbackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sell_button", [this](engine::Node*) { callbackSellButton(); }},
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(); };
+
     layout_->setVisibleFromNameList({"sell_button"}, true, true);
     layout_->setLabelString("sort_item_frame.text", "");
 
@@ -75,7 +77,7 @@ void MaterialListScene::refresh() {
 
 void MaterialListScene::callbackSellButton() {
     if (mode_ == kShowModePicker) return;
-    if (engine::Scene* sell = MaterialSellListScene::createScene()) pushSwitchScene(sell, kTransitionAnimationLoading);
+    if (engine::Scene* sell = SceneBase::makeScene<MaterialSellListScene>()) pushSwitchScene(sell, kTransitionAnimationLoading);
 }
 
 void MaterialListScene::callbackSortButton() {
@@ -88,7 +90,7 @@ void MaterialListScene::callbackReturn() {
         popSwitchScene(kTransitionAnimationLoading);
         return;
     }
-    replaceScene<WarehouseScene>(kTransitionAnimationLoading);
+    replaceScene(RoomScreenNames::kWarehouse, {}, kTransitionAnimationLoading);
 }
 
 void MaterialListScene::callbackTouch(int materialId) {

@@ -24,7 +24,7 @@ public:
 
     static constexpr const char* kFile = LandItemListLayout::kFile;
     // The caption of the count of materials held.
-    static constexpr const char* kCountTitle = "素材数";
+    static constexpr const char* kCountTitle = LandItemListLayout::kMaterialCountTitle;
 
     // The warehouse list.
     static engine::Scene* createScene() { return createScene(kShowModeWarehouse, {}, {}); }

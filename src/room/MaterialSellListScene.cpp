@@ -4,12 +4,12 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "room/LandItemListLayout.h"
-#include "room/MaterialListScene.h"
 #include "room/MaterialList.h"
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/frame/Header.h"
+#include "ui/frame/HeaderEx.h"
 
 bool MaterialSellListScene::init() {
     if (!SceneBase::init()) return false;
@@ -18,16 +18,17 @@ bool MaterialSellListScene::init() {
 }
 
 bool MaterialSellListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = loadLayout(LandItemListLayout::kFile, HeaderEx::create(Header::kHeadingLand),
+                         {
+                             {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+                             {"return_button", [this](engine::Node*) { callbackReturn(); }},
+                         },
+                         [this] { callbackReturn(); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturn(); }},
-    });
-    _escapeKeyCallback = [this] { callbackReturn(); };
+
     layout_->setLabelString("sort_item_frame.text", "");
 
     list_ = MaterialList::create({});
@@ -41,7 +42,8 @@ bool MaterialSellListScene::sceneLoadStateLayout() {
     sellPopup_ = MaterialSellCheckPopup::create([this] { callbackClose(); });
     if (sellPopup_) addChild(sellPopup_, 100);
     // The materials held, as the material list counts them.
-    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle,
+                                  UserMaterial::getInstance()->getAllNum());
     setSceneLoadState(nullptr);
     return true;
 }
@@ -68,5 +70,6 @@ void MaterialSellListScene::callbackClose() {
     if (!list_) return;
     list_->reloadData(true);
     list_->setSortKey(sortKey_);
-    LandItemListLayout::showTotal(layout_, MaterialListScene::kCountTitle, UserMaterial::getInstance()->getAllNum());
+    LandItemListLayout::showTotal(layout_, LandItemListLayout::kMaterialCountTitle,
+                                  UserMaterial::getInstance()->getAllNum());
 }

@@ -16,7 +16,6 @@ class MaterialSellListScene : public SceneBase {
 public:
     static constexpr const char* kFile = LandItemListLayout::kFile;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static MaterialSellListScene* create() { return engine::createObject<MaterialSellListScene>(); }
     bool init() override;
     MaterialSellListScene() = default;

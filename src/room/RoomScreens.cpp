@@ -24,6 +24,7 @@
 #include "room/MaterialDetailScene.h"
 #include "room/MaterialListScene.h"
 #include "room/MaterialSellListScene.h"
+#include "room/RoomScreenNames.h"
 #include "room/SewingAvatarListScene.h"
 #include "room/UseItemListScene.h"
 #include "room/WarehouseScene.h"
@@ -118,18 +119,19 @@ void installAvatarScreens() {
         bool fromWarehouse = false;
         return readFlag(args, "warehouse", fromWarehouse) ? AvatarSellScene::createScene(fromWarehouse) : nullptr;
     }, {"warehouse"});
-    SceneFactory::setMaker(NoticeScreens::kSewing, [](const SceneArgs&) { return SewingAvatarListScene::createScene(); });
+    SceneFactory::setMaker(NoticeScreens::kSewing, SceneBase::maker<SewingAvatarListScene>());
 }
 
 }  // namespace
 
 void installRoomScreens() {
     installAvatarScreens();
-    SceneFactory::setMaker("warehouse", [](const SceneArgs&) { return WarehouseScene::createScene(); });
-    SceneFactory::setMaker("material-list", [](const SceneArgs&) { return MaterialListScene::createScene(); });
+    SceneFactory::setMaker(RoomScreenNames::kWarehouse, SceneBase::maker<WarehouseScene>());
+    SceneFactory::setMaker(RoomScreenNames::kMaterialList,
+                           [](const SceneArgs&) { return MaterialListScene::createScene(); });
     SceneFactory::setMaker("material-picker", materialPicker, {"ids"});
-    SceneFactory::setMaker("material-sell", [](const SceneArgs&) { return MaterialSellListScene::createScene(); });
-    SceneFactory::setMaker("item-list", [](const SceneArgs&) { return UseItemListScene::createScene(); });
+    SceneFactory::setMaker(RoomScreenNames::kMaterialSell, SceneBase::maker<MaterialSellListScene>());
+    SceneFactory::setMaker(RoomScreenNames::kItemList, SceneBase::maker<UseItemListScene>());
     // A detail shows what the tables have of the id, empty texts for an id they lack.
     SceneFactory::setMaker(ItemUtils::kItemDetailScreen, [](const SceneArgs& args) -> engine::Scene* {
         int itemId = 0;
@@ -146,15 +148,15 @@ void installRoomScreens() {
 
     // The main character: status points, worn avatars, esoteric skills and chaos words.
     SceneFactory::setMaker(MainCharacterStatusScene::kScreenName,
-                           [](const SceneArgs&) { return MainCharacterStatusScene::createScene(); });
+                           SceneBase::maker<MainCharacterStatusScene>());
     SceneFactory::setMaker(MainCharacterEquipmentScene::kScreenName,
-                           [](const SceneArgs&) { return MainCharacterEquipmentScene::createScene(); });
-    SceneFactory::setMaker(EsotericScene::kScreenName, [](const SceneArgs&) { return EsotericScene::createScene(); });
-    SceneFactory::setMaker(EsotericListScene::kScreenName, [](const SceneArgs&) { return EsotericListScene::createScene(); });
+                           SceneBase::maker<MainCharacterEquipmentScene>());
+    SceneFactory::setMaker(EsotericScene::kScreenName, SceneBase::maker<EsotericScene>());
+    SceneFactory::setMaker(EsotericListScene::kScreenName, SceneBase::maker<EsotericListScene>());
     // Any id: one the tables lack shows their empty rows with the set button off.
     SceneFactory::setMaker(EsotericDetailScene::kScreenName, [](const SceneArgs& args) -> engine::Scene* {
         int esotericId = 0;
         return required(args, "id", esotericId) ? EsotericDetailScene::createScene(esotericId) : nullptr;
     }, {"id"});
-    SceneFactory::setMaker(ChaosWordListScene::kScreenName, [](const SceneArgs&) { return ChaosWordListScene::createScene(); });
+    SceneFactory::setMaker(ChaosWordListScene::kScreenName, SceneBase::maker<ChaosWordListScene>());
 }

@@ -6,8 +6,8 @@
 #include "data/master/AvatarMaster.h"
 #include "data/user/UserAvatar.h"
 #include "room/AvatarList.h"
-#include "room/AvatarListScene.h"
 #include "room/PopUpAvatarSort.h"
+#include "room/RoomRequests.h"
 #include "room/SewingAvatarListSceneLayer.h"
 #include "room/SewingManager.h"
 #include "room/SewingScene.h"
@@ -41,18 +41,18 @@ bool SewingAvatarListScene::init() {
     return true;
 }
 
-bool SewingAvatarListScene::sceneLoadStateStart() { return AvatarListScene::sendUpdateCheckWhenIdle(); }
+bool SewingAvatarListScene::sceneLoadStateStart() { return RoomRequests::updateCheckWhenIdle(); }
 
 void SewingAvatarListScene::buildLayout() {
-    layer_ = SewingAvatarListSceneLayer::create();
+    layer_ = loadLayout(
+        SewingAvatarListSceneLayer::create(), HeaderEx::create(Header::kHeadingHouse),
+        {
+            {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
+            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+        },
+        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"sort_button", [this](engine::Node*) { callbackSortButton(); }},
-        {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
-    });
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header);
     TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameRoom,
                                                         PHPDefine::kSub1TutorialAvatarSewing);
 }
@@ -96,7 +96,7 @@ void SewingAvatarListScene::callbackHomeButton() {
 void SewingAvatarListScene::pushSewing() {
     // Not even built once a change was asked for.
     if (!_sceneReplaceScene) return;
-    if (engine::Scene* sewing = SewingScene::createScene()) pushScene(sewing);
+    if (engine::Scene* sewing = SceneBase::makeScene<SewingScene>()) pushScene(sewing);
 }
 
 void SewingAvatarListScene::callbackReturnButton() { pushSewing(); }

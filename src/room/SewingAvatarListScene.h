@@ -12,7 +12,6 @@ class SewingAvatarListSceneLayer;
 // again. The home's room view puts it in its place, and that starts a new choice.
 class SewingAvatarListScene : public SceneBase {
 public:
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static SewingAvatarListScene* create() { return engine::createObject<SewingAvatarListScene>(); }
     bool init() override;
     SewingAvatarListScene() = default;

@@ -33,18 +33,15 @@ void SewingScene::onEnter() {
 
 void SewingScene::refresh() {
     if (layer_) layer_->removeFromParent();
-    layer_ = SewingSceneLayer::create();
-    if (layer_) {
-        addChild(layer_);
-        layer_->setCommonButtonCallbackShortFromNameList({
-            {"add_button", [this](engine::Node*) { callbackAddButton(); }},
-            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
-        });
-    }
-    if (!headerAdded_) {
-        headerAdded_ = true;
-        if (HeaderEx* header = HeaderEx::create(Header::kHeadingHouse, 0, true)) addChild(header, 10);
-    }
+    // The layer comes anew with every refresh, the header once.
+    layer_ = loadLayout(SewingSceneLayer::create(), {headerAdded_ ? nullptr : HeaderEx::create(Header::kHeadingHouse), 10},
+                        {
+                            {"add_button", [this](engine::Node*) { callbackAddButton(); }},
+                            {"home_button", [this](engine::Node*) { callbackHomeButton(); }},
+                        },
+                        nullptr);
+    if (layer_) headerAdded_ = true;
+
     if (confPopup_) confPopup_->removeFromParent();
     if (UserItem::getInstance()->isHave(TicketItemIdIni::getOrCreate()->getSewingId())) {
         confPopup_ = PopUpSewingConf::create();
@@ -89,18 +86,12 @@ void SewingScene::callbackHomeButton() {
 
 void SewingScene::callbackPopUpSewingConf() {
     const SewingManager* choice = SewingManager::getOrCreate();
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (cover) {
-        addChild(cover, 1000);
-        cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackPopUpSewingConfClose(outcome); });
-    }
-    const bool sent = UserAvatar::getOrCreate()->sewingConfRequest(choice->getBaseId(), choice->getCopyId());
+    HttpRequestCover::run(
+        this, [choice] { return UserAvatar::getOrCreate()->sewingConfRequest(choice->getBaseId(), choice->getCopyId()); },
+        [this](HttpRequestCover::Outcome outcome) { callbackPopUpSewingConfClose(outcome); });
     if (confPopup_) confPopup_->close();
-    if (!sent && cover) {
-        cover->close();
-        callbackPopUpSewingConfClose(HttpRequestCover::Outcome::GivenUp);
-    }
 }
+
 
 void SewingScene::callbackPopUpSewingConfClose(HttpRequestCover::Outcome outcome) {
     const bool sewn = outcome == HttpRequestCover::Outcome::Success;

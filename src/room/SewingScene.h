@@ -12,7 +12,6 @@ class SewingSceneLayer;
 // when one is held, else with stones.
 class SewingScene : public SceneBase {
 public:
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static SewingScene* create() { return engine::createObject<SewingScene>(); }
     bool init() override;
     SewingScene() = default;

@@ -2,9 +2,10 @@
 
 #include "data/user/UserItem.h"
 #include "room/LandItemListLayout.h"
+#include "room/RoomScreenNames.h"
 #include "room/UseItemList.h"
-#include "room/WarehouseScene.h"
 #include "ui/CSLoaderEx.h"
+#include "ui/frame/HeaderEx.h"
 
 bool UseItemListScene::init() {
     if (!SceneBase::init()) return false;
@@ -13,13 +14,14 @@ bool UseItemListScene::init() {
 }
 
 bool UseItemListScene::sceneLoadStateLayout() {
-    layout_ = LandItemListLayout::load(this);
+    layout_ = loadLayout(LandItemListLayout::kFile, HeaderEx::create(Header::kHeadingLand),
+                         {{"return_button", [this](engine::Node* sender) { callbaclReturn(sender); }}},
+                         [this] { callbaclReturn(nullptr); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbaclReturn(sender); });
-    _escapeKeyCallback = [this] { callbaclReturn(nullptr); };
+
     layout_->setVisibleFromNameList({"sort_button", "sort_item_frame"}, false, true);
 
     list_ = UseItemList::create();
@@ -30,4 +32,6 @@ bool UseItemListScene::sceneLoadStateLayout() {
     return true;
 }
 
-void UseItemListScene::callbaclReturn(engine::Node*) { replaceScene<WarehouseScene>(kTransitionAnimationLoading); }
+void UseItemListScene::callbaclReturn(engine::Node*) {
+    replaceScene(RoomScreenNames::kWarehouse, {}, kTransitionAnimationLoading);
+}

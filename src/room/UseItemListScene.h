@@ -13,7 +13,6 @@ class UseItemListScene : public SceneBase {
 public:
     static constexpr const char* kFile = LandItemListLayout::kFile;
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static UseItemListScene* create() { return engine::createObject<UseItemListScene>(); }
     bool init() override;
     UseItemListScene() = default;

@@ -18,15 +18,16 @@ bool WarehouseScene::init() {
 }
 
 bool WarehouseScene::sceneLoadStateLayout() {
-    layout_ = CSLoaderEx::createNode(kFile);
+    layout_ = loadLayout(
+        kFile, HeaderEx::create(Header::kHeadingLand),
+        {
+            {"return_button", [this](engine::Node* sender) { callbackReturn(sender); }},
+        },
+        [this] { callbackReturn(nullptr); });
     if (!layout_) {
         setSceneLoadState(nullptr);
         return true;
     }
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShort("return_button", [this](engine::Node* sender) { callbackReturn(sender); });
-    _escapeKeyCallback = [this] { callbackReturn(nullptr); };
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLand, 0, true)) addChild(header);
 
     table_ = WarehouseSceneTable::create();
     engine::Node* frame = layout_->searchChild("frame");

@@ -17,7 +17,6 @@ public:
     static constexpr const char* kLandScreen = "land";
     static constexpr const char* kAvatarListScreen = "avatar-list";
 
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     static WarehouseScene* create() { return engine::createObject<WarehouseScene>(); }
     bool init() override;
     WarehouseScene() = default;

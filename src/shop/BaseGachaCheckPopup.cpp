@@ -105,19 +105,17 @@ void BaseGachaCheckPopup::open(const GachaMasterValueEx& entry, bool multi, bool
 
 void BaseGachaCheckPopup::callbackPlayButton(engine::Node*, int ticketItemId) {
     if (!enough_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
-    UserGacha* gacha = UserGacha::getOrCreate();
-    const bool sent = entry_.retryEnable() && multi_ ? gacha->retryConfRequest(entry_.gacha_id(), count_)
-                                                     : gacha->confRequest(entry_.gacha_id(), count_, ticketItemId);
-    if (!sent) {
-        // Nothing went out, so nothing changed.
-        cover->close();
-        callbackWaitEnd(HttpRequestCover::Outcome::GivenUp);
-    }
+    // A draw that does not go out changes nothing, and is given up at once.
+    HttpRequestCover::run(
+        this,
+        [this, ticketItemId] {
+            UserGacha* gacha = UserGacha::getOrCreate();
+            return entry_.retryEnable() && multi_ ? gacha->retryConfRequest(entry_.gacha_id(), count_)
+                                                  : gacha->confRequest(entry_.gacha_id(), count_, ticketItemId);
+        },
+        [this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
 }
+
 
 void BaseGachaCheckPopup::callbackWaitEnd(HttpRequestCover::Outcome outcome) {
     if (outcome != HttpRequestCover::Outcome::Success) {

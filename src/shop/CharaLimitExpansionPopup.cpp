@@ -77,12 +77,14 @@ void CharaLimitExpansionPopup::setupUI() {
 }
 
 void CharaLimitExpansionPopup::onPushedExtButton(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover || !parent()) return;
-    parent()->addChild(cover, localZ() + 1);
+    if (!parent()) return;
     engine::Handle<CharaLimitExpansionPopup> self(this);
-    cover->sendPost(kExpansionPath, [self](engine::ValueMap& reply) { self->onReceivedExtResponse(reply); });
+    HttpRequestCover::run(this, [self] {
+        return HttpClientEx::getInstance()->sendPost(
+            kExpansionPath, [self](engine::ValueMap& reply) { self->onReceivedExtResponse(reply); });
+    });
 }
+
 
 void CharaLimitExpansionPopup::onReceivedExtResponse(engine::ValueMap& reply) {
     user_->setValue(reply);

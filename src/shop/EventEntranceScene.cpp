@@ -8,7 +8,7 @@
 #include "quest/StageSelectScene.h"
 #include "quest/StoryManager.h"
 #include "shop/EventEntranceSceneLayer.h"
-#include "shop/EventPlansScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventSelect.h"
 #include "startup/DataManager.h"
 #include "ui/UISound.h"
@@ -25,11 +25,13 @@ void EventEntranceScene::onEnter() {
     EventSceneBase::onEnter();
     EventManager::getOrCreate()->reset();
     if (layer_) return;
-    layer_ = EventEntranceSceneLayer::create();
+    layer_ = loadLayout(EventEntranceSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                            {"plans_button", [this](engine::Node*) { callbackPlansButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    layer_->setCommonButtonCallbackShort("plans_button", [this](engine::Node*) { callbackPlansButton(); });
     table_ = TableEventSelect::create(TableEventSelect::kCreateTypeOpen);
     if (table_) {
         table_->setTouchCallbackFuncForTableCell(
@@ -37,7 +39,6 @@ void EventEntranceScene::onEnter() {
             [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
         scrollBar_ = addTable(layer_, "table_bg", table_, table_->getCellCnt() > 1);
     }
-    addHeader();
 }
 
 void EventEntranceScene::callbackReturnButton() {
@@ -60,7 +61,9 @@ void EventEntranceScene::callbackReturnButton() {
     }
 }
 
-void EventEntranceScene::callbackPlansButton() { replaceScene<EventPlansScene>(kTransitionAnimationLoading); }
+void EventEntranceScene::callbackPlansButton() {
+    replaceScene(ShopScreenNames::kEventPlans, {}, kTransitionAnimationLoading);
+}
 
 void EventEntranceScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* cell, engine::Touch* touch) {
     CSLoaderEx* layout = cell ? CSTableView::layoutOf(cell) : nullptr;

@@ -1,19 +1,22 @@
 #include "shop/EventMissionScene.h"
 
 #include "shop/EventMissionSceneLayer.h"
-#include "shop/EventQuestSelectScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventMission.h"
 
 void EventMissionScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventMissionSceneLayer::create();
+    layer_ = loadLayout(EventMissionSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
     table_ = TableEventMission::create();
     if (table_) addTable(layer_, "table_bg", table_, true);
-    addHeader();
 }
 
-void EventMissionScene::callbackReturnButton() { replaceScene<EventQuestSelectScene>(kTransitionAnimationLoading); }
+void EventMissionScene::callbackReturnButton() {
+    replaceScene(ShopScreenNames::kEventQuestSelect, {}, kTransitionAnimationLoading);
+}

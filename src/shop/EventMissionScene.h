@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/EventSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 class EventMissionSceneLayer;
 class TableEventMission;
@@ -9,7 +10,7 @@ class TableEventMission;
 // the event's quest list. It asks nothing of the server but the update check.
 class EventMissionScene : public EventSceneBase {
 public:
-    static constexpr const char* kScreenName = "event-mission";
+    static constexpr const char* kScreenName = ShopScreenNames::kEventMission;
 
     static EventMissionScene* create() { return engine::createObject<EventMissionScene>(); }
 

@@ -7,13 +7,14 @@
 void EventPlansScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventPlansSceneLayer::create();
+    layer_ = loadLayout(EventPlansSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
     table_ = TableEventSelect::create(TableEventSelect::kCreateTypePlans);
     if (table_) scrollBar_ = addTable(layer_, "table_bg", table_, table_->getCellCnt() > 1);
-    addHeader();
 }
 
 void EventPlansScene::callbackReturnButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/EventSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 class EventPlansSceneLayer;
 class ScrollBar;
@@ -10,7 +11,7 @@ class TableEventSelect;
 // it opens. Its return button leads to the entrance, which then returns to the stage select.
 class EventPlansScene : public EventSceneBase {
 public:
-    static constexpr const char* kScreenName = "event-plans";
+    static constexpr const char* kScreenName = ShopScreenNames::kEventPlans;
 
     static EventPlansScene* create() { return engine::createObject<EventPlansScene>(); }
 

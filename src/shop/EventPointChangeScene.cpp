@@ -8,29 +8,23 @@
 #include "engine/ui/TableCell.h"
 #include "quest/EventManager.h"
 #include "shop/EventPointChangeSceneLayer.h"
-#include "shop/EventPointRewardScene.h"
 #include "shop/EventPointScheme.h"
-#include "shop/EventQuestSelectScene.h"
 #include "shop/FlashPointChange.h"
 #include "shop/PopUpPointChange.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventPointChangeSelect.h"
 #include "ui/frame/Header.h"
-
-namespace {
-
-// Above the popup, so that nothing is tapped twice before the reply.
-constexpr int kCoverZOrder = 1000;
-
-}  // namespace
 
 void EventPointChangeScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventPointChangeSceneLayer::create();
+    layer_ = loadLayout(EventPointChangeSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                            {"reward_button", [this](engine::Node*) { callbackRewardButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    layer_->setCommonButtonCallbackShort("reward_button", [this](engine::Node*) { callbackRewardButton(); });
     table_ = TableEventPointChangeSelect::create();
     if (table_) {
         table_->setTouchCallbackFuncForTableCell(
@@ -38,7 +32,6 @@ void EventPointChangeScene::onEnter() {
             [this](TableViewEx* table, engine::ui::TableCell* cell, engine::Touch* touch) { callbackTableCell(table, cell, touch); });
         addTable(layer_, "table_bg", table_, true);
     }
-    addHeader();
     popup_ = PopUpPointChange::create();
     if (popup_) {
         addChild(popup_);
@@ -47,11 +40,11 @@ void EventPointChangeScene::onEnter() {
 }
 
 void EventPointChangeScene::callbackReturnButton() {
-    replaceScene<EventQuestSelectScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventQuestSelect, {}, kTransitionAnimationLoading);
 }
 
 void EventPointChangeScene::callbackRewardButton() {
-    replaceScene<EventPointRewardScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventPointReward, {}, kTransitionAnimationLoading);
 }
 
 void EventPointChangeScene::callbackTableCell(TableViewEx*, engine::ui::TableCell* cell, engine::Touch*) {
@@ -66,21 +59,23 @@ void EventPointChangeScene::callbackTableCell(TableViewEx*, engine::ui::TableCel
 }
 
 void EventPointChangeScene::callbackAddButton() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZOrder);
     const int index = selectedIndex_;
-    cover->setWaitHttpRequest([this, index](HttpRequestCover::Outcome outcome) {
-        callbackExchanged(outcome == HttpRequestCover::Outcome::Success, index);
-    });
     const engine::ValueMap params{{"index", engine::Value(index)},
                                   {"id", engine::Value(EventManager::getOrCreate()->getEventManagementId())}};
     // No error callback: a refusal shows the client's own popups, and the cover hears it given up.
-    HttpClientEx::getInstance()->sendPost(kPointChangePath, params, [](engine::ValueMap& reply) {
-        UserEvent::getOrCreate()->setValue(reply, "event");
-        ItemUtils::itemFormatResponse(reply);
-    });
+    HttpRequestCover::run(
+        this,
+        [params] {
+            return HttpClientEx::getInstance()->sendPost(kPointChangePath, params, [](engine::ValueMap& reply) {
+                UserEvent::getOrCreate()->setValue(reply, "event");
+                ItemUtils::itemFormatResponse(reply);
+            });
+        },
+        [this, index](HttpRequestCover::Outcome outcome) {
+            callbackExchanged(outcome == HttpRequestCover::Outcome::Success, index);
+        });
 }
+
 
 void EventPointChangeScene::callbackExchanged(bool exchanged, int index) {
     if (popup_) popup_->close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/EventSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 namespace engine::ui {
 class TableCell;
@@ -15,7 +16,7 @@ class TableEventPointChangeSelect;
 // exchange shows no reward and changes nothing.
 class EventPointChangeScene : public EventSceneBase {
 public:
-    static constexpr const char* kScreenName = "event-point-change";
+    static constexpr const char* kScreenName = ShopScreenNames::kEventPointChange;
     static constexpr const char* kPointChangePath = "/event/point_change_conf.php";
 
     static EventPointChangeScene* create() { return engine::createObject<EventPointChangeScene>(); }

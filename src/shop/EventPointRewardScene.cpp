@@ -1,25 +1,27 @@
 #include "shop/EventPointRewardScene.h"
 
-#include "shop/EventPointChangeScene.h"
 #include "shop/EventPointRewardSceneLayer.h"
-#include "shop/EventQuestSelectScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventPointRewardSelect.h"
 
 void EventPointRewardScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventPointRewardSceneLayer::create();
+    layer_ = loadLayout(EventPointRewardSceneLayer::create(), heading(),
+                        {
+                            {"point_change_button", [this](engine::Node*) { callbackPointChangeButton(); }},
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("point_change_button", [this](engine::Node*) { callbackPointChangeButton(); });
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
     table_ = TableEventPointRewardSelect::create();
     if (table_) addTable(layer_, "table_bg", table_, true);
-    addHeader();
 }
 
 void EventPointRewardScene::callbackPointChangeButton() {
-    replaceScene<EventPointChangeScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventPointChange, {}, kTransitionAnimationLoading);
 }
 
-void EventPointRewardScene::callbackReturnButton() { replaceScene<EventQuestSelectScene>(kTransitionAnimationLoading); }
+void EventPointRewardScene::callbackReturnButton() {
+    replaceScene(ShopScreenNames::kEventQuestSelect, {}, kTransitionAnimationLoading);
+}

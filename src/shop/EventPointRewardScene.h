@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/EventSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 class EventPointRewardSceneLayer;
 class TableEventPointRewardSelect;
@@ -10,7 +11,7 @@ class TableEventPointRewardSelect;
 // event's quest list.
 class EventPointRewardScene : public EventSceneBase {
 public:
-    static constexpr const char* kScreenName = "event-point-reward";
+    static constexpr const char* kScreenName = ShopScreenNames::kEventPointReward;
 
     static EventPointRewardScene* create() { return engine::createObject<EventPointRewardScene>(); }
 

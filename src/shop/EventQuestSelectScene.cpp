@@ -16,10 +16,9 @@
 #include "quest/StageSelectSceneMap.h"
 #include "quest/StoryManager.h"
 #include "shop/EventEntranceScene.h"
-#include "shop/EventMissionScene.h"
-#include "shop/EventPointChangeScene.h"
 #include "shop/EventQuestSelectSceneLayer.h"
 #include "shop/FlashEventMissionClear.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/TableEventQuestSelect.h"
 #include "ui/WebViewLayer.h"
 
@@ -57,16 +56,17 @@ bool EventQuestSelectScene::init() {
 void EventQuestSelectScene::onEnter() {
     EventSceneBase::onEnter();
     if (layer_) return;
-    layer_ = EventQuestSelectSceneLayer::create();
+    layer_ = loadLayout(EventQuestSelectSceneLayer::create(), heading(),
+                        {
+                            {"return_button", [this](engine::Node*) { callbackReturnButton(); }},
+                            {"mission_button", [this](engine::Node*) { callbackMissionButton(); }},
+                            {"detail_button", [this](engine::Node*) { callbackDetailButton(); }},
+                            {"point_change_button", [this](engine::Node*) { callbackPointChangeButton(); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShort("return_button", [this](engine::Node*) { callbackReturnButton(); });
-    layer_->setCommonButtonCallbackShort("mission_button", [this](engine::Node*) { callbackMissionButton(); });
-    layer_->setCommonButtonCallbackShort("detail_button", [this](engine::Node*) { callbackDetailButton(); });
-    layer_->setCommonButtonCallbackShort("point_change_button", [this](engine::Node*) { callbackPointChangeButton(); });
     enteredAreaIds_ = BackgroundAreaMap::createAlreadyInsertAreaIds();
     createMap();
-    addHeader();
     table_ = TableEventQuestSelect::create();
     if (table_) {
         table_->setTouchCallbackFuncForTableCell(
@@ -142,10 +142,12 @@ std::string EventQuestSelectScene::detailPageUrl(const std::string& page) {
 
 void EventQuestSelectScene::callbackReturnButton() { openEntrance(); }
 
-void EventQuestSelectScene::callbackMissionButton() { replaceScene<EventMissionScene>(kTransitionAnimationLoading); }
+void EventQuestSelectScene::callbackMissionButton() {
+    replaceScene(ShopScreenNames::kEventMission, {}, kTransitionAnimationLoading);
+}
 
 void EventQuestSelectScene::callbackPointChangeButton() {
-    replaceScene<EventPointChangeScene>(kTransitionAnimationLoading);
+    replaceScene(ShopScreenNames::kEventPointChange, {}, kTransitionAnimationLoading);
 }
 
 void EventQuestSelectScene::callbackDetailButton() {

@@ -5,6 +5,7 @@
 
 #include "quest/FlashStoryObi.h"
 #include "shop/EventSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 namespace engine {
 class Scene;
@@ -24,7 +25,7 @@ class TableEventQuestSelect;
 // player has visited drift by.
 class EventQuestSelectScene : public EventSceneBase {
 public:
-    static constexpr const char* kScreenName = "event-quest-select";
+    static constexpr const char* kScreenName = ShopScreenNames::kEventQuestSelect;
     static constexpr const char* kRegistDataPath = "/event/regist_data.php";
     static constexpr const char* kMissionConfPath = "/event/mission_conf.php";
     static constexpr const char* kPointText = "ポイント獲得!!";

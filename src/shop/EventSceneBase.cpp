@@ -41,8 +41,4 @@ ScrollBar* EventSceneBase::addTable(CSLoaderEx* layer, const std::string& holder
     return bar;
 }
 
-void EventSceneBase::addHeader() {
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header);
-    }
-}
+SceneBase::Heading EventSceneBase::heading() { return HeaderEx::create(Header::kHeadingLevelGauge); }

@@ -34,5 +34,6 @@ protected:
     // scroll bar raised by 5 joins it, else the table does not bounce. Null bar when none was
     // added.
     static ScrollBar* addTable(CSLoaderEx* layer, const std::string& holder, TableViewEx* table, bool withBar);
-    void addHeader();
+    // The event screens' header for loadLayout: the level gauge, the menu's dim and footer.
+    static Heading heading();
 };

@@ -38,7 +38,7 @@ void installEventScreens() {
             return EventEntranceScene::createScene(kind);
         },
         {"return"});
-    SceneFactory::setMaker(EventPlansScene::kScreenName, [](const SceneArgs&) { return SceneBase::makeScene<EventPlansScene>(); });
+    SceneFactory::setMaker(EventPlansScene::kScreenName, SceneBase::maker<EventPlansScene>());
     setEventMaker<EventQuestSelectScene>(EventQuestSelectScene::kScreenName);
     setEventMaker<EventMissionScene>(EventMissionScene::kScreenName);
     setEventMaker<EventPointChangeScene>(EventPointChangeScene::kScreenName);

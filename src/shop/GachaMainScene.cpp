@@ -92,17 +92,18 @@ bool GachaMainScene::sceneLoadStateGachaDataInit() {
 
 bool GachaMainScene::sceneLoadStateLayerLoad() {
     setSceneLoadState(nullptr);
-    layout_ = CSLoaderEx::createNode(kFile);
+    HeaderEx* header = HeaderEx::create(Header::kHeadingSummons);
+    layout_ = loadLayout(kFile, header,
+                         {
+                             {"PlayButton", [this](engine::Node* sender) { callbackNormal(sender); }},
+                             {"RenButton", [this](engine::Node* sender) { callbackTenRen(sender); }},
+                             {"ListButton", [this](engine::Node* sender) { callbackDetail(sender); }},
+                             {"ReturnButton", [this](engine::Node* sender) { callbackReturn(sender); }},
+                         },
+                         nullptr);
     if (!layout_) return true;
-    addChild(layout_);
-    header_ = HeaderEx::create(Header::kHeadingSummons, HeaderEx::kMenuTypeDimAndFooter, true);
-    if (header_) addChild(header_);
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"PlayButton", [this](engine::Node* sender) { callbackNormal(sender); }},
-        {"RenButton", [this](engine::Node* sender) { callbackTenRen(sender); }},
-        {"ListButton", [this](engine::Node* sender) { callbackDetail(sender); }},
-        {"ReturnButton", [this](engine::Node* sender) { callbackReturn(sender); }},
-    });
+    header_ = header;
+
 
     pageView_ = GachaPosterPageView::create(&list_);
     if (pageView_) {
@@ -171,13 +172,13 @@ void GachaMainScene::callbackTenRen(engine::Node*) {
 void GachaMainScene::callbackDetail(engine::Node*) {
     const GachaMasterValueEx* entry = currentEntry();
     if (!entry) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
     const GachaMasterValueEx copy = *entry;
-    cover->sendPost(kListPath, {{"id", engine::Value(copy.gacha_id())}},
-                    [this, copy](engine::ValueMap& reply) { responseCallback(reply, copy); });
+    HttpRequestCover::run(this, [this, copy] {
+        return HttpClientEx::getInstance()->sendPost(kListPath, {{"id", engine::Value(copy.gacha_id())}},
+                                                     [this, copy](engine::ValueMap& reply) { responseCallback(reply, copy); });
+    });
 }
+
 
 void GachaMainScene::responseCallback(engine::ValueMap& reply, const GachaMasterValueEx& entry) {
     // The line-up shows the stored rates; the reply carries the campaign's.

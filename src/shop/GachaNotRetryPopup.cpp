@@ -13,15 +13,11 @@ bool GachaNotRetryPopup::init(int gachaId) {
 }
 
 void GachaNotRetryPopup::callbackDecisionButton(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
-    if (!UserGacha::getOrCreate()->retryDecisionRequest(gachaId_)) {
-        cover->close();
-        callbackWaitEnd(HttpRequestCover::Outcome::GivenUp);
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserGacha::getOrCreate()->retryDecisionRequest(gachaId_); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
 }
+
 
 void GachaNotRetryPopup::callbackCloseButton(engine::Node*) { close(); }
 

@@ -17,7 +17,7 @@
 #include "lib/AppUtils.h"
 #include "shop/GachaMainScene.h"
 #include "shop/GachaResultList.h"
-#include "shop/GachaTenRenResultScene.h"
+#include "shop/ShopScreenNames.h"
 #include "shop/SnsPostingPopup.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
@@ -216,7 +216,8 @@ void GachaResultScene::callbackBack(engine::Node*) {
     if (mainStep() < kTutorialEndStep) {
         replaceScene(kHomeScreen, {}, kTransitionAnimationLoading);
     } else if (fromTenRen_) {
-        replaceScene(GachaTenRenResultScene::createScene(gachaId_), kTransitionAnimationLoading);
+        replaceScene(ShopScreenNames::kGachaTenRenResult, {{"id", engine::Value(gachaId_)}},
+                     kTransitionAnimationLoading);
     } else {
         replaceScene(GachaMainScene::createScene(false), kTransitionAnimationLoading);
     }

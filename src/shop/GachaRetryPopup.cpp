@@ -2,7 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "data/user/UserGacha.h"
-#include "shop/GachaTenRenFlashScene.h"
+#include "shop/ShopScreenNames.h"
 
 bool GachaRetryPopup::init(const GachaMasterValueEx& entry) {
     if (!CSPopup::init(kFile, "PopupFrame", {"PlayButton", "CloseButton"})) return false;
@@ -14,15 +14,11 @@ bool GachaRetryPopup::init(const GachaMasterValueEx& entry) {
 
 void GachaRetryPopup::callbackPlayButton(engine::Node*) {
     if (!entry_.retryEnable()) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
-    if (!UserGacha::getOrCreate()->retryConfRequest(entry_.gacha_id(), kRetryCount)) {
-        cover->close();
-        callbackWaitEnd(HttpRequestCover::Outcome::GivenUp);
-    }
+    HttpRequestCover::run(
+        this, [this] { return UserGacha::getOrCreate()->retryConfRequest(entry_.gacha_id(), kRetryCount); },
+        [this](HttpRequestCover::Outcome outcome) { callbackWaitEnd(outcome); });
 }
+
 
 void GachaRetryPopup::callbackCloseButton(engine::Node*) { close(); }
 
@@ -31,5 +27,6 @@ void GachaRetryPopup::callbackWaitEnd(HttpRequestCover::Outcome outcome) {
         close();
         return;
     }
-    SceneBase::replaceScene(GachaTenRenFlashScene::createScene(entry_.gacha_id()), kTransitionAnimationLoading);
+    SceneBase::replaceScene(ShopScreenNames::kGachaTenRenFlash, {{"id", engine::Value(entry_.gacha_id())}},
+                            kTransitionAnimationLoading);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/GachaTenRenSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 class GachaTenRenFlash;
 class GachaTenRenResultButton;
@@ -10,7 +11,7 @@ class TouchLayer;
 // The multi-draw's summoning: the rope, the reveals one after another, then the end buttons.
 class GachaTenRenFlashScene : public GachaTenRenSceneBase {
 public:
-    static constexpr const char* kScreenName = "gacha-ten-flash";
+    static constexpr const char* kScreenName = ShopScreenNames::kGachaTenRenFlash;
     static constexpr const char* kRopeLabel = "start";
 
     static engine::Scene* createScene(int gachaId) { return inPlainScene(create(gachaId)); }

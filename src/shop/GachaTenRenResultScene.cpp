@@ -25,11 +25,11 @@ bool GachaTenRenResultScene::sceneLoadStateLayerLoad() {
         unreadable_ = true;
         return true;
     }
-    layout_ = CSLoaderEx::createNode(kFile);
+    HeaderEx* header = HeaderEx::create(Header::kHeadingSummons, HeaderEx::kMenuTypeDimAndFooter, false);
+    layout_ = loadLayout(kFile, header, {}, nullptr);
     if (!layout_) return true;
-    addChild(layout_);
-    header_ = HeaderEx::create(Header::kHeadingSummons, HeaderEx::kMenuTypeDimAndFooter, false);
-    if (header_) addChild(header_);
+    header_ = header;
+
     loadDraw();
     bindEndButtons(layout_);
     GachaTenRenResultButton::applyRules(layout_, entry(), gachaRow());

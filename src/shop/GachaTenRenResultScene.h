@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shop/GachaTenRenSceneBase.h"
+#include "shop/ShopScreenNames.h"
 
 class CSLoaderEx;
 class CharaIconSprite;
@@ -14,7 +15,7 @@ class TouchUtils;
 // multi-draw's end buttons; the home of an undecided retry draw.
 class GachaTenRenResultScene : public GachaTenRenSceneBase {
 public:
-    static constexpr const char* kScreenName = "gacha-ten-result";
+    static constexpr const char* kScreenName = ShopScreenNames::kGachaTenRenResult;
     static constexpr const char* kFile = "csb/gacha/GachaTenRenResultSceneLayer.csb";
     static constexpr int kIconMax = 10;
 

@@ -144,15 +144,17 @@ void MissionListView::tableCellTouched(engine::ui::TableView*, engine::ui::Table
     if (_showsReceived || !cell || cell->idx() < 0) return;
     const MissionData* mission = entryOfCell(static_cast<size_t>(cell->idx()));
     if (!mission || mission->nowCount < mission->clearCount) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover);
     std::weak_ptr<char> alive = _alive;
-    cover->sendPost(mission->isDaily ? kCompleteDailyPath : kCompleteNormalPath,
-                    {{"mission_id", engine::Value(mission->missionId)}}, [this, alive](engine::ValueMap& reply) {
-                        if (!alive.expired()) onReceiveCompleteRequest(reply);
-                    });
+    const std::string path = mission->isDaily ? kCompleteDailyPath : kCompleteNormalPath;
+    const int missionId = mission->missionId;
+    HttpRequestCover::run(this, [this, alive, path, missionId] {
+        return HttpClientEx::getInstance()->sendPost(path, {{"mission_id", engine::Value(missionId)}},
+                                                     [this, alive](engine::ValueMap& reply) {
+                                                         if (!alive.expired()) onReceiveCompleteRequest(reply);
+                                                     });
+    });
 }
+
 
 void MissionListView::onReceiveCompleteRequest(engine::ValueMap& reply) {
     const RowReader read(reply);

@@ -12,11 +12,11 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "home/HomeScene.h"
+#include "home/HomeSceneRoomView.h"
 #include "lwf/Movie.h"
 #include "quest/StoryManager.h"
-#include "room/MainCharacterStatusScene.h"
 #include "shop/MissionRewardView.h"
-#include "shop/MissionScene.h"
+#include "shop/ShopScreenNames.h"
 #include "startup/DataManager.h"
 #include "ui/EngineUtils.h"
 #include "ui/LWFNodeEx.h"
@@ -39,7 +39,7 @@ struct Destination {
 
 const std::map<int, Destination>& destinations() {
     static const std::map<int, Destination> table = {
-        {1, {MainCharacterStatusScene::kScreenName, {}}},
+        {1, {HomeSceneRoomView::kMainStatusScreen, {}}},
         {3, {"make", {}}},
         {4, {"profile", {}}},
         {5, {"synthesis", {}}},
@@ -182,8 +182,8 @@ void MissionNewbie1View::doAnimation() {
     }
     addVfxFlash();
     if (_panelAnimation) _panelAnimation->player()->gotoAndPlayMovie(LWFNodeEx::kRoot, kCompleteLabel);
-    scheduleOnce([](float) { SceneBase::replaceScene<MissionScene>(kTransitionAnimationLoading); }, kCompletedDelay,
-                 "onCompleted");
+    scheduleOnce([](float) { SceneBase::replaceScene(ShopScreenNames::kMission, {}, kTransitionAnimationLoading); },
+                 kCompletedDelay, "onCompleted");
 }
 
 void MissionNewbie1View::addVfxFlash() {

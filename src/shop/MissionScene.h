@@ -4,6 +4,7 @@
 
 #include "core/SceneBase.h"
 #include "engine/Value.h"
+#include "shop/ShopScreenNames.h"
 
 class MissionListView;
 class MissionNewbie1View;
@@ -12,7 +13,7 @@ class MissionNewbie1View;
 // board, the mission list, or both (the list above the board).
 class MissionScene : public SceneBase {
 public:
-    static constexpr const char* kScreenName = "mission";
+    static constexpr const char* kScreenName = ShopScreenNames::kMission;
     static constexpr const char* kGetPath = "/mission/get.php";
 
     // creation

@@ -162,11 +162,15 @@ void PresentScene::showLoadingLayer() {
         ++_loadingCount;
         return;
     }
-    _loadingLayer = HttpRequestCover::create();
-    if (!_loadingLayer) return;
+    // The layers' requests are out already; the cover waits for the client, so that one given
+    // up (its reply never comes to hide it) takes the cover away too.
     _loadingCount = 1;
-    addChild(_loadingLayer, kCoverZ);
+    _loadingLayer = HttpRequestCover::run(this, [] { return true; }, [this](HttpRequestCover::Outcome) {
+        _loadingLayer = nullptr;
+        _loadingCount = 0;
+    });
 }
+
 
 void PresentScene::hideLoadingLayer() {
     if (!_loadingLayer) return;

@@ -29,7 +29,6 @@ public:
     static constexpr int kHeaderZ = 3;
     static constexpr int kMenuZ = 4;
     static constexpr int kPopupZ = 5;
-    static constexpr int kCoverZ = 6;
     static constexpr int kMenuFlags = 3;
 
     // creation

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kLayoutZ = 1;
 constexpr int kLayerZ = 2;
 constexpr int kHeaderZ = 4;
 
@@ -55,17 +54,14 @@ void ProductsPurchaseScene::onEnter() {
     SceneBase::onEnter();
     if (entered_) return;
     entered_ = true;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
-    if (layout_) {
-        addChild(layout_, kLayoutZ);
-        layout_->setCommonButtonCallbackShort("StoneBtn", [](engine::Node*) {
-            SceneBase::replaceRootScene(kStoneShopScreen, {}, kTransitionAnimationLoading);
-        });
-    }
+    layout_ = loadLayout(kLayoutFile, {HeaderEx::create(Header::kHeadingShop), kHeaderZ},
+                         {{"StoneBtn",
+                           [](engine::Node*) {
+                               SceneBase::replaceRootScene(kStoneShopScreen, {}, kTransitionAnimationLoading);
+                           }}},
+                         nullptr);
     addItemLayer(false);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingShop, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header, kHeaderZ);
-    }
+
     events().addCustomListener(ProductsPurchaseAvatarConfigs::kEventAssigned, [this](engine::CustomEvent* event) {
         auto* offers = static_cast<ProductsPurchaseAvatarConfigs*>(event ? event->userData() : nullptr);
         if (offers && offers->empty()) onPushedAvatarLayerReturnButton(nullptr);

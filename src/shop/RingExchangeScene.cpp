@@ -31,11 +31,9 @@
 
 namespace {
 
-constexpr int kLayoutZ = 1;
 constexpr int kConfirmZ = 2;
 constexpr int kHeaderZ = 3;
 constexpr int kResultZ = 4;
-constexpr int kCoverZ = 6;
 
 engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
 
@@ -63,10 +61,10 @@ bool RingExchangeScene::init() {
 }
 
 void RingExchangeScene::fetchRingExchangeConfig() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
-    cover->sendPost(kConfigPath, [this](engine::ValueMap& reply) { onReceiveRingExchangeConfig(reply); });
+    HttpRequestCover::run(this, [this] {
+        return HttpClientEx::getInstance()->sendPost(
+            kConfigPath, [this](engine::ValueMap& reply) { onReceiveRingExchangeConfig(reply); });
+    });
 }
 
 bool RingExchangeScene::hasBooks() const { return bookSource_ && !bookSource_->offers().empty(); }
@@ -93,23 +91,19 @@ void RingExchangeScene::onReceiveRingExchangeConfig(engine::ValueMap& reply) {
 }
 
 void RingExchangeScene::initFoundationUI() {
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(kLayoutFile, {HeaderEx::create(Header::kHeadingShop), kHeaderZ},
+                         {
+                             {"Button_1", [this](engine::Node* b) { onPushedTransitionButton(b); }},
+                             {"Button_4", [this](engine::Node* b) { onPushedReturnButton(b); }},
+                             {"ReturnBtn", [this](engine::Node* b) { onPushedReturnButton(b); }},
+                         },
+                         [this] { onPushedReturnButton(nullptr); });
     if (!layout_) return;
     updateHaveRingCountUI();
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"Button_1", [this](engine::Node* b) { onPushedTransitionButton(b); }},
-        {"Button_4", [this](engine::Node* b) { onPushedReturnButton(b); }},
-        {"ReturnBtn", [this](engine::Node* b) { onPushedReturnButton(b); }},
-    });
     layout_->setVisibleFromNameList({"ReturnBtn"}, false, true);
-    _escapeKeyCallback = [this] { onPushedReturnButton(nullptr); };
     if (engine::Node* frame = layout_->findChild("//Image_8")) {
         const engine::Size size = frame->contentSize();
         listRect_ = engine::Rect(size.width * 0.01f + 5, size.height * 0.01f, size.width * 0.98f, size.height * 0.98f);
-    }
-    addChild(layout_, kLayoutZ);
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingShop, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header, kHeaderZ);
     }
     TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameStore,
                                                        static_cast<PHPDefine::Sub1Tutorial>(kTutorialBit));
@@ -192,11 +186,11 @@ void RingExchangeScene::openConfirmPopup(const std::string& icon, const std::str
     const UserDataValueEx* record = UserData::getInstance()->getValue();
     confirmPopup_->setLabelString("Popup.Have.Num", qfn::StrUtils::numberFormat(record ? record->getRingNum() : 0));
     confirmPopup_->setCommonButtonCallbackShort("ExchangeBtn", [this, path, orderId, handler](engine::Node*) {
-        if (HttpRequestCover* cover = HttpRequestCover::create()) {
-            addChild(cover, kCoverZ);
-            cover->sendPost(path, {{"order_id", engine::Value(orderId)}},
-                            [this, handler](engine::ValueMap& reply) { (this->*handler)(reply); });
-        }
+        HttpRequestCover::run(this, [this, path, orderId, handler] {
+            return HttpClientEx::getInstance()->sendPost(path, {{"order_id", engine::Value(orderId)}},
+                                                         [this, handler](engine::ValueMap& reply) { (this->*handler)(reply); });
+        });
+
         confirmPopup_->close();
     });
     confirmPopup_->open();

@@ -34,12 +34,10 @@
 
 namespace {
 
-constexpr int kLayoutZ = 1;
 constexpr int kListZ = 2;
 constexpr int kHeaderZ = 3;
 constexpr int kPopupZ = 5;
 constexpr int kRankUpZ = 6;
-constexpr int kCoverZ = 7;
 constexpr const char* kItemShopScreen = "item-shop";
 
 engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
@@ -109,9 +107,10 @@ void StonePurchaseScene::onEnter() {
     SceneBase::onEnter();
     if (entered_) return;
     entered_ = true;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(kLayoutFile, {HeaderEx::create(Header::kHeadingShop), kHeaderZ},
+                         {{"Button_4", [this](engine::Node* b) { onPushedReturnButton(b); }}},
+                         [this] { onPushedReturnButton(nullptr); });
     if (layout_) {
-        addChild(layout_, kLayoutZ);
         if (engine::Node* banner = layout_->findChild("//frame19_1_0")) {
             if (campaign_.empty()) {
                 banner->setVisible(false);
@@ -129,9 +128,7 @@ void StonePurchaseScene::onEnter() {
         } else {
             layout_->setVisibleFromNameList({"Button_1"}, false, true);
         }
-        layout_->setCommonButtonCallbackShort("Button_4", [this](engine::Node* b) { onPushedReturnButton(b); });
     }
-    _escapeKeyCallback = [this] { onPushedReturnButton(nullptr); };
     if (products_.empty()) {
         engine::Label* label = engine::Label::createTrueType(qfn::LocalizedStrings::getInstance()->get(kEndTextName),
                                                              LabelEx::kFontFile, 24);
@@ -153,9 +150,6 @@ void StonePurchaseScene::onEnter() {
             table_->reloadData();
             if (ScrollBar* bar = ScrollBar::create(table_, ScrollBar::kImagePathDefault, false, 5)) addChild(bar, kListZ);
         }
-    }
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingShop, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header, kHeaderZ);
     }
     TutorialService::getInstance()->attachTutorialLayer(this, TutorialService::kNameStore,
                                                        static_cast<PHPDefine::Sub1Tutorial>(kTutorialBit));
@@ -186,7 +180,9 @@ engine::ui::TableCell* StonePurchaseScene::tableCellAtIndex(engine::ui::TableVie
 
 void StonePurchaseScene::onPushedPurchaseButton(engine::Node* button) {
     if (!button || !button->userData()) return;
-    if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kCoverZ, kLoadingName);
+    // The purchase flow is the store's, not the client's: the cover stays until it finishes.
+    if (HttpRequestCover* cover = HttpRequestCover::addTo(this)) cover->setName(kLoadingName);
+
     chosen_ = static_cast<const DataSet*>(button->userData());
     qfn::StoreService* store = qfn::StoreService::getInstance();
     if (!store->isStarted()) {

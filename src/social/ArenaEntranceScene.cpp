@@ -6,7 +6,6 @@
 #include "quest/StoryManager.h"
 #include "social/ArenaEntranceSceneLayer.h"
 #include "social/ArenaManager.h"
-#include "social/ArenaRankingScene.h"
 #include "startup/DataManager.h"
 #include "ui/WebViewLayer.h"
 #include "ui/frame/Header.h"
@@ -35,24 +34,22 @@ bool ArenaEntranceScene::sceneLoadStateStart() {
 void ArenaEntranceScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = ArenaEntranceSceneLayer::create();
+    layer_ = loadLayout(ArenaEntranceSceneLayer::create(), HeaderEx::create(Header::kHeadingLevelGauge),
+                        {
+                            {"ranking_button", [this](engine::Node* sender) { callbackRankingButton(sender); }},
+                            {"detail_button", [this](engine::Node* sender) { callbackDetailButton(sender); }},
+                            {"home_button", [this](engine::Node* sender) { callbackHomeButton(sender); }},
+                            {"world_button", [this](engine::Node* sender) { callbackWorldButton(sender); }},
+                            {"friend_button", [this](engine::Node* sender) { callbackFriendButton(sender); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"ranking_button", [this](engine::Node* sender) { callbackRankingButton(sender); }},
-        {"detail_button", [this](engine::Node* sender) { callbackDetailButton(sender); }},
-        {"home_button", [this](engine::Node* sender) { callbackHomeButton(sender); }},
-        {"world_button", [this](engine::Node* sender) { callbackWorldButton(sender); }},
-        {"friend_button", [this](engine::Node* sender) { callbackFriendButton(sender); }},
-    });
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header);
-    }
+
     ArenaManager::getOrCreate()->isPenalty(this);
 }
 
 void ArenaEntranceScene::callbackRankingButton(engine::Node*) {
-    SceneBase::replaceScene<ArenaRankingScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(SocialScreenNames::kArenaRanking, {}, kTransitionAnimationLoading);
 }
 
 void ArenaEntranceScene::callbackDetailButton(engine::Node*) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneBase.h"
+#include "social/SocialScreenNames.h"
 
 namespace engine {
 class Node;
@@ -15,12 +16,11 @@ class ArenaEntranceSceneLayer;
 // owed penalty opens its popup at once.
 class ArenaEntranceScene : public SceneBase {
 public:
-    static constexpr const char* kScreenName = "arena-entrance";
+    static constexpr const char* kScreenName = SocialScreenNames::kArenaEntrance;
     static constexpr const char* kHomeScreen = "home";
     static constexpr int kHomeMainView = 3;
 
     static ArenaEntranceScene* create() { return engine::createObject<ArenaEntranceScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     ArenaEntranceScene() = default;
 
     // lifecycle

@@ -1,7 +1,6 @@
 #include "social/ArenaRankingScene.h"
 
 #include "core/HttpClientEx.h"
-#include "social/ArenaEntranceScene.h"
 #include "social/ArenaManager.h"
 #include "social/ArenaRankingSceneLayer.h"
 #include "social/TableArenaRanking.h"
@@ -33,17 +32,15 @@ bool ArenaRankingScene::init() {
 void ArenaRankingScene::onEnter() {
     SceneBase::onEnter();
     if (layer_) return;
-    layer_ = ArenaRankingSceneLayer::create();
+    layer_ = loadLayout(ArenaRankingSceneLayer::create(), HeaderEx::create(Header::kHeadingLevelGauge),
+                        {
+                            {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
+                            {"add_button", [this](engine::Node* sender) { callbackChangeButton(sender); }},
+                        },
+                        nullptr);
     if (!layer_) return;
-    addChild(layer_);
-    layer_->setCommonButtonCallbackShortFromNameList({
-        {"return_button", [this](engine::Node* sender) { callbackReturnButton(sender); }},
-        {"add_button", [this](engine::Node* sender) { callbackChangeButton(sender); }},
-    });
     layer_->createWorldLayout();
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        addChild(header);
-    }
+
     engine::Node* holder = layer_->searchChild("table_bg");
     table_ = TableArenaRanking::create();
     if (!holder || !table_) return;
@@ -57,7 +54,7 @@ void ArenaRankingScene::onEnter() {
 }
 
 void ArenaRankingScene::callbackReturnButton(engine::Node*) {
-    SceneBase::replaceScene<ArenaEntranceScene>(kTransitionAnimationLoading);
+    SceneBase::replaceScene(SocialScreenNames::kArenaEntrance, {}, kTransitionAnimationLoading);
 }
 
 void ArenaRankingScene::callbackChangeButton(engine::Node*) { rankingView_ = rankingView_ == 0 ? 1 : 0; }

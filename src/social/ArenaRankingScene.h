@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SceneBase.h"
+#include "social/SocialScreenNames.h"
 
 namespace engine {
 class Node;
@@ -12,12 +13,11 @@ class TableArenaRanking;
 // emblem, the face, the name and the soul total. Its return button goes back to the entrance.
 class ArenaRankingScene : public SceneBase {
 public:
-    static constexpr const char* kScreenName = "arena-ranking";
+    static constexpr const char* kScreenName = SocialScreenNames::kArenaRanking;
     static constexpr engine::Vec2 kTablePosition{5, 5};
     static constexpr float kScrollBarShift = 5.0f;
 
     static ArenaRankingScene* create() { return engine::createObject<ArenaRankingScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     // Opened by name, not from the entrance: the screen fetches the ranking itself first.
     static engine::Scene* createSceneFetchingRanking();
     ArenaRankingScene() = default;

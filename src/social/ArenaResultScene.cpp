@@ -18,7 +18,7 @@ engine::Scene* ArenaResultScene::createSceneFromStanding() {
             arena->scoreAbandonedMatch();
         }
     }
-    return createScene();
+    return makeScene<ArenaResultScene>();
 }
 
 bool ArenaResultScene::init() {

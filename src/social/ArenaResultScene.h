@@ -16,7 +16,6 @@ public:
     static constexpr const char* kContestRewardTitle = "争奪戦";
 
     static ArenaResultScene* create() { return engine::createObject<ArenaResultScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     // The screen opened by name with no match running (--screen): a world match is made from
     // the account's standing first, an owed penalty's when one is owed, else a match the other
     // side left.

@@ -11,12 +11,11 @@
 namespace {
 
 constexpr int kPopupZ = 10;
-constexpr int kCoverZ = 20;
 
 }  // namespace
 
 engine::Scene* FriendFindProfileScene::createScene(FriendFindProfileScene* screen) {
-    return FriendSceneUtils::wrap(screen);
+    return inPlainScene(screen);
 }
 
 FriendFindProfileScene::~FriendFindProfileScene() = default;
@@ -25,28 +24,27 @@ void FriendFindProfileScene::onEnter() {
     SceneBase::onEnter();
     if (entered_) return;
     entered_ = true;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"Buttons.Return", [this](engine::Node*) { popScene(); }},
+            {"Buttons.Request", [this](engine::Node*) { onPushedRequestButton(); }},
+        },
+        [this] { popScene(); });
     if (!layout_) return;
-    addChild(layout_);
     _friendData.attachProfileAsync(layout_);
-    _escapeKeyCallback = [this] { popScene(); };
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"Buttons.Return", [this](engine::Node*) { popScene(); }},
-        {"Buttons.Request", [this](engine::Node*) { onPushedRequestButton(); }},
-    });
-    FriendSceneUtils::addHeader(this);
 }
 
 void FriendFindProfileScene::onPushedRequestButton() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     // Always sent: the server decides whether a request can be made.
     const engine::ValueMap params{{"friend_own_id", engine::Value(std::to_string(_friendData.getOwnerId()))}};
     engine::Handle<FriendFindProfileScene> self(this);
-    cover->sendPost(UserFriend::kApplyConfPath, params,
-                    [self](engine::ValueMap& reply) { self->onReceivedApplyResponse(reply); });
+    HttpRequestCover::run(this, [self, params] {
+        return HttpClientEx::getInstance()->sendPost(
+            UserFriend::kApplyConfPath, params, [self](engine::ValueMap& reply) { self->onReceivedApplyResponse(reply); });
+    });
 }
+
 
 void FriendFindProfileScene::onReceivedApplyResponse(engine::ValueMap& reply) {
     if (!ReplyCheck(UserFriend::kApplyConfPath).hasKeys(reply, {"user_friend", "apply_flg"})) return;

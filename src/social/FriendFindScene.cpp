@@ -12,26 +12,23 @@
 namespace {
 
 constexpr int kPopupZ = 10;
-constexpr int kCoverZ = 20;
 
 }  // namespace
-
-engine::Scene* FriendFindScene::createScene() { return FriendSceneUtils::wrap(create()); }
 
 FriendFindScene::~FriendFindScene() = default;
 
 void FriendFindScene::onEnter() {
     SceneBase::onEnter();
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"ReturnBtn", [this](engine::Node*) { popScene(); }},
+            {"FindBtn", [this](engine::Node*) { onPushedFindButton(); }},
+        },
+        [this] { popScene(); });
     if (!layout_) return;
-    addChild(layout_);
     FriendSceneUtils::updateInfo(layout_, "BG.Info.Num");
-    _escapeKeyCallback = [this] { popScene(); };
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"ReturnBtn", [this](engine::Node*) { popScene(); }},
-        {"FindBtn", [this](engine::Node*) { onPushedFindButton(); }},
-    });
     // With no room for another friend there is nothing to search for.
     if (!FriendSceneUtils::isFriendListFull()) {
         editBox_ = layout_->replaceNodeToEditBox("Frame.Input.Edit", "");
@@ -42,18 +39,18 @@ void FriendFindScene::onEnter() {
     } else {
         layout_->setButtonEnable("FindBtn", false);
     }
-    FriendSceneUtils::addHeader(this);
 }
 
 void FriendFindScene::onPushedFindButton() {
     if (!editBox_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const engine::ValueMap params{{"find_id", engine::Value(editBox_->text())}};
     engine::Handle<FriendFindScene> self(this);
-    cover->sendPost(kFindPath, params, [self](engine::ValueMap& reply) { self->onReceivedFindResponse(reply); });
+    HttpRequestCover::run(this, [self, params] {
+        return HttpClientEx::getInstance()->sendPost(
+            kFindPath, params, [self](engine::ValueMap& reply) { self->onReceivedFindResponse(reply); });
+    });
 }
+
 
 void FriendFindScene::onReceivedFindResponse(engine::ValueMap& reply) {
     if (!ReplyCheck(kFindPath).hasKeys(reply, {"friend"})) return;

@@ -17,7 +17,6 @@ public:
     static constexpr const char* kPlaceholder = "ここをタップして入力!";
 
     static FriendFindScene* create() { return engine::createObject<FriendFindScene>(); }
-    static engine::Scene* createScene();
     FriendFindScene() = default;
     ~FriendFindScene() override;
 

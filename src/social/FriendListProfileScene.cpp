@@ -12,12 +12,11 @@
 namespace {
 
 constexpr int kPopupZ = 10;
-constexpr int kCoverZ = 20;
 
 }  // namespace
 
 engine::Scene* FriendListProfileScene::createScene(FriendListProfileScene* screen) {
-    return FriendSceneUtils::wrap(screen);
+    return inPlainScene(screen);
 }
 
 FriendListProfileScene::~FriendListProfileScene() = default;
@@ -30,22 +29,21 @@ void FriendListProfileScene::onEnter() {
 }
 
 void FriendListProfileScene::setupUI() {
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"Buttons.Return", [this](engine::Node*) { transitionWithSlideOut(); }},
+            {"Buttons.Favorite", [this](engine::Node*) { onPushedFavoriteButton(); }},
+            {"Buttons.Delete", [this](engine::Node*) { onPushedDeleteButton(); }},
+        },
+        [this] { transitionWithSlideOut(); });
     if (!layout_) return;
-    addChild(layout_);
     if (friends_ && index_ < friends_->size()) {
         data_ = &(*friends_)[index_];
         shown_ = *data_;
         shown_.attachProfileAsync(layout_);
     }
     updateButtons();
-    _escapeKeyCallback = [this] { transitionWithSlideOut(); };
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"Buttons.Return", [this](engine::Node*) { transitionWithSlideOut(); }},
-        {"Buttons.Favorite", [this](engine::Node*) { onPushedFavoriteButton(); }},
-        {"Buttons.Delete", [this](engine::Node*) { onPushedDeleteButton(); }},
-    });
-    FriendSceneUtils::addHeader(this);
 }
 
 void FriendListProfileScene::updateButtons() {
@@ -85,17 +83,16 @@ void FriendListProfileScene::transitionWithSlideOut() {
 
 void FriendListProfileScene::onPushedFavoriteButton() {
     if (!data_ || sliding_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const bool favourite = data_->isLock();
     const std::string path = favourite ? UserFriend::kFavoriteCancelConfPath : UserFriend::kFavoriteConfPath;
     const engine::ValueMap params{{"friend_own_id", engine::Value(std::to_string(data_->getOwnerId()))}};
     engine::Handle<FriendListProfileScene> self(this);
-    cover->sendPost(path, params, [self, path, favourite](engine::ValueMap& reply) {
-        if (!FriendSceneUtils::refreshFriendTable(path, reply) || !self->data_) return;
-        self->data_->setLock(!favourite);
-        self->updateButtons();
+    HttpRequestCover::run(this, [self, path, params, favourite] {
+        return HttpClientEx::getInstance()->sendPost(path, params, [self, path, favourite](engine::ValueMap& reply) {
+            if (!FriendSceneUtils::refreshFriendTable(path, reply) || !self->data_) return;
+            self->data_->setLock(!favourite);
+            self->updateButtons();
+        });
     });
 }
 
@@ -116,17 +113,17 @@ void FriendListProfileScene::onPushedDeleteButton() {
 
 void FriendListProfileScene::onDeleteConfirmed() {
     if (!data_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const engine::ValueMap params{{"friend_own_id", engine::Value(std::to_string(data_->getOwnerId()))}};
     engine::Handle<FriendListProfileScene> self(this);
-    cover->sendPost(UserFriend::kCancelConfPath, params, [self](engine::ValueMap& reply) {
-        if (!FriendSceneUtils::refreshFriendTable(UserFriend::kCancelConfPath, reply)) return;
-        if (self->friends_ && self->index_ < self->friends_->size()) {
-            self->friends_->erase(self->friends_->begin() + static_cast<std::ptrdiff_t>(self->index_));
-        }
-        self->data_ = nullptr;
-        self->transitionWithSlideOut();
+    HttpRequestCover::run(this, [self, params] {
+        return HttpClientEx::getInstance()->sendPost(UserFriend::kCancelConfPath, params, [self](engine::ValueMap& reply) {
+            if (!FriendSceneUtils::refreshFriendTable(UserFriend::kCancelConfPath, reply)) return;
+            if (self->friends_ && self->index_ < self->friends_->size()) {
+                self->friends_->erase(self->friends_->begin() + static_cast<std::ptrdiff_t>(self->index_));
+            }
+            self->data_ = nullptr;
+            self->transitionWithSlideOut();
+        });
     });
 }
+

@@ -16,8 +16,6 @@ constexpr const char* kInfoPath = "BG.Info.Num";
 
 }  // namespace
 
-engine::Scene* FriendListScene::createScene() { return FriendSceneUtils::wrap(create()); }
-
 FriendListScene::~FriendListScene() = default;
 
 bool FriendListScene::init() {
@@ -59,13 +57,14 @@ void FriendListScene::onEnter() {
         if (profileOpen_) slideBackIn();
         return;
     }
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"ReturnBtn", [this](engine::Node*) { popScene(); }},
+        },
+        [this] { popScene(); });
     if (!layout_) return;
-    addChild(layout_);
-    _escapeKeyCallback = [this] { popScene(); };
-    layout_->setCommonButtonCallbackShort("ReturnBtn", [this](engine::Node*) { popScene(); });
     FriendSceneUtils::updateInfo(layout_, kInfoPath);
-    FriendSceneUtils::addHeader(this);
     // An empty list keeps the layout's own text and has no table.
     if (friends_.empty()) return;
     layout_->setVisibleFromNameList({"Frame.Text"}, false, false);

@@ -21,7 +21,6 @@ public:
     static constexpr const char* kFriendsPath = "/friend/get_friends_data.php";
 
     static FriendListScene* create() { return engine::createObject<FriendListScene>(); }
-    static engine::Scene* createScene();
     FriendListScene() = default;
     ~FriendListScene() override;
     bool init() override;

@@ -16,15 +16,12 @@ namespace {
 
 constexpr const char* kInfoPath = "BG.Info.Num";
 constexpr int kPopupZ = 10;
-constexpr int kCoverZ = 20;
 
 engine::ValueMap ownerParams(const FriendSceneData& player) {
     return {{"friend_own_id", engine::Value(std::to_string(player.getOwnerId()))}};
 }
 
 }  // namespace
-
-engine::Scene* FriendPendingScene::createScene() { return FriendSceneUtils::wrap(create()); }
 
 FriendPendingScene::~FriendPendingScene() = default;
 
@@ -69,20 +66,19 @@ void FriendPendingScene::onEnter() {
         engine::TextureCache::shared().removeUnused();
         return;
     }
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"Buttons.Return", [this](engine::Node*) { popScene(); }},
+            {"Buttons.Change", [this](engine::Node*) { onPushedChangeButton(); }},
+            {"Buttons.RejectAll", [this](engine::Node*) { onPushedRejectAllButton(); }},
+        },
+        [this] { popScene(); });
     if (!layout_) return;
-    addChild(layout_);
     FriendSceneUtils::updateInfo(layout_, kInfoPath);
-    _escapeKeyCallback = [this] { popScene(); };
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"Buttons.Return", [this](engine::Node*) { popScene(); }},
-        {"Buttons.Change", [this](engine::Node*) { onPushedChangeButton(); }},
-        {"Buttons.RejectAll", [this](engine::Node*) { onPushedRejectAllButton(); }},
-    });
     // An empty list shows an empty table, without the layout's text.
     layout_->setVisibleFromNameList({"Frame.Text"}, false, false);
     table_ = FriendSceneUtils::createTable(layout_, this, this, cellSize_);
-    FriendSceneUtils::addHeader(this);
 }
 
 engine::Size FriendPendingScene::cellSizeForTable(engine::ui::TableView*) { return cellSize_; }
@@ -126,14 +122,14 @@ void FriendPendingScene::closeAndRemove(CSPopup* popup) {
 
 void FriendPendingScene::postAction(const char* path, const engine::ValueMap& params,
                                     std::function<void(engine::ValueMap&)> done) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const std::string endpoint = path;
-    cover->sendPost(endpoint, params, [endpoint, done = std::move(done)](engine::ValueMap& reply) {
-        if (FriendSceneUtils::refreshFriendTable(endpoint, reply)) done(reply);
+    HttpRequestCover::run(this, [endpoint, params, done = std::move(done)] {
+        return HttpClientEx::getInstance()->sendPost(endpoint, params, [endpoint, done](engine::ValueMap& reply) {
+            if (FriendSceneUtils::refreshFriendTable(endpoint, reply)) done(reply);
+        });
     });
 }
+
 
 void FriendPendingScene::removeEntry(std::vector<FriendSceneData>* list, size_t index) {
     if (index < list->size()) list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));

@@ -36,7 +36,6 @@ public:
     static constexpr int kApplyKindReceived = 1;
 
     static FriendPendingScene* create() { return engine::createObject<FriendPendingScene>(); }
-    static engine::Scene* createScene();
     FriendPendingScene() = default;
     ~FriendPendingScene() override;
     bool init() override;

@@ -8,8 +8,6 @@
 #include "social/FriendSceneUtils.h"
 #include "ui/CSLoaderEx.h"
 
-engine::Scene* FriendScene::createScene() { return FriendSceneUtils::wrap(create()); }
-
 FriendScene::~FriendScene() = default;
 
 void FriendScene::onEnter() {
@@ -19,29 +17,29 @@ void FriendScene::onEnter() {
         engine::TextureCache::shared().removeUnused();
         return;
     }
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {},
+        [this] { onPushedReturnButton(); });
     if (!layout_) return;
-    addChild(layout_);
-    _escapeKeyCallback = [this] { onPushedReturnButton(); };
     // The next screens are made only when the change will be honoured: the list and the pending
     // screens send their request as they are made.
     layout_->setCommonButtonCallbackShortFromNameList({
         {"ReturnBtn", [this](engine::Node*) { onPushedReturnButton(); }},
         {"ListBtn",
          [](engine::Node*) {
-             if (_sceneReplaceScene) pushSwitchScene(FriendListScene::createScene(), kTransitionAnimationLoading);
+             if (_sceneReplaceScene) pushSwitchScene(SceneBase::makeScene<FriendListScene>(), kTransitionAnimationLoading);
          }},
         {"PendingBtn",
          [](engine::Node*) {
-             if (_sceneReplaceScene) pushSwitchScene(FriendPendingScene::createScene(), kTransitionAnimationLoading);
+             if (_sceneReplaceScene) pushSwitchScene(SceneBase::makeScene<FriendPendingScene>(), kTransitionAnimationLoading);
          }},
         {"FindBtn",
          [this](engine::Node*) {
-             if (_sceneReplaceScene) pushScene(FriendFindScene::createScene());
+             if (_sceneReplaceScene) pushScene(SceneBase::makeScene<FriendFindScene>());
          }},
     });
     updateUI();
-    FriendSceneUtils::addHeader(this);
 }
 
 void FriendScene::updateUI() {

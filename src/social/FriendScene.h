@@ -14,7 +14,6 @@ public:
     static constexpr int kHomeViewMain = 3;
 
     static FriendScene* create() { return engine::createObject<FriendScene>(); }
-    static engine::Scene* createScene();
     FriendScene() = default;
     ~FriendScene() override;
 

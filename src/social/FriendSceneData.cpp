@@ -121,7 +121,8 @@ void FriendSceneData::attachCell(CSLoaderEx* cell) const {
 
     for (size_t i = 0;; ++i) {
         const std::string slot = "Frame.Mon" + std::to_string(i);
-        engine::Node* sprite = cell->searchChild(slot);
+        // As many slots as the cell has.
+        engine::Node* sprite = cell->optionalChild(slot);
         if (!sprite) break;
         const bool used = i < characters_.size();
         sprite->setVisible(used);
@@ -167,7 +168,7 @@ void FriendSceneData::attachProfile(CSLoaderEx* layout) const {
 
     for (size_t i = 0; i < characters_.size(); ++i) {
         const std::string slot = "Frame.Mon" + std::to_string(i);
-        engine::Node* holder = layout->searchChild(slot);
+        engine::Node* holder = layout->optionalChild(slot);
         // A layout with fewer slots than the server sends shows the first ones.
         if (!holder) continue;
         CharaIconSprite* icon = CharaIconSprite::create(characters_[i].character_id(), false, 0);

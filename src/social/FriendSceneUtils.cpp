@@ -22,18 +22,7 @@
 
 float FriendSceneUtils::designWidth() { return EngineUtils::kVisibleSize.width; }
 
-engine::Scene* FriendSceneUtils::wrap(SceneBase* screen) {
-    if (!screen) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    if (scene) scene->addChild(screen, 0, SceneBase::kSceneTag);
-    return scene;
-}
-
-void FriendSceneUtils::addHeader(SceneBase* screen) {
-    if (HeaderEx* header = HeaderEx::create(Header::kHeadingLevelGauge, HeaderEx::kMenuTypeDimAndFooter, true)) {
-        screen->addChild(header, kHeaderZ);
-    }
-}
+SceneBase::Heading FriendSceneUtils::heading() { return {HeaderEx::create(Header::kHeadingLevelGauge), kHeaderZ}; }
 
 void FriendSceneUtils::slide(engine::Node* node, float dx, std::function<void()> then) {
     if (!node) {

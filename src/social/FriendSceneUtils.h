@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/SceneBase.h"
 #include "engine/Geometry.h"
 #include "engine/Value.h"
 
 class CSLoaderEx;
 class FriendSceneData;
-class SceneBase;
 namespace engine {
 class Node;
 class Scene;
@@ -32,10 +32,9 @@ public:
     // Above the screens' layouts and popups.
     static constexpr int kHeaderZ = 100;
 
-    // A plain scene holding the screen as child tag 1; null (the screen dropped) when either is.
-    static engine::Scene* wrap(SceneBase* screen);
-    // The friend screens' header: heading 6, menu type 0, its buttons enabled.
-    static void addHeader(SceneBase* screen);
+    // The friend screens' header for SceneBase::loadLayout: heading 6, menu type 0, its buttons
+    // enabled, above the screens' layouts and popups.
+    static SceneBase::Heading heading();
     // Pauses or resumes the touches of the screen and everything on it.
     static void setTouchesPaused(SceneBase* screen, bool paused);
     // Moves the node sideways by `dx` in kSlideDuration, then runs `then`; with no node, `then`

@@ -10,14 +10,15 @@ HelpScene::~HelpScene() = default;
 void HelpScene::onEnter() {
     SceneBase::onEnter();
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"Button_4", [this](engine::Node*) { onPushedReturnButton(); }},
+        },
+        [this] { onPushedReturnButton(); });
     if (!layout_) return;
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShort("Button_4", [this](engine::Node*) { onPushedReturnButton(); });
-    _escapeKeyCallback = [this] { onPushedReturnButton(); };
     help_ = UIHelp::create(UIHelp::getHelpArchivePath());
     if (help_) addChild(help_);
-    FriendSceneUtils::addHeader(this);
 }
 
 void HelpScene::onPushedReturnButton() { MenuSceneUtils::returnToHome(); }

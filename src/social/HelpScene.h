@@ -12,7 +12,6 @@ public:
     static constexpr const char* kLayoutFile = "csb/home/00312_home_help_00.csb";
 
     static HelpScene* create() { return engine::createObject<HelpScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     HelpScene() = default;
     ~HelpScene() override;
     void onEnter() override;

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kButtonsNode = "node_buttons";
 constexpr const char* kButtonPattern = "btn_.+";
-constexpr int kCoverZ = 20;
 
 }  // namespace
 
@@ -33,9 +32,8 @@ void MenuOtherScene::onEnter() {
     SceneBase::onEnter();
     // Built once: a screen that enters again keeps its layout and its list.
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(kLayoutFile, FriendSceneUtils::heading(), {}, nullptr);
     if (!layout_) return;
-    addChild(layout_);
     auto pushed = [this](engine::Node* sender) { onPushedButton(sender ? sender->tag() : 0); };
     layout_->setCommonButtonCallbackShortFromNameList({
         {"node_buttons.btn_official_site", pushed},
@@ -57,7 +55,6 @@ void MenuOtherScene::onEnter() {
             onPushedReturnButton();
         }
     };
-    FriendSceneUtils::addHeader(this);
 }
 
 void MenuOtherScene::openSetting(const char* setting) {
@@ -71,12 +68,13 @@ void MenuOtherScene::onPushedButton(int tag) {
         case kTagSns: return openSetting(kSnsSetting);
         case kTagRecommendApp: {
             if (!apps_.empty()) return showAppList();
-            HttpRequestCover* cover = HttpRequestCover::create();
-            if (!cover) return;
-            addChild(cover, kCoverZ);
             engine::Handle<MenuOtherScene> self(this);
-            cover->sendPost(kAppsIniPath, [self](engine::ValueMap& reply) { self->onReceiveAppsIniRequest(reply); });
+            HttpRequestCover::run(this, [self] {
+                return HttpClientEx::getInstance()->sendPost(
+                    kAppsIniPath, [self](engine::ValueMap& reply) { self->onReceiveAppsIniRequest(reply); });
+            });
             return;
+
         }
         case kTagOfferWall:
             return NoahPass::showOffer(std::to_string(RegistManager::getOrCreate()->getOwnID()));

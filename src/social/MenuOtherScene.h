@@ -37,7 +37,6 @@ public:
     using AppIni = AppsIni::App;
 
     static MenuOtherScene* create() { return engine::createObject<MenuOtherScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     MenuOtherScene() = default;
     ~MenuOtherScene() override;
     void onEnter() override;

@@ -19,9 +19,6 @@ public:
     static constexpr const char* kEditBoxImage = "image/UI/frame/00_base/frame22.png";
     static constexpr const char* kFont = "fonts/TT_Stick-B.ttf";
 
-    // Registers the six screens with SceneFactory under the names the home menu opens:
-    // "profile", "serial", "support", "help", "option" and "other".
-    static void installScreens();
     static void returnToHome();
     // Opens the server's error popup with the reply's "error" map on the screen at the z order;
     // false when the reply carries no error.

@@ -37,9 +37,11 @@ OptionScene::~OptionScene() = default;
 void OptionScene::onEnter() {
     SceneBase::onEnter();
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {},
+        [this] { onPushedReturnButton(); });
     if (!layout_) return;
-    addChild(layout_);
     const UserSettingValue* setting = UserSetting::getOrCreate()->getValue();
     const UserSettingValue record = setting ? *setting : UserSettingValue();
     struct Volume {
@@ -67,12 +69,10 @@ void OptionScene::onEnter() {
     }
     layout_->setCheckBoxSelected(kSkipCheckPath, record.getSkipFlg() != 0);
     layout_->setCommonButtonCallbackShort("btn_return", [this](engine::Node*) { onPushedReturnButton(); });
-    _escapeKeyCallback = [this] { onPushedReturnButton(); };
     if (ScrollBar* bar = layout_->createScrollBar("options", false, 5)) {
         bar->setScaleY(bar->scaleY() * 0.9f);
         bar->setPositionY(bar->positionY() - bar->contentSize().height * 0.05f);
     }
-    FriendSceneUtils::addHeader(this);
 }
 
 void OptionScene::attachSlider(OptionSceneSlider& slider, const std::string& sliderPath, const std::string& labelPath) {

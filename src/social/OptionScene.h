@@ -20,7 +20,6 @@ public:
     static constexpr const char* kSkipCheckPath = "options.skip_setting_panel.scenario_check";
 
     static OptionScene* create() { return engine::createObject<OptionScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     OptionScene() = default;
     ~OptionScene() override;
     void onEnter() override;

@@ -43,22 +43,21 @@ bool ProfileScene::wait() { return answered_; }
 void ProfileScene::onEnter() {
     SceneBase::onEnter();
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"btn_change_name", [this](engine::Node*) { onPushedChangeNameButton(); }},
+            {"btn_register_addr", [this](engine::Node*) { onPushedRegisterMailAddrButton(); }},
+            {"btn_comment", [this](engine::Node*) { onPushedChangeWordButton(); }},
+            {"btn_return", [this](engine::Node*) { onPushedReturnButton(); }},
+        },
+        [this] { onPushedReturnButton(); });
     if (!layout_) return;
-    addChild(layout_);
     const UserDataValueEx* user = UserData::getInstance()->getValue();
     setNameLabel();
     layout_->setLabelString("desc.user_id_frame.user_id", user ? user->getUniqid() : std::string());
     if (registered_) layout_->setLabelString("desc.addr_frame.address", MenuSceneUtils::localized("Registered"));
     setWordLabel();
-    layout_->setCommonButtonCallbackShortFromNameList({
-        {"btn_change_name", [this](engine::Node*) { onPushedChangeNameButton(); }},
-        {"btn_register_addr", [this](engine::Node*) { onPushedRegisterMailAddrButton(); }},
-        {"btn_comment", [this](engine::Node*) { onPushedChangeWordButton(); }},
-        {"btn_return", [this](engine::Node*) { onPushedReturnButton(); }},
-    });
-    _escapeKeyCallback = [this] { onPushedReturnButton(); };
-    FriendSceneUtils::addHeader(this);
 }
 
 void ProfileScene::setNameLabel() {
@@ -104,12 +103,12 @@ void ProfileScene::openInputNameOrWordPopup(const std::string& title, const std:
 
 void ProfileScene::sendNameOrWord(const char* path, const char* key) {
     if (!inputEditBox_) return;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const engine::ValueMap params{{key, engine::Value(inputEditBox_->text())}};
     engine::Handle<ProfileScene> self(this);
-    cover->sendPost(path, params, [self, key](engine::ValueMap& reply) { self->onReceiveNameOrWord(key, reply); });
+    HttpRequestCover::run(this, [self, path, key, params] {
+        return HttpClientEx::getInstance()->sendPost(
+            path, params, [self, key](engine::ValueMap& reply) { self->onReceiveNameOrWord(key, reply); });
+    });
 }
 
 void ProfileScene::onReceiveNameOrWord(const char* key, engine::ValueMap& reply) {
@@ -172,16 +171,16 @@ void ProfileScene::onPushedPopupRegisterAddressButton() {
         openRegistResult(false);
         return;
     }
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const engine::ValueMap params{{"key", engine::Value(key)}, {"addr", engine::Value(addr)}};
     engine::Handle<ProfileScene> self(this);
-    cover->sendPost(kRegisterPath, params, [self](engine::ValueMap& reply) {
-        if (!ReplyCheck(kRegisterPath).hasKeys(reply, {"success"})) return;
-        self->openRegistResult(reply.at("success").asBool());
+    HttpRequestCover::run(this, [self, params] {
+        return HttpClientEx::getInstance()->sendPost(kRegisterPath, params, [self](engine::ValueMap& reply) {
+            if (!ReplyCheck(kRegisterPath).hasKeys(reply, {"success"})) return;
+            self->openRegistResult(reply.at("success").asBool());
+        });
     });
 }
+
 
 void ProfileScene::openRegistResult(bool success) {
     if (success && mailPopup_) mailPopup_->close();

@@ -30,10 +30,8 @@ public:
     static constexpr size_t kOneTimeKeyLength = 16;
     static constexpr int kPopupZ = 10;
     static constexpr int kErrorPopupZ = 11;
-    static constexpr int kCoverZ = 20;
 
     static ProfileScene* create() { return engine::createObject<ProfileScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     ProfileScene() = default;
     ~ProfileScene() override;
     bool init() override;

@@ -56,11 +56,13 @@ void SerialScene::onReceiveList(engine::ValueMap& reply) {
 void SerialScene::onEnter() {
     SceneBase::onEnter();
     if (layout_) return;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"return_btn", [this](engine::Node*) { onPushedReturnButton(); }},
+        },
+        [this] { onPushedReturnButton(); });
     if (!layout_) return;
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShort("return_btn", [this](engine::Node*) { onPushedReturnButton(); });
-    _escapeKeyCallback = [this] { onPushedReturnButton(); };
     if (engine::Node* panel = layout_->searchChild(kPanelName)) {
         if (serials_.empty()) {
             addEmptyLabel(panel);
@@ -78,7 +80,6 @@ void SerialScene::onEnter() {
             }
         }
     }
-    FriendSceneUtils::addHeader(this);
 }
 
 void SerialScene::onPushedReturnButton() { MenuSceneUtils::returnToHome(); }
@@ -162,14 +163,15 @@ void SerialScene::onPushedRegisterSerialButton() {
         if (inputPopup_) inputPopup_->close();
         return;
     }
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, kCoverZ);
     const engine::ValueMap params{{"serial_id", engine::Value(bound_->serialId)},
                                   {"serial_code", engine::Value(inputEditBox_ ? inputEditBox_->text() : std::string())}};
     engine::Handle<SerialScene> self(this);
-    cover->sendPost(kInputPath, params, [self](engine::ValueMap& reply) { self->onReceiveRegisterSerialRequest(reply); });
+    HttpRequestCover::run(this, [self, params] {
+        return HttpClientEx::getInstance()->sendPost(
+            kInputPath, params, [self](engine::ValueMap& reply) { self->onReceiveRegisterSerialRequest(reply); });
+    });
 }
+
 
 void SerialScene::onReceiveRegisterSerialRequest(engine::ValueMap& reply) {
     if (!ReplyCheck(kInputPath).hasKeys(reply, {"result", "enable"})) return;

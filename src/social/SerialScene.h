@@ -38,7 +38,6 @@ public:
     static constexpr int kResultFailure = 3;
     static constexpr int kPopupZ = 10;
     static constexpr int kErrorPopupZ = 11;
-    static constexpr int kCoverZ = 20;
 
     struct Serial {
         int serialId = 0;
@@ -46,7 +45,6 @@ public:
     };
 
     static SerialScene* create() { return engine::createObject<SerialScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     SerialScene() = default;
     ~SerialScene() override;
     bool init() override;

@@ -11,7 +11,12 @@
 #include "social/FriendListScene.h"
 #include "social/FriendPendingScene.h"
 #include "social/FriendScene.h"
-#include "social/MenuSceneUtils.h"
+#include "social/HelpScene.h"
+#include "social/MenuOtherScene.h"
+#include "social/OptionScene.h"
+#include "social/ProfileScene.h"
+#include "social/SerialScene.h"
+#include "social/SupportScene.h"
 
 namespace {
 
@@ -30,22 +35,28 @@ engine::Scene* arenaLeave(const SceneArgs& args) {
         PlayerBattleManager::_instance->setRoomKey(it->second.asString());
     }
     StoryManager::getOrCreate()->reset();
-    return QuestLeaveScene::createScene();
+    return SceneBase::makeScene<QuestLeaveScene>();
 }
 
 }  // namespace
 
 void installSocialScreens() {
     SceneFactory::setMaker(kArenaLeaveScreen, arenaLeave, {"kind", "key"});
-    SceneFactory::setMaker(ArenaEntranceScene::kScreenName, [](const SceneArgs&) { return ArenaEntranceScene::createScene(); });
+    SceneFactory::setMaker(ArenaEntranceScene::kScreenName, SceneBase::maker<ArenaEntranceScene>());
     SceneFactory::setMaker(ArenaResultScene::kScreenName,
                            [](const SceneArgs&) { return ArenaResultScene::createSceneFromStanding(); });
     SceneFactory::setMaker(ArenaRankingScene::kScreenName, [](const SceneArgs&) {
         return ArenaRankingScene::createSceneFetchingRanking();
     });
-    SceneFactory::setMaker("friend", [](const SceneArgs&) { return FriendScene::createScene(); });
-    SceneFactory::setMaker("friend-list", [](const SceneArgs&) { return FriendListScene::createScene(); });
-    SceneFactory::setMaker("friend-pending", [](const SceneArgs&) { return FriendPendingScene::createScene(); });
-    SceneFactory::setMaker("friend-find", [](const SceneArgs&) { return FriendFindScene::createScene(); });
-    MenuSceneUtils::installScreens();
+    SceneFactory::setMaker("friend", SceneBase::maker<FriendScene>());
+    SceneFactory::setMaker("friend-list", SceneBase::maker<FriendListScene>());
+    SceneFactory::setMaker("friend-pending", SceneBase::maker<FriendPendingScene>());
+    SceneFactory::setMaker("friend-find", SceneBase::maker<FriendFindScene>());
+    // The home menu's screens, under the names it opens them by.
+    SceneFactory::setMaker(ProfileScene::kScreenName, SceneBase::maker<ProfileScene>());
+    SceneFactory::setMaker(SerialScene::kScreenName, SceneBase::maker<SerialScene>());
+    SceneFactory::setMaker(SupportScene::kScreenName, SceneBase::maker<SupportScene>());
+    SceneFactory::setMaker(HelpScene::kScreenName, SceneBase::maker<HelpScene>());
+    SceneFactory::setMaker(OptionScene::kScreenName, SceneBase::maker<OptionScene>());
+    SceneFactory::setMaker(MenuOtherScene::kScreenName, SceneBase::maker<MenuOtherScene>());
 }

@@ -46,11 +46,13 @@ void SupportScene::onEnter() {
     SceneBase::onEnter();
     if (entered_) return;
     entered_ = true;
-    layout_ = CSLoaderEx::createNode(kLayoutFile);
+    layout_ = loadLayout(
+        kLayoutFile, FriendSceneUtils::heading(),
+        {
+            {"btn_return", [this](engine::Node*) { onPushedReturnButton(); }},
+        },
+        [this] { onPushedReturnButton(); });
     if (!layout_) return;
-    addChild(layout_);
-    layout_->setCommonButtonCallbackShort("btn_return", [this](engine::Node*) { onPushedReturnButton(); });
-    _escapeKeyCallback = [this] { onPushedReturnButton(); };
     engine::Node* base = layout_->root() ? layout_->root()->childByName("table_base") : nullptr;
     if (base) {
         table_ = engine::ui::TableView::create(this, base->contentSize());
@@ -61,7 +63,6 @@ void SupportScene::onEnter() {
             if (ScrollBar* bar = ScrollBar::create(table_, ScrollBar::kImagePathDefault, true, 2)) base->addChild(bar);
         }
     }
-    FriendSceneUtils::addHeader(this);
 }
 
 void SupportScene::onPushedReturnButton() { MenuSceneUtils::returnToHome(); }

@@ -41,7 +41,6 @@ public:
     };
 
     static SupportScene* create() { return engine::createObject<SupportScene>(); }
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     SupportScene() = default;
     ~SupportScene() override;
     bool init() override;

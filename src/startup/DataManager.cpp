@@ -1,7 +1,5 @@
 #include "startup/DataManager.h"
 
-#include <algorithm>
-
 #include "core/HttpClientEx.h"
 #include "core/HttpRequestCover.h"
 #include "core/SceneBase.h"
@@ -52,15 +50,9 @@ bool DataManager::resourceDownloadRequest(engine::Node* node, std::function<void
     // with nothing left to take it away.
     endRequest(true);
     if (!node) return true;
-    int z = 0;
-    for (const engine::Node* child : node->children()) z = std::max(z, child->localZ());
     node_ = node;
-    z_ = z;
     onFinish_ = std::move(onFinish);
-    if (HttpRequestCover* cover = HttpRequestCover::create()) {
-        node->addChild(cover, z_);
-        cover_ = cover;
-    }
+    cover_ = HttpRequestCover::addTo(node);
 
     downloader_ = std::make_unique<qfn::DownloadManager>();
     HttpClientEx* client = HttpClientEx::getInstance();
@@ -140,10 +132,13 @@ void DataManager::openRetryPopup(std::function<void()> retry) {
             SceneBase::replaceScene(title, kTransitionAnimationCurtain);
         }
     });
-    // Added after the cover at its z order, so it sits above it.
-    node_->addChild(popup, z_);
+    // Added after the cover at its z order, so it stands above it and hears the touches.
+    if (cover_ && cover_->parent()) {
+        cover_->parent()->addChild(popup, HttpRequestCover::kZOrder);
+    } else {
+        node_->addChild(popup, HttpRequestCover::kZOrder);
+    }
     retryPopup_ = popup;
-    if (cover_) cover_->setAskingAbove(true);
     popup->open();
 }
 
@@ -151,7 +146,6 @@ void DataManager::closeRetryPopup() {
     engine::Handle<CSPopup> popup = std::move(retryPopup_);
     retryPopup_.reset();
     if (!popup) return;
-    if (cover_) cover_->setAskingAbove(false);
     CSPopup* closing = popup.get();
     closing->close([closing] { closing->removeFromParent(); });
 }

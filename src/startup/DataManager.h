@@ -68,12 +68,11 @@ private:
     void endRequest(bool removeCover);
 
     std::unique_ptr<qfn::DownloadManager> downloader_;
-    // The request under way: the node that runs its poll, its cover, its retry question, the z
-    // order of both, and the continuation.
+    // The request under way: the node that runs its poll, its cover, its retry question and the
+    // continuation.
     engine::Handle<engine::Node> node_;
     engine::Handle<HttpRequestCover> cover_;
     engine::Handle<CSPopup> retryPopup_;
-    int z_ = 0;
     std::string manifestUrl_;
     std::function<void()> onFinish_;
 };

@@ -46,20 +46,18 @@ ConversationScene::~ConversationScene() {
 bool ConversationScene::initWithScriptId(int number) {
     if (!SceneBase::init()) return false;
     number_ = number;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return false;
     engine::ValueMap params{{"no", engine::Value(number)}};
-    if (!cover->sendPost(kGetScriptPath, params,
-                         [this, alive = alive_](engine::ValueMap& reply) {
-                             // A screen that went while the request ran hears nothing of it.
-                             if (*alive) onReceiveForGetScriptRequest(reply);
-                         })) {
-        return false;
-    }
+    HttpRequestCover* cover = HttpRequestCover::run(this, [this, params] {
+        return HttpClientEx::getInstance()->sendPost(kGetScriptPath, params, [this, alive = alive_](engine::ValueMap& reply) {
+            // A screen that went while the request ran hears nothing of it.
+            if (*alive) onReceiveForGetScriptRequest(reply);
+        });
+    });
+    if (!cover) return false;
     cover->setName(kCoverName);
-    addChild(cover, 0);
     return true;
 }
+
 
 void ConversationScene::setPrevData(const std::vector<CharaView*>& charas, Field::Background* background,
                                     Field::Scaffold* scaffold) {

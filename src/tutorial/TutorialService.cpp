@@ -300,24 +300,28 @@ void TutorialService::skip(CSPopup* popup) {
     const UserTutorialValue* record = UserTutorial::getOrCreate()->getValue();
     const int step = record ? record->main_step : 0;
     if (step < 5) {
-        HttpRequestCover* cover = HttpRequestCover::create();
-        if (!cover) return;
-        tutorialLayer_->addChild(cover);
+        if (!tutorialLayer_) return;
         std::weak_ptr<bool> alive = alive_;
-        cover->setWaitHttpRequest([this, alive, popup = engine::Handle<CSPopup>(popup)](HttpRequestCover::Outcome outcome) {
-            if (alive.expired() || outcome == HttpRequestCover::Outcome::Success) return;
-            // Given up: the player stays in the tutorial as it was before the question.
-            active_ = true;
-            popup->close([popup] { popup->removeFromParent(); });
-        });
-        UserTutorial::getOrCreate()->sendSkipBattleRequest([this, alive] {
-            if (alive.expired()) return;
-            if (mainCount_ <= 20) mainCount_ = 21;
-            EnemyBattleManager::getOrCreate();
-            EnemyBattleManager::removeSuspendedDataFile();
-            SceneBase::replaceScene(kHomeScreen, SceneArgs{{"view", engine::Value(kHomeMainView)}},
-                                    kTransitionAnimationCurtain);
-        });
+        HttpRequestCover::run(
+            tutorialLayer_.get(),
+            [this, alive] {
+                UserTutorial::getOrCreate()->sendSkipBattleRequest([this, alive] {
+                    if (alive.expired()) return;
+                    if (mainCount_ <= 20) mainCount_ = 21;
+                    EnemyBattleManager::getOrCreate();
+                    EnemyBattleManager::removeSuspendedDataFile();
+                    SceneBase::replaceScene(kHomeScreen, SceneArgs{{"view", engine::Value(kHomeMainView)}},
+                                            kTransitionAnimationCurtain);
+                });
+                return true;
+            },
+            [this, alive, popup = engine::Handle<CSPopup>(popup)](HttpRequestCover::Outcome outcome) {
+                if (alive.expired() || outcome == HttpRequestCover::Outcome::Success) return;
+                // Given up: the player stays in the tutorial as it was before the question.
+                active_ = true;
+                popup->close([popup] { popup->removeFromParent(); });
+            });
+
     } else if (step == 5) {
         SceneBase::replaceScene(kGachaScreen, SceneArgs{{"retry", engine::Value(true)}}, kTransitionAnimationCurtain);
     } else if (step == 6) {

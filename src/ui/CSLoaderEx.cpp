@@ -1,6 +1,9 @@
 #include "ui/CSLoaderEx.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <cxxabi.h>
 
 #include "engine/Eased.h"
 #include "engine/Fade.h"
@@ -8,6 +11,7 @@
 #include "engine/Invoke.h"
 #include "engine/Log.h"
 #include "engine/Move.h"
+#include "engine/PathMisses.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Series.h"
 #include "engine/Sprite.h"
@@ -32,6 +36,15 @@
 #include "ui/UISound.h"
 
 namespace {
+
+// "engine::ui::Button" rather than the mangled name, for the miss reports.
+std::string kindName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}
 
 constexpr float kRoutineFade = 0.5f;
 constexpr float kRoutineHold = 2.0f;
@@ -90,6 +103,16 @@ bool CSLoaderEx::init(const std::string& file, CSLoaderExListener* listener) {
 }
 
 engine::Node* CSLoaderEx::searchChild(const std::string& path) const {
+    engine::Node* node = optionalChild(path);
+    if (!node) engine::PathMisses::report(file_, path, "no node");
+    return node;
+}
+
+void CSLoaderEx::reportKind(const std::string& path, const engine::Node* node, const std::type_info& wanted) const {
+    engine::PathMisses::report(file_, path, "a " + kindName(typeid(*node)) + ", not a " + kindName(wanted));
+}
+
+engine::Node* CSLoaderEx::optionalChild(const std::string& path) const {
     engine::Node* node = root();
     if (!node) return nullptr;
     for (const std::string& part : qfn::StrUtils::split(path, ".")) {
@@ -105,8 +128,11 @@ engine::Node* CSLoaderEx::searchChild(const std::string& path) const {
 
 void CSLoaderEx::setVisibleFromNameList(const std::vector<std::string>& paths, bool visible, bool alsoButtons) {
     for (const std::string& path : paths) {
-        if (engine::Node* node = searchChild(path)) node->setVisible(visible);
-        if (alsoButtons) setButtonEnable(path, visible);
+        engine::Node* node = searchChild(path);
+        if (!node) continue;
+        node->setVisible(visible);
+        // The list mixes buttons with other nodes; only the buttons take the enabling.
+        if (alsoButtons && dynamic_cast<engine::ui::Button*>(node)) setButtonEnable(path, visible);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,12 @@ class TouchUtils;
 
 // A node built from one layout file, whose only child is the loaded root (tag kRootTag). Its
 // children are reached by dotted name paths from the root ("Frame.Score.Num": a direct child
-// at each step; a path is never a search), and a small set of operations acts on the child a
-// path names. An operation whose path finds nothing, or a node of another kind, does nothing.
+// at each step; a path is never a search, "//" means nothing here), and a small set of
+// operations acts on the child a path names. A path that finds nothing, or a node
+// of another kind than the operation needs, is a fault of the code or of the layout: it is
+// reported to engine::PathMisses with the file and the path (logged once, a failure in tests)
+// and the operation does nothing. Only optionalChild asks quietly, for the nodes that some
+// layouts of a family have and others lack.
 class CSLoaderEx : public engine::Node {
 public:
     static constexpr int kRootTag = 1;
@@ -51,7 +56,16 @@ public:
     const std::string& file() const { return file_; }
     engine::Node* searchChild(const std::string& path) const;
     template <class T>
-    T* searchChild(const std::string& path) const { return dynamic_cast<T*>(searchChild(path)); }
+    T* searchChild(const std::string& path) const {
+        engine::Node* node = searchChild(path);
+        T* typed = dynamic_cast<T*>(node);
+        if (node && !typed) reportKind(path, node, typeid(T));
+        return typed;
+    }
+    // The same lookup, silent when the path names nothing.
+    engine::Node* optionalChild(const std::string& path) const;
+    template <class T>
+    T* optionalChild(const std::string& path) const { return dynamic_cast<T*>(optionalChild(path)); }
 
     // visibility and buttons
     void setVisibleFromNameList(const std::vector<std::string>& paths, bool visible, bool alsoButtons);
@@ -110,6 +124,8 @@ public:
     std::shared_ptr<TouchUtils> setTouchEventNode(const std::string& path, bool swallow);
 
 private:
+    void reportKind(const std::string& path, const engine::Node* node, const std::type_info& wanted) const;
+
     CSLoaderExListener* listener_ = nullptr;  // owned
     std::string file_;
 };

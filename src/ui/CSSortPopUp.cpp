@@ -71,7 +71,8 @@ void CSSortPopUp::open() {
 }
 
 std::string CSSortPopUp::getNowSelectedButtonViewName() const {
-    if (nowChoice_.empty()) return "";
+    // A stored choice of an older list may name no key of this one: it shows as no choice.
+    if (nowChoice_.empty() || !selectedButtons_.count(nowChoice_)) return "";
     auto* label = searchChild<engine::ui::Text>(buttonParentPath_ + "." + nowChoice_ + kSelectedSuffix + ".text");
     return label ? label->string() : "";
 }

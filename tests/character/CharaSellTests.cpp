@@ -14,7 +14,7 @@ constexpr const char* kSellConf = "/item_data/character/sell_conf.php";
 
 class CharaSellTest : public CharacterScreenTest {
 protected:
-    CharaSellListScene* sellList() { return pushOverBelow<CharaSellListScene>(CharaSellListScene::createScene()); }
+    CharaSellListScene* sellList() { return pushOverBelow<CharaSellListScene>(SceneBase::makeScene<CharaSellListScene>()); }
     static bool listed(CharaSellListScene* screen, int uId) {
         const std::vector<int> ids = uIdsOf(screen->getList()->getAllCharacters());
         return std::find(ids.begin(), ids.end(), uId) != ids.end();

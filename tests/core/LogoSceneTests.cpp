@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         SceneBase::_sceneReplaceScene = true;
-        SceneFactory::setMaker(SceneFactory::kMiniGame, [](const SceneArgs&) { return SceneBase::makeScene<LaunchEnd>(); });
+        SceneFactory::setMaker(SceneFactory::kMiniGame, SceneBase::maker<LaunchEnd>());
         engine::UserDefaults::shared().setFilePath(paths.writable() + "defaults.plist");
         qfn::Notifications::getInstance()->onRemoteRegistrationSuccess("");
         HttpClientEx::destroyInstance();

@@ -6,6 +6,7 @@
 #include "core/HttpClientEx.h"
 #include "core/HttpConnectErrorPopUp.h"
 #include "core/HttpRequestCover.h"
+#include "core/HttpRequestRetryPopup.h"
 #include "core/LogoScene.h"
 #include "core/MaintenancePopup.h"
 #include "core/SceneBase.h"
@@ -346,6 +347,51 @@ TEST_F(ServerErrorPopupTest, TheCoverContinuesWithGivenUpAfterTheFailureNotice) 
     EXPECT_EQ(cover->parent(), nullptr);
 }
 
+
+// One cover z: the cover stands over every popup of the screen's own (even one raised high) and
+// under every error popup, so that a failure's popup is answered through the cover while the
+// screen's popup is not reached until the request is over.
+TEST_F(ServerErrorPopupTest, TheCoverStandsOverTheScreensPopupsAndUnderTheErrorPopups) {
+    CSPopup* own = CSPopup::create(HttpRequestRetryPopup::kLayoutFile, "background", {"button_retry", "button_title"});
+    ASSERT_NE(own, nullptr);
+    int ownTaps = 0;
+    own->setCommonButtonCallbackShort("button_retry", [&](engine::Node*) { ++ownTaps; });
+    screen->addChild(own, HttpRequestCover::kZOrder - 1);
+    own->open();
+    frames.stepSeconds(0.4f);
+
+    ASSERT_TRUE(server->script(kPush, R"([{"http": 500}])"));
+    std::vector<HttpRequestCover::Outcome> outcomes;
+    HttpRequestCover* cover = HttpRequestCover::run(
+        own, [this] { return client->sendPost(kPush, HttpClientEx::callbackEmpty); },
+        [&](HttpRequestCover::Outcome outcome) { outcomes.push_back(outcome); });
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->parent(), screen) << "over the screen, not inside the popup it covers";
+    support::TouchInjector().tapNode(own->searchChild("button_retry"));
+    EXPECT_EQ(ownTaps, 0) << "the screen's popup is covered";
+
+    ASSERT_TRUE(coretest::nextReply());
+    auto* failure = popupOnScreen<HttpConnectErrorPopUp>();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_GT(failure->localZ(), cover->localZ());
+    tapButton(failure, "button_retry");
+    ASSERT_TRUE(coretest::nextReply());
+    frames.step(2);
+    EXPECT_EQ(outcomes, std::vector<HttpRequestCover::Outcome>{HttpRequestCover::Outcome::Success});
+    EXPECT_EQ(screen->childByName("HttpRequestCover"), nullptr);
+    support::TouchInjector().tapNode(own->searchChild("button_retry"));
+    EXPECT_EQ(ownTaps, 1) << "the screen's popup answers once the cover is gone";
+}
+
+// A send that sends nothing leaves no cover behind and is given up at once.
+TEST_F(ServerErrorPopupTest, ACoverWhoseSendSendsNothingIsGoneAtOnce) {
+    std::vector<HttpRequestCover::Outcome> outcomes;
+    EXPECT_EQ(HttpRequestCover::run(screen, [] { return false; },
+                                    [&](HttpRequestCover::Outcome outcome) { outcomes.push_back(outcome); }),
+              nullptr);
+    EXPECT_EQ(outcomes, std::vector<HttpRequestCover::Outcome>{HttpRequestCover::Outcome::GivenUp});
+    EXPECT_EQ(screen->childByName("HttpRequestCover"), nullptr);
+}
 
 TEST_F(ServerErrorPopupTest, TheCoversRetryQuestionCanBeAnsweredOverTheCover) {
     engine::Handle<HttpRequestCover> cover(HttpRequestCover::create());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,18 +20,20 @@
 #include "data/user/UserQuestEntry.h"
 #include "data/user/UserStage.h"
 #include "data/user/UserStatus.h"
+#include "ui/RegistManager.h"
 
 namespace {
 
 using datatest::fill;
 
 // A battle of quest 1002 in progress, against the local server's quest replies, over a player
-// with two quests, two characters, level 12, 30 rings and no friends, invasions or esoterics.
+// (on the server, the account "result", whose entry waits for this battle's result) with two quests, two characters, level 12, 30 rings and no friends, invasions or esoterics.
 class QuestEntryTest : public datatest::ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
         ASSERT_TRUE(server->reset());
+        RegistManager::getOrCreate()->useAccountInMemory("fixture-result");
         flow = datatest::QuestFlowDouble::install();
         entry = fill<UserQuestEntry>(R"({"update_time": 1, "1": {"own_id": 1001, "quest_id": 1002,
             "enemy_drop_data": "8:1:1,0,7:12:2_0,0:300", "enemy_drop_chest_data": "3:0:5,,7"}})");
@@ -135,6 +139,13 @@ TEST_F(QuestEntryTest, TheResultSendsTheBattlesStatistics) {
 }
 
 TEST_F(QuestEntryTest, AResultReplyAppliesItsKeysInOrder) {
+    // The sample reply of the Part's shape, which carries every key; the account's own result
+    // (checked by the server's tests) carries only what the battle changed.
+    std::ifstream file(std::string(MIVY_SERVER_DATA_DIR) + "/quest/result.json");
+    std::stringstream sample;
+    sample << file.rdbuf();
+    ASSERT_FALSE(sample.str().empty());
+    ASSERT_TRUE(server->script(UserQuestEntry::kResultPath, "[{\"result\": " + sample.str() + "}]"));
     flow->probe = [] { return tables(); };
     std::string atDone;
     ASSERT_TRUE(entry->battleResultRequest([&atDone] { atDone = tables(); }));

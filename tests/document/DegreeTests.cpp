@@ -163,9 +163,8 @@ TEST_F(DegreeTest, SettingATitleSendsItUnderACoverThenClosesThePopupAndMovesTheM
 
     ASSERT_TRUE(server->script(kTitlePath, R"([{"holdUntil": "title"}])"));
     tap(popup, "set_button");
-    EXPECT_FALSE(support::SceneQuery::findAll([](engine::Node* n) { return n->name() == "HttpRequestCover"; }, popup)
-                     .empty())
-        << "the cover waits on the popup";
+    EXPECT_NE(screen->childByName("HttpRequestCover"), nullptr) << "the cover waits over the screen and its popup";
+
     EXPECT_TRUE(popup->isOpen());
     ASSERT_TRUE(server->openGate("title"));
     ASSERT_TRUE(stepUntil([&] { return !popup->isOpen(); }));

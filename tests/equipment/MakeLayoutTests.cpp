@@ -21,44 +21,6 @@ namespace {
 // replace and the events the mini-game listens to.
 class MakeLayoutTest : public uitest::UiFixture {};
 
-TEST_F(MakeLayoutTest, EachBlacksmithLayoutCarriesTheNodesItsScreenBinds) {
-    const struct {
-        const char* file;
-        std::vector<std::string> paths;
-    } layouts[] = {
-        {MakeScene::kFile,
-         {"MakeButton.MakeText", "MakeButton.ShorteningText", "MakeButton.CoinShortageText", "StopButton", "ReturnButton",
-          "MakeEquipFrame.SelectButton.IconNode", "MakeEquipFrame.NameText", "MakeEquipFrame.KindFrame.KindText",
-          "MakeEquipFrame.AtkFrame.NumText", "MakeEquipFrame.RealityIcon03", "MakeEquipFrame.SlotFrame.SlotIcon04",
-          "MakeInfoFrame.SelectText", "MakeInfoFrame.CostNode.CostNumText", "MakeInfoFrame.TimeLeftNode.TimeLeftHourText",
-          "MakeInfoFrame.TimeLeftNode.TimeLeftMinuteText", "MakeInfoFrame.MakingNode.DateText", "InfoFrame.Text",
-          "Blacksmith.chara_node", "Blacksmith.star_node", "Blacksmith.number_node", "Blacksmith.icon_node",
-          "Blacksmith.font_image", "Blacksmith.combo_image"}},
-        {MakeListScene::kFile, {"SortButton", "ReturnButton", "SortKindFrame01.Text", "ListFrame.Node", "InfoFrame"}},
-        {MakeList::kCellFile,
-         {"EquipFrame.IconNode", "EquipFrame.NameText", "EquipFrame.RarityIcon03", "EquipFrame.KindFrame.KindText",
-          "EquipFrame.AtkFrame.NumText", "EquipFrame.SlotFrame.SlotIcon04"}},
-        {MakeDetailPopup::kFile,
-         {"PopupFrame.TitleText", "PopupFrame.EquipFrame.ImageNode", "PopupFrame.EquipFrame.RealityIcon03",
-          "PopupFrame.EquipFrame.HourText", "PopupFrame.EquipFrame.MinuteText", "PopupFrame.MaterialIcon06",
-          "PopupFrame.ConsumeFrame.NumText", "PopupFrame.PossessionFrame.NumText", "CloseButton"}},
-        {MakeCheckPopup::kFile, {"PopupFrame.MaterialIcon1", "PopupFrame.MaterialIcon3", "MakeButton", "CloseButton"}},
-        {MakeResultPopup::kFile, {"PopupFrame.IconFrame.IconNode", "PopupFrame.NameText", "StatusButton", "EquipButton", "CloseButton"}},
-        {MakeShortenCheckPopup::kFile,
-         {"PopupFrame.HourText", "PopupFrame.MinuteText", "PopupFrame.ItemText", "PopupFrame.CoinText",
-          "PopupFrame.CompleteText", "PopupFrame.AllUseText", "PopupFrame.ConsumeFrame.NumText",
-          "PopupFrame.ConsumeFrame.StoneIcon", "PopupFrame.PossessionFrame.NumText", "PopupFrame.PossessionFrame.StoneIcon",
-          "ShortenButton", "CollectivelyButton.CompletionText", "CollectivelyButton.AllUseText", "ShopButton", "CloseButton"}},
-        {MakeStopPopup::kFile, {"StopButton", "CloseButton"}},
-    };
-    for (const auto& layout : layouts) {
-        SCOPED_TRACE(layout.file);
-        engine::Handle<CSLoaderEx> loaded(CSLoaderEx::createNode(layout.file));
-        ASSERT_NE(loaded.get(), nullptr);
-        for (const std::string& path : layout.paths) EXPECT_NE(loaded->searchChild(path), nullptr) << path;
-    }
-}
-
 TEST_F(MakeLayoutTest, TheMoviesCarryTheirImagesAndTheSmithsBlowItsWindow) {
     const struct {
         const char* file;

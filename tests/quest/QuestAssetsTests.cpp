@@ -26,64 +26,6 @@ namespace {
 // The layouts and movies the quest flow names carry the nodes, labels, events and clips it binds.
 class QuestAssetsTest : public popuptest::PopupTest {};
 
-TEST_F(QuestAssetsTest, EveryQuestLayoutHasTheNodesItsPopupBinds) {
-    const struct {
-        std::string file;
-        std::vector<std::string> buttons;
-        std::vector<std::string> texts;
-        std::vector<std::string> nodes;
-    } layouts[] = {
-        {PopUpStoryActpt::kFile, {"add_button1", "add_button2", "cancel_button", "shop_button"},
-         {"add_button1.text", "background.have_data1.number", "background.have_data2.number", "background.item_text1",
-          "background.item_text2", "background.item_text3"},
-         {"background.item_icon1", "background.item_icon2"}},
-        {PopUpStoryActptMax::kFile, {"close_button"}, {}, {}},
-        {QuestPopup::layoutOf("PopUpBattleSkip"), {"skip_button", "cancel_button"}, {}, {}},
-        {QuestPopup::layoutOf("PopUpBattleEsotericError"), {"skip_button", "cancel_button"}, {}, {}},
-        {QuestPopup::layoutOf("PopUpLevelUp"), {"close_button"},
-         {"background.actpt.point1", "background.actpt.point2", "background.status.point1", "background.status.point2",
-          "background.friend.point1", "background.friend.point2"},
-         {"background.actpt.arrow", "background.status.arrow", "background.friend.arrow"}},
-        {QuestPopup::layoutOf("PopUpEsotericLevelUp"), {"close_button"}, {"background.name.text"},
-         // The names the level drawing appends to the popup's two prefixes.
-         {"background.level.prev_level_icon1", "background.level.prev_level_icon2", "background.level.prev_level_icon3",
-          "background.level.prev_level_icon1.silver", "background.level.prev_level_icon2.silver",
-          "background.level.prev_level_icon3.silver", "background.level.after_level_icon1",
-          "background.level.after_level_icon2", "background.level.after_level_icon3",
-          "background.level.after_level_icon1.silver", "background.level.after_level_icon2.silver",
-          "background.level.after_level_icon3.silver"}},
-        {QuestPopup::layoutOf("PopUpOriginalDeckBonus"), {"close_button"},
-         {"background.character_name1", "background.character_name5", "background.get_data.point"},
-         {"background.chara1", "background.chara5"}},
-        {QuestPopup::layoutOf("PopUpSideStoryKeyCharacter"), {"close_button"}, {"background.name"},
-         {"background.icon1", "background.icon5", "background.chara_node"}},
-        {QuestPopup::layoutOf("PopUpClearReward"), {"close_button"}, {"background.title"}, {}},
-        {ResultSceneLayer::kLayoutFile, {},
-         {"stage_name.text", "base_frame.clear_turn", "base_frame.over_kill", "base_frame.game_money", "base_frame.exp",
-          "base_frame.bonus", "base_frame.now_level", "base_frame.next_exp", "friend_frame.friend_name",
-          "friend_frame.degree_name", "friend_frame.now_level", "friend_frame.next_exp"},
-         {"title_sprite1", "title_sprite2", "base_frame.rank_node", "base_frame.exp_progress_bar",
-          "base_frame.level_up_flash", "reward_frame1.item1", "reward_frame1.item8", "reward_frame2.speed.icon",
-          "reward_frame2.continue.icon", "friend_frame.own_chara", "friend_frame.friend_chara",
-          "friend_frame.exp_progress_bar", "friend_frame.level_up_flash", "friend_frame.level_up_obi", "mask.chara1",
-          "mask.chara5", "mask.skill_gauge1.bar", "mask.skill_gauge5.bar"}},
-        {QuestPopup::layoutOf("PopUpInvasionResult"), {"close_button"},
-         {"background.progress_data.stage_name", "background.progress_data.progress_bar.icon_node.frame.num"},
-         {"background.progress_data.progress_bar.bar", "background.progress_data.progress_bar.icon_node.icon3",
-          "background.chara_icon1", "background.chara_icon5"}},
-        {TableClearReward::kCellFile, {},
-         {"background.area_name", "background.detail.name", "background.detail.comment"},
-         {"background.icon_node", "background.clear_icon"}},
-    };
-    for (const auto& l : layouts) {
-        engine::Handle<CSLoaderEx> node(CSLoaderEx::createNode(l.file));
-        ASSERT_NE(node.get(), nullptr) << l.file;
-        for (const auto& path : l.buttons) EXPECT_NE(node->searchChild<engine::ui::Button>(path), nullptr) << l.file << ": " << path;
-        for (const auto& path : l.texts) EXPECT_NE(node->searchChild<engine::ui::Text>(path), nullptr) << l.file << ": " << path;
-        for (const auto& path : l.nodes) EXPECT_NE(node->searchChild(path), nullptr) << l.file << ": " << path;
-    }
-}
-
 TEST_F(QuestAssetsTest, EveryQuestMovieHasTheLabelsEventsAndClipsItsAnimationBinds) {
     using support::MovieAssets;
     const struct {

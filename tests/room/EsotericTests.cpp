@@ -226,7 +226,7 @@ TEST_F(EsotericTest, TheSortOrdersByRankHighestFirstAndByChantLowestFirst) {
 TEST_F(EsotericTest, BeforeTheEsotericLessonARowTapDoesNothingButAHoldOpensTheDetail) {
     play("main-character-bare");
     // As the departure's esoteric button pushes it.
-    EsotericListScene* screen = pushOverBelow<EsotericListScene>(EsotericListScene::createScene());
+    EsotericListScene* screen = pushOverBelow<EsotericListScene>(SceneBase::makeScene<EsotericListScene>());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(stepUntil([&] { return waitForIdle(); }));
     tapRow(screen->getList(), 1);

@@ -85,8 +85,8 @@ TEST_F(MainCharacterStatusTest, TheTableShowsBaseBonusAndTotalAndTheModeButtonsF
     // Two slots worn, two empty.
     EXPECT_NE(layout->searchChild("equipment_button.weapon.icon"), nullptr);
     EXPECT_NE(layout->searchChild("equipment_button.head.icon"), nullptr);
-    EXPECT_EQ(layout->searchChild("equipment_button.body.icon"), nullptr);
-    EXPECT_EQ(layout->searchChild("equipment_button.other.icon"), nullptr);
+    EXPECT_EQ(layout->optionalChild("equipment_button.body.icon"), nullptr);
+    EXPECT_EQ(layout->optionalChild("equipment_button.other.icon"), nullptr);
 
     play("main-character-bare");
     screen = statusScreen();

@@ -16,7 +16,7 @@ using roomtest::RoomScreenTest;
 class MaterialSellTest : public RoomScreenTest {
 protected:
     MaterialSellListScene* sellList() {
-        return pushOverBelow<MaterialSellListScene>(MaterialSellListScene::createScene());
+        return pushOverBelow<MaterialSellListScene>(SceneBase::makeScene<MaterialSellListScene>());
     }
     MaterialSellCheckPopup* popupFor(MaterialSellListScene* screen, int materialId) {
         const int index = indexOf(screen->getList(), materialId);

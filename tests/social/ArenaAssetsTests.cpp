@@ -25,57 +25,6 @@ namespace {
 // every class has its emblem's pictures.
 class ArenaAssetsTest : public uitest::UiFixture {};
 
-TEST_F(ArenaAssetsTest, EveryLayoutHasTheNodesTheScreensBind) {
-    const struct {
-        const char* file;
-        std::vector<std::string> nodes;
-        std::vector<std::string> buttons;
-        std::vector<std::string> texts;
-    } layouts[] = {
-        {ArenaEntranceSceneLayer::kLayoutFile,
-         {ArenaEntranceSceneLayer::kClassIconNode, ArenaEntranceSceneLayer::kCharacterNode,
-          ArenaEntranceSceneLayer::kRankingMark, "left_frame.match_font03_2"},
-         {"world_button", "friend_button", "ranking_button", "detail_button", "home_button", "right_button",
-          "left_button"},
-         {"left_frame.soul.num", "left_frame.ranking.num", "left_frame.ranking.unit", "left_frame.total_win.num",
-          "left_frame.result.num"}},
-        {ArenaRankingSceneLayer::kLayoutFile, {"table_bg"}, {"return_button", "add_button"},
-         {"add_button.text", "background.header.title"}},
-        {TableArenaRanking::kCellFile,
-         {"background.rank_icon_node", "background.chara_icon_node", "background.line1", "background.line2",
-          "background.line3", "background.line4"},
-         {},
-         {"background.rank", "background.name.text", "background.point.num"}},
-        {"csb/arena/PopUpArenaPenalty.csb", {"background"}, {"result_button"}, {}},
-        {"csb/arena/PopUpArenaPromotionBattleMatching.csb",
-         {"background.icon1.win", "background.icon1.lose", "background.icon5.win", "background.icon5.lose"},
-         {},
-         {"background.message"}},
-        {ArenaResultSceneLayer::kLayoutFile,
-         {ArenaResultSceneLayer::kClassIconNode, ArenaResultSceneLayer::kCharacterNode, ArenaResultSceneLayer::kGauge,
-          ArenaResultSceneLayer::kPromotionFrame, "tournament_frame", "ranking_boad1", "ranking_boad2",
-          ArenaResultSceneLayer::promotionMarkPath(1, true), ArenaResultSceneLayer::promotionMarkPath(5, false),
-          ArenaResultSceneLayer::bonusMarkPath("alive", true), ArenaResultSceneLayer::bonusMarkPath("alive", false),
-          ArenaResultSceneLayer::bonusMarkPath("enemy", true), ArenaResultSceneLayer::bonusMarkPath("attack", false),
-          ArenaResultSceneLayer::bonusMarkPath("speed", true), ArenaResultSceneLayer::bonusMarkPath("damage", false),
-          ArenaResultSceneLayer::bonusMarkPath("sp", true), ArenaResultSceneLayer::bonusMarkPath("sp", false)},
-         {},
-         {"left_frame.frame1.title", ArenaResultSceneLayer::kBaseSoulNum, ArenaResultSceneLayer::kMultiplierNum,
-          "left_frame.frame3.title", ArenaResultSceneLayer::kGainedSoulNum, ArenaResultSceneLayer::kNextRankSoulNum,
-          ArenaResultSceneLayer::kTotalSoulNum, ArenaResultSceneLayer::kPromotionMessage}},
-    };
-    for (const auto& layout : layouts) {
-        SCOPED_TRACE(layout.file);
-        engine::Handle<CSLoaderEx> loaded(CSLoaderEx::createNode(layout.file));
-        ASSERT_NE(loaded.get(), nullptr);
-        for (const std::string& path : layout.nodes) EXPECT_NE(loaded->searchChild(path), nullptr) << path;
-        for (const std::string& path : layout.buttons) {
-            EXPECT_NE(loaded->searchChild<engine::ui::Button>(path), nullptr) << path;
-        }
-        for (const std::string& path : layout.texts) EXPECT_NE(loaded->searchChild<engine::ui::Text>(path), nullptr) << path;
-    }
-}
-
 TEST_F(ArenaAssetsTest, EveryClassHasItsEmblemPictures) {
     const std::filesystem::path assets = std::filesystem::path(MIVY_SOURCE_DIR) / "assets";
     for (int c = ClassIcon::kClassMin; c <= ClassIcon::kClassMax; ++c) {

@@ -237,7 +237,7 @@ TEST_F(FriendSceneDataTest, ACellWithFewerSlotsThanCharactersShowsTheFirstOnes) 
     engine::Handle<CSLoaderEx> cell(CSLoaderEx::createNode(FriendSceneUtils::kCellFile));
     record.attachCell(cell.get());
     EXPECT_EQ(number(cell.get(), "Frame.Mon2.Lv.Num"), "12");
-    EXPECT_EQ(cell->searchChild("Frame.Mon3"), nullptr);
+    EXPECT_EQ(cell->optionalChild("Frame.Mon3"), nullptr);
 }
 
 TEST_F(FriendSceneDataTest, TheCountLabelKeepsEveryDigitOfAnyCountAndMaximum) {

@@ -17,21 +17,6 @@ namespace {
 
 using StoryAssetsTest = support::EngineFixture;
 
-TEST_F(StoryAssetsTest, TheLayoutsCarryTheNodesThePlayerBinds) {
-    engine::Handle<CSLoaderEx> control(CSLoaderEx::createNode(ConversationPlayer::kControlLayout));
-    ASSERT_TRUE(control);
-    EXPECT_NE(control->searchChild("rootLayer.frame"), nullptr);
-    EXPECT_NE(control->searchChild<engine::ui::Text>("rootLayer.frame.nameFrame.name"), nullptr);
-    EXPECT_NE(control->searchChild<engine::ui::Button>("rootLayer.frame.logButton"), nullptr);
-    EXPECT_NE(control->searchChild<engine::ui::Button>("rootLayer.frame.skipButton"), nullptr);
-
-    engine::Handle<CSLoaderEx> skip(CSLoaderEx::createNode(ConversationPlayer::kSkipPopupLayout));
-    ASSERT_TRUE(skip);
-    EXPECT_NE(skip->searchChild("frame"), nullptr);
-    EXPECT_NE(skip->searchChild<engine::ui::Button>("skipButton"), nullptr);
-    EXPECT_NE(skip->searchChild<engine::ui::Button>("cancelButton"), nullptr);
-}
-
 TEST_F(StoryAssetsTest, ThePicturesTheCodeNamesExist) {
     engine::FileSystem& files = engine::FileSystem::shared();
     for (const char* image :

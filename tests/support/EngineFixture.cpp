@@ -15,6 +15,7 @@
 #include "engine/UserDefaults.h"
 #include "engine/network/HttpClient.h"
 #include "java/Recorder.h"
+#include "support/PathMissFailures.h"
 #include "sdk/AnalyticsLog.h"
 #include "sdk/OfferWall.h"
 #include "vfx/Kit.h"
@@ -46,6 +47,7 @@ void EngineFixture::resetEverything() {
     java::Recorder::shared().clear();
     sdk::AnalyticsLog::shared().clear();
     sdk::OfferWall::shared().reset();
+    failOnPathMisses();
 
     // What the resets handed back (a cancelled load's completion, say) goes too.
     engine::MainThreadQueue::shared().clear();

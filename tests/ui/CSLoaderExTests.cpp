@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "audio/SimpleAudioPlayer.h"
@@ -17,6 +18,7 @@
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
 #include "LayoutNodeFixture.h"
+#include "support/PathMissFailures.h"
 
 namespace {
 
@@ -95,6 +97,7 @@ TEST_F(CSLoaderExTest, ShadowOffsetIsAThirdOfTheScaledOffsetWithoutBlur) {
 }
 
 TEST_F(CSLoaderExTest, DottedPathsStepThroughDirectChildrenAndNeverSearch) {
+    support::ExpectPathMisses misses;
     EXPECT_NE(layout->searchChild("Frame.Score.Num"), nullptr);
     EXPECT_EQ(layout->searchChild("Popup.Missing.Text"), nullptr);
     EXPECT_EQ(layout->searchChild("Frame.Missing.Num"), nullptr);
@@ -104,6 +107,37 @@ TEST_F(CSLoaderExTest, DottedPathsStepThroughDirectChildrenAndNeverSearch) {
     EXPECT_EQ(layout->searchChild("Frame..Score"), nullptr);
     // The search of the whole tree is the engine's own, on the layout node.
     EXPECT_NE(layout->findChild("//node_banner"), nullptr);
+    EXPECT_EQ(misses.misses().size(), 6u);
+}
+
+// A misspelt path is a dead control on screen, so every lookup that misses says which file and
+// which path, and a node of the wrong kind says what it is; only optionalChild asks quietly.
+TEST_F(CSLoaderExTest, AMissNamesTheFileAndThePath) {
+    const std::string file = uitest::fixture("loader_basic.csb");
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        std::string report;
+    } cases[] = {
+        {"a text", [&] { layout->setLabelString("Frame.Scor.Num", "1"); }, file + ": Frame.Scor.Num: no node"},
+        {"a button", [&] { layout->setCommonButtonCallbackShort("RetryButton", nullptr); },
+         file + ": RetryButton: no node"},
+        {"a long touch", [&] { layout->setCommonButtonCallbackLong("Retry", nullptr); }, file + ": Retry: no node"},
+        {"a list", [&] { layout->setCommonButtonCallbackShortFromNameList({{"OtherBtn", nullptr}, {"Other", nullptr}}); },
+         file + ": Other: no node"},
+        {"another kind", [&] { layout->setLabelString("Frame", "x"); },
+         file + ": Frame: a engine::Node, not a engine::ui::Text"},
+        {"a check box", [&] { EXPECT_FALSE(layout->isCheckBoxSelected("Missing")); }, file + ": Missing: no node"},
+    };
+    for (const auto& c : cases) {
+        support::ExpectPathMisses misses;
+        c.call();
+        EXPECT_EQ(misses.misses(), std::vector<std::string>{c.report}) << c.what;
+    }
+    support::ExpectPathMisses quiet;
+    EXPECT_EQ(layout->optionalChild("Frame.Missing"), nullptr);
+    EXPECT_NE(layout->optionalChild<engine::ui::Text>("Frame.Score.Num"), nullptr);
+    EXPECT_TRUE(quiet.misses().empty());
 }
 
 TEST_F(CSLoaderExTest, MissingOrBrokenFilesGiveNull) {
@@ -237,6 +271,8 @@ TEST_F(CSLoaderExTest, TapSoundGoesToTheInstalledSoundManager) {
 }
 
 TEST_F(CSLoaderExTest, LongCallbackAndNameLists) {
+    // A missing name in a list is skipped, and reported.
+    support::ExpectPathMisses misses;
     int longs = 0, others = 0;
     layout->setCommonButtonCallbackLong("RetryBtn", [&](engine::Node*) { ++longs; });
     layout->setCommonButtonCallbackShortFromNameList({{"OtherBtn", [&](engine::Node*) { ++others; }},
@@ -257,6 +293,7 @@ TEST_F(CSLoaderExTest, LongCallbackAndNameLists) {
     EXPECT_TRUE(layout->searchChild<engine::ui::Button>("OtherBtn")->isEnabled());
     layout->rightButtonFrameOut("OtherBtn");
     EXPECT_FALSE(layout->searchChild<engine::ui::Button>("OtherBtn")->isEnabled());
+    EXPECT_EQ(misses.misses().size(), 2u);
 }
 
 TEST_F(CSLoaderExTest, NumbersWithUnitsAndLineFeeds) {
@@ -270,8 +307,10 @@ TEST_F(CSLoaderExTest, NumbersWithUnitsAndLineFeeds) {
     EXPECT_EQ(text("Plain"), "上\n下");
     layout->setLabelStringFromInt("Plain", 98765);
     EXPECT_EQ(text("Plain"), "98,765");
+    support::ExpectPathMisses misses;
     layout->setLabelString("Missing.Path", "x");  // nothing happens
     layout->setLabelString("Frame", "x");          // not a text: nothing happens
+    EXPECT_EQ(misses.misses().size(), 2u);
 }
 
 TEST_F(CSLoaderExTest, FormatIsAlwaysTheFilesText) {
@@ -334,7 +373,11 @@ TEST_F(CSLoaderExTest, WidgetsByPath) {
     EXPECT_FALSE(layout->isCheckBoxSelected("Check"));
     layout->setCheckBoxSelected("Check", true);
     EXPECT_TRUE(layout->isCheckBoxSelected("Check"));
-    EXPECT_FALSE(layout->isCheckBoxSelected("Missing"));
+    {
+        support::ExpectPathMisses misses;
+        EXPECT_FALSE(layout->isCheckBoxSelected("Missing"));
+        EXPECT_FALSE(layout->containsPoint("Missing", engine::Vec2(150, 60)));
+    }
 
     layout->setScrollViewTouchEnabled("Scroll", false);
     EXPECT_FALSE(layout->searchChild<engine::ui::ScrollView>("Scroll")->isTouchEnabled());
@@ -347,7 +390,6 @@ TEST_F(CSLoaderExTest, WidgetsByPath) {
     // Frame: origin (100, 50), 200 x 100, anchor (0, 0).
     EXPECT_TRUE(layout->containsPoint("Frame", engine::Vec2(150, 60)));
     EXPECT_FALSE(layout->containsPoint("Frame", engine::Vec2(99, 60)));
-    EXPECT_FALSE(layout->containsPoint("Missing", engine::Vec2(150, 60)));
 }
 
 TEST_F(CSLoaderExTest, ScrollToPositionClampsTheInnerContainer) {
@@ -425,7 +467,9 @@ TEST_F(CSLoaderExTest, TouchEventNodeByPath) {
     utils->setTouchCallbackFunc(TouchBase::ShortTouch, [&](engine::Node*) { ++taps; });
     touches.tap(250, 130);  // inside Frame, clear of the widgets drawn over it
     EXPECT_EQ(taps, 1);
+    support::ExpectPathMisses misses;
     EXPECT_FALSE(layout->setTouchEventNode("Missing", true));
+    EXPECT_EQ(misses.misses().size(), 1u);
 }
 
 }  // namespace

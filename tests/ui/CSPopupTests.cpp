@@ -9,6 +9,7 @@
 #include "ui/CSPopup.h"
 #include "ui/SystemErrorLayer.h"
 #include "LayoutNodeFixture.h"
+#include "support/PathMissFailures.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         });
         events.addFixedListener(screenKey, 10);
 
-        popup = CSPopup::create(uitest::fixture("popup_basic.csb"), "Popup", {"OkBtn", "CloseBtn", "NoSuchBtn"});
+        popup = CSPopup::create(uitest::fixture("popup_basic.csb"), "Popup", {"OkBtn", "CloseBtn"});
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
         popup->setCommonButtonCallbackShort("OkBtn", [this](engine::Node*) { ++oks; });
@@ -44,12 +45,18 @@ protected:
 TEST_F(CSPopupTest, ClosedAfterCreationWithTheNamedButtonsOnly) {
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(popup->isOpen());
-    EXPECT_EQ(popup->buttons().size(), 2u) << "a name that finds nothing is skipped";
+    EXPECT_EQ(popup->buttons().size(), 2u);
     for (auto* b : popup->buttons()) EXPECT_FALSE(b->isEnabled());
     touches.tap(300, 160);
     EXPECT_EQ(screenTouches, 1) << "a closed popup takes no touches";
+    support::ExpectPathMisses misses;
+    CSPopup* skipping =
+        CSPopup::create(uitest::fixture("popup_basic.csb"), "Popup", {"OkBtn", "CloseBtn", "NoSuchBtn"});
+    ASSERT_NE(skipping, nullptr);
+    EXPECT_EQ(skipping->buttons().size(), 2u) << "a name that finds nothing is skipped";
     EXPECT_EQ(CSPopup::create(uitest::fixture("popup_basic.csb"), "NoPanel", {}), nullptr);
     EXPECT_EQ(CSPopup::create(uitest::fixture("nothing.csb"), "Popup", {}), nullptr);
+    EXPECT_EQ(misses.misses().size(), 2u) << "the skipped button and the missing panel are reported";
 }
 
 TEST_F(CSPopupTest, ButtonsDoNothingInTheFirstThreeTenthsOfASecond) {

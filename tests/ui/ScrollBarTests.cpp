@@ -10,6 +10,7 @@
 #include "engine/ui/TableViewDataSource.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/Scale3Sprite.h"
+#include "support/PathMissFailures.h"
 #include "ui/ScrollBar.h"
 #include "ui/ScrollBarHorizontal.h"
 #include "UiFixture.h"
@@ -365,11 +366,13 @@ TEST_F(CreateScrollBarTest, ForATableViewPlacedInTheFile) {
 TEST_F(CreateScrollBarTest, NothingForAPathThatNamesNoScrollingView) {
     engine::Node* root = layout->root();
     const size_t children = root->childCount();
+    support::ExpectPathMisses misses;
     EXPECT_EQ(layout->createScrollBar("Missing", true, 0), nullptr);
     EXPECT_EQ(layout->createScrollBar("Title", true, 0), nullptr);
     EXPECT_EQ(layout->createScrollBar("Frame", true, 0), nullptr);
     EXPECT_EQ(layout->createScrollBar("List.Missing", true, 0), nullptr);
     EXPECT_EQ(root->childCount(), children);
+    EXPECT_EQ(misses.misses().size(), 2u) << "the paths that name nothing are reported";
 }
 
 }  // namespace

@@ -100,8 +100,6 @@ std::vector<engine::ValueMap> entriesOf(const std::string& text) {
 
 }  // namespace
 
-engine::Scene* BattleEnemyLoadScene::createScene() { return inPlainScene(create()); }
-
 BattleEnemyLoadScene* BattleEnemyLoadScene::create() { return engine::createObject<BattleEnemyLoadScene>(); }
 
 bool BattleEnemyLoadScene::init() {
@@ -579,7 +577,7 @@ void BattleEnemyLoadScene::waitForBattle(float) {
     switched_ = true;
     unschedule("battle load");
     // The shared switch: the loading animation, then the battle (the flag false).
-    replaceScene(BattleMainScene::createScene(), kTransitionAnimationLoading);
+    replaceScene(SceneBase::makeScene<BattleMainScene>(), kTransitionAnimationLoading);
 }
 
 void BattleEnemyLoadScene::startDebugRoad() {

@@ -62,7 +62,6 @@ public:
     static constexpr int kDebugQuestId = 1001;
     static constexpr const char* kCreateTestPlayDataPath = "/vorenich/create_testplay_data.php";
 
-    static engine::Scene* createScene();
     static BattleEnemyLoadScene* create();
 
     bool init() override;

@@ -84,8 +84,6 @@
 
 namespace {
 
-constexpr int kRequestCoverTag = 7;
-constexpr int kRequestCoverZ = 7;
 // The tutorial step from which auto, the menu and the deathblow are the player's.
 constexpr int kTutorialStepFree = 7;
 
@@ -161,8 +159,6 @@ const char* phaseNameOf(BattleMainScene::Phase phase) {
 }
 
 }  // namespace
-
-engine::Scene* BattleMainScene::createScene() { return inPlainScene(create()); }
 
 BattleMainScene* BattleMainScene::create() { return engine::createObject<BattleMainScene>(); }
 

@@ -110,7 +110,6 @@ public:
     static constexpr const char* kPlayerName = "自分の名前";
     static constexpr const char* kOpponentName = "相手の名前";
 
-    static engine::Scene* createScene();
     static BattleMainScene* create();
     ~BattleMainScene() override;
 

@@ -117,18 +117,19 @@ void BattleMainScene::resultContinue() {
 }
 
 void BattleMainScene::continueDecide() {
-    if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kGameOverTag, kGameOverTag);
     // The request layer's popups report a failure; a request given up takes the cover away and
     // offers the continue again, so the player is never left under it.
-    UserQuestEntry::getOrCreate()->battleContinueRequest(whileAlive([this] {
-        removeContinuePopups();
-        removeChildByTag(kGameOverTag);
-        EnemyBattleManager::getOrCreate()->setResurrectionType(EnemyBattleManager::kResurrectionTypeContinue);
-        setSceneState(&BattleMainScene::resultResurrection);
-    }), whileAlive([this] {
-        removeChildByTag(kGameOverTag);
-        if (auto* offer = dynamic_cast<PopupContinue*>(childByTag(kPopupTag))) offer->open();
-    }));
+    HttpRequestCover::run(this, [this] {
+        return UserQuestEntry::getOrCreate()->battleContinueRequest(
+            whileAlive([this] {
+                removeContinuePopups();
+                EnemyBattleManager::getOrCreate()->setResurrectionType(EnemyBattleManager::kResurrectionTypeContinue);
+                setSceneState(&BattleMainScene::resultResurrection);
+            }),
+            whileAlive([this] {
+                if (auto* offer = dynamic_cast<PopupContinue*>(childByTag(kPopupTag))) offer->open();
+            }));
+    });
 }
 
 BattleMainScene::Callback BattleMainScene::whileAlive(Callback callback) const {
@@ -160,12 +161,12 @@ void BattleMainScene::resultGetPurchaseData() {
         ->setPurchaseFlowFinishCallback([this](const std::string* result) { callbackPurchaseFlowFinish(result); });
     storeConfigured_ = true;
     store->startup();
-    HttpClientEx::getInstance()->sendPost(kPurchaseConfigPath, [this](engine::ValueMap& reply) {
-        removeChildByTag(kGameOverTag);
-        openStore(readPurchaseData(reply));
+    HttpRequestCover::run(this, [this] {
+        return HttpClientEx::getInstance()->sendPost(
+            kPurchaseConfigPath, [this](engine::ValueMap& reply) { openStore(readPurchaseData(reply)); });
     });
-    if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kGameOverTag, kGameOverTag);
 }
+
 
 PopupStoreData::DataSetList BattleMainScene::readPurchaseData(const engine::ValueMap& reply) {
     PopupStoreData::DataSetList packs;

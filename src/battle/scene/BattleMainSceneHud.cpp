@@ -41,8 +41,6 @@
 #include "story/ConversationScene.h"
 
 namespace {
-constexpr int kRequestCoverTag = 7;
-constexpr int kRequestCoverZ = 7;
 }  // namespace
 
 // ---- HUD wiring
@@ -393,12 +391,13 @@ void BattleMainScene::setOnEscapeKeyReleasedByType(BackKeyType kind) {
 
 void BattleMainScene::touchRetireCallback() {
     if (retireSent_) return;
-    if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kRequestCoverZ, kRequestCoverTag);
     retireSent_ = true;
-    UserQuestEntry::getOrCreate()->battleRetireRequest([this] {
-        removeChildByTag(kRequestCoverTag);
-        resultToStoryScene();
-    });
+    // A retirement given up leaves the battle as it was, to retire again.
+    HttpRequestCover::run(
+        this, [this] { return UserQuestEntry::getOrCreate()->battleRetireRequest([this] { resultToStoryScene(); }); },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome == HttpRequestCover::Outcome::GivenUp) retireSent_ = false;
+        });
 }
 
 // ---- play speed, auto and sound

@@ -150,12 +150,20 @@ void BattleMainScene::sendGameOver() {
     // and the scene leaves the battle once.
     if (gameOverSent_) return;
     gameOverSent_ = true;
-    if (HttpRequestCover* cover = HttpRequestCover::create()) addChild(cover, kGameOverTag, kGameOverTag);
-    UserQuestEntry::getOrCreate()->battleGameOverRequest([this] {
-        while (childByTag(kGameOverTag)) removeChildByTag(kGameOverTag);
-        resultToStoryScene();
-    });
+    // A game over given up is sent again by the next touch of the dimmed screen.
+    HttpRequestCover::run(
+        this,
+        [this] {
+            return UserQuestEntry::getOrCreate()->battleGameOverRequest([this] {
+                while (childByTag(kGameOverTag)) removeChildByTag(kGameOverTag);
+                resultToStoryScene();
+            });
+        },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome == HttpRequestCover::Outcome::GivenUp) gameOverSent_ = false;
+        });
     stopBGM();
+
 }
 
 void BattleMainScene::resultToStoryScene() {

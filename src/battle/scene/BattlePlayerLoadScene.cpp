@@ -4,8 +4,6 @@
 #include "battle/rules/PlayerBattleManager.h"
 #include "battle/scene/BattleMainScene.h"
 
-engine::Scene* BattlePlayerLoadScene::createScene() { return inPlainScene(create()); }
-
 BattlePlayerLoadScene* BattlePlayerLoadScene::create() { return engine::createObject<BattlePlayerLoadScene>(); }
 
 BattlePlayerLoadScene::~BattlePlayerLoadScene() { *alive_ = false; }
@@ -57,5 +55,5 @@ void BattlePlayerLoadScene::update(float dt) {
     // The battle opens once, when this screen is on and the room has answered.
     if (!transitionFinished_ || switched_ || !joined_) return;
     switched_ = true;
-    replaceScene(BattleMainScene::createScene(), kTransitionAnimationLoading);
+    replaceScene(SceneBase::makeScene<BattleMainScene>(), kTransitionAnimationLoading);
 }

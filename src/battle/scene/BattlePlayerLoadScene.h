@@ -8,7 +8,6 @@
 // fills the battle's state from what the room sent, and opens the battle scene's arena road.
 class BattlePlayerLoadScene : public SceneBase {
 public:
-    static engine::Scene* createScene();
     static BattlePlayerLoadScene* create();
     bool init() override;
     BattlePlayerLoadScene() = default;

@@ -30,8 +30,6 @@ engine::Label* caption(const std::string& text, float size) {
 void BattleResultScene::setDropProvider(DropProvider* provider) { dropProvider() = provider; }
 BattleResultScene::DropProvider* BattleResultScene::getDropProvider() { return dropProvider(); }
 
-engine::Scene* BattleResultScene::createScene() { return inPlainScene(create()); }
-
 BattleResultScene* BattleResultScene::create() { return engine::createObject<BattleResultScene>(); }
 
 BattleResultScene::~BattleResultScene() = default;

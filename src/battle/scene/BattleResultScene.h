@@ -46,7 +46,6 @@ public:
     static void setDropProvider(DropProvider* provider);
     static DropProvider* getDropProvider();
 
-    static engine::Scene* createScene();
     static BattleResultScene* create();
     bool init() override;
     BattleResultScene() = default;

@@ -37,7 +37,7 @@ engine::Scene* enterQuest(int questId) {
     layer->schedule([scene, layer, replied](float) {
         if (!*replied || engine::Director::shared().runningScene() != scene) return;
         layer->unschedule("enter battle");
-        engine::Scene* load = BattleEnemyLoadScene::createScene();
+        engine::Scene* load = SceneBase::makeScene<BattleEnemyLoadScene>();
         engine::Scene* switching = load ? SwitchScene::createScene(load, kTransitionAnimationLoading) : nullptr;
         if (TransitionSwitchScene* transition = switching ? TransitionSwitchScene::create(switching, false) : nullptr) {
             transition->setAnimationType(kTransitionAnimationLoading);
@@ -51,7 +51,7 @@ engine::Scene* enterQuest(int questId) {
 
 void installBattleSceneScreens() {
     // The battle load screen of the current quest entry, which the departure opens by name.
-    SceneFactory::setMaker("battle-load", [](const SceneArgs&) { return BattleEnemyLoadScene::createScene(); });
+    SceneFactory::setMaker("battle-load", SceneBase::maker<BattleEnemyLoadScene>());
     SceneFactory::setMaker(
         "battle",
         [](const SceneArgs& args) -> engine::Scene* {
@@ -67,9 +67,9 @@ void installBattleSceneScreens() {
             auto it = args.find("room");
             const std::string room = it == args.end() ? std::string() : it->second.asString();
             PlayerBattleManager::getOrCreate()->setRoomKey(room.empty() ? kDefaultArenaRoom : room);
-            return BattlePlayerLoadScene::createScene();
+            return SceneBase::makeScene<BattlePlayerLoadScene>();
         },
         {"room"});
     // The stand-alone result on its sample values, which no road of the game opens.
-    SceneFactory::setMaker("battle-result", [](const SceneArgs&) { return BattleResultScene::createScene(); });
+    SceneFactory::setMaker("battle-result", SceneBase::maker<BattleResultScene>());
 }

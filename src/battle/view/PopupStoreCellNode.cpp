@@ -1,7 +1,5 @@
 #include "battle/view/PopupStoreCellNode.h"
 
-#include <climits>
-
 #include "core/HttpRequestCover.h"
 #include "lib/StoreService.h"
 
@@ -38,6 +36,7 @@ engine::Size PopupStoreCellNode::getContentSize() const {
 void PopupStoreCellNode::buyCallback(engine::Node*, int, const std::string& productId, engine::Node* coverLayer) {
     // The cover takes every touch until the purchase's end removes it, so no second buy starts.
     if (!coverLayer) return;
-    if (HttpRequestCover* cover = HttpRequestCover::create()) coverLayer->addChild(cover, INT_MAX, kCoverName);
+    if (HttpRequestCover* cover = HttpRequestCover::addTo(coverLayer)) cover->setName(kCoverName);
+
     qfn::StoreService::getInstance()->launchInAppPurchaseFlow(productId);
 }

@@ -23,7 +23,7 @@ bool PopupQuestRestart::init() {
     setCommonButtonCallbackShort("button_1", [this](engine::Node*) {
         close([] {
             if (!SceneBase::_sceneReplaceScene) return;
-            if (engine::Scene* load = BattleEnemyLoadScene::createScene()) {
+            if (engine::Scene* load = SceneBase::makeScene<BattleEnemyLoadScene>()) {
                 SceneBase::replaceScene(load, kTransitionAnimationLoading);
             }
         });

@@ -42,7 +42,7 @@ void StartRoad::proceed(const std::function<void()>& route) {
     }
     if (mainStep() < kAskRestartStep) {
         if (!SceneBase::_sceneReplaceScene) return;
-        if (engine::Scene* load = BattleEnemyLoadScene::createScene()) {
+        if (engine::Scene* load = SceneBase::makeScene<BattleEnemyLoadScene>()) {
             SceneBase::replaceScene(load, kTransitionAnimationLoading);
         }
         return;

@@ -8,7 +8,7 @@
 #include "startup/road/TutorialInputNameScene.h"
 
 void installStartupRoadScreens() {
-    SceneFactory::setMaker(SceneFactory::kTitle, [](const SceneArgs&) { return TitleScene::createScene(); });
+    SceneFactory::setMaker(SceneFactory::kTitle, SceneBase::maker<TitleScene>());
     SceneFactory::setMaker(DataManager::kDownloadScreen, [](const SceneArgs&) -> engine::Scene* {
         std::unique_ptr<qfn::DownloadManager> downloader = DataManager::getOrCreate()->takeDownloader();
         // Without a transfer under way there is nothing for the screen to show.
@@ -16,6 +16,6 @@ void installStartupRoadScreens() {
         return DownloadScene::createScene(std::move(downloader));
     });
     SceneFactory::setMaker(TutorialInputNameScene::kScreenName,
-                           [](const SceneArgs&) { return SceneBase::makeScene<TutorialInputNameScene>(); });
+                           SceneBase::maker<TutorialInputNameScene>());
     SceneFactory::setPopupMaker("quest-restart", [](const SceneArgs&) -> engine::Node* { return PopupQuestRestart::create(); });
 }

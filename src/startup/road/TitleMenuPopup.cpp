@@ -1,7 +1,6 @@
 #include "startup/road/TitleMenuPopup.h"
 
 #include "engine/Settings.h"
-#include "startup/road/TitleScene.h"
 #include "ui/WebViewLayer.h"
 
 TitleMenuPopup* TitleMenuPopup::create() { return engine::createObject<TitleMenuPopup>(); }
@@ -16,7 +15,7 @@ bool TitleMenuPopup::init() {
     setCommonButtonCallbackShort("background.button_redownload", [this](engine::Node*) { close(); });
     setCommonButtonCallbackShort("background.button_takeover", [this](engine::Node*) {
         close();
-        if (auto* title = dynamic_cast<TitleScene*>(parent())) title->showPopup(TitleScene::kPopupTakeover);
+        if (takeover_) takeover_();
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/CSPopup.h"
@@ -15,10 +16,15 @@ public:
     static TitleMenuPopup* create();
     bool init() override;
     using CSPopup::init;
+    // What the takeover button does once the menu has closed: the title screen opens its
+    // takeover popup. The menu knows its screen only through this.
+    void setTakeoverCallback(std::function<void()> callback) { takeover_ = std::move(callback); }
 
     // The web-view host's page (the host is a setting of the build, the API host by default).
     static std::string webPageUrl(const std::string& page);
 
 private:
     void addWebView(const std::string& page);
+
+    std::function<void()> takeover_;
 };

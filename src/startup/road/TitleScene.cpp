@@ -183,7 +183,11 @@ CSPopup* TitleScene::showPopup(int type) {
 
 CSPopup* TitleScene::createPopup(int type) {
     switch (type) {
-        case kPopupMenu: return TitleMenuPopup::create();
+        case kPopupMenu: {
+            TitleMenuPopup* menu = TitleMenuPopup::create();
+            if (menu) menu->setTakeoverCallback([this] { showPopup(kPopupTakeover); });
+            return menu;
+        }
         case kPopupUpdate:
         case kPopupUpdateForce: return UpdatePopup::create();
         case kPopupBan: return BanPopup::create();

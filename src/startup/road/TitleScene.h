@@ -39,7 +39,6 @@ public:
 
     // creation
     static TitleScene* create();
-    static engine::Scene* createScene() { return inPlainScene(create()); }
     bool init() override;
     bool sceneLoadStateStart();
 

@@ -44,13 +44,14 @@ void TutorialInputNameScene::onEnter() {
 }
 
 void TutorialInputNameScene::onPushedAcceptButton(engine::Node*) {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover);
     engine::ValueMap params;
     params["name"] = engine::Value(nameField_ ? nameField_->text() : std::string());
-    cover->sendPost(kSetNamePath, params, [this](engine::ValueMap& reply) { onReceivedSetNameResponse(reply); });
+    HttpRequestCover::run(this, [this, params] {
+        return HttpClientEx::getInstance()->sendPost(
+            kSetNamePath, params, [this](engine::ValueMap& reply) { onReceivedSetNameResponse(reply); });
+    });
 }
+
 
 void TutorialInputNameScene::onReceivedSetNameResponse(engine::ValueMap& reply) {
     auto error = reply.find("error");

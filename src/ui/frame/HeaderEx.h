@@ -17,7 +17,8 @@ public:
     enum MenuType { kMenuTypeDimAndFooter = 0, kMenuTypeDim = 1 };
 
     // creation: null when a part does not load
-    static HeaderEx* create(Header::HeadingType heading, int menuType, bool menuButtonEnabled);
+    static HeaderEx* create(Header::HeadingType heading, int menuType = kMenuTypeDimAndFooter,
+                            bool menuButtonEnabled = true);
     bool init(Header::HeadingType heading, int menuType, bool menuButtonEnabled);
     HeaderEx() = default;
 

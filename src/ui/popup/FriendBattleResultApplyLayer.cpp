@@ -36,17 +36,19 @@ bool FriendBattleResultApplyLayer::init() {
 void FriendBattleResultApplyLayer::start(unsigned int ownId, EndCallback endCallback) {
     ownId_ = ownId;
     endCallback_ = std::move(endCallback);
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover);
     engine::ValueMap params{{"find_own_id", engine::Value(std::to_string(ownId))}};
     // The layer waits for its reply even when the result screen drops it meanwhile.
     engine::Handle<FriendBattleResultApplyLayer> self(this);
-    cover->sendPost(kFindPath, params, [self](engine::ValueMap& reply) { self->onReceiveFriendData(reply); });
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        // A lookup that was given up leaves nothing to show: the result screen goes on.
-        if (outcome == HttpRequestCover::Outcome::GivenUp) finish();
-    });
+    HttpRequestCover::run(
+        this,
+        [self, params] {
+            return HttpClientEx::getInstance()->sendPost(
+                kFindPath, params, [self](engine::ValueMap& reply) { self->onReceiveFriendData(reply); });
+        },
+        [this](HttpRequestCover::Outcome outcome) {
+            // A lookup that was given up leaves nothing to show: the result screen goes on.
+            if (outcome == HttpRequestCover::Outcome::GivenUp) finish();
+        });
 }
 
 void FriendBattleResultApplyLayer::onReceiveFriendData(engine::ValueMap& reply) {
@@ -69,16 +71,19 @@ void FriendBattleResultApplyLayer::onReceiveFriendData(engine::ValueMap& reply) 
 void FriendBattleResultApplyLayer::onPushedApplyButton(engine::Node*) {
     if (closing_ || finished_ || !profilePopup_->isOpen()) return;
     profilePopup_->close();
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover);
     engine::ValueMap params{{"friend_own_id", engine::Value(std::to_string(ownId_))}};
     engine::Handle<FriendBattleResultApplyLayer> self(this);
-    cover->sendPost(kApplyPath, params, [self](engine::ValueMap& reply) { self->onReceiveApplyResponse(reply); });
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        if (outcome == HttpRequestCover::Outcome::GivenUp) finish();
-    });
+    HttpRequestCover::run(
+        this,
+        [self, params] {
+            return HttpClientEx::getInstance()->sendPost(
+                kApplyPath, params, [self](engine::ValueMap& reply) { self->onReceiveApplyResponse(reply); });
+        },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome == HttpRequestCover::Outcome::GivenUp) finish();
+        });
 }
+
 
 const char* FriendBattleResultApplyLayer::outcomeFile(int applyFlag) {
     switch (applyFlag) {

@@ -11,16 +11,19 @@
 
 bool HealActPtPopup::init() {
     if (!engine::Layer::init()) return false;
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return false;
-    addChild(cover);
-    cover->sendPost(kUpdateActPtPath, [this](engine::ValueMap& reply) { onReceivedUpdateResponse(reply); });
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome outcome) {
-        // Nothing to offer after a given-up refresh: the empty layer goes with the cover.
-        if (outcome == HttpRequestCover::Outcome::GivenUp && !popup_) removeSoon();
-    });
+    // Nothing to offer after a given-up refresh: the empty layer goes with the cover.
+    HttpRequestCover::run(
+        this,
+        [this] {
+            return HttpClientEx::getInstance()->sendPost(
+                kUpdateActPtPath, [this](engine::ValueMap& reply) { onReceivedUpdateResponse(reply); });
+        },
+        [this](HttpRequestCover::Outcome outcome) {
+            if (outcome == HttpRequestCover::Outcome::GivenUp && !popup_) removeSoon();
+        });
     return true;
 }
+
 
 void HealActPtPopup::onReceivedUpdateResponse(engine::ValueMap& reply) {
     if (!ReplyCheck(kUpdateActPtPath).requireMap(reply, "user_status")) return;

@@ -55,15 +55,9 @@ void StockSellCheckPopup::callbackButtonMinusLong() {
 }
 
 void StockSellCheckPopup::callbackButtonSell() {
-    HttpRequestCover* cover = HttpRequestCover::create();
-    if (!cover) return;
-    addChild(cover, 1000);
-    cover->setWaitHttpRequest([this](HttpRequestCover::Outcome) { callbackWait(); });
-    if (!sendSale(count_)) {
-        cover->close();
-        callbackWait();
-    }
+    HttpRequestCover::run(this, [this] { return sendSale(count_); }, [this](HttpRequestCover::Outcome) { callbackWait(); });
 }
+
 
 void StockSellCheckPopup::callbackWait() {
     DoneCallback done = done_;

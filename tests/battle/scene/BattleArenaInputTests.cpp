@@ -126,7 +126,7 @@ protected:
 TEST_F(BattleArenaLoadTest, TheLoadSceneJoinsOnceConnectedAndTheBattleOpensWithTheMatch) {
     PlayerBattleManager::getOrCreate()->setRoomKey("room-load");
     // Held here until it is shown: the release pool drains between the frames.
-    engine::Handle<engine::Scene> loadScene(BattlePlayerLoadScene::createScene());
+    engine::Handle<engine::Scene> loadScene(SceneBase::makeScene<BattlePlayerLoadScene>());
     ASSERT_NE(loadScene.get(), nullptr);
     auto* load = dynamic_cast<BattlePlayerLoadScene*>(loadScene->childByTag(SceneBase::kSceneTag));
     ASSERT_NE(load, nullptr);

@@ -8,6 +8,7 @@
 #include "minigame/MivyBird.h"
 #include "startup/road/DownloadScene.h"
 #include "startup/road/TitleScene.h"
+#include "support/PathMissFailures.h"
 #include "support/TouchInjector.h"
 #include "ui/CharaView.h"
 #include "ui/WebViewLayer.h"
@@ -199,6 +200,7 @@ TEST_F(DownloadTest, AShowcaseEntryWithoutItsViewShowsItsTextsAndIgnoresFlicks) 
     ASSERT_NE(layout, nullptr);
     engine::Handle<CSLoaderEx> held(layout);
     layout->searchChild("Frame.Stage")->removeFromParent();
+    support::ExpectPathMisses misses;
     DownloadScene::CharaInterface showcase;
     showcase.init();
     showcase.start(layout);
@@ -211,6 +213,7 @@ TEST_F(DownloadTest, AShowcaseEntryWithoutItsViewShowsItsTextsAndIgnoresFlicks) 
     EXPECT_EQ(showcase.index(), 0);
     showcase.playRandomMotion();
     EXPECT_EQ(text(layout, "Frame.StageFrame.Top"), "■・・");
+    EXPECT_FALSE(misses.misses().empty()) << "the lost stage is reported";
 }
 
 }  // namespace

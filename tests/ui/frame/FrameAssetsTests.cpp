@@ -82,19 +82,6 @@ TEST_F(FrameAssetsTest, TheMenuLayoutsGiveEveryEntryItsTag) {
     expectNode<engine::ui::BitmapText>(panel, "FriendBtn.Num");
 }
 
-TEST_F(FrameAssetsTest, TheStatusPopupHasEveryFieldItFills) {
-    CSLoaderEx* popup = layout(Header::kStatusPopupFile);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->searchChild("Popup"), nullptr);
-    expectNode<engine::ui::Button>(popup, "CloseBtn");
-    for (const char* path : {"Popup.Name.Text", "Popup.Lv.Frame.Num", "Popup.Lv.あと.AfterExp", "Popup.ActPt.Frame.Current",
-                             "Popup.ActPt.Frame.Max", "Popup.ActPt.AfterMin", "Popup.Stone.Num", "Popup.Money.Num",
-                             "Popup.FriendCoin.Num", "Popup.Ring.Num"})
-        expectNode<engine::ui::Text>(popup, path);
-    for (const char* path : {"Popup.Lv.Gauge", "Popup.ActPt.Gauge", "Popup.ActPt.OverGauge"})
-        expectNode<engine::ui::LoadingBar>(popup, path);
-}
-
 TEST_F(FrameAssetsTest, TheFooterMovieHasItsLabelsAndSevenIconsAndLabels) {
     std::string error;
     auto player = lwf::Player::load(Footer::kMovieFile, &error);

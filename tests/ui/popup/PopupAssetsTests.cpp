@@ -29,7 +29,8 @@
 
 namespace {
 
-// The layouts and movies the popups name carry the nodes and events they bind.
+// The layouts and movies the popups name carry the rows and events they bind (the nodes they
+// bind by path are checked wherever a popup is built).
 class PopupAssetsTest : public popuptest::PopupTest {
 protected:
     engine::Handle<CSLoaderEx> layout(const std::string& file) {
@@ -37,48 +38,10 @@ protected:
         EXPECT_NE(node.get(), nullptr) << file;
         return node;
     }
-    template <class T>
-    static void expectNodes(CSLoaderEx* node, const std::vector<std::string>& paths) {
-        for (const std::string& path : paths) {
-            EXPECT_NE(node->searchChild<T>(path), nullptr) << node->file() << ": " << path;
-        }
-    }
 };
 
-TEST_F(PopupAssetsTest, EveryNoticeLayoutHasItsPanelAndButtons) {
-    const struct {
-        const char* file;
-        const char* panel;
-        std::vector<std::string> buttons;
-    } layouts[] = {
-        {CharaOverPopup::kFile, "PopupFrame", {"ShopButton", "CharaButton", "CloseButton"}},
-        {PopUpAvatarMax::kFile, "background", {"add_button", "close_button"}},
-        {PopUpEquipmentMax::kFile, "background", {"add_button", "close_button"}},
-        {LevelMaxPopup::kFile, "background", {"close_button"}},
-        {ConfirmGameEndPopup::kFile, "Popup", {"YesBtn", "NoBtn"}},
-        {StoryResumePopup::kFile, "background", {"button_resume", "button_withdrawal"}},
-        {ReceivedListPopup::kFile, "Popup", {"CloseBtn"}},
-        {HealActPtPopup::kUselessFile, "Popup", {"CloseBtn"}},
-        {FriendBattleResultApplyLayer::kProfileFile, "Frame", {"ApplyBtn", "CloseBtn"}},
-        {FriendBattleResultApplyLayer::kSuccessFile, "Popup", {"CloseBtn"}},
-        {FriendBattleResultApplyLayer::kOverFile, "Popup", {"CloseBtn"}},
-        {FriendBattleResultApplyLayer::kFailureFile, "Popup", {"CloseBtn"}},
-        {TestSortPopUp::kFile, "background", {"add_button", "reset_button", "cancel_button"}},
-    };
-    for (const auto& l : layouts) {
-        engine::Handle<CSLoaderEx> node = layout(l.file);
-        if (!node) continue;
-        EXPECT_NE(node->searchChild(l.panel), nullptr) << l.file;
-        expectNodes<engine::ui::Button>(node.get(), l.buttons);
-    }
-}
-
-TEST_F(PopupAssetsTest, TheTextsListsAndSlotsThePopupsFillAreThere) {
-    engine::Handle<CSLoaderEx> level = layout(LevelMaxPopup::kFile);
-    expectNodes<engine::ui::Text>(level.get(), {"background.title", "background.detail1", "background.detail2"});
-
+TEST_F(PopupAssetsTest, TheReceivedListHasItsTemplateRow) {
     engine::Handle<CSLoaderEx> received = layout(ReceivedListPopup::kFile);
-    expectNodes<engine::ui::Text>(received.get(), {"Popup.Msg", "Popup.Warning"});
     auto* list = received->searchChild<engine::ui::ListView>("Popup.List");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->listItems().size(), 1u) << "one row, the template";
@@ -86,21 +49,6 @@ TEST_F(PopupAssetsTest, TheTextsListsAndSlotsThePopupsFillAreThere) {
     EXPECT_NE(row->childByName<engine::ui::ImageView>("Icon"), nullptr);
     EXPECT_NE(row->childByName<engine::ui::Text>("Name"), nullptr);
     EXPECT_NE(row->childByName<engine::ui::Text>("Num"), nullptr);
-
-    engine::Handle<CSLoaderEx> profile = layout(FriendBattleResultApplyLayer::kProfileFile);
-    expectNodes<engine::ui::Text>(profile.get(), {"Frame.Degree.Text", "Frame.Name.Text", "Frame.Level.Num",
-                                                  "Frame.FriendLv.Num", "Frame.Word.Text"});
-    expectNodes<engine::ui::BitmapText>(profile.get(), {"Frame.Mon0.Lv.Num", "Frame.Mon1.Lv.Num", "Frame.Mon2.Lv.Num"});
-    EXPECT_NE(profile->searchChild("Frame.Avatar.Stage"), nullptr);
-
-    engine::Handle<CSLoaderEx> sort = layout(TestSortPopUp::kFile);
-    for (const char* key : {"rarity_button", "level_button", "hp_button"}) {
-        expectNodes<engine::ui::Button>(sort.get(), {std::string("background.") + key, std::string("background.") + key + "_selected"});
-        expectNodes<engine::ui::Text>(sort.get(), {std::string("background.") + key + "_selected.text"});
-    }
-    engine::Handle<CSLoaderEx> cell = layout(TestPullDown::kCellFile);
-    EXPECT_NE(cell->searchChild(TestPullDown::kMarkName), nullptr);
-    expectNodes<engine::ui::Text>(cell.get(), {"Text"});
 }
 
 TEST_F(PopupAssetsTest, TheRewardMovieHasTheLabelsInstancesAndEventsTheAnimationBinds) {
