@@ -255,7 +255,8 @@ TEST_F(DataManagerTest, OfflineAtTheStartAsksOnceAndRetryResumesTheTransfer) {
 
     java::QfnDownloader::setOnline(true);
     ASSERT_TRUE(answerPopup(kRetryPopup, "button_retry"));
-    frames.step(3);
+    // The resumed transfer is real: the poll sees its end once it has come.
+    settleThroughPoll([&] { return finished == 1; });
     EXPECT_EQ(downloadState(), Downloader::kStateFinished);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(covers().empty());
