@@ -1,5 +1,6 @@
 #include "QuestResult.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include "Fixtures.h"
 #include "TableFixtures.h"
 #include "RowJson.h"
+#include "ServerClock.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr const char* kEntryTable = "user_quest_entry";
 constexpr int kKindGold = 0;
 constexpr int kKindMaterial = 7;
 constexpr int kKindItem = 8;
+// The area campaign that halves the action points of its quests.
+constexpr long long kCampaignCostHalf = 37;
 
 using RowJson::numberOf;
 using RowJson::numbers;
@@ -140,13 +144,42 @@ float QuestResult::rateOf(int rank) {
     }
 }
 
+int QuestResult::costOf(long long questId) const {
+    auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
+    if (!quests.count(questId)) return 0;
+    const long long cost = numberOf(quests[questId], "actpt");
+    // The quest's area by the stage that lists it, and the campaign running there, found as the
+    // game finds them: the departure shows the cost this charges.
+    long long stageId = 0;
+    for (const auto& [id, stage] : masterRows(tables_, "master", "stage_master", "stage_id")) {
+        for (long long quest : numbers(textOf(stage, "quest_ids"), ':')) {
+            if (quest == questId && stageId == 0) stageId = id;
+        }
+    }
+    long long areaId = 0;
+    for (const auto& [id, area] : masterRows(tables_, "master", "area_master", "area_id")) {
+        for (long long stage : numbers(textOf(area, "stage_ids"), ':')) {
+            if (stageId != 0 && stage == stageId && areaId == 0) areaId = id;
+        }
+    }
+    if (areaId == 0) return static_cast<int>(cost);
+    const ServerClock& clock = ServerClock::shared();
+    for (const auto& [id, campaign] : masterRows(tables_, "master", "area_campaign_master", "area_campaign_id")) {
+        if (numberOf(campaign, "area_id") != areaId) continue;
+        if (!clock.within(ServerClock::dateOf(textOf(campaign, "start_date")), ServerClock::dateOf(textOf(campaign, "end_date")))) {
+            continue;
+        }
+        if (numberOf(campaign, "campaign_id") != kCampaignCostHalf) break;
+        return static_cast<int>(std::max<long long>(1, cost >> 1));
+    }
+    return static_cast<int>(cost);
+}
+
 Answer QuestResult::enter(const ApiRequest& request) {
     std::optional<std::string> battle = fixtures_.result(kEntryPath, request.data());
     rapidjson::Document reply = RowJson::parsed(battle.value_or(""));
     if (!battle || !reply.HasMember("entry")) return Answer::refused("the quest has no battle");
-    auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
-    const long long questId = request.number("quest_id").value_or(0);
-    const long long cost = quests.count(questId) ? numberOf(quests[questId], "actpt") : 0;
+    const long long cost = costOf(request.number("quest_id").value_or(0));
     const std::optional<std::string> status = actPoints_.spend(request.ownId(), cost);
     if (!status) return Answer::refused("too few action points for the quest");
     // The account's own status after the cost, in place of the battle file's.

@@ -47,6 +47,9 @@ public:
     // The rank of a clear turn against "a:b:c".
     static int rankOf(int clearTurn, const std::string& rankClearTurn);
     static float rateOf(int rank);
+    // The action points entering the quest costs: its "actpt", halved (at least 1) while its
+    // area runs the cost-half campaign.
+    int costOf(long long questId) const;
 
 private:
     // The quest's battle for the account: its action points spent, the entry kept.

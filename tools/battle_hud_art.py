@@ -96,6 +96,11 @@ def strip_pictures():
         img.ellipse(30, 34, 7, 6, (255, 120, 40, 255))
         img.ellipse(50, 34, 7, 6, (255, 120, 40, 255))
         img.save("image/chara/%d/_turn.png" % cid)
+    # The commander's (the main character, Mivo) turn portrait, which the esoteric's turn shows.
+    mivo = make_ui_art.art(80, 80)
+    mivo.ellipse(40, 40, 39, 39, (120, 190, 240, 255))
+    make_ui_art.draw_head(mivo, 40, 44, 26, {"hair": (250, 210, 90), "cloth": (240, 240, 250)}, facing_left=False)
+    mivo.save("image/chara/500001/_turn.png")
 
 
 # ---- esoteric and skill HUD --------------------------------------------------------------------

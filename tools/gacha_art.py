@@ -49,6 +49,7 @@ POSTERS = {
     6504: ("FREE", (250, 240, 200), (200, 120, 60)),
     6505: ("OPENING", (200, 200, 200), (90, 90, 90)),
     6506: ("STEP UP", (250, 160, 160), (140, 40, 60)),
+    6507: ("FIRST", (250, 230, 140), (60, 150, 120)),
 }
 
 def text(name, s, x, y, size=10, colour=INK, anchor=(0.5, 0.5), area=None, align="center", visible=True):

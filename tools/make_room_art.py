@@ -45,7 +45,9 @@ MATERIAL_COLOURS = {5901: (230, 230, 120), 5902: (120, 140, 200), 5903: (110, 19
                     6001: (240, 240, 250), 6002: (80, 180, 170), 6003: (200, 170, 120), 6201: (170, 175, 190),
                     6202: (230, 90, 40), 6203: (250, 230, 120)}
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "server", "data")
-ITEMS = {5901: (230, 120, 60), 5902: (150, 150, 170), 5903: (220, 190, 70), 6801: (80, 120, 230), 6802: (90, 190, 100)}
+# 8 and 9 are the tickets the presents give (sewing, the avatars' reset).
+ITEMS = {5901: (230, 120, 60), 5902: (150, 150, 170), 5903: (220, 190, 70), 6801: (80, 120, 230), 6802: (90, 190, 100),
+         8: (200, 110, 170), 9: (150, 150, 170)}
 # An item drawn otherwise than its id's turn of bottle, key and pouch: the shop's charm is a pouch.
 ITEM_SHAPES = {6802: 2}
 

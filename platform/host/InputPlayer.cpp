@@ -103,7 +103,15 @@ void InputPlayer::beforeFrame(uint64_t frame) {
                     fail(event, fmt::format("\"{}\" was {} after {} frames", event.target,
                                             event.gone ? "still shown" : "not shown", event.limit));
                 } else if (event.every > 0 && (frame - waitStart_) % event.every == 0) {
-                    start(event, frame);
+                    // Each tap takes the next of the line's points in turn.
+                    const size_t turn = static_cast<size_t>((frame - waitStart_) / event.every) % (event.also.size() + 1);
+                    if (turn == 0) {
+                        start(event, frame);
+                    } else {
+                        InputEvent next = event;
+                        next.from = event.also[turn - 1];
+                        start(next, frame);
+                    }
                 }
                 return;
             }

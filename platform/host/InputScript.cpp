@@ -181,19 +181,28 @@ bool InputScript::parse(const std::string& text, InputScript& script, std::strin
             continue;
         } else if (name == "tap") {
             event.action = InputEvent::Action::Tap;
-            const bool repeated = args.size() >= 2;
-            // tap P every N until [gone] NODE [FRAMES]
-            const size_t node = args.size() > 4 && !args[4].quoted && args[4].text == "gone" ? 5 : 4;
-            event.gone = node == 5;
-            if ((repeated && (args.size() < node + 1 || args.size() > node + 2 || args[1].quoted ||
-                              args[1].text != "every" || args[3].quoted || args[3].text != "until")) ||
-                !count(1, 7, "tap X,Y")) {
-                return fail("tap is written \"tap X,Y\" or \"tap X,Y every FRAMES until [gone] NODE [FRAMES]\"");
+            // tap P [P ...] every N until [gone] NODE [FRAMES]: the points before "every" in turn.
+            size_t points = 1;
+            while (points < args.size() && (args[points].quoted || args[points].text != "every")) ++points;
+            const bool repeated = points < args.size();
+            if (!repeated) points = 1;
+            const size_t every = points;
+            const size_t node = args.size() > every + 3 && !args[every + 3].quoted && args[every + 3].text == "gone"
+                                    ? every + 4
+                                    : every + 3;
+            event.gone = node == every + 4;
+            if ((repeated && (args.size() < node + 1 || args.size() > node + 2 || args[every + 2].quoted ||
+                              args[every + 2].text != "until")) ||
+                (!repeated && !count(1, 1, "tap X,Y"))) {
+                return fail("tap is written \"tap X,Y\" or \"tap X,Y [X,Y ...] every FRAMES until [gone] NODE [FRAMES]\"");
             }
             if (!point(0, event.from)) return false;
+            for (size_t i = 1; i < points; ++i) {
+                if (!point(i, event.also.emplace_back())) return false;
+            }
             if (repeated) {
-                if (!host::number(args[2].text, event.every) || event.every == 0) {
-                    return fail("\"" + args[2].text + "\" is not a number of frames");
+                if (!host::number(args[every + 1].text, event.every) || event.every == 0) {
+                    return fail("\"" + args[every + 1].text + "\" is not a number of frames");
                 }
                 if (args[node].text.empty()) return fail("a tap until needs a node");
                 event.target = args[node].text;
@@ -279,6 +288,7 @@ std::string InputScript::format(const InputEvent& event) {
         case A::Idle: break;
         case A::Tap:
             add("tap " + formatPoint(event.from));
+            for (const InputPoint& p : event.also) line += " " + formatPoint(p);
             if (event.every > 0) {
                 line += fmt::format(" every {} until {}{}", event.every, event.gone ? "gone " : "", quote(event.target));
                 if (event.limit != kDefaultWaitFrames) line += fmt::format(" {}", event.limit);

@@ -52,6 +52,9 @@ struct InputEvent {
     uint64_t limit = 0;  // the longest a wait waits, in frames
     // A tap again every `every` frames until `target` is shown (reading a conversation, say).
     uint64_t every = 0;
+    // Further points such a tap takes in turn after `from`, one a tap (a player's ESOTERIC, SKILL
+    // and ATK in turn: a tap on a button that is not lit does nothing).
+    std::vector<InputPoint> also;
     bool operator==(const InputEvent&) const = default;
 };
 

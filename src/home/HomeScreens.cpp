@@ -5,6 +5,10 @@
 #include "home/HomeSceneServices.h"
 #include "home/LoginBonusPlayer.h"
 #include "home/LoginBonusScene.h"
+#include "quest/StoryManager.h"
+#include "startup/DataManager.h"
+#include "tutorial/TutorialService.h"
+#include "ui/frame/HomeMenu.h"
 
 void installHomeScreens() {
     SceneFactory::setMaker(
@@ -34,4 +38,19 @@ void installHomeScreens() {
         player->playAnimation();
     };
     HomeSceneServices::install(std::move(services));
+    installHomeMenuServices();
+}
+
+void installHomeMenuServices() {
+    // The menu stands below the libraries it leads to; it reaches them through these.
+    HomeMenu::setResourceDownloadRequest([](engine::Node* host, std::function<void()> whenReady) {
+        DataManager::getOrCreate()->resourceDownloadRequest(host, std::move(whenReady));
+    });
+    HomeMenu::setUpdateTutorialLayer([] { TutorialService::getInstance()->updateTutorialLayer(); });
+    HomeMenu::setOpenEventMode([] { return StoryManager::getOrCreate()->openEventMode(); });
+    HomeMenu::setReplaceStoryScene([] {
+        StoryManager* story = StoryManager::getOrCreate();
+        story->reset();
+        story->replaceStoryScene();
+    });
 }

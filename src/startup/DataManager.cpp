@@ -6,6 +6,8 @@
 #include "core/SceneFactory.h"
 #include "data/ini/DataIniFileManager.h"
 #include "data/user/DataBaseManager.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "lib/HTTPHelperEx.h"
 #include "lib/JSON.h"
@@ -66,15 +68,23 @@ bool DataManager::resourceDownloadRequest(engine::Node* node, std::function<void
     };
     manifestUrl_ = engine::Settings::shared().downloadBaseUrl() + kManifestPath;
     downloader_->downloadUpdatedFiles(manifestUrl_);
-    node->schedule([](float) {
-        if (_instance) _instance->pollDownload();
-    }, kPollInterval, kPollKey);
+    // Not paused: the node's screen may lie under a pushed one (the result under its clear
+    // conversation), and the continuation must still come.
+    engine::Director::shared().scheduler().schedule(
+        [](float) {
+            if (_instance) _instance->pollDownload();
+        },
+        this, kPollInterval, engine::Scheduler::kForever, 0.0f, false, kPollKey);
     return true;
 }
+
+bool DataManager::isPolling() const { return engine::Director::shared().scheduler().isScheduled(kPollKey, this); }
 
 std::unique_ptr<qfn::DownloadManager> DataManager::takeDownloader() { return std::move(downloader_); }
 
 void DataManager::pollDownload() {
+    // A node taken off its screen for good ends the request with it.
+    if (node_ && !node_->parent() && !node_->isRunning()) return endRequest(false);
     // The registration and table requests that the start road queued come first.
     if (!node_ || HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateIdle) return;
     if (!downloader_) return endRequest(false);
@@ -141,7 +151,7 @@ void DataManager::closeRetryPopup() {
 }
 
 void DataManager::endRequest(bool removeCover) {
-    if (node_) node_->unschedule(kPollKey);
+    engine::Director::shared().scheduler().unschedule(kPollKey, this);
     if (removeCover) {
         if (cover_) cover_->removeFromParent();
         if (retryPopup_) retryPopup_->removeFromParent();

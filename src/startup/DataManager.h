@@ -56,6 +56,8 @@ public:
     // The downloader of the last request, handed to the download screen; none is left here.
     std::unique_ptr<qfn::DownloadManager> takeDownloader();
     qfn::DownloadManager* downloader() const { return downloader_.get(); }
+    // Whether a resource download's poll is running.
+    bool isPolling() const;
 
 private:
     void pollDownload();

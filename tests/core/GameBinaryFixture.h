@@ -26,7 +26,7 @@ class GameBinaryTest : public ::testing::Test {
 protected:
     GameBinaryTest() = default;
     // With the local server's real-time peer, which the settings then name too.
-    explicit GameBinaryTest(bool realtime) : server(support::LocalServer::Options{realtime, ""}) {}
+    explicit GameBinaryTest(bool realtime) : server(support::LocalServer::Options{realtime, "", ""}) {}
     explicit GameBinaryTest(support::LocalServer::Options options) : server(std::move(options)) {}
 
     void SetUp() override {

@@ -34,7 +34,7 @@ TEST_F(UserBuildTest, AnInvestmentRefreshesBuildingsMoneyAndStatus) {
     EXPECT_EQ(builds->getValueFromPrimaryKey(8)->release_date(), datatest::at("2024-03-01 09:30:00"));
     // The returning player's castle 2 to 3 costs the table's 300 of the 5,000 held.
     EXPECT_EQ(gold(), 4700);
-    EXPECT_EQ(UserStatus::_instance->getValue()->getExp(), 3400) << "the status as the account holds it";
+    EXPECT_EQ(UserStatus::_instance->getValue()->getExp(), 1600) << "the status as the account holds it";
 }
 
 TEST_F(UserBuildTest, AReplyWithBuildingsOnlyKeepsTheMoney) {

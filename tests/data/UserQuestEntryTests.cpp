@@ -202,7 +202,10 @@ TEST_F(QuestEntryTest, EntryContinueGameOverAndRetire) {
     EXPECT_EQ(params.at("friend_own_id").asInt(), 2001);
     EXPECT_EQ(params.at("friend_unit_uid").asInt(), 77);
     EXPECT_EQ(entry->getValue()->quest_id(), 1003);
-    EXPECT_EQ(UserStatus::_instance->getValue()->getLv(), 12) << "the account's own status, its action points spent";
+    // The status is the account's own, with the quest's action point paid (full 30, quest 1003
+    // costs 1).
+    EXPECT_EQ(UserStatus::_instance->getValue()->getLv(), 12);
+    EXPECT_EQ(UserStatus::_instance->getValue()->getActpt(), 29);
 
     ASSERT_TRUE(entry->battleContinueRequest([&done] { done.push_back("continue"); }));
     ASSERT_TRUE(stepUntilIdle());

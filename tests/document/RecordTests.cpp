@@ -72,7 +72,7 @@ TEST_F(RecordTest, TheRecordOfTheFixturePlayerComesInTheSectionsAndOrderOfTheRec
         {"獲得同盟コイン枚数", "2,500"},
         {"獲得ゴールド枚数", "1,234,567"},
         {"獲得ダークリング数", "88"},
-        {"獲得ユーザー経験値総数", "3,400"},
+        {"獲得ユーザー経験値総数", "1,600"},
         {"[ストーリー]", ""},
         // Two of continent 1's six normal quests (the third has no clear count), the sand dune
         // alone, nothing of the true continent.

@@ -11,7 +11,7 @@
 // Every fixture account (and the first account the registration makes) holds a state the game's
 // rules allow, so that a screen reached with it plays as a player's would: a set esoteric skill
 // the main character's intelligence (with the worn avatars') affords, no negative status points,
-// parties within the party cost.
+// experience within its level's span of the experience table, parties within the party cost.
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,6 +59,13 @@ TEST(FixtureAccounts, EveryAccountKeepsTheRulesOfTheGame) {
     auto characters = rowsBy(characterTable, "character_id");
     ASSERT_FALSE(esoterics.empty());
     ASSERT_FALSE(characters.empty());
+    // The experience each level needs in all: the first value of the level's list.
+    std::map<long long, long long> expOfLevel;
+    rapidjson::Document expTable = readJson(kData / "tables/ini/user/exp_table.json");
+    for (auto& member : expTable.GetObject()) {
+        if (member.value.IsString()) expOfLevel[std::atoll(member.name.GetString())] = std::atoll(member.value.GetString());
+    }
+    ASSERT_TRUE(expOfLevel.count(1));
 
     std::map<std::string, fs::path> accounts = {{"(the registration's first account)", kData / "new_account/tables"}};
     for (const auto& entry : fs::directory_iterator(kData / "accounts")) {
@@ -74,6 +81,12 @@ TEST(FixtureAccounts, EveryAccountKeepsTheRulesOfTheGame) {
         const rapidjson::Value& status = statuses.begin()->second;
         EXPECT_GE(number(status, "status_pt"), 0) << "status points";
         EXPECT_GE(number(status, "use_status_pt"), 0) << "spent status points";
+        const long long lv = number(status, "lv");
+        ASSERT_TRUE(expOfLevel.count(lv)) << "level " << lv;
+        EXPECT_GE(number(status, "exp"), expOfLevel[lv]) << "level " << lv << " needs more experience";
+        if (expOfLevel.count(lv + 1)) {
+            EXPECT_LT(number(status, "exp"), expOfLevel[lv + 1]) << "the experience reaches level " << lv + 1;
+        }
 
         if (const long long esoteric = number(status, "esoteric_id"); esoteric != 0) {
             ASSERT_TRUE(esoterics.count(esoteric)) << "esoteric " << esoteric << " is not in the master";

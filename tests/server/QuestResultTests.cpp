@@ -110,6 +110,28 @@ TEST_F(QuestResultApi, TheRankFollowsTheClearTurnAgainstTheQuestsLimits) {
     }
 }
 
+// The entry pays the quest's action points out of the account's own status and answers that
+// status (not a fixed one); an account short of points is refused and keeps its points and entry.
+TEST_F(QuestResultApi, TheEntryPaysTheQuestsPointsFromTheAccountAndRefusesWhenShort) {
+    rapidjson::Document registered = call("/user/regist_conf.php", "", "");
+    const std::string uuid = registered["uuid"].GetString();
+    const rapidjson::Document before = table("user_status", uuid);
+    ASSERT_EQ(before["1"]["actpt"].GetInt(), 10);
+    ASSERT_EQ(before["1"]["actpt_max"].GetInt(), 10);
+    // Quest 1001 costs 9, halved to 4 while its area runs the cost-half campaign.
+    const char* entry = R"("quest_id":1001,"friend_own_id":0,"friend_unit_no":0)";
+    for (int left : {6, 2}) {
+        rapidjson::Document reply = call("/quest/entry.php", entry, uuid);
+        EXPECT_EQ(reply["status"]["actpt"].GetInt(), left);
+        EXPECT_EQ(reply["status"]["lv"].GetInt(), 1) << "the account's level, not a fixed reply's";
+        EXPECT_EQ(table("user_status", uuid)["1"]["actpt"].GetInt(), left);
+    }
+    call("/quest/result.php", R"("clear_turn":3)", uuid);
+    EXPECT_EQ(post("/quest/entry.php", entry, uuid).code, 91) << "2 points left, 4 needed";
+    EXPECT_EQ(table("user_status", uuid)["1"]["actpt"].GetInt(), 2);
+    EXPECT_EQ(table("user_quest", uuid)["1"]["clear_cnt"].GetInt(), 1) << "the entry of the won battle stands";
+}
+
 // What a result pays, as the store holds it: the gold, the items, the quests and the entry.
 struct Paid {
     std::string gold, items, materials, quests, status, entry;
@@ -188,3 +210,4 @@ TEST_F(QuestResultApi, ResultsSentSideBySideForOneBattlePayItOnce) {
 }
 
 }  // namespace
+

@@ -123,4 +123,24 @@ TEST_F(TutorialEndpointApi, TheStartRoadsStepsAndTheNameChangeANewAccount) {
     EXPECT_EQ(record()["main_step"].GetInt(), 3);
 }
 
+// The main road after the name: each clear request raises the stored step to its own, in the
+// order a new player meets them, and none lowers a step further on.
+TEST_F(TutorialEndpointApi, TheMainRoadsClearRequestsRaiseTheStoredStep) {
+    rapidjson::Document registered = call("/user/regist_conf.php", "", "");
+    const std::string uuid = registered["uuid"].GetString();
+    const std::pair<const char*, int> road[] = {
+        {"/tutorial/clear_prologue.php", 1},     {"/tutorial/clear_input_name.php", 2},
+        {"/tutorial/clear_main_story.php", 3},   {"/tutorial/clear_battle1.php", 4},
+        {"/tutorial/clear_battle2.php", 5},      {"/tutorial/clear_gacha.php", 6},
+        {"/tutorial/clear_main.php", 7},
+    };
+    for (const auto& [path, step] : road) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(call(path, "", uuid)["main_step"].GetInt(), step);
+        EXPECT_EQ(record(uuid)["main_step"].GetInt(), step);
+    }
+    EXPECT_EQ(call("/tutorial/clear_battle1.php", "", uuid)["main_step"].GetInt(), 7);
+    EXPECT_EQ(record(uuid)["main_step"].GetInt(), 7);
+}
+
 }  // namespace

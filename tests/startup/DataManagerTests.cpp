@@ -157,13 +157,13 @@ TEST_F(DataManagerTest, NothingToFetchWaitsForTheQueuedRequestsThenRemovesTheCov
     frames.step(5);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(covers().size(), 1u);
-    EXPECT_TRUE(screen->isScheduled(DataManager::kPollKey));
+    EXPECT_TRUE(data()->isPolling());
 
     ASSERT_TRUE(server->openGate("user"));
     settle([&] { return idle(); });
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(covers().empty());
-    EXPECT_FALSE(screen->isScheduled(DataManager::kPollKey));
+    EXPECT_FALSE(data()->isPolling());
     EXPECT_TRUE(data()->initIsEnd());
     frames.step(5);
     EXPECT_EQ(finished, 1);
@@ -172,6 +172,22 @@ TEST_F(DataManagerTest, NothingToFetchWaitsForTheQueuedRequestsThenRemovesTheCov
     ASSERT_EQ(manifest.size(), 1u);
     EXPECT_TRUE(manifest[0].digestOk);
     EXPECT_EQ(qfn::JSON::decodeObjectFromString(manifest[0].data)["uuid"].asString(), "fixture-returning");
+}
+
+// The result screen asks for the download when its clear conversation ends, while the
+// conversation still lies over it: the poll runs on under a screen that is paused.
+TEST_F(DataManagerTest, ARequestFromAScreenUnderAPushedOneStillFinishes) {
+    engine::Director& director = engine::Director::shared();
+    director.pushScene(engine::Scene::create());
+    frames.step(2);
+    ASSERT_NE(director.runningScene(), screen->parent()) << "the conversation lies over the screen";
+    int finished = 0;
+    requestDownload(finished);
+    settleThroughPoll([&] { return finished == 1; });
+    EXPECT_TRUE(covers().empty());
+    EXPECT_FALSE(data()->isPolling());
+    director.popScene();
+    frames.step(2);
 }
 
 TEST_F(DataManagerTest, AFailedManifestAsksAboveTheCoverAndRetryAsksTheServerAgain) {
@@ -192,7 +208,7 @@ TEST_F(DataManagerTest, AFailedManifestAsksAboveTheCoverAndRetryAsksTheServerAga
         const auto& children = screen->children();
         EXPECT_GT(std::find(children.begin(), children.end(), retry), std::find(children.begin(), children.end(), cover))
             << "added after the cover, so drawn above it";
-        EXPECT_TRUE(screen->isScheduled(DataManager::kPollKey)) << "the poll keeps running";
+        EXPECT_TRUE(data()->isPolling()) << "the poll keeps running";
 
         // The player's tap reaches the popup through the cover.
         ASSERT_TRUE(answerPopup(kRetryPopup, "button_retry"));
@@ -241,8 +257,9 @@ TEST_F(DataManagerTest, OfflineAtTheStartAsksOnceAndRetryResumesTheTransfer) {
 
     java::QfnDownloader::setOnline(true);
     ASSERT_TRUE(answerPopup(kRetryPopup, "button_retry"));
-    // The manifest's file (the help archive) comes over the wire before the end.
-    settle([&] { return downloadState() == Downloader::kStateFinished; });
+    // The resumed transfer is real: the poll sees its end once it has come.
+    settleThroughPoll([&] { return finished == 1; });
+    EXPECT_EQ(downloadState(), Downloader::kStateFinished);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(covers().empty());
     EXPECT_EQ(server->received(kManifest).size(), 1u) << "the retry resumes the transfer, not the manifest";
@@ -284,7 +301,7 @@ TEST_F(DataManagerTest, FilesToFetchHandTheDownloaderToTheDownloadScreen) {
     EXPECT_EQ(handed->getContext()->state, Downloader::kStateDownloading);
     EXPECT_EQ(data()->downloader(), nullptr) << "the download screen owns it now";
     EXPECT_EQ(finished, 0) << "the download screen routes onward itself";
-    EXPECT_FALSE(screen->isScheduled(DataManager::kPollKey));
+    EXPECT_FALSE(data()->isPolling());
     auto* transition = dynamic_cast<TransitionSwitchScene*>(engine::Director::shared().runningScene());
     ASSERT_NE(transition, nullptr);
     EXPECT_EQ(transition->animationType(), kTransitionAnimationLoading);

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,37 @@ std::string freshStateDir() {
     std::string pattern = (fs::temp_directory_path() / "mivy-walk-XXXXXX").string();
     const char* made = mkdtemp(pattern.data());
     return made ? std::string(made) : std::string();
+}
+
+int depthOf(const std::string& line) { return static_cast<int>(line.find_first_not_of(' ')) / 2; }
+
+// Numbers as the screens write them, with digit grouping.
+std::string grouped(long long value) {
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The gold a reward string gives ("0:N" is gold; other kinds are things).
+long long goldOf(const std::string& reward) {
+    const std::vector<std::string> parts = qfn::StrUtils::split(reward, ":");
+    return parts.size() == 2 && parts[0] == "0" ? std::atoll(parts[1].c_str()) : 0;
+}
+
+// A fixture file of the server, as it seeds the accounts and rule tables.
+engine::ValueMap serverFixture(const std::string& relative) {
+    return qfn::JSON::decodeObjectFromFile(std::string(MIVY_SERVER_DATA_DIR) + "/" + relative);
+}
+
+// The experience a level needs in all, by the player's experience table.
+long long experienceOf(int level) {
+    const engine::ValueMap table = serverFixture("tables/ini/user/exp_table.json");
+    auto row = table.find(std::to_string(level));
+    return row == table.end() ? 0 : std::atoll(row->second.asString().c_str());
 }
 
 // One `tree` of the walk: the input line that printed it and the lines of the scene tree.
@@ -47,11 +79,54 @@ struct Sighting {
         }
         return "<no " + name + ">";
     }
+    // The node at a path of names, each below the one before ("status/point1"); its line, or
+    // empty when the tree has none.
+    std::string nodeAt(const std::string& path) const {
+        const std::vector<std::string> names = qfn::StrUtils::split(path, "/");
+        return find(names, 0, 0, nodes.size(), -1);
+    }
+    std::string textAt(const std::string& path) const {
+        const std::string node = nodeAt(path);
+        const size_t at = node.find(" text=\"");
+        return at == std::string::npos ? "<no " + path + ">" : node.substr(at + 7, node.size() - at - 8);
+    }
+    bool shownAt(const std::string& path) const { return nodeAt(path).find("visible=true") != std::string::npos; }
+    // How many nodes of a class lie below the node at a path.
+    int countBelow(const std::string& path, const std::string& className) const {
+        const std::string parent = nodeAt(path);
+        int count = 0;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i] != parent) continue;
+            const int depth = depthOf(nodes[i]);
+            for (size_t j = i + 1; j < nodes.size() && depthOf(nodes[j]) > depth; ++j) {
+                if (nodes[j].compare(nodes[j].find_first_not_of(' '), className.size() + 1, className + " ") == 0) ++count;
+            }
+            break;
+        }
+        return count;
+    }
     bool shows(const std::string& what) const {
         for (const std::string& node : nodes) {
             if (node.find(what) != std::string::npos && node.find("visible=true") != std::string::npos) return true;
         }
         return false;
+    }
+
+private:
+    // The line of the first node named names[k] among lines [from, to) deeper than `depth`, with
+    // the rest of the path below it.
+    std::string find(const std::vector<std::string>& names, size_t k, size_t from, size_t to, int depth) const {
+        const std::string key = "name=\"" + names[k] + "\"";
+        for (size_t i = from; i < to; ++i) {
+            if (depthOf(nodes[i]) <= depth) return "";
+            if (nodes[i].find(key) == std::string::npos) continue;
+            if (k + 1 == names.size()) return nodes[i];
+            size_t end = i + 1;
+            while (end < to && depthOf(nodes[end]) > depthOf(nodes[i])) ++end;
+            const std::string found = find(names, k + 1, i + 1, end, depthOf(nodes[i]));
+            if (!found.empty()) return found;
+        }
+        return "";
     }
 };
 
@@ -68,7 +143,8 @@ struct StateDir {
 
 class Walk : private StateDir, public GameBinaryTest {
 protected:
-    Walk() : GameBinaryTest(support::LocalServer::Options{false, "", stateDir_}) {}
+    // The server draws with a seed of the walk's: the same characters every run.
+    Walk() : GameBinaryTest(support::LocalServer::Options{false, "", stateDir_, {"--seed", "1"}}) {}
 
     // Plays tests/walks/<script> with the given options; the trees it printed, in order.
     std::vector<Sighting> play(const std::string& script, const std::string& options) {
@@ -113,6 +189,14 @@ protected:
         sqlite3_close(db);
         return rows;
     }
+    // The unit id of the account's newest character of a master id (a draw adds it last); 0 for none.
+    int newestOf(int ownId, int characterId) {
+        int newest = 0;
+        for (const engine::ValueMap& row : stored(ownId, "user_character")) {
+            if (row.at("character_id").asInt() == characterId) newest = std::max(newest, row.at("u_id").asInt());
+        }
+        return newest;
+    }
     engine::ValueMap storedRow(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows = stored(ownId, table);
         return rows.empty() ? engine::ValueMap() : rows.front();
@@ -128,46 +212,263 @@ protected:
     }
 };
 
-TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheHomeTutorialToTheFirstDeparture) {
+// The new player's whole road (tests/walks/new-player.txt): the screens in order, what each
+// shows against the store (the registration's account at first, the store as the walk left it
+// at the end), the tutorial's lessons chosen by tap, the summon's character, and no missing image.
+TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     const std::vector<Sighting> seen = play("new-player.txt", "--account new --screen title");
     expectCleanRun();
     std::vector<std::string> screens;
     for (const Sighting& s : seen) screens.push_back(s.screen());
-    ASSERT_EQ(screens, (std::vector<std::string>{"HomeScene", "StageSelectScene", "FriendSelectScene",
-                                                 "QuestLeaveScene"}));
+    ASSERT_EQ(screens, (std::vector<std::string>{
+                           "HomeScene", "StageSelectScene", "FriendSelectScene", "QuestLeaveScene",  // first quest
+                           "BattleMainScene", "ResultScene", "BattleMainScene", "StageSelectScene",  // the lessons
+                           "HomeScene", "GachaResultScene", "HomeScene", "HomeScene",                // the summon
+                           "StageSelectScene", "QuestLeaveScene", "BattleMainScene", "ResultScene",  // an own quest
+                           "StageSelectScene", "HomeScene", "QuestLeaveScene", "StageSelectScene"}));  // a second
     const int me = support::LocalServer::nextNewAccountOwnId();
-
-    // The home screen's tutorial, as the store has the new account: the name typed, the level,
-    // the stones, the gold and the AP in the header.
-    const Sighting& home = seen[0];
-    EXPECT_EQ(storedRow(me, "user_data").at("name").asString(), "ミヴィ");
+    const engine::ValueMap firstStatus = serverFixture("new_account/tables/user_status.json").at("1").asValueMap();
+    const engine::ValueMap firstData = serverFixture("new_account/tables/user_data.json").at("1").asValueMap();
     const engine::ValueMap status = storedRow(me, "user_status");
     const engine::ValueMap data = storedRow(me, "user_data");
-    EXPECT_EQ(home.text("stone_num"), std::to_string(data.at("real_money_point").asInt()));
-    EXPECT_EQ(home.text("game_money_num"), std::to_string(data.at("game_money").asInt()));
-    EXPECT_EQ(home.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
-    EXPECT_TRUE(home.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
-    EXPECT_EQ(storedRow(me, "user_tutorial").at("main_step").asInt(), 2) << "the prologue and the name are cleared";
-    // The tutorial points at the story button (and the walk's tap there opened the map).
+
+    // The home screen's tutorial, with the registration's account in the header.
+    const Sighting& home = seen[0];
+    EXPECT_EQ(data.at("name").asString(), "ミヴィ") << "the name typed";
+    EXPECT_EQ(home.text("stone_num"), grouped(firstData.at("real_money_point").asInt()));
+    EXPECT_EQ(home.text("game_money_num"), grouped(firstData.at("game_money").asInt()));
+    EXPECT_EQ(home.text("actpt_num"), std::to_string(firstStatus.at("actpt").asInt()));
     EXPECT_TRUE(home.shows("TutorialArrow"));
     EXPECT_TRUE(home.shows("text=\"ストーリー\""));
-
-    // The first quest, opened by the registration, in the first stage's list.
-    const Sighting& quests = seen[1];
-    EXPECT_TRUE(quests.shows("text=\"草原の入口〜旅立ち\""));
-    bool opened = false;
-    for (const engine::ValueMap& row : stored(me, "user_quest")) opened = opened || row.at("quest_id").asInt() == 1001;
-    EXPECT_TRUE(opened) << "quest 1001 is the new account's";
-
-    // A supporter to choose, then the departure with the party the registration gave.
+    EXPECT_TRUE(seen[1].shows("text=\"草原の入口〜旅立ち\""));
     EXPECT_TRUE(seen[2].shows("TableFriendSelect"));
     const Sighting& departure = seen[3];
-    const engine::ValueMap party = storedRow(me, "user_party");
-    EXPECT_NE(party.at("id1").asInt(), 0) << "party 1 is not empty";
-    EXPECT_NE(party.at("id2").asInt(), 0);
-    EXPECT_EQ(departure.text("actpt"), "4");
-    EXPECT_TRUE(departure.shows("name=\"add_button\"")) << "出発 stands for the player";
-    EXPECT_TRUE(departure.shows("TutorialArrow")) << "and the tutorial points at it";
+    EXPECT_TRUE(departure.shows("name=\"add_button\"")) << "出発 stands for the party the registration gave";
+    EXPECT_TRUE(departure.shows("TutorialArrow"));
+
+    // The lessons: the target and SKILL taught in the first battle, the esoteric in the second,
+    // each done by a tap, as the results the server received say.
+    EXPECT_TRUE(seen[4].shows("text=\"ねらう敵は自分でえらべるよ。\""));
+    EXPECT_TRUE(seen[5].shows("PopUpLevelUp")) << "the first lesson raises the level";
+    EXPECT_TRUE(seen[6].shows("EsotericButton"));
+    const std::vector<support::LocalServer::Received> results = server.received("/quest/result.php");
+    ASSERT_EQ(results.size(), 4u) << "two lessons and two quests of the player's own";
+    const engine::ValueMap lesson1 = qfn::JSON::decodeObjectFromString(results[0].data);
+    const engine::ValueMap lesson2 = qfn::JSON::decodeObjectFromString(results[1].data);
+    EXPECT_FALSE(lesson1.at("skill_use_cnt").asString().empty()) << "a skill was chosen in the first lesson";
+    EXPECT_GE(lesson2.at("esoteric_use_cnt").asInt(), 1) << "the esoteric was chosen in the second";
+    const std::vector<engine::ValueMap> tutorial = stored(me, "user_tutorial");
+    ASSERT_EQ(tutorial.size(), 1u);
+    EXPECT_EQ(tutorial[0].at("main_step").asInt(), 7) << "the main tutorial is cleared";
+
+    // The summon: the character shown is the one the store added and names as the draw.
+    const Sighting& summoned = seen[9];
+    engine::ValueMap draw;
+    for (const engine::ValueMap& row : stored(me, "user_gacha")) {
+        if (row.at("gacha_id").asInt() == 6507) draw = row;
+    }
+    ASSERT_FALSE(draw.empty()) << "the first summon is stored";
+    const engine::ValueVector drawn = qfn::JSON::decodeArrayFromString(draw.at("last_character_list").asString());
+    ASSERT_EQ(drawn.size(), 1u);
+    const int drawnId = drawn[0].asValueMap().at("character_id").asInt();
+    const engine::ValueMap masters = serverFixture("tables/master/character_master.json");
+    EXPECT_EQ(summoned.textAt("name/text"), masters.at(std::to_string(drawnId)).asValueMap().at("name").asString());
+    EXPECT_NE(newestOf(me, drawnId), 0) << "the drawn character is the player's";
+    EXPECT_TRUE(seen[10].shows("TutorialRewardPopup"));
+
+    // The quests of the player's own: each departure shows what the quest costs, and the store has
+    // paid all of it (the lessons' two and these two) out of the ten the account began with.
+    long long paid = 0;
+    for (size_t i : {3u, 13u, 18u}) paid += std::atoll(seen[i].text("actpt").c_str());
+    paid += 1;  // the second lesson, 草原の入口〜小鬼
+    EXPECT_EQ(status.at("actpt").asInt(), firstStatus.at("actpt").asInt() - paid);
+    for (const engine::ValueMap& row : stored(me, "user_quest")) {
+        if (row.at("quest_id").asInt() == 1001 || row.at("quest_id").asInt() == 1002) {
+            EXPECT_EQ(row.at("clear_cnt").asInt(), 2) << "quest " << row.at("quest_id").asInt();
+        }
+    }
+    // The last map's header is the store's: level, gold, stones and action points.
+    const Sighting& last = seen.back();
+    EXPECT_EQ(last.text("game_money_num"), grouped(data.at("game_money").asInt()));
+    EXPECT_EQ(last.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(last.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
+    EXPECT_TRUE(last.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
+    EXPECT_GT(status.at("lv").asInt(), firstStatus.at("lv").asInt());
+}
+
+// A won battle's result agrees with the server's store: the level and the experience the gauge
+// ends at, the rank-up popup's before and after, the gold counted up plus the gold of the boxes
+// shown, and the header of the stage map after it.
+TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
+    const std::vector<Sighting> seen = play("result.txt", "--account returning --battle 1001");
+    expectCleanRun();
+    std::vector<std::string> screens;
+    for (const Sighting& s : seen) screens.push_back(s.screen());
+    ASSERT_EQ(screens, (std::vector<std::string>{"ResultScene", "ResultScene", "StageSelectScene"}));
+    const int me = 1001;
+    const engine::ValueMap before = serverFixture("accounts/returning/tables/user_status.json").at("1").asValueMap();
+    const engine::ValueMap dataBefore = serverFixture("accounts/returning/tables/user_data.json").at("1").asValueMap();
+    const engine::ValueMap status = storedRow(me, "user_status");
+    const engine::ValueMap data = storedRow(me, "user_data");
+    // The battle entered, the same for every player: its drops and rewards are the quest's.
+    ASSERT_EQ(server.received("/quest/entry.php").size(), 1u);
+    const engine::ValueMap entry = serverFixture("quest/entry_1001.json").at("entry").asValueMap();
+    const int lv = status.at("lv").asInt();
+    const long long exp = status.at("exp").asInt();
+
+    // The gauge ends where the server's level and experience are.
+    const Sighting& rankUp = seen[0];
+    EXPECT_GT(lv, before.at("lv").asInt()) << "the battle's experience reaches the next level";
+    EXPECT_EQ(rankUp.textAt("base_frame/now_level"), std::to_string(lv));
+    EXPECT_EQ(rankUp.textAt("base_frame/next_exp"), grouped(experienceOf(lv + 1) - exp));
+    EXPECT_EQ(rankUp.textAt("base_frame/exp"), grouped(exp - before.at("exp").asInt()));
+    // The rank-up popup: the maximum action points and friends as stored, and the status points
+    // the server gave (none: the arrow and the after value stay hidden).
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point1"), std::to_string(status.at("actpt_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point1"), std::to_string(status.at("friend_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point1"), "0");
+    const int gained = status.at("status_pt").asInt() - before.at("status_pt").asInt();
+    EXPECT_GE(status.at("status_pt").asInt(), 0);
+    EXPECT_EQ(rankUp.shownAt("PopUpLevelUp/status/point2"), gained != 0);
+    if (gained != 0) {
+        EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
+    }
+
+    // The gold: what the result counted up and the gold in the boxes it showed, one box a drop.
+    const Sighting& rewards = seen[1];
+    long long boxedGold = 0;
+    int drops = 0;
+    for (const std::string& wave : qfn::StrUtils::split(entry.at("enemy_drop_data").asString(), "_")) {
+        for (const std::string& drop : qfn::StrUtils::split(wave, ",")) {
+            if (drop.empty() || drop == "0") continue;
+            ++drops;
+            boxedGold += goldOf(drop);
+        }
+    }
+    EXPECT_EQ(rewards.countBelow("reward_frame1", "FlashRewardBox"), drops);
+    if (rewards.countBelow("reward_frame2/speed", "FlashRewardBox") > 0) boxedGold += goldOf(entry.at("speed_reward").asString());
+    if (rewards.countBelow("reward_frame2/continue", "FlashRewardBox") > 0) {
+        boxedGold += goldOf(entry.at("no_continue_reward").asString());
+    }
+    const long long counted = std::atoll(qfn::StrUtils::replaceAll(rankUp.textAt("base_frame/game_money"), ",", "").c_str());
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(data.at("game_money").asInt() - dataBefore.at("game_money").asInt(), counted + boxedGold);
+
+    // The stage map's header: the stored gold, stones, action points (the quest's paid) and level.
+    const Sighting& map = seen[2];
+    EXPECT_EQ(map.text("game_money_num"), grouped(data.at("game_money").asInt()));
+    EXPECT_EQ(map.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(map.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
+    EXPECT_LT(status.at("actpt").asInt(), status.at("actpt_max").asInt()) << "the entry paid its points";
+    EXPECT_TRUE(map.shows("text=\"" + std::to_string(lv) + "\"")) << "the level in the header";
+}
+
+
+// The returning player's loop (tests/walks/returning.txt): the present received is in the store's
+// items, the summon is paid in stones and its character is shown and stored, the character box
+// lists what the store holds, the synthesis shows and stores the same numbers, the party holds
+// the synthesized character, the quest's cost is paid, and home's header is the store's.
+TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsSynthesizesAndPlaysAQuestWithTheNewParty) {
+    const std::vector<Sighting> seen = play("returning.txt", "--account returning --screen title");
+    expectCleanRun();
+    std::vector<std::string> screens;
+    for (const Sighting& s : seen) screens.push_back(s.screen());
+    ASSERT_EQ(screens, (std::vector<std::string>{"HomeScene", "PresentScene", "PresentScene", "GachaResultScene",
+                                                 "CharacterListScene", "SynthesisScene", "SynthesisResultScene",
+                                                 "PartyScene", "QuestLeaveScene", "HomeScene"}));
+    const int me = 1001;
+    const engine::ValueMap dataBefore = serverFixture("accounts/returning/tables/user_data.json").at("1").asValueMap();
+    const engine::ValueMap statusBefore = serverFixture("accounts/returning/tables/user_status.json").at("1").asValueMap();
+    const engine::ValueMap data = storedRow(me, "user_data");
+    const engine::ValueMap status = storedRow(me, "user_status");
+    EXPECT_EQ(seen[0].text("stone_num"), grouped(dataBefore.at("real_money_point").asInt()));
+
+    // The present: twelve sewing tickets, as the popup says and the store holds.
+    EXPECT_TRUE(seen[2].shows("text=\"12個\""));
+    long long tickets = 0;
+    for (const engine::ValueMap& row : stored(me, "user_item")) {
+        if (row.at("item_id").asInt() == 8) tickets = row.at("num").asInt();
+    }
+    EXPECT_EQ(tickets, 12);
+
+    // The summon: 50 stones paid, the character shown the one the store names and holds.
+    EXPECT_EQ(data.at("real_money_point").asInt(), dataBefore.at("real_money_point").asInt() - 50);
+    engine::ValueMap draw;
+    for (const engine::ValueMap& row : stored(me, "user_gacha")) {
+        if (row.at("gacha_id").asInt() == 6501) draw = row;
+    }
+    ASSERT_FALSE(draw.empty());
+    const engine::ValueVector drawn = qfn::JSON::decodeArrayFromString(draw.at("last_character_list").asString());
+    ASSERT_EQ(drawn.size(), 1u);
+    const engine::ValueMap& character = drawn[0].asValueMap();
+    const engine::ValueMap masters = serverFixture("tables/master/character_master.json");
+    EXPECT_EQ(seen[3].textAt("name/text"),
+              masters.at(std::to_string(character.at("character_id").asInt())).asValueMap().at("name").asString());
+
+    // The box: as many characters as the store held then (the synthesis took one since), the
+    // drawn one among them.
+    const std::vector<engine::ValueMap> owned = stored(me, "user_character");
+    const int drawnUnit = newestOf(me, character.at("character_id").asInt());
+    const Sighting& box = seen[4];
+    EXPECT_EQ(box.textAt("now"), std::to_string(owned.size() + 1));
+    EXPECT_TRUE(box.shows("CharaIconSprite name=\"\" tag=" + std::to_string(drawnUnit) + " ")) << "the drawn character's icon";
+
+    // The synthesis: the prediction's experience and cost, then the result's level and values,
+    // are what the store holds of the drawn character; the material is gone, its cost paid.
+    engine::ValueMap drawnRow;
+    for (const engine::ValueMap& row : owned) {
+        if (row.at("u_id").asInt() == drawnUnit) drawnRow = row;
+        EXPECT_NE(row.at("u_id").asInt(), 3) << "the spare 剣士 went into the synthesis";
+    }
+    ASSERT_FALSE(drawnRow.empty());
+    const Sighting& prediction = seen[5];
+    EXPECT_EQ(prediction.textAt("exp_frame/num"), std::to_string(drawnRow.at("exp").asInt()));
+    EXPECT_EQ(prediction.textAt("lv_frame/next_lv"), std::to_string(drawnRow.at("lv").asInt()));
+    const long long cost = std::atoll(prediction.textAt("cost_frame/num").c_str());
+    EXPECT_GT(cost, 0);
+    const Sighting& result = seen[6];
+    EXPECT_EQ(result.textAt("lv/old_num"), std::to_string(character.at("lv").asInt()));
+    EXPECT_EQ(result.textAt("lv/new_num"), std::to_string(drawnRow.at("lv").asInt()));
+    EXPECT_GT(drawnRow.at("lv").asInt(), character.at("lv").asInt());
+    EXPECT_EQ(result.textAt("hp/old_num"), std::to_string(character.at("total_hp").asInt()));
+    EXPECT_EQ(result.textAt("hp/new_num"), std::to_string(drawnRow.at("total_hp").asInt()));
+    EXPECT_EQ(result.textAt("atk/new_num"), std::to_string(drawnRow.at("total_attack").asInt()));
+    EXPECT_EQ(result.textAt("def/new_num"), std::to_string(drawnRow.at("total_defense").asInt()));
+    EXPECT_EQ(result.textAt("act/new_num"), std::to_string(drawnRow.at("total_speed").asInt()));
+
+    // The party: the first one holds the synthesized character third; the screen's cost is the
+    // sum of its members' costs.
+    engine::ValueMap party;
+    for (const engine::ValueMap& row : stored(me, "user_party")) {
+        if (row.at("party_id").asInt() == 1) party = row;
+    }
+    ASSERT_FALSE(party.empty());
+    EXPECT_EQ(party.at("id3").asInt(), drawnUnit);
+    int partyCost = 0;
+    for (const char* slot : {"id1", "id2", "id3", "id4", "id5"}) {
+        for (const engine::ValueMap& row : owned) {
+            if (party.at(slot).asInt() != 0 && row.at("u_id").asInt() == party.at(slot).asInt()) {
+                partyCost += masters.at(std::to_string(row.at("character_id").asInt())).asValueMap().at("cost").asInt();
+            }
+        }
+    }
+    EXPECT_EQ(seen[7].textAt("now"), std::to_string(partyCost));
+    EXPECT_EQ(seen[7].text("game_money_num"), grouped(dataBefore.at("game_money").asInt() - cost)) << "the synthesis's cost paid";
+
+    // The quest: the departure's cost paid out of the full points, the battle won (the level the
+    // store holds went up), and home's header is the store's.
+    EXPECT_EQ(server.received("/quest/result.php").size(), 1u);
+    const int paid = std::atoi(seen[8].text("actpt").c_str());
+    EXPECT_GT(paid, 0);
+    // The account's points recovered to full since its last visit, as the first header showed.
+    EXPECT_EQ(seen[0].text("actpt_num"), std::to_string(status.at("actpt_max").asInt()));
+    EXPECT_EQ(status.at("actpt").asInt(), status.at("actpt_max").asInt() - paid);
+    EXPECT_GT(status.at("lv").asInt(), statusBefore.at("lv").asInt());
+    const Sighting& home = seen[9];
+    EXPECT_EQ(home.text("game_money_num"), grouped(data.at("game_money").asInt()));
+    EXPECT_EQ(home.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(home.text("actpt_num"), std::to_string(status.at("actpt").asInt()));
+    EXPECT_TRUE(home.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
 }
 
 // The start's first request failing before the title stands: the popup is there to answer.

@@ -100,7 +100,9 @@ void ScrollLayer::setContentOffsetInDuration(const Vec2& offset, float duration)
 void ScrollLayer::relocateContainer(bool animated) {
     Vec2 low = minContainerOffset();
     Vec2 at = container_->position();
-    Vec2 inside(std::min(0.0f, std::max(low.x, at.x)), std::min(0.0f, std::max(low.y, at.y)));
+    // A container smaller than the view has its low end above 0: it rests there, its top at the
+    // view's top, as setContentOffset keeps it.
+    Vec2 inside(std::max(low.x, std::min(0.0f, at.x)), std::max(low.y, std::min(0.0f, at.y)));
     if (direction_ == ScrollLayerDirection::Vertical) inside.x = at.x;
     if (direction_ == ScrollLayerDirection::Horizontal) inside.y = at.y;
     if (!(inside == at)) setContentOffset(inside, animated);

@@ -57,7 +57,7 @@ def merge(master_rows):
 
 def _status(own_id, **columns):
     row = {"own_id": own_id, "actpt": 20, "actpt_max": 30, "actpt_over": 0, "actpt_rec_date": DATE % 1, "lv": 12,
-           "exp": 3400, "magic": 9, "chant": 5, "inte": 10, "status_pt": 10, "use_status_pt": 4, "party_cost": 40,
+           "exp": 1600, "magic": 9, "chant": 5, "inte": 10, "status_pt": 10, "use_status_pt": 4, "party_cost": 40,
            "esoteric_id": 6401, "degree_id": 2, "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0,
            "guest_u_id3": 0}
     row.update(columns)

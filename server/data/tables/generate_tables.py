@@ -226,7 +226,7 @@ USER_ROWS = {**PROGRESS_ROWS, **fixture_growth.USER_ROWS,
         "uniqid": "fixture-uniqid", "real_money_point": 120}],
     "user_status": [{
         "own_id": 1001, "actpt": 20, "actpt_max": 30, "actpt_rec_date": PLAYER_DATE,
-        "actpt_over": 0, "lv": 12, "exp": 3400, "magic": 10, "chant": 9, "inte": 11,
+        "actpt_over": 0, "lv": 12, "exp": 1600, "magic": 10, "chant": 9, "inte": 11,
         "status_pt": 5, "use_status_pt": 30, "party_cost": 40, "esoteric_id": 1, "degree_id": 2,
         "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0, "guest_u_id3": 0}],
     "user_card": [
@@ -281,7 +281,9 @@ USER_ROWS = {**PROGRESS_ROWS, **fixture_growth.USER_ROWS,
 }
 # Rule tables with their own shape (the rest carry a placeholder).
 INI_TABLES = {
-    "/user/exp_table": {str(level): "%d,%d" % (level * level * 10, level) for level in range(1, 151)},
+    # The experience a level needs in all; a new player starts at level 1 with none.
+    "/user/exp_table": {str(level): "%d,%d" % (level * level * 10 if level > 1 else 0, level)
+                        for level in range(1, 151)},
     "/user/status_point_table": {
         "1": {"min": 1, "max": 10, "use_point": 1},
         "2": {"min": 11, "max": 20, "use_point": 2},
@@ -474,8 +476,8 @@ NEW_PLAYER_ROWS = {
         "info_read_date": "", "uuid": "", "uniqid": "", "real_money_point": 0}],
     "user_status": [{
         "own_id": 0, "actpt": 10, "actpt_max": 10, "actpt_rec_date": PLAYER_DATE, "actpt_over": 0, "lv": 1,
-        "exp": 0, "magic": 1, "chant": 1, "inte": 1, "status_pt": 0, "use_status_pt": 0, "party_cost": 20,
-        "esoteric_id": 0, "degree_id": 0, "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0,
+        "exp": 0, "magic": 1, "chant": 1, "inte": 20, "status_pt": 0, "use_status_pt": 0, "party_cost": 20,
+        "esoteric_id": 1, "degree_id": 0, "friend_max": 20, "guest_u_id1": 0, "guest_u_id2": 0,
         "guest_u_id3": 0}],
     "user_tutorial": [{"own_id": 0, "main_step": 0, "sub1_flags": 0, "sub2_flags": 0}],
     # The first party, as the registration gives it: the travellers of the first tutorial
@@ -491,6 +493,10 @@ NEW_PLAYER_ROWS = {
          "element_lv": 1, "equipment_id": 0, "evolution_character_id": 0, "evolution_stage_id": 0,
          "insert_date": "2024-04-01 10:00:00", "limit_num": 0, "lock_flg": 0, "new_flag": 0, "skill_exp": 0,
          "skill_lv": 1}],
+    # The first esoteric, which the second tutorial battle teaches, set and affordable.
+    "user_esoteric": [{"own_id": 0, "esoteric_id": 1, "level": 1, "exp": 0, "use_num": 0, "complete_flg": 0,
+                       "chaos_word_ids": "", "new_flg": 0, "insert_date": "2024-04-01 10:00:00",
+                       "last_use_date": "2024-04-01 10:00:00"}],
     "user_party": [{"own_id": 0, "party_id": 1, "id1": 1, "id2": 2, "id3": 0, "id4": 0, "id5": 0,
                     "thema_skill_id1": 0, "thema_skill_id2": 0, "thema_skill_id3": 0}],
     "user_quest": [{"own_id": 0, "quest_id": 1001, "state": 1, "clear_cnt": 0, "rank": 0, "ghost_level": 0,

@@ -55,10 +55,10 @@ TEST_F(BattleRoadTest, TheThreeWaveQuestIsWonAndHandedToTheResultScreen) {
     EXPECT_TRUE(server.received("/quest/game_over.php").empty());
 }
 
-// Frame 1235 of the won quest is its win, after the conversations of its waves: the battle is on
+// Frame 960 of the won quest is its win, after the conversations of its waves: the battle is on
 // screen again once each conversation is read.
 TEST_F(BattleRoadTest, TheBattleShowsAgainAfterItsConversationsAndEndsInItsWin) {
-    const std::string tree = play("win", 1001, 1235);
+    const std::string tree = play("win", 1001, 960);
     EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
     EXPECT_FALSE(server.received("/conversation/get_adv_data.php").empty()) << "a conversation was read";
     ASSERT_FALSE(phases().empty());

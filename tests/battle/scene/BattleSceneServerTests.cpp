@@ -19,8 +19,9 @@ protected:
 };
 
 TEST_F(BattleSceneRequestTest, EachFixtureQuestAnswersItsOwnEntry) {
-    // Quest 1001 ends in a boss wave, 1002 has the key character, 1003 an evil-spirit wave.
-    const std::pair<int, const char*> cases[] = {{1001, "1:1,1:2_1:3,1:3,1:3_2:5"}, {1002, "1:2,1:2_2:4"},
+    // Quest 1001 (the first lesson) is three waves of small enemies, 1002 ends in a boss wave and
+    // has the key character, 1003 an evil-spirit wave.
+    const std::pair<int, const char*> cases[] = {{1001, "1:1,1:1_1:2,1:2,1:2_1:2"}, {1002, "1:2,1:2_2:4"},
                                                  {1003, "1:2_evil_2:6"}};
     for (const auto& [questId, enemies] : cases) {
         bool done = false;

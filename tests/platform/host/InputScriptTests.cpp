@@ -146,6 +146,8 @@ TEST(InputScriptFormat, AMalformedLineIsNamedByItsNumber) {
         {"tap 1,2 every 10\n", "line 1: tap is written \"tap X,Y\" or"},
         {"tap 1,2 every 0 until Home\n", "line 1: \"0\" is not a number of frames"},
         {"tap 1,2 each 5 until Home\n", "line 1: tap is written"},
+        {"tap 1,2 3,4\n", "line 1: tap is written"},
+        {"tap 1,2 x,y every 5 until Home\n", "line 1: \"x,y\" is neither X,Y nor a node"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -160,6 +162,7 @@ TEST(InputScriptFormat, EachEventWritesTheLineThatReadsItBack) {
         "@12 tap 1.5,2\n"
         "tap 3,4 every 10 until \"名前\" 600\n"
         "tap 3,4 every 5 until gone Reward\n"
+        "tap 1,2 \"SKILL\" 5,6 every 6 until Result 900\n"
         "+0 hold \"A b\" 0.25\n"
         "drag 1,2 3,4 2\n"
         "text \"a\\\"b\\\\c\\nd\"\n"
@@ -311,6 +314,16 @@ TEST_F(InputPlayTest, ARepeatedTapGoesOnUntilTheNodeIsShown) {
     err.str("");
     EXPECT_EQ(play("tap 5,5 every 4 until Never 20\n"), 1);
     EXPECT_NE(err.str().find("line 1: \"Never\" was not shown after 20 frames"), std::string::npos) << err.str();
+}
+
+// A battle's ESOTERIC, SKILL and ATK in turn: each repeated tap takes the next point.
+TEST_F(InputPlayTest, ARepeatedTapWithSeveralPointsTakesThemInTurn) {
+    ASSERT_EQ(play("tap 1,1 2,2 3,3 every 2 until Never 10\n"), 1);
+    std::vector<float> xs;
+    for (const Press& p : presses) {
+        if (p.phase == 'b') xs.push_back(p.at.x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{1, 2, 3, 1, 2})) << "five taps, the points in turn";
 }
 
 TEST_F(InputPlayTest, ALineThatCannotBePlayedEndsTheRunNamingIt) {

@@ -168,6 +168,24 @@ TEST_F(TableViewTest, BouncePastTheTopSpringsBackAfterTheRelease) {
     touches.release();
 }
 
+// Fewer rows than the view holds: the rows sit at the view's top, and a tap or a drag released
+// leaves them there (they once fell to the view's foot at the release).
+TEST_F(TableViewTest, AShortTableStaysAtTheTopAfterATapOrADrag) {
+    rows.count = 2;
+    TableView* t = table(TableFillOrder::TopDown);
+    EXPECT_FLOAT_EQ(t->contentOffset().y, 20);  // 80 of rows in a view of 100
+    touches.tap(100, 90);
+    EXPECT_EQ(rows.touched, std::vector<long>{0});
+    frames.step(30);
+    EXPECT_FLOAT_EQ(t->contentOffset().y, 20);
+    touches.press(100, 50);
+    touches.move(100, 60);
+    touches.move(100, 75);
+    touches.release();
+    frames.step(60);
+    EXPECT_FLOAT_EQ(t->contentOffset().y, 20);
+}
+
 TEST_F(TableViewTest, TouchesCanBeSwitchedOff) {
     TableView* t = table(TableFillOrder::TopDown);
     t->setTouchEnabled(false);
