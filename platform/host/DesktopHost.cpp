@@ -26,6 +26,7 @@
 #include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
 #include "java/JavaThread.h"
+#include "java/QfnDownloader.h"
 #include "host/InputPlayer.h"
 #include "host/InputRecorder.h"
 #include "host/LabelReport.h"
@@ -409,7 +410,13 @@ int DesktopHost::main(int argc, char** argv, SceneFactory firstScene, LaunchChec
         if (code >= 0) return code;
     }
     DesktopHost host(std::move(options), std::move(firstScene));
-    return host.run(std::cout, std::cerr);
+    const int code = host.run(std::cout, std::cerr);
+    // Downloads still running when the run ends would call into the game and into libraries the
+    // process is about to tear down; a download cut here starts again at the next launch.
+    if (!java::QfnDownloader::stopAll(std::chrono::seconds(5))) {
+        std::cerr << "game: a download did not stop in time\n";
+    }
+    return code;
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -49,6 +50,13 @@ struct Pool {
     std::deque<TaskRef> queue;
     std::atomic<bool> stopping{false};
 };
+
+// Every pool with a worker still able to run, so that the app's end can stop them all: a worker
+// left running while the process tears down its libraries (OpenSSL's among them) would crash in
+// its next digest or write.
+std::mutex gPoolsMutex;
+std::vector<std::weak_ptr<Pool>> gPools;
+std::atomic<int> gRunningWorkers{0};
 
 struct Transfer {
     const Pool* pool;
@@ -138,6 +146,9 @@ void perform(const Pool& pool, const TaskRef& task) {
 }
 
 void work(std::shared_ptr<Pool> pool) {
+    struct Running {
+        ~Running() { --gRunningWorkers; }
+    } running;
     for (;;) {
         TaskRef task;
         {
@@ -156,7 +167,11 @@ class DownloaderObject : public Object {
 public:
     explicit DownloaderObject(int maxTransfers)
         : Object(classes::kQfnDownloader), maxTransfers_(std::clamp(maxTransfers, 1, 16)),
-          pool_(std::make_shared<Pool>()) {}
+          pool_(std::make_shared<Pool>()) {
+        std::lock_guard<std::mutex> lock(gPoolsMutex);
+        std::erase_if(gPools, [](const std::weak_ptr<Pool>& pool) { return pool.expired(); });
+        gPools.push_back(pool_);
+    }
 
     ~DownloaderObject() override {
         {
@@ -178,7 +193,10 @@ public:
         {
             std::lock_guard<std::mutex> lock(pool_->mutex);
             pool_->queue.push_back(task);
-            if (static_cast<int>(workers_.size()) < maxTransfers_) workers_.emplace_back(work, pool_);
+            if (static_cast<int>(workers_.size()) < maxTransfers_ && !pool_->stopping) {
+                ++gRunningWorkers;
+                workers_.emplace_back(work, pool_);
+            }
         }
         pool_->wake.notify_one();
         return task->id;
@@ -196,6 +214,31 @@ private:
 void QfnDownloader::setOnline(bool online) { gOnline = online; }
 bool QfnDownloader::online() { return gOnline; }
 int QfnDownloader::transfersOutstanding() { return gOutstanding; }
+
+bool QfnDownloader::stopAll(std::chrono::milliseconds patience) {
+    std::vector<std::shared_ptr<Pool>> pools;
+    {
+        std::lock_guard<std::mutex> lock(gPoolsMutex);
+        for (const std::weak_ptr<Pool>& weak : gPools) {
+            if (std::shared_ptr<Pool> pool = weak.lock()) pools.push_back(std::move(pool));
+        }
+    }
+    for (const std::shared_ptr<Pool>& pool : pools) {
+        {
+            std::lock_guard<std::mutex> lock(pool->mutex);
+            pool->stopping = true;
+            gOutstanding -= static_cast<int>(pool->queue.size());
+            pool->queue.clear();
+        }
+        pool->wake.notify_all();
+    }
+    // A running transfer stops at its next progress report; one inside its callback finishes it.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (gRunningWorkers > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return gRunningWorkers == 0;
+}
 
 void QfnDownloader::registerMethods(Registry& r) {
     static std::once_flag curlReady;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace java {
 
 class Registry;
@@ -23,6 +25,10 @@ public:
     // the return of their complete callback): outside work that a test waits for before it lets
     // game time move on.
     static int transfersOutstanding();
+    // The app's end: every downloader's queued tasks are dropped and its running transfers
+    // stopped, waiting at most patience for their workers to return; no callback comes after it.
+    // False when a worker was still running at the deadline.
+    static bool stopAll(std::chrono::milliseconds patience);
 };
 
 }  // namespace java

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "GameBinaryFixture.h"
@@ -72,8 +73,13 @@ TEST_F(GameBinaryTest, AScreenOpensAfterTheStartRoadOfTheReturningAccount) {
     std::vector<std::string> order = apiOrder();
     std::erase(order, std::string("/resources/get_manifest.php"));
     // A fresh writable folder holds no resources yet: the manifest's one file, the help
-    // archive, comes right after the registration.
-    EXPECT_EQ(order, (std::vector<std::string>{"/user/regist_conf.php", "/resources/get_file.php", master, master, master,
+    // archive, is fetched after the registration, side by side with the tables, so it may
+    // arrive before or among the master batches.
+    const auto file = std::find(order.begin(), order.end(), std::string("/resources/get_file.php"));
+    ASSERT_NE(file, order.end()) << "the help archive was fetched";
+    EXPECT_GT(file - order.begin(), 0) << "after the registration";
+    order.erase(file);
+    EXPECT_EQ(order, (std::vector<std::string>{"/user/regist_conf.php", master, master, master,
                                                "/ini/get_ini_data_v2.php", "/user/update_check.php", user, user, user,
                                                user, user}));
     auto registration = server.received("/user/regist_conf.php");
