@@ -16,8 +16,11 @@
 #include "battle/view/SkillGauge.h"
 #include "battle/view/SkillInvokeLWF.h"
 #include "data/master/CharacterSkillMaster.h"
+#include "data/user/UserQuestEntry.h"
+#include "support/ApiSteps.h"
 #include "support/RenderShots.h"
 #include "support/TouchInjector.h"
+#include "tutorial/TutorialService.h"
 
 namespace {
 
@@ -261,6 +264,66 @@ TEST_F(BattleTouchTest, GimmickSixsFriendIsInSightForItsSkill) {
     EXPECT_TRUE(support->isVisible()) << "the gimmick brought it on";
     ASSERT_TRUE(frames.stepUntil([&] { return scene->getSkillInvokeLWF()->isVisible(); }, 30 * 5));
     EXPECT_TRUE(support->isVisible()) << "its skill's cut-in plays with the friend on the field";
+}
+
+// The first battle of the game is a lesson: its guide darkens the screen but for the control it
+// names and waits for the tap there. A new player, doing only what the guide shows and otherwise
+// attacking (or using the skill when SKILL lights), and reading the conversations between the
+// waves, wins it by taps alone, the skill step too.
+class BattleTutorialTouchTest : public PhaseLogTestOf<BattleSceneServerTest> {};
+
+TEST_F(BattleTutorialTouchTest, TheFirstTutorialBattleIsWonByTapsAlone) {
+    setTutorialStep(3);
+    // The lesson's quest as the server enters it.
+    bool entered = false;
+    ASSERT_TRUE(UserQuestEntry::getOrCreate()->battleEntryRequest(1001, 0, 0, [&entered] { entered = true; }));
+    ASSERT_TRUE(waitFor([&entered] { return entered; }));
+    const std::string enemies = UserQuestEntry::getOrCreate()->getValue()->enemy_data();
+    BattleMainScene* scene = battleOf(1001, enemies);
+    ASSERT_NE(scene, nullptr);
+    engine::Scene* battleScene = engine::Director::shared().runningScene();
+    TutorialService* guide = TutorialService::getInstance();
+    const engine::Vec2 anywhere(284, 200);
+    int blockedFrames = 0;
+    int frame = 0;
+    bool stuck = false;
+    const bool won = support::ApiSteps::stepUntil(
+        frames,
+        [&] {
+            if (saw("resultStageClear")) return true;
+            ++frame;
+            if (engine::Director::shared().runningScene() != battleScene) {
+                if (frame % 10 == 0) touches.tap(anywhere);  // reads the conversation between the waves
+                return false;
+            }
+            engine::Layer* layer = guide->tutorialLayer();
+            const bool guiding = guide->isActive() && layer && layer->parent();
+            const bool asking = scene->getInputState() == BattleMainScene::kInputStateWait &&
+                                scene->getSceneState() == nullptr;
+            if (guiding && guide->isWaitingForMessageTap()) {
+                touches.tap(anywhere);  // reads the guide's message
+            } else if (guiding && guide->isTouchWait()) {
+                const engine::Rect hole = guide->touchRect();
+                if (frame % 10 == 0) touches.tap({hole.midX(), hole.midY()});
+            } else if (guiding) {
+                // The guide waits for something it lets no tap reach, while the party waits too.
+                blockedFrames = asking && !guide->isTimedWait() ? blockedFrames + 1 : 0;
+                stuck = blockedFrames > 90;
+                return stuck;
+            } else if (asking && frame % 10 == 0) {
+                if (scene->getSkillButton()->getEnabled()) {
+                    touches.tapNode(scene->getSkillButton());
+                } else if (scene->getAttackButton()->getEnabled()) {
+                    touches.tapNode(scene->getAttackButton());
+                }
+            }
+            return false;
+        },
+        30 * 60 * 4);
+    EXPECT_FALSE(stuck) << "the guide waited at lesson step " << scene->getTutorialProcessor().getStep();
+    EXPECT_TRUE(won) << "lesson step " << scene->getTutorialProcessor().getStep() << ", last phase "
+                     << (phases.empty() ? "" : phases.back());
+    EXPECT_GE(scene->getTutorialProcessor().getStep(), 6) << "the lesson's skill step was taken";
 }
 
 }  // namespace
