@@ -565,24 +565,14 @@ std::string Settings::aesKey(const std::string& role) const {
     return {};
 }
 
-std::string Settings::publicKeyFile() const {
-    std::string rel = string("keys.publicKey");
+std::string Settings::keyFile(const std::string& path) const {
+    std::string rel = string(path);
     return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
 }
 
-std::string Settings::privateKeyFile() const {
-    std::string rel = string("keys.privateKey");
-    return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
-}
-
-std::string Settings::storePublicKeyFile() const {
-    std::string rel = string("keys.storePublicKey");
-    return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
-}
-
-std::string Settings::storePrivateKeyFile() const {
-    std::string rel = string("keys.storePrivateKey");
-    return rel.empty() ? std::string() : resolve(baseDirectory(), rel).string();
-}
+std::string Settings::publicKeyFile() const { return keyFile("keys.publicKey"); }
+std::string Settings::privateKeyFile() const { return keyFile("keys.privateKey"); }
+std::string Settings::storePublicKeyFile() const { return keyFile("keys.storePublicKey"); }
+std::string Settings::storePrivateKeyFile() const { return keyFile("keys.storePrivateKey"); }
 
 }  // namespace engine

@@ -93,6 +93,8 @@ public:
     ~Settings();
 
 private:
+    // The absolute path of the key file named at a dotted path, empty when none is named.
+    std::string keyFile(const std::string& path) const;
     Settings();
     struct Document;
 
