@@ -145,6 +145,18 @@ void perform(const Pool& pool, const TaskRef& task) {
     curl_easy_cleanup(curl);
 }
 
+// Drops the pool's queued tasks and tells its workers to end; a running transfer stops at its
+// next progress report.
+void stop(Pool& pool) {
+    {
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        pool.stopping = true;
+        gOutstanding -= static_cast<int>(pool.queue.size());
+        pool.queue.clear();
+    }
+    pool.wake.notify_all();
+}
+
 void work(std::shared_ptr<Pool> pool) {
     struct Running {
         ~Running() { --gRunningWorkers; }
@@ -174,13 +186,7 @@ public:
     }
 
     ~DownloaderObject() override {
-        {
-            std::lock_guard<std::mutex> lock(pool_->mutex);
-            pool_->stopping = true;
-            gOutstanding -= static_cast<int>(pool_->queue.size());
-            pool_->queue.clear();
-        }
-        pool_->wake.notify_all();
+        stop(*pool_);
         for (auto& w : workers_) {
             if (w.get_id() == std::this_thread::get_id()) w.detach();
             else if (w.joinable()) w.join();
@@ -223,15 +229,7 @@ bool QfnDownloader::stopAll(std::chrono::milliseconds patience) {
             if (std::shared_ptr<Pool> pool = weak.lock()) pools.push_back(std::move(pool));
         }
     }
-    for (const std::shared_ptr<Pool>& pool : pools) {
-        {
-            std::lock_guard<std::mutex> lock(pool->mutex);
-            pool->stopping = true;
-            gOutstanding -= static_cast<int>(pool->queue.size());
-            pool->queue.clear();
-        }
-        pool->wake.notify_all();
-    }
+    for (const std::shared_ptr<Pool>& pool : pools) stop(*pool);
     // A running transfer stops at its next progress report; one inside its callback finishes it.
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (gRunningWorkers > 0 && std::chrono::steady_clock::now() < deadline) {
