@@ -1,4 +1,4 @@
-// bench-deps: game_battle_scene game_quest game_social game_startup game_ui_popup platform_render dep_rapidjson
+// bench-deps: game_battle_scene game_quest game_social game_startup game_popup platform_render dep_rapidjson
 // bench-sources: tests/data/AllTables.cpp
 // The busiest battle the fixtures make, frame by frame as the game steps it: the five-member party
 // of the "parties" account and its commander against a wave of five enemies and the boss of the
@@ -41,7 +41,7 @@
 #include "social/SocialServices.h"
 #include "support/FixtureTables.h"
 #include "startup/StartupServices.h"
-#include "ui/popup/UiPopupServices.h"
+#include "popup/UiPopupServices.h"
 
 namespace {
 

@@ -36,10 +36,10 @@
 #include "startup/DataManager.h"
 #include "startup/StartupScreens.h"
 #include "startup/StartupServices.h"
-#include "startup/road/StartupRoadScreens.h"
+#include "road/StartupRoadScreens.h"
 #include "story/StoryScreens.h"
 #include "ui/RegistManager.h"
-#include "ui/popup/UiPopupServices.h"
+#include "popup/UiPopupServices.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/NumberSprite.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 bool CharaMaterialSelectScene::init(int limit, int baseUId, const std::vector<int>& selected, DecideCallback callback) {
     if (!SceneBase::init()) return false;

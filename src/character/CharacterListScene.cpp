@@ -11,7 +11,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* CharacterListScene::createScene(ShowMode mode, int limit, DecideCallback callback, const InitData& data) {
     return inPlainScene(create(mode, limit, std::move(callback), data));

@@ -14,8 +14,8 @@
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* EvolutionQuestScene::createScene() {
     const int uId = UserCharacter::getOrCreate()->getEvolutionProgUID();

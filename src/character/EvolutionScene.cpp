@@ -24,8 +24,8 @@
 #include "ui/EngineUtils.h"
 #include "ui/MaterialIcon.h"
 #include "ui/SystemUtils.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

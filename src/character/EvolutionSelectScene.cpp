@@ -11,8 +11,8 @@
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* EvolutionSelectScene::createScene() {
     if (UserCharacter::getOrCreate()->getEvolutionProgUID() != 0) {

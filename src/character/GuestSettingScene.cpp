@@ -11,7 +11,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CharaIconSprite.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "startup/DataManager.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

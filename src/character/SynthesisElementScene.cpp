@@ -24,9 +24,9 @@
 #include "ui/CharaIconSprite.h"
 #include "ui/EngineUtils.h"
 #include "ui/MaterialIcon.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/popup/LevelMaxPopup.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
+#include "popup/LevelMaxPopup.h"
 
 namespace {
 

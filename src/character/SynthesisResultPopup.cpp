@@ -18,7 +18,7 @@
 #include "ui/CharaView.h"
 #include "ui/LWFNodeEx.h"
 #include "ui/TouchUtils.h"
-#include "ui/popup/LevelMaxPopup.h"
+#include "popup/LevelMaxPopup.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/CharaIconSprite.h"
 #include "ui/CharaView.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "tutorial/TutorialService.h"
 #include "ui/EngineUtils.h"
-#include "ui/frame/Footer.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Footer.h"
+#include "frame/HeaderEx.h"
 
 bool TutorialTestScene::isScriptKind(const std::string& kind) { return kind == "main" || kind == "sub1" || kind == "sub2"; }
 

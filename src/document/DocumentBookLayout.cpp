@@ -3,7 +3,7 @@
 #include "core/SceneBase.h"
 #include "room/LandItemListLayout.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 CSLoaderEx* DocumentBookLayout::load(SceneBase* screen, std::function<void()> sort, std::function<void()> back) {
     return screen->loadLayout(LandItemListLayout::kFile, HeaderEx::create(Header::kHeadingLand),

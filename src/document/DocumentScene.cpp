@@ -30,7 +30,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

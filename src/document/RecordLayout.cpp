@@ -5,7 +5,7 @@
 #include "engine/ui/TableView.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 CSLoaderEx* RecordLayout::load(SceneBase* screen, const std::string& file, std::function<void()> onReturn) {
     return screen->loadLayout(file, HeaderEx::create(Header::kHeadingLand), {{"return_button", [onReturn](engine::Node*) {

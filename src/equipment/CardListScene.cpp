@@ -9,7 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* CardListScene::createScene(ShowMode mode, SelectCallback callback, const std::vector<int>& markedCardIds) {
     return inPlainScene(create(mode, std::move(callback), markedCardIds));

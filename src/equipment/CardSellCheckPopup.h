@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/master/CardMasterValueEx.h"
-#include "ui/popup/StockSellCheckPopup.h"
+#include "popup/StockSellCheckPopup.h"
 
 // The sale of a number of copies of one card: the count runs from 1 to the copies owned (all
 // stacks together), and the gold and rings shown are the card's price times the count.

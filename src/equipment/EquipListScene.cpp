@@ -5,7 +5,7 @@
 #include "equipment/EquipSortPopup.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* EquipListScene::createScene(ShowMode mode, SelectCallback callback, int typeRestriction) {
     return inPlainScene(create(mode, std::move(callback), typeRestriction));

@@ -10,8 +10,8 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/NumberSprite.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 bool EquipSellListScene::init(int fromWarehouse) {
     if (!SceneBase::init()) return false;

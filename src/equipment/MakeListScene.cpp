@@ -6,7 +6,7 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* MakeListScene::createScene(DecideCallback decide) { return inPlainScene(create(std::move(decide))); }
 

@@ -28,7 +28,7 @@
 #include "ui/EquipIcon.h"
 #include "ui/SystemUtils.h"
 #include "ui/TouchUtils.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "equipment/EquipListScene.h"
 #include "equipment/RefiningCheckPopup.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 bool RefiningScene::init(int equipUId) {
     if (!SceneBase::init()) return false;

@@ -9,7 +9,7 @@
 #include "equipment/SlotEnchantCheckPopup.h"
 #include "equipment/Workshop.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 bool SlotEnchantScene::init(int equipUId) {
     if (!SceneBase::init()) return false;

@@ -12,8 +12,8 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/EquipIcon.h"
 #include "ui/MaskSprite.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

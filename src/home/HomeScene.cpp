@@ -45,11 +45,11 @@
 #include "ui/CSPopup.h"
 #include "ui/CharaIconSprite.h"
 #include "ui/WebViewLayer.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/frame/HomeMenu.h"
-#include "ui/popup/ConfirmGameEndPopup.h"
-#include "ui/popup/HealActPtPopup.h"
-#include "ui/popup/NoticeScreens.h"
+#include "frame/HeaderEx.h"
+#include "frame/HomeMenu.h"
+#include "popup/ConfirmGameEndPopup.h"
+#include "popup/HealActPtPopup.h"
+#include "popup/NoticeScreens.h"
 
 std::string HomeScene::_helperBonusCheckedDay;
 

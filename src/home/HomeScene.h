@@ -6,7 +6,7 @@
 
 #include "core/SceneBase.h"
 #include "engine/Value.h"
-#include "ui/frame/Footer.h"
+#include "frame/Footer.h"
 
 class CSLoaderEx;
 

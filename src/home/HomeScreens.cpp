@@ -8,7 +8,7 @@
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
 #include "tutorial/TutorialService.h"
-#include "ui/frame/HomeMenu.h"
+#include "frame/HomeMenu.h"
 
 void installHomeScreens() {
     SceneFactory::setMaker(

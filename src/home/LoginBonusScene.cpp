@@ -24,8 +24,8 @@
 #include "ui/AvatarIcon.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
-#include "ui/frame/HomeMenu.h"
-#include "ui/popup/ReceivedListPopup.h"
+#include "frame/HomeMenu.h"
+#include "popup/ReceivedListPopup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "lib/StrUtils.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 bool LandLvupCheckPopup::init(Action closeAction) {
     if (!CSPopup::init(kLayoutFile, "popup_frame", {"decision_button", "close_button"})) return false;

@@ -4,7 +4,7 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/CSTableView.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "tutorial/TutorialService.h"
 #include "ui/LabelEx.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderDeviceInfo.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderDeviceInfo.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

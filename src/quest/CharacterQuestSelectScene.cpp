@@ -21,8 +21,8 @@
 #include "startup/DataManager.h"
 #include "ui/ScrollBar.h"
 #include "ui/UISound.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

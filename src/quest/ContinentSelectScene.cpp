@@ -4,7 +4,7 @@
 #include "quest/ContinentSelectSceneLayer.h"
 #include "quest/StoryManager.h"
 #include "startup/DataManager.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool ContinentSelectScene::init() {
     if (!SceneBase::init()) return false;

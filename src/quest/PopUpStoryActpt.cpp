@@ -12,7 +12,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "ui/UseItemIcon.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 bool PopUpStoryActpt::init() {
     if (!CSPopup::init(kFile, "background", {"add_button1", "add_button2", "cancel_button", "shop_button"})) return false;

@@ -34,8 +34,8 @@
 #include "ui/EngineUtils.h"
 #include "ui/MainCharacterIcon.h"
 #include "ui/ModalLayer.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

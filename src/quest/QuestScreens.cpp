@@ -17,7 +17,7 @@
 #include "quest/QuestFlowAnswers.h"
 #include "quest/StoryManager.h"
 #include "story/ConversationScene.h"
-#include "ui/popup/NoticeScreens.h"
+#include "popup/NoticeScreens.h"
 
 namespace {
 

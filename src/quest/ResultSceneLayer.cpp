@@ -43,7 +43,7 @@
 #include "ui/ModalLayer.h"
 #include "ui/AvatarCharaView.h"
 #include "ui/CharaView.h"
-#include "ui/popup/FriendBattleResultApplyLayer.h"
+#include "popup/FriendBattleResultApplyLayer.h"
 
 namespace {
 

@@ -38,9 +38,9 @@
 #include "ui/ScrollBar.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/frame/HomeMenu.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
+#include "frame/HomeMenu.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 #include "quest/PopUpStoryActpt.h"
 #include "quest/PopUpStoryActptMax.h"
 #include "ui/CSPopup.h"
-#include "ui/popup/CharaOverPopup.h"
-#include "ui/popup/PopUpAvatarMax.h"
-#include "ui/popup/PopUpEquipmentMax.h"
+#include "popup/CharaOverPopup.h"
+#include "popup/PopUpAvatarMax.h"
+#include "popup/PopUpEquipmentMax.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool RecollectionSceneUtils::isClientIdle() {
     return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy;

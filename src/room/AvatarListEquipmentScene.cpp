@@ -6,8 +6,8 @@
 #include "room/AvatarListEquipmentSceneLayer.h"
 #include "room/PopUpAvatarSort.h"
 #include "room/RoomRequests.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 bool AvatarListEquipmentScene::init(PHPDefine::AvatarKind kind) {
     if (!SceneBase::init()) return false;

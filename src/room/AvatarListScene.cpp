@@ -6,9 +6,9 @@
 #include "room/AvatarListSceneLayer.h"
 #include "room/AvatarSellScene.h"
 #include "room/PopUpAvatarSort.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/popup/NoticeScreens.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
+#include "popup/NoticeScreens.h"
 
 bool AvatarListScene::init(bool fromWarehouse) {
     if (!SceneBase::init()) return false;

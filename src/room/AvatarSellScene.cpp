@@ -12,9 +12,9 @@
 #include "room/PopUpAvatarSellConf.h"
 #include "room/RoomRequests.h"
 #include "ui/NumberSprite.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/popup/NoticeScreens.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
+#include "popup/NoticeScreens.h"
 
 namespace {
 constexpr engine::Size kTableSize{440, 190};

@@ -4,7 +4,7 @@
 #include "room/ChaosWordListSceneLayer.h"
 #include "room/RoomRequests.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool ChaosWordListScene::init() {
     if (!SceneBase::init()) return false;

@@ -13,7 +13,7 @@
 #include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

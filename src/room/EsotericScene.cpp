@@ -4,7 +4,7 @@
 #include "room/EsotericListScene.h"
 #include "room/EsotericSceneLayer.h"
 #include "tutorial/TutorialService.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool EsotericScene::init() {
     if (!SceneBase::init()) return false;

@@ -10,7 +10,7 @@
 #include "room/RoomRequests.h"
 #include "tutorial/TutorialService.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool MainCharacterEquipmentScene::init() {
     if (!SceneBase::init()) return false;

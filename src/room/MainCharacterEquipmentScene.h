@@ -2,7 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "home/HomeSceneRoomView.h"
-#include "ui/popup/NoticeScreens.h"
+#include "popup/NoticeScreens.h"
 
 class MainCharacterEquipmentSceneLayer;
 class MainCharacterEquipmentTable;

@@ -18,7 +18,7 @@
 #include "tutorial/TutorialService.h"
 #include "ui/TouchUtils.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "room/MaterialSortPopup.h"
 #include "room/RoomScreenNames.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* MaterialListScene::createScene(ShowMode mode, SelectCallback callback, const std::vector<int>& materialIds) {
     return inPlainScene(create(mode, std::move(callback), materialIds));

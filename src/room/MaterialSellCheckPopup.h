@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/MaterialMasterValueEx.h"
-#include "ui/popup/StockSellCheckPopup.h"
+#include "popup/StockSellCheckPopup.h"
 
 // The sale of a number of one material, at most 999 at a time: the count runs from 1 to the
 // count owned (999 when more are owned), and the gold and rings shown are the material's price

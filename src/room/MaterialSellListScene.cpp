@@ -8,8 +8,8 @@
 #include "room/MaterialSellCheckPopup.h"
 #include "room/MaterialSortPopup.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 bool MaterialSellListScene::init() {
     if (!SceneBase::init()) return false;

@@ -29,7 +29,7 @@
 #include "room/UseItemListScene.h"
 #include "room/WarehouseScene.h"
 #include "ui/AvatarIcon.h"
-#include "ui/popup/NoticeScreens.h"
+#include "popup/NoticeScreens.h"
 
 namespace {
 

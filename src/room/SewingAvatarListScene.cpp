@@ -13,9 +13,9 @@
 #include "room/SewingScene.h"
 #include "tutorial/TutorialService.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/popup/NoticeScreens.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
+#include "popup/NoticeScreens.h"
 
 namespace {
 

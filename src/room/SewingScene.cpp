@@ -11,9 +11,9 @@
 #include "room/SewingManager.h"
 #include "room/SewingSceneLayer.h"
 #include "ui/UISound.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
-#include "ui/popup/NoticeScreens.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
+#include "popup/NoticeScreens.h"
 
 namespace {
 bool clientIdle() { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateIdle; }

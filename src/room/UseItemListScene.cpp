@@ -5,7 +5,7 @@
 #include "room/RoomScreenNames.h"
 #include "room/UseItemList.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool UseItemListScene::init() {
     if (!SceneBase::init()) return false;

@@ -9,7 +9,7 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
 #include "ui/UISound.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool WarehouseScene::init() {
     if (!SceneBase::init()) return false;

@@ -8,7 +8,7 @@
 #include "engine/ui/PageView.h"
 #include "lib/StrUtils.h"
 #include "shop/ShopJson.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 namespace {
 

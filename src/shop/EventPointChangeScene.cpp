@@ -13,7 +13,7 @@
 #include "shop/PopUpPointChange.h"
 #include "shop/ShopScreenNames.h"
 #include "shop/TableEventPointChangeSelect.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 void EventPointChangeScene::onEnter() {
     EventSceneBase::onEnter();

@@ -5,8 +5,8 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/ScrollBar.h"
 #include "ui/TableViewEx.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 bool EventSceneBase::init() {
     if (!SceneBase::init()) return false;

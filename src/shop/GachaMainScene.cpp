@@ -20,7 +20,7 @@
 #include "shop/GachaPosterPageView.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/CharaIconSprite.h"
 #include "ui/TouchUtils.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 bool GachaTenRenResultScene::init(int gachaId) {
     if (!GachaTenRenSceneBase::init()) return false;

@@ -6,7 +6,7 @@
 #include "shop/GachaCheckPopup.h"
 #include "shop/GachaCheckRealPopup.h"
 #include "shop/GachaNextPopup.h"
-#include "ui/popup/CharaOverPopup.h"
+#include "popup/CharaOverPopup.h"
 
 namespace {
 constexpr int kCategoryStone = 1;

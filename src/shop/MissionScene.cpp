@@ -4,7 +4,7 @@
 #include "home/HomeScene.h"
 #include "shop/MissionListView.h"
 #include "shop/MissionNewbie1View.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 MissionScene* MissionScene::create() { return engine::createObject<MissionScene>(); }
 

@@ -26,7 +26,7 @@
 #include "lib/StrUtils.h"
 #include "shop/PresentHost.h"
 #include "shop/PresentReceiveTableView.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/popup/ReceivedListPopup.h"
+#include "popup/ReceivedListPopup.h"
 
 // The list of presents just received: one line per reward name with the summed count. The
 // present box keeps it and opens it again for the next receipt, so closing only closes it.

@@ -13,9 +13,9 @@
 #include "shop/PresentReceivePopup.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderDeviceInfo.h"
-#include "ui/frame/HomeMenu.h"
+#include "frame/Header.h"
+#include "frame/HeaderDeviceInfo.h"
+#include "frame/HomeMenu.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "shop/PresentScene.h"
 #include "ui/AvatarIcon.h"
 #include "ui/UseItemIcon.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 namespace {
 

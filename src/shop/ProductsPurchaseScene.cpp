@@ -15,7 +15,7 @@
 #include "shop/ShopJson.h"
 #include "tutorial/TutorialService.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

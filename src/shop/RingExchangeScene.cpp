@@ -27,7 +27,7 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

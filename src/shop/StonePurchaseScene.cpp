@@ -30,7 +30,7 @@
 #include "ui/LWFNodeEx.h"
 #include "ui/LabelEx.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "social/ArenaManager.h"
 #include "startup/DataManager.h"
 #include "ui/WebViewLayer.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 std::string ArenaEntranceScene::detailUrl() {
     return "http://" + engine::Settings::shared().string("urls.arenaDetailHost") + "/";

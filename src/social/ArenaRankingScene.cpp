@@ -5,8 +5,8 @@
 #include "social/ArenaRankingSceneLayer.h"
 #include "social/TableArenaRanking.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 engine::Scene* ArenaRankingScene::createSceneFetchingRanking() {
     ArenaRankingScene* screen = create();

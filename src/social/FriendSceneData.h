@@ -10,7 +10,7 @@
 #include "data/user/UserCharacterValueEx.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
-#include "ui/popup/FriendProfile.h"
+#include "popup/FriendProfile.h"
 
 class CSLoaderEx;
 

@@ -18,7 +18,7 @@
 #include "ui/CSLoaderEx.h"
 #include "ui/EngineUtils.h"
 #include "ui/ScrollBar.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 float FriendSceneUtils::designWidth() { return EngineUtils::kVisibleSize.width; }
 

@@ -17,7 +17,7 @@ import sys
 
 # The libraries of screens, popups and their parts.
 SCREEN_FOLDERS = ("battle/scene", "character", "debug", "document", "equipment", "home", "land", "quest", "replay",
-                  "room", "shop", "social", "startup/road", "tutorial", "ui/frame", "ui/popup")
+                  "room", "shop", "social", "road", "tutorial", "frame", "popup")
 
 # Loops that stay for now, each with its reason. A loop is accepted only when all of its units lie
 # inside one of these.

@@ -11,7 +11,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserMaterial.h"
 #include "support/MovieAssets.h"
-#include "ui/popup/LevelMaxPopup.h"
+#include "popup/LevelMaxPopup.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "support/MovieAssets.h"
 #include "ui/LWFNodeEx.h"
 #include "ui/NumberSprite.h"
-#include "ui/popup/LevelMaxPopup.h"
+#include "popup/LevelMaxPopup.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "document/DocumentItemListScene.h"
 #include "engine/ui/ScrollView.h"
 #include "lib/StrUtils.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

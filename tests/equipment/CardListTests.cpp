@@ -8,7 +8,7 @@
 #include "equipment/EquipSortPopup.h"
 #include "support/LayoutReading.h"
 #include "support/SceneQuery.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "data/user/UserSetting.h"
-#include "ui/frame/HomeMenu.h"
+#include "frame/HomeMenu.h"
 #include "tutorial/TutorialBattleSkipPopup.h"
 #include "tutorial/TutorialRewardPopup.h"
-#include "ui/popup/ConfirmGameEndPopup.h"
+#include "popup/ConfirmGameEndPopup.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "ui/LWFNodeEx.h"
 #include "ui/LockPanel.h"
 #include "ui/WebViewLayer.h"
-#include "ui/frame/Footer.h"
-#include "ui/popup/HealActPtPopup.h"
+#include "frame/Footer.h"
+#include "popup/HealActPtPopup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserItem.h"
 #include "home/LoginBonusSalariedPlayer.h"
-#include "ui/popup/ReceivedListPopup.h"
+#include "popup/ReceivedListPopup.h"
 
 namespace {
 

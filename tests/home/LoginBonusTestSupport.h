@@ -16,7 +16,7 @@
 #include "lwf/Movie.h"
 #include "ui/LWFNodeEx.h"
 #include "ui/LabelEx.h"
-#include "ui/frame/HomeMenu.h"
+#include "frame/HomeMenu.h"
 
 namespace lbtest {
 

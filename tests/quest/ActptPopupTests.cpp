@@ -8,8 +8,8 @@
 #include "quest/PopUpStoryActpt.h"
 #include "quest/PopUpStoryActptMax.h"
 #include "quest/QuestScreens.h"
-#include "ui/frame/Header.h"
-#include "ui/popup/NoticeScreens.h"
+#include "frame/Header.h"
+#include "popup/NoticeScreens.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/UiDataProvider.h"
 #include "data/user/UiDataTables.h"
-#include "ui/popup/UiPopupServices.h"
+#include "popup/UiPopupServices.h"
 #include "quest/PopUpStoryActpt.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "support/ScreenDoubles.h"
 #include "ui/CSTableView.h"
 #include "ui/RegistManager.h"
-#include "ui/popup/PopupTestSupport.h"
+#include "popup/PopupTestSupport.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/FlashStageIcon.h"
 #include "quest/StageSelectScene.h"

@@ -40,7 +40,7 @@
 #include "quest/StageSelectScene.h"
 #include "support/SceneQuery.h"
 #include "ui/RegistManager.h"
-#include "ui/popup/FriendBattleResultApplyLayer.h"
+#include "popup/FriendBattleResultApplyLayer.h"
 
 namespace {
 

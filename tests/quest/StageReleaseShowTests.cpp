@@ -16,8 +16,8 @@
 #include "lwf/Movie.h"
 #include "lwf/Player.h"
 #include "ui/LWFNodeEx.h"
-#include "ui/frame/Header.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Header.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

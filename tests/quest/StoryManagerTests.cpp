@@ -5,9 +5,9 @@
 #include "data/user/UserEquipment.h"
 #include "quest/PopUpStoryActpt.h"
 #include "quest/PopUpStoryActptMax.h"
-#include "ui/popup/CharaOverPopup.h"
-#include "ui/popup/PopUpAvatarMax.h"
-#include "ui/popup/PopUpEquipmentMax.h"
+#include "popup/CharaOverPopup.h"
+#include "popup/PopUpAvatarMax.h"
+#include "popup/PopUpEquipmentMax.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/master/EsotericMaster.h"
 #include "data/user/UserChaosWord.h"
 #include "data/user/UserEsoteric.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 #include "room/ChaosWordList.h"
 #include "room/ChaosWordListScene.h"
 #include "room/EsotericDetailScene.h"

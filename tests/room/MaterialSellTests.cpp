@@ -7,7 +7,7 @@
 #include "room/MaterialSortPopup.h"
 #include "support/LayoutReading.h"
 #include "support/SceneQuery.h"
-#include "ui/frame/Header.h"
+#include "frame/Header.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "room/UseItemListScene.h"
 #include "room/WarehouseScene.h"
 #include "room/WarehouseSceneTable.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shop/GachaCheckRealPopup.h"
 #include "shop/GachaCheckStonePopup.h"
 #include "shop/GachaNextPopup.h"
-#include "ui/popup/CharaOverPopup.h"
+#include "popup/CharaOverPopup.h"
 
 namespace shoptest {
 namespace {

@@ -18,7 +18,7 @@
 #include "social/FlashArenaReward.h"
 #include "ui/LWFNodeEx.h"
 #include "ui/LabelEx.h"
-#include "ui/popup/UiPopupServices.h"
+#include "popup/UiPopupServices.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "tutorial/TutorialService.h"
 #include "ui/CharaView.h"
 #include "ui/Emotion.h"
-#include "ui/frame/Footer.h"
-#include "ui/frame/HeaderEx.h"
+#include "frame/Footer.h"
+#include "frame/HeaderEx.h"
 
 namespace {
 

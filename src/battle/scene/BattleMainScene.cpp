@@ -80,7 +80,7 @@
 #include "ui/FieldStageEffect.h"
 #include "ui/EngineUtils.h"
 #include "ui/TouchLayer.h"
-#include "ui/frame/HeaderDeviceInfo.h"
+#include "frame/HeaderDeviceInfo.h"
 
 namespace {
 
