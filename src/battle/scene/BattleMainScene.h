@@ -11,6 +11,7 @@
 #include "battle/rules/BattleValue.h"
 #include "battle/rules/FriendActionData.h"
 #include "battle/rules/OrderData.h"
+#include "battle/scene/BattleScreen.h"
 #include "battle/scene/BattleTutorialProcessor.h"
 #include "battle/view/PopupStoreData.h"
 #include "core/SceneBase.h"
@@ -64,6 +65,7 @@ class TouchLayer;
 class TurnCountLWF;
 class WinLWF;
 class HeaderDeviceInfo;
+class IntervalDeathblowImpl;
 namespace Field {
 class Background;
 class Scaffold;
@@ -78,7 +80,7 @@ class ColorLayer;
 // already hold and plays the battle through a phase machine: one member function is the current
 // phase and runs once a frame; a phase installs its successor, or installs none and leaves the
 // next step to an animation's, a delay's or a popup's callback.
-class BattleMainScene : public SceneBase {
+class BattleMainScene : public SceneBase, public BattleScreen {
 public:
     using Phase = void (BattleMainScene::*)();
     using Callback = std::function<void()>;
@@ -101,11 +103,7 @@ public:
     // The character screens' party popup, above the battle in the library order.
     static constexpr const char* kPartyDetailPopup = "party-detail";
     static constexpr float kSituationEffectInterval = 20.0f;
-    // The scene's rolls that change the battle's outcome (the situation chance, the time limit,
-    // the ship's wave, the boss offsets, the deathblow): a stream of their own, so that what the
-    // player did before the battle (screens, touch effects) and the cosmetic rolls never move
-    // them, and a seed or a suspended battle replays them.
-    static constexpr const char* kRandomStream = "battle.scene";
+    // kRandomStream (the scene's rolls that change the outcome) is BattleScreen's.
     // The names the arena's match banner shows.
     static constexpr const char* kPlayerName = "自分の名前";
     static constexpr const char* kOpponentName = "相手の名前";
@@ -126,7 +124,7 @@ public:
     // phase machine
     void setSceneState(Phase phase);
     Phase getSceneState() const { return phase_; }
-    void runDelayTimeCallbackAction(float delay, Callback callback);
+    void runDelayTimeCallbackAction(float delay, Callback callback) override;
     // The name of an installed phase, "" for none (the development log and tests).
     static std::string phaseName(Phase phase);
 
@@ -158,8 +156,11 @@ public:
     static int getTutorialMainStep();
     // Starts the boss wave's battle-start banner, once however many bosses appeal.
     void startBossBattleBanner();
+    // The deathblow's ends: turnStartInit after the kick, intervalMovement after a miss.
+    void startTurnAfterDeathblow() override;
+    void continueIntervalAfterDeathblow() override;
     // The once-per-battle finishing move on the walk to a wave; held by the scene to the end.
-    class IntervalDeathblowImpl;
+    using IntervalDeathblowImpl = ::IntervalDeathblowImpl;
     IntervalDeathblowImpl* getDeathblow() const { return deathblow_.get(); }
     // The train's joint flags (-1 not passed yet, 1 jump due, 0 done), by joint 0..3.
     const std::map<int, int>& getTrainJumpFlags() const { return trainJumpFlags_; }
@@ -291,13 +292,14 @@ public:
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
     // The slot's position; a boss standing there is lowered until its movie clears the top HUD,
     // so that it never covers the counters, AUTO or MENU.
-    engine::Vec2 getCharacterPosition(BattleBase::CharaType type, int positionId) const;
+    engine::Vec2 getCharacterPosition(BattleBase::CharaType type, int positionId) const override;
     // The lower edge of the top HUD where it rests, in world space.
     float getTopHudBottom() const;
     int getCharacterZOrder(BattleBase::CharaType type, int positionId) const;
     engine::Vec2 getCharacterInitPosition(BattleBase::CharaType type, int positionId) const;
     engine::Vec2 getCharacterPositionCenter() const;
-    Character* getCharacter(BattleBase::CharaType type, int uniqueId) const;
+    Character* getCharacter(BattleBase::CharaType type, int uniqueId) const override;
+    const std::map<int, std::map<int, Character*>>& getCharacterNodes() const override { return characters_; }
     void enterCharacter(float duration, const std::vector<BattleBase::CharaType>& types);
     void startBattleBeginScroll();
     void startIntervalScroll(float duration, float factor);
@@ -320,7 +322,7 @@ public:
     void touchRetireCallback();
     void setTargetUniqueId(int enemyUniqueId);
     int hideNowInputCharacterTarget();
-    void addSkillGauge(float x);
+    void addSkillGauge(float x) override;
     void subSkillGauge(float x);
     void refleshSkillGauge();
     void charaDamage(BattleBase::CharaType type, int uniqueId, int unused, int shown, const BattleValue<int>& hp,
@@ -339,8 +341,8 @@ public:
     void startThemaSkillEffect(int themaSkillId);
 
     // play speed, auto and sound
-    int createFrameRate() const;
-    float getDuration(float t) const { return t / playSpeed_; }
+    int createFrameRate() const override;
+    float getDuration(float t) const override { return t / playSpeed_; }
     void setFrameRate(int frameRate);
     void setAutoButton(bool on);
     void touchAutoButtonCallback(engine::Node* node);
@@ -414,6 +416,10 @@ public:
     TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
     LimitLabel* getLimitLabel() const { return limitLabel_; }
     BattleCount* getBattleCount() const { return battleCount_; }
+    BattleCountLWF* getBattleCountLWF() const override { return battleCountLWF_; }
+    Field::Scaffold* getScaffold() const override { return scaffold_; }
+    Field::StageEffect* getFieldStageEffect() const override { return stageEffect_; }
+    engine::Node* getScreenNode() override { return this; }
     AttackButton* getAttackButton() const { return attackButton_; }
     SkillButton* getSkillButton() const { return skillButton_; }
     SkillDetailNode* getSkillDetailNode() const { return skillDetail_; }

@@ -289,6 +289,10 @@ void BattleMainScene::intervalBossEncount() {
     intervalTrainSetJump();
 }
 
+void BattleMainScene::startTurnAfterDeathblow() { setSceneState(&BattleMainScene::turnStartInit); }
+
+void BattleMainScene::continueIntervalAfterDeathblow() { setSceneState(&BattleMainScene::intervalMovement); }
+
 void BattleMainScene::startBossBattleBanner() {
     // Several bosses appeal one after another; the banner plays once for all of them.
     if (bossBattleStarted_) return;
