@@ -212,7 +212,7 @@ bool BattleMainScene::init() {
     setAutoButton(setting_.getAutoKeepFlg() != 0 && setting_.getAutoFlg() != 0);
     bgmNumber_ = quest_.bgm_id();
     setSceneLoadState(&BattleMainScene::sceneLoadStateInit);
-    tutorial_.setEsotericButton(esotericButton_);
+    tutorial_.setEsotericButton(getEsotericButton());
     return true;
 }
 
@@ -315,106 +315,13 @@ void BattleMainScene::buildCombatants() {
 }
 
 void BattleMainScene::buildTopLayer(int step) {
-    const engine::Size size = getVisibleSize();
-    layerTop_ = BaseLayerTop::create();
-    if (!layerTop_) return;
-    addChild(layerTop_, 5);
-    layerTop_->hide(0);
-    if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line02.png")) {
-        line->setAnchor({0.5f, 0.0f});
-        line->setPosition({line->contentSize().width / 2, size.height - kTopHudLineDepth});
-        layerTop_->addChild(line);
-    }
-    if (isEnemyBattle_) {
-        battleCount_ = BattleCount::create(waveCount_);
-        if (battleCount_) {
-            battleCount_->setPosition({14.75f, 307.75f});
-            battleCount_->setNum(EnemyBattleManager::getOrCreate()->getNowBattleNum());
-            layerTop_->addChild(battleCount_);
-        }
-        dropCount_ = DropCount::create();
-        if (dropCount_) {
-            dropCount_->setPosition({96.75f, 307.75f});
-            dropCount_->setNum(BattleManager::getOrCreate()->getTotalDropChestCount());
-            layerTop_->addChild(dropCount_);
-        }
-    }
-    limitLabel_ = LimitLabel::create();
-    if (limitLabel_) {
-        limitLabel_->setPosition({225.75f, 307.5f});
-        limitLabel_->setVisible(false);
-        layerTop_->addChild(limitLabel_);
-    }
-    autoButton_ = AutoButton::create();
-    if (autoButton_) {
-        autoButton_->setPosition({335.5f, 308.5f});
-        layerTop_->addChild(autoButton_);
-        if (step < kTutorialStepFree) {
-            autoButton_->setEnabled(false, EngineUtils::kGrayScale);
-        } else {
-            autoButton_->setIsOn(BattleManager::getOrCreate()->getIsAuto());
-            autoButton_->setTouchCallbackFunc(TouchBase::ShortTouch,
-                                              [this](engine::Node* node) { touchAutoButtonCallback(node); });
-        }
-    }
-    deviceInfo_ = HeaderDeviceInfo::create();
-    if (deviceInfo_) {
-        deviceInfo_->setPosition({size.width - 120, deviceInfo_->positionY() + 4});
-        layerTop_->addChild(deviceInfo_);
-    }
-    if (isEnemyBattle_) {
-        menuButton_ = MenuButton::create();
-        if (menuButton_) {
-            menuButton_->setPosition({413.0f, 308.5f});
-            menuButton_->setTouchCallbackFunc(TouchBase::ShortTouch,
-                                              [this](engine::Node* node) { touchMenuButtonCallback(node); });
-            menuButton_->setEnabled(false);
-            if (step < kTutorialStepFree) menuButton_->setLocked(true);
-            layerTop_->addChild(menuButton_);
-        }
-    }
+    hud_.buildTopLayer(
+        this, getVisibleSize(), isEnemyBattle_, waveCount_, step < kTutorialStepFree,
+        [this](engine::Node* node) { touchAutoButtonCallback(node); },
+        [this](engine::Node* node) { touchMenuButtonCallback(node); });
 }
 
-void BattleMainScene::buildBottomLayer() {
-    layerBottom_ = BaseLayerBottom::create();
-    if (!layerBottom_) return;
-    addChild(layerBottom_, 5);
-    layerBottom_->hide(0);
-    if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line01.png")) {
-        line->setAnchor({0.5f, 1.0f});
-        line->setPosition({line->contentSize().width / 2, 84.0f});
-        layerBottom_->addChild(line);
-    }
-    attackButton_ = AttackButton::create();
-    skillButton_ = SkillButton::create();
-    esotericButton_ = EsotericButton::create();
-    const std::pair<CommandButton*, engine::Vec2> buttons[] = {{attackButton_, {522.75f, 43.25f}},
-                                                               {skillButton_, {440.25f, 23.75f}}};
-    for (const auto& [button, position] : buttons) {
-        if (!button) continue;
-        button->setPosition(position);
-        button->inactivate();
-        layerBottom_->addChild(button);
-    }
-    if (esotericButton_) {
-        esotericButton_->setPosition({361.25f, 23.75f});
-        esotericButton_->setEnabled(false);
-        layerBottom_->addChild(esotericButton_);
-    }
-    BattleManager* manager = BattleManager::getOrCreate();
-    skillGauge_ = SkillGauge::create(manager->getSkillGauge().max);
-    if (skillGauge_) {
-        skillGauge_->setPosition({159.0f, 10.5f});
-        layerBottom_->addChild(skillGauge_);
-        refleshSkillGauge();
-    }
-    actionOrder_ = ActionOrderNode::create();
-    if (actionOrder_) {
-        actionOrder_->setPosition({0.0f, skillGauge_ ? skillGauge_->contentSize().height : 0.0f});
-        actionOrder_->setVisible(false);
-        layerBottom_->addChild(actionOrder_);
-    }
-}
+void BattleMainScene::buildBottomLayer() { hud_.buildBottomLayer(this); }
 
 void BattleMainScene::buildEffects() {
     const engine::Size size = getVisibleSize();
@@ -429,14 +336,14 @@ void BattleMainScene::buildEffects() {
     BattleManager* manager = BattleManager::getOrCreate();
     // The layers over the esoteric and skill buttons only time the long press that opens their
     // detail panels: they let every touch on to the button under them, whose tap is the command.
-    if (esotericButton_) {
-        esotericTouch_ = TouchLayer::create(esotericButton_->contentSize(), false);
+    if (getEsotericButton()) {
+        esotericTouch_ = TouchLayer::create(getEsotericButton()->contentSize(), false);
         if (esotericTouch_) {
             esotericTouch_->setKeepTouchCallbackFunc([this](engine::Node*) { touchEsotericButtonKeepCallback(); },
                                                      kButtonKeepDuration);
             esotericTouch_->setKeepTouchEndCallbackFunc([this] { touchEsotericButtonKeepEndCallback(); });
             esotericTouch_->setEnabled(manager->isEsoteric());
-            esotericButton_->addChild(esotericTouch_);
+            getEsotericButton()->addChild(esotericTouch_);
         }
     }
     const auto esoterics = manager->getEsotericStatus();
@@ -447,14 +354,14 @@ void BattleMainScene::buildEffects() {
         esotericDetail_ = EsotericDetailNode::create(row, StoryManager::getOrCreate()->getInitEsotericLevel());
         place(esotericDetail_, this, 12);
     }
-    if (skillButton_) {
-        skillTouch_ = TouchLayer::create(skillButton_->contentSize(), false);
+    if (getSkillButton()) {
+        skillTouch_ = TouchLayer::create(getSkillButton()->contentSize(), false);
         if (skillTouch_) {
             skillTouch_->setKeepTouchCallbackFunc([this](engine::Node*) { touchSkillButtonKeepCallback(); },
                                                   kButtonKeepDuration);
             skillTouch_->setKeepTouchEndCallbackFunc([this] { touchSkillButtonKeepEndCallback(); });
             skillTouch_->setEnabled(false);
-            skillButton_->addChild(skillTouch_);
+            getSkillButton()->addChild(skillTouch_);
         }
     }
     skillDetail_ = SkillDetailNode::create();
@@ -543,7 +450,7 @@ void BattleMainScene::buildMenuPopups() {
         };
         menuPopup_->_buttonCallbackMap[PopupBattleMenu::kStatusButton] = [this] {
             // The party popup belongs to the character screens above the battle, reached by name.
-            if (!partyPopup_) return touchMenuButtonCallback(menuButton_);
+            if (!partyPopup_) return touchMenuButtonCallback(getMenuButton());
             if (auto* popup = dynamic_cast<CSPopup*>(partyPopup_)) {
                 popup->open();
             } else {
@@ -557,7 +464,7 @@ void BattleMainScene::buildMenuPopups() {
     }
     retirePopup_ = PopupBattleMenuRetire::create([this](engine::RefCounted*) { touchRetireCallback(); });
     if (retirePopup_) {
-        retirePopup_->setCloseFunc([this](engine::RefCounted*) { touchMenuButtonCallback(menuButton_); });
+        retirePopup_->setCloseFunc([this](engine::RefCounted*) { touchMenuButtonCallback(getMenuButton()); });
         addChild(retirePopup_, 12);
     }
     optionPopup_ = PopupBattleMenuOption::create(BattleManager::getOrCreate()->getIsAuto(),
@@ -570,7 +477,7 @@ void BattleMainScene::buildMenuPopups() {
             setting_.setVoiceVolume(optionPopup_->getVoice());
             setting_.setAutoKeepFlg(optionPopup_->getIsAutoKeep() ? 1 : 0);
             setting_.setAutoSkillFlg(optionPopup_->getIsAutoSkill() ? 1 : 0);
-            touchMenuButtonCallback(menuButton_);
+            touchMenuButtonCallback(getMenuButton());
         });
         addChild(optionPopup_, 12);
     }
@@ -579,7 +486,7 @@ void BattleMainScene::buildMenuPopups() {
         if (partyPopup_) addChild(partyPopup_, 12);
         // Closing the party popup opens the menu again.
         if (auto* popup = dynamic_cast<CSPopup*>(partyPopup_)) {
-            popup->_closedCallback = [this](CSPopup*) { touchMenuButtonCallback(menuButton_); };
+            popup->_closedCallback = [this](CSPopup*) { touchMenuButtonCallback(getMenuButton()); };
         }
     }
 }
@@ -657,8 +564,8 @@ void BattleMainScene::beginEntryPlayerBattle() {
 
 void BattleMainScene::beginLayout() {
     const float d = getDuration(0.2f);
-    if (layerTop_) layerTop_->view(d);
-    if (layerBottom_) layerBottom_->view(d);
+    if (getBaseLayerTop()) getBaseLayerTop()->view(d);
+    if (getBaseLayerBottom()) getBaseLayerBottom()->view(d);
     runDelayTimeCallbackAction(d, [this] { setSceneState(&BattleMainScene::beginThemaSkill); });
     setSceneState(nullptr);
 }
@@ -698,8 +605,8 @@ void BattleMainScene::beginKeyCharacterCutIn() {
 }
 
 void BattleMainScene::beginSuspended() {
-    if (layerTop_) layerTop_->view(0);
-    if (layerBottom_) layerBottom_->view(0);
+    if (getBaseLayerTop()) getBaseLayerTop()->view(0);
+    if (getBaseLayerBottom()) getBaseLayerBottom()->view(0);
     EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
     BattleManager* manager = BattleManager::getOrCreate();
     const auto esoterics = manager->getEsotericStatus();
@@ -736,9 +643,10 @@ void BattleMainScene::beginSuspended() {
             }
         }
     }
-    if (actionOrder_) {
-        actionOrder_->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration), manager->getActionOrderSpriteData(),
-                                      manager->getGimmickIconData(), nullptr);
+    if (getActionOrderNode()) {
+        getActionOrderNode()->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration),
+                                              manager->getActionOrderSpriteData(), manager->getGimmickIconData(),
+                                              nullptr);
     }
     playBGMDefault();
     setSceneState(&BattleMainScene::turnStartInit);

@@ -11,6 +11,7 @@
 #include "battle/rules/BattleValue.h"
 #include "battle/rules/FriendActionData.h"
 #include "battle/rules/OrderData.h"
+#include "battle/scene/BattleHud.h"
 #include "battle/scene/BattleScreen.h"
 #include "battle/scene/BattleTutorialProcessor.h"
 #include "battle/view/PopupStoreData.h"
@@ -93,7 +94,7 @@ public:
     static constexpr const char* kOthersPositionFile = "plist/CharacterPosition/others.plist";
     static constexpr int kSituationRateDefault = 20;
     // The top HUD's line lies this far below the top edge of the screen.
-    static constexpr float kTopHudLineDepth = 34.5f;
+    static constexpr float kTopHudLineDepth = BattleHud::kTopLineDepth;
     // A long press on a combatant opens its status.
     static constexpr float kTouchKeepDuration = 1.0f;
     // A hold on SKILL or the esoteric opens its detail panel once a release would no longer be a
@@ -387,12 +388,12 @@ public:
     void inputAuto();
 
     // nodes, for the phases and tests
-    BaseLayerTop* getBaseLayerTop() const { return layerTop_; }
-    BaseLayerBottom* getBaseLayerBottom() const { return layerBottom_; }
-    AutoButton* getAutoButton() const { return autoButton_; }
-    MenuButton* getMenuButton() const { return menuButton_; }
-    EsotericButton* getEsotericButton() const { return esotericButton_; }
-    SkillGauge* getSkillGauge() const { return skillGauge_; }
+    BaseLayerTop* getBaseLayerTop() const { return hud_.getBaseLayerTop(); }
+    BaseLayerBottom* getBaseLayerBottom() const { return hud_.getBaseLayerBottom(); }
+    AutoButton* getAutoButton() const { return hud_.getAutoButton(); }
+    MenuButton* getMenuButton() const { return hud_.getMenuButton(); }
+    EsotericButton* getEsotericButton() const { return hud_.getEsotericButton(); }
+    SkillGauge* getSkillGauge() const { return hud_.getSkillGauge(); }
     EntryLWF* getEntryLWF() const { return entryLWF_; }
     ThemaSkillLWF* getThemaSkillLWF() const { return themaSkillLWF_; }
     SkillInvokeLWF* getSkillInvokeLWF() const { return skillInvokeLWF_; }
@@ -403,7 +404,7 @@ public:
     PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
     Character* getFriendCharacter() const { return friend_; }
-    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
+    ActionOrderNode* getActionOrderNode() const { return hud_.getActionOrderNode(); }
     MainEffectNode* getMainEffectNode() const { return mainEffect_; }
     GimmickLWF* getGimmickLWF() const { return gimmickLWF_; }
     OverKillLWF* getOverKillLWF() const { return overKillLWF_; }
@@ -414,14 +415,14 @@ public:
     ResurrectionLWF* getResurrectionLWF() const { return resurrectionLWF_; }
     engine::ColorLayer* getFlashLayer() const { return flash_; }
     TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
-    LimitLabel* getLimitLabel() const { return limitLabel_; }
-    BattleCount* getBattleCount() const { return battleCount_; }
+    LimitLabel* getLimitLabel() const { return hud_.getLimitLabel(); }
+    BattleCount* getBattleCount() const { return hud_.getBattleCount(); }
     BattleCountLWF* getBattleCountLWF() const override { return battleCountLWF_; }
     Field::Scaffold* getScaffold() const override { return scaffold_; }
     Field::StageEffect* getFieldStageEffect() const override { return stageEffect_; }
     engine::Node* getScreenNode() override { return this; }
-    AttackButton* getAttackButton() const { return attackButton_; }
-    SkillButton* getSkillButton() const { return skillButton_; }
+    AttackButton* getAttackButton() const { return hud_.getAttackButton(); }
+    SkillButton* getSkillButton() const { return hud_.getSkillButton(); }
     SkillDetailNode* getSkillDetailNode() const { return skillDetail_; }
     EsotericDetailNode* getEsotericDetailNode() const { return esotericDetail_; }
 
@@ -474,6 +475,7 @@ private:
     BattleTutorialProcessor tutorial_;
     engine::Size characterSize_;
 
+    BattleHud hud_;
     // children of the scene graph, borrowed
     engine::ColorLayer* flash_ = nullptr;
     Field::Background* background_ = nullptr;
@@ -487,19 +489,6 @@ private:
     Character* friend_ = nullptr;
     std::map<int, ItemDropLWF*> chestDrops_;
     std::map<int, ItemDropLWF*> goldDrops_;
-    BaseLayerTop* layerTop_ = nullptr;
-    BaseLayerBottom* layerBottom_ = nullptr;
-    AttackButton* attackButton_ = nullptr;
-    SkillButton* skillButton_ = nullptr;
-    EsotericButton* esotericButton_ = nullptr;
-    AutoButton* autoButton_ = nullptr;
-    MenuButton* menuButton_ = nullptr;
-    SkillGauge* skillGauge_ = nullptr;
-    ActionOrderNode* actionOrder_ = nullptr;
-    BattleCount* battleCount_ = nullptr;
-    DropCount* dropCount_ = nullptr;
-    LimitLabel* limitLabel_ = nullptr;
-    HeaderDeviceInfo* deviceInfo_ = nullptr;
     MainEffectNode* mainEffect_ = nullptr;
     TouchLayer* esotericTouch_ = nullptr;
     TouchLayer* skillTouch_ = nullptr;

@@ -82,9 +82,9 @@ void BattleMainScene::intervalInit() {
     manager->setSpeedChallengeTurnMax(rules->getSpeedChallengeTurnMax());
     manager->setIsTimeLimit(rules->getIsTimeLimit());
     manager->setIsChallengeFailed(rules->getIsChallengeFailed());
-    if (battleCount_) battleCount_->setNum(rules->getNowBattleNum());
+    if (getBattleCount()) getBattleCount()->setNum(rules->getNowBattleNum());
     const bool boss = isBossWave(static_cast<int>(rules->getBossTypeByNowBattle()));
-    if (limitLabel_) limitLabel_->setVisible(false);
+    if (getLimitLabel()) getLimitLabel()->setVisible(false);
 
     auto continuation = [this, boss] {
         if (boss) return setSceneState(&BattleMainScene::intervalBossEncount);
@@ -276,9 +276,9 @@ void BattleMainScene::intervalBossEncount() {
                 }
             }
             const int speedMax = manager->getSpeedChallengeTurnMax();
-            if (speedMax >= 1 && speedMax >= manager->getBattleTurn() && limitLabel_) {
-                limitLabel_->setVisible(true);
-                limitLabel_->setValue(BattleBase::kQuestLimitTypeTurn, speedMax);
+            if (speedMax >= 1 && speedMax >= manager->getBattleTurn() && getLimitLabel()) {
+                getLimitLabel()->setVisible(true);
+                getLimitLabel()->setValue(BattleBase::kQuestLimitTypeTurn, speedMax);
             }
             // A boss wave without a boss has nobody to appeal: the banner starts once the wave stands.
             if (!anyBoss) runDelayTimeCallbackAction(t * 0.5f, [this] { startBossBattleBanner(); });

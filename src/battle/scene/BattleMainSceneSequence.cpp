@@ -164,7 +164,7 @@ void BattleMainScene::actionStartSkill() {
     if (cost > 0) {
         // The reservation made at input becomes a real expense.
         BattleManager::getOrCreate()->eraseReserveSkillGauge(cost);
-        if (skillGauge_) skillGauge_->eraseReserve(cost);
+        if (getSkillGauge()) getSkillGauge()->eraseReserve(cost);
         subSkillGauge(cost);
     }
     switch (state) {

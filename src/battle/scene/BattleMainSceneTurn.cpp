@@ -85,9 +85,9 @@ void BattleMainScene::turnEndInit() {
     }
     BattleManager* manager = BattleManager::getOrCreate();
     manager->clearReserveSkillGauge();
-    if (skillGauge_) {
-        skillGauge_->clearReserve();
-        skillGauge_->setNum(manager->getSkillGaugeExcludeReserveData());
+    if (getSkillGauge()) {
+        getSkillGauge()->clearReserve();
+        getSkillGauge()->setNum(manager->getSkillGaugeExcludeReserveData());
     }
 }
 
@@ -181,7 +181,7 @@ void BattleMainScene::turnEndRefleshView() {
         }
     }
     if (friend_) friend_->setVisible(false);
-    if (actionOrder_) actionOrder_->setVisible(false);
+    if (getActionOrderNode()) getActionOrderNode()->setVisible(false);
     collectDropChestWithSetDropCount();
     setSceneState(&BattleMainScene::intervalInit);
 }
@@ -236,12 +236,12 @@ void BattleMainScene::turnStartRefleshView() {
     const int speedMax = manager->getSpeedChallengeTurnMax();
     if (speedMax >= 1 && manager->getBattleTurn() <= speedMax) viewSpeedChallengeTurn(speedMax - manager->getBattleTurn());
     const BattleValue<float>& gauge = manager->getSkillGauge();
-    if (skillGauge_) {
-        skillGauge_->setNum(gauge.current);
-        skillGauge_->setGaugePercentage(gauge.max > 0 ? gauge.current / gauge.max * 100.0f : 0.0f);
+    if (getSkillGauge()) {
+        getSkillGauge()->setNum(gauge.current);
+        getSkillGauge()->setGaugePercentage(gauge.max > 0 ? gauge.current / gauge.max * 100.0f : 0.0f);
     }
-    if (esotericButton_) {
-        esotericButton_->setGaugePercentage(static_cast<float>(manager->getEsotericGauge()) /
+    if (getEsotericButton()) {
+        getEsotericButton()->setGaugePercentage(static_cast<float>(manager->getEsotericGauge()) /
                                             BattleBase::kEsotericGaugeMax * 100.0f);
     }
     auto next = [this] { setSceneState(&BattleMainScene::turnStartAilment); };
@@ -321,11 +321,11 @@ void BattleMainScene::turnStartActionOrder() {
         situationAllowed_ = true;
         setSceneState(&BattleMainScene::inputInit);
     };
-    if (!actionOrder_) return redrawn();
+    if (!getActionOrderNode()) return redrawn();
     BattleManager* manager = BattleManager::getOrCreate();
-    actionOrder_->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration), manager->getActionOrderSpriteData(),
-                                  manager->getGimmickIconData(), redrawn);
-    actionOrder_->setVisible(true);
+    getActionOrderNode()->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration),
+                                          manager->getActionOrderSpriteData(), manager->getGimmickIconData(), redrawn);
+    getActionOrderNode()->setVisible(true);
 }
 
 // ---- the train's and the ship's timed button
