@@ -37,9 +37,6 @@
 #include "battle/view/PopupBattleMenuRetire.h"
 #include "battle/view/PopupBattleStatus.h"
 #include "battle/view/ResurrectionLWF.h"
-#include "battle/view/SituationBackLWF.h"
-#include "battle/view/SituationEffectNode.h"
-#include "battle/view/SituationFrontLWF.h"
 #include "battle/view/SkillButton.h"
 #include "battle/view/SkillDetailNode.h"
 #include "battle/view/SkillGauge.h"
@@ -67,7 +64,6 @@
 #include "engine/Log.h"
 #include "engine/Move.h"
 #include "engine/PropertyList.h"
-#include "engine/RandomSource.h"
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
@@ -239,19 +235,20 @@ void BattleMainScene::buildStage() {
     background_ = Field::Background::create(engine::Vec2(0, 0), static_cast<int>(sky), 0);
     if (background_) addChild(background_, 1);
     scaffold_ = Field::Scaffold::create(engine::Vec2(0, 0), static_cast<int>(manager->getBgId()), 0);
-    situationType_ = manager->getSituationType();
-    situation_ = Field::Situation::create(situationType_);
-    if (scaffold_) {
-        addChild(scaffold_, 2);
-        if (situation_) scaffold_->addChild(situation_, 2);
-    }
+    if (scaffold_) addChild(scaffold_, 2);
+    situationPresenter_.buildField(manager->getSituationType(), scaffold_);
     stageEffect_ = Field::StageEffect::create(manager->getStageEffectElement());
     if (stageEffect_) addChild(stageEffect_, 6);
 }
 
+engine::Node* BattleMainScene::situationField() {
+    Field::Situation* field = situationPresenter_.getField();
+    return field ? static_cast<engine::Node*>(field) : this;
+}
+
 void BattleMainScene::buildCombatants() {
     BattleManager* manager = BattleManager::getOrCreate();
-    engine::Node* field = situation_ ? static_cast<engine::Node*>(situation_) : this;
+    engine::Node* field = situationField();
     const auto esoterics = manager->getEsotericStatus();
     std::vector<int> opposingParts = {0, 0, 0, 0};
     if (auto it = esoterics.find(BattleBase::kSideTypeEnemy); it != esoterics.end() && it->second) {
@@ -399,7 +396,7 @@ void BattleMainScene::buildEffects() {
     place(skillInvokeLWF_ = SkillInvokeLWF::create(), this, 9);
     place(comboLWF_ = ComboLWF::create(), this, 9);
     place(overKillLWF_ = OverKillLWF::create(), this, 9);
-    place(esotericCutInBgLWF_ = EsotericCutInBgLWF::create(), situation_ ? static_cast<engine::Node*>(situation_) : this, 0);
+    place(esotericCutInBgLWF_ = EsotericCutInBgLWF::create(), situationField(), 0);
     place(esotericCutInLWF_ = EsotericCutInLWF::create(), this, 9);
     place(winLWF_ = WinLWF::create(), this, 9);
     place(turnCountLWF_ = TurnCountLWF::create(), this, 9);
@@ -416,16 +413,8 @@ void BattleMainScene::buildEffects() {
         place(stageClearLWF_ = StageClearLWF::create(), this, 9);
         place(challengeFailedLWF_ = ChallengeFailedLWF::create(), this, 9);
         buildMenuPopups();
-        if (situationType_ != 0 && scaffold_) {
-            if (situationType_ == 1) place(situationBack_ = SituationBackLWF::create(), scaffold_, 1);
-            place(situationFront_ = SituationFrontLWF::create(situationType_), scaffold_, 3);
-            situationRate_ = kSituationRateDefault;
-            situationAllowed_ = true;
-            situationEffectNode_ = SituationEffectNode::create();
-            if (situationEffectNode_) {
-                situationEffectNode_->setPosition({size.width, size.height - 14});
-                addChild(situationEffectNode_, 3);
-            }
+        if (getSituationType() != 0 && scaffold_) {
+            situationPresenter_.buildBanners(scaffold_, this, size);
             schedule([this](float dt) { situationEffect(dt); }, kSituationEffectInterval, "situation effect");
         }
     }
@@ -696,7 +685,7 @@ engine::Vec2 BattleMainScene::getCharacterInitPosition(BattleBase::CharaType typ
     engine::Vec2 position = getCharacterPosition(type, positionId);
     const float width = getVisibleSize().width;
     if (type == BattleBase::kCharaTypeOpposingCommander || type == BattleBase::kCharaTypeEnemy) {
-        position.x += situationType_ == 1 ? Field::Situation::getWidth(1) : width;
+        position.x += getSituationType() == 1 ? Field::Situation::getWidth(1) : width;
     } else {
         position.x -= 0.5f * width;
     }
@@ -736,25 +725,25 @@ void BattleMainScene::enterCharacter(float duration, const std::vector<BattleBas
 
 void BattleMainScene::startBattleBeginScroll() {
     if (!scaffold_) return;
-    if (situationType_ == 2) {
+    if (getSituationType() == 2) {
         scaffold_->start(1.0f);
-    } else if (situationType_ == 1) {
+    } else if (getSituationType() == 1) {
         scaffold_->start(5.0f);
         // The train is centred by its cars; the layer, which carries the combatants, stays put.
-        if (situation_) {
+        if (situationPresenter_.getField()) {
             const float offset = 0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width);
-            for (engine::Sprite* car : situation_->getSprites()) car->setPositionX(car->positionX() - offset);
+            for (engine::Sprite* car : situationPresenter_.getField()->getSprites()) car->setPositionX(car->positionX() - offset);
         }
     }
 }
 
 void BattleMainScene::startIntervalScroll(float duration, float factor) {
     const float width = getVisibleSize().width;
-    if (situationType_ == 0) {
+    if (getSituationType() == 0) {
         if (scaffold_) scaffold_->start(duration, -factor * width);
         if (stageEffect_) stageEffect_->start(duration, -factor * width);
-    } else if ((situationType_ == 1 || situationType_ == 2) && situation_) {
+    } else if ((getSituationType() == 1 || getSituationType() == 2) && situationPresenter_.getField()) {
         // The cars move under the combatants, who stand on the situation layer and ride its jolts.
-        situation_->start(duration, -factor * Field::Situation::getWidth(situationType_));
+        situationPresenter_.getField()->start(duration, -factor * Field::Situation::getWidth(getSituationType()));
     }
 }

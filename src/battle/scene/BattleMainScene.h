@@ -13,6 +13,7 @@
 #include "battle/rules/OrderData.h"
 #include "battle/scene/BattleHud.h"
 #include "battle/scene/BattleScreen.h"
+#include "battle/scene/BattleSituationPresenter.h"
 #include "battle/scene/BattleTutorialProcessor.h"
 #include "battle/view/PopupStoreData.h"
 #include "core/SceneBase.h"
@@ -52,9 +53,6 @@ class PopupBattleMenuOption;
 class PopupBattleMenuRetire;
 class PopupBattleStatus;
 class ResurrectionLWF;
-class SituationBackLWF;
-class SituationEffectNode;
-class SituationFrontLWF;
 class SkillButton;
 class SkillDetailNode;
 class SkillGauge;
@@ -92,7 +90,7 @@ public:
     static constexpr const char* kPhaseLogCategory = "battle.phase";
     static constexpr const char* kOnselfPositionFile = "plist/CharacterPosition/onself.plist";
     static constexpr const char* kOthersPositionFile = "plist/CharacterPosition/others.plist";
-    static constexpr int kSituationRateDefault = 20;
+    static constexpr int kSituationRateDefault = BattleSituationPresenter::kSituationRateDefault;
     // The top HUD's line lies this far below the top edge of the screen.
     static constexpr float kTopHudLineDepth = BattleHud::kTopLineDepth;
     // A long press on a combatant opens its status.
@@ -151,8 +149,7 @@ public:
     void intervalBossEncountEnd();
     void intervalDeathblow();
     void intervalTrainSetJump();
-    // A combatant charging its skill stands in the skill pose (skill state neither 0 nor 3).
-    static bool isSkillPose(const CharacterStatus* status);
+    // isSkillPose (the skill pose of a charging combatant) is BattleScreen's.
     // The player's tutorial main step (0 without a record).
     static int getTutorialMainStep();
     // Starts the boss wave's battle-start banner, once however many bosses appeal.
@@ -160,6 +157,9 @@ public:
     // The deathblow's ends: turnStartInit after the kick, intervalMovement after a miss.
     void startTurnAfterDeathblow() override;
     void continueIntervalAfterDeathblow() override;
+    // The situation prompt's ends: inputInit, or turnEndInit when the ship's wave decided the battle.
+    void startInputAfterSituation() override;
+    void endTurnAfterSituation() override;
     // The once-per-battle finishing move on the walk to a wave; held by the scene to the end.
     using IntervalDeathblowImpl = ::IntervalDeathblowImpl;
     IntervalDeathblowImpl* getDeathblow() const { return deathblow_.get(); }
@@ -328,7 +328,7 @@ public:
     void refleshSkillGauge();
     void charaDamage(BattleBase::CharaType type, int uniqueId, int unused, int shown, const BattleValue<int>& hp,
                      float gaugeGain, BattleBase::ComboType combo, bool critical, bool friendDefends, bool charge);
-    void setCharacterHpGauge(Character* node, const BattleValue<int>& hp);
+    void setCharacterHpGauge(Character* node, const BattleValue<int>& hp) override;
     void runShakeAction(float duration, const engine::Vec2& offset, int count);
     void charaDamageResult(BattleBase::CharaType type, int uniqueId, bool alive, int revivalTurns, bool charging,
                            BattleBase::ChestType chest);
@@ -364,11 +364,11 @@ public:
     bool getRetireSent() const { return retireSent_; }
     const UserSettingValue& getSetting() const { return setting_; }
     BattleTutorialProcessor& getTutorialProcessor() { return tutorial_; }
-    int getSituationType() const { return situationType_; }
-    int getSituationRate() const { return situationRate_; }
-    void setSituationRate(int rate) { situationRate_ = rate; }
-    bool getIsSituationActionEnableTurn() const { return situationAllowed_; }
-    void setIsSituationActionEnableTurn(bool allowed) { situationAllowed_ = allowed; }
+    int getSituationType() const { return situationPresenter_.getSituationType(); }
+    int getSituationRate() const { return situationPresenter_.getSituationRate(); }
+    void setSituationRate(int rate) { situationPresenter_.setSituationRate(rate); }
+    bool getIsSituationActionEnableTurn() const { return situationPresenter_.getIsSituationActionEnableTurn(); }
+    void setIsSituationActionEnableTurn(bool allowed) { situationPresenter_.setIsSituationActionEnableTurn(allowed); }
     Callback getCloseFunc() const { return closeFunc_; }
     void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
     // Installed when the scene leaves for the story maps (the game-over and retire road).
@@ -421,6 +421,7 @@ public:
     Field::Scaffold* getScaffold() const override { return scaffold_; }
     Field::StageEffect* getFieldStageEffect() const override { return stageEffect_; }
     engine::Node* getScreenNode() override { return this; }
+    engine::Size getScreenSize() const override { return getVisibleSize(); }
     AttackButton* getAttackButton() const { return hud_.getAttackButton(); }
     SkillButton* getSkillButton() const { return hud_.getSkillButton(); }
     SkillDetailNode* getSkillDetailNode() const { return skillDetail_; }
@@ -434,6 +435,8 @@ private:
     void buildEffects();
     void buildMenuPopups();
     void readPositions(const std::string& file, BattleBase::SideType side);
+    // What the combatants stand on: the situation's field, else the screen.
+    engine::Node* situationField();
     // The node of a record's actor: the friend's for chara type 5.
     Character* getActorCharacter(BattleBase::CharaType type, int uniqueId) const;
     // The record a step plays, the phase left none meanwhile; null, with the turn end installed,
@@ -466,9 +469,6 @@ private:
     std::map<int, std::map<int, int>> sideZOrders_;
     BackKeyType backKeyType_ = kBackKeyNone;
     bool menuOpen_ = false;
-    int situationType_ = 0;
-    int situationRate_ = 0;
-    bool situationAllowed_ = false;
     std::map<int, int> partyThemaCounts_;
     Callback closeFunc_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -476,15 +476,12 @@ private:
     engine::Size characterSize_;
 
     BattleHud hud_;
+    BattleSituationPresenter situationPresenter_{this};
     // children of the scene graph, borrowed
     engine::ColorLayer* flash_ = nullptr;
     Field::Background* background_ = nullptr;
     Field::Scaffold* scaffold_ = nullptr;
-    Field::Situation* situation_ = nullptr;
     Field::StageEffect* stageEffect_ = nullptr;
-    SituationBackLWF* situationBack_ = nullptr;
-    SituationFrontLWF* situationFront_ = nullptr;
-    SituationEffectNode* situationEffectNode_ = nullptr;
     std::map<int, std::map<int, Character*>> characters_;
     Character* friend_ = nullptr;
     std::map<int, ItemDropLWF*> chestDrops_;

@@ -21,7 +21,6 @@
 #include "battle/view/OverKillLWF.h"
 #include "battle/view/PopupBattleMenu.h"
 #include "battle/view/PopupBattleStatus.h"
-#include "battle/view/SituationEffectNode.h"
 #include "battle/view/SkillDetailNode.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/TurnCountLWF.h"
@@ -34,7 +33,6 @@
 #include "engine/Flicker.h"
 #include "engine/Invoke.h"
 #include "engine/Move.h"
-#include "engine/RandomSource.h"
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "quest/StoryManager.h"
@@ -302,15 +300,9 @@ void BattleMainScene::viewQuestLimitTurn(int turns) {
 
 void BattleMainScene::viewSpeedChallengeTurn(int turns) { hud_.viewSpeedChallengeTurn(turns); }
 
-bool BattleMainScene::checkSituationAction() {
-    if (situationType_ == 0 || !situationAllowed_) return false;
-    return engine::RandomSource::shared().uniformInt(1, 100, kRandomStream) < situationRate_;
-}
+bool BattleMainScene::checkSituationAction() { return situationPresenter_.checkSituationAction(); }
 
-void BattleMainScene::situationEffect(float) {
-    if (situationType_ != 1 || !situationEffectNode_) return;
-    situationEffectNode_->setView(1, nullptr, playSpeed_);
-}
+void BattleMainScene::situationEffect(float) { situationPresenter_.situationEffect(playSpeed_); }
 
 void BattleMainScene::startThemaSkillEffect(int themaSkillId) {
     const ThemaSkillMasterValueEx& row = *ThemaSkillMaster::getOrCreate()->getValueFromPrimaryKey(themaSkillId);

@@ -143,7 +143,7 @@ void BattleMainScene::intervalMovement() {
     }
     intervalTrainSetJump();
     runDelayTimeCallbackAction(d, [this] {
-        if (situationType_ == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
+        if (getSituationType() == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
         EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
         if (!battleCountLWF_) return setSceneState(&BattleMainScene::turnStartInit);
         battleCountLWF_->start(rules->getNowBattleNum(), rules->getBattleNumMax(),
@@ -153,12 +153,12 @@ void BattleMainScene::intervalMovement() {
 }
 
 void BattleMainScene::intervalTrainSetJump() {
-    if (situationType_ != BattleBase::kSituationTypeTrain || !situation_) return;
+    if (getSituationType() != BattleBase::kSituationTypeTrain || !situationPresenter_.getField()) return;
     for (int joint = 0; joint < 4; ++joint) trainJumpFlags_[joint] = -1;
     schedule(
         [this](float) {
-            if (!situation_) return;
-            for (engine::Sprite* car : situation_->getSprites()) {
+            if (!situationPresenter_.getField()) return;
+            for (engine::Sprite* car : situationPresenter_.getField()->getSprites()) {
                 const float x = car->positionX();
                 for (int joint = 0; joint < 4; ++joint) {
                     if (x > kTrainJointWindows[joint][0] && x < kTrainJointWindows[joint][1] &&
@@ -233,7 +233,7 @@ void BattleMainScene::intervalBossEncount() {
             battleStart->setPosition(centre);
             addChild(battleStart, 9, kBossBattleLWFName);
         }
-        if (situationType_ == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
+        if (getSituationType() == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
         const int speedMax = BattleManager::getOrCreate()->getSpeedChallengeTurnMax();
         auto arrival = [this, t] {
             EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();

@@ -262,7 +262,7 @@ void BattleMainScene::actionEffectFunc(BattleBase::CharaType actorType, int acto
         }
         at = count > 0 ? sum * (1.0f / count) : getCharacterPositionCenterByCharaType(group);
         // The stage may have scrolled.
-        if (situation_) at += situation_->toWorldSpace({0, 0});
+        if (situationPresenter_.getField()) at += situationPresenter_.getField()->toWorldSpace({0, 0});
     }
     auto ended = std::make_shared<bool>(false);
     auto effectEnd = [=, this] {

@@ -4,10 +4,12 @@
 #include <map>
 
 #include "battle/rules/BattleBase.h"
+#include "battle/rules/BattleValue.h"
 #include "engine/Geometry.h"
 
 class BattleCountLWF;
 class Character;
+class CharacterStatus;
 namespace Field {
 class Scaffold;
 class StageEffect;
@@ -31,8 +33,12 @@ public:
 
     virtual ~BattleScreen() = default;
 
+    // A combatant charging its skill stands in the skill pose (skill state neither 0 nor 3).
+    static bool isSkillPose(const CharacterStatus* status);
+
     // The screen's node: the tutorial layer attaches to it, a prompt is added on it.
     virtual engine::Node* getScreenNode() = 0;
+    virtual engine::Size getScreenSize() const = 0;
     // A duration at the current play speed.
     virtual float getDuration(float t) const = 0;
     virtual int createFrameRate() const = 0;
@@ -47,9 +53,14 @@ public:
     virtual Field::StageEffect* getFieldStageEffect() const = 0;
     virtual BattleCountLWF* getBattleCountLWF() const = 0;
     virtual void addSkillGauge(float x) = 0;
+    virtual void setCharacterHpGauge(Character* node, const BattleValue<int>& hp) = 0;
 
     // The deathblow's two ends: the new wave's first turn after the kick, the walk on after a
     // miss.
     virtual void startTurnAfterDeathblow() = 0;
     virtual void continueIntervalAfterDeathblow() = 0;
+    // The situation prompt's two ends: the turn's input, or the turn's end when its wave decided
+    // the battle.
+    virtual void startInputAfterSituation() = 0;
+    virtual void endTurnAfterSituation() = 0;
 };
