@@ -22,11 +22,6 @@ SCREEN_FOLDERS = ("battle/scene", "character", "debug", "document", "equipment",
 # Loops that stay for now, each with its reason. A loop is accepted only when all of its units lie
 # inside one of these.
 KNOWN = [
-    # The battle screen and the parts that drive it through its own type; they go when the screen
-    # is split by responsibility.
-    {"battle/scene/BattleMainScene", "battle/scene/BattleTutorialProcessor", "battle/scene/IntervalDeathblowImpl"},
-    {"battle/scene/BattleResultScene", "battle/scene/BattleResultSceneStateBase",
-     "battle/scene/BattleResultSceneStateGetItem", "battle/scene/BattleResultSceneStateNumberAdd"},
     # The result popup is opened with the check popup that opened it, and opens it again: the two
     # popups' own signatures name each other.
     {"equipment/RefiningCheckPopup", "equipment/RefiningResultPopup"},
