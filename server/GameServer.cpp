@@ -124,9 +124,10 @@ bool GameServer::setup(std::string& error) {
     }
     // Only a port nobody listens on: with the library's default reuse of ports, a second server
     // would share the port and split the requests between two stores.
-    http_->set_socket_options([](socket_t sock) {
+    http_->set_socket_options([this](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
     });
     auto& s = *http_;
     // The control routes exist only for tests (--control): with them anyone on the machine could
@@ -217,7 +218,12 @@ bool GameServer::setup(std::string& error) {
 
 int GameServer::bind(int port, std::string& error) {
     const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound > 0) return bound;
+    if (bound > 0) {
+        // The library listens with a queue of 5: a sixth client connecting at once waited out the
+        // kernel's one-second retry of its handshake. Listening again only lengthens the queue.
+        if (listenSocket_ >= 0) ::listen(listenSocket_, kListenQueue);
+        return bound;
+    }
     // Tell a port in use from other failures by trying it once more ourselves.
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;

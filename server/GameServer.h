@@ -93,6 +93,9 @@ public:
     static constexpr size_t kWorkers = 96;
     static constexpr time_t kReadTimeoutSeconds = 3;
     static constexpr time_t kKeepAliveSeconds = 2;
+    // Connections the kernel holds for the server before it accepts them: clients that connect
+    // at once beyond it wait a second each for their retry.
+    static constexpr int kListenQueue = 256;
 
     explicit GameServer(Options options);
     ~GameServer();
@@ -170,4 +173,5 @@ private:
     DegreeEndpoints degrees_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;  // the library's listening socket, for its queue's length
 };
