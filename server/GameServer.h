@@ -123,6 +123,8 @@ private:
     // Runs a route in one transaction: resolves the account, answers a repeated change with its
     // kept reply, commits before the reply goes.
     Answer run(const RouteTable::Route& route, ApiRequest& request);
+    // Names the request's account when its route is an account's; false when none answers.
+    bool resolveAccount(const RouteTable::Route& route, ApiRequest& request);
     std::string envelope(int code, const std::string& result, bool badSignature) const;
     bool digestMatches(const std::string& digest, const std::string& data) const;
 
