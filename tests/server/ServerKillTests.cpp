@@ -29,14 +29,15 @@ struct Change {
     std::string params;
 };
 
-// The burst's changes, each moving several things at once: AP and the entry, the entry and the
+// The burst's changes, each moving several things at once: stones and AP, AP and the entry, the entry and the
 // pay of every table, stones and the box, gold and items, a present and its contents, materials
 // and gold, rings and items.
 std::vector<Change> changes(int present) {
     return {
+        {"returning", "/shop/act_recover.php", ""},
         {"returning", "/quest/entry.php", R"("quest_id":1001,"friend_own_id":0,"friend_unit_no":0)"},
         {"returning", "/quest/result.php", R"("clear_turn":3,"speed_reward_turn":3)"},
-        {"gacha", "/gacha/conf.php", R"("id":6501,"cnt":1,"value":0)"},
+        {"continue-stones", "/gacha/conf.php", R"("id":6501,"cnt":1,"value":0)"},
         {"shops", "/shop/item/purchase.php", R"("order_id":6801)"},
         {"presents", "/present/receive.php", "\"present_unique_id\":" + std::to_string(present)},
         {"warehouse", "/item_data/material/sell_conf.php", R"("list":"5901","num_list":"3")"},
@@ -46,7 +47,7 @@ std::vector<Change> changes(int present) {
     };
 }
 
-constexpr const char* kAccounts[] = {"returning", "gacha", "shops", "presents", "warehouse", "equipment"};
+constexpr const char* kAccounts[] = {"returning", "continue-stones", "shops", "presents", "warehouse", "equipment"};
 // The presents account's presents are 6701 .. 6724.
 constexpr int kFirstPresent = 6701;
 constexpr int kPresents = 24;
