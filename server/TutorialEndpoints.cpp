@@ -6,6 +6,8 @@
 #include "AccountStore.h"
 #include "ApiRequest.h"
 #include "Fixtures.h"
+#include "PresentBox.h"
+#include "RewardGiver.h"
 #include "RouteTable.h"
 #include "RowJson.h"
 
@@ -60,8 +62,8 @@ Answer TutorialEndpoints::clearFlag(const ApiRequest& request, const char* flags
         })) {
         return Answer::refused("the account has no tutorial record");
     }
-    // The reward popup of the last first-set tutorial promises stones; they are paid once, by the
-    // clear that completes the set, in the same transaction as the flag.
+    // The reward popup of the last first-set tutorial promises stones; they go to the present box
+    // once, by the clear that completes the set, in the same transaction as the flag.
     const bool completesSet =
         firstSet && (before & kAllSub1Flags) != kAllSub1Flags && (answered & kAllSub1Flags) == kAllSub1Flags;
     if (completesSet && !payReward(request.ownId(), kSub1RewardStones)) {
@@ -83,7 +85,8 @@ Answer TutorialEndpoints::raiseMainStep(const ApiRequest& request, long long ste
         })) {
         return Answer::refused("the account has no tutorial record");
     }
-    // The road's end is rewarded by the popup the home opens; paid when the step first reaches it.
+    // The road's end is rewarded by the popup the home opens; it goes to the present box when the
+    // step first reaches it.
     if (step == kRoadEndStep && before < kRoadEndStep && !payReward(request.ownId(), kMainRewardStones)) {
         return Answer::refused("the account has no player record");
     }
@@ -91,7 +94,7 @@ Answer TutorialEndpoints::raiseMainStep(const ApiRequest& request, long long ste
 }
 
 bool TutorialEndpoints::payReward(int ownId, long long stones) {
-    return accounts_.adjust(ownId, "user_data", "real_money_point", stones).has_value();
+    return PresentBox::add(accounts_, ownId, RewardGiver::kKindStone, stones, 1, kRewardComment);
 }
 
 Answer TutorialEndpoints::skipBattle(const ApiRequest& request) {

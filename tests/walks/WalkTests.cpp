@@ -275,6 +275,14 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     EXPECT_EQ(summoned.textAt("name/text"), masters.at(std::to_string(drawnId)).asValueMap().at("name").asString());
     EXPECT_NE(newestOf(me, drawnId), 0) << "the drawn character is the player's";
     EXPECT_TRUE(seen[10].shows("TutorialRewardPopup"));
+    // What the reward popup promised waits in the present box, which the next home counts.
+    long long rewardStones = 0;
+    for (const engine::ValueMap& row : stored(me, "user_present")) {
+        if (row.at("comment").asString() == "チュートリアルのごほうび" && row.at("kind").asInt() == 1) {
+            rewardStones += row.at("value1").asInt();
+        }
+    }
+    EXPECT_EQ(rewardStones, 5) << "ruz ×5";
 
     // The quests of the player's own: each departure shows what the quest costs, and the store has
     // paid all of it (the lessons' two and these two) out of the ten the account began with.
