@@ -16,6 +16,8 @@ struct sqlite3;
 // new_account/tables/. Safe to use from the server's request threads: a request's Transaction
 // holds the store for its thread until it ends, so that every change of one request goes in
 // whole (or not at all) and no other request's change comes between its reads and its writes.
+// A request that only reads runs in a Read instead, on a read-only connection of its own, beside
+// the others.
 class AccountStore {
 public:
     struct Account {
@@ -42,6 +44,25 @@ public:
         std::unique_lock<std::recursive_mutex> lock_;
         bool open_ = false;
         bool nested_ = false;
+    };
+
+    // One request's reads, on a connection of its own that sees the last commit whole: reads of
+    // many requests go side by side and beside a change, which the write-ahead log allows; only
+    // changes take the store in turn. The store's operations join it on the same thread; one
+    // that would write fails (the connection is read-only).
+    class Read {
+    public:
+        explicit Read(AccountStore& store);
+        ~Read();
+        Read(const Read&) = delete;
+        Read& operator=(const Read&) = delete;
+
+        bool ok() const { return open_; }
+
+    private:
+        AccountStore& store_;
+        sqlite3* reader_ = nullptr;
+        bool open_ = false;
     };
 
     // The reply of a change, kept under the identity of the request that made it.
@@ -132,6 +153,19 @@ public:
     bool claimReceipt(int ownId, const std::string& orderId, const std::string& purchaseToken);
 
 private:
+    // Holds the store for this thread's operation, unless the thread is inside a Read.
+    class Hold {
+    public:
+        explicit Hold(AccountStore& store);
+
+    private:
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
+
+    // Whether this thread's operations belong to a Read of this store.
+    bool reading() const;
+    // The connection of this thread's operations: its Read's, else the store's own.
+    sqlite3* db() const;
     std::optional<Account> findLocked(const std::string& uuid);
     std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
     std::vector<std::string> rowsLocked(int ownId, const std::string& table);
@@ -143,8 +177,12 @@ private:
     bool exec(const char* sql, std::string& error);
 
     std::string dataDir_;
-    sqlite3* db_ = nullptr;
+    std::string path_;
+    sqlite3* db_ = nullptr;  // the one connection that writes
     std::recursive_mutex mutex_;
+    // Read connections not in use; a request's Read takes one, or opens one when none is free.
+    std::mutex readersMutex_;
+    std::vector<sqlite3*> readers_;
     // Each fixture account's salt and hash (uuid and password -> salt bytes then hash bytes),
     // made once a process: a reset seeds every fixture account again, and hashing them all
     // afresh was most of a reset's time.

@@ -149,6 +149,16 @@ void LocalServer::stop() {
     pid_ = -1;
 }
 
+void LocalServer::kill() {
+    if (gServing == this) gServing = nullptr;
+    ++gChanges;
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
 void LocalServer::pointSettingsHere() const {
     auto& settings = engine::Settings::shared();
     settings.setApiHost(host());

@@ -39,6 +39,9 @@ public:
     // Starts the server and waits until it answers. False (with the reason in error()) on failure.
     bool start();
     void stop();
+    // Ends the server at once (SIGKILL), as a crash or a power-off of its process would: no
+    // handler of it runs. start() again opens the same state when Options::stateDir names it.
+    void kill();
 
     // state
     bool running() const { return pid_ > 0; }
