@@ -372,12 +372,14 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
     AccountStore::Transaction transaction(accounts_);
     if (!transaction.ok()) return Answer::refused("the account store cannot begin a change");
     if (route.caller == RouteTable::Caller::Account) {
-        // The one place a request's account is found. A uuid the store does not hold is answered
-        // by the default account, as tools and table loads before a registration expect.
+        // The one place a request's account is found. The uuid is the account's only key, so a
+        // uuid the store does not hold (or none) reads and changes nobody's account: the game's
+        // own road sends nothing of an account before its registration has answered.
         const std::string sent = request.sentUuid();
-        const std::optional<AccountStore::Account> account = accounts_.accountFor(sent);
-        if (!account) return Answer::refused("no account answers the uuid");
-        request.setAccount(*account, !sent.empty() && account->uuid == sent);
+        std::optional<AccountStore::Account> account = accounts_.find(sent);
+        if (!account && !options_.defaultAccount.empty()) account = accounts_.find(options_.defaultAccount);
+        if (!account) return Answer::refused(Answer::kCodeRefused, "the uuid names no account");
+        request.setAccount(*account, account->uuid == sent);
     }
     // A change is known by what the game sends with it (ApiRequest::identity).
     const bool change = route.kind == RouteTable::Kind::Change;
