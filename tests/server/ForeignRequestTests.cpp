@@ -97,6 +97,19 @@ TEST_F(ForeignRequest, AUuidThatNamesNoAccountReadsAndChangesNothing) {
     for (const std::string& uuid : players) EXPECT_EQ(store->snapshot(uuid), before[uuid]) << uuid << " changed";
 }
 
+// The server cannot tell a second player holding a uuid from its owner (see the threat model);
+// what it holds to is that a request reaches the account its uuid names and no other.
+TEST_F(ForeignRequest, ARequestReachesTheAccountItsUuidNamesAndNoOther) {
+    const std::string returning = store->snapshot(kReturning);
+    const long long before = store->value("fixture-friends", "user_data", "game_money");
+    ASSERT_GT(before, 100);
+    const SignedClient::Reply spent = client->postJson(
+        "/user/game_money_use.php", SignedClient::commonParametersOf("fixture-friends", "\"game_money\":100"));
+    EXPECT_EQ(spent.code, 1);
+    EXPECT_EQ(store->value("fixture-friends", "user_data", "game_money"), before - 100);
+    EXPECT_EQ(store->snapshot(kReturning), returning);
+}
+
 TEST_F(ForeignRequest, TakeoverGuessesStopAfterAFewWrongPasswordsForAnId) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(takeover("TK1002", "guess-" + std::to_string(i)), "failure");
     EXPECT_EQ(takeover("TK1002", "fixture-takeover-pass"), "failure") << "the right password is refused for now too";
