@@ -2,11 +2,15 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <ostream>
 
+#include "core/HttpConnectErrorPopUp.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "engine/FileSystem.h"
+#include "lib/DownloadManager.h"
+#include "lib/FileUtils.h"
 #include "support/TempPaths.h"
 #include "data/user/UserData.h"
 #include "engine/ui/EditBox.h"
@@ -144,6 +148,50 @@ TEST_F(WalkTest, TheReturningAccountTouchesTwiceAndReachesTheHub) {
 namespace {
 
 using namespace roadtest;
+
+// The download records and the files they speak for, damaged between two starts: the start road
+// still reaches the hub, with the files fetched again, where it showed a connection error at every
+// retry before.
+TEST_F(WalkTest, DamagedDownloadsAreFetchedAgainOnTheWayToTheHub) {
+    namespace fs = std::filesystem;
+    const fs::path caches = qfn::FileUtils::getCachesPath();
+    const fs::path database = qfn::DownloadManager::Manifest::getDatabasePath();
+    const fs::path help = caches / "help.zip";
+    useAccount("returning");
+    auto walkToTheHub = [&] {
+        open(TitleScene::kScreenName);
+        ASSERT_TRUE(waitFor<TitleScene>());
+        ASSERT_TRUE(server->clearRecords());
+        touches.tap(284, 200);
+        frames.step();
+        touches.tap(284, 200);
+        ASSERT_TRUE(waitFor<HomeScene>(1500));
+        EXPECT_EQ(findShown<HttpConnectErrorPopUp>(), nullptr);
+    };
+    walkToTheHub();
+    ASSERT_EQ(server->received(kFile).size(), 1u) << "a fresh install fetches the help archive";
+    const std::string archive = support::TempPaths::readFile(help.string());
+    ASSERT_FALSE(archive.empty());
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"the records are noise", [&] { std::ofstream(database, std::ios::binary | std::ios::trunc) << std::string(8192, 'x'); }},
+        {"the records are a folder", [&] { fs::remove(database); fs::create_directories(database / "inside"); }},
+        {"the archive is cut", [&] { fs::resize_file(help, archive.size() / 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        walkToTheHub();
+        const auto files = server->received(kFile);
+        ASSERT_EQ(files.size(), 1u) << "fetched again";
+        EXPECT_NE(files[0].query.find("help.zip"), std::string::npos);
+        EXPECT_EQ(support::TempPaths::readFile(help.string()), archive);
+        EXPECT_TRUE(fs::is_regular_file(database));
+    }
+}
 
 // A damaged account file, and what the device makes of it.
 struct AccountFileCase {
