@@ -39,11 +39,26 @@ public:
     static bool openPopup(CSPopup* popup, Placement placement = Placement::CentredOnScreen);
     // A waiting popup that must not open after all (its request's client is gone).
     static void withdraw(CSPopup* popup);
+    // A screen leaves the stage: the error popups on it that are still open move to the next
+    // screen (now, when one is the layer already, or when it is set), still unanswered. A reply
+    // that fails while its screen is still on its way in lands on the screen going out, and its
+    // popup would go with it and leave the new screen under its request cover for good.
+    static void screenLeaving(engine::Node* screen);
 
 private:
-    static void place(engine::Node* layer, CSPopup* popup, Placement placement);
+    // An error popup opened, as it stood before it was placed.
+    struct Opened {
+        engine::Handle<engine::Node> popup;  // a CSPopup, held as a node
+        Placement placement;
+        engine::Vec2 position;
+        int localZ = 0;
+        bool shown = false;  // opened once already: moved, not opened again
+    };
+
+    static void put(engine::Node* layer, Opened opened);
 
     engine::Handle<engine::Node> layer_;
-    // CSPopups, held as nodes.
-    std::vector<std::pair<engine::Handle<engine::Node>, Placement>> waiting_;
+    std::vector<Opened> waiting_;
+    // The popups placed and not yet answered; the answered ones drop out as their parents let go.
+    std::vector<Opened> placed_;
 };
