@@ -46,19 +46,17 @@ public:
     static void screenLeaving(engine::Node* screen);
 
 private:
-    // An error popup opened, as it stood before it was placed.
-    struct Opened {
+    // An error popup waiting for a layer.
+    struct Waiting {
         engine::Handle<engine::Node> popup;  // a CSPopup, held as a node
         Placement placement;
-        engine::Vec2 position;
-        int localZ = 0;
-        bool shown = false;  // opened once already: moved, not opened again
+        bool shown = false;  // opened on a screen that went: moved as it stands, not opened again
     };
 
-    static void put(engine::Node* layer, Opened opened);
+    static void place(engine::Node* layer, CSPopup* popup, Placement placement);
+    // Takes the open error popups off `from` (they stand above kZOrderRaise) into the waiting list.
+    void takeOpenPopups(engine::Node* from);
 
     engine::Handle<engine::Node> layer_;
-    std::vector<Opened> waiting_;
-    // The popups placed and not yet answered; the answered ones drop out as their parents let go.
-    std::vector<Opened> placed_;
+    std::vector<Waiting> waiting_;
 };
