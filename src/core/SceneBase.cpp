@@ -224,6 +224,8 @@ void SceneBase::onExit() {
     Layer::onExit();
     SystemErrorLayer* errors = SystemErrorLayer::_instance;
     if (errors && errors->getLayer() == this) errors->setLayer(nullptr);
+    // A failure still unanswered stays in front of the player on the next screen.
+    SystemErrorLayer::screenLeaving(this);
 }
 
 void SceneBase::update(float dt) {

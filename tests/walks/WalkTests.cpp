@@ -494,6 +494,25 @@ TEST_F(Walk, TheTitlesDateFailingOnceShowsItsPopupAndTheRetryLeadsToTheTitle) {
     EXPECT_EQ(server.received("/mainte/get_mainte_last_date.php").size(), 2u) << "the failed request and its retry";
 }
 
+// The quest road's requests that failed before their screens stood: the conversation's script and
+// the supporter list, each cut once; both popups are answered by retry and the road reaches the
+// departure with the supporters the server lists.
+TEST_F(Walk, TheConversationAndSupporterFailuresOfTheQuestRoadShowPopupsWhoseRetryResumesTheRoad) {
+    ASSERT_TRUE(server.script("/conversation/get_adv_data.php", R"([{"http": 500}])"));
+    ASSERT_TRUE(server.script("/quest/get_support.php", R"([{"cut": "halfway"}])"));
+    const std::vector<Sighting> seen = play("quest-faults.txt", "--account returning --screen home");
+    expectCleanRun();
+    std::vector<std::string> screens;
+    for (const Sighting& s : seen) screens.push_back(s.screen());
+    ASSERT_EQ(screens, (std::vector<std::string>{"FriendSelectScene", "QuestLeaveScene"}));
+    EXPECT_EQ(server.received("/conversation/get_adv_data.php").size(), 2u) << "the failed request and its retry";
+    EXPECT_EQ(server.received("/quest/get_support.php").size(), 2u);
+    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp")) << "answered, the popup is gone";
+    int cells = 0;
+    for (const std::string& node : seen[0].nodes) cells += node.find("engine::ui::TableCell ") != std::string::npos;
+    EXPECT_GT(cells, 0) << "the retried list is shown";
+}
+
 }  // namespace
 
 #endif
