@@ -40,19 +40,30 @@ protected:
         return row;
     }
 
+    // The account's stone balance as stored.
+    long long stones(const std::string& uuid = kTutorialUuid) {
+        rapidjson::Document table = SignedClient::json(post("/user/get_user_data.php", R"("name":"user_data")", uuid).result);
+        return table["1"]["real_money_point"].GetInt64();
+    }
+
     std::unique_ptr<support::LocalServer> server;
     std::unique_ptr<SignedClient> client;
 };
 
 TEST_F(TutorialEndpointApi, ClearingAFirstSetTutorialSetsItsBitAndSaysWhenAllAre) {
+    const long long stonesBefore = stones();
     rapidjson::Document again = call("/tutorial/clear_sub1.php", R"("f":4096)");
     EXPECT_EQ(again["sub1_flags"].GetInt(), (1 << 24) - 2) << "a bit already set stays set";
     EXPECT_FALSE(again["is_all_cleared"].GetBool());
+    EXPECT_EQ(stones(), stonesBefore);
 
     rapidjson::Document last = call("/tutorial/clear_sub1.php", R"("f":1)");
     EXPECT_EQ(last["sub1_flags"].GetInt(), (1 << 24) - 1);
     EXPECT_TRUE(last["is_all_cleared"].GetBool());
     EXPECT_EQ(record()["sub1_flags"].GetInt(), (1 << 24) - 1);
+    EXPECT_EQ(stones(), stonesBefore + 1) << "the set's reward, paid by the clear that completes it";
+    call("/tutorial/clear_sub1.php", R"("f":1)");
+    EXPECT_EQ(stones(), stonesBefore + 1) << "a set already complete pays nothing more";
 
     // Another account's word is its own.
     rapidjson::Document other = call("/tutorial/clear_sub1.php", R"("f":"8")", "fixture-returning");
@@ -134,13 +145,20 @@ TEST_F(TutorialEndpointApi, TheMainRoadsClearRequestsRaiseTheStoredStep) {
         {"/tutorial/clear_battle2.php", 5},      {"/tutorial/clear_gacha.php", 6},
         {"/tutorial/clear_main.php", 7},
     };
+    const long long stonesBefore = stones(uuid);
     for (const auto& [path, step] : road) {
         SCOPED_TRACE(path);
         EXPECT_EQ(call(path, "", uuid)["main_step"].GetInt(), step);
         EXPECT_EQ(record(uuid)["main_step"].GetInt(), step);
+        EXPECT_EQ(stones(uuid), stonesBefore + (step == 7 ? 5 : 0)) << "only the road's end is rewarded";
     }
     EXPECT_EQ(call("/tutorial/clear_battle1.php", "", uuid)["main_step"].GetInt(), 7);
     EXPECT_EQ(record(uuid)["main_step"].GetInt(), 7);
+    EXPECT_EQ(call("/tutorial/clear_main.php", "", uuid)["main_step"].GetInt(), 7);
+    EXPECT_EQ(stones(uuid), stonesBefore + 5) << "the end's reward is paid once";
+    const long long returningStones = stones("fixture-returning");
+    call("/tutorial/clear_main.php", "", "fixture-returning");
+    EXPECT_EQ(stones("fixture-returning"), returningStones) << "an account past the end gets nothing";
 }
 
 }  // namespace
