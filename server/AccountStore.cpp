@@ -535,20 +535,6 @@ std::optional<std::string> AccountStore::tableJson(int ownId, const std::string&
     return tableJsonLocked(ownId, table);
 }
 
-std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, const std::string& table) {
-    const Hold hold(*this);
-    std::optional<Account> account = findLocked(uuid);
-    if (!account) account = findLocked(kDefaultAccount);
-    if (!account) return std::nullopt;
-    return tableJsonLocked(account->ownId, table);
-}
-
-std::optional<AccountStore::Account> AccountStore::accountFor(const std::string& uuid) {
-    const Hold hold(*this);
-    std::optional<Account> account = findLocked(uuid);
-    return account ? account : findLocked(kDefaultAccount);
-}
-
 std::vector<std::string> AccountStore::rowsLocked(int ownId, const std::string& table) {
     std::vector<std::string> out;
     Statement select(db(), "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
@@ -592,14 +578,6 @@ bool AccountStore::editRows(int ownId, const std::string& table,
         if (!ok) std::fprintf(stderr, "game_server: cannot change %s: %s\n", table.c_str(), sqlite3_errmsg(db()));
         return ok;
     });
-}
-
-bool AccountStore::addRow(const std::string& uuid, const std::string& table, long long position,
-                          const std::string& rowJson) {
-    const Hold hold(*this);
-    std::optional<Account> account = findLocked(uuid);
-    if (!account) account = findLocked(kDefaultAccount);
-    return account && addRow(account->ownId, table, position, rowJson);
 }
 
 bool AccountStore::addRow(int ownId, const std::string& table, long long position, const std::string& rowJson) {

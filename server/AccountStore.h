@@ -72,10 +72,6 @@ public:
         std::string result;
     };
 
-    // The account that answers requests whose uuid names none (table loads before any
-    // registration, tools that send no uuid).
-    static constexpr const char* kDefaultAccount = "fixture-returning";
-
     explicit AccountStore(std::string dataDir);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
@@ -94,13 +90,9 @@ public:
     // Gives the account a new takeover password, under its takeover id (a new one when it has
     // none); the id, or "" when the store does not keep it.
     std::string renewTakeover(int ownId, const std::string& password);
-    // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
-    // from the default account; nothing for a table the account does not have.
-    std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
-    // The same for an account by its own id.
+    // The user-table reads ({"update_time", "1": row, ...}) of an account; nothing for a table it
+    // does not have.
     std::optional<std::string> tableJson(int ownId, const std::string& table);
-    // The account of the uuid, else the default account.
-    std::optional<Account> accountFor(const std::string& uuid);
 
     // One table's rows of an account as JSON texts, in position order; empty for a table it
     // does not have.
@@ -117,8 +109,6 @@ public:
     // user table of the account, unless the table has a row there already; a new row moves the
     // table's update time on. False when there is no such account or the row is no object.
     bool addRow(int ownId, const std::string& table, long long position, const std::string& rowJson);
-    // The same for the account of a uuid, else the default account.
-    bool addRow(const std::string& uuid, const std::string& table, long long position, const std::string& rowJson);
     // Moves a whole-number column of the first row of an account table by `delta` within the
     // store (a relative update: changes of other requests add up, none is lost); the new value,
     // or nothing, changing nothing, when the table has no row or the value would end below

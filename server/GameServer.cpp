@@ -380,12 +380,12 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
     if (route.kind == RouteTable::Kind::Read) {
         AccountStore::Read read(accounts_);
         if (!read.ok()) return Answer::refused("the account store cannot begin a read");
-        if (!resolveAccount(route, request)) return Answer::refused("no account answers the uuid");
+        if (!resolveAccount(route, request)) return Answer::refused(Answer::kCodeRefused, "the uuid names no account");
         return route.handler(request);
     }
     AccountStore::Transaction transaction(accounts_);
     if (!transaction.ok()) return Answer::refused("the account store cannot begin a change");
-    if (!resolveAccount(route, request)) return Answer::refused("no account answers the uuid");
+    if (!resolveAccount(route, request)) return Answer::refused(Answer::kCodeRefused, "the uuid names no account");
     // A change is known by what the game sends with it (ApiRequest::identity).
     const bool change = route.kind == RouteTable::Kind::Change;
     const std::string key = change ? ServerCrypto::md5Hex(request.identity()) : std::string();
@@ -406,12 +406,14 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
 
 bool GameServer::resolveAccount(const RouteTable::Route& route, ApiRequest& request) {
     if (route.caller != RouteTable::Caller::Account) return true;
-    // The one place a request's account is found. A uuid the store does not hold is answered
-    // by the default account, as tools and table loads before a registration expect.
+    // The one place a request's account is found. The uuid is the account's only key, so a uuid
+    // the store does not hold (or none) reads and changes nobody's account: the game's own road
+    // sends nothing of an account before its registration has answered.
     const std::string sent = request.sentUuid();
-    const std::optional<AccountStore::Account> account = accounts_.accountFor(sent);
+    std::optional<AccountStore::Account> account = accounts_.find(sent);
+    if (!account && !options_.defaultAccount.empty()) account = accounts_.find(options_.defaultAccount);
     if (!account) return false;
-    request.setAccount(*account, !sent.empty() && account->uuid == sent);
+    request.setAccount(*account, account->uuid == sent);
     return true;
 }
 

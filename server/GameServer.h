@@ -78,6 +78,10 @@ public:
         std::string storePublicKeyPath;     // the app store's public key (DER): receipts it signed pay
         bool control = false;               // the control routes of tests (/__control/*)
         std::string signToken;              // without them: what the real-time peer shows to sign
+        // Tests only (with the control routes): the uuid of the account that answers a request
+        // whose uuid names no account, as a test device that never registered plays one. Empty:
+        // such a request is refused, as it always is in play.
+        std::string defaultAccount;
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.

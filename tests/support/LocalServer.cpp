@@ -97,6 +97,8 @@ bool LocalServer::start() {
                                          settingsPath.c_str(), "--control"};
         if (options_.realtime) args.insert(args.end(), {"--realtime-port", "0"});
         if (!options_.stateDir.empty()) args.insert(args.end(), {"--state", options_.stateDir.c_str()});
+        const std::string defaultUuid = "fixture-" + options_.defaultAccount;
+        if (!options_.defaultAccount.empty()) args.insert(args.end(), {"--default-account", defaultUuid.c_str()});
         for (const std::string& argument : options_.arguments) args.push_back(argument.c_str());
         args.push_back(nullptr);
         ::execv(MIVY_GAME_SERVER, const_cast<char* const*>(args.data()));

@@ -27,6 +27,9 @@ public:
         std::string dataDir;     // empty: the repository's server/data
         std::string stateDir;    // where the accounts are kept; empty: a temporary folder of its own
         std::vector<std::string> arguments;  // more of the server's options ("--today", "2030-05-10")
+        // The fixture account of requests that name no account (a test that never registers a
+        // device nor names an account plays it); empty: they are refused, as in play.
+        std::string defaultAccount = "returning";
     };
 
     LocalServer();
