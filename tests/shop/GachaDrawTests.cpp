@@ -285,11 +285,13 @@ TEST_F(GachaDrawTest, AnUnreadableLastDrawOpensTheSummoningScreen) {
             {"own_id", engine::Value(6650)}, {"gacha_id", engine::Value(6601)}, {"retry_flg", engine::Value(0)},
             {"last_character_list", engine::Value(list)}})}})}};
         UserGacha::getOrCreate()->setValue(reply, "gacha");
-        SceneBase* before = runningScreen();
+        // Held, so that the new summoning screen cannot be made at the address of the one it replaces.
+        engine::Handle<SceneBase> before(runningScreen());
         engine::Handle<engine::Scene> next(GachaFlashScene::createScene(6601));
         ASSERT_TRUE(waitForSwitch());
         SceneBase::replaceScene(next.get(), kTransitionAnimationLoading);
-        EXPECT_NE(waitFor<GachaMainScene>([before](GachaMainScene* s) { return s != before && s->getLayout(); }), nullptr);
+        EXPECT_NE(waitFor<GachaMainScene>([&before](GachaMainScene* s) { return s != before.get() && s->getLayout(); }),
+                  nullptr);
     }
 }
 
