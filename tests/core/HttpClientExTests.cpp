@@ -205,9 +205,10 @@ TEST_F(HttpClientExTest, AScreenLeftWithAServerCodePopupUnansweredGoesAndTheQueu
     shown->removeFromParent();
     engine::Director::shared().step(1.0f / 30.0f);
     EXPECT_TRUE(gone) << "the screen, its popup and the failed request went together";
-    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy) << "the queued request went out";
-    ASSERT_TRUE(coretest::nextReply());
-    EXPECT_EQ(client->queuedCount(), 0u);
+    // The queued request goes out in that frame; its reply may already have come in it too.
+    EXPECT_TRUE(support::waitForWorkers([&] {
+        return client->queuedCount() == 0 && client->getRequestState() == HttpClientEx::kStateIdle;
+    })) << "the queued request went out";
     EXPECT_EQ(server->received(kMainte).size(), 1u);
 }
 
