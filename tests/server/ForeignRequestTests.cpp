@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <rapidjson/document.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "engine/Settings.h"
 #include "support/LocalServer.h"
@@ -21,25 +22,14 @@ namespace {
 constexpr const char* kTakeover = "/take_over/conf.php";
 
 // Requests that try another's account: refused, and nothing changes.
-class ForeignRequest : public ::testing::Test {
+class ForeignRequest : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-    }
     std::string takeover(const std::string& id, const std::string& pass) const {
         auto reply = client->postJson(kTakeover, SignedClient::commonParameters("\"id\":\"" + id + "\",\"pass\":\"" + pass + "\""));
         rapidjson::Document result = SignedClient::json(reply.result);
         return result.IsObject() && result.HasMember("state") ? result["state"].GetString() : "";
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
 };
-
-support::LocalServer* ForeignRequest::server = nullptr;
 
 TEST_F(ForeignRequest, TakeoverGuessesStopAfterAFewWrongPasswordsForAnId) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(takeover("TK1002", "guess-" + std::to_string(i)), "failure");
