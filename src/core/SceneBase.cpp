@@ -3,7 +3,6 @@
 #include "core/MarginBand.h"
 #include "core/Sound.h"
 #include "core/SoundManager.h"
-#include "core/SwitchScene.h"
 #include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/EventDispatcher.h"
@@ -224,6 +223,8 @@ void SceneBase::onExit() {
     Layer::onExit();
     SystemErrorLayer* errors = SystemErrorLayer::_instance;
     if (errors && errors->getLayer() == this) errors->setLayer(nullptr);
+    // A failure still unanswered stays in front of the player on the next screen.
+    SystemErrorLayer::screenLeaving(this);
 }
 
 void SceneBase::update(float dt) {

@@ -44,7 +44,9 @@ bool FriendSelectScene::init() {
 }
 
 bool FriendSelectScene::sceneLoadStateStart() {
-    if (HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateBusy) return false;
+    // Until the list is answered: a failed request waits for its popup's retry, and a list built
+    // before the retry's reply would stay empty.
+    if (HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateIdle) return false;
     DataManager::getOrCreate()->updateCheckRequest();
     return true;
 }

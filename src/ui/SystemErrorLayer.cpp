@@ -8,11 +8,21 @@
 engine::Node* SystemErrorLayer::current() { return _instance ? _instance->getLayer() : nullptr; }
 
 void SystemErrorLayer::setLayer(engine::Node* layer) {
+    // What stood on a layer that has left the stage since (a switch scene between screens, which
+    // is no screen to say it leaves) comes along too.
+    if (layer_ && layer_.get() != layer && !layer_->isRunning()) takeOpenPopups(layer_.get());
     layer_.reset(layer);
     if (!layer) return;
-    std::vector<std::pair<engine::Handle<engine::Node>, Placement>> waiting;
+    std::vector<Waiting> waiting;
     waiting.swap(waiting_);
-    for (auto& [popup, placement] : waiting) place(layer, static_cast<CSPopup*>(popup.get()), placement);
+    for (Waiting& held : waiting) {
+        auto* popup = static_cast<CSPopup*>(held.popup.get());
+        if (held.shown) {
+            layer->addChild(popup, popup->localZ());
+        } else {
+            place(layer, popup, held.placement);
+        }
+    }
 }
 
 namespace {
@@ -48,14 +58,37 @@ bool SystemErrorLayer::openPopup(CSPopup* popup, Placement placement) {
         return true;
     }
     if (!_instance) createInstance();
-    _instance->waiting_.emplace_back(engine::Handle<engine::Node>(popup), placement);
+    _instance->waiting_.push_back({engine::Handle<engine::Node>(popup), placement});
     return true;
 }
 
 void SystemErrorLayer::withdraw(CSPopup* popup) {
     if (!_instance) return;
     engine::Node* node = popup;
-    std::erase_if(_instance->waiting_, [node](const auto& held) { return held.first.get() == node; });
+    std::erase_if(_instance->waiting_, [node](const Waiting& held) { return held.popup.get() == node; });
+}
+
+void SystemErrorLayer::screenLeaving(engine::Node* screen) {
+    if (!_instance || !screen) return;
+    const size_t before = _instance->waiting_.size();
+    _instance->takeOpenPopups(screen);
+    engine::Node* next = current();
+    if (!next || next == screen || _instance->waiting_.size() == before) return;
+    // The next screen is the layer already: they go onto it now.
+    _instance->setLayer(next);
+}
+
+void SystemErrorLayer::takeOpenPopups(engine::Node* from) {
+    std::vector<engine::Handle<engine::Node>> children(from->children().begin(), from->children().end());
+    for (const engine::Handle<engine::Node>& child : children) {
+        auto* popup = dynamic_cast<CSPopup*>(child.get());
+        // Answered ones (closing) go with their screen.
+        if (!popup || popup->localZ() < kZOrderRaise || !popup->isOpen()) continue;
+        engine::Handle<engine::Node> keep(popup);
+        // Kept whole (its buttons' listeners, its open state) for the screen it moves to.
+        popup->removeFromParent(false);
+        waiting_.push_back({keep, Placement::CentredOnScreen, true});
+    }
 }
 
 void SystemErrorLayer::place(engine::Node* layer, CSPopup* popup, Placement placement) {

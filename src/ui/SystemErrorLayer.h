@@ -39,11 +39,24 @@ public:
     static bool openPopup(CSPopup* popup, Placement placement = Placement::CentredOnScreen);
     // A waiting popup that must not open after all (its request's client is gone).
     static void withdraw(CSPopup* popup);
+    // A screen leaves the stage: the error popups on it that are still open move to the next
+    // screen (now, when one is the layer already, or when it is set), still unanswered. A reply
+    // that fails while its screen is still on its way in lands on the screen going out, and its
+    // popup would go with it and leave the new screen under its request cover for good.
+    static void screenLeaving(engine::Node* screen);
 
 private:
+    // An error popup waiting for a layer.
+    struct Waiting {
+        engine::Handle<engine::Node> popup;  // a CSPopup, held as a node
+        Placement placement;
+        bool shown = false;  // opened on a screen that went: moved as it stands, not opened again
+    };
+
     static void place(engine::Node* layer, CSPopup* popup, Placement placement);
+    // Takes the open error popups off `from` (they stand above kZOrderRaise) into the waiting list.
+    void takeOpenPopups(engine::Node* from);
 
     engine::Handle<engine::Node> layer_;
-    // CSPopups, held as nodes.
-    std::vector<std::pair<engine::Handle<engine::Node>, Placement>> waiting_;
+    std::vector<Waiting> waiting_;
 };

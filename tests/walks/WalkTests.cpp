@@ -113,6 +113,14 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     EXPECT_EQ(summoned.textAt("name/text"), masters.at(std::to_string(drawnId)).asValueMap().at("name").asString());
     EXPECT_NE(newestOf(me, drawnId), 0) << "the drawn character is the player's";
     EXPECT_TRUE(seen[10].shows("TutorialRewardPopup"));
+    // What the reward popup promised waits in the present box, which the next home counts.
+    long long rewardStones = 0;
+    for (const engine::ValueMap& row : stored(me, "user_present")) {
+        if (row.at("comment").asString() == "チュートリアルのごほうび" && row.at("kind").asInt() == 1) {
+            rewardStones += row.at("value1").asInt();
+        }
+    }
+    EXPECT_EQ(rewardStones, 5) << "ruz ×5";
 
     // The quests of the player's own: each departure shows what the quest costs, and the store has
     // paid all of it (the lessons' two and these two) out of the ten the account began with.
@@ -160,17 +168,18 @@ TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
     EXPECT_EQ(rankUp.textAt("base_frame/now_level"), std::to_string(lv));
     EXPECT_EQ(rankUp.textAt("base_frame/next_exp"), grouped(experienceOf(lv + 1) - exp));
     EXPECT_EQ(rankUp.textAt("base_frame/exp"), grouped(exp - before.at("exp").asInt()));
-    // The rank-up popup: the maximum action points and friends as stored, and the status points
-    // the server gave (none: the arrow and the after value stay hidden).
-    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point1"), std::to_string(status.at("actpt_max").asInt()));
-    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point1"), std::to_string(status.at("friend_max").asInt()));
+    // The rank-up popup: the maximum action points and friends before and after, as the store
+    // had and has them, and the status points the server gave for the levels reached.
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point1"), std::to_string(before.at("actpt_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point2"), std::to_string(status.at("actpt_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point1"), std::to_string(before.at("friend_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point2"), std::to_string(status.at("friend_max").asInt()));
+    EXPECT_GT(status.at("actpt_max").asInt(), before.at("actpt_max").asInt()) << "a level gives action points";
     EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point1"), "0");
     const int gained = status.at("status_pt").asInt() - before.at("status_pt").asInt();
-    EXPECT_GE(status.at("status_pt").asInt(), 0);
-    EXPECT_EQ(rankUp.shownAt("PopUpLevelUp/status/point2"), gained != 0);
-    if (gained != 0) {
-        EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
-    }
+    EXPECT_GT(gained, 0) << "a level gives status points";
+    EXPECT_TRUE(rankUp.shownAt("PopUpLevelUp/status/point2"));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
 
     // The gold: what the result counted up and the gold in the boxes it showed, one box a drop.
     const Sighting& rewards = seen[1];
@@ -298,10 +307,13 @@ TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsSynthesizesAndPlaysAQuestWit
     EXPECT_EQ(server.received("/quest/result.php").size(), 1u);
     const int paid = std::atoi(seen[8].text("actpt").c_str());
     EXPECT_GT(paid, 0);
-    // The account's points recovered to full since its last visit, as the first header showed.
-    EXPECT_EQ(seen[0].text("actpt_num"), std::to_string(status.at("actpt_max").asInt()));
-    EXPECT_EQ(status.at("actpt").asInt(), status.at("actpt_max").asInt() - paid);
+    // The account's points recovered to full since its last visit, as the first header showed;
+    // the level the battle reached raised the maximum, not the points.
+    EXPECT_EQ(seen[0].text("actpt_num"), std::to_string(statusBefore.at("actpt_max").asInt()));
+    EXPECT_EQ(status.at("actpt").asInt(), statusBefore.at("actpt_max").asInt() - paid);
     EXPECT_GT(status.at("lv").asInt(), statusBefore.at("lv").asInt());
+    EXPECT_EQ(status.at("actpt_max").asInt(),
+              statusBefore.at("actpt_max").asInt() + status.at("lv").asInt() - statusBefore.at("lv").asInt());
     const Sighting& home = seen[9];
     EXPECT_EQ(home.text("game_money_num"), grouped(data.at("game_money").asInt()));
     EXPECT_EQ(home.text("stone_num"), grouped(data.at("real_money_point").asInt()));
@@ -318,6 +330,25 @@ TEST_F(Walk, TheTitlesDateFailingOnceShowsItsPopupAndTheRetryLeadsToTheTitle) {
     EXPECT_EQ(seen[0].screen(), "TitleScene");
     EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp")) << "answered, the popup is gone";
     EXPECT_EQ(server.received("/mainte/get_mainte_last_date.php").size(), 2u) << "the failed request and its retry";
+}
+
+// The quest road's requests that failed before their screens stood: the conversation's script and
+// the supporter list, each cut once; both popups are answered by retry and the road reaches the
+// departure with the supporters the server lists.
+TEST_F(Walk, TheConversationAndSupporterFailuresOfTheQuestRoadShowPopupsWhoseRetryResumesTheRoad) {
+    ASSERT_TRUE(server.script("/conversation/get_adv_data.php", R"([{"http": 500}])"));
+    ASSERT_TRUE(server.script("/quest/get_support.php", R"([{"cut": "halfway"}])"));
+    const std::vector<Sighting> seen = play("quest-faults.txt", "--account returning --screen home");
+    expectCleanRun();
+    std::vector<std::string> screens;
+    for (const Sighting& s : seen) screens.push_back(s.screen());
+    ASSERT_EQ(screens, (std::vector<std::string>{"FriendSelectScene", "QuestLeaveScene"}));
+    EXPECT_EQ(server.received("/conversation/get_adv_data.php").size(), 2u) << "the failed request and its retry";
+    EXPECT_EQ(server.received("/quest/get_support.php").size(), 2u);
+    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp")) << "answered, the popup is gone";
+    int cells = 0;
+    for (const std::string& node : seen[0].nodes) cells += node.find("engine::ui::TableCell ") != std::string::npos;
+    EXPECT_GT(cells, 0) << "the retried list is shown";
 }
 
 }  // namespace
