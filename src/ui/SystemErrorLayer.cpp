@@ -25,31 +25,9 @@ void SystemErrorLayer::setLayer(engine::Node* layer) {
     }
 }
 
-namespace {
-
-// Whether the scene change asked for this frame (a pop or a replace the director runs at its
-// next frame) takes the layer off the stage with everything on it.
-bool leavesWithTheNextScene(engine::Node* layer) {
-    engine::Director& director = engine::Director::shared();
-    if (!layer || !director.nextScene()) return false;
-    engine::Node* top = layer;
-    while (top->parent()) top = top->parent();
-    return top == director.runningScene() && top != director.nextScene();
-}
-
-}  // namespace
-
 bool SystemErrorLayer::openPopup(CSPopup* popup, Placement placement) {
     if (!popup) return false;
     engine::Node* layer = current();
-    // A reply that comes in the frame its screen is left would put its popup on the screen that
-    // goes, unseen and gone with it: it waits for the screen that comes, which takes it as it
-    // enters.
-    if (leavesWithTheNextScene(layer)) {
-        if (!_instance) createInstance();
-        _instance->waiting_.emplace_back(engine::Handle<engine::Node>(popup), placement);
-        return true;
-    }
     // Between screens (a screen still loading before it stands, as the title waits for its first
     // replies) the scene on stage takes the popup, or the player could never answer it.
     if (!layer) layer = engine::Director::shared().runningScene();

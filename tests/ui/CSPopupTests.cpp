@@ -254,32 +254,4 @@ TEST_F(ErrorPopupPlacementTest, ErrorPopupsOpenOnTheSystemLayerAboveEverything) 
     EXPECT_EQ(popup->position(), engine::Vec2(0, 0));
 }
 
-// A reply can come in the frame its screen is left (a list that pops as it sends, the pop run at
-// the director's next frame): the popup must not go onto the screen on its way out, where nobody
-// would see or answer it.
-TEST_F(ErrorPopupPlacementTest, APopupOpenedAsItsScreenIsLeftWaitsForTheScreenThatComes) {
-    engine::Layer* leaving = engine::Layer::create();
-    scene->addChild(leaving);
-    SystemErrorLayer::createInstance();
-    SystemErrorLayer::_instance->setLayer(leaving);
-    engine::Scene* next = engine::Scene::create();
-    engine::Director::shared().replaceScene(next);
-    CSPopup* popup = makePopup();
-    engine::Handle<engine::Node> held(popup);
-    ASSERT_TRUE(SystemErrorLayer::openPopup(popup));
-    EXPECT_EQ(popup->parent(), nullptr);
-    frames.step();
-    ASSERT_EQ(engine::Director::shared().runningScene(), next);
-    engine::Layer* coming = engine::Layer::create();
-    next->addChild(coming);
-    SystemErrorLayer::_instance->setLayer(coming);
-    EXPECT_EQ(popup->parent(), coming);
-    EXPECT_TRUE(popup->isOpen());
-
-    // A screen that stays (no change asked for) takes its popups at once, as before.
-    CSPopup* now = makePopup();
-    ASSERT_TRUE(SystemErrorLayer::openPopup(now));
-    EXPECT_EQ(now->parent(), coming);
-}
-
 }  // namespace
