@@ -27,14 +27,8 @@
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "lib/JSON.h"
-#include "support/ApiSteps.h"
-#include "support/LayoutReading.h"
-#include "support/LocalServer.h"
-#include "support/RenderShots.h"
+#include "support/ScreenTest.h"
 #include "support/SceneQuery.h"
-#include "support/ScreenDoubles.h"
-#include "support/SuiteServer.h"
-#include "support/Workers.h"
 #include "lib/CryptAES.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSSortPopUp.h"
@@ -59,70 +53,23 @@ public:
 // server: every table loaded as the start road loads them, the screens opened through
 // SceneFactory as the home menu and --screen open them, and the screens above the box (home, the
 // replay, the equipment screens) recorded by doubles.
-class CharacterScreenTest : public uitest::UiFixture, protected support::LayoutReading {
+class CharacterScreenTest : public support::ScreenTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        SceneBase::_sceneReplaceScene = true;
-        SceneFactory::clear();
-        installCharacterScreens();
-        makers.install({"home", "recollection", "recollection-chara", "equip-list", "equip-detail"});
-        SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(scene);
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        UiDataTables::install();
-        UISound::setPlayer([this](int sheet, int cue) { sounds.emplace_back(sheet, cue); });
+        setUpScreens();
+        if (HasFatalFailure()) return;
         play("roster");
     }
-    void TearDown() override {
-        UISound::setPlayer(nullptr);
-        SceneFactory::clear();
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
-        UiFixture::TearDown();
+    // All of SetUp but the account: the harnesses built on this one install their screens after
+    // it and play an account of their own, so that each test loads its tables once.
+    void setUpScreens() {
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        installCharacterScreens();
+        makers.install({"home", "recollection", "recollection-chara", "equip-list", "equip-detail"});
+        recordSounds();
     }
 
-    void play(const std::string& account) {
-        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-        DataBaseManager::destroyInstance();
-        DataIniFileManager::destroyInstance();
-        DataBaseManager* db = DataBaseManager::getOrCreate();
-        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
-        ASSERT_TRUE(db->allMasterInitRequest());
-        ASSERT_EQ(ini->allInitRequest(), 1);
-        ASSERT_TRUE(db->allUserDataInitRequest());
-        ASSERT_TRUE(support::waitForWorkers([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
-        ASSERT_TRUE(waitForIdle());
-        ASSERT_TRUE(server->clearRecords());
-        sounds.clear();
-    }
-
-    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
-    void settle(float seconds = 0.6f) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
-    }
-    bool waitForSwitch() {
-        return stepUntil([] {
-            return SwitchScene::_sceneInstance == nullptr &&
-                   !dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene());
-        });
-    }
-
-    static SceneBase* runningScreen() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
-    }
-    template <class T>
-    static T* running() {
-        return dynamic_cast<T*>(runningScreen());
-    }
     // Switches to a scene as a replace does, and waits until its screen of class T shows.
     template <class T>
     T* show(engine::Scene* next) {
@@ -253,11 +200,6 @@ protected:
         touches.tapNode(node);
         frames.step();
     }
-    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
-        auto received = server->received(path);
-        if (received.size() <= index) return {};
-        return qfn::JSON::decodeObjectFromString(received[index].data);
-    }
     // Sends the request with a tap on the popup's button while the server answers code 3, and
     // leaves the unexpected-error popup by its title button (the title kept from replacing the
     // screen), so that the request is given up.
@@ -272,10 +214,6 @@ protected:
         ASSERT_NE(error, nullptr);
         tap(error, "button_title");
     }
-    static bool unexpectedErrorShown() {
-        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
-                    .empty();
-    }
     // The plain text of a sort popup's save, and a save written as the popup writes it.
     static std::string readSave(const std::string& name) {
         const std::string sealed = EngineUtils::readFromFile(std::string(CSSortPopUp::kSaveFilePath) + name);
@@ -285,16 +223,9 @@ protected:
         EngineUtils::writeToFile(qfn::encAES128AndBase64(CSSortPopUp::kCryptAESKey(), text),
                                  std::string(CSSortPopUp::kSaveFilePath) + name);
     }
-    std::string shoot(const std::string& name) {
-        support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
-        return shots.shoot(frames, "character", name);
-    }
+    std::string shoot(const std::string& name) { return shootIn("character", name); }
 
-    std::vector<std::pair<int, int>> sounds;
-    support::ScreenDoubles makers;
-    support::RenderShots shots;
     BelowScreen* below = nullptr;
-    static inline support::LocalServer* server = nullptr;
 };
 
 // Whether a direct child of the node is a sprite of that image (the texture's path ends with it).

@@ -44,7 +44,8 @@ constexpr const char* kMaterialMark = "thumbnail_font041.png";
 class EvolutionTest : public CharacterScreenTest {
 protected:
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         makers.install({"material-picker"});
         play("evolution");
     }

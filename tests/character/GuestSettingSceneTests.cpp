@@ -15,7 +15,8 @@ constexpr const char* kGuestConf = "/item_data/character/guest_conf.php";
 class GuestSettingSceneTest : public CharacterScreenTest {
 protected:
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         play("parties");
     }
     GuestSettingScene* screen() { return open<GuestSettingScene>("guest-setting"); }

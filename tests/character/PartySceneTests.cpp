@@ -21,7 +21,8 @@ using charatest::kNewConf;
 class PartySceneTest : public CharacterScreenTest {
 protected:
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         makers.install({"quest-leave"});
         play(account());
     }

@@ -24,7 +24,8 @@ constexpr const char* kElementConf = "/item_data/character/element_synthesis_con
 class SynthesisElementTest : public CharacterScreenTest {
 protected:
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         play("synthesis");
     }
     SynthesisElementScene* element(int baseUId) {

@@ -30,7 +30,8 @@ constexpr const char* kSynthesisConf = "/item_data/character/synthesis_conf.php"
 class SynthesisTest : public CharacterScreenTest {
 protected:
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         play("synthesis");
     }
 

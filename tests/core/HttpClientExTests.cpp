@@ -205,8 +205,10 @@ TEST_F(HttpClientExTest, AScreenLeftWithAServerCodePopupUnansweredGoesAndTheQueu
     shown->removeFromParent();
     engine::Director::shared().step(1.0f / 30.0f);
     EXPECT_TRUE(gone) << "the screen, its popup and the failed request went together";
-    // The queued request went out; its reply may land within that frame or any frame after.
-    ASSERT_TRUE(coretest::stepUntil([&] { return client->queuedCount() == 0; }));
+    // The queued request goes out in that frame; its reply may already have come in it too.
+    EXPECT_TRUE(support::waitForWorkers([&] {
+        return client->queuedCount() == 0 && client->getRequestState() == HttpClientEx::kStateIdle;
+    })) << "the queued request went out";
     EXPECT_EQ(server->received(kMainte).size(), 1u);
 }
 

@@ -19,7 +19,8 @@ namespace doctest {
 class DocumentScreenTest : public charatest::CharacterScreenTest {
 protected:
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         SceneFactory::clear();
         installDocumentScreens();
         makers.install({DocumentScene::kLandScreen, DocumentScene::kDegreeScreen, DocumentScene::kThemeSkillScreen,

@@ -26,12 +26,18 @@ protected:
     static constexpr const char* kCardSell = "/item_data/card/sell_conf.php";
 
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpEquipmentScreens();
+        if (HasFatalFailure()) return;
+        play("equipment");
+    }
+    // All of SetUp but the account, for the harnesses built on this one.
+    void setUpEquipmentScreens() {
+        setUpScreens();
+        if (HasFatalFailure()) return;
         SceneFactory::clear();
         installCharacterScreens();
         installEquipmentScreens();
         makers.install({"home", "warehouse", "equip-sell", "recollection", "recollection-chara"});
-        play("equipment");
     }
     void TearDown() override {
         CharacterDetailScene::setEquipmentPicker(nullptr);

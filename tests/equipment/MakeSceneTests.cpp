@@ -44,7 +44,8 @@ constexpr const char* kComboConf = CreateMiniGame::kComboConfPath;
 class MakeSceneTest : public EquipmentScreenTest {
 protected:
     void SetUp() override {
-        EquipmentScreenTest::SetUp();
+        setUpEquipmentScreens();
+        if (HasFatalFailure()) return;
         makers.install({"chara-list"});
         play("smith");
     }

@@ -19,7 +19,8 @@ protected:
     static constexpr const char* kSlotEnchantConf = "/item_data/equipment/slot_enchant_conf.php";
 
     void SetUp() override {
-        EquipmentScreenTest::SetUp();
+        setUpEquipmentScreens();
+        if (HasFatalFailure()) return;
         // The sale is this suite's own screen, not a double.
         installEquipmentScreens();
         play("workshop");

@@ -32,15 +32,9 @@
 #include "lib/JSON.h"
 #include "lib/Notifications.h"
 #include "startup/DataManager.h"
-#include "support/ApiSteps.h"
-#include "support/LayoutReading.h"
-#include "support/LocalServer.h"
+#include "support/ScreenTest.h"
 #include "tutorial/TutorialService.h"
-#include "support/RenderShots.h"
 #include "support/SceneQuery.h"
-#include "support/ScreenDoubles.h"
-#include "support/SuiteServer.h"
-#include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
 #include "ui/RegistManager.h"
@@ -68,42 +62,35 @@ inline const std::vector<std::string> kTargetScreens = {
 // The home hub as a player of a fixture account meets it, against the local server: every
 // table loaded from the account as the start road loads them, the hub opened through SceneFactory
 // as the other screens and --screen open it, and the services it borrows recorded by doubles.
-class HomeTest : public uitest::UiFixture, protected support::LayoutReading {
+class HomeTest : public support::ScreenTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        SceneBase::_sceneReplaceScene = true;
-        SceneFactory::clear();
+        setUpHome();
+        if (HasFatalFailure()) return;
+        play("returning");
+    }
+    // All of SetUp but the account, for the suites that play another.
+    void setUpHome() {
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         installHomeScreens();
         makers.install(kTargetScreens, false);
-        SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(scene);
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        UiDataTables::install();
         HomeScene::resetHelperBonusCheck();
         GameUtils::setFixedNow(datatestAt(2026, 12, 1, 12));
         TutorialService::destroyInstance();
         installServiceDoubles();
-        play("returning");
     }
     void TearDown() override {
         engine::Director::shared().eventDispatcher().setEnabled(true);
         HomeSceneServices::install({});
         TutorialService::destroyInstance();
         GameUtils::setFixedNow(0);
-        SceneFactory::clear();
         UiDataProvider::install(nullptr);
         DataBaseManager::destroyInstance();
         DataIniFileManager::destroyInstance();
         DataManager::destroyInstance();
         RegistManager::destroyInstance();
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
-        UiFixture::TearDown();
+        ScreenTest::TearDown();
     }
 
     // Unix seconds of a local date and hour.
@@ -135,17 +122,6 @@ protected:
                tutorial().tutorialLayer()->parent() == node;
     }
 
-    // Plays the fixture account: every table as the server answers it for that account.
-    void play(const std::string& account) {
-        RegistManager::getOrCreate()->useAccountInMemory("fixture-" + account);
-        DataBaseManager* db = DataBaseManager::getOrCreate();
-        DataIniFileManager* ini = DataIniFileManager::getOrCreate();
-        ASSERT_TRUE(db->allMasterInitRequest());
-        ASSERT_EQ(ini->allInitRequest(), 1);
-        ASSERT_TRUE(db->allUserDataInitRequest());
-        ASSERT_TRUE(stepUntil([&] { return db->MasterInitIsEnd() && ini->initIsEnd() && db->UserInitIsEnd(); }));
-        ASSERT_TRUE(server->clearRecords());
-    }
     // The unlock levels: the esoteric skills at `esoteric`, every other feature at level 1.
     static void setLocks(int esoteric) {
         LockSettingIni::getOrCreate()->setValue({{"esoteric", engine::Value(esoteric)}, {"sewing", engine::Value(1)},
@@ -169,16 +145,11 @@ protected:
     }
 
     // time and the network
-    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) { return steps.stepUntil(done, maxFrames); }
     // The same while a reply is held: the shared wait lets game time run past what the server
     // holds back on purpose.
     bool stepWhileBusy(const std::function<bool()>& done, int maxFrames = 300) { return stepUntil(done, maxFrames); }
-    void settle(float seconds = 0.8f) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
-    }
+    void settle(float seconds = 0.8f) { steps.settle(seconds); }
 
     // screens
     static HomeScene* running() {
@@ -218,11 +189,6 @@ protected:
         for (const auto& received : server->received()) out.push_back(received.path);
         return out;
     }
-    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
-        auto received = server->received(path);
-        if (received.size() <= index) return {};
-        return qfn::JSON::decodeObjectFromString(received[index].data);
-    }
 
     // what the player sees
     static CSLoaderEx* view(HomeScene* home) { return home ? dynamic_cast<CSLoaderEx*>(home->view()) : nullptr; }
@@ -234,16 +200,7 @@ protected:
         }
         return nullptr;
     }
-    void tap(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        ASSERT_NE(node, nullptr) << path;
-        touches.tapNode(node);
-    }
     std::string shoot(const std::string& name) { return shots.shoot(frames, "home", name); }
-
-    support::ScreenDoubles makers;
-    support::RenderShots shots;
-    static inline support::LocalServer* server = nullptr;
 };
 
 }  // namespace hometest

@@ -28,7 +28,8 @@ protected:
     static constexpr const char* kUpdateCheck = "/user/update_check.php";
 
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         SceneFactory::clear();
         installCharacterScreens();
         installEquipmentScreens();

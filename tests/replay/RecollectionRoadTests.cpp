@@ -18,7 +18,8 @@ using replaytest::ReplayScreenTest;
 class RecollectionRoadTest : public ReplayScreenTest {
 protected:
     void SetUp() override {
-        ReplayScreenTest::SetUp();
+        setUpScreens();
+        if (HasFatalFailure()) return;
         SceneFactory::clear();
         installQuestScreens();
         installReplayScreens();

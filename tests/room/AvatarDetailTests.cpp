@@ -172,7 +172,8 @@ TEST_F(AvatarDetailTest, ARestoreGivenUpShowsNoResultAndKeepsTheLayout) {
 class AvatarBareTest : public AvatarScreenTest {
 protected:
     void SetUp() override {
-        AvatarScreenTest::SetUp();
+        setUpAvatarScreens();
+        if (HasFatalFailure()) return;
         play("avatars-bare");
     }
 };

@@ -49,14 +49,20 @@ protected:
     static constexpr int kSpareStaff = 12;
 
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpAvatarScreens();
+        if (HasFatalFailure()) return;
+        play("avatars");
+    }
+    // All of SetUp but the account, for the suites that play another.
+    void setUpAvatarScreens() {
+        setUpScreens();
+        if (HasFatalFailure()) return;
         SceneFactory::clear();
         installCharacterScreens();
         installEquipmentScreens();
         installRoomScreens();
         makers.install({"home", "land"});
         AvatarSellManager::getOrCreate()->setSelectList({});
-        play("avatars");
     }
 
     static std::vector<int> shownUIds(AvatarList* list) { return list ? list->getAvatarUIDs() : std::vector<int>{}; }

@@ -25,7 +25,8 @@ protected:
     static constexpr const char* kNewFlgConf = "/item_data/esoteric/new_flg_conf.php";
 
     void SetUp() override {
-        RoomScreenTest::SetUp();
+        setUpRoomScreens();
+        if (HasFatalFailure()) return;
         for (const char* name : {kWear, kDetail}) {
             SceneFactory::setMaker(name, [this, name](const SceneArgs& args) -> engine::Scene* {
                 makers.calls.push_back({name, args});

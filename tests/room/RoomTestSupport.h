@@ -26,7 +26,14 @@ protected:
     static constexpr const char* kMaterialSell = "/item_data/material/sell_conf.php";
 
     void SetUp() override {
-        CharacterScreenTest::SetUp();
+        setUpRoomScreens();
+        if (HasFatalFailure()) return;
+        play("warehouse");
+    }
+    // All of SetUp but the account, for the harnesses built on this one.
+    void setUpRoomScreens() {
+        setUpScreens();
+        if (HasFatalFailure()) return;
         SceneFactory::clear();
         installCharacterScreens();
         installEquipmentScreens();
@@ -36,7 +43,6 @@ protected:
             makers.calls.push_back({"avatar-list", args});
             return SceneBase::inPlainScene(charatest::BelowScreen::create());
         });
-        play("warehouse");
     }
 
     // (material id, count) of every shown entry, in order.

@@ -162,7 +162,8 @@ TEST_F(SewingTest, HoldingTheCopyOpensItsDetail) {
 class SewingBareTest : public SewingTest {
 protected:
     void SetUp() override {
-        SewingTest::SetUp();
+        setUpAvatarScreens();
+        if (HasFatalFailure()) return;
         play("avatars-bare");
     }
 };

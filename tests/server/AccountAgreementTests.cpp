@@ -11,6 +11,7 @@
 #include <rapidjson/writer.h>
 
 #include "RouteCases.h"
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "StoreView.h"
 #include "support/LocalServer.h"
@@ -63,27 +64,13 @@ const std::map<std::string, std::string> kRecords = {
 const std::map<std::string, std::string> kBalances = {
     {"game_money", "game_money"}, {"point", "real_money_point"}, {"ring_num", "ring_num"}, {"friend_point", "friend_point"}};
 
-class AccountAgreement : public ::testing::TestWithParam<RouteCase> {
+class AccountAgreement : public ServerApiTest, public ::testing::WithParamInterface<RouteCase> {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-        store = std::make_unique<StoreView>(server->port(), *client);
-    }
-
     std::string uuid() const { return std::string("fixture-") + GetParam().account; }
     std::string body(const RouteRequest& request) const {
         return client->formBody(SignedClient::commonParametersOf(uuid(), request.params));
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
-    std::unique_ptr<StoreView> store;
 };
-
-support::LocalServer* AccountAgreement::server = nullptr;
 
 TEST_P(AccountAgreement, TheStoreHoldsWhatTheReplySaysAndARepeatChangesNothingMore) {
     const RouteCase& c = GetParam();

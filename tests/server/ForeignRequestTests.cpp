@@ -14,6 +14,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "StoreView.h"
 #include "engine/Settings.h"
@@ -26,7 +27,7 @@ constexpr const char* kTakeover = "/take_over/conf.php";
 
 // Requests that try another's account: refused, and nothing changes. The server answers as in
 // play: no account stands in for a uuid that names none.
-class ForeignRequest : public ::testing::Test {
+class ForeignRequest : public ServerApiTest {
 protected:
     static void SetUpTestSuite() {
         support::LocalServer::Options options;
@@ -34,24 +35,12 @@ protected:
         server = new support::LocalServer(options);
         if (!server->start()) FAIL() << server->error();
     }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-        store = std::make_unique<StoreView>(server->port(), *client);
-    }
     std::string takeover(const std::string& id, const std::string& pass) const {
         auto reply = client->postJson(kTakeover, SignedClient::commonParameters("\"id\":\"" + id + "\",\"pass\":\"" + pass + "\""));
         rapidjson::Document result = SignedClient::json(reply.result);
         return result.IsObject() && result.HasMember("state") ? result["state"].GetString() : "";
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
-    std::unique_ptr<StoreView> store;
 };
-
-support::LocalServer* ForeignRequest::server = nullptr;
 
 // The uuid is the account's only key: a uuid the store does not hold, or none, reads and changes
 // no account on any route of an account (registration and takeover are the device's own), and the

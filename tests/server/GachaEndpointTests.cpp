@@ -7,6 +7,7 @@
 
 #include <rapidjson/document.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "StoreView.h"
 #include "support/LocalServer.h"
@@ -24,14 +25,11 @@ constexpr int kRefused = 91;
 // The summons as the account pays for them and the line-up gives them, drawn by the server's
 // seeded source: summon 6501 (stones, 50 a draw, 1 or 10), 6502 (friend points, 20 a draw, up to
 // 10) and the retry summon 6503 (300 for ten).
-class GachaEndpointApi : public ::testing::Test {
+class GachaEndpointApi : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-        store = std::make_unique<StoreView>(server->port(), *client);
+        ServerApiTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(store->seed(8901));
     }
 
@@ -57,13 +55,7 @@ protected:
         return ids;
     }
     size_t characters(const char* uuid) { return store->table(uuid, "user_character").MemberCount(); }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
-    std::unique_ptr<StoreView> store;
 };
-
-support::LocalServer* GachaEndpointApi::server = nullptr;
 
 TEST_F(GachaEndpointApi, ATenDrawGivesTenCharactersAtLevelOneWithTheirMasterValues) {
     const size_t before = characters(kGacha);

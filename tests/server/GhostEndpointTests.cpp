@@ -6,6 +6,7 @@
 
 #include <rapidjson/document.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "support/LocalServer.h"
 #include "support/SuiteServer.h"
@@ -14,14 +15,8 @@ namespace {
 
 // The ghosts of the story map come from the asking account's own store: its ghosts and the
 // messages they left, one taken out as the game shows it.
-class GhostEndpointApi : public ::testing::Test {
+class GhostEndpointApi : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-    }
     rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid) {
         auto reply = client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
         EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
@@ -35,12 +30,7 @@ protected:
         }
         return out;
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
 };
-
-support::LocalServer* GhostEndpointApi::server = nullptr;
 
 TEST_F(GhostEndpointApi, EachAccountGetsItsOwnGhostsAndAShownMessageIsGone) {
     const std::string gacha = "fixture-gacha";  // own id 6550

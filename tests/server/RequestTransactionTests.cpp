@@ -14,6 +14,7 @@
 
 #include <rapidjson/document.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "engine/Settings.h"
 #include "support/LocalServer.h"
@@ -26,15 +27,8 @@ constexpr const char* kReturning = "fixture-returning";  // 5000 gold
 
 // How a request runs on the local server: one transaction, its reply after the commit, the
 // game's repeat of a request answered with the first reply, concurrent changes all kept.
-class RequestTransaction : public ::testing::Test {
+class RequestTransaction : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-    }
-
     static std::string spend(int amount) {
         return SignedClient::commonParametersOf(kReturning, "\"game_money\":" + std::to_string(amount));
     }
@@ -44,12 +38,7 @@ protected:
         rapidjson::Document table = SignedClient::json(reply.result);
         return table.IsObject() && table.HasMember("1") ? table["1"]["game_money"].GetInt64() : -1;
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
 };
-
-support::LocalServer* RequestTransaction::server = nullptr;
 
 TEST_F(RequestTransaction, TheSameRequestSentAgainGetsItsFirstReplyAndPaysOnce) {
     // The game's retry after a cut connection sends the very same form (digest and data).

@@ -11,6 +11,7 @@
 #include <rapidjson/document.h>
 
 #include "RouteCases.h"
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "StoreView.h"
 #include "support/LocalServer.h"
@@ -21,26 +22,13 @@
 // is refused with the server's code for it and changes nothing either.
 namespace {
 
-class RouteTableTest : public ::testing::Test {
+class RouteTableTest : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-        store = std::make_unique<StoreView>(server->port(), *client);
-    }
     static std::string uuidOf(const char* account) { return std::string("fixture-") + account; }
     SignedClient::Reply post(const char* account, const RouteRequest& request) const {
         return client->post(request.path, client->formBody(SignedClient::commonParametersOf(uuidOf(account), request.params)));
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
-    std::unique_ptr<StoreView> store;
 };
-
-support::LocalServer* RouteTableTest::server = nullptr;
 
 // A route without a case here would be answered untried; a case of a path the server does not
 // register, or registers as the other kind, tests nothing it does.

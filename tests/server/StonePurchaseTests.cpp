@@ -8,6 +8,7 @@
 
 #include <rapidjson/document.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "java/QfnIABService.h"
 #include "support/LocalServer.h"
@@ -24,13 +25,11 @@ std::string receiptOf(const std::string& order, const std::string& token, const 
 }
 
 // The billing bridge's receipt check: only what the store signed pays, and each purchase pays once.
-class StonePurchaseApi : public ::testing::Test {
+class StonePurchaseApi : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
+        ServerApiTest::SetUp();
+        if (HasFatalFailure()) return;
         // The bridge's post parameters are made once a visit to the shop: one digest for all.
         visit = client->formBody(SignedClient::commonParametersOf(kReturning));
     }
@@ -52,12 +51,8 @@ protected:
         return table.IsObject() && table.HasMember("1") ? table["1"][column].GetInt64() : -1;
     }
 
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
     std::string visit;
 };
-
-support::LocalServer* StonePurchaseApi::server = nullptr;
 
 TEST_F(StonePurchaseApi, ASignedReceiptPaysItsPackOnceAndTheVisitsNextReceiptPaysToo) {
     ASSERT_FALSE(signedBy("x").empty()) << "the settings name the store key";

@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include "ServerApiTest.h"
 #include "SignedClient.h"
 #include "StoreView.h"
 #include "support/LocalServer.h"
@@ -20,16 +21,8 @@ constexpr int kRefused = 91;
 // Synthesis on the account "synthesis" (5000 gold, 30 rings): characters 12 and 20 are free
 // materials (an N of kind 4 and an R of kind 1, both level 1), 13 is away on an invasion, 14
 // locked and 15 in a party.
-class SynthesisEndpointApi : public ::testing::Test {
+class SynthesisEndpointApi : public ServerApiTest {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
-    void SetUp() override {
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        client = std::make_unique<SignedClient>(server->port());
-        store = std::make_unique<StoreView>(server->port(), *client);
-    }
-
     SignedClient::Reply post(const char* path, const std::string& params) {
         return client->postJson(path, SignedClient::commonParametersOf(kUuid, params));
     }
@@ -42,13 +35,7 @@ protected:
         const std::vector<std::string> rows = store->rowsWhere(kUuid, "user_character", "u_id", uId);
         return SignedClient::json(rows.empty() ? "{}" : rows.front());
     }
-
-    static support::LocalServer* server;
-    std::unique_ptr<SignedClient> client;
-    std::unique_ptr<StoreView> store;
 };
-
-support::LocalServer* SynthesisEndpointApi::server = nullptr;
 
 // Base 18, an R of level 4 (117 experience) sharing a theme with both materials: 30 x 1.1 and
 // 50 x 1.1 experience reach level 5 of the R table (150); the cost is 2.5 x 4 x 2 x 3 squared.

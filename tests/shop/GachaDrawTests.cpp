@@ -44,7 +44,8 @@ namespace {
 class GachaDrawTest : public GachaScreenTest {
 protected:
     void SetUp() override {
-        GachaScreenTest::SetUp();
+        setUpGacha();
+        if (HasFatalFailure()) return;
         installShopScreens();
         makers.install({"home"});
         makers.install({"stone-shop"}, false);

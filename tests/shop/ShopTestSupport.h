@@ -13,7 +13,6 @@
 #include "core/SwitchScene.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "data/master/GameUtils.h"
-#include "data/user/UiDataTables.h"
 #include "data/user/UserTutorial.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -29,18 +28,9 @@
 #include "shop/MissionScene.h"
 #include "shop/PresentScene.h"
 #include "shop/ShopScreens.h"
-#include "support/ApiSteps.h"
-#include "support/FixtureAccount.h"
-#include "support/LocalServer.h"
-#include "support/RenderShots.h"
+#include "support/ScreenTest.h"
 #include "support/SceneQuery.h"
-#include "support/ScreenDoubles.h"
-#include "support/SuiteServer.h"
-#include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
-#include "ui/SystemErrorLayer.h"
-#include "ui/UISound.h"
-#include "ui/UiFixture.h"
 
 namespace shoptest {
 
@@ -49,55 +39,35 @@ namespace shoptest {
 // as the footer and --screen open it, and the screens above it (home, the draw animations and
 // results, the stone shop) recorded by doubles. The clock stands at a fixed day inside every
 // open summon's window.
-class GachaScreenTest : public uitest::UiFixture {
+class GachaScreenTest : public support::ScreenTest {
 protected:
     static constexpr const char* kDay = "2024-04-01 12:00:00";
 
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        setUpGacha();
+        if (HasFatalFailure()) return;
+        play("gacha");
+    }
+    // All of SetUp but the account, for the suites that play another.
+    void setUpGacha() {
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         GameUtils::setFixedNow(qfn::DateTime::toUnixTime(kDay));
-        SceneBase::_sceneReplaceScene = true;
-        SceneFactory::clear();
         installShopScreens();
         makers.install({"home", "gacha-flash", "gacha-ten-flash", "gacha-ten-result", "chara-list"});
         // The stone shop answers no scene, so that the screen under test stays.
         makers.install({"stone-shop"}, false);
-        SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(scene);
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        UiDataTables::install();
-        UISound::setPlayer([this](int sheet, int cue) { sounds.emplace_back(sheet, cue); });
-        play("gacha");
+        recordSounds();
     }
     void TearDown() override {
-        UISound::setPlayer(nullptr);
-        SceneFactory::clear();
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
         GameUtils::setFixedNow(0);
-        UiFixture::TearDown();
+        ScreenTest::TearDown();
     }
 
-    void play(const std::string& account) {
-        support::playFixtureAccount(account);
-        ASSERT_TRUE(server->clearRecords());
-        sounds.clear();
-    }
     static void setMainStep(int step) {
         if (UserTutorialValue* tutorial = UserTutorial::getOrCreate()->getValue()) tutorial->main_step = step;
     }
 
-    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
-    void settle(float seconds = 0.6f) { support::ApiSteps::settle(frames, seconds); }
-    bool waitForSwitch() { return support::ApiSteps::waitForSwitch(frames); }
-    static SceneBase* runningScreen() { return support::ApiSteps::runningScreen(); }
     // Opens the summoning screen as the footer does and waits until it shows.
     GachaMainScene* openGacha(bool retry = false) {
         engine::Scene* next = SceneFactory::createScene("gacha", {{"retry", engine::Value(retry)}});
@@ -143,37 +113,16 @@ protected:
         auto* text = layout ? layout->searchChild<engine::ui::Text>(path) : nullptr;
         return text ? text->string() : "<none>";
     }
-    static bool shown(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        return node && node->isVisible();
-    }
-    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
-        auto received = server->received(path);
-        if (received.size() <= index) return {};
-        return qfn::JSON::decodeObjectFromString(received[index].data);
-    }
     // The request's own parameters, without the common keys every request carries.
     engine::ValueMap params(const std::string& path, size_t index = 0) const {
         engine::ValueMap own = sent(path, index);
         for (const char* key : {"uuid", "verUp_flg", "os_type", "update_flg", "change_day_flg", "mainte_flg"}) own.erase(key);
         return own;
     }
-    static bool unexpectedErrorShown() {
-        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
-                    .empty();
-    }
     static bool coverShown() {
         return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<HttpRequestCover*>(n); }).empty();
     }
-    std::string shoot(const std::string& name) {
-        support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
-        return shots.shoot(frames, "shop", name);
-    }
-
-    std::vector<std::pair<int, int>> sounds;
-    support::ScreenDoubles makers;
-    support::RenderShots shots;
-    static inline support::LocalServer* server = nullptr;
+    std::string shoot(const std::string& name) { return shootIn("shop", name); }
 };
 
 // The present box and the mission screen as a player of a fixture account meets them, against
@@ -181,7 +130,14 @@ protected:
 class ShopTest : public hometest::HomeTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        setUpShop();
+        if (HasFatalFailure()) return;
+        play("returning");
+    }
+    // All of SetUp but the account, for the suites that play another.
+    void setUpShop() {
+        setUpHome();
+        if (HasFatalFailure()) return;
         installShopScreens();
         makers.install({"main-status", "make", "profile", "synthesis", "party", "guest-setting"}, false);
     }

@@ -43,7 +43,8 @@ constexpr const char* kPayload = StonePurchaseScene::kDevPayloadPath;
 class StoreTest : public ShopTest {
 protected:
     void SetUp() override {
-        ShopTest::SetUp();
+        setUpShop();
+        if (HasFatalFailure()) return;
         java::QfnIABService::resetSimulation();
         sdk::AnalyticsLog::shared().clear();
         qfn::LocalizedStrings::getInstance()->attachStringsWithFile("other");

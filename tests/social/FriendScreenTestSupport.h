@@ -27,14 +27,8 @@
 #include "engine/ui/Text.h"
 #include "lib/JSON.h"
 #include "social/SocialScreens.h"
-#include "support/ApiSteps.h"
-#include "support/LayoutReading.h"
-#include "support/LocalServer.h"
-#include "support/SuiteServer.h"
-#include "support/RenderShots.h"
+#include "support/ScreenTest.h"
 #include "support/SceneQuery.h"
-#include "support/ScreenDoubles.h"
-#include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
 #include "ui/RegistManager.h"
@@ -47,39 +41,25 @@ namespace socialtest {
 // The friend screens as a player of a fixture account meets them, against the local server: the
 // player's friend and status tables as the server holds them, the masters the profiles read, and
 // the screens opened through SceneFactory as the home menu and --screen open them.
-class FriendScreenTest : public uitest::UiFixture, protected support::LayoutReading {
+class FriendScreenTest : public support::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        support::SuiteServer::start(server);
-    }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
-        SceneBase::_sceneReplaceScene = true;
-        SceneFactory::clear();
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         installSocialScreens();
         // The home screen and the character detail stand above this library: doubles record them.
         makers.install({"home", "chara-detail"}, false);
-        SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(scene);
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        UiDataTables::install();
         load<AvatarMaster>(fixture("tables/master/avatar_master.json"));
         load<CharacterMaster>(fixture("tables/master/character_master.json"));
         play("friends");
     }
     void TearDown() override {
-        SceneFactory::clear();
         UiDataProvider::install(nullptr);
         for (auto destroy : {&AvatarMaster::destroyInstance, &CharacterMaster::destroyInstance}) destroy();
         UserFriend::destroyInstance();
         UserStatus::destroyInstance();
         RegistManager::destroyInstance();
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
-        UiFixture::TearDown();
+        ScreenTest::TearDown();
     }
 
     // Plays the fixture account: its friend and status tables as the server answers them.
@@ -109,15 +89,9 @@ protected:
     }
 
     // time and the network
-    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
-    // Steps frames, letting every reply in as it comes, until `done` holds.
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return support::ApiSteps::stepUntil(frames, done, maxFrames);
-    }
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) { return steps.stepUntil(done, maxFrames); }
     // Lets the running slides, moves and popup animations end.
-    void settle(float seconds = 0.8f) {
-        stepUntil([] { return false; }, static_cast<int>(seconds * 30));
-    }
+    void settle(float seconds = 0.8f) { steps.settle(seconds); }
     bool waitForImages() {
         const bool loaded =
             support::waitForWorkers([] { return engine::TextureCache::shared().pendingBackgroundLoads() == 0; });
@@ -126,11 +100,6 @@ protected:
     }
 
     // screens
-    template <class T>
-    static T* running() {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        return scene ? dynamic_cast<T*>(scene->childByTag(SceneBase::kSceneTag)) : nullptr;
-    }
     // Opens a screen by name the way the home menu and --screen do, and waits until it shows.
     template <class T>
     T* open(const std::string& name) {
@@ -160,31 +129,12 @@ protected:
         ASSERT_NE(layout, nullptr) << "no cell " << index << " in sight";
         touches.tapNode(layout->root());
     }
-    static bool unexpectedErrorShown() {
-        return !support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<UnexpectedErrorPopup*>(n); })
-                    .empty();
-    }
-    void tap(CSLoaderEx* layout, const std::string& path) {
-        engine::Node* node = layout ? layout->searchChild(path) : nullptr;
-        ASSERT_NE(node, nullptr) << path;
-        touches.tapNode(node);
-    }
-    // The parameters the server received on a path (the index-th request).
-    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
-        auto received = server->received(path);
-        if (received.size() <= index) return {};
-        return qfn::JSON::decodeObjectFromString(received[index].data);
-    }
     std::vector<int> friendIds() const {
         std::vector<int> ids;
         for (const auto& [id, row] : UserFriend::getOrCreate()->getFriendIndex()) ids.push_back(id);
         return ids;
     }
     std::string shoot(const std::string& name) { return shots.shoot(frames, "friends", name); }
-
-    support::ScreenDoubles makers;
-    support::RenderShots shots;
-    static inline support::LocalServer* server = nullptr;
 };
 
 }  // namespace socialtest

@@ -27,22 +27,12 @@
 #include "lib/JSON.h"
 #include "lib/LocalizedStrings.h"
 #include "social/SocialScreens.h"
-#include "support/ApiSteps.h"
-#include "support/LayoutReading.h"
-#include "support/LocalServer.h"
-#include "support/RenderShots.h"
+#include "support/ScreenTest.h"
 #include "support/SceneQuery.h"
-#include "support/ScreenSteps.h"
-#include "support/ScreenDoubles.h"
-#include "support/SuiteServer.h"
-#include "support/Workers.h"
 #include "ui/CSLoaderEx.h"
 #include "ui/CSPopup.h"
 #include "ui/RegistManager.h"
-#include "ui/SystemErrorLayer.h"
 #include "ui/UiDataProvider.h"
-#include "ui/UiFixture.h"
-#include "data/user/UiDataTables.h"
 
 namespace menutest {
 
@@ -50,39 +40,27 @@ namespace menutest {
 // server: the player's record and settings as the server holds them, the game's strings file,
 // and the screens opened by name as the home menu opens them. The home screen and the present
 // box stand above this library: doubles record them.
-class MenuScreenTest : public uitest::UiFixture, protected support::LayoutReading {
+class MenuScreenTest : public support::ScreenTest {
 protected:
     static constexpr const char* kOfficialSite = "http://127.0.0.1:8765/official/";
     static constexpr const char* kMakerSite = "http://127.0.0.1:8765/maker";
 
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
-    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::UserDefaults::shared().setFilePath(paths.writable() + "defaults.plist");
         engine::Settings::shared().setString("urls.officialSite", kOfficialSite);
         engine::Settings::shared().setString("urls.makerSite", kMakerSite);
         qfn::LocalizedStrings::getInstance()->attachStringsWithFile("other");
-        SceneBase::_sceneReplaceScene = true;
-        SceneFactory::clear();
         installSocialScreens();
         makers.install({"home", "present"}, false);
-        SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(scene);
-        HttpClientEx::destroyInstance();
-        HttpClientEx::getInstance();
-        UiDataTables::install();
     }
     void TearDown() override {
-        SceneFactory::clear();
         UiDataProvider::install(nullptr);
         UserData::destroyInstance();
         UserSetting::destroyInstance();
         RegistManager::destroyInstance();
-        HttpClientEx::destroyInstance();
-        SystemErrorLayer::destroyInstance();
-        UiFixture::TearDown();
+        ScreenTest::TearDown();
     }
 
     // Plays the fixture account: its record and settings as the server answers them.
@@ -100,13 +78,8 @@ protected:
         server->clearRecords();
     }
 
-    bool waitForIdle() { return support::ApiSteps::waitForIdle(); }
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) { return steps.stepUntil(done, maxFrames); }
     void settle(float seconds = 0.8f) { steps.settle(seconds); }
-    template <class T>
-    static T* running() {
-        return support::ScreenSteps::running<T>();
-    }
     // Opens a screen by name the way the home menu and --screen do, and waits until it shows.
     template <class T>
     T* open(const std::string& name) {
@@ -125,7 +98,6 @@ protected:
         settle();
         return screen;
     }
-    void tap(CSLoaderEx* layout, const std::string& path) { steps.tap(layout, path); }
     // Taps a table cell's middle, scrolled into sight first as a player drags it.
     void tapCell(engine::ui::TableView* table, size_t index) {
         ASSERT_NE(table, nullptr);
@@ -152,20 +124,9 @@ protected:
     }
     static bool isOpen(const CSPopup* popup) { return popup && popup->isOpen() && popup->parent(); }
 
-    // The parameters the server received on a path (the index-th request).
-    engine::ValueMap sent(const std::string& path, size_t index = 0) const {
-        auto received = server->received(path);
-        if (received.size() <= index) return {};
-        return qfn::JSON::decodeObjectFromString(received[index].data);
-    }
     size_t sentCount(const std::string& path) const { return server->received(path).size(); }
     const std::vector<std::string>& openedUrls() const { return engine::Application::shared().openedUrls(); }
-    std::string shoot(const std::string& name) { return shots.shoot(frames, "menus", name); }
-
-    support::ScreenSteps steps{frames, touches};
-    support::ScreenDoubles makers;
-    support::RenderShots shots;
-    static inline support::LocalServer* server = nullptr;
+    std::string shoot(const std::string& name) { return shootIn("menus", name); }
 };
 
 }  // namespace menutest

@@ -15,11 +15,10 @@
 namespace support {
 
 // Frames stepped while the game talks to the outside (the local server, downloads, the texture
-// loader): before each frame every reply that can come is let in (waitForOutsideWork), so game
-// time moves on only when the game has what it waits for, however slow the machine, and the
-// frames in between run as fast as the machine goes. A deadline in frames is then one of game
-// time; the only wall-clock deadline is the outside wait's. For tests of the game's libraries
-// (it needs the core library's client).
+// loader), as FrameStepper::stepUntil steps them: before each frame every reply that can come is
+// let in, so game time moves on only when the game has what it waits for, however slow the
+// machine, and the frames in between run as fast as the machine goes. For tests of the game's
+// libraries (it needs the core library's client).
 struct ApiSteps {
     static bool waitForIdle() {
         return waitForWorkers([] { return HttpClientEx::getInstance()->getRequestState() != HttpClientEx::kStateBusy; });
@@ -27,16 +26,7 @@ struct ApiSteps {
     // Steps until `done` holds; false when it never does in `maxFrames` frames, or outside work
     // never comes back.
     static bool stepUntil(FrameStepper& frames, const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!waitForOutsideWork()) {
-                ADD_FAILURE() << outsideWorkInFlight() << " pieces of outside work never came back";
-                return false;
-            }
-            if (done()) return true;
-            frames.step();
-        }
-        return done();
+        return frames.stepUntil(done, maxFrames);
     }
     // Lets the given time pass in frames, the replies let in as they come.
     static void settle(FrameStepper& frames, float seconds) {

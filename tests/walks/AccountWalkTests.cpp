@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/GameBinaryFixture.h"
+#include "WalkTest.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
 
@@ -21,52 +19,8 @@ namespace account_walks {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One `tree` of the walk: the lines of the scene tree it printed.
-struct Sighting {
-    std::vector<std::string> nodes;
-
-    // The class of the screen on show: the running scene's child of tag 1.
-    std::string screen() const {
-        for (const std::string& node : nodes) {
-            if (node.rfind("  ", 0) == 0 && node[2] != ' ' && node.find(" tag=1 ") != std::string::npos) {
-                return node.substr(2, node.find(' ', 2) - 2);
-            }
-        }
-        return "";
-    }
-    // The text of the first shown node of that name (its label's text).
-    std::string text(const std::string& name) const {
-        const std::string key = "name=\"" + name + "\"";
-        for (const std::string& node : nodes) {
-            if (node.find(key) == std::string::npos || node.find("visible=true") == std::string::npos) continue;
-            const size_t at = node.find(" text=\"");
-            if (at != std::string::npos) return node.substr(at + 7, node.size() - at - 8);
-        }
-        return "<no " + name + ">";
-    }
-    // The text of a node below the first shown node of a name ("name/text": a plate's label).
-    std::string textBelow(const std::string& parent, const std::string& child) const {
-        const std::string parentKey = "name=\"" + parent + "\"", childKey = "name=\"" + child + "\"";
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].find(parentKey) == std::string::npos || nodes[i].find("visible=true") == std::string::npos) continue;
-            const size_t depth = nodes[i].find_first_not_of(' ');
-            for (size_t j = i + 1; j < nodes.size() && nodes[j].find_first_not_of(' ') > depth; ++j) {
-                const size_t at = nodes[j].find(" text=\"");
-                if (nodes[j].find(childKey) != std::string::npos && at != std::string::npos) {
-                    return nodes[j].substr(at + 7, nodes[j].size() - at - 8);
-                }
-            }
-        }
-        return "<no " + parent + "/" + child + ">";
-    }
-    bool shows(const std::string& what) const {
-        for (const std::string& node : nodes) {
-            if (node.find(what) != std::string::npos && node.find("visible=true") != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+using walks::grouped;
+using walks::Sighting;
 
 // A master table of the server's fixture, by name; rows by their id.
 engine::ValueMap masterRow(const std::string& table, long long id) {
@@ -78,88 +32,15 @@ engine::ValueMap masterRow(const std::string& table, long long id) {
 // The first value of a master's "first:last" status.
 long long firstOf(const engine::Value& breakpoints) { return std::atoll(breakpoints.asString().c_str()); }
 
-// Numbers as the screens write them, with digit grouping.
-std::string grouped(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
-}
-
-// The server's store in a folder of the test's own, which the walk reads as the server left it.
-struct StoreFolder {
-    support::TempPaths folder;
-};
-
 // A walk on a fresh store of its own, played only by an input script beside this file: no call
 // into the game, only input, frames, the trees the script asks for and the server's store.
-class AccountWalk : private StoreFolder, public GameBinaryTest {
+class AccountWalk : public walks::WalkTest {
 protected:
-    AccountWalk() : GameBinaryTest(support::LocalServer::Options{false, "", folder.root()}) {}
-
-    // Plays tests/walks/<script> with the given options; the trees it printed, in order. Its
-    // screenshots land in <screenshots>/walks/: the script names them relative to where the game
-    // starts.
-    std::vector<Sighting> play(const std::string& script, const std::string& options) {
-        const fs::path shots = fs::path(MIVY_SCREENSHOT_DIR) / "walks";
-        fs::create_directories(shots);
-        const fs::path here = fs::current_path();
-        fs::current_path(shots);
-        const std::string out = run(options + " --seed 1 --input " + std::string(MIVY_WALKS_DIR) + "/" + script);
-        fs::current_path(here);
-        return sightingsOf(out);
-    }
-    static std::vector<Sighting> sightingsOf(const std::string& out) {
-        std::vector<Sighting> seen;
-        for (const std::string& line : qfn::StrUtils::split(out, "\n")) {
-            if (line.rfind("--- tree at input line ", 0) == 0) {
-                seen.emplace_back();
-            } else if (!seen.empty()) {
-                seen.back().nodes.push_back(line);
-            }
-        }
-        return seen;
-    }
-
-    // The rows of one of the account's tables as the server's store keeps them.
-    std::vector<engine::ValueMap> stored(int ownId, const std::string& table) {
-        std::vector<engine::ValueMap> rows;
-        sqlite3* db = nullptr;
-        const std::string path = folder.root() + "accounts.sqlite";
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "no store at " << path;
-            sqlite3_close(db);
-            return rows;
-        }
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position", -1,
-                           &select, nullptr);
-        sqlite3_bind_int(select, 1, ownId);
-        sqlite3_bind_text(select, 2, table.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            rows.push_back(qfn::JSON::decodeObjectFromString(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))));
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        return rows;
-    }
-    engine::ValueMap storedRow(int ownId, const std::string& table) {
-        std::vector<engine::ValueMap> rows = stored(ownId, table);
-        return rows.empty() ? engine::ValueMap() : rows.front();
-    }
-
-    // What a walk must not leave: a message of the game's own, a picture drawn as missing.
-    void expectCleanRun() {
-        EXPECT_EQ(exitCode, 0) << errors.substr(0, 3000);
-        for (const std::string& line : gameErrors()) ADD_FAILURE() << line;
-        for (const std::string& line : qfn::StrUtils::split(errors, "\n")) {
-            EXPECT_EQ(line.find("image missing"), std::string::npos) << line;
-        }
-    }
     // The game started again on the same store, as the player's next start: its last tree.
     Sighting startAgain(const std::string& options, int frames = 150) {
         const std::string tree = run(options + " --seed 1 --frames " + std::to_string(frames) + " --tree");
         EXPECT_EQ(exitCode, 0) << errors.substr(0, 3000);
-        return Sighting{qfn::StrUtils::split(tree, "\n")};
+        return Sighting{0, qfn::StrUtils::split(tree, "\n")};
     }
     static std::vector<std::string> screensOf(const std::vector<Sighting>& seen) {
         std::vector<std::string> screens;

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/GameBinaryFixture.h"
+#include "WalkTest.h"
 #include "lib/JSON.h"
 #include "lib/StrUtils.h"
 
@@ -15,27 +13,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A folder of its own for the server's account store, which the walk reads as the server left it.
-std::string freshStateDir() {
-    std::string pattern = (fs::temp_directory_path() / "mivy-walk-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
-}
-
-int depthOf(const std::string& line) { return static_cast<int>(line.find_first_not_of(' ')) / 2; }
-
-// Numbers as the screens write them, with digit grouping.
-std::string grouped(long long value) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out = value < 0 ? "-" : "";
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
+using walks::grouped;
+using walks::Sighting;
 
 // The gold a reward string gives ("0:N" is gold; other kinds are things).
 long long goldOf(const std::string& reward) {
@@ -55,140 +34,12 @@ long long experienceOf(int level) {
     return row == table.end() ? 0 : std::atoll(row->second.asString().c_str());
 }
 
-// One `tree` of the walk: the input line that printed it and the lines of the scene tree.
-struct Sighting {
-    int line = 0;
-    std::vector<std::string> nodes;
-
-    // The class of the screen on show: the running scene's child of tag 1.
-    std::string screen() const {
-        for (const std::string& node : nodes) {
-            if (node.rfind("  ", 0) == 0 && node[2] != ' ' && node.find(" tag=1 ") != std::string::npos) {
-                return node.substr(2, node.find(' ', 2) - 2);
-            }
-        }
-        return "";
-    }
-    // The text of the first shown node of that name (its label's text).
-    std::string text(const std::string& name) const {
-        const std::string key = "name=\"" + name + "\"";
-        for (const std::string& node : nodes) {
-            if (node.find(key) == std::string::npos || node.find("visible=true") == std::string::npos) continue;
-            const size_t at = node.find(" text=\"");
-            if (at != std::string::npos) return node.substr(at + 7, node.size() - at - 8);
-        }
-        return "<no " + name + ">";
-    }
-    // The node at a path of names, each below the one before ("status/point1"); its line, or
-    // empty when the tree has none.
-    std::string nodeAt(const std::string& path) const {
-        const std::vector<std::string> names = qfn::StrUtils::split(path, "/");
-        return find(names, 0, 0, nodes.size(), -1);
-    }
-    std::string textAt(const std::string& path) const {
-        const std::string node = nodeAt(path);
-        const size_t at = node.find(" text=\"");
-        return at == std::string::npos ? "<no " + path + ">" : node.substr(at + 7, node.size() - at - 8);
-    }
-    bool shownAt(const std::string& path) const { return nodeAt(path).find("visible=true") != std::string::npos; }
-    // How many nodes of a class lie below the node at a path.
-    int countBelow(const std::string& path, const std::string& className) const {
-        const std::string parent = nodeAt(path);
-        int count = 0;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i] != parent) continue;
-            const int depth = depthOf(nodes[i]);
-            for (size_t j = i + 1; j < nodes.size() && depthOf(nodes[j]) > depth; ++j) {
-                if (nodes[j].compare(nodes[j].find_first_not_of(' '), className.size() + 1, className + " ") == 0) ++count;
-            }
-            break;
-        }
-        return count;
-    }
-    bool shows(const std::string& what) const {
-        for (const std::string& node : nodes) {
-            if (node.find(what) != std::string::npos && node.find("visible=true") != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    // The line of the first node named names[k] among lines [from, to) deeper than `depth`, with
-    // the rest of the path below it.
-    std::string find(const std::vector<std::string>& names, size_t k, size_t from, size_t to, int depth) const {
-        const std::string key = "name=\"" + names[k] + "\"";
-        for (size_t i = from; i < to; ++i) {
-            if (depthOf(nodes[i]) <= depth) return "";
-            if (nodes[i].find(key) == std::string::npos) continue;
-            if (k + 1 == names.size()) return nodes[i];
-            size_t end = i + 1;
-            while (end < to && depthOf(nodes[end]) > depthOf(nodes[i])) ++end;
-            const std::string found = find(names, k + 1, i + 1, end, depthOf(nodes[i]));
-            if (!found.empty()) return found;
-        }
-        return "";
-    }
-};
-
-// The roads a player walks through the game binary, played only by the input scripts beside this
-// file: no call into the game, only input, frames, the trees the scripts ask for and the server's
-// store. Each walk starts from a fresh store; its screenshots land in <screenshots>/walks/.
-struct StateDir {
-    std::string stateDir_ = freshStateDir();
-    ~StateDir() {
-        std::error_code ec;
-        if (!stateDir_.empty()) fs::remove_all(stateDir_, ec);
-    }
-};
-
-class Walk : private StateDir, public GameBinaryTest {
+// The roads a player walks through the game binary. Each walk starts from a fresh store.
+class Walk : public walks::WalkTest {
 protected:
     // The server draws with a seed of the walk's: the same characters every run.
-    Walk() : GameBinaryTest(support::LocalServer::Options{false, "", stateDir_, {"--seed", "1"}}) {}
+    Walk() : WalkTest({"--seed", "1"}) {}
 
-    // Plays tests/walks/<script> with the given options; the trees it printed, in order.
-    std::vector<Sighting> play(const std::string& script, const std::string& options) {
-        const fs::path shots = fs::path(MIVY_SCREENSHOT_DIR) / "walks";
-        fs::create_directories(shots);
-        // The script names its screenshots relative to where the game starts.
-        const fs::path here = fs::current_path();
-        fs::current_path(shots);
-        const std::string out = run(options + " --seed 1 --input " + std::string(MIVY_WALKS_DIR) + "/" + script);
-        fs::current_path(here);
-        std::vector<Sighting> seen;
-        for (const std::string& line : qfn::StrUtils::split(out, "\n")) {
-            const std::string mark = "--- tree at input line ";
-            if (line.rfind(mark, 0) == 0) {
-                seen.push_back({std::atoi(line.c_str() + mark.size()), {}});
-            } else if (!seen.empty()) {
-                seen.back().nodes.push_back(line);
-            }
-        }
-        return seen;
-    }
-
-    // The rows of one of the account's tables as the server's store keeps them.
-    std::vector<engine::ValueMap> stored(int ownId, const std::string& table) {
-        std::vector<engine::ValueMap> rows;
-        sqlite3* db = nullptr;
-        const std::string path = stateDir_ + "/accounts.sqlite";
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "no store at " << path;
-            sqlite3_close(db);
-            return rows;
-        }
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position", -1,
-                           &select, nullptr);
-        sqlite3_bind_int(select, 1, ownId);
-        sqlite3_bind_text(select, 2, table.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            rows.push_back(qfn::JSON::decodeObjectFromString(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))));
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        return rows;
-    }
     // The unit id of the account's newest character of a master id (a draw adds it last); 0 for none.
     int newestOf(int ownId, int characterId) {
         int newest = 0;
@@ -196,19 +47,6 @@ protected:
             if (row.at("character_id").asInt() == characterId) newest = std::max(newest, row.at("u_id").asInt());
         }
         return newest;
-    }
-    engine::ValueMap storedRow(int ownId, const std::string& table) {
-        std::vector<engine::ValueMap> rows = stored(ownId, table);
-        return rows.empty() ? engine::ValueMap() : rows.front();
-    }
-
-    // What the walk must not leave: a message of the game's own, a picture drawn as missing.
-    void expectCleanRun() {
-        EXPECT_EQ(exitCode, 0) << errors.substr(0, 3000);
-        for (const std::string& line : gameErrors()) ADD_FAILURE() << line;
-        for (const std::string& line : qfn::StrUtils::split(errors, "\n")) {
-            EXPECT_EQ(line.find("image missing"), std::string::npos) << line;
-        }
     }
 };
 

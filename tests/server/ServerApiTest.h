@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SignedClient.h"
+#include "StoreView.h"
+#include "support/LocalServer.h"
+#include "support/SuiteServer.h"
+
+// The local server's endpoints as the game's client calls them: one server for the suite, the
+// fixture accounts reset for each test, a client that signs as the game signs and a view of the
+// server's store.
+class ServerApiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void TearDownTestSuite() { support::SuiteServer::stop(server); }
+    // A suite test checks HasFatalFailure() after it.
+    void SetUp() override {
+        ASSERT_TRUE(support::SuiteServer::prepare(server));
+        client = std::make_unique<SignedClient>(server->port());
+        store = std::make_unique<StoreView>(server->port(), *client);
+    }
+
+    static inline support::LocalServer* server = nullptr;
+    std::unique_ptr<SignedClient> client;
+    std::unique_ptr<StoreView> store;
+};
