@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -200,6 +201,56 @@ protected:
     engine::ValueMap storedRow(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows = stored(ownId, table);
         return rows.empty() ? engine::ValueMap() : rows.front();
+    }
+
+    // A row with the times of today (when the walk ran: a recovery clock, a login) read as the
+    // same, so that two walks a second apart compare.
+    static std::string withoutTodaysTimes(const std::string& row) {
+        const std::time_t now = std::time(nullptr);
+        char today[16] = {};
+        std::strftime(today, sizeof today, "%Y-%m-%d ", std::localtime(&now));
+        std::string out = row;
+        for (size_t at = out.find(today); at != std::string::npos; at = out.find(today, at + 1)) {
+            if (at + 19 <= out.size()) out.replace(at + 11, 8, "hh:mm:ss");
+        }
+        return out;
+    }
+
+    // Every row the store keeps of an account, by table and place.
+    std::map<std::string, std::string> storeOf(int ownId) {
+        std::map<std::string, std::string> rows;
+        sqlite3* db = nullptr;
+        const std::string path = stateDir_ + "/accounts.sqlite";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "no store at " << path;
+            sqlite3_close(db);
+            return rows;
+        }
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name, position, data FROM user_rows WHERE own_id = ?1", -1, &select, nullptr);
+        sqlite3_bind_int(select, 1, ownId);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const std::string key = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))) + "#" +
+                                    std::to_string(sqlite3_column_int(select, 1));
+            rows[key] = withoutTodaysTimes(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)));
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // Two stores row by row, naming the rows that differ.
+    static void expectSameStore(const std::map<std::string, std::string>& seen,
+                                const std::map<std::string, std::string>& clean) {
+        for (const auto& [key, row] : clean) {
+            auto it = seen.find(key);
+            if (it == seen.end()) {
+                ADD_FAILURE() << key << " is missing";
+            } else {
+                EXPECT_EQ(it->second, row) << key;
+            }
+        }
+        for (const auto& [key, row] : seen) EXPECT_TRUE(clean.count(key)) << key << " is one too many";
     }
 
     // What the walk must not leave: a message of the game's own, a picture drawn as missing.
@@ -499,6 +550,66 @@ TEST_F(Walk, TheConversationAndSupporterFailuresOfTheQuestRoadShowPopupsWhoseRet
     int cells = 0;
     for (const std::string& node : seen[0].nodes) cells += node.find("engine::ui::TableCell ") != std::string::npos;
     EXPECT_GT(cells, 0) << "the retried list is shown";
+}
+
+// Every request of the start road failing once in transport, each in another way and answered by
+// retry at another moment: the road reaches home and leaves the store as a walk without failures.
+TEST_F(Walk, EachStartRoadRequestFailingOnceInTransportIsRetriedToHomeWithTheStoreOfACleanWalk) {
+    // In the road's order; the ways turn round the transport failures a network has.
+    const std::vector<std::pair<std::string, std::string>> failures = {
+        {"/user/get_user_data.php", R"([{"http": 500}])"},
+        {"/mainte/get_mainte_last_date.php", R"([{"empty": true}])"},
+        {"/user/regist_conf.php", R"([{"cut": "before"}])"},
+        {"/master/get_master_data_v2.php", R"([{"cut": "halfway"}])"},
+        {"/ini/get_ini_data_v2.php", R"([{"cut": "after"}])"},
+        {"/user/update_check.php", R"([{"http": 503}])"},
+        {"/user/get_user_data_v2.php", R"([{"empty": true}, {}, {}, {}, {"cut": "halfway"}])"},
+        {"/login_bonus/perform.php", R"([{"cut": "after"}])"},
+        {"/home/perform_helper_bonus.php", R"([{"cut": "after"}])"},
+    };
+    // First, while the device has no tables yet and asks for every one.
+    for (const auto& [path, replies] : failures) ASSERT_TRUE(server.script(path, replies)) << path;
+    const std::vector<Sighting> seen = play("start-faults.txt", "--account returning --screen title");
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
+    EXPECT_EQ(seen[0].screen(), "HomeScene");
+    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp")) << "every popup answered";
+    for (const auto& [path, replies] : failures) {
+        const size_t failed = path == "/user/get_user_data_v2.php" ? 2 : 1;
+        EXPECT_GE(server.received(path).size(), failed + 1) << path << ": the failed request and its retry";
+    }
+    const std::map<std::string, std::string> store = storeOf(1001);
+
+    // The same account from the fixtures again, on a road where nothing fails.
+    ASSERT_TRUE(server.reset());
+    const std::vector<Sighting> clean = play("start-clean.txt", "--account returning --screen title");
+    expectCleanRun();
+    ASSERT_EQ(clean.size(), 1u);
+    const std::map<std::string, std::string> cleanStore = storeOf(1001);
+    ASSERT_FALSE(cleanStore.empty());
+    // A change whose reply was cut after the server kept it is not made twice by its retry.
+    expectSameStore(store, cleanStore);
+    EXPECT_EQ(seen[0].text("game_money_num"), clean[0].text("game_money_num"));
+    EXPECT_EQ(seen[0].text("stone_num"), clean[0].text("stone_num"));
+}
+
+// The battle's entry cut after the server entered it: the popup stands over the way in, its retry
+// gets the entry the server remembered, and the battle starts with the points paid once.
+TEST_F(Walk, ABattleEntryCutAfterTheServerAnsweredIsRetriedIntoTheBattleAndPaidOnce) {
+    ASSERT_TRUE(server.script("/quest/entry.php", R"([{"cut": "after"}])"));
+    const std::vector<Sighting> seen = play("battle-entry-fault.txt", "--account battle-auto --battle 1001");
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
+    EXPECT_EQ(seen[0].screen(), "BattleMainScene");
+    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp"));
+    EXPECT_EQ(server.received("/quest/entry.php").size(), 2u) << "the cut request and its retry";
+    const int me = 5201;  // the battle-auto fixture account
+    const std::map<std::string, std::string> store = storeOf(me);
+    ASSERT_FALSE(store.empty());
+
+    ASSERT_TRUE(server.reset());
+    ASSERT_EQ(play("battle-entry.txt", "--account battle-auto --battle 1001").size(), 1u) << errors.substr(0, 3000);
+    expectSameStore(store, storeOf(me));
 }
 
 }  // namespace
