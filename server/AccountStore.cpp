@@ -119,11 +119,69 @@ private:
 
 AccountStore::AccountStore(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
-AccountStore::~AccountStore() { sqlite3_close(db_); }
+AccountStore::~AccountStore() {
+    for (sqlite3* reader : readers_) sqlite3_close(reader);
+    sqlite3_close(db_);
+}
+
+namespace {
+
+// The read of this thread, if one is open: its store and its connection.
+thread_local const AccountStore* tReadStore = nullptr;
+thread_local sqlite3* tReader = nullptr;
+
+}  // namespace
+
+bool AccountStore::reading() const { return tReadStore == this; }
+
+sqlite3* AccountStore::db() const { return reading() ? tReader : db_; }
+
+AccountStore::Hold::Hold(AccountStore& store) : lock_(store.mutex_, std::defer_lock) {
+    if (!store.reading()) lock_.lock();
+}
+
+AccountStore::Read::Read(AccountStore& store) : store_(store) {
+    {
+        std::lock_guard<std::mutex> lock(store_.readersMutex_);
+        if (!store_.readers_.empty()) {
+            reader_ = store_.readers_.back();
+            store_.readers_.pop_back();
+        }
+    }
+    if (!reader_ && !store_.path_.empty()) {
+        if (sqlite3_open_v2(store_.path_.c_str(), &reader_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close(reader_);
+            reader_ = nullptr;
+        } else {
+            // A checkpoint may hold the log for a moment; a read waits for it rather than fail.
+            sqlite3_busy_timeout(reader_, 5000);
+        }
+    }
+    // One snapshot of the store for the whole request: every read sees the same commit.
+    open_ = reader_ && sqlite3_exec(reader_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!open_) {
+        std::fprintf(stderr, "game_server: cannot begin a read of the account store\n");
+        return;
+    }
+    tReadStore = &store_;
+    tReader = reader_;
+}
+
+AccountStore::Read::~Read() {
+    if (open_) {
+        sqlite3_exec(reader_, "COMMIT", nullptr, nullptr, nullptr);
+        tReadStore = nullptr;
+        tReader = nullptr;
+    }
+    if (reader_) {
+        std::lock_guard<std::mutex> lock(store_.readersMutex_);
+        store_.readers_.push_back(reader_);
+    }
+}
 
 bool AccountStore::exec(const char* sql, std::string& error) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (sqlite3_exec(db(), sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     error = message ? message : "the account store refused a statement";
     sqlite3_free(message);
     return false;
@@ -131,6 +189,7 @@ bool AccountStore::exec(const char* sql, std::string& error) {
 
 bool AccountStore::open(const std::string& path, std::string& error) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    path_ = path;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         error = "cannot open the account store " + path;
@@ -152,7 +211,7 @@ bool AccountStore::resetToFixtures(std::string& error) {
 }
 
 bool AccountStore::atomically(const std::function<bool()>& work) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     std::string error;
     if (!exec("SAVEPOINT store_change", error)) return false;
     if (work()) return exec("RELEASE store_change", error);
@@ -198,7 +257,7 @@ std::optional<AccountStore::Purse> AccountStore::pay(int ownId, long long gold, 
 }
 
 bool AccountStore::payStones(int ownId, long long price, bool paidOnly) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     const long long total = std::max(0LL, balance(ownId, "user_data", "real_money_point").value_or(0));
     const long long paid = std::clamp(balance(ownId, "user_data", "pay_stone").value_or(0), 0LL, total);
     if (price < 0 || (paidOnly ? paid : total) < price) return false;
@@ -210,25 +269,25 @@ bool AccountStore::payStones(int ownId, long long price, bool paidOnly) {
 }
 
 std::optional<long long> AccountStore::balance(int ownId, const std::string& table, const std::string& column) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement select(db_, "SELECT CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) FROM user_rows"
+    const Hold hold(*this);
+    Statement select(db(), "SELECT CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) FROM user_rows"
                           " WHERE own_id = ?1 AND name = ?2 AND json_valid(data) ORDER BY position LIMIT 1");
     if (!select.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, column).step()) return std::nullopt;
     return select.integer(0);
 }
 
 std::optional<AccountStore::RememberedReply> AccountStore::rememberedReply(int ownId, const std::string& key) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement select(db_, "SELECT path, plain, result FROM request_replies WHERE own_id = ?1 AND request_key = ?2");
+    const Hold hold(*this);
+    Statement select(db(), "SELECT path, plain, result FROM request_replies WHERE own_id = ?1 AND request_key = ?2");
     if (!select.bind(1, static_cast<long long>(ownId)).bind(2, key).step()) return std::nullopt;
     return RememberedReply{select.text(0), select.integer(1) != 0, select.text(2)};
 }
 
 bool AccountStore::rememberReply(int ownId, const std::string& key, const RememberedReply& reply) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement insert(db_, "INSERT OR REPLACE INTO request_replies (own_id, request_key, path, plain, result)"
+    const Hold hold(*this);
+    Statement insert(db(), "INSERT OR REPLACE INTO request_replies (own_id, request_key, path, plain, result)"
                           " VALUES (?1, ?2, ?3, ?4, ?5)");
-    Statement prune(db_, "DELETE FROM request_replies WHERE own_id = ?1 AND seq <= "
+    Statement prune(db(), "DELETE FROM request_replies WHERE own_id = ?1 AND seq <= "
                          "(SELECT seq FROM request_replies WHERE own_id = ?1 ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
     return insert.bind(1, static_cast<long long>(ownId))
                .bind(2, key)
@@ -240,19 +299,19 @@ bool AccountStore::rememberReply(int ownId, const std::string& key, const Rememb
 }
 
 bool AccountStore::claimReceipt(int ownId, const std::string& orderId, const std::string& purchaseToken) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     if (orderId.empty() || purchaseToken.empty()) return false;
-    Statement insert(db_, "INSERT OR IGNORE INTO store_receipts (order_id, purchase_token, own_id) VALUES (?1, ?2, ?3)");
+    Statement insert(db(), "INSERT OR IGNORE INTO store_receipts (order_id, purchase_token, own_id) VALUES (?1, ?2, ?3)");
     return insert.bind(1, orderId).bind(2, purchaseToken).bind(3, static_cast<long long>(ownId)).run() &&
-           sqlite3_changes(db_) == 1;
+           sqlite3_changes(db()) == 1;
 }
 
 std::optional<long long> AccountStore::adjust(int ownId, const std::string& table, const std::string& column,
                                               long long delta, long long floor) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     // One statement reads and writes the value, so that no change made between a read and a write
     // can be lost; a value that would fall below the floor changes nothing.
-    Statement update(db_,
+    Statement update(db(),
                      "UPDATE user_rows SET data = json_set(data, '$.' || ?3,"
                      "  CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) + ?4)"
                      " WHERE own_id = ?1 AND name = ?2 AND json_valid(data)"
@@ -265,7 +324,7 @@ std::optional<long long> AccountStore::adjust(int ownId, const std::string& tabl
     const long long value = update.integer(0);
     while (update.step()) {
     }
-    Statement touch(db_, "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+    Statement touch(db(), "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
     touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
     return value;
 }
@@ -312,7 +371,7 @@ bool AccountStore::seedFixtures(bool replace, std::string& error) {
 bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::string& takeoverId,
                               const std::string& password, int mainStep, const std::string& tablesDir,
                               std::string& error) {
-    Statement insert(db_, "INSERT INTO accounts (own_id, uuid, takeover_id, takeover_salt, takeover_hash)"
+    Statement insert(db(), "INSERT INTO accounts (own_id, uuid, takeover_id, takeover_salt, takeover_hash)"
                           " VALUES (?1, ?2, ?3, ?4, ?5)");
     insert.bind(1, static_cast<long long>(ownId)).bind(2, uuid);
     if (takeoverId.empty() || password.empty()) {
@@ -334,7 +393,7 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
         insert.bind(3, takeoverId).bindBlob(4, bytes, kSaltBytes).bindBlob(5, bytes + kSaltBytes, kHashBytes);
     }
     if (!insert.run()) {
-        error = std::string("cannot add the account: ") + sqlite3_errmsg(db_);
+        error = std::string("cannot add the account: ") + sqlite3_errmsg(db());
         return false;
     }
 
@@ -346,8 +405,8 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
         }
     }
     std::sort(files.begin(), files.end());
-    Statement table(db_, "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)");
-    Statement row(db_, "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+    Statement table(db(), "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)");
+    Statement row(db(), "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
     for (const fs::path& file : files) {
         const std::string name = file.stem().string();
         rapidjson::Document doc;
@@ -363,7 +422,7 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
                  .bind(2, name)
                  .bind(3, updateTime)
                  .run()) {
-            error = std::string("cannot add table ") + name + ": " + sqlite3_errmsg(db_);
+            error = std::string("cannot add table ") + name + ": " + sqlite3_errmsg(db());
             return false;
         }
         for (auto& member : doc.GetObject()) {
@@ -386,7 +445,7 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
                      .bind(3, static_cast<long long>(position))
                      .bind(4, compact(member.value))
                      .run()) {
-                error = std::string("cannot add a row of ") + name + ": " + sqlite3_errmsg(db_);
+                error = std::string("cannot add a row of ") + name + ": " + sqlite3_errmsg(db());
                 return false;
             }
         }
@@ -395,23 +454,23 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
 }
 
 std::optional<AccountStore::Account> AccountStore::find(const std::string& uuid) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     return findLocked(uuid);
 }
 
 std::optional<AccountStore::Account> AccountStore::findLocked(const std::string& uuid) {
     if (uuid.empty()) return std::nullopt;
-    Statement select(db_, "SELECT own_id, uuid FROM accounts WHERE uuid = ?1");
+    Statement select(db(), "SELECT own_id, uuid FROM accounts WHERE uuid = ?1");
     if (!select.bind(1, uuid).step()) return std::nullopt;
     return Account{static_cast<int>(select.integer(0)), select.text(1)};
 }
 
 std::optional<AccountStore::Account> AccountStore::create() {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
     const std::string uuid = hex(bytes, sizeof bytes);
-    Statement next(db_, "SELECT COALESCE(MAX(own_id), 0) + 1 FROM accounts");
+    Statement next(db(), "SELECT COALESCE(MAX(own_id), 0) + 1 FROM accounts");
     if (!next.step()) return std::nullopt;
     const int ownId = static_cast<int>(next.integer(0));
     std::string error;
@@ -427,9 +486,9 @@ std::optional<AccountStore::Account> AccountStore::create() {
 
 std::optional<AccountStore::Account> AccountStore::takeover(const std::string& takeoverId,
                                                             const std::string& password) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     if (takeoverId.empty()) return std::nullopt;
-    Statement select(db_, "SELECT own_id, uuid, takeover_salt, takeover_hash FROM accounts WHERE takeover_id = ?1");
+    Statement select(db(), "SELECT own_id, uuid, takeover_salt, takeover_hash FROM accounts WHERE takeover_id = ?1");
     if (!select.bind(1, takeoverId).step()) return std::nullopt;
     const std::vector<unsigned char> salt = select.blob(2);
     const std::vector<unsigned char> stored = select.blob(3);
@@ -442,8 +501,8 @@ std::optional<AccountStore::Account> AccountStore::takeover(const std::string& t
 }
 
 std::string AccountStore::renewTakeover(int ownId, const std::string& password) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement select(db_, "SELECT takeover_id FROM accounts WHERE own_id = ?1");
+    const Hold hold(*this);
+    Statement select(db(), "SELECT takeover_id FROM accounts WHERE own_id = ?1");
     if (!select.bind(1, static_cast<long long>(ownId)).step()) return {};
     std::string takeoverId = select.text(0);
     unsigned char salt[kSaltBytes];
@@ -454,7 +513,7 @@ std::string AccountStore::renewTakeover(int ownId, const std::string& password) 
         takeoverId = hex(idBytes, sizeof idBytes);
     }
     if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) return {};
-    Statement update(db_, "UPDATE accounts SET takeover_id = ?2, takeover_salt = ?3, takeover_hash = ?4 WHERE own_id = ?1");
+    Statement update(db(), "UPDATE accounts SET takeover_id = ?2, takeover_salt = ?3, takeover_hash = ?4 WHERE own_id = ?1");
     if (!update.bind(1, static_cast<long long>(ownId)).bind(2, takeoverId).bindBlob(3, salt, kSaltBytes).bindBlob(4, hash, kHashBytes).run()) {
         return {};
     }
@@ -462,37 +521,23 @@ std::string AccountStore::renewTakeover(int ownId, const std::string& password) 
 }
 
 std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::string& table) {
-    Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
+    Statement stamp(db(), "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
     if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return std::nullopt;
     std::string json = "{\"update_time\":" + std::to_string(stamp.integer(0));
-    Statement rows(db_, "SELECT position, data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
+    Statement rows(db(), "SELECT position, data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
     rows.bind(1, static_cast<long long>(ownId)).bind(2, table);
     while (rows.step()) json += ",\"" + std::to_string(rows.integer(0)) + "\":" + rows.text(1);
     return json + "}";
 }
 
 std::optional<std::string> AccountStore::tableJson(int ownId, const std::string& table) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     return tableJsonLocked(ownId, table);
-}
-
-std::optional<std::string> AccountStore::tableJsonFor(const std::string& uuid, const std::string& table) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::optional<Account> account = findLocked(uuid);
-    if (!account) account = findLocked(kDefaultAccount);
-    if (!account) return std::nullopt;
-    return tableJsonLocked(account->ownId, table);
-}
-
-std::optional<AccountStore::Account> AccountStore::accountFor(const std::string& uuid) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::optional<Account> account = findLocked(uuid);
-    return account ? account : findLocked(kDefaultAccount);
 }
 
 std::vector<std::string> AccountStore::rowsLocked(int ownId, const std::string& table) {
     std::vector<std::string> out;
-    Statement select(db_, "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
+    Statement select(db(), "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
     select.bind(1, static_cast<long long>(ownId)).bind(2, table);
     while (select.step()) out.push_back(select.text(0));
     return out;
@@ -503,23 +548,23 @@ std::string AccountStore::numberedRows(int ownId, const std::string& table) {
 }
 
 std::vector<std::string> AccountStore::rows(int ownId, const std::string& table) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     return rowsLocked(ownId, table);
 }
 
 bool AccountStore::editRows(int ownId, const std::string& table,
                             const std::function<bool(std::vector<std::string>&)>& edit, bool create) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement stamp(db_, "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
+    const Hold hold(*this);
+    Statement stamp(db(), "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
     const bool exists = stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step();
     if (!exists && !create) return false;
     std::vector<std::string> data = rowsLocked(ownId, table);
     if (!edit(data)) return false;
     return atomically([&] {
         if (!exists && !touchTable(ownId, table)) return false;
-        Statement clear(db_, "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
-        Statement insert(db_, "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
-        Statement touch(db_, "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+        Statement clear(db(), "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
+        Statement insert(db(), "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+        Statement touch(db(), "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
         bool ok = clear.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
         for (size_t i = 0; ok && i < data.size(); ++i) {
             ok = insert.reset()
@@ -530,17 +575,9 @@ bool AccountStore::editRows(int ownId, const std::string& table,
                      .run();
         }
         ok = ok && touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
-        if (!ok) std::fprintf(stderr, "game_server: cannot change %s: %s\n", table.c_str(), sqlite3_errmsg(db_));
+        if (!ok) std::fprintf(stderr, "game_server: cannot change %s: %s\n", table.c_str(), sqlite3_errmsg(db()));
         return ok;
     });
-}
-
-bool AccountStore::addRow(const std::string& uuid, const std::string& table, long long position,
-                          const std::string& rowJson) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::optional<Account> account = findLocked(uuid);
-    if (!account) account = findLocked(kDefaultAccount);
-    return account && addRow(account->ownId, table, position, rowJson);
 }
 
 bool AccountStore::addRow(int ownId, const std::string& table, long long position, const std::string& rowJson) {
@@ -548,21 +585,21 @@ bool AccountStore::addRow(int ownId, const std::string& table, long long positio
     row.Parse(rowJson.c_str());
     if (row.HasParseError() || !row.IsObject()) return false;
     RowJson::setNumber(row, "own_id", ownId);
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     return atomically([&] {
-        Statement insert(db_, "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+        Statement insert(db(), "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
         if (!insert.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, position).bind(4, compact(row)).run()) {
             return false;
         }
         // A row already there stays as it is, and so does the table's update time.
-        return sqlite3_changes(db_) == 0 || touchTable(ownId, table);
+        return sqlite3_changes(db()) == 0 || touchTable(ownId, table);
     });
 }
 
 bool AccountStore::touchTable(int ownId, const std::string& table) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const Hold hold(*this);
     const long long now = static_cast<long long>(std::time(nullptr));
-    Statement stamp(db_, "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
+    Statement stamp(db(), "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
                          " ON CONFLICT (own_id, name) DO UPDATE SET update_time = MAX(update_time + 1, ?3)");
     return stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, now).run();
 }

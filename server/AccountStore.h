@@ -16,6 +16,8 @@ struct sqlite3;
 // new_account/tables/. Safe to use from the server's request threads: a request's Transaction
 // holds the store for its thread until it ends, so that every change of one request goes in
 // whole (or not at all) and no other request's change comes between its reads and its writes.
+// A request that only reads runs in a Read instead, on a read-only connection of its own, beside
+// the others.
 class AccountStore {
 public:
     struct Account {
@@ -44,16 +46,31 @@ public:
         bool nested_ = false;
     };
 
+    // One request's reads, on a connection of its own that sees the last commit whole: reads of
+    // many requests go side by side and beside a change, which the write-ahead log allows; only
+    // changes take the store in turn. The store's operations join it on the same thread; one
+    // that would write fails (the connection is read-only).
+    class Read {
+    public:
+        explicit Read(AccountStore& store);
+        ~Read();
+        Read(const Read&) = delete;
+        Read& operator=(const Read&) = delete;
+
+        bool ok() const { return open_; }
+
+    private:
+        AccountStore& store_;
+        sqlite3* reader_ = nullptr;
+        bool open_ = false;
+    };
+
     // The reply of a change, kept under the identity of the request that made it.
     struct RememberedReply {
         std::string path;
         bool plain = false;  // sent as it stands, without the envelope
         std::string result;
     };
-
-    // The account that answers requests whose uuid names none (table loads before any
-    // registration, tools that send no uuid).
-    static constexpr const char* kDefaultAccount = "fixture-returning";
 
     explicit AccountStore(std::string dataDir);
     ~AccountStore();
@@ -73,13 +90,9 @@ public:
     // Gives the account a new takeover password, under its takeover id (a new one when it has
     // none); the id, or "" when the store does not keep it.
     std::string renewTakeover(int ownId, const std::string& password);
-    // The user-table reads ({"update_time", "1": row, ...}) from the account of the uuid, else
-    // from the default account; nothing for a table the account does not have.
-    std::optional<std::string> tableJsonFor(const std::string& uuid, const std::string& table);
-    // The same for an account by its own id.
+    // The user-table reads ({"update_time", "1": row, ...}) of an account; nothing for a table it
+    // does not have.
     std::optional<std::string> tableJson(int ownId, const std::string& table);
-    // The account of the uuid, else the default account.
-    std::optional<Account> accountFor(const std::string& uuid);
 
     // One table's rows of an account as JSON texts, in position order; empty for a table it
     // does not have.
@@ -96,8 +109,6 @@ public:
     // user table of the account, unless the table has a row there already; a new row moves the
     // table's update time on. False when there is no such account or the row is no object.
     bool addRow(int ownId, const std::string& table, long long position, const std::string& rowJson);
-    // The same for the account of a uuid, else the default account.
-    bool addRow(const std::string& uuid, const std::string& table, long long position, const std::string& rowJson);
     // Moves a whole-number column of the first row of an account table by `delta` within the
     // store (a relative update: changes of other requests add up, none is lost); the new value,
     // or nothing, changing nothing, when the table has no row or the value would end below
@@ -132,6 +143,19 @@ public:
     bool claimReceipt(int ownId, const std::string& orderId, const std::string& purchaseToken);
 
 private:
+    // Holds the store for this thread's operation, unless the thread is inside a Read.
+    class Hold {
+    public:
+        explicit Hold(AccountStore& store);
+
+    private:
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
+
+    // Whether this thread's operations belong to a Read of this store.
+    bool reading() const;
+    // The connection of this thread's operations: its Read's, else the store's own.
+    sqlite3* db() const;
     std::optional<Account> findLocked(const std::string& uuid);
     std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
     std::vector<std::string> rowsLocked(int ownId, const std::string& table);
@@ -143,8 +167,12 @@ private:
     bool exec(const char* sql, std::string& error);
 
     std::string dataDir_;
-    sqlite3* db_ = nullptr;
+    std::string path_;
+    sqlite3* db_ = nullptr;  // the one connection that writes
     std::recursive_mutex mutex_;
+    // Read connections not in use; a request's Read takes one, or opens one when none is free.
+    std::mutex readersMutex_;
+    std::vector<sqlite3*> readers_;
     // Each fixture account's salt and hash (uuid and password -> salt bytes then hash bytes),
     // made once a process: a reset seeds every fixture account again, and hashing them all
     // afresh was most of a reset's time.

@@ -124,9 +124,10 @@ bool GameServer::setup(std::string& error) {
     }
     // Only a port nobody listens on: with the library's default reuse of ports, a second server
     // would share the port and split the requests between two stores.
-    http_->set_socket_options([](socket_t sock) {
+    http_->set_socket_options([this](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
     });
     auto& s = *http_;
     // The control routes exist only for tests (--control): with them anyone on the machine could
@@ -217,7 +218,12 @@ bool GameServer::setup(std::string& error) {
 
 int GameServer::bind(int port, std::string& error) {
     const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound > 0) return bound;
+    if (bound > 0) {
+        // The library listens with a queue of 5: a sixth client connecting at once waited out the
+        // kernel's one-second retry of its handshake. Listening again only lengthens the queue.
+        if (listenSocket_ >= 0) ::listen(listenSocket_, kListenQueue);
+        return bound;
+    }
     // Tell a port in use from other failures by trying it once more ourselves.
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
@@ -369,16 +375,17 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
 }
 
 Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
+    // A read goes beside the others on a connection of its own; only a change takes the store
+    // in turn (with every request holding it, 16 clients waited most of each reply for it).
+    if (route.kind == RouteTable::Kind::Read) {
+        AccountStore::Read read(accounts_);
+        if (!read.ok()) return Answer::refused("the account store cannot begin a read");
+        if (!resolveAccount(route, request)) return Answer::refused(Answer::kCodeRefused, "the uuid names no account");
+        return route.handler(request);
+    }
     AccountStore::Transaction transaction(accounts_);
     if (!transaction.ok()) return Answer::refused("the account store cannot begin a change");
-    if (route.caller == RouteTable::Caller::Account) {
-        // The one place a request's account is found. A uuid the store does not hold is answered
-        // by the default account, as tools and table loads before a registration expect.
-        const std::string sent = request.sentUuid();
-        const std::optional<AccountStore::Account> account = accounts_.accountFor(sent);
-        if (!account) return Answer::refused("no account answers the uuid");
-        request.setAccount(*account, !sent.empty() && account->uuid == sent);
-    }
+    if (!resolveAccount(route, request)) return Answer::refused(Answer::kCodeRefused, "the uuid names no account");
     // A change is known by what the game sends with it (ApiRequest::identity).
     const bool change = route.kind == RouteTable::Kind::Change;
     const std::string key = change ? ServerCrypto::md5Hex(request.identity()) : std::string();
@@ -395,6 +402,19 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
     }
     if (!transaction.commit()) return Answer::refused("the account store did not keep the change");
     return answer;
+}
+
+bool GameServer::resolveAccount(const RouteTable::Route& route, ApiRequest& request) {
+    if (route.caller != RouteTable::Caller::Account) return true;
+    // The one place a request's account is found. The uuid is the account's only key, so a uuid
+    // the store does not hold (or none) reads and changes nobody's account: the game's own road
+    // sends nothing of an account before its registration has answered.
+    const std::string sent = request.sentUuid();
+    std::optional<AccountStore::Account> account = accounts_.find(sent);
+    if (!account && !options_.defaultAccount.empty()) account = accounts_.find(options_.defaultAccount);
+    if (!account) return false;
+    request.setAccount(*account, account->uuid == sent);
+    return true;
 }
 
 void GameServer::addRoutes() {

@@ -78,6 +78,10 @@ public:
         std::string storePublicKeyPath;     // the app store's public key (DER): receipts it signed pay
         bool control = false;               // the control routes of tests (/__control/*)
         std::string signToken;              // without them: what the real-time peer shows to sign
+        // Tests only (with the control routes): the uuid of the account that answers a request
+        // whose uuid names no account, as a test device that never registered plays one. Empty:
+        // such a request is refused, as it always is in play.
+        std::string defaultAccount;
     };
 
     // Return codes of refusals; the client treats any code it does not know as unexpected.
@@ -93,6 +97,9 @@ public:
     static constexpr size_t kWorkers = 96;
     static constexpr time_t kReadTimeoutSeconds = 3;
     static constexpr time_t kKeepAliveSeconds = 2;
+    // Connections the kernel holds for the server before it accepts them: clients that connect
+    // at once beyond it wait a second each for their retry.
+    static constexpr int kListenQueue = 256;
 
     explicit GameServer(Options options);
     ~GameServer();
@@ -120,6 +127,8 @@ private:
     // Runs a route in one transaction: resolves the account, answers a repeated change with its
     // kept reply, commits before the reply goes.
     Answer run(const RouteTable::Route& route, ApiRequest& request);
+    // Names the request's account when its route is an account's; false when none answers.
+    bool resolveAccount(const RouteTable::Route& route, ApiRequest& request);
     std::string envelope(int code, const std::string& result, bool badSignature) const;
     bool digestMatches(const std::string& digest, const std::string& data) const;
 
@@ -170,4 +179,5 @@ private:
     DegreeEndpoints degrees_;
     ConversationScripts conversations_;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;  // the library's listening socket, for its queue's length
 };

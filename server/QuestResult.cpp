@@ -32,6 +32,10 @@ constexpr int kKindMaterial = 7;
 constexpr int kKindItem = 8;
 // The area campaign that halves the action points of its quests.
 constexpr long long kCampaignCostHalf = 37;
+// A player level's gains.
+constexpr long long kActPtMaxPerLevel = 1;
+constexpr long long kStatusPointsPerLevel = 3;
+constexpr long long kFriendMaxPerLevel = 1;
 
 using RowJson::numberOf;
 using RowJson::numbers;
@@ -295,10 +299,17 @@ Answer QuestResult::answer(const ApiRequest& request) {
         if (rows.list.empty()) return false;
         rapidjson::Document& status = rows.list.front();
         const long long exp = numberOf(status, "exp") + expGain;
-        long long lv = numberOf(status, "lv");
+        const long long before = numberOf(status, "lv");
+        long long lv = before;
         while (expOfLevel.count(lv + 1) && exp >= expOfLevel[lv + 1]) ++lv;
         setNumber(status, "exp", exp);
         setNumber(status, "lv", lv);
+        // What each level reached gives, as the result's level-up popup shows it: a higher
+        // action-point maximum, status points to spend and room for another friend.
+        const long long levels = lv - before;
+        setNumber(status, "actpt_max", numberOf(status, "actpt_max") + levels * kActPtMaxPerLevel);
+        setNumber(status, "status_pt", numberOf(status, "status_pt") + levels * kStatusPointsPerLevel);
+        setNumber(status, "friend_max", numberOf(status, "friend_max") + levels * kFriendMaxPerLevel);
         texts = rows.texts();
         return true;
     });

@@ -9,7 +9,7 @@ constexpr size_t kMaxEntries = 2000;
 
 void RequestLog::add(Entry entry) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
+    if (entries_.size() >= kMaxEntries) entries_.pop_front();
     entries_.push_back(std::move(entry));
 }
 

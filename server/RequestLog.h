@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <string>
-#include <vector>
 
 // The requests the server received, oldest first, for GET /__control/requests.
 class RequestLog {
@@ -24,5 +24,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<Entry> entries_;
+    // A queue: the oldest goes at no cost once the log is full (every request adds one, under
+    // the one lock of the log).
+    std::deque<Entry> entries_;
 };

@@ -6,6 +6,8 @@
 #include "AccountStore.h"
 #include "ApiRequest.h"
 #include "Fixtures.h"
+#include "PresentBox.h"
+#include "RewardGiver.h"
 #include "RouteTable.h"
 #include "RowJson.h"
 
@@ -32,7 +34,7 @@ void TutorialEndpoints::addRoutes(RouteTable& routes) {
     static const std::pair<const char*, long long> kSteps[] = {
         {kClearProloguePath, 1},          {kClearInputNamePath, 2},         {"/tutorial/clear_main_story.php", 3},
         {"/tutorial/clear_battle1.php", 4}, {"/tutorial/clear_battle2.php", 5}, {"/tutorial/clear_gacha.php", 6},
-        {"/tutorial/clear_main.php", 7}};
+        {"/tutorial/clear_main.php", kRoadEndStep}};
     for (const auto& [path, step] : kSteps) {
         routes.changes(path, [this, step = step](const ApiRequest& r) { return raiseMainStep(r, step); });
     }
@@ -51,12 +53,21 @@ bool TutorialEndpoints::editRecord(int ownId, const std::function<void(rapidjson
 Answer TutorialEndpoints::clearFlag(const ApiRequest& request, const char* flagsKey, bool firstSet) {
     const long long bit = request.number("f").value_or(0);
     if (!isSingleBit(bit)) return Answer::refused("\"f\" is not one tutorial's bit");
+    long long before = 0;
     long long answered = 0;
     if (!editRecord(request.ownId(), [&](rapidjson::Document& row) {
-            answered = numberOf(row, flagsKey) | bit;
+            before = numberOf(row, flagsKey);
+            answered = before | bit;
             setNumber(row, flagsKey, answered);
         })) {
         return Answer::refused("the account has no tutorial record");
+    }
+    // The reward popup of the last first-set tutorial promises stones; they go to the present box
+    // once, by the clear that completes the set, in the same transaction as the flag.
+    const bool completesSet =
+        firstSet && (before & kAllSub1Flags) != kAllSub1Flags && (answered & kAllSub1Flags) == kAllSub1Flags;
+    if (completesSet && !payReward(request.ownId(), kSub1RewardStones)) {
+        return Answer::refused("the account has no player record");
     }
     rapidjson::Document reply(rapidjson::kObjectType);
     setNumber(reply, flagsKey, answered);
@@ -65,14 +76,25 @@ Answer TutorialEndpoints::clearFlag(const ApiRequest& request, const char* flags
 }
 
 Answer TutorialEndpoints::raiseMainStep(const ApiRequest& request, long long step) {
+    long long before = 0;
     long long answered = step;
     if (!editRecord(request.ownId(), [&](rapidjson::Document& row) {
-            answered = std::max(numberOf(row, "main_step"), step);
+            before = numberOf(row, "main_step");
+            answered = std::max(before, step);
             setNumber(row, "main_step", answered);
         })) {
         return Answer::refused("the account has no tutorial record");
     }
+    // The road's end is rewarded by the popup the home opens; it goes to the present box when the
+    // step first reaches it.
+    if (step == kRoadEndStep && before < kRoadEndStep && !payReward(request.ownId(), kMainRewardStones)) {
+        return Answer::refused("the account has no player record");
+    }
     return Answer::result("{\"main_step\":" + std::to_string(answered) + "}");
+}
+
+bool TutorialEndpoints::payReward(int ownId, long long stones) {
+    return PresentBox::add(accounts_, ownId, RewardGiver::kKindStone, stones, 1, kRewardComment);
 }
 
 Answer TutorialEndpoints::skipBattle(const ApiRequest& request) {

@@ -17,7 +17,9 @@ class RouteTable;
 // in "sub1_flags" and answers the word with "is_all_cleared" (every first-set tutorial cleared);
 // "/tutorial/clear_sub2.php" does the same for "sub2_flags". Each stage of the main road raises
 // "main_step" (never lowers it) and answers it: the prologue to 1, the name input to 2, the first
-// story to 3, the two battles to 4 and 5, the first summon to 6, the road's end to 7;
+// story to 3, the two battles to 4 and 5, the first summon to 6, the road's end to 7 (its reward of
+// 5 free stones goes to the present box the first time; the clear that completes the first set
+// puts 1 there);
 // "/tutorial/skip_battle.php" raises it to 5 and answers it beside the skipped battle's result (the
 // fixture's, which holds no player data). "/user/set_name.php" {"name"} stores a non-empty name
 // (at most 32 letters) in the account's "user_data" and answers {"name"}; an empty or too long one
@@ -31,6 +33,12 @@ public:
     // The first set's 24 tutorials, one bit each.
     static constexpr long long kAllSub1Flags = (1LL << 24) - 1;
     static constexpr int kSkipBattleStep = 5;
+    // The main road's end, and the free stones its reward popup and the first set's last one show
+    // ("ruz ×5", "ruz ×1" in tutorial/name.plist).
+    static constexpr long long kRoadEndStep = 7;
+    static constexpr long long kMainRewardStones = 5;
+    static constexpr long long kSub1RewardStones = 1;
+    static constexpr const char* kRewardComment = "チュートリアルのごほうび";
     static constexpr const char* kClearProloguePath = "/tutorial/clear_prologue.php";
     static constexpr const char* kClearInputNamePath = "/tutorial/clear_input_name.php";
     static constexpr const char* kSetNamePath = "/user/set_name.php";
@@ -46,6 +54,9 @@ private:
     Answer raiseMainStep(const ApiRequest& request, long long step);
     Answer skipBattle(const ApiRequest& request);
     Answer setName(const ApiRequest& request);
+    // Puts free stones in the account's present box (the player receives them there, and the
+    // home's badge counts them); false when the store does not keep them.
+    bool payReward(int ownId, long long stones);
     // Changes the tutorial record through `change`; false when the account has none.
     bool editRecord(int ownId, const std::function<void(rapidjson::Document&)>& change);
 

@@ -1,8 +1,10 @@
 // The local game server. Tests start it on a free loopback port; scripts/run starts it for local
 // play on the settings' port.
-//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play] [--control] [--today YYYY-MM-DD] [--seed N]
+//   game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N] [--local-play] [--control [--default-account UUID]] [--today YYYY-MM-DD] [--seed N]
 // --control adds the routes through which tests script replies and read what arrived
-// (/__control/*); never for play, where anyone on the machine could use them.
+// (/__control/*); never for play, where anyone on the machine could use them. With it,
+// --default-account names the account that answers requests whose uuid names none (a test's
+// device that never registered); without it such requests are refused.
 // --today sets the day of the server's clock (login bonus, action points, campaign and event
 // periods); --seed the random source of its draws. It refuses a port another process listens on.
 // It prints "listening 127.0.0.1:<port>" once it accepts connections, and
@@ -31,7 +33,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game_server [--port N] [--data DIR] [--state DIR] [--settings FILE] [--realtime-port N]"
-                 " [--local-play] [--control] [--today YYYY-MM-DD] [--seed N]\n");
+                 " [--local-play] [--control [--default-account UUID]] [--today YYYY-MM-DD] [--seed N]\n");
 }
 
 bool readInt(const char* text, int& out) {
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     std::string stateDir;
     std::string today;
     std::optional<uint64_t> seed;
+    std::string defaultAccount;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -77,12 +80,18 @@ int main(int argc, char** argv) {
             localPlay = true;
         } else if (arg == "--control") {
             control = true;
+        } else if (arg == "--default-account" && hasValue) {
+            defaultAccount = argv[++i];
         } else {
             usage();
             return 2;
         }
     }
 
+    if (!defaultAccount.empty() && !control) {
+        std::fprintf(stderr, "game_server: --default-account is for tests, with --control\n");
+        return 2;
+    }
     auto& settings = engine::Settings::shared();
     if (settings.path().empty()) {
         std::fprintf(stderr, "game_server: no settings file could be read\n");
@@ -145,7 +154,7 @@ int main(int argc, char** argv) {
     }
     GameServer server({dataDir, settings.privateKeyFile(), (fs::path(stateDir) / "accounts.sqlite").string(),
                        MIVY_CONVERSATION_SCRIPT_DIR, today, seed, (fs::path(stateDir) / "mail.txt").string(),
-                       settings.storePublicKeyFile(), control, signToken});
+                       settings.storePublicKeyFile(), control, signToken, defaultAccount});
     std::string error;
     if (!server.setup(error)) {
         std::fprintf(stderr, "game_server: %s\n", error.c_str());

@@ -81,9 +81,13 @@ public:
         ::close(out[0]);
         const std::string listening = "listening 127.0.0.1:";
         if (line.rfind(listening, 0) != 0) return fail(error, "the server did not report its port (" + line + ")");
+        serverPort_ = std::atoi(line.c_str() + listening.size());
         const std::string host = "127.0.0.1:" + line.substr(listening.size());
         return writeSettings(settings, host, error);
     }
+
+    // The loopback port the server listens on; 0 before it started.
+    int serverPort() const { return serverPort_; }
 
     // The server's own processor time so far.
     double serverCpuSeconds() const {
@@ -210,6 +214,7 @@ private:
 
     std::string folder_;
     pid_t server_ = -1;
+    int serverPort_ = 0;
 };
 
 }  // namespace bench

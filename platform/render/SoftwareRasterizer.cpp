@@ -256,14 +256,50 @@ inline Rgba applyTint(const Rgba& c, const SpanSource& s) {
     return {(c.r * s.tr) >> 8, (c.g * s.tg) >> 8, (c.b * s.tb) >> 8, (c.a * s.ta) >> 8};
 }
 
+#if defined(__SSE2__)
+// applyTint and blend<Additive> over an opaque pixel in one go, each channel in a 32-bit lane:
+// every product stays below 2^16, so 16-bit multiplies give the lanes' exact values, and the
+// saturating packs are the min with 255 (the alpha lane, 255 plus something, stays 255).
+[[gnu::always_inline]] inline void tintedAddOverOpaque(uint8_t* d, const Rgba& c, const __m128i tint) {
+    static_assert(sizeof(Rgba) == 16);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i colour;
+    std::memcpy(&colour, &c, 16);
+    colour = _mm_srli_epi32(_mm_mullo_epi16(colour, tint), 8);
+    __m128i added = _mm_mullo_epi16(colour, _mm_shuffle_epi32(colour, _MM_SHUFFLE(3, 3, 3, 3)));
+    added = _mm_add_epi32(added, _mm_set1_epi32(128));
+    added = _mm_srli_epi32(_mm_add_epi32(added, _mm_srli_epi32(added, 8)), 8);
+    const uint32_t opaque = d[0] | d[1] << 8 | d[2] << 16 | 255u << 24;
+    const __m128i pixel =
+        _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(opaque)), zero), zero);
+    const __m128i sum = _mm_packs_epi32(_mm_add_epi32(pixel, added), zero);
+    const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+    std::memcpy(d, &out, 4);
+}
+#endif
+
 // One row of colour: `count` pixels from `dst`, skipping those the mask (when given) closes.
 template <Sampling S, BlendMode B, bool Tinted, bool Clamp>
 void drawSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
               int64_t mu0) {
     Cursor at{u0, v0, mu0};
+#if defined(__SSE2__)
+    const __m128i tint = _mm_setr_epi32(static_cast<int>(s.tr), static_cast<int>(s.tg), static_cast<int>(s.tb),
+                                        static_cast<int>(s.ta));
+#endif
     for (int i = 0; i < count; ++i, dst += 4, at.u += s.du, at.v += s.dv) {
         if (mask && !mask[i]) continue;
         Rgba c = sample<S, Clamp>(s, at);
+#if defined(__SSE2__)
+        if constexpr (Tinted && B == BlendMode::Additive) {
+            // Glows and sparks over the opaque frame: most of what is added.
+            if (((c.a * s.ta) >> 8) == 0) continue;
+            if (dst[3] == 255) {
+                tintedAddOverOpaque(dst, c, tint);
+                continue;
+            }
+        }
+#endif
         if constexpr (Tinted) c = applyTint(c, s);
         // Transparent texels leave Normal and Additive untouched; Multiply darkens with them.
         if constexpr (B != BlendMode::Multiply) {

@@ -1,7 +1,6 @@
 #include "core/ErrorPopupRoutes.h"
 
 #include "core/LogoScene.h"
-#include "core/SceneBase.h"
 #include "core/SwitchScene.h"
 #include "core/SceneFactory.h"
 #include "core/TransitionSwitchScene.h"

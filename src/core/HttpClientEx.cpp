@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/BanPopup.h"
-#include "core/HttpConnectErrorPopUp.h"
-#include "core/MaintenancePopup.h"
-#include "core/UnexpectedErrorPopup.h"
-#include "core/UpdatePopup.h"
 #include "engine/Base64.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -17,6 +12,7 @@
 #include "engine/network/HttpResponse.h"
 #include "lib/HTTPHelperEx.h"
 #include "lib/JSON.h"
+#include "ui/CSPopup.h"
 #include "ui/EngineUtils.h"
 #include "ui/RegistManager.h"
 #include "ui/SystemErrorLayer.h"
@@ -61,9 +57,13 @@ HttpClientEx::HttpClientEx() {
 HttpClientEx::~HttpClientEx() {
     *alive_ = false;
     // A retry after this point would go to another client: the popups go with this one.
-    std::vector<engine::Handle<engine::Node>> popups;
+    std::vector<engine::Handle<CSPopup>> popups;
     popups.swap(connectErrorPopups_);
-    for (auto& popup : popups) static_cast<HttpConnectErrorPopUp*>(popup.get())->closeForClientGone();
+    // They leave at once, without their animation; each lets its request go as it goes.
+    for (auto& popup : popups) {
+        SystemErrorLayer::withdraw(popup.get());
+        popup->removeFromParent();
+    }
     failureNotices_.clear();
     queue_.clear();
     HTTPHelperEx::destroyInstance();
@@ -288,24 +288,7 @@ void HttpClientEx::reportUnexpectedReply(const std::string& path) {
 }
 
 void HttpClientEx::callbackError(int code, const std::string& result, HttpRequest* request) {
-    CSPopup* popup = nullptr;
-    switch (code) {
-    case PHPDefine::kServerReturnCodeUpdate:
-        popup = UpdatePopup::create();
-        break;
-    case PHPDefine::kServerReturnCodeMaintenance:
-        if (MaintenancePopup* maintenance = MaintenancePopup::create()) {
-            maintenance->setMessage(result);
-            popup = maintenance;
-        }
-        break;
-    case PHPDefine::kServerReturnCodeBan:
-        popup = BanPopup::create();
-        break;
-    default:
-        popup = UnexpectedErrorPopup::create();
-        break;
-    }
+    CSPopup* popup = createServerErrorPopup(code, result);
     if (!popup) {
         // Nobody can answer it: let it go rather than hold back every later request.
         engine::Log::error(kLogArea, "no popup could report return code " + std::to_string(code));
@@ -333,8 +316,8 @@ void HttpClientEx::callbackError(int code, const std::string& result, HttpReques
 
 void HttpClientEx::openConnectErrorPopup(HttpRequest* request) {
     // Between screens the popup waits for the next one (SystemErrorLayer::openPopup).
-    HttpConnectErrorPopUp* popup = HttpConnectErrorPopUp::create(request);
-    if (!SystemErrorLayer::openPopup(popup, SystemErrorLayer::Placement::RaisedOnTallLayer)) {
+    CSPopup* popup = createConnectErrorPopup(request);
+    if (!popup || !SystemErrorLayer::openPopup(popup, SystemErrorLayer::Placement::RaisedOnTallLayer)) {
         engine::Log::error(kLogArea, "no connection-error popup for " + pathOf(request));
         return;
     }
@@ -357,11 +340,16 @@ void HttpClientEx::releaseFailedRequest(HttpRequest* request) {
     if (!queue_.empty()) send();
 }
 
-void HttpClientEx::forgetConnectErrorPopup(HttpConnectErrorPopUp* popup) {
-    engine::Node* node = popup;
+void HttpClientEx::forgetConnectErrorPopup(CSPopup* popup) {
+    const engine::Node* node = popup;
     auto it = std::find_if(connectErrorPopups_.begin(), connectErrorPopups_.end(),
                            [node](const auto& held) { return held.get() == node; });
     if (it != connectErrorPopups_.end()) connectErrorPopups_.erase(it);
+}
+
+bool HttpClientEx::holdsConnectErrorPopup(const engine::Node* node) const {
+    return std::any_of(connectErrorPopups_.begin(), connectErrorPopups_.end(),
+                       [node](const auto& held) { return held.get() == node; });
 }
 
 void HttpClientEx::advanceQueue(HttpRequest* request, bool immediate) {

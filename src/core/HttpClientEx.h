@@ -18,7 +18,7 @@ class HttpRequest;
 class HttpResponse;
 }  // namespace engine::net
 
-class HttpConnectErrorPopUp;
+class CSPopup;
 
 // The one client of the game API. Queued requests go out one at a time, in order; immediate ones
 // go out at once beside the queue. Replies are checked (transport, return code, signature) and
@@ -99,7 +99,20 @@ public:
     // it for success. What the reply carried is the caller's to leave unapplied.
     void reportUnexpectedReply(const std::string& path);
     // A connection-error popup is done with its request (retried or left for the start).
-    void forgetConnectErrorPopup(HttpConnectErrorPopUp* popup);
+    void forgetConnectErrorPopup(CSPopup* popup);
+    // The node is a connection-error popup of this client still waiting for the player's answer
+    // (the screen switch takes such popups over to the destination).
+    bool holdsConnectErrorPopup(const engine::Node* node) const;
+
+    // The popups that report a failure to the player. The client names them without including
+    // them: they are defined with the popups (HttpClientExPopups.cpp), whose retry and ways back
+    // to the start lead through the client and the screens above it. Null when none could be
+    // made.
+    // The popup of a server return code; `result` is the reply's decoded result (the
+    // maintenance message).
+    static CSPopup* createServerErrorPopup(int code, const std::string& result);
+    // The transport-failure popup: it retries the request or lets it go through this client.
+    static CSPopup* createConnectErrorPopup(engine::net::HttpRequest* request);
 
     // state
     int getRequestState() const { return state_; }
@@ -150,7 +163,7 @@ private:
     // unrun: the game then starts over and loads every table again.
     std::vector<NoticeEntry> failureNotices_;
     // Open connection-error popups, closed when the client goes away.
-    std::vector<engine::Handle<engine::Node>> connectErrorPopups_;
+    std::vector<engine::Handle<CSPopup>> connectErrorPopups_;
     // Cleared when the client goes away, so that a reply handler whose callbacks destroyed the
     // client does not touch it afterwards.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

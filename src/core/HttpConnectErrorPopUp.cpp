@@ -2,7 +2,6 @@
 
 #include "core/ErrorPopupRoutes.h"
 #include "core/HttpClientEx.h"
-#include "ui/SystemErrorLayer.h"
 
 bool HttpConnectErrorPopUp::init(engine::net::HttpRequest* request) {
     if (!request || !CSPopup::init(kLayoutFile, "background", {"button_title", "button_retry"})) return false;
@@ -35,8 +34,7 @@ void HttpConnectErrorPopUp::backToStart() {
     ErrorPopupRoutes::backToStart(this);
 }
 
-void HttpConnectErrorPopUp::closeForClientGone() {
+void HttpConnectErrorPopUp::cleanup() {
     request_.reset();
-    SystemErrorLayer::withdraw(this);
-    removeFromParent();
+    CSPopup::cleanup();
 }

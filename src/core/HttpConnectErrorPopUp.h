@@ -5,8 +5,8 @@
 #include "ui/CSPopup.h"
 
 // A transport failure: the retry button sends the same request again, the title button goes back
-// to the start. It holds its own reference to the request, and the client that made it closes it
-// when the client goes away, so that a retry never reaches a request or a client that has gone.
+// to the start. It holds its own reference to the request, and the client that made it takes it
+// off the screen when the client goes away, so that a retry never reaches a client that has gone.
 class HttpConnectErrorPopUp : public CSPopup {
 public:
     static constexpr const char* kLayoutFile = "csb/basic/HttpRequestRetryPopup.csb";
@@ -17,8 +17,9 @@ public:
     bool init(engine::net::HttpRequest* request);
 
     engine::net::HttpRequest* request() const { return request_.get(); }
-    // The client is going away: the popup leaves at once, without its animation.
-    void closeForClientGone();
+    // Off the screen for good (closed, gone with its screen, or taken off by its client as the
+    // client goes): nothing can retry the request any more, so the popup lets it go.
+    void cleanup() override;
 
 private:
     void retry();

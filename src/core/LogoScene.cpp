@@ -20,6 +20,10 @@ void LogoScene::startOver() {
     if (engine::Scene* scene = SceneBase::makeScene<LogoScene>()) engine::Director::shared().replaceScene(scene);
 }
 
+// Declared by the scene registry, which stands below the screens' base and so cannot make a
+// screen itself.
+engine::Scene* SceneFactory::createStartScene() { return SceneBase::makeScene<LogoScene>(); }
+
 bool LogoScene::init() {
     if (!SceneBase::init()) return false;
     setName("LogoScene");

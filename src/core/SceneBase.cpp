@@ -3,7 +3,6 @@
 #include "core/MarginBand.h"
 #include "core/Sound.h"
 #include "core/SoundManager.h"
-#include "core/SwitchScene.h"
 #include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/EventDispatcher.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SceneFactory.h"
+#include "core/SwitchScene.h"
 #include "core/TransitionAnimationType.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -25,14 +26,14 @@ class MarginBand;
 // staged loading that the screen switch polls, the one-request guard on screen changes, the
 // screen-change operations, the touch and back-key listeners, the screen's music and the bands
 // outside the design area.
-class SceneBase : public engine::Layer {
+class SceneBase : public engine::Layer, public SwitchScene::Destination {
 public:
     using LoadState = bool (SceneBase::*)();
 
     // The guard: open while the current screen has not asked for a change yet. One flag for the
     // whole process.
     static bool _sceneReplaceScene;
-    static constexpr int kSceneTag = 1;
+    static constexpr int kSceneTag = SwitchScene::Destination::kSceneTag;
     static constexpr float kEscapeKeyInterval = 0.5f;
 
     // creation
@@ -67,7 +68,7 @@ public:
     virtual engine::Size getVisibleSize() const { return designSize_; }
     virtual engine::TouchListener* getListener() const { return touchListener_.get(); }
     // Runs the current load state once; true when it reports ready or when there is none.
-    virtual bool sceneLoading();
+    bool sceneLoading() override;
     virtual void onLeave(float) {}
     virtual void onEnterTransitionDidFinishFirst() {}
     virtual void setSceneLoadState(LoadState state) { loadState_ = state; }

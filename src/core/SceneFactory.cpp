@@ -3,8 +3,6 @@
 #include <map>
 #include <set>
 
-#include "core/LogoScene.h"
-#include "core/SceneBase.h"
 #include "engine/Log.h"
 
 namespace {
@@ -135,7 +133,7 @@ engine::Scene* SceneFactory::createScene(const std::string& name, const SceneArg
     }
     if (name == kTitle) {
         engine::Log::info("scene", "no title screen in this build; going to the logo screen");
-        return SceneBase::makeScene<LogoScene>();
+        return createStartScene();
     }
     reportMissing(name);
     return nullptr;

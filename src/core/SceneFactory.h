@@ -61,7 +61,10 @@ public:
     static void clear();
 
     // making: null, with "no maker for NAME" logged once per name, when nothing is installed;
-    // without a title maker the title leads to the logo screen, the start of the app
+    // without a title maker the title leads to createStartScene
     static engine::Scene* createScene(const std::string& name, const SceneArgs& args = {});
+    // The start of the app, a new logo screen. The registry names it without including it: it is
+    // defined with the logo screen (LogoScene.cpp), which stands on the screens' base above this.
+    static engine::Scene* createStartScene();
     static engine::Node* createPopup(const std::string& name, const SceneArgs& args = {});
 };

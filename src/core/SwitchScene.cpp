@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "core/HttpConnectErrorPopUp.h"
-#include "core/SceneBase.h"
+#include "core/HttpClientEx.h"
 #include "core/TouchEffect.h"
 #include "core/TransitionSwitchScene.h"
 #include "engine/RandomSource.h"
@@ -29,7 +28,7 @@ engine::Scene* SwitchScene::createScene(engine::Scene* scene, TransitionAnimatio
     TouchEffect::clearHeldTouchesOfOverlay();
     engine::Scene* holder = engine::Scene::create();
     if (!holder) return nullptr;
-    holder->addChild(layer, 0, SceneBase::kSceneTag);
+    holder->addChild(layer, 0, Destination::kSceneTag);
     return holder;
 }
 
@@ -37,6 +36,7 @@ SwitchScene::SwitchScene() : director_(&engine::Director::shared()), visibleSize
 
 SwitchScene::~SwitchScene() {
     if (_sceneInstance == this) _sceneInstance = nullptr;
+    if (TransitionSwitchScene::_switch == this) TransitionSwitchScene::_switch = nullptr;
 }
 
 void SwitchScene::onExit() {
@@ -48,8 +48,11 @@ bool SwitchScene::init(engine::Scene* scene, TransitionAnimationType type) {
     if (!Layer::init()) return false;
     type_ = type;
     nextScene_ = scene;
-    nextLayer_ = dynamic_cast<SceneBase*>(scene->childByTag(SceneBase::kSceneTag));
+    nextScreen_ = scene->childByTag(Destination::kSceneTag);
+    nextLayer_ = dynamic_cast<Destination*>(nextScreen_);
+    if (!nextLayer_) nextScreen_ = nullptr;
     _sceneInstance = this;
+    TransitionSwitchScene::_switch = this;
     if (type == kTransitionAnimationLoading) {
         initAsLoading();
     } else {
@@ -113,19 +116,19 @@ void SwitchScene::sceneStateExitSwitch() {
     if (!transition) return;
     transition->setAnimationType(type_);
     if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
-    SystemErrorLayer::_instance->setLayer(nextLayer_);
+    SystemErrorLayer::_instance->setLayer(nextScreen_);
     // A connection popup opened while the destination loaded still waits for the player's
     // answer (a destination may report ready behind it): it goes over with the destination,
     // since this screen goes now.
-    if (nextLayer_) {
+    if (nextScreen_ && HttpClientEx::_instance) {
         std::vector<engine::Handle<engine::Node>> popups;
         for (engine::Node* child : children()) {
-            if (dynamic_cast<HttpConnectErrorPopUp*>(child)) popups.emplace_back(child);
+            if (HttpClientEx::_instance->holdsConnectErrorPopup(child)) popups.emplace_back(child);
         }
         for (const auto& popup : popups) {
             const int z = popup->localZ();
             popup->removeFromParent(false);
-            nextLayer_->addChild(popup.get(), z);
+            nextScreen_->addChild(popup.get(), z);
         }
     }
     director_->replaceScene(transition);

@@ -3,17 +3,30 @@
 #include <string>
 
 #include "core/TransitionAnimationType.h"
+#include "core/TransitionSwitchScene.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
 class LWFNodeEx;
-class SceneBase;
 
 // The interstitial screen of a screen change: it keeps the curtain or loading animation running
 // and asks the destination screen every frame whether it has loaded, then opens onto it.
-class SwitchScene : public engine::Layer {
+class SwitchScene : public engine::Layer, public TransitionSwitchScene::Switch {
 public:
     using State = void (SwitchScene::*)();
+
+    // What the switch asks of the screen it opens onto (SceneBase answers it), so that the switch
+    // need not know the screens' base.
+    class Destination {
+    public:
+        // The screen's tag in its plain scene.
+        static constexpr int kSceneTag = 1;
+        // Runs the screen's current load state once; true when it is ready.
+        virtual bool sceneLoading() = 0;
+
+    protected:
+        ~Destination() = default;
+    };
 
     // The switch layer initialised last.
     static SwitchScene* _sceneInstance;
@@ -29,7 +42,8 @@ public:
     bool init(engine::Scene* scene, TransitionAnimationType type);
 
     // The animation that plays across both transitions and the switch itself.
-    LWFNodeEx* getLWFNode() const { return animation_.get(); }
+    LWFNodeEx* getLWFNode() const override { return animation_.get(); }
+    engine::Node* switchLayer() override { return this; }
     // The curtain movie for a window of that size: the wide variant when the window is wider
     // than the design area's aspect ratio.
     static std::string curtainFile(const engine::Size& window);
@@ -54,7 +68,10 @@ private:
     engine::Director* director_;
     engine::Size visibleSize_;
     engine::Handle<engine::Scene> nextScene_;  // while the switch runs
-    SceneBase* nextLayer_ = nullptr;
+    // The destination's screen, and the same as what the switch asks of it (null for a screen
+    // without a screen base, which has nothing to load).
+    engine::Node* nextScreen_ = nullptr;
+    Destination* nextLayer_ = nullptr;
     State state_ = nullptr;
     TransitionAnimationType type_ = kTransitionAnimationLoading;
     engine::Handle<LWFNodeEx> animation_;

@@ -1,6 +1,5 @@
 #include "core/TransitionSwitchScene.h"
 
-#include "core/SwitchScene.h"
 #include "engine/Fade.h"
 #include "engine/Scene.h"
 #include "ui/LWFNodeEx.h"
@@ -10,11 +9,13 @@ namespace {
 constexpr const char* kFinishKey = "transition_switch_finish";
 }
 
+TransitionSwitchScene::Switch* TransitionSwitchScene::_switch = nullptr;
+
 TransitionSwitchScene* TransitionSwitchScene::create(engine::Scene* scene, bool incomingIsDestination) {
     TransitionSwitchScene* transition = engine::createObject<TransitionSwitchScene>(scene, incomingIsDestination);
     if (transition) {
         if (!SystemErrorLayer::_instance) SystemErrorLayer::createInstance();
-        SystemErrorLayer::_instance->setLayer(SwitchScene::_sceneInstance);
+        SystemErrorLayer::_instance->setLayer(_switch ? _switch->switchLayer() : nullptr);
     }
     return transition;
 }
@@ -36,8 +37,7 @@ void TransitionSwitchScene::onEnter() {
 }
 
 LWFNodeEx* TransitionSwitchScene::takeAnimationNode() {
-    SwitchScene* switchLayer = SwitchScene::_sceneInstance;
-    LWFNodeEx* node = switchLayer ? switchLayer->getLWFNode() : nullptr;
+    LWFNodeEx* node = _switch ? _switch->getLWFNode() : nullptr;
     if (!node) return nullptr;
     // Moved without clean-up: a fade still under way on it must run to its end.
     if (node->parent()) node->removeFromParent(false);
@@ -93,11 +93,10 @@ void TransitionSwitchScene::inSceneStart() { hideOutgoingShowIncoming(); }
 void TransitionSwitchScene::inSceneEnd() { finish(); }
 
 void TransitionSwitchScene::outSceneEnd() {
-    SwitchScene* switchLayer = SwitchScene::_sceneInstance;
-    LWFNodeEx* node = switchLayer ? switchLayer->getLWFNode() : nullptr;
+    LWFNodeEx* node = _switch ? _switch->getLWFNode() : nullptr;
     if (node && node->parent() == this) {
         node->removeFromParent(false);
-        switchLayer->addChild(node, 1);
+        _switch->switchLayer()->addChild(node, 1);
         node->scheduleUpdate();
     }
     finish();

@@ -3,6 +3,9 @@
 #include "core/TransitionAnimationType.h"
 #include "engine/Transition.h"
 
+namespace engine {
+class Node;
+}
 class LWFNodeEx;
 
 // The passage into the screen switch (the curtain closes, or the loading animation fades in over
@@ -12,6 +15,20 @@ class LWFNodeEx;
 class TransitionSwitchScene : public engine::TransitionScene {
 public:
     static constexpr float kDefaultDuration = 0.4f;
+
+    // What the passages need of the screen switch they lead into and out of (SwitchScene answers
+    // it), so that they need not know its type: the animation that plays across the change, and
+    // the switch's layer, where the animation rests between the passages.
+    class Switch {
+    public:
+        virtual LWFNodeEx* getLWFNode() const = 0;
+        virtual engine::Node* switchLayer() = 0;
+
+    protected:
+        ~Switch() = default;
+    };
+    // The switch made last; the switch sets it and clears it when it goes.
+    static Switch* _switch;
 
     // creation
     // `incomingIsDestination`: false for the passage into the switch (scene is the switch scene),

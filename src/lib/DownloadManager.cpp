@@ -56,6 +56,21 @@ bool DownloadManager::Manifest::setup(const std::string& name) {
     if (name.empty() || name.find('\0') != std::string::npos) return false;
     std::lock_guard<std::mutex> lock(mutex_);
     name_ = name;
+    if (openTable()) return true;
+    // The database only remembers what was fetched, and every file can be fetched again: one
+    // that does not open or read (cut, overwritten, a folder in its place) is made anew rather
+    // than fail every start until the app's data is wiped.
+    engine::logf(engine::LogLevel::Warning, kLogArea, "the download records do not open; they are made anew");
+    closeLocked();
+    const std::string path = getDatabasePath();
+    auto& files = engine::FileSystem::shared();
+    for (const std::string& part : {path, path + "-journal", path + "-wal", path + "-shm"}) {
+        if (!files.removeFile(part)) files.removeDirectory(part);
+    }
+    return openTable();
+}
+
+bool DownloadManager::Manifest::openTable() {
     if (!db_) {
         const std::string path = getDatabasePath();
         engine::FileSystem::shared().createDirectory(FileUtils::getDirName(path));
@@ -68,12 +83,26 @@ bool DownloadManager::Manifest::setup(const std::string& name) {
             return false;
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // A file cut short or overwritten may still open; its pages tell. The records are a few
+        // rows, so the check is quick.
+        // Another manager writing its rows keeps it busy: that is no damage.
+        sqlite3_stmt* check = nullptr;
+        const int prepared = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+        const int stepped = prepared == SQLITE_OK ? sqlite3_step(check) : prepared;
+        const unsigned char* said = stepped == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+        const bool intact = stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED ||
+                            (said && std::string(reinterpret_cast<const char*>(said)) == "ok");
+        sqlite3_finalize(check);
+        if (!intact) {
+            engine::logf(engine::LogLevel::Warning, kLogArea, "{} is damaged: {}", path, sqlite3_errmsg(db_));
+            return false;
+        }
     }
     const std::string table = quotedTable();
     const std::string create = "CREATE TABLE IF NOT EXISTS " + table +
                                " (name VARCHAR(255) NOT NULL PRIMARY KEY, digest VARCHAR(64) NOT NULL)";
     if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::logf(engine::LogLevel::Warning, kLogArea, "cannot make the table of {}: {}", name, sqlite3_errmsg(db_));
+        engine::logf(engine::LogLevel::Warning, kLogArea, "cannot make the table of {}: {}", name_, sqlite3_errmsg(db_));
         return false;
     }
     sqlite3_finalize(lookup_);
@@ -112,6 +141,10 @@ bool DownloadManager::Manifest::replace(const std::string& name, const std::stri
 
 void DownloadManager::Manifest::close() {
     std::lock_guard<std::mutex> lock(mutex_);
+    closeLocked();
+}
+
+void DownloadManager::Manifest::closeLocked() {
     sqlite3_finalize(lookup_);
     lookup_ = nullptr;
     sqlite3_close(db_);
@@ -257,8 +290,13 @@ void DownloadManager::onReceiveManifestResponse(engine::net::HttpClient*, engine
     if (!manifest_->setup(manifest.name)) return rejectManifest("the manifest database cannot be set up");
     downloader_->setRequestURL(manifest.requestURL);
     downloader_->setStoragePath(manifest.storageFolder);
+    const std::string folder = manifest.storageFolder + (StrUtils::hasSuffix(manifest.storageFolder, "/") ? "" : "/");
     for (const ManifestDocument::Asset& asset : manifest.assets) {
-        if (!manifest_->exist(asset.name, asset.digest)) downloader_->enqueueEntity(asset.name, asset.digest, asset.compressed);
+        // A record says the file arrived whole; the file may have been damaged since. An archive
+        // is unpacked and gone, so its record alone speaks for it.
+        const bool stored = manifest_->exist(asset.name, asset.digest) &&
+                            (asset.compressed || Downloader::fileMatchesDigest(folder + asset.name, asset.digest));
+        if (!stored) downloader_->enqueueEntity(asset.name, asset.digest, asset.compressed);
     }
     downloader_->permitBackgroundExecution();
     const bool running = downloader_->executeDownload(false);

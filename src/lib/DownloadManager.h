@@ -36,8 +36,9 @@ public:
         // The caches folder + "downloadManagerManifest.db".
         static std::string getDatabasePath();
 
-        // Opens the database when needed and makes the manifest's table; false for an empty name
-        // or any database error.
+        // Opens the database when needed and makes the manifest's table; a database that does not
+        // open or read is deleted and made anew. False for an empty name or a database that
+        // cannot be made.
         bool setup(const std::string& name);
         bool exist(const std::string& name, const std::string& digest);
         // Records (or re-records) one file; false when the row could not be written.
@@ -49,6 +50,10 @@ public:
 
     private:
         std::string quotedTable() const;
+        // Opens the database when needed (checking that it reads) and makes the table; under the
+        // mutex.
+        bool openTable();
+        void closeLocked();
 
         std::string name_;
         sqlite3* db_ = nullptr;

@@ -430,7 +430,7 @@ bool Downloader::storeFile(TaskData& task) {
                      static_cast<int64_t>(task.received), task.contentLength);
         return false;
     }
-    if (!sameDigest(fileMd5(task.partPath), entity.digest)) {
+    if (!fileMatchesDigest(task.partPath, entity.digest)) {
         engine::logf(engine::LogLevel::Warning, kLogArea, "{} does not match its digest", entity.name);
         return false;
     }
@@ -441,7 +441,16 @@ bool Downloader::storeFile(TaskData& task) {
         }
         return true;
     }
-    return engine::FileSystem::shared().renameFile(task.partPath, task.path);
+    // The manifest names a file here: a folder in its place (a damaged device) would refuse it at
+    // every start.
+    engine::FileSystem& files = engine::FileSystem::shared();
+    if (files.directoryExists(task.path)) files.removeDirectory(task.path);
+    return files.renameFile(task.partPath, task.path);
+}
+
+bool Downloader::fileMatchesDigest(const std::string& path, const std::string& digest) {
+    const std::string md5 = fileMd5(path);
+    return !md5.empty() && sameDigest(md5, digest);
 }
 
 bool Downloader::extractZIP(const std::string& archivePath) {

@@ -127,6 +127,10 @@ public:
     // (files done + the received share of each running file) / files in the run, at most 1.0.
     double getProgress() const;
 
+    // Whether a file's bytes are those a manifest digest names (the lowercase MD5 hex, compared
+    // without regard to letter case); false when the file cannot be read.
+    static bool fileMatchesDigest(const std::string& path, const std::string& digest);
+
     // Unpacks an archive into its own folder, skipping ".DS_Store" and "__MACOSX/" entries.
     // An entry whose name would leave that folder refuses the whole archive before anything is
     // written.

@@ -36,6 +36,11 @@ int StartRoad::mainStep() {
 
 void StartRoad::proceed(const std::function<void()>& route) {
     EnemyBattleManager::getOrCreate();
+    // A file that does not read back (cut, changed, not the game's) holds no battle to resume:
+    // offering it would start one built from nothing, so it goes and the road runs on.
+    if (EnemyBattleManager::existSuspendedDataFile() && EnemyBattleManager::readSuspendedDataFile().empty()) {
+        EnemyBattleManager::removeSuspendedDataFile();
+    }
     if (!EnemyBattleManager::existSuspendedDataFile()) {
         if (route) route();
         return;

@@ -1,5 +1,10 @@
 #include "ui/RegistManager.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/FileSystem.h"
+#include "lib/FileUtils.h"
 #include "ui/EngineUtils.h"
 
 namespace {
@@ -14,13 +19,22 @@ void RegistManager::installServices(Services services) { installed() = std::move
 const RegistManager::Services& RegistManager::services() { return installed(); }
 
 RegistManager::RegistManager() {
-    if (EngineUtils::isFileExists(kFileNameUniqueData)) newbie_ = false;
+    if (storedUUID()) newbie_ = false;
+}
+
+std::optional<std::string> RegistManager::storedUUID() {
+    if (!EngineUtils::isFileExists(kFileNameUniqueData)) return std::nullopt;
+    const std::string uuid = qfn::FileUtils::readFromFile(kFileNameUniqueData, kMaxUuidBytes);
+    const bool uuidLike = !uuid.empty() && std::all_of(uuid.begin(), uuid.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
+    if (!uuidLike) return std::nullopt;
+    return uuid;
 }
 
 std::string RegistManager::getUUID() const {
     if (memoryUuid_) return *memoryUuid_;
-    if (!EngineUtils::isFileExists(kFileNameUniqueData)) return {};
-    return EngineUtils::readFromFile(kFileNameUniqueData);
+    return storedUUID().value_or(std::string());
 }
 
 void RegistManager::useAccountInMemory(const std::string& uuid) {
@@ -43,7 +57,10 @@ bool RegistManager::storeUUID(const std::string& uuid) {
         return true;
     }
     // The uuid is the account's only key: only this user may read it, and a write cut short
-    // leaves the previous account in place rather than half of a new one.
+    // leaves the previous account in place rather than half of a new one. A folder where the
+    // file belongs (a damaged device) would refuse it for good.
+    const std::string path = engine::FileSystem::shared().writablePath() + kFileNameUniqueData;
+    if (engine::FileSystem::shared().directoryExists(path)) engine::FileSystem::shared().removeDirectory(path);
     return EngineUtils::writeToPrivateFile(uuid, kFileNameUniqueData);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,9 +37,14 @@ public:
 
     RegistManager();
 
+    // The longest uuid the account file may hold; the server's are a few dozen characters.
+    static constexpr size_t kMaxUuidBytes = 128;
+
     // True while the device has no registered account.
     bool isNewbieUser() const { return newbie_; }
-    // The account file's content, read afresh at every call; "" before registration.
+    // The account file's content, read afresh at every call; "" before registration, and for a
+    // damaged file (empty, over kMaxUuidBytes, or holding anything but letters, digits, '-', '_'
+    // and '.'), which counts as no file: the device registers afresh rather than send it.
     std::string getUUID() const;
     // The player's own id from the last registration reply; 0 until then.
     int getOwnID() const { return ownId_; }
@@ -57,6 +63,8 @@ public:
     bool isAccountInMemory() const { return memoryUuid_.has_value(); }
 
 private:
+    // The uuid of an account file that reads as one; nothing when it is missing or damaged.
+    static std::optional<std::string> storedUUID();
     bool storeUUID(const std::string& uuid);
 
     int ownId_ = 0;

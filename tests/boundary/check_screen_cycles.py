@@ -1,35 +1,38 @@
 #!/usr/bin/env python3
 """Screens reach each other by name: no screen file includes one that includes it back.
 
+The screens' base (src/core: the screen base, the switch, the scene registry, the API client and
+its error popups) is read too: the request path every screen crosses must not loop back through
+the popups to the screens.
+
 Reads the includes of every file under the screens' folders, takes a header and its source as one
 unit (what the unit's code sees of the other either way), and reports every loop of includes
 between units. A screen opens a sibling by its SceneFactory name and a child calls its parent back
 through functions or an interface it is given, so no such loop is needed. Then the check is run
 once more with a planted file whose include closes a loop, which must be reported.
 
-usage: check_screen_cycles.py SRC PLANTED PLANTED_AS
+usage: check_screen_cycles.py SRC PLANTED PLANTED_AS [PLANTED PLANTED_AS ...]
   SRC        the game's source root (src/)
-  PLANTED    a file read as if it were PLANTED_AS, a file under SRC
+  PLANTED    a file read as if it were PLANTED_AS, a file under SRC; each is planted on its own
 """
 import os
 import re
 import sys
 
-# The libraries of screens, popups and their parts.
-SCREEN_FOLDERS = ("battle/scene", "character", "debug", "document", "equipment", "home", "land", "quest", "replay",
+# The libraries of screens, popups and their parts, and the screens' base.
+SCREEN_FOLDERS = ("core", "battle/scene", "character", "debug", "document", "equipment", "home", "land", "quest", "replay",
                   "room", "shop", "social", "road", "tutorial", "frame", "popup")
 
 # Loops that stay for now, each with its reason. A loop is accepted only when all of its units lie
 # inside one of these.
 KNOWN = [
-    # The battle screen and the parts that drive it through its own type; they go when the screen
-    # is split by responsibility.
-    {"battle/scene/BattleMainScene", "battle/scene/BattleTutorialProcessor", "battle/scene/IntervalDeathblowImpl"},
-    {"battle/scene/BattleResultScene", "battle/scene/BattleResultSceneStateBase",
-     "battle/scene/BattleResultSceneStateGetItem", "battle/scene/BattleResultSceneStateNumberAdd"},
     # The result popup is opened with the check popup that opened it, and opens it again: the two
     # popups' own signatures name each other.
     {"equipment/RefiningCheckPopup", "equipment/RefiningResultPopup"},
+    # A registry and the members that enter and leave it themselves: the effect engine pauses the
+    # live effects it lists, and a socket client asks the socket registry that owns it to close it.
+    {"core/BishamonVfx", "core/BishamonVfxEngine"},
+    {"core/QfnSocketIO", "core/QfnSocketIOClient"},
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -112,9 +115,9 @@ def describe(graph, loop):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4 or len(sys.argv) % 2 != 0:
         sys.exit(__doc__)
-    src, planted, planted_as = sys.argv[1:]
+    src, plants = sys.argv[1], list(zip(sys.argv[2::2], sys.argv[3::2]))
     graph = read_graph(src, {})
     found = unknown_loops(graph)
     if found:
@@ -123,11 +126,12 @@ def main():
         for loop in found:
             print(describe(graph, loop))
         return 1
-    # The check itself: the planted include must close a loop that is reported.
-    graph = read_graph(src, {planted_as: planted})
-    if not any(unit_of(planted_as) in loop for loop in unknown_loops(graph)):
-        print(f"a planted include loop through {planted_as} went unnoticed")
-        return 1
+    # The check itself: each planted include must close a loop that is reported.
+    for planted, planted_as in plants:
+        graph = read_graph(src, {planted_as: planted})
+        if not any(unit_of(planted_as) in loop for loop in unknown_loops(graph)):
+            print(f"a planted include loop through {planted_as} went unnoticed")
+            return 1
     print("no screen file includes one that includes it back")
     return 0
 

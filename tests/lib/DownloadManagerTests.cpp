@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -526,6 +527,112 @@ TEST_F(DownloadManagerTest, ASecondManifestDuringARunStartsNothing) {
     }
     EXPECT_EQ(digests.size(), 6u);
     for (const auto& d : digests) EXPECT_EQ(digests.count(d), 1u);
+}
+
+// A file of the device damaged after it arrived whole, in each way a device damages one.
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+};
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> all = {
+        {"cut", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"flipped",
+         [](const fs::path& p) {
+             std::string bytes = support::TempPaths::readFile(p.string());
+             bytes[bytes.size() / 2] ^= 0x20;
+             writeAll(p, bytes);
+         }},
+        {"noise",
+         [](const fs::path& p) {
+             std::string bytes(fs::file_size(p), '\0');
+             for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+             writeAll(p, bytes);
+         }},
+        {"a folder",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directories(p / "inside");
+             writeAll(p / "inside/x", "x");
+         }},
+        {"oversized",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary | std::ios::app) << std::string(1 << 20, 'z');
+         }},
+    };
+    return all;
+}
+
+// The records say a file arrived; the file itself decides whether it is used.
+TEST_F(DownloadManagerTest, AStoredFileDamagedSinceIsFetchedAgain) {
+    const std::string text(5000, 't');
+    serve("a.txt", text);
+    serve("img/b.png", "the picture");
+    auto first = start();
+    ASSERT_EQ(settle(*first->manager), Downloader::kStateFinished);
+    first.reset();
+    const std::map<std::string, std::string> expected = {{"a.txt", qfn::Hash::md5(text)},
+                                                         {"img/b.png", qfn::Hash::md5("the picture")}};
+    ASSERT_EQ(records(), expected);
+
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.name);
+        damage.apply(storage() + "a.txt");
+        server->reset();
+        auto again = start();
+        EXPECT_TRUE(again->accepted);
+        EXPECT_TRUE(again->running);
+        EXPECT_EQ(settle(*again->manager), Downloader::kStateFinished);
+        ASSERT_EQ(fetched().size(), 1u) << "the damaged file alone";
+        EXPECT_NE(fetched()[0].find("dl_name=a.txt"), std::string::npos);
+        EXPECT_EQ(support::TempPaths::readFile(storage() + "a.txt"), text);
+        EXPECT_EQ(support::TempPaths::readFile(storage() + "img/b.png"), "the picture");
+        EXPECT_EQ(records(), expected);
+    }
+}
+
+// The record database only says what arrived: one that does not open or read is made anew and
+// every file fetched again, where it failed every start before.
+TEST_F(DownloadManagerTest, ADamagedRecordDatabaseIsMadeAnewAndEveryFileFetchedAgain) {
+    serve("a.txt", "first file");
+    serve("img/b.png", std::string(30000, 'b'));
+    const std::map<std::string, std::string> expected = {{"a.txt", qfn::Hash::md5("first file")},
+                                                         {"img/b.png", qfn::Hash::md5(std::string(30000, 'b'))}};
+    const fs::path database = DownloadManager::Manifest::getDatabasePath();
+    // A changed byte among a database's rows reads as another digest (the file is fetched again);
+    // one in its head makes it no database.
+    std::vector<Damage> kinds = damages();
+    kinds[1] = {"its head flipped", [](const fs::path& p) {
+                    std::string bytes = support::TempPaths::readFile(p.string());
+                    for (size_t i = 0; i < 100 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
+                    writeAll(p, bytes);
+                }};
+    for (const Damage& damage : kinds) {
+        SCOPED_TRACE(damage.name);
+        server->reset();
+        auto first = start();
+        ASSERT_EQ(settle(*first->manager), Downloader::kStateFinished);
+        first.reset();
+        ASSERT_EQ(records(), expected);
+        damage.apply(database);
+
+        server->reset();
+        auto again = start();
+        EXPECT_TRUE(again->accepted) << "the start road goes on";
+        const int state = settle(*again->manager);
+        again.reset();
+        EXPECT_TRUE(fs::is_regular_file(database));
+        EXPECT_EQ(records(), expected);
+        EXPECT_EQ(support::TempPaths::readFile(storage() + "a.txt"), "first file");
+        // A database that still reads (one with bytes after its pages) keeps its records.
+        if (std::string(damage.name) == "oversized") {
+            EXPECT_EQ(state, Downloader::kStateFinished);
+            continue;
+        }
+        EXPECT_EQ(state, Downloader::kStateFinished);
+        EXPECT_EQ(fetched().size(), 2u) << "every file again";
+    }
 }
 
 }  // namespace

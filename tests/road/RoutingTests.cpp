@@ -1,5 +1,6 @@
 #include "StartRoadTestSupport.h"
 #include "battle/rules/EnemyBattleManager.h"
+#include "battle/rules/SuspendedBattleFile.h"
 #include "battle/scene/BattleEnemyLoadScene.h"
 #include "data/master/QuestMaster.h"
 #include "data/user/UserQuestEntry.h"
@@ -12,7 +13,11 @@
 #include "road/TitleScene.h"
 #include "road/TutorialInputNameScene.h"
 #include "story/ConversationScene.h"
+#include "support/TempPaths.h"
 #include "support/TouchInjector.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -39,11 +44,19 @@ protected:
         ASSERT_TRUE(UserQuestEntry::getOrCreate()->initResponse(table));
         ASSERT_EQ(UserQuestEntry::getOrCreate()->getValue()->quest_id(), questId);
     }
+    // A battle's file as the game seals it (what it holds matters to the load screen only).
     static void writeSuspendedBattle() {
         const std::string path = EnemyBattleManager::getSuspendedDataPath();
-        engine::FileSystem::shared().createDirectory(path.substr(0, path.rfind('/')));
-        ASSERT_TRUE(engine::FileSystem::shared().writeText(path, "{}")) << path;
+        const engine::ValueMap root{{"battle_data", engine::Value(engine::ValueMap{{"battle_turn", engine::Value(3)}})}};
+        ASSERT_TRUE(SuspendedBattleFile::write(path, EnemyBattleManager::kSuspendedDataKey(), root)) << path;
         ASSERT_TRUE(EnemyBattleManager::existSuspendedDataFile());
+        ASSERT_FALSE(EnemyBattleManager::readSuspendedDataFile().empty());
+    }
+    static PopupQuestRestart* restartPopup(engine::Node* parent) {
+        for (engine::Node* child : parent->children()) {
+            if (auto* found = dynamic_cast<PopupQuestRestart*>(child)) return found;
+        }
+        return nullptr;
     }
 };
 
@@ -182,6 +195,65 @@ TEST_F(RoutingTest, TheRestartPopupsResumeOpensTheBattleLoadScreen) {
     ASSERT_TRUE(stepUntil([] { return pending().screen != nullptr; }, 60));
     EXPECT_NE(dynamic_cast<BattleEnemyLoadScene*>(pending().screen), nullptr);
     EXPECT_EQ(pending().type, kTransitionAnimationLoading);
+}
+
+// A file that does not read back holds no battle: the player is not asked to resume one built
+// from nothing, the road goes on by the main step, and the file goes.
+TEST_F(RoutingTest, ADamagedSuspendedBattleIsNotOfferedAndGoes) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    } cases[] = {
+        {"cut", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"flipped",
+         [](const fs::path& p) {
+             std::string bytes = support::TempPaths::readFile(p.string());
+             bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'A' ? 'B' : 'A';
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"noise",
+         [](const fs::path& p) {
+             std::string bytes(fs::file_size(p), '\0');
+             for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"a folder",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directories(p / "inside");
+         }},
+        {"oversized",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary | std::ios::app) << std::string(SuspendedBattleFile::kMaxFileBytes, 'A');
+         }},
+    };
+    setQuestEntry(1001);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSuspendedBattle();
+        const fs::path file = engine::FileSystem::shared().writablePath() + EnemyBattleManager::getSuspendedDataPath();
+        c.damage(file);
+        setMainStep(9);
+        SceneBase::_sceneReplaceScene = true;
+        StartRoad::proceed(&TitleScene::gotoNextScene);
+        EXPECT_EQ(restartPopup(scene), nullptr) << "nothing to resume is offered";
+        Pending next = pending();
+        EXPECT_NE(dynamic_cast<HomeScene*>(next.screen), nullptr) << "the road goes home";
+        EXPECT_EQ(next.type, kTransitionAnimationCurtain);
+        EXPECT_FALSE(EnemyBattleManager::existSuspendedDataFile());
+        if (std::string(c.name) != "a folder") EXPECT_FALSE(fs::exists(file)) << "the damaged file is gone";
+        fs::remove_all(file);
+        frames.step();
+    }
+    // Before step 7 the battle would resume without a question: it is not entered either.
+    writeSuspendedBattle();
+    cases[0].damage(engine::FileSystem::shared().writablePath() + EnemyBattleManager::getSuspendedDataPath());
+    setMainStep(6);
+    SceneBase::_sceneReplaceScene = true;
+    StartRoad::proceed(&TitleScene::gotoNextScene);
+    EXPECT_EQ(dynamic_cast<BattleEnemyLoadScene*>(pending().screen), nullptr);
+    EXPECT_NE(dynamic_cast<HomeScene*>(pending().screen), nullptr);
 }
 
 TEST_F(RoutingTest, WithoutASuspendedBattleTheRouteRuns) {

@@ -1,4 +1,17 @@
 #include "StartRoadTestSupport.h"
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <ostream>
+
+#include "core/HttpConnectErrorPopUp.h"
+#include "core/UnexpectedErrorPopup.h"
+#include "engine/FileSystem.h"
+#include "lib/DownloadManager.h"
+#include "lib/FileUtils.h"
+#include "support/TempPaths.h"
 #include "data/user/UserData.h"
 #include "engine/ui/EditBox.h"
 #include "home/HomeScene.h"
@@ -129,5 +142,157 @@ TEST_F(WalkTest, TheReturningAccountTouchesTwiceAndReachesTheHub) {
     EXPECT_NE(files[0].query.find("help.zip"), std::string::npos) << files[0].query;
     EXPECT_EQ(UserTutorial::getOrCreate()->getValue()->main_step, 7);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// The download records and the files they speak for, damaged between two starts: the start road
+// still reaches the hub, with the files fetched again, where it showed a connection error at every
+// retry before.
+TEST_F(WalkTest, DamagedDownloadsAreFetchedAgainOnTheWayToTheHub) {
+    namespace fs = std::filesystem;
+    const fs::path caches = qfn::FileUtils::getCachesPath();
+    const fs::path database = qfn::DownloadManager::Manifest::getDatabasePath();
+    const fs::path help = caches / "help.zip";
+    useAccount("returning");
+    auto walkToTheHub = [&] {
+        open(TitleScene::kScreenName);
+        ASSERT_TRUE(waitFor<TitleScene>());
+        ASSERT_TRUE(server->clearRecords());
+        touches.tap(284, 200);
+        frames.step();
+        touches.tap(284, 200);
+        ASSERT_TRUE(waitFor<HomeScene>(1500));
+        EXPECT_EQ(findShown<HttpConnectErrorPopUp>(), nullptr);
+    };
+    walkToTheHub();
+    ASSERT_EQ(server->received(kFile).size(), 1u) << "a fresh install fetches the help archive";
+    const std::string archive = support::TempPaths::readFile(help.string());
+    ASSERT_FALSE(archive.empty());
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"the records are noise", [&] { std::ofstream(database, std::ios::binary | std::ios::trunc) << std::string(8192, 'x'); }},
+        {"the records are a folder", [&] { fs::remove(database); fs::create_directories(database / "inside"); }},
+        {"the archive is cut", [&] { fs::resize_file(help, archive.size() / 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        walkToTheHub();
+        const auto files = server->received(kFile);
+        ASSERT_EQ(files.size(), 1u) << "fetched again";
+        EXPECT_NE(files[0].query.find("help.zip"), std::string::npos);
+        EXPECT_EQ(support::TempPaths::readFile(help.string()), archive);
+        EXPECT_TRUE(fs::is_regular_file(database));
+    }
+}
+
+// A damaged account file, and what the device makes of it.
+struct AccountFileCase {
+    const char* name;
+    std::string content;  // what the file holds; unused for a folder
+    bool folder = false;
+    // true: the file reads as no account, and the device registers afresh; false: it still reads
+    // as a uuid, which the server does not know and refuses.
+    bool absent = true;
+};
+
+void PrintTo(const AccountFileCase& c, std::ostream* out) { *out << c.name; }
+
+std::string accountFileNoise(size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    return bytes;
+}
+
+class DamagedAccountFile : public WalkTest, public ::testing::WithParamInterface<AccountFileCase> {};
+
+TEST_P(DamagedAccountFile, IsNeverSentAsAnotherAccount) {
+    const AccountFileCase& c = GetParam();
+    namespace fs = std::filesystem;
+    const fs::path file = engine::FileSystem::shared().writablePath() + RegistManager::kFileNameUniqueData;
+    if (c.folder) {
+        fs::create_directories(file / "inside");
+    } else {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+    }
+    RegistManager::destroyInstance();
+    open(TitleScene::kScreenName);
+    ASSERT_TRUE(waitFor<TitleScene>());
+    TitleScene* title = running<TitleScene>();
+
+    if (!c.absent) {
+        // A returning player's title; the touch sends the uuid, which names nobody.
+        ASSERT_TRUE(stepUntil([&] { return title->flashTitle() && findShown<FlashTitleMenu>() != nullptr; }));
+        touches.tap(284, 200);
+        frames.step();
+        touches.tap(284, 200);
+        ASSERT_TRUE(stepUntil([&] { return findShown<UnexpectedErrorPopup>() != nullptr; }));
+        const auto sent = server->received(kRegist);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].data.find(c.content), std::string::npos);
+        EXPECT_EQ(sent[0].code, 92) << "the server knows no such account";
+        EXPECT_EQ(support::TempPaths::readFile(file.string()), c.content) << "the device keeps it for a takeover";
+        settle(0.8f);
+        shots.shoot(frames, "startup", std::string("account-file-") + c.name);
+        return;
+    }
+
+    // A new player's title: the game start leads through the terms to a registration of its own.
+    FlashTitleMenu* start = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        for (engine::Node* child : title->children()) {
+            auto* menu = dynamic_cast<FlashTitleMenu*>(child);
+            if (menu && menu->kind() == FlashTitleMenu::kGameStart && support::SceneQuery::isShown(menu)) start = menu;
+        }
+        return start != nullptr;
+    }));
+    shots.shoot(frames, "startup", std::string("account-file-") + c.name);
+    touches.tapNode(start);
+    CSPopup* terms = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (terms = popupOf(title, TitleScene::kTermsLayoutFile)) != nullptr; }));
+    settle(0.8f);
+    touches.tapNode(terms->searchChild("AcceptBtn"));
+    ASSERT_TRUE(stepUntil([] { return RegistManager::getOrCreate()->getOwnID() != 0; }));
+
+    const auto sent = server->received(kRegist);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].data.find("\"uuid\":\"\""), std::string::npos) << sent[0].data;
+    EXPECT_EQ(sent[0].code, 1);
+    EXPECT_EQ(RegistManager::getOrCreate()->getOwnID(), support::LocalServer::nextNewAccountOwnId())
+        << "the store's next new account";
+    const std::string uuid = support::TempPaths::readFile(file.string());
+    EXPECT_EQ(uuid.size(), 32u) << "the new account's uuid replaced the damage";
+    EXPECT_EQ(RegistManager::getOrCreate()->getUUID(), uuid);
+    // Nothing went out as the damaged file's account: no uuid (a request made before the
+    // registration answered), or the new one.
+    for (const auto& received : server->received()) {
+        if (received.data.empty()) continue;  // a file's fetch: no parameters
+        const bool none = received.data.find("\"uuid\":\"\"") != std::string::npos;
+        const bool fresh = received.data.find("\"uuid\":\"" + uuid + "\"") != std::string::npos;
+        EXPECT_TRUE(none || fresh) << received.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedAccountFile,
+    ::testing::Values(AccountFileCase{"empty", ""},
+                      AccountFileCase{"noise", accountFileNoise(40)},
+                      AccountFileCase{"oversized", std::string(1 << 20, 'a')},
+                      AccountFileCase{"a-line-break-inside", "fixture-returning\nfixture-friends"},
+                      AccountFileCase{"a-folder", "", true},
+                      AccountFileCase{"cut", "fixture-retur", false, false},
+                      AccountFileCase{"flipped", "fixture-reTurning", false, false}),
+    [](const ::testing::TestParamInfo<AccountFileCase>& info) {
+        std::string name;
+        for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 }  // namespace

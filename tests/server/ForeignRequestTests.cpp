@@ -4,14 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <httplib.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "SignedClient.h"
+#include "StoreView.h"
 #include "engine/Settings.h"
 #include "support/LocalServer.h"
 #include "support/SuiteServer.h"
@@ -20,14 +24,21 @@ namespace {
 
 constexpr const char* kTakeover = "/take_over/conf.php";
 
-// Requests that try another's account: refused, and nothing changes.
+// Requests that try another's account: refused, and nothing changes. The server answers as in
+// play: no account stands in for a uuid that names none.
 class ForeignRequest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { support::SuiteServer::start(server); }
+    static void SetUpTestSuite() {
+        support::LocalServer::Options options;
+        options.defaultAccount.clear();
+        server = new support::LocalServer(options);
+        if (!server->start()) FAIL() << server->error();
+    }
     static void TearDownTestSuite() { support::SuiteServer::stop(server); }
     void SetUp() override {
         ASSERT_TRUE(support::SuiteServer::prepare(server));
         client = std::make_unique<SignedClient>(server->port());
+        store = std::make_unique<StoreView>(server->port(), *client);
     }
     std::string takeover(const std::string& id, const std::string& pass) const {
         auto reply = client->postJson(kTakeover, SignedClient::commonParameters("\"id\":\"" + id + "\",\"pass\":\"" + pass + "\""));
@@ -37,9 +48,67 @@ protected:
 
     static support::LocalServer* server;
     std::unique_ptr<SignedClient> client;
+    std::unique_ptr<StoreView> store;
 };
 
 support::LocalServer* ForeignRequest::server = nullptr;
+
+// The uuid is the account's only key: a uuid the store does not hold, or none, reads and changes
+// no account on any route of an account (registration and takeover are the device's own), and the
+// reply carries nothing of anyone's.
+TEST_F(ForeignRequest, AUuidThatNamesNoAccountReadsAndChangesNothing) {
+    const std::map<std::string, std::string> routes = store->routes();
+    ASSERT_GT(routes.size(), 100u) << "the control request lists the routes";
+    const std::vector<std::string> players = {kReturning, "fixture-friends", "fixture-gacha"};
+    std::map<std::string, std::string> before;
+    for (const std::string& uuid : players) before[uuid] = store->snapshot(uuid);
+    ASSERT_GT(before[kReturning].size(), 1000u) << "the fixture account's tables are read";
+
+    struct Sent {
+        const char* name;
+        std::string uuid;
+    };
+    const std::vector<Sent> uuids = {
+        {"none", ""},
+        {"one nobody has", "0123456789abcdef0123456789abcdef"},
+        {"a fixture's in other letters", "FIXTURE-RETURNING"},
+        {"a fixture's with a space after", std::string(kReturning) + " "},
+        {"a fixture's cut short", "fixture-return"},
+        {"SQL", "' OR '1'='1"},
+        {"a NUL inside", std::string(kReturning) + std::string(1, '\0') + "x"},
+    };
+    int tried = 0;
+    for (const auto& [path, kind] : routes) {
+        if (kind != "read" && kind != "change") continue;
+        for (const Sent& sent : uuids) {
+            SCOPED_TRACE(path + " (" + kind + ") with " + sent.name);
+            // The uuid goes as a JSON string, escaped as the game's encoder writes it.
+            rapidjson::StringBuffer quoted;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(quoted);
+            writer.String(sent.uuid.c_str(), static_cast<rapidjson::SizeType>(sent.uuid.size()));
+            const std::string inner(quoted.GetString() + 1, quoted.GetSize() - 2);
+            const SignedClient::Reply reply = client->postJson(path, SignedClient::commonParametersOf(inner));
+            EXPECT_EQ(reply.code, 90);
+            EXPECT_EQ(reply.result, "{}") << "the refusal carries nothing";
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 500);
+    for (const std::string& uuid : players) EXPECT_EQ(store->snapshot(uuid), before[uuid]) << uuid << " changed";
+}
+
+// The server cannot tell a second player holding a uuid from its owner (see the threat model);
+// what it holds to is that a request reaches the account its uuid names and no other.
+TEST_F(ForeignRequest, ARequestReachesTheAccountItsUuidNamesAndNoOther) {
+    const std::string returning = store->snapshot(kReturning);
+    const long long before = store->value("fixture-friends", "user_data", "game_money");
+    ASSERT_GT(before, 100);
+    const SignedClient::Reply spent = client->postJson(
+        "/user/game_money_use.php", SignedClient::commonParametersOf("fixture-friends", "\"game_money\":100"));
+    EXPECT_EQ(spent.code, 1);
+    EXPECT_EQ(store->value("fixture-friends", "user_data", "game_money"), before - 100);
+    EXPECT_EQ(store->snapshot(kReturning), returning);
+}
 
 TEST_F(ForeignRequest, TakeoverGuessesStopAfterAFewWrongPasswordsForAnId) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(takeover("TK1002", "guess-" + std::to_string(i)), "failure");

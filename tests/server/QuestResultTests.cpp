@@ -71,6 +71,12 @@ TEST_F(QuestResultApi, AWonBattleClearsTheQuestOpensTheNextAndAddsItsGainsToTheS
     EXPECT_EQ(status["1"]["exp"].GetInt(), 1600 + 132);
     EXPECT_EQ(status["1"]["lv"].GetInt(), 13) << "1,732 reaches level 13 (1,690)";
     EXPECT_EQ(reply["status"]["lv"].GetInt(), 13);
+    // The level reached gives one more action point and friend at most and three status points
+    // (the account had 30, 20 and 5).
+    EXPECT_EQ(status["1"]["actpt_max"].GetInt(), 31);
+    EXPECT_EQ(status["1"]["friend_max"].GetInt(), 21);
+    EXPECT_EQ(status["1"]["status_pt"].GetInt(), 8);
+    EXPECT_EQ(reply["status"]["actpt_max"].GetInt(), 31);
     // 300 at 1.1 is 330; the quest's speed reward is not won (its limit is 0 turns).
     EXPECT_EQ(table("user_data")["1"]["game_money"].GetInt(), moneyBefore + 330);
     EXPECT_EQ(reply["game_money"].GetInt(), moneyBefore + 330);

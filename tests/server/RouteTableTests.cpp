@@ -21,19 +21,6 @@
 // is refused with the server's code for it and changes nothing either.
 namespace {
 
-// The paths the server registers, with their kinds ("read", "change", "device read", ...).
-std::map<std::string, std::string> registeredRoutes(int port) {
-    std::map<std::string, std::string> routes;
-    httplib::Client control("127.0.0.1", port);
-    auto res = control.Get("/__control/routes");
-    if (!res || res->status != 200) return routes;
-    rapidjson::Document doc;
-    doc.Parse(res->body.c_str());
-    if (!doc.IsObject()) return routes;
-    for (const auto& member : doc.GetObject()) routes[member.name.GetString()] = member.value.GetString();
-    return routes;
-}
-
 class RouteTableTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { support::SuiteServer::start(server); }
@@ -58,7 +45,7 @@ support::LocalServer* RouteTableTest::server = nullptr;
 // A route without a case here would be answered untried; a case of a path the server does not
 // register, or registers as the other kind, tests nothing it does.
 TEST_F(RouteTableTest, EveryRegisteredPathHasItsCasesAndEveryCaseARoute) {
-    const std::map<std::string, std::string> routes = registeredRoutes(server->port());
+    const std::map<std::string, std::string> routes = store->routes();
     ASSERT_GT(routes.size(), 100u) << "the control request lists the routes";
     std::set<std::string> read, changed, refused;
     for (const RouteCase& c : routecases::reads()) read.insert(c.request.path);

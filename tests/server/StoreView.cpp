@@ -37,6 +37,18 @@ bool StoreView::control(const std::string& path, const std::string& body) const 
     return res && res->status == 200;
 }
 
+std::map<std::string, std::string> StoreView::routes() const {
+    std::map<std::string, std::string> routes;
+    httplib::Client control("127.0.0.1", port_);
+    auto res = control.Get("/__control/routes");
+    if (!res || res->status != 200) return routes;
+    rapidjson::Document doc;
+    doc.Parse(res->body.c_str());
+    if (!doc.IsObject()) return routes;
+    for (const auto& member : doc.GetObject()) routes[member.name.GetString()] = member.value.GetString();
+    return routes;
+}
+
 rapidjson::Document StoreView::batch(const std::string& uuid, const std::vector<std::string>& names) const {
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ":") + name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // The rows of a table whose column holds the value.
     std::vector<std::string> rowsWhere(const std::string& uuid, const std::string& table, const char* column,
                                        long long value) const;
+
+    // The paths the server registers, with their kinds ("read", "change", "device read", ...).
+    std::map<std::string, std::string> routes() const;
 
     bool setToday(const std::string& day) const { return control("/__control/today", day); }
     bool seed(long long seed) const { return control("/__control/seed", std::to_string(seed)); }

@@ -50,8 +50,8 @@ protected:
 
 support::LocalServer* SynthesisEndpointApi::server = nullptr;
 
-// Base 18, an R of level 4 (400 experience) sharing a theme with both materials: 30 x 1.1 and
-// 50 x 1.1 experience reach level 9 of the R table (486); the cost is 2.5 x 4 x 2 x 3 squared.
+// Base 18, an R of level 4 (117 experience) sharing a theme with both materials: 30 x 1.1 and
+// 50 x 1.1 experience reach level 5 of the R table (150); the cost is 2.5 x 4 x 2 x 3 squared.
 TEST_F(SynthesisEndpointApi, TheBaseGainsTheMaterialsExperienceAndLevelsAndTheMaterialsGo) {
     rapidjson::Document reply = call(kSynthesis, R"("base_id":"18","list":"12,20")");
     EXPECT_EQ(reply["data"]["u_id"].GetInt(), 18);
@@ -59,10 +59,10 @@ TEST_F(SynthesisEndpointApi, TheBaseGainsTheMaterialsExperienceAndLevelsAndTheMa
     EXPECT_EQ(reply["ring_num"].GetInt(), 31) << "the R material's ring";
     EXPECT_EQ(reply["fever_flg"].GetInt(), 0);
     rapidjson::Document base = character(18);
-    EXPECT_EQ(base["exp"].GetInt(), 488);
-    EXPECT_EQ(base["lv"].GetInt(), 9);
-    EXPECT_EQ(base["hp"].GetInt(), 546) << "character 2's hp at level 9 (300 at 1, 1500 at 40)";
-    EXPECT_EQ(reply["data"]["lv"].GetInt(), 9);
+    EXPECT_EQ(base["exp"].GetInt(), 205);
+    EXPECT_EQ(base["lv"].GetInt(), 5);
+    EXPECT_EQ(base["hp"].GetInt(), 423) << "character 2's hp at level 5 (300 at 1, 1500 at 40)";
+    EXPECT_EQ(reply["data"]["lv"].GetInt(), 5);
     EXPECT_TRUE(store->rowsWhere(kUuid, "user_character", "u_id", 12).empty());
     EXPECT_TRUE(store->rowsWhere(kUuid, "user_character", "u_id", 20).empty());
     EXPECT_EQ(store->value(kUuid, "user_data", "game_money"), 4820);

@@ -40,19 +40,37 @@ protected:
         return row;
     }
 
+    // The stones the tutorials' rewards put in the account's present box, as stored.
+    long long rewardStones(const std::string& uuid = kTutorialUuid) {
+        rapidjson::Document box = SignedClient::json(post("/user/get_user_data.php", R"("name":"user_present")", uuid).result);
+        long long stones = 0;
+        for (const auto& member : box.GetObject()) {
+            const rapidjson::Value& row = member.value;
+            if (!row.IsObject() || !row.HasMember("comment") || std::string(row["comment"].GetString()) != "チュートリアルのごほうび") continue;
+            EXPECT_EQ(row["kind"].GetInt(), 1) << "stones";
+            stones += row["value1"].GetInt64();
+        }
+        return stones;
+    }
+
     std::unique_ptr<support::LocalServer> server;
     std::unique_ptr<SignedClient> client;
 };
 
 TEST_F(TutorialEndpointApi, ClearingAFirstSetTutorialSetsItsBitAndSaysWhenAllAre) {
+    const long long stonesBefore = rewardStones();
     rapidjson::Document again = call("/tutorial/clear_sub1.php", R"("f":4096)");
     EXPECT_EQ(again["sub1_flags"].GetInt(), (1 << 24) - 2) << "a bit already set stays set";
     EXPECT_FALSE(again["is_all_cleared"].GetBool());
+    EXPECT_EQ(rewardStones(), stonesBefore);
 
     rapidjson::Document last = call("/tutorial/clear_sub1.php", R"("f":1)");
     EXPECT_EQ(last["sub1_flags"].GetInt(), (1 << 24) - 1);
     EXPECT_TRUE(last["is_all_cleared"].GetBool());
     EXPECT_EQ(record()["sub1_flags"].GetInt(), (1 << 24) - 1);
+    EXPECT_EQ(rewardStones(), stonesBefore + 1) << "the set's reward, put in the box by the clear that completes it";
+    call("/tutorial/clear_sub1.php", R"("f":1)");
+    EXPECT_EQ(rewardStones(), stonesBefore + 1) << "a set already complete gives nothing more";
 
     // Another account's word is its own.
     rapidjson::Document other = call("/tutorial/clear_sub1.php", R"("f":"8")", "fixture-returning");
@@ -134,13 +152,19 @@ TEST_F(TutorialEndpointApi, TheMainRoadsClearRequestsRaiseTheStoredStep) {
         {"/tutorial/clear_battle2.php", 5},      {"/tutorial/clear_gacha.php", 6},
         {"/tutorial/clear_main.php", 7},
     };
+    const long long stonesBefore = rewardStones(uuid);
     for (const auto& [path, step] : road) {
         SCOPED_TRACE(path);
         EXPECT_EQ(call(path, "", uuid)["main_step"].GetInt(), step);
         EXPECT_EQ(record(uuid)["main_step"].GetInt(), step);
+        EXPECT_EQ(rewardStones(uuid), stonesBefore + (step == 7 ? 5 : 0)) << "only the road's end is rewarded";
     }
     EXPECT_EQ(call("/tutorial/clear_battle1.php", "", uuid)["main_step"].GetInt(), 7);
     EXPECT_EQ(record(uuid)["main_step"].GetInt(), 7);
+    EXPECT_EQ(call("/tutorial/clear_main.php", "", uuid)["main_step"].GetInt(), 7);
+    EXPECT_EQ(rewardStones(uuid), stonesBefore + 5) << "the end's reward is given once";
+    call("/tutorial/clear_main.php", "", "fixture-returning");
+    EXPECT_EQ(rewardStones("fixture-returning"), 0) << "an account past the end gets nothing";
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ bool LocalServer::start() {
                                          settingsPath.c_str(), "--control"};
         if (options_.realtime) args.insert(args.end(), {"--realtime-port", "0"});
         if (!options_.stateDir.empty()) args.insert(args.end(), {"--state", options_.stateDir.c_str()});
+        const std::string defaultUuid = "fixture-" + options_.defaultAccount;
+        if (!options_.defaultAccount.empty()) args.insert(args.end(), {"--default-account", defaultUuid.c_str()});
         for (const std::string& argument : options_.arguments) args.push_back(argument.c_str());
         args.push_back(nullptr);
         ::execv(MIVY_GAME_SERVER, const_cast<char* const*>(args.data()));
@@ -144,6 +146,16 @@ void LocalServer::stop() {
     ++gChanges;
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
+void LocalServer::kill() {
+    if (gServing == this) gServing = nullptr;
+    ++gChanges;
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;

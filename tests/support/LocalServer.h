@@ -27,6 +27,9 @@ public:
         std::string dataDir;     // empty: the repository's server/data
         std::string stateDir;    // where the accounts are kept; empty: a temporary folder of its own
         std::vector<std::string> arguments;  // more of the server's options ("--today", "2030-05-10")
+        // The fixture account of requests that name no account (a test that never registers a
+        // device nor names an account plays it); empty: they are refused, as in play.
+        std::string defaultAccount = "returning";
     };
 
     LocalServer();
@@ -39,6 +42,9 @@ public:
     // Starts the server and waits until it answers. False (with the reason in error()) on failure.
     bool start();
     void stop();
+    // Ends the server at once (SIGKILL), as a crash or a power-off of its process would: no
+    // handler of it runs. start() again opens the same state when Options::stateDir names it.
+    void kill();
 
     // state
     bool running() const { return pid_ > 0; }

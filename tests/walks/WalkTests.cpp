@@ -326,6 +326,14 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     EXPECT_EQ(summoned.textAt("name/text"), masters.at(std::to_string(drawnId)).asValueMap().at("name").asString());
     EXPECT_NE(newestOf(me, drawnId), 0) << "the drawn character is the player's";
     EXPECT_TRUE(seen[10].shows("TutorialRewardPopup"));
+    // What the reward popup promised waits in the present box, which the next home counts.
+    long long rewardStones = 0;
+    for (const engine::ValueMap& row : stored(me, "user_present")) {
+        if (row.at("comment").asString() == "チュートリアルのごほうび" && row.at("kind").asInt() == 1) {
+            rewardStones += row.at("value1").asInt();
+        }
+    }
+    EXPECT_EQ(rewardStones, 5) << "ruz ×5";
 
     // The quests of the player's own: each departure shows what the quest costs, and the store has
     // paid all of it (the lessons' two and these two) out of the ten the account began with.
@@ -373,17 +381,18 @@ TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
     EXPECT_EQ(rankUp.textAt("base_frame/now_level"), std::to_string(lv));
     EXPECT_EQ(rankUp.textAt("base_frame/next_exp"), grouped(experienceOf(lv + 1) - exp));
     EXPECT_EQ(rankUp.textAt("base_frame/exp"), grouped(exp - before.at("exp").asInt()));
-    // The rank-up popup: the maximum action points and friends as stored, and the status points
-    // the server gave (none: the arrow and the after value stay hidden).
-    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point1"), std::to_string(status.at("actpt_max").asInt()));
-    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point1"), std::to_string(status.at("friend_max").asInt()));
+    // The rank-up popup: the maximum action points and friends before and after, as the store
+    // had and has them, and the status points the server gave for the levels reached.
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point1"), std::to_string(before.at("actpt_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/actpt/point2"), std::to_string(status.at("actpt_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point1"), std::to_string(before.at("friend_max").asInt()));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/friend/point2"), std::to_string(status.at("friend_max").asInt()));
+    EXPECT_GT(status.at("actpt_max").asInt(), before.at("actpt_max").asInt()) << "a level gives action points";
     EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point1"), "0");
     const int gained = status.at("status_pt").asInt() - before.at("status_pt").asInt();
-    EXPECT_GE(status.at("status_pt").asInt(), 0);
-    EXPECT_EQ(rankUp.shownAt("PopUpLevelUp/status/point2"), gained != 0);
-    if (gained != 0) {
-        EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
-    }
+    EXPECT_GT(gained, 0) << "a level gives status points";
+    EXPECT_TRUE(rankUp.shownAt("PopUpLevelUp/status/point2"));
+    EXPECT_EQ(rankUp.textAt("PopUpLevelUp/status/point2"), std::to_string(gained));
 
     // The gold: what the result counted up and the gold in the boxes it showed, one box a drop.
     const Sighting& rewards = seen[1];
@@ -511,10 +520,13 @@ TEST_F(Walk, AReturningPlayerReceivesAPresentSummonsSynthesizesAndPlaysAQuestWit
     EXPECT_EQ(server.received("/quest/result.php").size(), 1u);
     const int paid = std::atoi(seen[8].text("actpt").c_str());
     EXPECT_GT(paid, 0);
-    // The account's points recovered to full since its last visit, as the first header showed.
-    EXPECT_EQ(seen[0].text("actpt_num"), std::to_string(status.at("actpt_max").asInt()));
-    EXPECT_EQ(status.at("actpt").asInt(), status.at("actpt_max").asInt() - paid);
+    // The account's points recovered to full since its last visit, as the first header showed;
+    // the level the battle reached raised the maximum, not the points.
+    EXPECT_EQ(seen[0].text("actpt_num"), std::to_string(statusBefore.at("actpt_max").asInt()));
+    EXPECT_EQ(status.at("actpt").asInt(), statusBefore.at("actpt_max").asInt() - paid);
     EXPECT_GT(status.at("lv").asInt(), statusBefore.at("lv").asInt());
+    EXPECT_EQ(status.at("actpt_max").asInt(),
+              statusBefore.at("actpt_max").asInt() + status.at("lv").asInt() - statusBefore.at("lv").asInt());
     const Sighting& home = seen[9];
     EXPECT_EQ(home.text("game_money_num"), grouped(data.at("game_money").asInt()));
     EXPECT_EQ(home.text("stone_num"), grouped(data.at("real_money_point").asInt()));

@@ -6,7 +6,7 @@ request's value of that key (the server fills it in)."""
 
 import copy
 
-from fixture_rows import character
+from fixture_rows import CHARACTER_EXP_STEPS, CHARACTER_LEVELS, character
 
 GROWTH_DATE = "2024-04-01 10:00:00"
 
@@ -83,8 +83,7 @@ SKILL_TABLES = {
     for kind in range(1, 7) for index, rank in enumerate("CBAS", 1)}
 
 INI_TABLES = {
-    **{"/character/exp_table/%s" % name: curve(99, step) for name, step in
-       (("N", 5), ("R", 6), ("SR", 7), ("UR", 8), ("LR", 9))},
+    **{"/character/exp_table/%s" % name: curve(CHARACTER_LEVELS, step) for name, step in CHARACTER_EXP_STEPS.items()},
     **SKILL_TABLES,
     # The castle's value column names the building that opens at that castle level.
     "/build/exp_table/castle": building({

@@ -388,13 +388,36 @@ MASTER_ROWS["character_master"].append(
     dict(MASTER_ROWS["character_master"][0], character_id=4, character_root_id=4, root_id=4, name="ホネスケ",
          street_name="不死の剣士", thema_ids="1:4"))
 
+# The characters' experience curves by rarity: a level's start is level * level * step
+# ("/character/exp_table/N" .. "LR").
+CHARACTER_EXP_STEPS = {"N": 5, "R": 6, "SR": 7, "UR": 8, "LR": 9}
+CHARACTER_LEVELS = 99
+
+
+def character_level_range(character_id, lv, masters=None):
+    """The experience from the level's start to the next's on the character's curve; None while
+    the character's master row is not known (`masters`, else this module's rows)."""
+    rows = (masters or MASTER_ROWS)["character_master"]
+    master = next((row for row in rows if row["character_id"] == character_id), None)
+    if master is None:
+        return None
+    step = list(CHARACTER_EXP_STEPS.values())[master["rarity"] - 1]
+    return lv * lv * step, (lv + 1) * (lv + 1) * step
+
+
+def character_exp(character_id, lv, masters=None):
+    """Experience two fifths of the way through the level, so that the row agrees with its curve."""
+    start, end = character_level_range(character_id, lv, masters) or (lv * lv * CHARACTER_EXP_STEPS["N"],) * 2
+    return start if lv >= CHARACTER_LEVELS else start + (end - start) * 2 // 5
+
+
 def character(u_id, character_id, lv, skill_lv, element_lv, limit_num, equipment_id, lock_flg, status, date,
               new_flag=0):
     """A row of the player's roster; its totals are its base status values."""
     hp, attack, defense, speed = status
     return {
         "own_id": 1001, "u_id": u_id, "character_id": character_id, "insert_date": date, "lock_flg": lock_flg,
-        "lv": lv, "exp": lv * 100, "skill_lv": skill_lv, "skill_exp": 0, "element_lv": element_lv,
+        "lv": lv, "exp": character_exp(character_id, lv), "skill_lv": skill_lv, "skill_exp": 0, "element_lv": element_lv,
         "hp": hp, "attack": attack, "defense": defense, "speed": speed, "limit_num": limit_num,
         "total_hp": hp, "total_attack": attack, "total_defense": defense, "total_speed": speed,
         "equipment_id": equipment_id, "evolution_character_id": 0, "evolution_stage_id": 0, "new_flag": new_flag,

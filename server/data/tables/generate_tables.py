@@ -30,7 +30,8 @@ import fixture_synthesis
 import fixture_warehouse
 import fixture_workshop
 from fixture_replies import replies
-from fixture_rows import INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+from fixture_rows import CHARACTER_LEVELS, INI_ROWS, MASTER_ROWS, USER_ROWS as PROGRESS_ROWS
+from fixture_rows import character_exp, character_level_range
 
 MASTER_ROWS = {**MASTER_ROWS, **fixture_growth.MASTER_ROWS, **fixture_roster.MASTER_ROWS, **fixture_equipment.MASTER_ROWS}
 MASTER_ROWS = fixture_parties.extend_masters(MASTER_ROWS)
@@ -568,9 +569,19 @@ def afford_esoteric(rows):
             status["inte"] = cost - worn
 
 
+def agree_experience(rows):
+    """A roster row whose level was set after it was made (or before its master row existed) gets
+    the experience of that level, so that no screen counts a negative way to the next level."""
+    for row in rows.get("user_character", []):
+        span = character_level_range(row["character_id"], row["lv"], MASTER_ROWS)
+        if span and row["lv"] < CHARACTER_LEVELS and not span[0] <= row["exp"] < span[1]:
+            row["exp"] = character_exp(row["character_id"], row["lv"], MASTER_ROWS)
+
+
 def write_account(folder, account):
     name = os.path.basename(folder)
     afford_esoteric(account["rows"])
+    agree_experience(account["rows"])
     write("%s/account.json" % folder, {
         "uuid": "fixture-" + name, "own_id": account["own_id"], "takeover_id": account["takeover_id"],
         "takeover_password": account["password"], "main_step": account["main_step"]})

@@ -1531,20 +1531,6 @@ int EnemyBattleManager::getAilmentValue(PHPDefine::AilmentWholeType wholeType, i
 
 namespace {
 
-// The alive flag of every party member and enemy, taken before an action.
-// Who is alive, in the order of the status table (party, then enemies, by unique id).
-using AliveSnapshot = std::vector<std::pair<std::pair<BattleBase::CharaType, int>, bool>>;
-
-// Refilled in place: every action of a turn takes one.
-void takeAliveSnapshot(const EnemyBattleManager& manager, AliveSnapshot& snapshot) {
-    snapshot.clear();
-    for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
-        for (const auto& [uniqueId, status] : manager.statusesOf(charaType)) {
-            snapshot.emplace_back(std::make_pair(charaType, uniqueId), status->getIsExist());
-        }
-    }
-}
-
 constexpr int kGimmickAttackBonus = 500;
 constexpr int kGimmickHealPercent = 30;
 constexpr int kGimmickCriticalBonus = 100;
@@ -1617,8 +1603,67 @@ FriendActionData EnemyBattleManager::createFriendActionData(FriendActionData::Fr
                             target, attackType, BattleBase::kActionTypeNone, overKill);
 }
 
+void EnemyBattleManager::takeAliveSnapshot(AliveSnapshot& snapshot) const {
+    snapshot.clear();
+    for (BattleBase::CharaType charaType : {BattleBase::kCharaTypeParty, BattleBase::kCharaTypeEnemy}) {
+        for (const auto& [uniqueId, status] : statusesOf(charaType)) {
+            snapshot.emplace_back(std::make_pair(charaType, uniqueId), status->getIsExist());
+        }
+    }
+}
+
+struct EnemyBattleManager::TurnAction {
+    TurnAction(size_t orderPosition, BattleBase::CharaType type, int uniqueId, CharacterStatus* status,
+               const ActionData* chosen)
+        : position(orderPosition), actorType(type), actorId(uniqueId), actor(status),
+          chosenTarget(chosen ? chosen->getTargetUniqueId() : 0) {
+        const BattleBase::ActionType chosenType = chosen ? chosen->getActionType() : BattleBase::kActionTypeDisabled;
+        actionType = chosenType;
+        // A fallen actor only gets up; one under a disabling ailment does nothing.
+        if (actor->isDisabledActionAilment()) {
+            actionType = BattleBase::kActionTypeDisabled;
+        } else if (!actor->getIsExist() && chosenType != BattleBase::kActionTypeRevival) {
+            actionType = BattleBase::kActionTypeDisabled;
+        }
+    }
+
+    const size_t position;
+    const BattleBase::CharaType actorType;
+    const int actorId;
+    CharacterStatus* const actor;
+    const int chosenTarget;
+    BattleBase::ActionType actionType = BattleBase::kActionTypeDisabled;
+
+    // the gimmick it acts under
+    PHPDefine::BattleGimmickType gimmick = PHPDefine::kBattleGimmickTypeNone;
+    int extraDefense = 0;
+    int targetCount = 1;
+
+    // what the action left
+    ActionResultData actorResult;
+    ResultMap results;
+    std::set<int> targets;
+    int firstTarget = 0;
+    BattleBase::AttackType attackType = BattleBase::kAttackType0;
+    int esotericGain = 0;
+    float skillGaugeGain = 0.0f;
+    float skillGaugeUsed = 0.0f;
+    int damagePercent = kFullDamagePercent;
+    int overKill = 0;
+};
+
 void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
-    // 1. preparation
+    bool ownInvoked = false;
+    bool opposingInvoked = false;
+    ActionMap working = prepareTurnActions(actions, ownInvoked, opposingInvoked);
+    const BattleBase::ResultType result = resolveActions(working);
+    endActionPhase(result);
+    applyTurnStartOfAll();
+    prepareNextTurn(ownInvoked, opposingInvoked);
+}
+
+EnemyBattleManager::ActionMap EnemyBattleManager::prepareTurnActions(const ActionMap::View& actions, bool& ownInvoked,
+                                                                     bool& opposingInvoked) {
     deleteOrderData();
     std::map<BattleBase::SideType, int> invoked;
     setEnemySkillWithCheck();
@@ -1642,228 +1687,237 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
     }
     working.assign(BattleBase::kCharaTypeEnemy, createEnemyActionData().view());
     setIsEsotericInvoke(invoked);
-    const bool ownInvoked = invoked[BattleBase::kSideTypePlayer] == 1;
-    const bool opposingInvoked = invoked[BattleBase::kSideTypeEnemy] == 1;
+    ownInvoked = invoked[BattleBase::kSideTypePlayer] == 1;
+    opposingInvoked = invoked[BattleBase::kSideTypeEnemy] == 1;
     createActionOrder(ownInvoked, opposingInvoked);
+    return working;
+}
 
-    // 2. the actions
+BattleBase::ResultType EnemyBattleManager::resolveActions(ActionMap& working) {
     BattleBase::ResultType result = BattleBase::kResultTypeNone;
-    OwnedList<ActionOrder>& order = editActionOrder();
+    const OwnedList<ActionOrder>& order = editActionOrder();
     AliveSnapshot aliveBefore;
     aliveBefore.reserve(12);
+    // A slowed skill moves entries of the order while it runs, so its size is read every time.
     for (size_t position = 0; position < order.size(); ++position) {
         const BattleBase::CharaType actorType = order.at(position)->getCharaType();
         const int actorId = order.at(position)->getUniqueId();
-        takeAliveSnapshot(*this, aliveBefore);
+        takeAliveSnapshot(aliveBefore);
         CharacterStatus* actor = getCharacterStatus(actorType, actorId);
         if (!actor) continue;
-        ActionData* chosen = working.find(actorType, actorId);
-        const BattleBase::ActionType chosenType = chosen ? chosen->getActionType() : BattleBase::kActionTypeDisabled;
-        const int chosenTarget = chosen ? chosen->getTargetUniqueId() : 0;
-        BattleBase::ActionType actionType = chosenType;
-        if (actor->isDisabledActionAilment()) {
-            actionType = BattleBase::kActionTypeDisabled;
-        } else if (!actor->getIsExist() && chosenType != BattleBase::kActionTypeRevival) {
-            actionType = BattleBase::kActionTypeDisabled;
-        }
+        TurnAction action(position, actorType, actorId, actor, working.find(actorType, actorId));
         resetThemaSkillStatus();
-
-        // the gimmick before the action
-        PHPDefine::BattleGimmickType gimmick = PHPDefine::kBattleGimmickTypeNone;
-        int extraDefense = 0;
-        int targetCount = 1;
-        if (actor->getIsExist() && !getGimmickTypes().empty()) gimmick = getGimmickTypes().front();
-        switch (static_cast<int>(gimmick)) {
-            case 1: actor->addAttackValue(kGimmickAttackBonus); break;
-            case 2: actor->addHp(BattleArithmetic::percentOf(actor->getHpMax(), kGimmickHealPercent)); break;
-            case 3: actor->addCriticalValue(kGimmickCriticalBonus); break;
-            case 4: addSkillGauge(BattleBase::getSideType(actorType), kGimmickSkillGauge); break;
-            case 5:
-            case 6:
-                if (!isPlayerSide(actorType)) {
-                    if (const CharacterStatus* support = getFriendCharacterStatus()) {
-                        extraDefense = support->getDefenseValue();
-                    }
-                }
-                break;
-            case 7: targetCount = kGimmickAllOverCount; break;
-            case 8:
-                for (const auto& [uniqueId, status] : statusesOf(actorType)) {
-                    status->addHp(status->getHpMax() / kGimmickPartyHealDivisor);
-                }
-                break;
-            default: break;
-        }
-
-        // the action
-        ActionResultData actorResult;
-        ResultMap results;
-        std::set<int> targets;
-        int firstTarget = 0;
-        BattleBase::AttackType attackType = BattleBase::kAttackType0;
-        int esotericGain = 0;
-        float skillGaugeGain = 0.0f;
-        float skillGaugeUsed = 0.0f;
-        int damagePercent = kFullDamagePercent;
+        applyGimmickBeforeAction(action);
         const int overKillBefore = getOverKillCount();
-        switch (actionType) {
-            case BattleBase::kActionTypeAttack: {
-                const EquipmentStatus& equipment = actor->getEquipment();
-                if (targetCount == 1 && equipment.getAllOverDamageCorrect() > 0 &&
-                    BattleBase::getLotteryPercent(equipment.getAllOverDamageRate(), 1)) {
-                    targetCount = kAllOverTargetCount;
-                    damagePercent = equipment.getAllOverDamageCorrect();
-                }
-                results = getActionResultByAttack(actorResult, actorId, actor, working, chosenTarget, targets,
-                                                  firstTarget, targetCount, actor->getAttackCount(), extraDefense,
-                                                  attackType, esotericGain, skillGaugeGain, damagePercent);
-                break;
-            }
-            case BattleBase::kActionTypeSkill: {
-                const SkillData* skill = actor->getSkill();
-                const int state = actor->getSkillState();
-                if (state == CharacterStatus::kSkillStateChargeBegin) {
-                    actor->setSkillState(CharacterStatus::kSkillStateCharging);
-                } else if (state == CharacterStatus::kSkillStateIdle && skill) {
-                    const float need = actor->getNeedSkillGauge();
-                    if (need > 0.0f) subSkillGauge(BattleBase::getSideType(actorType), need);
-                    skillGaugeUsed = isPlayerSide(actorType) ? need : 0.0f;
-                    const int charge = skill->getChargeSpeed();
-                    if (charge > 0) {
-                        actor->setSkillState(CharacterStatus::kSkillStateChargeBegin);
-                        actor->getSkill()->setChargeCounter(charge);
-                    } else if (charge < 0) {
-                        actor->setSkillState(CharacterStatus::kSkillStateChargeBegin);
-                        const float speed = static_cast<float>(actor->addSpeedValue(charge));
-                        // The fallen later in the order stay last; the actor comes again among
-                        // the living at its slower speed.
-                        std::vector<ActionOrder> fallen;
-                        for (size_t index = position + 1; index < order.size();) {
-                            const ActionOrder* entry = order.at(index);
-                            if (!isCharacterExist(entry->getCharaType(), entry->getUniqueId())) {
-                                fallen.push_back(*entry);
-                                order.erase(index);
-                            } else {
-                                ++index;
-                            }
-                        }
-                        order.push(ActionOrder(actorId, actorType, speed, isPlayerSide(actorType)));
-                        order.sortFrom(position + 1, &ActionOrder::sortSpeedAsc);
-                        for (const ActionOrder& entry : fallen) order.push(entry);
-                    }
-                }
-                if (actor->isSkillStateInvoke()) {
-                    actor->setSkillState(CharacterStatus::kSkillStateInvoke);
-                    results = getActionResultBySkill(actorResult, actorId, actor, working, position, chosenTarget,
-                                                     firstTarget, extraDefense, esotericGain, skillGaugeGain);
-                    if (isPlayerSide(actorType)) addSkillUseCnt(actorId);
-                }
-                break;
-            }
-            case BattleBase::kActionTypeRevival: {
-                const int hp = getRevivalHp(actor);
-                actor->revival(hp);
-                addRevivalCount(BattleBase::getSideType(actorType));
-                break;
-            }
-            case BattleBase::kActionTypeEsoteric:
-                // The gauge and its state are the player's: the opposing commander's esoteric
-                // spends neither.
-                if (isPlayerSide(actorType)) {
-                    setEsotericState(BattleBase::kEsotericStateUsed);
-                    setEsotericGauge(0);
-                    setEsotericUseCnt(BattleArithmetic::add(getEsotericUseCnt(), 1));
-                }
-                results = getActionResultByEsoteric(actorId, actor, working, position, chosenTarget, firstTarget);
-                break;
-            default: break;
-        }
-        if (targets.empty()) {
-            for (const auto& [uniqueId, record] : results.table(opponentOf(actorType))) {
-                targets.insert(targets.end(), uniqueId);
-            }
-        }
-
-        // falls of the action
-        auto creditFalls = [&](ResultMap& into) {
-            for (const auto& [key, wasAlive] : aliveBefore) {
-                if (wasAlive && !isCharacterExist(key.first, key.second)) {
-                    new_resultFunc(into, position, key.first, key.second, true, esotericGain);
-                }
-            }
-        };
-        creditFalls(results);
-        const int overKill = getOverKillCount() != overKillBefore ? getOverKillCount() : 0;
-
-        // the support character's part
-        OwnedRecord<FriendActionData> friendAction;
-        if (gimmick == PHPDefine::kBattleGimmickTypeFriend1 || gimmick == PHPDefine::kBattleGimmickTypeFriend2) {
-            const auto friendType = getFriendActionType(actorType, attackType, gimmick);
-            CharacterStatus* support = getFriendCharacterStatus();
-            ResultMap friendResults;
-            int friendFirstTarget = 0;
-            BattleBase::AttackType friendAttackType = BattleBase::kAttackType0;
-            int pattern = 0;
-            const int friendOverKillBefore = getOverKillCount();
-            if (support && friendType == FriendActionData::kFriendActionTypeGimmick2) {
-                ActionResultData supportResult;
-                friendFirstTarget = firstTarget;
-                friendResults = getActionResultBySkill(supportResult, 0, support, working, position, firstTarget,
-                                                       friendFirstTarget, 0, esotericGain, skillGaugeGain);
-                if (support->getSkill()) friendAttackType = support->getSkill()->getAttackType();
-                if (friendFirstTarget == 0) friendFirstTarget = firstTarget;
-            } else if (support && friendType == FriendActionData::kFriendActionTypeGimmick1) {
-                ActionResultData supportResult;
-                pattern = drawInt(1, 2);
-                const int hits = pattern == 1 ? 1 : support->getAttackCount();
-                std::set<int> friendTargets;
-                friendResults = getActionResultByAttack(supportResult, 0, support, working, firstTarget, friendTargets,
-                                                        friendFirstTarget, 1, hits, 0, friendAttackType, esotericGain,
-                                                        skillGaugeGain, damagePercent);
-            }
-            if (support && (friendType == FriendActionData::kFriendActionTypeGimmick1 ||
-                            friendType == FriendActionData::kFriendActionTypeGimmick2)) {
-                creditFalls(friendResults);
-            }
-            if (friendType != FriendActionData::kFriendActionTypeNone) {
-                const int friendOverKill = getOverKillCount() != friendOverKillBefore ? getOverKillCount() : 0;
-                const FriendActionData data = createFriendActionData(
-                    friendType, friendAttackType, friendResults, friendFirstTarget, targets, attackType,
-                    friendOverKill, static_cast<FriendActionData::AttackPattern>(pattern));
-                friendAction.reset(&data);
-            }
-        }
-
-        // the gimmick after the action
-        if (!getGimmickTypes().empty()) {
-            if (actor->getIsExist()) {
-                if (gimmick == 1) actor->addAttackValue(-kGimmickAttackBonus);
-                if (gimmick == 3) actor->addCriticalValue(-kGimmickCriticalBonus);
-            }
-            dropFirstGimmickType();
-        }
-
-        std::vector<ActionOrder*> remaining;
-        if (position + 1 < order.size()) remaining.reserve(order.size() - position - 1);
-        for (size_t index = position + 1; index < order.size(); ++index) remaining.push_back(order.at(index));
-
-        if (!statusesOf(BattleBase::kCharaTypeOwnCommander).empty() && esotericGain > 0) {
-            addEsotericGauge(esotericGain);
-        }
-        addSkillGauge(BattleBase::kSideTypePlayer, skillGaugeGain);
-        result = checkBattleResult();
-        OrderData record(StatusMap(), remaining, gimmick, getGimmickTypes(), {}, firstTarget, attackType,
-                         BattleBase::kCharaTypeNone, actorType, actorId, actionType, &actorResult, skillGaugeUsed,
-                         friendAction.get(), result, overKill, getEsotericGauge());
-        // The records of the turn share the statuses an action left as they were.
-        const OrderData* previous = editOrderData().empty() ? nullptr : editOrderData().at(editOrderData().size() - 1);
-        record.shareCharacterStatus(takeStatusSnapshot(previous ? &previous->getStatusSnapshot() : nullptr));
-        record.takeActionResultData(std::move(results));
-        editOrderData().push(std::move(record));
+        performAction(action, working);
+        creditFalls(aliveBefore, action, action.results);
+        action.overKill = getOverKillCount() != overKillBefore ? getOverKillCount() : 0;
+        const OwnedRecord<FriendActionData> friendAction = performFriendAction(action, working, aliveBefore);
+        applyGimmickAfterAction(action);
+        result = recordAction(action, friendAction.get());
         if (result != BattleBase::kResultTypeNone) break;
     }
+    return result;
+}
 
-    // 3. the end of the action phase
+void EnemyBattleManager::applyGimmickBeforeAction(TurnAction& action) {
+    CharacterStatus* actor = action.actor;
+    if (actor->getIsExist() && !getGimmickTypes().empty()) action.gimmick = getGimmickTypes().front();
+    switch (static_cast<int>(action.gimmick)) {
+        case 1: actor->addAttackValue(kGimmickAttackBonus); break;
+        case 2: actor->addHp(BattleArithmetic::percentOf(actor->getHpMax(), kGimmickHealPercent)); break;
+        case 3: actor->addCriticalValue(kGimmickCriticalBonus); break;
+        case 4: addSkillGauge(BattleBase::getSideType(action.actorType), kGimmickSkillGauge); break;
+        case 5:
+        case 6:
+            if (!isPlayerSide(action.actorType)) {
+                if (const CharacterStatus* support = getFriendCharacterStatus()) {
+                    action.extraDefense = support->getDefenseValue();
+                }
+            }
+            break;
+        case 7: action.targetCount = kGimmickAllOverCount; break;
+        case 8:
+            for (const auto& [uniqueId, status] : statusesOf(action.actorType)) {
+                status->addHp(status->getHpMax() / kGimmickPartyHealDivisor);
+            }
+            break;
+        default: break;
+    }
+}
+
+void EnemyBattleManager::performAction(TurnAction& action, ActionMap& working) {
+    CharacterStatus* actor = action.actor;
+    switch (action.actionType) {
+        case BattleBase::kActionTypeAttack: {
+            const EquipmentStatus& equipment = actor->getEquipment();
+            if (action.targetCount == 1 && equipment.getAllOverDamageCorrect() > 0 &&
+                BattleBase::getLotteryPercent(equipment.getAllOverDamageRate(), 1)) {
+                action.targetCount = kAllOverTargetCount;
+                action.damagePercent = equipment.getAllOverDamageCorrect();
+            }
+            action.results = getActionResultByAttack(
+                action.actorResult, action.actorId, actor, working, action.chosenTarget, action.targets,
+                action.firstTarget, action.targetCount, actor->getAttackCount(), action.extraDefense, action.attackType,
+                action.esotericGain, action.skillGaugeGain, action.damagePercent);
+            break;
+        }
+        case BattleBase::kActionTypeSkill: performSkill(action, working); break;
+        case BattleBase::kActionTypeRevival: {
+            const int hp = getRevivalHp(actor);
+            actor->revival(hp);
+            addRevivalCount(BattleBase::getSideType(action.actorType));
+            break;
+        }
+        case BattleBase::kActionTypeEsoteric:
+            // The gauge and its state are the player's: the opposing commander's esoteric
+            // spends neither.
+            if (isPlayerSide(action.actorType)) {
+                setEsotericState(BattleBase::kEsotericStateUsed);
+                setEsotericGauge(0);
+                setEsotericUseCnt(BattleArithmetic::add(getEsotericUseCnt(), 1));
+            }
+            action.results = getActionResultByEsoteric(action.actorId, actor, working, action.position,
+                                                       action.chosenTarget, action.firstTarget);
+            break;
+        default: break;
+    }
+    if (action.targets.empty()) {
+        for (const auto& [uniqueId, record] : action.results.table(opponentOf(action.actorType))) {
+            action.targets.insert(action.targets.end(), uniqueId);
+        }
+    }
+}
+
+void EnemyBattleManager::performSkill(TurnAction& action, ActionMap& working) {
+    CharacterStatus* actor = action.actor;
+    const SkillData* skill = actor->getSkill();
+    const int state = actor->getSkillState();
+    if (state == CharacterStatus::kSkillStateChargeBegin) {
+        actor->setSkillState(CharacterStatus::kSkillStateCharging);
+    } else if (state == CharacterStatus::kSkillStateIdle && skill) {
+        const float need = actor->getNeedSkillGauge();
+        if (need > 0.0f) subSkillGauge(BattleBase::getSideType(action.actorType), need);
+        action.skillGaugeUsed = isPlayerSide(action.actorType) ? need : 0.0f;
+        const int charge = skill->getChargeSpeed();
+        if (charge > 0) {
+            actor->setSkillState(CharacterStatus::kSkillStateChargeBegin);
+            actor->getSkill()->setChargeCounter(charge);
+        } else if (charge < 0) {
+            actor->setSkillState(CharacterStatus::kSkillStateChargeBegin);
+            const float speed = static_cast<float>(actor->addSpeedValue(charge));
+            // The fallen later in the order stay last; the actor comes again among the living at
+            // its slower speed.
+            OwnedList<ActionOrder>& order = editActionOrder();
+            std::vector<ActionOrder> fallen;
+            for (size_t index = action.position + 1; index < order.size();) {
+                const ActionOrder* entry = order.at(index);
+                if (!isCharacterExist(entry->getCharaType(), entry->getUniqueId())) {
+                    fallen.push_back(*entry);
+                    order.erase(index);
+                } else {
+                    ++index;
+                }
+            }
+            order.push(ActionOrder(action.actorId, action.actorType, speed, isPlayerSide(action.actorType)));
+            order.sortFrom(action.position + 1, &ActionOrder::sortSpeedAsc);
+            for (const ActionOrder& entry : fallen) order.push(entry);
+        }
+    }
+    if (actor->isSkillStateInvoke()) {
+        actor->setSkillState(CharacterStatus::kSkillStateInvoke);
+        action.results = getActionResultBySkill(action.actorResult, action.actorId, actor, working, action.position,
+                                                action.chosenTarget, action.firstTarget, action.extraDefense,
+                                                action.esotericGain, action.skillGaugeGain);
+        if (isPlayerSide(action.actorType)) addSkillUseCnt(action.actorId);
+    }
+}
+
+void EnemyBattleManager::creditFalls(const AliveSnapshot& aliveBefore, TurnAction& action, ResultMap& into) {
+    for (const auto& [key, wasAlive] : aliveBefore) {
+        if (wasAlive && !isCharacterExist(key.first, key.second)) {
+            new_resultFunc(into, action.position, key.first, key.second, true, action.esotericGain);
+        }
+    }
+}
+
+OwnedRecord<FriendActionData> EnemyBattleManager::performFriendAction(TurnAction& action, ActionMap& working,
+                                                                      const AliveSnapshot& aliveBefore) {
+    OwnedRecord<FriendActionData> friendAction;
+    if (action.gimmick != PHPDefine::kBattleGimmickTypeFriend1 &&
+        action.gimmick != PHPDefine::kBattleGimmickTypeFriend2) {
+        return friendAction;
+    }
+    const auto friendType = getFriendActionType(action.actorType, action.attackType, action.gimmick);
+    CharacterStatus* support = getFriendCharacterStatus();
+    ResultMap friendResults;
+    int friendFirstTarget = 0;
+    BattleBase::AttackType friendAttackType = BattleBase::kAttackType0;
+    int pattern = 0;
+    const int friendOverKillBefore = getOverKillCount();
+    if (support && friendType == FriendActionData::kFriendActionTypeGimmick2) {
+        ActionResultData supportResult;
+        friendFirstTarget = action.firstTarget;
+        friendResults = getActionResultBySkill(supportResult, 0, support, working, action.position, action.firstTarget,
+                                               friendFirstTarget, 0, action.esotericGain, action.skillGaugeGain);
+        if (support->getSkill()) friendAttackType = support->getSkill()->getAttackType();
+        if (friendFirstTarget == 0) friendFirstTarget = action.firstTarget;
+    } else if (support && friendType == FriendActionData::kFriendActionTypeGimmick1) {
+        ActionResultData supportResult;
+        pattern = drawInt(1, 2);
+        const int hits = pattern == 1 ? 1 : support->getAttackCount();
+        std::set<int> friendTargets;
+        friendResults = getActionResultByAttack(supportResult, 0, support, working, action.firstTarget, friendTargets,
+                                                friendFirstTarget, 1, hits, 0, friendAttackType, action.esotericGain,
+                                                action.skillGaugeGain, action.damagePercent);
+    }
+    if (support && (friendType == FriendActionData::kFriendActionTypeGimmick1 ||
+                    friendType == FriendActionData::kFriendActionTypeGimmick2)) {
+        creditFalls(aliveBefore, action, friendResults);
+    }
+    if (friendType != FriendActionData::kFriendActionTypeNone) {
+        const int friendOverKill = getOverKillCount() != friendOverKillBefore ? getOverKillCount() : 0;
+        const FriendActionData data =
+            createFriendActionData(friendType, friendAttackType, friendResults, friendFirstTarget, action.targets,
+                                   action.attackType, friendOverKill, static_cast<FriendActionData::AttackPattern>(pattern));
+        friendAction.reset(&data);
+    }
+    return friendAction;
+}
+
+void EnemyBattleManager::applyGimmickAfterAction(TurnAction& action) {
+    if (getGimmickTypes().empty()) return;
+    if (action.actor->getIsExist()) {
+        if (action.gimmick == 1) action.actor->addAttackValue(-kGimmickAttackBonus);
+        if (action.gimmick == 3) action.actor->addCriticalValue(-kGimmickCriticalBonus);
+    }
+    dropFirstGimmickType();
+}
+
+BattleBase::ResultType EnemyBattleManager::recordAction(TurnAction& action, const FriendActionData* friendAction) {
+    OwnedList<ActionOrder>& order = editActionOrder();
+    std::vector<ActionOrder*> remaining;
+    if (action.position + 1 < order.size()) remaining.reserve(order.size() - action.position - 1);
+    for (size_t index = action.position + 1; index < order.size(); ++index) remaining.push_back(order.at(index));
+
+    if (!statusesOf(BattleBase::kCharaTypeOwnCommander).empty() && action.esotericGain > 0) {
+        addEsotericGauge(action.esotericGain);
+    }
+    addSkillGauge(BattleBase::kSideTypePlayer, action.skillGaugeGain);
+    const BattleBase::ResultType result = checkBattleResult();
+    OrderData record(StatusMap(), remaining, action.gimmick, getGimmickTypes(), {}, action.firstTarget,
+                     action.attackType, BattleBase::kCharaTypeNone, action.actorType, action.actorId,
+                     action.actionType, &action.actorResult, action.skillGaugeUsed, friendAction, result,
+                     action.overKill, getEsotericGauge());
+    // The records of the turn share the statuses an action left as they were.
+    const OrderData* previous = editOrderData().empty() ? nullptr : editOrderData().at(editOrderData().size() - 1);
+    record.shareCharacterStatus(takeStatusSnapshot(previous ? &previous->getStatusSnapshot() : nullptr));
+    record.takeActionResultData(std::move(action.results));
+    editOrderData().push(std::move(record));
+    return result;
+}
+
+void EnemyBattleManager::endActionPhase(BattleBase::ResultType result) {
     setTurnCount(std::min(BattleBase::kTurnMax, getTurnCount() + 1));
     setBattleTurn(std::min(BattleBase::kTurnMax, getBattleTurn() + 1));
     setIsTimeLimit(false);
@@ -1881,12 +1935,13 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
             }
         }
     }
-    deleteTurnStartData();
+}
 
-    // 4. the turn start of every combatant
+void EnemyBattleManager::applyTurnStartOfAll() {
+    deleteTurnStartData();
     AliveSnapshot aliveBeforeTurnStart;
     aliveBeforeTurnStart.reserve(12);
-    takeAliveSnapshot(*this, aliveBeforeTurnStart);
+    takeAliveSnapshot(aliveBeforeTurnStart);
     for (const auto& [charaType, byId] : getCharacterStatus()) {
         for (const auto& [uniqueId, status] : byId) {
             TurnStartData record;
@@ -1901,8 +1956,9 @@ void EnemyBattleManager::executeAction(const ActionMap::View& actions) {
         TurnStartData* record = getTurnStartData()[key.first][key.second];
         if (record && !record->getIsDeath()) creditTurnStartFall(key.first, key.second, *record);
     }
+}
 
-    // 5. the next turn
+void EnemyBattleManager::prepareNextTurn(bool ownInvoked, bool opposingInvoked) {
     setTurnStartResultType(checkBattleResult());
     createActionOrder(ownInvoked, opposingInvoked);
     createGimmickData(getCharacterNumByCharaBaseType(BattleBase::kCharaBaseTypeCharacter));

@@ -368,6 +368,45 @@ private:
         return battleNum >= 1 && static_cast<size_t>(battleNum) <= tables.size() ? &tables[battleNum - 1] : nullptr;
     }
     const EnemyStatus* getNowBattleEnemy(int uniqueId) const;
+
+    // The steps of a turn, in the order executeAction takes them.
+    // One action of the turn while it resolves: who acts and what it chose, the gimmick it acts
+    // under, and what it leaves for its playback record.
+    struct TurnAction;
+    // Who is alive, in the order of the status table (party, then enemies, by unique id).
+    using AliveSnapshot = std::vector<std::pair<std::pair<BattleBase::CharaType, int>, bool>>;
+    // Refilled in place, since every action of a turn takes one.
+    void takeAliveSnapshot(AliveSnapshot& snapshot) const;
+    // The working copy of the chosen actions with the enemies' and the opposing commander's
+    // added, the esoterics invoked and the turn's order; whether each side invoked its esoteric.
+    ActionMap prepareTurnActions(const ActionMap::View& actions, bool& ownInvoked, bool& opposingInvoked);
+    // Every action of the order, one playback record each, until one decides the battle; that
+    // result.
+    BattleBase::ResultType resolveActions(ActionMap& working);
+    // What the turn's first gimmick does to the actor (or its side) before it acts.
+    void applyGimmickBeforeAction(TurnAction& action);
+    // The attack, skill, revival or esoteric itself, into the action's results.
+    void performAction(TurnAction& action, ActionMap& working);
+    // A skill's gauge and charge: a skill that charges waits (a negative charge moves the actor
+    // later in the order), one that is ready is used.
+    void performSkill(TurnAction& action, ActionMap& working);
+    // The fall of everyone alive before the action and fallen now, into `into`.
+    void creditFalls(const AliveSnapshot& aliveBefore, TurnAction& action, ResultMap& into);
+    // The support character's part under a friend gimmick; none otherwise.
+    OwnedRecord<FriendActionData> performFriendAction(TurnAction& action, ActionMap& working,
+                                                      const AliveSnapshot& aliveBefore);
+    // The gimmick's bonuses taken back and the gimmick spent.
+    void applyGimmickAfterAction(TurnAction& action);
+    // The gauges the action earned, the battle's result and the action's playback record; the
+    // result.
+    BattleBase::ResultType recordAction(TurnAction& action, const FriendActionData* friendAction);
+    // The turn and battle-turn counters, the turn limit and the speed challenge after the actions.
+    void endActionPhase(BattleBase::ResultType result);
+    // Every combatant's turn start into its record, falls it caused in others credited too.
+    void applyTurnStartOfAll();
+    // The result after the turn start, the next turn's order, gimmicks and gauges, and a won
+    // wave's conversations and end.
+    void prepareNextTurn(bool ownInvoked, bool opposingInvoked);
     // One combatant's turn start: revival countdown, stats back to default, burn and poison
     // ticks, ailments running out, skill charge and cool time, a boss's words; into its record.
     void applyTurnStart(BattleBase::CharaType charaType, int uniqueId, CharacterStatus* status, TurnStartData& record);

@@ -37,9 +37,6 @@
 #include "battle/view/PopupBattleMenuRetire.h"
 #include "battle/view/PopupBattleStatus.h"
 #include "battle/view/ResurrectionLWF.h"
-#include "battle/view/SituationBackLWF.h"
-#include "battle/view/SituationEffectNode.h"
-#include "battle/view/SituationFrontLWF.h"
 #include "battle/view/SkillButton.h"
 #include "battle/view/SkillDetailNode.h"
 #include "battle/view/SkillGauge.h"
@@ -67,7 +64,6 @@
 #include "engine/Log.h"
 #include "engine/Move.h"
 #include "engine/PropertyList.h"
-#include "engine/RandomSource.h"
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "engine/Wait.h"
@@ -212,7 +208,7 @@ bool BattleMainScene::init() {
     setAutoButton(setting_.getAutoKeepFlg() != 0 && setting_.getAutoFlg() != 0);
     bgmNumber_ = quest_.bgm_id();
     setSceneLoadState(&BattleMainScene::sceneLoadStateInit);
-    tutorial_.setEsotericButton(esotericButton_);
+    tutorial_.setEsotericButton(getEsotericButton());
     return true;
 }
 
@@ -239,19 +235,20 @@ void BattleMainScene::buildStage() {
     background_ = Field::Background::create(engine::Vec2(0, 0), static_cast<int>(sky), 0);
     if (background_) addChild(background_, 1);
     scaffold_ = Field::Scaffold::create(engine::Vec2(0, 0), static_cast<int>(manager->getBgId()), 0);
-    situationType_ = manager->getSituationType();
-    situation_ = Field::Situation::create(situationType_);
-    if (scaffold_) {
-        addChild(scaffold_, 2);
-        if (situation_) scaffold_->addChild(situation_, 2);
-    }
+    if (scaffold_) addChild(scaffold_, 2);
+    situationPresenter_.buildField(manager->getSituationType(), scaffold_);
     stageEffect_ = Field::StageEffect::create(manager->getStageEffectElement());
     if (stageEffect_) addChild(stageEffect_, 6);
 }
 
+engine::Node* BattleMainScene::situationField() {
+    Field::Situation* field = situationPresenter_.getField();
+    return field ? static_cast<engine::Node*>(field) : this;
+}
+
 void BattleMainScene::buildCombatants() {
     BattleManager* manager = BattleManager::getOrCreate();
-    engine::Node* field = situation_ ? static_cast<engine::Node*>(situation_) : this;
+    engine::Node* field = situationField();
     const auto esoterics = manager->getEsotericStatus();
     std::vector<int> opposingParts = {0, 0, 0, 0};
     if (auto it = esoterics.find(BattleBase::kSideTypeEnemy); it != esoterics.end() && it->second) {
@@ -315,106 +312,13 @@ void BattleMainScene::buildCombatants() {
 }
 
 void BattleMainScene::buildTopLayer(int step) {
-    const engine::Size size = getVisibleSize();
-    layerTop_ = BaseLayerTop::create();
-    if (!layerTop_) return;
-    addChild(layerTop_, 5);
-    layerTop_->hide(0);
-    if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line02.png")) {
-        line->setAnchor({0.5f, 0.0f});
-        line->setPosition({line->contentSize().width / 2, size.height - kTopHudLineDepth});
-        layerTop_->addChild(line);
-    }
-    if (isEnemyBattle_) {
-        battleCount_ = BattleCount::create(waveCount_);
-        if (battleCount_) {
-            battleCount_->setPosition({14.75f, 307.75f});
-            battleCount_->setNum(EnemyBattleManager::getOrCreate()->getNowBattleNum());
-            layerTop_->addChild(battleCount_);
-        }
-        dropCount_ = DropCount::create();
-        if (dropCount_) {
-            dropCount_->setPosition({96.75f, 307.75f});
-            dropCount_->setNum(BattleManager::getOrCreate()->getTotalDropChestCount());
-            layerTop_->addChild(dropCount_);
-        }
-    }
-    limitLabel_ = LimitLabel::create();
-    if (limitLabel_) {
-        limitLabel_->setPosition({225.75f, 307.5f});
-        limitLabel_->setVisible(false);
-        layerTop_->addChild(limitLabel_);
-    }
-    autoButton_ = AutoButton::create();
-    if (autoButton_) {
-        autoButton_->setPosition({335.5f, 308.5f});
-        layerTop_->addChild(autoButton_);
-        if (step < kTutorialStepFree) {
-            autoButton_->setEnabled(false, EngineUtils::kGrayScale);
-        } else {
-            autoButton_->setIsOn(BattleManager::getOrCreate()->getIsAuto());
-            autoButton_->setTouchCallbackFunc(TouchBase::ShortTouch,
-                                              [this](engine::Node* node) { touchAutoButtonCallback(node); });
-        }
-    }
-    deviceInfo_ = HeaderDeviceInfo::create();
-    if (deviceInfo_) {
-        deviceInfo_->setPosition({size.width - 120, deviceInfo_->positionY() + 4});
-        layerTop_->addChild(deviceInfo_);
-    }
-    if (isEnemyBattle_) {
-        menuButton_ = MenuButton::create();
-        if (menuButton_) {
-            menuButton_->setPosition({413.0f, 308.5f});
-            menuButton_->setTouchCallbackFunc(TouchBase::ShortTouch,
-                                              [this](engine::Node* node) { touchMenuButtonCallback(node); });
-            menuButton_->setEnabled(false);
-            if (step < kTutorialStepFree) menuButton_->setLocked(true);
-            layerTop_->addChild(menuButton_);
-        }
-    }
+    hud_.buildTopLayer(
+        this, getVisibleSize(), isEnemyBattle_, waveCount_, step < kTutorialStepFree,
+        [this](engine::Node* node) { touchAutoButtonCallback(node); },
+        [this](engine::Node* node) { touchMenuButtonCallback(node); });
 }
 
-void BattleMainScene::buildBottomLayer() {
-    layerBottom_ = BaseLayerBottom::create();
-    if (!layerBottom_) return;
-    addChild(layerBottom_, 5);
-    layerBottom_->hide(0);
-    if (engine::Sprite* line = engine::Sprite::create("image/battle/battle_line01.png")) {
-        line->setAnchor({0.5f, 1.0f});
-        line->setPosition({line->contentSize().width / 2, 84.0f});
-        layerBottom_->addChild(line);
-    }
-    attackButton_ = AttackButton::create();
-    skillButton_ = SkillButton::create();
-    esotericButton_ = EsotericButton::create();
-    const std::pair<CommandButton*, engine::Vec2> buttons[] = {{attackButton_, {522.75f, 43.25f}},
-                                                               {skillButton_, {440.25f, 23.75f}}};
-    for (const auto& [button, position] : buttons) {
-        if (!button) continue;
-        button->setPosition(position);
-        button->inactivate();
-        layerBottom_->addChild(button);
-    }
-    if (esotericButton_) {
-        esotericButton_->setPosition({361.25f, 23.75f});
-        esotericButton_->setEnabled(false);
-        layerBottom_->addChild(esotericButton_);
-    }
-    BattleManager* manager = BattleManager::getOrCreate();
-    skillGauge_ = SkillGauge::create(manager->getSkillGauge().max);
-    if (skillGauge_) {
-        skillGauge_->setPosition({159.0f, 10.5f});
-        layerBottom_->addChild(skillGauge_);
-        refleshSkillGauge();
-    }
-    actionOrder_ = ActionOrderNode::create();
-    if (actionOrder_) {
-        actionOrder_->setPosition({0.0f, skillGauge_ ? skillGauge_->contentSize().height : 0.0f});
-        actionOrder_->setVisible(false);
-        layerBottom_->addChild(actionOrder_);
-    }
-}
+void BattleMainScene::buildBottomLayer() { hud_.buildBottomLayer(this); }
 
 void BattleMainScene::buildEffects() {
     const engine::Size size = getVisibleSize();
@@ -429,14 +333,14 @@ void BattleMainScene::buildEffects() {
     BattleManager* manager = BattleManager::getOrCreate();
     // The layers over the esoteric and skill buttons only time the long press that opens their
     // detail panels: they let every touch on to the button under them, whose tap is the command.
-    if (esotericButton_) {
-        esotericTouch_ = TouchLayer::create(esotericButton_->contentSize(), false);
+    if (getEsotericButton()) {
+        esotericTouch_ = TouchLayer::create(getEsotericButton()->contentSize(), false);
         if (esotericTouch_) {
             esotericTouch_->setKeepTouchCallbackFunc([this](engine::Node*) { touchEsotericButtonKeepCallback(); },
                                                      kButtonKeepDuration);
             esotericTouch_->setKeepTouchEndCallbackFunc([this] { touchEsotericButtonKeepEndCallback(); });
             esotericTouch_->setEnabled(manager->isEsoteric());
-            esotericButton_->addChild(esotericTouch_);
+            getEsotericButton()->addChild(esotericTouch_);
         }
     }
     const auto esoterics = manager->getEsotericStatus();
@@ -447,14 +351,14 @@ void BattleMainScene::buildEffects() {
         esotericDetail_ = EsotericDetailNode::create(row, StoryManager::getOrCreate()->getInitEsotericLevel());
         place(esotericDetail_, this, 12);
     }
-    if (skillButton_) {
-        skillTouch_ = TouchLayer::create(skillButton_->contentSize(), false);
+    if (getSkillButton()) {
+        skillTouch_ = TouchLayer::create(getSkillButton()->contentSize(), false);
         if (skillTouch_) {
             skillTouch_->setKeepTouchCallbackFunc([this](engine::Node*) { touchSkillButtonKeepCallback(); },
                                                   kButtonKeepDuration);
             skillTouch_->setKeepTouchEndCallbackFunc([this] { touchSkillButtonKeepEndCallback(); });
             skillTouch_->setEnabled(false);
-            skillButton_->addChild(skillTouch_);
+            getSkillButton()->addChild(skillTouch_);
         }
     }
     skillDetail_ = SkillDetailNode::create();
@@ -492,7 +396,7 @@ void BattleMainScene::buildEffects() {
     place(skillInvokeLWF_ = SkillInvokeLWF::create(), this, 9);
     place(comboLWF_ = ComboLWF::create(), this, 9);
     place(overKillLWF_ = OverKillLWF::create(), this, 9);
-    place(esotericCutInBgLWF_ = EsotericCutInBgLWF::create(), situation_ ? static_cast<engine::Node*>(situation_) : this, 0);
+    place(esotericCutInBgLWF_ = EsotericCutInBgLWF::create(), situationField(), 0);
     place(esotericCutInLWF_ = EsotericCutInLWF::create(), this, 9);
     place(winLWF_ = WinLWF::create(), this, 9);
     place(turnCountLWF_ = TurnCountLWF::create(), this, 9);
@@ -509,16 +413,8 @@ void BattleMainScene::buildEffects() {
         place(stageClearLWF_ = StageClearLWF::create(), this, 9);
         place(challengeFailedLWF_ = ChallengeFailedLWF::create(), this, 9);
         buildMenuPopups();
-        if (situationType_ != 0 && scaffold_) {
-            if (situationType_ == 1) place(situationBack_ = SituationBackLWF::create(), scaffold_, 1);
-            place(situationFront_ = SituationFrontLWF::create(situationType_), scaffold_, 3);
-            situationRate_ = kSituationRateDefault;
-            situationAllowed_ = true;
-            situationEffectNode_ = SituationEffectNode::create();
-            if (situationEffectNode_) {
-                situationEffectNode_->setPosition({size.width, size.height - 14});
-                addChild(situationEffectNode_, 3);
-            }
+        if (getSituationType() != 0 && scaffold_) {
+            situationPresenter_.buildBanners(scaffold_, this, size);
             schedule([this](float dt) { situationEffect(dt); }, kSituationEffectInterval, "situation effect");
         }
     }
@@ -543,7 +439,7 @@ void BattleMainScene::buildMenuPopups() {
         };
         menuPopup_->_buttonCallbackMap[PopupBattleMenu::kStatusButton] = [this] {
             // The party popup belongs to the character screens above the battle, reached by name.
-            if (!partyPopup_) return touchMenuButtonCallback(menuButton_);
+            if (!partyPopup_) return touchMenuButtonCallback(getMenuButton());
             if (auto* popup = dynamic_cast<CSPopup*>(partyPopup_)) {
                 popup->open();
             } else {
@@ -557,7 +453,7 @@ void BattleMainScene::buildMenuPopups() {
     }
     retirePopup_ = PopupBattleMenuRetire::create([this](engine::RefCounted*) { touchRetireCallback(); });
     if (retirePopup_) {
-        retirePopup_->setCloseFunc([this](engine::RefCounted*) { touchMenuButtonCallback(menuButton_); });
+        retirePopup_->setCloseFunc([this](engine::RefCounted*) { touchMenuButtonCallback(getMenuButton()); });
         addChild(retirePopup_, 12);
     }
     optionPopup_ = PopupBattleMenuOption::create(BattleManager::getOrCreate()->getIsAuto(),
@@ -570,7 +466,7 @@ void BattleMainScene::buildMenuPopups() {
             setting_.setVoiceVolume(optionPopup_->getVoice());
             setting_.setAutoKeepFlg(optionPopup_->getIsAutoKeep() ? 1 : 0);
             setting_.setAutoSkillFlg(optionPopup_->getIsAutoSkill() ? 1 : 0);
-            touchMenuButtonCallback(menuButton_);
+            touchMenuButtonCallback(getMenuButton());
         });
         addChild(optionPopup_, 12);
     }
@@ -579,7 +475,7 @@ void BattleMainScene::buildMenuPopups() {
         if (partyPopup_) addChild(partyPopup_, 12);
         // Closing the party popup opens the menu again.
         if (auto* popup = dynamic_cast<CSPopup*>(partyPopup_)) {
-            popup->_closedCallback = [this](CSPopup*) { touchMenuButtonCallback(menuButton_); };
+            popup->_closedCallback = [this](CSPopup*) { touchMenuButtonCallback(getMenuButton()); };
         }
     }
 }
@@ -657,8 +553,8 @@ void BattleMainScene::beginEntryPlayerBattle() {
 
 void BattleMainScene::beginLayout() {
     const float d = getDuration(0.2f);
-    if (layerTop_) layerTop_->view(d);
-    if (layerBottom_) layerBottom_->view(d);
+    if (getBaseLayerTop()) getBaseLayerTop()->view(d);
+    if (getBaseLayerBottom()) getBaseLayerBottom()->view(d);
     runDelayTimeCallbackAction(d, [this] { setSceneState(&BattleMainScene::beginThemaSkill); });
     setSceneState(nullptr);
 }
@@ -698,8 +594,8 @@ void BattleMainScene::beginKeyCharacterCutIn() {
 }
 
 void BattleMainScene::beginSuspended() {
-    if (layerTop_) layerTop_->view(0);
-    if (layerBottom_) layerBottom_->view(0);
+    if (getBaseLayerTop()) getBaseLayerTop()->view(0);
+    if (getBaseLayerBottom()) getBaseLayerBottom()->view(0);
     EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
     BattleManager* manager = BattleManager::getOrCreate();
     const auto esoterics = manager->getEsotericStatus();
@@ -736,9 +632,10 @@ void BattleMainScene::beginSuspended() {
             }
         }
     }
-    if (actionOrder_) {
-        actionOrder_->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration), manager->getActionOrderSpriteData(),
-                                      manager->getGimmickIconData(), nullptr);
+    if (getActionOrderNode()) {
+        getActionOrderNode()->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration),
+                                              manager->getActionOrderSpriteData(), manager->getGimmickIconData(),
+                                              nullptr);
     }
     playBGMDefault();
     setSceneState(&BattleMainScene::turnStartInit);
@@ -788,7 +685,7 @@ engine::Vec2 BattleMainScene::getCharacterInitPosition(BattleBase::CharaType typ
     engine::Vec2 position = getCharacterPosition(type, positionId);
     const float width = getVisibleSize().width;
     if (type == BattleBase::kCharaTypeOpposingCommander || type == BattleBase::kCharaTypeEnemy) {
-        position.x += situationType_ == 1 ? Field::Situation::getWidth(1) : width;
+        position.x += getSituationType() == 1 ? Field::Situation::getWidth(1) : width;
     } else {
         position.x -= 0.5f * width;
     }
@@ -828,25 +725,25 @@ void BattleMainScene::enterCharacter(float duration, const std::vector<BattleBas
 
 void BattleMainScene::startBattleBeginScroll() {
     if (!scaffold_) return;
-    if (situationType_ == 2) {
+    if (getSituationType() == 2) {
         scaffold_->start(1.0f);
-    } else if (situationType_ == 1) {
+    } else if (getSituationType() == 1) {
         scaffold_->start(5.0f);
         // The train is centred by its cars; the layer, which carries the combatants, stays put.
-        if (situation_) {
+        if (situationPresenter_.getField()) {
             const float offset = 0.5f * (Field::Situation::getWidth(1) - getVisibleSize().width);
-            for (engine::Sprite* car : situation_->getSprites()) car->setPositionX(car->positionX() - offset);
+            for (engine::Sprite* car : situationPresenter_.getField()->getSprites()) car->setPositionX(car->positionX() - offset);
         }
     }
 }
 
 void BattleMainScene::startIntervalScroll(float duration, float factor) {
     const float width = getVisibleSize().width;
-    if (situationType_ == 0) {
+    if (getSituationType() == 0) {
         if (scaffold_) scaffold_->start(duration, -factor * width);
         if (stageEffect_) stageEffect_->start(duration, -factor * width);
-    } else if ((situationType_ == 1 || situationType_ == 2) && situation_) {
+    } else if ((getSituationType() == 1 || getSituationType() == 2) && situationPresenter_.getField()) {
         // The cars move under the combatants, who stand on the situation layer and ride its jolts.
-        situation_->start(duration, -factor * Field::Situation::getWidth(situationType_));
+        situationPresenter_.getField()->start(duration, -factor * Field::Situation::getWidth(getSituationType()));
     }
 }

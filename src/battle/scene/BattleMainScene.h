@@ -11,6 +11,9 @@
 #include "battle/rules/BattleValue.h"
 #include "battle/rules/FriendActionData.h"
 #include "battle/rules/OrderData.h"
+#include "battle/scene/BattleHud.h"
+#include "battle/scene/BattleScreen.h"
+#include "battle/scene/BattleSituationPresenter.h"
 #include "battle/scene/BattleTutorialProcessor.h"
 #include "battle/view/PopupStoreData.h"
 #include "core/SceneBase.h"
@@ -50,9 +53,6 @@ class PopupBattleMenuOption;
 class PopupBattleMenuRetire;
 class PopupBattleStatus;
 class ResurrectionLWF;
-class SituationBackLWF;
-class SituationEffectNode;
-class SituationFrontLWF;
 class SkillButton;
 class SkillDetailNode;
 class SkillGauge;
@@ -64,6 +64,7 @@ class TouchLayer;
 class TurnCountLWF;
 class WinLWF;
 class HeaderDeviceInfo;
+class IntervalDeathblowImpl;
 namespace Field {
 class Background;
 class Scaffold;
@@ -78,7 +79,7 @@ class ColorLayer;
 // already hold and plays the battle through a phase machine: one member function is the current
 // phase and runs once a frame; a phase installs its successor, or installs none and leaves the
 // next step to an animation's, a delay's or a popup's callback.
-class BattleMainScene : public SceneBase {
+class BattleMainScene : public SceneBase, public BattleScreen {
 public:
     using Phase = void (BattleMainScene::*)();
     using Callback = std::function<void()>;
@@ -89,9 +90,9 @@ public:
     static constexpr const char* kPhaseLogCategory = "battle.phase";
     static constexpr const char* kOnselfPositionFile = "plist/CharacterPosition/onself.plist";
     static constexpr const char* kOthersPositionFile = "plist/CharacterPosition/others.plist";
-    static constexpr int kSituationRateDefault = 20;
+    static constexpr int kSituationRateDefault = BattleSituationPresenter::kSituationRateDefault;
     // The top HUD's line lies this far below the top edge of the screen.
-    static constexpr float kTopHudLineDepth = 34.5f;
+    static constexpr float kTopHudLineDepth = BattleHud::kTopLineDepth;
     // A long press on a combatant opens its status.
     static constexpr float kTouchKeepDuration = 1.0f;
     // A hold on SKILL or the esoteric opens its detail panel once a release would no longer be a
@@ -101,11 +102,7 @@ public:
     // The character screens' party popup, above the battle in the library order.
     static constexpr const char* kPartyDetailPopup = "party-detail";
     static constexpr float kSituationEffectInterval = 20.0f;
-    // The scene's rolls that change the battle's outcome (the situation chance, the time limit,
-    // the ship's wave, the boss offsets, the deathblow): a stream of their own, so that what the
-    // player did before the battle (screens, touch effects) and the cosmetic rolls never move
-    // them, and a seed or a suspended battle replays them.
-    static constexpr const char* kRandomStream = "battle.scene";
+    // kRandomStream (the scene's rolls that change the outcome) is BattleScreen's.
     // The names the arena's match banner shows.
     static constexpr const char* kPlayerName = "自分の名前";
     static constexpr const char* kOpponentName = "相手の名前";
@@ -126,7 +123,7 @@ public:
     // phase machine
     void setSceneState(Phase phase);
     Phase getSceneState() const { return phase_; }
-    void runDelayTimeCallbackAction(float delay, Callback callback);
+    void runDelayTimeCallbackAction(float delay, Callback callback) override;
     // The name of an installed phase, "" for none (the development log and tests).
     static std::string phaseName(Phase phase);
 
@@ -152,14 +149,19 @@ public:
     void intervalBossEncountEnd();
     void intervalDeathblow();
     void intervalTrainSetJump();
-    // A combatant charging its skill stands in the skill pose (skill state neither 0 nor 3).
-    static bool isSkillPose(const CharacterStatus* status);
+    // isSkillPose (the skill pose of a charging combatant) is BattleScreen's.
     // The player's tutorial main step (0 without a record).
     static int getTutorialMainStep();
     // Starts the boss wave's battle-start banner, once however many bosses appeal.
     void startBossBattleBanner();
+    // The deathblow's ends: turnStartInit after the kick, intervalMovement after a miss.
+    void startTurnAfterDeathblow() override;
+    void continueIntervalAfterDeathblow() override;
+    // The situation prompt's ends: inputInit, or turnEndInit when the ship's wave decided the battle.
+    void startInputAfterSituation() override;
+    void endTurnAfterSituation() override;
     // The once-per-battle finishing move on the walk to a wave; held by the scene to the end.
-    class IntervalDeathblowImpl;
+    using IntervalDeathblowImpl = ::IntervalDeathblowImpl;
     IntervalDeathblowImpl* getDeathblow() const { return deathblow_.get(); }
     // The train's joint flags (-1 not passed yet, 1 jump due, 0 done), by joint 0..3.
     const std::map<int, int>& getTrainJumpFlags() const { return trainJumpFlags_; }
@@ -291,13 +293,14 @@ public:
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
     // The slot's position; a boss standing there is lowered until its movie clears the top HUD,
     // so that it never covers the counters, AUTO or MENU.
-    engine::Vec2 getCharacterPosition(BattleBase::CharaType type, int positionId) const;
+    engine::Vec2 getCharacterPosition(BattleBase::CharaType type, int positionId) const override;
     // The lower edge of the top HUD where it rests, in world space.
     float getTopHudBottom() const;
     int getCharacterZOrder(BattleBase::CharaType type, int positionId) const;
     engine::Vec2 getCharacterInitPosition(BattleBase::CharaType type, int positionId) const;
     engine::Vec2 getCharacterPositionCenter() const;
-    Character* getCharacter(BattleBase::CharaType type, int uniqueId) const;
+    Character* getCharacter(BattleBase::CharaType type, int uniqueId) const override;
+    const std::map<int, std::map<int, Character*>>& getCharacterNodes() const override { return characters_; }
     void enterCharacter(float duration, const std::vector<BattleBase::CharaType>& types);
     void startBattleBeginScroll();
     void startIntervalScroll(float duration, float factor);
@@ -320,12 +323,12 @@ public:
     void touchRetireCallback();
     void setTargetUniqueId(int enemyUniqueId);
     int hideNowInputCharacterTarget();
-    void addSkillGauge(float x);
+    void addSkillGauge(float x) override;
     void subSkillGauge(float x);
     void refleshSkillGauge();
     void charaDamage(BattleBase::CharaType type, int uniqueId, int unused, int shown, const BattleValue<int>& hp,
                      float gaugeGain, BattleBase::ComboType combo, bool critical, bool friendDefends, bool charge);
-    void setCharacterHpGauge(Character* node, const BattleValue<int>& hp);
+    void setCharacterHpGauge(Character* node, const BattleValue<int>& hp) override;
     void runShakeAction(float duration, const engine::Vec2& offset, int count);
     void charaDamageResult(BattleBase::CharaType type, int uniqueId, bool alive, int revivalTurns, bool charging,
                            BattleBase::ChestType chest);
@@ -339,8 +342,8 @@ public:
     void startThemaSkillEffect(int themaSkillId);
 
     // play speed, auto and sound
-    int createFrameRate() const;
-    float getDuration(float t) const { return t / playSpeed_; }
+    int createFrameRate() const override;
+    float getDuration(float t) const override { return t / playSpeed_; }
     void setFrameRate(int frameRate);
     void setAutoButton(bool on);
     void touchAutoButtonCallback(engine::Node* node);
@@ -361,11 +364,11 @@ public:
     bool getRetireSent() const { return retireSent_; }
     const UserSettingValue& getSetting() const { return setting_; }
     BattleTutorialProcessor& getTutorialProcessor() { return tutorial_; }
-    int getSituationType() const { return situationType_; }
-    int getSituationRate() const { return situationRate_; }
-    void setSituationRate(int rate) { situationRate_ = rate; }
-    bool getIsSituationActionEnableTurn() const { return situationAllowed_; }
-    void setIsSituationActionEnableTurn(bool allowed) { situationAllowed_ = allowed; }
+    int getSituationType() const { return situationPresenter_.getSituationType(); }
+    int getSituationRate() const { return situationPresenter_.getSituationRate(); }
+    void setSituationRate(int rate) { situationPresenter_.setSituationRate(rate); }
+    bool getIsSituationActionEnableTurn() const { return situationPresenter_.getIsSituationActionEnableTurn(); }
+    void setIsSituationActionEnableTurn(bool allowed) { situationPresenter_.setIsSituationActionEnableTurn(allowed); }
     Callback getCloseFunc() const { return closeFunc_; }
     void setCloseFunc(Callback callback) { closeFunc_ = std::move(callback); }
     // Installed when the scene leaves for the story maps (the game-over and retire road).
@@ -385,12 +388,12 @@ public:
     void inputAuto();
 
     // nodes, for the phases and tests
-    BaseLayerTop* getBaseLayerTop() const { return layerTop_; }
-    BaseLayerBottom* getBaseLayerBottom() const { return layerBottom_; }
-    AutoButton* getAutoButton() const { return autoButton_; }
-    MenuButton* getMenuButton() const { return menuButton_; }
-    EsotericButton* getEsotericButton() const { return esotericButton_; }
-    SkillGauge* getSkillGauge() const { return skillGauge_; }
+    BaseLayerTop* getBaseLayerTop() const { return hud_.getBaseLayerTop(); }
+    BaseLayerBottom* getBaseLayerBottom() const { return hud_.getBaseLayerBottom(); }
+    AutoButton* getAutoButton() const { return hud_.getAutoButton(); }
+    MenuButton* getMenuButton() const { return hud_.getMenuButton(); }
+    EsotericButton* getEsotericButton() const { return hud_.getEsotericButton(); }
+    SkillGauge* getSkillGauge() const { return hud_.getSkillGauge(); }
     EntryLWF* getEntryLWF() const { return entryLWF_; }
     ThemaSkillLWF* getThemaSkillLWF() const { return themaSkillLWF_; }
     SkillInvokeLWF* getSkillInvokeLWF() const { return skillInvokeLWF_; }
@@ -401,7 +404,7 @@ public:
     PopupBattleStatus* getStatusPopup() const { return statusPopup_; }
     ItemDropLWF* getChestDrop(int uniqueId) const;
     Character* getFriendCharacter() const { return friend_; }
-    ActionOrderNode* getActionOrderNode() const { return actionOrder_; }
+    ActionOrderNode* getActionOrderNode() const { return hud_.getActionOrderNode(); }
     MainEffectNode* getMainEffectNode() const { return mainEffect_; }
     GimmickLWF* getGimmickLWF() const { return gimmickLWF_; }
     OverKillLWF* getOverKillLWF() const { return overKillLWF_; }
@@ -412,10 +415,15 @@ public:
     ResurrectionLWF* getResurrectionLWF() const { return resurrectionLWF_; }
     engine::ColorLayer* getFlashLayer() const { return flash_; }
     TurnCountLWF* getTurnCountLWF() const { return turnCountLWF_; }
-    LimitLabel* getLimitLabel() const { return limitLabel_; }
-    BattleCount* getBattleCount() const { return battleCount_; }
-    AttackButton* getAttackButton() const { return attackButton_; }
-    SkillButton* getSkillButton() const { return skillButton_; }
+    LimitLabel* getLimitLabel() const { return hud_.getLimitLabel(); }
+    BattleCount* getBattleCount() const { return hud_.getBattleCount(); }
+    BattleCountLWF* getBattleCountLWF() const override { return battleCountLWF_; }
+    Field::Scaffold* getScaffold() const override { return scaffold_; }
+    Field::StageEffect* getFieldStageEffect() const override { return stageEffect_; }
+    engine::Node* getScreenNode() override { return this; }
+    engine::Size getScreenSize() const override { return getVisibleSize(); }
+    AttackButton* getAttackButton() const { return hud_.getAttackButton(); }
+    SkillButton* getSkillButton() const { return hud_.getSkillButton(); }
     SkillDetailNode* getSkillDetailNode() const { return skillDetail_; }
     EsotericDetailNode* getEsotericDetailNode() const { return esotericDetail_; }
 
@@ -427,6 +435,8 @@ private:
     void buildEffects();
     void buildMenuPopups();
     void readPositions(const std::string& file, BattleBase::SideType side);
+    // What the combatants stand on: the situation's field, else the screen.
+    engine::Node* situationField();
     // The node of a record's actor: the friend's for chara type 5.
     Character* getActorCharacter(BattleBase::CharaType type, int uniqueId) const;
     // The record a step plays, the phase left none meanwhile; null, with the turn end installed,
@@ -459,41 +469,23 @@ private:
     std::map<int, std::map<int, int>> sideZOrders_;
     BackKeyType backKeyType_ = kBackKeyNone;
     bool menuOpen_ = false;
-    int situationType_ = 0;
-    int situationRate_ = 0;
-    bool situationAllowed_ = false;
     std::map<int, int> partyThemaCounts_;
     Callback closeFunc_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     BattleTutorialProcessor tutorial_;
     engine::Size characterSize_;
 
+    BattleHud hud_;
+    BattleSituationPresenter situationPresenter_{this};
     // children of the scene graph, borrowed
     engine::ColorLayer* flash_ = nullptr;
     Field::Background* background_ = nullptr;
     Field::Scaffold* scaffold_ = nullptr;
-    Field::Situation* situation_ = nullptr;
     Field::StageEffect* stageEffect_ = nullptr;
-    SituationBackLWF* situationBack_ = nullptr;
-    SituationFrontLWF* situationFront_ = nullptr;
-    SituationEffectNode* situationEffectNode_ = nullptr;
     std::map<int, std::map<int, Character*>> characters_;
     Character* friend_ = nullptr;
     std::map<int, ItemDropLWF*> chestDrops_;
     std::map<int, ItemDropLWF*> goldDrops_;
-    BaseLayerTop* layerTop_ = nullptr;
-    BaseLayerBottom* layerBottom_ = nullptr;
-    AttackButton* attackButton_ = nullptr;
-    SkillButton* skillButton_ = nullptr;
-    EsotericButton* esotericButton_ = nullptr;
-    AutoButton* autoButton_ = nullptr;
-    MenuButton* menuButton_ = nullptr;
-    SkillGauge* skillGauge_ = nullptr;
-    ActionOrderNode* actionOrder_ = nullptr;
-    BattleCount* battleCount_ = nullptr;
-    DropCount* dropCount_ = nullptr;
-    LimitLabel* limitLabel_ = nullptr;
-    HeaderDeviceInfo* deviceInfo_ = nullptr;
     MainEffectNode* mainEffect_ = nullptr;
     TouchLayer* esotericTouch_ = nullptr;
     TouchLayer* skillTouch_ = nullptr;

@@ -142,7 +142,7 @@ void BattleMainScene::actionStart() {
     const OrderData* record = getCurrentOrderData();
     // A turn without a record has nothing to play: straight to its end.
     if (!record) return setSceneState(&BattleMainScene::turnEndInit);
-    if (actionOrder_) actionOrder_->scaleEnlargeOfTop(getDuration(0.5f));
+    if (getActionOrderNode()) getActionOrderNode()->scaleEnlargeOfTop(getDuration(0.5f));
     if (record->getGimmickType() != 0) return actionStartGimmick();
     actionStartCharacter();
 }
@@ -283,8 +283,8 @@ void BattleMainScene::actionCharacterEnd() {
     if (!record) return setSceneState(&BattleMainScene::turnEndInit);
     BattleManager* manager = BattleManager::getOrCreate();
     manager->BattleManagerBase::setEsotericGauge(record->getEsotericGauge());
-    if (esotericButton_) {
-        esotericButton_->setGaugePercentage(static_cast<float>(record->getEsotericGauge()) /
+    if (getEsotericButton()) {
+        getEsotericButton()->setGaugePercentage(static_cast<float>(record->getEsotericGauge()) /
                                             BattleBase::kEsotericGaugeMax * 100.0f);
     }
     switch (record->getFriendAction().getFriendActionType()) {
@@ -401,9 +401,10 @@ void BattleMainScene::actionComplete() {
 
     // 7. the strip moves on, then the next record
     BattleManager* manager = BattleManager::getOrCreate();
-    if (actionOrder_) {
-        actionOrder_->redrawWithAnimation(getDuration(ActionOrderNode::kDuration), record->getActionOrderSpriteData(),
-                                          manager->toGimmickIconData(record->getLeftGimmickTypes()), nullptr);
+    if (getActionOrderNode()) {
+        getActionOrderNode()->redrawWithAnimation(getDuration(ActionOrderNode::kDuration),
+                                                  record->getActionOrderSpriteData(),
+                                                  manager->toGimmickIconData(record->getLeftGimmickTypes()), nullptr);
     }
     const float wait = std::max({moveTime + delay, getDuration(0.25f), friendExit});
     runDelayTimeCallbackAction(wait, [this] {

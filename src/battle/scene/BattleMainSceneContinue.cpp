@@ -256,7 +256,7 @@ void BattleMainScene::resultResurrection() {
     manager->setResultType(BattleBase::kResultTypeNone);
     manager->setTurnStartResultType(BattleBase::kResultTypeNone);
     rules->setTurnStartResultType(BattleBase::kResultTypeNone);
-    if (actionOrder_) actionOrder_->setVisible(false);
+    if (getActionOrderNode()) getActionOrderNode()->setVisible(false);
 }
 
 void BattleMainScene::resultResurrectionEnd() {

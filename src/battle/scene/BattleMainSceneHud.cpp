@@ -21,7 +21,6 @@
 #include "battle/view/OverKillLWF.h"
 #include "battle/view/PopupBattleMenu.h"
 #include "battle/view/PopupBattleStatus.h"
-#include "battle/view/SituationEffectNode.h"
 #include "battle/view/SkillDetailNode.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/TurnCountLWF.h"
@@ -34,7 +33,6 @@
 #include "engine/Flicker.h"
 #include "engine/Invoke.h"
 #include "engine/Move.h"
-#include "engine/RandomSource.h"
 #include "engine/Series.h"
 #include "engine/Visibility.h"
 #include "quest/StoryManager.h"
@@ -91,7 +89,8 @@ void BattleMainScene::touchCharaViewKeepCallback(engine::Node*, BattleBase::Char
     // Held before the first input, the combatants have moved since the areas were last placed.
     statusPopup_->setCharacterTouchPosition(statusTouchPositions());
     statusPopup_->setCloseFunc([this] {
-        setOnEscapeKeyReleasedByType(menuButton_ && menuButton_->getEnabled() ? kBackKeyOpenMenu : kBackKeyNone);
+        setOnEscapeKeyReleasedByType(getMenuButton() && getMenuButton()->getEnabled() ? kBackKeyOpenMenu
+                                                                                      : kBackKeyNone);
     });
     statusPopup_->open(status, uniqueId);
 }
@@ -180,13 +179,7 @@ void BattleMainScene::subSkillGauge(float x) {
     refleshSkillGauge();
 }
 
-void BattleMainScene::refleshSkillGauge() {
-    if (!skillGauge_) return;
-    BattleManager* manager = BattleManager::getOrCreate();
-    const BattleValue<float>& gauge = manager->getSkillGauge();
-    skillGauge_->setGaugePercentage(gauge.max > 0 ? gauge.current / gauge.max * 100.0f : 0.0f);
-    skillGauge_->setNum(manager->getSkillGaugeExcludeReserveData());
-}
+void BattleMainScene::refleshSkillGauge() { hud_.refleshSkillGauge(); }
 
 void BattleMainScene::charaDamage(BattleBase::CharaType type, int uniqueId, int, int shown, const BattleValue<int>& hp,
                                   float gaugeGain, BattleBase::ComboType combo, bool critical, bool friendDefends,
@@ -253,9 +246,9 @@ void BattleMainScene::charaDamageResult(BattleBase::CharaType type, int uniqueId
     } else if (manager->getActionType(type, uniqueId) == BattleBase::kActionTypeSkill && !charging) {
         const CharacterStatus* status = manager->getCharacterStatus(type, uniqueId);
         const float cost = status && status->getSkill() ? status->getSkill()->getGauge() : 0.0f;
-        if (skillGauge_) skillGauge_->eraseReserve(cost);
+        if (getSkillGauge()) getSkillGauge()->eraseReserve(cost);
         manager->eraseReserveSkillGauge(cost);
-        if (skillGauge_) skillGauge_->setNum(manager->getSkillGaugeExcludeReserveData());
+        if (getSkillGauge()) getSkillGauge()->setNum(manager->getSkillGaugeExcludeReserveData());
     }
     node->hideElementAilment();
     node->hideAilmentIcon();
@@ -274,7 +267,9 @@ void BattleMainScene::collectDropChestWithSetDropCount() {
     if (isEnemyBattle_) manager->setChestDropCount(EnemyBattleManager::getOrCreate()->getChestDropCount());
     for (const auto& [uniqueId, chest] : chestDrops_) {
         chest->startCollect([this] {
-            if (isEnemyBattle_ && dropCount_) dropCount_->setNum(BattleManager::getOrCreate()->getTotalDropChestCount());
+            if (isEnemyBattle_ && hud_.getDropCount()) {
+                hud_.getDropCount()->setNum(BattleManager::getOrCreate()->getTotalDropChestCount());
+            }
         });
     }
 }
@@ -303,19 +298,11 @@ void BattleMainScene::viewQuestLimitTurn(int turns) {
     }
 }
 
-void BattleMainScene::viewSpeedChallengeTurn(int turns) {
-    if (limitLabel_) limitLabel_->setValue(1, turns);
-}
+void BattleMainScene::viewSpeedChallengeTurn(int turns) { hud_.viewSpeedChallengeTurn(turns); }
 
-bool BattleMainScene::checkSituationAction() {
-    if (situationType_ == 0 || !situationAllowed_) return false;
-    return engine::RandomSource::shared().uniformInt(1, 100, kRandomStream) < situationRate_;
-}
+bool BattleMainScene::checkSituationAction() { return situationPresenter_.checkSituationAction(); }
 
-void BattleMainScene::situationEffect(float) {
-    if (situationType_ != 1 || !situationEffectNode_) return;
-    situationEffectNode_->setView(1, nullptr, playSpeed_);
-}
+void BattleMainScene::situationEffect(float) { situationPresenter_.situationEffect(playSpeed_); }
 
 void BattleMainScene::startThemaSkillEffect(int themaSkillId) {
     const ThemaSkillMasterValueEx& row = *ThemaSkillMaster::getOrCreate()->getValueFromPrimaryKey(themaSkillId);
@@ -366,13 +353,13 @@ void BattleMainScene::setOnEscapeKeyReleasedByType(BackKeyType kind) {
     backKeyType_ = kind;
     switch (kind) {
         case kBackKeyOpenMenu:
-            if (menuButton_) {
-                _escapeKeyCallback = [this] { touchMenuButtonCallback(menuButton_); };
+            if (getMenuButton()) {
+                _escapeKeyCallback = [this] { touchMenuButtonCallback(getMenuButton()); };
                 return;
             }
             break;
         case kBackKeyCloseMenu:
-            if (menuButton_) {
+            if (getMenuButton()) {
                 // The open menu hears the back key itself and closes through its close button,
                 // which runs closeMenuButtonCallback; the scene then adds nothing, so the close
                 // runs once.
@@ -422,7 +409,7 @@ void BattleMainScene::setFrameRate(int frameRate) {
 }
 
 void BattleMainScene::setAutoButton(bool on) {
-    if (autoButton_) autoButton_->setIsOn(on);
+    if (getAutoButton()) getAutoButton()->setIsOn(on);
     BattleManager::getOrCreate()->setIsAuto(on);
     playSpeed_ = on ? BattleBase::kPlaySpeedAuto : BattleBase::kPlaySpeedDefault;
     setFrameRate(createFrameRate());

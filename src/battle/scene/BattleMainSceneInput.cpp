@@ -27,8 +27,9 @@ void BattleMainScene::inputInit() {
 }
 
 void BattleMainScene::inputAuto() {
-    for (CommandButton* button : {static_cast<CommandButton*>(attackButton_), static_cast<CommandButton*>(skillButton_),
-                                  static_cast<CommandButton*>(esotericButton_)}) {
+    for (CommandButton* button :
+         {static_cast<CommandButton*>(getAttackButton()), static_cast<CommandButton*>(getSkillButton()),
+          static_cast<CommandButton*>(getEsotericButton())}) {
         if (button) button->inactivate();
     }
     BattleManager* manager = BattleManager::getOrCreate();
@@ -57,7 +58,7 @@ void BattleMainScene::inputStart() {
     }
     if (statusPopup_) statusPopup_->setCharacterTouchPosition(statusTouchPositions());
     if (isEnemyBattle_) {
-        if (menuButton_) menuButton_->setEnabled(true);
+        if (getMenuButton()) getMenuButton()->setEnabled(true);
         setOnEscapeKeyReleasedByType(kBackKeyOpenMenu);
     }
     if (skillTouch_) skillTouch_->setEnabled(true);
@@ -95,9 +96,9 @@ void BattleMainScene::inputSetTarget(int uniqueId, int orderIndex) {
     inputResetSelectedData();
     if (manager->getActionType(BattleBase::kCharaTypeParty, uniqueId) == BattleBase::kActionTypeSkill) {
         const float cost = status->getNeedSkillGauge();
-        if (skillGauge_) skillGauge_->eraseReserve(cost);
+        if (getSkillGauge()) getSkillGauge()->eraseReserve(cost);
         manager->eraseReserveSkillGauge(cost);
-        if (skillGauge_) skillGauge_->setNum(manager->getSkillGaugeExcludeReserveData());
+        if (getSkillGauge()) getSkillGauge()->setNum(manager->getSkillGaugeExcludeReserveData());
     }
     manager->deleteActionData(BattleBase::kCharaTypeParty, uniqueId);
     Character* node = getCharacter(BattleBase::kCharaTypeParty, uniqueId);
@@ -114,20 +115,26 @@ void BattleMainScene::inputSetTarget(int uniqueId, int orderIndex) {
                 status->getElement(), enemy ? enemy->getElement() : PHPDefine::kCharacterElementNone));
         }
     }
-    if (attackButton_) attackButton_->activate([this, uniqueId](engine::Node* button) { inputAttackButtonCallback(button, uniqueId); });
-    if (skillButton_) {
-        skillButton_->inactivate();
+    if (getAttackButton()) {
+        getAttackButton()->activate(
+            [this, uniqueId](engine::Node* button) { inputAttackButtonCallback(button, uniqueId); });
+    }
+    if (getSkillButton()) {
+        getSkillButton()->inactivate();
         if (status->isEnabledSkill(manager->getSkillGaugeExcludeReserveData())) {
-            skillButton_->activate([this, uniqueId](engine::Node* button) { inputSkillButtonCallback(button, uniqueId); });
+            getSkillButton()->activate(
+                [this, uniqueId](engine::Node* button) { inputSkillButtonCallback(button, uniqueId); });
         }
     }
     if (const SkillData* skill = status->getSkill(); skill && skillDetail_) {
         skillDetail_->setViewData(skill->getName(), skill->getComment(), skill->getLevel(), status->getNeedSkillGauge());
     }
-    if (esotericButton_ && manager->isEsotericButtonEnabled()) {
-        esotericButton_->activate([this](engine::Node*) { inputEsotericCallback(); });
+    if (getEsotericButton() && manager->isEsotericButtonEnabled()) {
+        getEsotericButton()->activate([this](engine::Node*) { inputEsotericCallback(); });
     }
-    if (actionOrder_) actionOrder_->scaleEnlargeOfNumber(orderIndex, getDuration(ActionOrderNode::kDuration));
+    if (getActionOrderNode()) {
+        getActionOrderNode()->scaleEnlargeOfNumber(orderIndex, getDuration(ActionOrderNode::kDuration));
+    }
     manager->setInputUniqueId(uniqueId);
     manager->setInputOrderIndex(orderIndex);
     setSceneState(nullptr);
@@ -141,9 +148,9 @@ void BattleMainScene::inputCommon(int uniqueId, BattleBase::ActionType action, i
         if (node) node->actionSpriteShow(action);
         if (action == BattleBase::kActionTypeSkill && status && status->getSkillState() == CharacterStatus::kSkillStateIdle) {
             const float cost = status->getNeedSkillGauge();
-            if (skillGauge_) skillGauge_->addReserve(cost);
+            if (getSkillGauge()) getSkillGauge()->addReserve(cost);
             manager->addReserveSkillGauge(cost);
-            if (skillGauge_) skillGauge_->setNum(manager->getSkillGaugeExcludeReserveData());
+            if (getSkillGauge()) getSkillGauge()->setNum(manager->getSkillGaugeExcludeReserveData());
             manager->setTargetUniqueId(uniqueId, targetId);
         }
     } else if (node && !(status && status->isEnabledRevival())) {
@@ -170,7 +177,9 @@ void BattleMainScene::inputSkillButtonCallback(engine::Node*, int uniqueId) {
         const BattleManagerBase::SpeedBonus slower{
             {BattleBase::kCharaTypeParty, {{uniqueId, static_cast<float>(status->getSkill()->getChargeSpeed())}}}};
         const int index = manager->getCharacterActionOrderIndex(BattleBase::kCharaTypeParty, uniqueId, true, false, slower);
-        if (actionOrder_) actionOrder_->addStandbySprite(index, uniqueId, static_cast<int>(status->getCharacterId()));
+        if (getActionOrderNode()) {
+            getActionOrderNode()->addStandbySprite(index, uniqueId, static_cast<int>(status->getCharacterId()));
+        }
     }
     inputEnd(uniqueId, BattleBase::kActionTypeSkill);
     tutorial_.enqueueEvent(BattleTutorialProcessor::kEventSkill);
@@ -184,13 +193,13 @@ void BattleMainScene::inputEsotericCallback() {
     const int target = targets.count(BattleBase::kCommanderUniqueId) ? targets.at(BattleBase::kCommanderUniqueId) : 0;
     manager->setActionData(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId,
                            BattleBase::kActionTypeEsoteric, target);
-    if (esotericButton_) esotericButton_->inactivate();
+    if (getEsotericButton()) getEsotericButton()->inactivate();
     const int index = manager->getCharacterActionOrderIndex(BattleBase::kCharaTypeOwnCommander,
                                                             BattleBase::kCommanderUniqueId, true, false, {});
     const CharacterStatus* commander =
         manager->getCharacterStatus(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId);
-    if (actionOrder_) {
-        actionOrder_->addStandbySprite(index, BattleBase::kCommanderUniqueId,
+    if (getActionOrderNode()) {
+        getActionOrderNode()->addStandbySprite(index, BattleBase::kCommanderUniqueId,
                                        commander ? static_cast<int>(commander->getCharacterId()) : 0);
     }
     manager->setEsotericState(BattleBase::kEsotericStateChosen);
@@ -199,8 +208,9 @@ void BattleMainScene::inputEsotericCallback() {
 
 void BattleMainScene::inputEnd(int uniqueId, BattleBase::ActionType action) {
     playSeMainButton();
-    for (CommandButton* button : {static_cast<CommandButton*>(attackButton_), static_cast<CommandButton*>(skillButton_),
-                                  static_cast<CommandButton*>(esotericButton_)}) {
+    for (CommandButton* button :
+         {static_cast<CommandButton*>(getAttackButton()), static_cast<CommandButton*>(getSkillButton()),
+          static_cast<CommandButton*>(getEsotericButton())}) {
         if (button) button->inactivate();
     }
     const auto& targets = BattleManager::getOrCreate()->getTargetUniqueId();
@@ -252,10 +262,13 @@ void BattleMainScene::inputCompleteEnemy() {
     };
     OwnedList<ActionOrder> order =
         manager->createActionOrder(flag(BattleBase::kSideTypePlayer), flag(BattleBase::kSideTypeEnemy), {});
-    if (actionOrder_) actionOrder_->resetData(manager->createActionOrderSpriteData(order.view()), manager->getGimmickIconData());
+    if (getActionOrderNode()) {
+        getActionOrderNode()->resetData(manager->createActionOrderSpriteData(order.view()),
+                                        manager->getGimmickIconData());
+    }
     manager->setOrderData(rules->getOrderData());
     inputState_ = kInputStateNone;
-    if (menuButton_) menuButton_->setEnabled(false);
+    if (getMenuButton()) getMenuButton()->setEnabled(false);
     setOnEscapeKeyReleasedByType(kBackKeyNone);
     setSceneState(&BattleMainScene::actionInit);
 }

@@ -82,9 +82,9 @@ void BattleMainScene::intervalInit() {
     manager->setSpeedChallengeTurnMax(rules->getSpeedChallengeTurnMax());
     manager->setIsTimeLimit(rules->getIsTimeLimit());
     manager->setIsChallengeFailed(rules->getIsChallengeFailed());
-    if (battleCount_) battleCount_->setNum(rules->getNowBattleNum());
+    if (getBattleCount()) getBattleCount()->setNum(rules->getNowBattleNum());
     const bool boss = isBossWave(static_cast<int>(rules->getBossTypeByNowBattle()));
-    if (limitLabel_) limitLabel_->setVisible(false);
+    if (getLimitLabel()) getLimitLabel()->setVisible(false);
 
     auto continuation = [this, boss] {
         if (boss) return setSceneState(&BattleMainScene::intervalBossEncount);
@@ -143,7 +143,7 @@ void BattleMainScene::intervalMovement() {
     }
     intervalTrainSetJump();
     runDelayTimeCallbackAction(d, [this] {
-        if (situationType_ == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
+        if (getSituationType() == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
         EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
         if (!battleCountLWF_) return setSceneState(&BattleMainScene::turnStartInit);
         battleCountLWF_->start(rules->getNowBattleNum(), rules->getBattleNumMax(),
@@ -153,12 +153,12 @@ void BattleMainScene::intervalMovement() {
 }
 
 void BattleMainScene::intervalTrainSetJump() {
-    if (situationType_ != BattleBase::kSituationTypeTrain || !situation_) return;
+    if (getSituationType() != BattleBase::kSituationTypeTrain || !situationPresenter_.getField()) return;
     for (int joint = 0; joint < 4; ++joint) trainJumpFlags_[joint] = -1;
     schedule(
         [this](float) {
-            if (!situation_) return;
-            for (engine::Sprite* car : situation_->getSprites()) {
+            if (!situationPresenter_.getField()) return;
+            for (engine::Sprite* car : situationPresenter_.getField()->getSprites()) {
                 const float x = car->positionX();
                 for (int joint = 0; joint < 4; ++joint) {
                     if (x > kTrainJointWindows[joint][0] && x < kTrainJointWindows[joint][1] &&
@@ -233,7 +233,7 @@ void BattleMainScene::intervalBossEncount() {
             battleStart->setPosition(centre);
             addChild(battleStart, 9, kBossBattleLWFName);
         }
-        if (situationType_ == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
+        if (getSituationType() == BattleBase::kSituationTypeTrain) unschedule(kTrainJumpKey);
         const int speedMax = BattleManager::getOrCreate()->getSpeedChallengeTurnMax();
         auto arrival = [this, t] {
             EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
@@ -276,9 +276,9 @@ void BattleMainScene::intervalBossEncount() {
                 }
             }
             const int speedMax = manager->getSpeedChallengeTurnMax();
-            if (speedMax >= 1 && speedMax >= manager->getBattleTurn() && limitLabel_) {
-                limitLabel_->setVisible(true);
-                limitLabel_->setValue(BattleBase::kQuestLimitTypeTurn, speedMax);
+            if (speedMax >= 1 && speedMax >= manager->getBattleTurn() && getLimitLabel()) {
+                getLimitLabel()->setVisible(true);
+                getLimitLabel()->setValue(BattleBase::kQuestLimitTypeTurn, speedMax);
             }
             // A boss wave without a boss has nobody to appeal: the banner starts once the wave stands.
             if (!anyBoss) runDelayTimeCallbackAction(t * 0.5f, [this] { startBossBattleBanner(); });
@@ -288,6 +288,10 @@ void BattleMainScene::intervalBossEncount() {
     });
     intervalTrainSetJump();
 }
+
+void BattleMainScene::startTurnAfterDeathblow() { setSceneState(&BattleMainScene::turnStartInit); }
+
+void BattleMainScene::continueIntervalAfterDeathblow() { setSceneState(&BattleMainScene::intervalMovement); }
 
 void BattleMainScene::startBossBattleBanner() {
     // Several bosses appeal one after another; the banner plays once for all of them.

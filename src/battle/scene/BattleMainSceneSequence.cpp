@@ -164,7 +164,7 @@ void BattleMainScene::actionStartSkill() {
     if (cost > 0) {
         // The reservation made at input becomes a real expense.
         BattleManager::getOrCreate()->eraseReserveSkillGauge(cost);
-        if (skillGauge_) skillGauge_->eraseReserve(cost);
+        if (getSkillGauge()) getSkillGauge()->eraseReserve(cost);
         subSkillGauge(cost);
     }
     switch (state) {
@@ -262,7 +262,7 @@ void BattleMainScene::actionEffectFunc(BattleBase::CharaType actorType, int acto
         }
         at = count > 0 ? sum * (1.0f / count) : getCharacterPositionCenterByCharaType(group);
         // The stage may have scrolled.
-        if (situation_) at += situation_->toWorldSpace({0, 0});
+        if (situationPresenter_.getField()) at += situationPresenter_.getField()->toWorldSpace({0, 0});
     }
     auto ended = std::make_shared<bool>(false);
     auto effectEnd = [=, this] {

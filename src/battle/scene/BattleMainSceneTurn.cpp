@@ -3,7 +3,6 @@
 // strip and the train's or ship's timed button before the input.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/CharacterStatus.h"
@@ -11,43 +10,23 @@
 #include "battle/rules/OthersAilment.h"
 #include "battle/rules/PlayerBattleManager.h"
 #include "battle/scene/BattleMainScene.h"
-#include "battle/view/ActionButtonLWF.h"
 #include "battle/view/ActionOrderNode.h"
 #include "battle/view/ChallengeFailedLWF.h"
 #include "battle/view/Character.h"
 #include "battle/view/EsotericButton.h"
-#include "battle/view/SituationBackLWF.h"
-#include "battle/view/SituationFrontLWF.h"
 #include "battle/view/SkillGauge.h"
 #include "battle/view/TimeLimitLWF.h"
 #include "battle/view/TurnCountLWF.h"
 #include "battle/view/WinLWF.h"
 #include "data/user/UserTutorial.h"
 #include "engine/Invoke.h"
-#include "engine/Jump.h"
 #include "engine/Move.h"
-#include "engine/RandomSource.h"
 #include "engine/Series.h"
 
 namespace {
 
 // Below this tutorial step the battles are the tutorial's own and are never resumed.
 constexpr int kSuspendTutorialStep = 7;
-// The train's skill seal: two turns of the others-ailment type 1.
-constexpr int kTrainSealTurns = 2;
-constexpr int kTrainSealValue = 1;
-constexpr int kTrainSealType = 1;
-constexpr auto kTrainSubEffect = static_cast<PHPDefine::SubEffectType>(6);
-// The ship's wave takes 10, 20 or 30 % of the current HP.
-constexpr int kWaveDamageStepMin = 1;
-constexpr int kWaveDamageStepMax = 3;
-// A failed ship draw from this value on may let the commander or an under-water member strike back.
-constexpr int kShipCounterDraw = 51;
-constexpr float kSituationEndDelay = 1.0f;
-constexpr int kShipChoiceNone = 0;
-constexpr int kShipChoiceCommander = 1;
-constexpr int kShipChoiceUnderWater = 2;
-constexpr int kCommanderPassPosition = 4;
 
 bool isOwnSide(BattleBase::CharaType type) {
     return type == BattleBase::kCharaTypeOwnCommander || type == BattleBase::kCharaTypeParty ||
@@ -64,11 +43,6 @@ void copySkillGauge(BattleManager* manager, const BattleManagerBase& from) {
 
 }  // namespace
 
-bool BattleMainScene::isSkillPose(const CharacterStatus* status) {
-    if (!status) return false;
-    const int state = status->getSkillState();
-    return state != CharacterStatus::kSkillStateIdle && state != CharacterStatus::kSkillStateInvoke;
-}
 
 int BattleMainScene::getTutorialMainStep() {
     const UserTutorialValue* row = UserTutorial::getOrCreate()->getValue();
@@ -85,9 +59,9 @@ void BattleMainScene::turnEndInit() {
     }
     BattleManager* manager = BattleManager::getOrCreate();
     manager->clearReserveSkillGauge();
-    if (skillGauge_) {
-        skillGauge_->clearReserve();
-        skillGauge_->setNum(manager->getSkillGaugeExcludeReserveData());
+    if (getSkillGauge()) {
+        getSkillGauge()->clearReserve();
+        getSkillGauge()->setNum(manager->getSkillGaugeExcludeReserveData());
     }
 }
 
@@ -181,7 +155,7 @@ void BattleMainScene::turnEndRefleshView() {
         }
     }
     if (friend_) friend_->setVisible(false);
-    if (actionOrder_) actionOrder_->setVisible(false);
+    if (getActionOrderNode()) getActionOrderNode()->setVisible(false);
     collectDropChestWithSetDropCount();
     setSceneState(&BattleMainScene::intervalInit);
 }
@@ -236,12 +210,12 @@ void BattleMainScene::turnStartRefleshView() {
     const int speedMax = manager->getSpeedChallengeTurnMax();
     if (speedMax >= 1 && manager->getBattleTurn() <= speedMax) viewSpeedChallengeTurn(speedMax - manager->getBattleTurn());
     const BattleValue<float>& gauge = manager->getSkillGauge();
-    if (skillGauge_) {
-        skillGauge_->setNum(gauge.current);
-        skillGauge_->setGaugePercentage(gauge.max > 0 ? gauge.current / gauge.max * 100.0f : 0.0f);
+    if (getSkillGauge()) {
+        getSkillGauge()->setNum(gauge.current);
+        getSkillGauge()->setGaugePercentage(gauge.max > 0 ? gauge.current / gauge.max * 100.0f : 0.0f);
     }
-    if (esotericButton_) {
-        esotericButton_->setGaugePercentage(static_cast<float>(manager->getEsotericGauge()) /
+    if (getEsotericButton()) {
+        getEsotericButton()->setGaugePercentage(static_cast<float>(manager->getEsotericGauge()) /
                                             BattleBase::kEsotericGaugeMax * 100.0f);
     }
     auto next = [this] { setSceneState(&BattleMainScene::turnStartAilment); };
@@ -314,254 +288,37 @@ void BattleMainScene::turnStartAilmentEnd() {
 void BattleMainScene::turnStartActionOrder() {
     setSceneState(nullptr);
     auto redrawn = [this] {
-        if (situationType_ != 0 && checkSituationAction()) {
-            situationAllowed_ = false;
+        if (getSituationType() != 0 && checkSituationAction()) {
+            setIsSituationActionEnableTurn(false);
             return setSceneState(&BattleMainScene::turnStartSituationActionButton);
         }
-        situationAllowed_ = true;
+        setIsSituationActionEnableTurn(true);
         setSceneState(&BattleMainScene::inputInit);
     };
-    if (!actionOrder_) return redrawn();
+    if (!getActionOrderNode()) return redrawn();
     BattleManager* manager = BattleManager::getOrCreate();
-    actionOrder_->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration), manager->getActionOrderSpriteData(),
-                                  manager->getGimmickIconData(), redrawn);
-    actionOrder_->setVisible(true);
+    getActionOrderNode()->redrawWithStart(getDuration(ActionOrderNode::kRedrawDuration),
+                                          manager->getActionOrderSpriteData(), manager->getGimmickIconData(), redrawn);
+    getActionOrderNode()->setVisible(true);
 }
 
 // ---- the train's and the ship's timed button
 
 void BattleMainScene::turnStartSituationActionButton() {
     setSceneState(nullptr);
-    ActionButtonLWF* button = ActionButtonLWF::create();
-    situationRate_ = std::max(0, situationRate_ - 2);
-    const int type = situationType_;
-    auto answered = [this, type](ActionButtonLWF*, bool success) {
-        if (type == BattleBase::kSituationTypeShip) {
-            turnStartSituationActionButtonResultShip(success);
-        } else {
-            turnStartSituationActionButtonResultTrain(success);
-        }
-    };
-    if (!button) return answered(nullptr, false);
-    const engine::Size size = getVisibleSize();
-    button->setPosition({size.width / 2, size.height / 2});
-    addChild(button, 11);
-    const float limit = 1.0f + static_cast<float>(engine::RandomSource::shared().next(kRandomStream)) * 0x1p-32f;
-    button->playStandard(limit, answered);
+    situationPresenter_.showActionButton();
 }
 
 void BattleMainScene::turnStartSituationActionButtonResultTrain(bool success) {
-    EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
-    auto finish = [this, rules] {
-        BattleManager::getOrCreate()->BattleManagerBase::setCharacterStatus(rules->getCharacterStatus());
-        setSceneState(&BattleMainScene::inputInit);
-    };
-    // The sealed side: the enemies when the tap was in time, the party when it was not.
-    auto sealed = [this, rules, success, finish] {
-        for (const auto& [type, byId] : rules->getCharacterStatus()) {
-            for (const auto& [uniqueId, status] : byId) {
-                if (!rules->isCharacterExist(type, uniqueId)) continue;
-                Character* node = getCharacter(type, uniqueId);
-                const bool enemy = !isOwnSide(type);
-                if (type == BattleBase::kCharaTypeFriend) continue;
-                if (enemy == success) {
-                    if (node) node->setViewSubEffect(kTrainSubEffect, nullptr);
-                    if (success || type == BattleBase::kCharaTypeParty) {
-                        status->setOthersAilment(OthersAilment(kTrainSealTurns, kTrainSealValue, kTrainSealType));
-                        if (node) node->setAilmentData(status->getOthersAilment(), status->getStatusAilment());
-                    }
-                } else if (node) {
-                    node->playAttackWait(BattleMainScene::isSkillPose(status));
-                }
-            }
-        }
-        finish();
-    };
-    auto sweep = [this, sealed] {
-        if (situationBack_) situationBack_->start();
-        if (situationFront_) {
-            situationFront_->start(0, sealed);
-        } else {
-            sealed();
-        }
-    };
     setSceneState(nullptr);
-    if (!success) {
-        for (const auto& [uniqueId, node] : characters_[BattleBase::kCharaTypeEnemy]) {
-            if (rules->isCharacterExist(BattleBase::kCharaTypeEnemy, uniqueId)) node->playFrightened(nullptr);
-        }
-        return sweep();
-    }
-    Character* commander = getCharacter(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId);
-    auto frightened = [this, rules, commander, sweep] {
-        for (const auto& [uniqueId, node] : characters_[BattleBase::kCharaTypeParty]) {
-            if (rules->isCharacterExist(BattleBase::kCharaTypeParty, uniqueId)) node->playFrightened(nullptr);
-        }
-        if (commander) commander->playFrightened(nullptr);
-        sweep();
-    };
-    if (commander) return commander->playPanic(frightened);
-    frightened();
+    situationPresenter_.resultTrain(success);
 }
 
 void BattleMainScene::turnStartSituationActionButtonResultShip(bool success) {
     setSceneState(nullptr);
-    EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
-    engine::RandomSource& random = engine::RandomSource::shared();
-    auto waveDamage = [this, rules](BattleBase::CharaType type, int uniqueId, BattleBase::SideType side) {
-        CharacterStatus* status = rules->getCharacterStatus(type, uniqueId);
-        if (!status) return;
-        const int k = static_cast<int>(engine::RandomSource::shared().uniformInt(kWaveDamageStepMin, kWaveDamageStepMax, kRandomStream));
-        const int damage = static_cast<int>(std::roundf(static_cast<float>(status->getHp()) * k / 10.0f));
-        rules->setDamage(status, uniqueId, damage, side);
-        if (Character* node = getCharacter(type, uniqueId)) {
-            node->viewDamage(damage, false, false, nullptr);
-            setCharacterHpGauge(node, {status->getHpMax(), status->getHp()});
-        }
-    };
-    auto commonEnding = [this, rules] {
-        BattleManager* manager = BattleManager::getOrCreate();
-        manager->BattleManagerBase::setCharacterStatus(rules->getCharacterStatus());
-        const BattleBase::ResultType result = rules->checkBattleResult();
-        if (result != BattleBase::kResultTypeNone) {
-            manager->setResultType(result);
-            rules->setBattleEndType();
-            return setSceneState(&BattleMainScene::turnEndInit);
-        }
-        setSceneState(&BattleMainScene::inputInit);
-    };
-    auto endLater = [this, commonEnding] { runDelayTimeCallbackAction(kSituationEndDelay, commonEnding); };
-    auto standUp = [this, rules](BattleBase::CharaType type) {
-        for (const auto& [uniqueId, node] : characters_[type]) {
-            if (!rules->isCharacterExist(type, uniqueId)) continue;
-            Character* member = node;
-            const bool pose = BattleMainScene::isSkillPose(rules->getCharacterStatus(type, uniqueId));
-            member->playStandUp([member, pose] { member->playAttackWait(pose); });
-        }
-    };
-
-    if (success) {
-        auto hit = [this, rules, waveDamage](int position) {
-            for (const auto& [uniqueId, node] : characters_[BattleBase::kCharaTypeEnemy]) {
-                if (!rules->isCharacterExist(BattleBase::kCharaTypeEnemy, uniqueId)) continue;
-                if (static_cast<int>(node->getPositionType()) != position) continue;
-                node->playDown1(nullptr);
-                waveDamage(BattleBase::kCharaTypeEnemy, uniqueId, BattleBase::kSideTypeEnemy);
-            }
-        };
-        auto end = [standUp, endLater] {
-            standUp(BattleBase::kCharaTypeEnemy);
-            endLater();
-        };
-        if (!situationFront_) return end();
-        return situationFront_->start(1, end, hit);
-    }
-
-    // The wave hits the party; a draw may let someone ride it back at the enemies.
-    Character* commander = getCharacter(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId);
-    const bool commanderExists =
-        commander && rules->isCharacterExist(BattleBase::kCharaTypeOwnCommander, BattleBase::kCommanderUniqueId);
-    int choice = kShipChoiceNone;
-    int marked = 0;
-    if (random.uniformInt(1, 100, kRandomStream) >= kShipCounterDraw) {
-        std::vector<int> underWater;
-        for (const auto& [uniqueId, status] : rules->getCharacterStatus(BattleBase::kCharaTypeParty)) {
-            if (rules->isCharacterExist(BattleBase::kCharaTypeParty, uniqueId) &&
-                status->getThemaIds().count(BattleBase::kSituationUnderWaterThemaId)) {
-                underWater.push_back(uniqueId);
-            }
-        }
-        std::vector<int> candidates;
-        if (commanderExists) candidates.push_back(kShipChoiceCommander);
-        if (!underWater.empty()) candidates.push_back(kShipChoiceUnderWater);
-        if (!candidates.empty()) {
-            random.shuffle(candidates, kRandomStream);
-            choice = candidates.front();
-        }
-        if (choice == kShipChoiceUnderWater) {
-            random.shuffle(underWater, kRandomStream);
-            marked = underWater.front();
-            rules->getCharacterStatus(BattleBase::kCharaTypeParty, marked)->setUnderWaterAttack(true);
-        }
-    }
-    const engine::Vec2 commanderHome = commander ? commander->position() : engine::Vec2();
-    auto hit = [this, rules, waveDamage, commander, commanderExists, choice, marked](int position) {
-        if (position == kCommanderPassPosition) {
-            if (!commanderExists) return;
-            if (choice == kShipChoiceCommander) {
-                commander->playFlowed(nullptr);
-                commander->runAction(engine::Move::by(getDuration(0.5f), {-commander->getContentSize().width, 0}));
-            } else {
-                commander->playDown1(nullptr);
-            }
-            return;
-        }
-        for (const auto& [uniqueId, node] : characters_[BattleBase::kCharaTypeParty]) {
-            if (!rules->isCharacterExist(BattleBase::kCharaTypeParty, uniqueId)) continue;
-            if (static_cast<int>(node->getPositionType()) != position) continue;
-            waveDamage(BattleBase::kCharaTypeParty, uniqueId, BattleBase::kSideTypePlayer);
-            if (uniqueId == marked) {
-                node->playFlowed(nullptr);
-                node->runAction(engine::Move::to(getDuration((4 - position) * 0.3f),
-                                                 {-node->getContentSize().width, node->positionY()}));
-            } else {
-                node->playDown1(nullptr);
-            }
-        }
-    };
-    auto end = [this, rules, standUp, endLater, commonEnding, commander, commanderExists, commanderHome, choice] {
-        standUp(BattleBase::kCharaTypeParty);
-        if (choice != kShipChoiceCommander || !commanderExists) {
-            if (commanderExists) commander->playStandUp([commander] { commander->playAttackWait(false); });
-            return endLater();
-        }
-        // The commander rides a dolphin into one enemy.
-        int attackSum = 0;
-        int members = 0;
-        for (const auto& [uniqueId, status] : rules->getCharacterStatus(BattleBase::kCharaTypeParty)) {
-            attackSum += status->getAttackValue();
-            ++members;
-        }
-        const int damage = members ? static_cast<int>(std::roundf(2.0f * static_cast<float>(attackSum) / members)) : 0;
-        std::vector<int> enemies;
-        for (const auto& [uniqueId, status] : rules->getCharacterStatus(BattleBase::kCharaTypeEnemy)) {
-            if (rules->isCharacterExist(BattleBase::kCharaTypeEnemy, uniqueId)) enemies.push_back(uniqueId);
-        }
-        if (enemies.empty()) {
-            commander->setPosition(commanderHome);
-            commander->playAttackWait(false);
-            return commonEnding();
-        }
-        engine::RandomSource::shared().shuffle(enemies, kRandomStream);
-        const int target = enemies.front();
-        CharacterStatus* targetStatus = rules->getCharacterStatus(BattleBase::kCharaTypeEnemy, target);
-        rules->setDamage(targetStatus, target, damage, BattleBase::kSideTypeEnemy);
-        Character* enemy = getCharacter(BattleBase::kCharaTypeEnemy, target);
-        commander->setPosition({commanderHome.x, commanderHome.y - commander->getContentSize().height / 2});
-        const engine::Vec2 hitPoint =
-            enemy ? engine::Vec2(enemy->positionX() - enemy->getContentSize().width / 2, enemy->positionY()) : commanderHome;
-        commander->playDolphin(
-            [commander, commanderHome, commonEnding] {
-                commander->setPosition(commanderHome);
-                commander->playAttackWait(false);
-                commonEnding();
-            },
-            [this, commander, hitPoint] { commander->runAction(engine::Move::to(getDuration(1.0f), hitPoint)); },
-            [this, enemy, targetStatus, damage, commander, hitPoint] {
-                if (enemy && targetStatus) {
-                    enemy->viewDamage(damage, false, false, nullptr);
-                    setCharacterHpGauge(enemy, {targetStatus->getHpMax(), targetStatus->getHp()});
-                    enemy->setViewDamageEffect(0, {static_cast<PHPDefine::CharacterElement>(2),
-                                                   static_cast<PHPDefine::EquipmentKindContent>(0)},
-                                               true);
-                    if (!targetStatus->getIsExist()) enemy->playDeath(nullptr);
-                }
-                commander->setPosition(hitPoint);
-            },
-            [this, commander, commanderHome] {
-                commander->runAction(engine::Jump::to(getDuration(0.55f), commanderHome, 30.0f, 1));
-            });
-    };
-    if (!situationFront_) return end();
-    situationFront_->start(0, end, hit);
+    situationPresenter_.resultShip(success);
 }
+
+void BattleMainScene::startInputAfterSituation() { setSceneState(&BattleMainScene::inputInit); }
+
+void BattleMainScene::endTurnAfterSituation() { setSceneState(&BattleMainScene::turnEndInit); }

@@ -27,8 +27,8 @@ engine::Label* caption(const std::string& text, float size) {
 
 }  // namespace
 
-void BattleResultScene::setDropProvider(DropProvider* provider) { dropProvider() = provider; }
-BattleResultScene::DropProvider* BattleResultScene::getDropProvider() { return dropProvider(); }
+void BattleResultScreen::setDropProvider(DropProvider* provider) { dropProvider() = provider; }
+BattleResultScreen::DropProvider* BattleResultScreen::getDropProvider() { return dropProvider(); }
 
 BattleResultScene* BattleResultScene::create() { return engine::createObject<BattleResultScene>(); }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "battle/scene/BattleResultScene.h"
+#include "battle/scene/BattleResultScreen.h"
 #include "battle/scene/BattleSceneStateBase.h"
 #include "engine/Geometry.h"
 
 // What the result screen's states share: the screen and its visible size.
-class BattleResultSceneStateBase : public BattleSceneStateBase<BattleResultScene> {
+class BattleResultSceneStateBase : public BattleSceneStateBase<BattleResultScreen> {
 public:
-    explicit BattleResultSceneStateBase(BattleResultScene* scene)
-        : BattleSceneStateBase<BattleResultScene>(scene), visibleSize_(scene->getVisibleSize()) {}
+    explicit BattleResultSceneStateBase(BattleResultScreen* scene)
+        : BattleSceneStateBase<BattleResultScreen>(scene), visibleSize_(scene->getVisibleSize()) {}
 
     const engine::Size& getVisibleSize() const { return visibleSize_; }
 

@@ -23,7 +23,7 @@ std::string imagePath(const char* format, int number) {
 
 }  // namespace
 
-GetItem::GetItem(BattleResultScene* scene) : BattleResultSceneStateBase(scene) {}
+GetItem::GetItem(BattleResultScreen* scene) : BattleResultSceneStateBase(scene) {}
 
 std::vector<DropData> GetItem::sampleDrops() {
     static const int kChests[] = {1, 2, 3, 1, 1, 2, 3, 2, 1, 3, 2, 1, 3, 2};
@@ -34,10 +34,10 @@ std::vector<DropData> GetItem::sampleDrops() {
 }
 
 void GetItem::start() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearSceneStateFunc();
     engine::Sprite* frame = scene->getFrameSprite();
-    BattleResultScene::DropProvider* provider = BattleResultScene::getDropProvider();
+    BattleResultScreen::DropProvider* provider = BattleResultScreen::getDropProvider();
     drops_ = provider ? provider->getDropData() : ownDrops_;
     if (drops_.empty()) {
         drops_ = sampleDrops();
@@ -76,7 +76,7 @@ void GetItem::start() {
 }
 
 void GetItem::callbackStart() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->setTouchHandler([this] { onTouchBegan(); });
     if (chests_.empty()) return scene->setSceneStateFunc(&GetItem::end);
     scene->setSceneStateFunc(&GetItem::openChest);
@@ -97,13 +97,13 @@ void GetItem::callbackOpenChest() {
 }
 
 void GetItem::onTouchBegan() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearTouchHandler();
     scene->setSceneStateFunc(&GetItem::openAllChest);
 }
 
 void GetItem::openAllChest() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearSceneStateFunc();
     // The chest opening now is taken over: its own end would count it a second time.
     for (size_t i = index_; i < chests_.size(); ++i) {
@@ -120,7 +120,7 @@ void GetItem::openAllChest() {
 }
 
 void GetItem::end() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearSceneStateFunc();
     scene->setOnTouchBegan();
 }

@@ -26,7 +26,7 @@ public:
     static constexpr float kRowGap = 9;
     static constexpr int kRowLength = 10;
 
-    explicit GetItem(BattleResultScene* scene);
+    explicit GetItem(BattleResultScreen* scene);
 
     // steps
     void start();

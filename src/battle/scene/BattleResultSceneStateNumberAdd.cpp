@@ -13,7 +13,7 @@
 
 namespace BattleResultSceneState {
 
-NumberAdd::NumberAdd(BattleResultScene* scene) : BattleResultSceneStateBase(scene) {
+NumberAdd::NumberAdd(BattleResultScreen* scene) : BattleResultSceneStateBase(scene) {
     for (int level = 1; level <= kLevelMax; ++level) levelTable_[level] = level * kLevelStep;
 }
 
@@ -24,20 +24,20 @@ int NumberAdd::levelNeed(int level) const {
 
 int NumberAdd::amountOf(int type) const {
     switch (type) {
-        case BattleResultScene::kNumberLabelClearTurn: return 100;
-        case BattleResultScene::kNumberLabelOverKill: return 200;
-        case BattleResultScene::kNumberLabelBonus: return 300;
-        case BattleResultScene::kNumberLabelGold: return 400;
-        case BattleResultScene::kNumberLabelExp: return expAdd_;
+        case BattleResultScreen::kNumberLabelClearTurn: return 100;
+        case BattleResultScreen::kNumberLabelOverKill: return 200;
+        case BattleResultScreen::kNumberLabelBonus: return 300;
+        case BattleResultScreen::kNumberLabelGold: return 400;
+        case BattleResultScreen::kNumberLabelExp: return expAdd_;
         default: return 0;
     }
 }
 
 void NumberAdd::start() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     labels_ = scene->getNumberLabels();
     index_ = 0;
-    level_ = BattleResultScene::kStartLevel;
+    level_ = BattleResultScreen::kStartLevel;
     exp_ = kStartExp;
     expAdd_ = kStartExpAdd;
     stepBase_ = kStartExpAdd;
@@ -47,10 +47,10 @@ void NumberAdd::start() {
 }
 
 void NumberAdd::startCount() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearSceneStateFunc();
     const int type = getCurrentType();
-    if (type == BattleResultScene::kNumberLabelNextExp) {
+    if (type == BattleResultScreen::kNumberLabelNextExp) {
         nextExp_ = levelNeed(level_) - exp_;
         gaugeFill_ = exp_;
         threshold_ = exp_ + expAdd_;
@@ -71,7 +71,7 @@ void NumberAdd::callbackNumberEnd() {
 
 void NumberAdd::onTouchBegan() {
     const int type = getCurrentType();
-    if (type < 0 || type == BattleResultScene::kNumberLabelNextExp) return;
+    if (type < 0 || type == BattleResultScreen::kNumberLabelNextExp) return;
     auto it = labels_.find(type);
     // Only a running count is finished: between two counts a tap would skip the next one.
     if (it == labels_.end() || !it->second || !it->second->isCounting()) return;
@@ -87,7 +87,7 @@ void NumberAdd::lvDirection() {
     if (nextExp_ <= 0) {
         const int old = level_;
         ++level_;
-        if (auto it = labels_.find(BattleResultScene::kNumberLabelLevel); it != labels_.end() && it->second) {
+        if (auto it = labels_.find(BattleResultScreen::kNumberLabelLevel); it != labels_.end() && it->second) {
             it->second->setNum(level_);
         }
         threshold_ -= levelNeed(old);
@@ -100,7 +100,7 @@ void NumberAdd::lvDirection() {
         getScene()->setSceneStateFunc(&NumberAdd::value);
     }
     cutGauge();
-    if (auto it = labels_.find(BattleResultScene::kNumberLabelNextExp); it != labels_.end() && it->second) {
+    if (auto it = labels_.find(BattleResultScreen::kNumberLabelNextExp); it != labels_.end() && it->second) {
         it->second->setNum(nextExp_);
     }
 }
@@ -117,7 +117,7 @@ void NumberAdd::cutGauge() {
 }
 
 void NumberAdd::value() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearSceneStateFunc();
     scene->clearTouchHandler();
     engine::Sprite* stamp = scene->getValueSprite();
@@ -131,7 +131,7 @@ void NumberAdd::value() {
 void NumberAdd::callbackValue() { getScene()->setSceneStateFunc(&NumberAdd::end); }
 
 void NumberAdd::end() {
-    BattleResultScene* scene = getScene();
+    BattleResultScreen* scene = getScene();
     scene->clearSceneStateFunc();
     engine::Sprite* frame = scene->getFrameSprite();
     if (!frame) return callbackEnd();
@@ -140,7 +140,7 @@ void NumberAdd::end() {
 }
 
 void NumberAdd::callbackEnd() {
-    getScene()->setSceneStateFuncWithSceneState(BattleResultScene::kSceneStateGetItem, &GetItem::start);
+    getScene()->setSceneStateFuncWithSceneState(BattleResultScreen::kSceneStateGetItem, &GetItem::start);
 }
 
 }  // namespace BattleResultSceneState

@@ -23,7 +23,7 @@ public:
     static constexpr float kStampFadeTime = 0.5f;
     static constexpr const char* kNextFrame = "image/battle/result/frame2.png";
 
-    explicit NumberAdd(BattleResultScene* scene);
+    explicit NumberAdd(BattleResultScreen* scene);
 
     // steps
     void start();
@@ -58,7 +58,7 @@ private:
     std::map<int, NumberLabel*> labels_;
     std::vector<int> order_ = {0, 1, 2, 3, 4, 6};
     size_t index_ = 0;
-    int level_ = BattleResultScene::kStartLevel;
+    int level_ = BattleResultScreen::kStartLevel;
     int exp_ = kStartExp;
     int expAdd_ = kStartExpAdd;
     int stepBase_ = kStartExpAdd;

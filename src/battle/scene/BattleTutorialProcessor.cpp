@@ -3,7 +3,7 @@
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/EnemyBattleManager.h"
-#include "battle/scene/BattleMainScene.h"
+#include "battle/scene/BattleScreen.h"
 #include "battle/view/EsotericButton.h"
 #include "data/user/UserTutorial.h"
 #include "tutorial/TutorialService.h"
@@ -11,15 +11,15 @@
 BattleTutorialProcessor::BattleTutorialProcessor()
     : tutorial_(UserTutorial::getOrCreate()), service_(TutorialService::getInstance()) {}
 
-void BattleTutorialProcessor::attach(BattleMainScene* scene) {
-    if (scene) service_->attachTutorialLayer(scene);
+void BattleTutorialProcessor::attach(BattleScreen* scene) {
+    if (scene) service_->attachTutorialLayer(scene->getScreenNode());
 }
 
 void BattleTutorialProcessor::proceed() {
     service_->updateTutorialLayer();
 }
 
-void BattleTutorialProcessor::update(BattleMainScene* scene) {
+void BattleTutorialProcessor::update(BattleScreen* scene) {
     const UserTutorialValue* row = tutorial_->getValue();
     const int step = row ? row->main_step : 0;
     const bool first = step < 4;
@@ -40,7 +40,7 @@ void BattleTutorialProcessor::update(BattleMainScene* scene) {
     }
 }
 
-void BattleTutorialProcessor::updateForBattle1(BattleMainScene* scene, Event event) {
+void BattleTutorialProcessor::updateForBattle1(BattleScreen* scene, Event event) {
     switch (event) {
         case kEventInputStart:
             if (step_ == 0 || step_ == 3 || step_ == 9 || step_ == 11) {
@@ -84,7 +84,7 @@ void BattleTutorialProcessor::updateForBattle1(BattleMainScene* scene, Event eve
     }
 }
 
-void BattleTutorialProcessor::updateForBattle2(BattleMainScene* scene, Event event) {
+void BattleTutorialProcessor::updateForBattle2(BattleScreen* scene, Event event) {
     EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
     switch (event) {
         case kEventInputStart:

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <deque>
 
-class BattleMainScene;
+class BattleScreen;
 class EsotericButton;
 class TutorialService;
 class UserTutorial;
@@ -36,16 +36,16 @@ public:
 
     void enqueueEvent(Event event) { events_.push_back(event); }
     void setEsotericButton(EsotericButton* button) { esotericButton_ = button; }
-    // Run by the scene every frame, after its phase.
-    void update(BattleMainScene* scene);
-    void updateForBattle1(BattleMainScene* scene, Event event);
-    void updateForBattle2(BattleMainScene* scene, Event event);
+    // Run by the scene every frame, after its phase; the scene answers as a BattleScreen.
+    void update(BattleScreen* scene);
+    void updateForBattle1(BattleScreen* scene, Event event);
+    void updateForBattle2(BattleScreen* scene, Event event);
 
     int getStep() const { return step_; }
     size_t queuedCount() const { return events_.size(); }
 
 private:
-    void attach(BattleMainScene* scene);
+    void attach(BattleScreen* scene);
     void proceed();
 
     UserTutorial* tutorial_;        // singletons, borrowed

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/rules/EnemyBattleManager.h"
+#include "battle/scene/BattleScreen.h"
 #include "battle/view/ActionButtonLWF.h"
 #include "battle/view/BattleCountLWF.h"
 #include "battle/view/Character.h"
@@ -61,22 +63,23 @@ engine::Size visibleSize() { return engine::Director::shared().visibleSize(); }
 
 }  // namespace
 
-BattleMainScene::IntervalDeathblowImpl::IntervalDeathblowImpl(BattleMainScene* scene, BattleManager* manager)
+IntervalDeathblowImpl::IntervalDeathblowImpl(BattleScreen* scene, BattleManager* manager)
     : scene_(scene), manager_(manager) {}
 
-const char* BattleMainScene::IntervalDeathblowImpl::cheerMotion(int gender) {
+const char* IntervalDeathblowImpl::cheerMotion(int gender) {
     // Only two genders name a cheer; any other takes the first one's, so the pick-up still follows.
     return gender == 1 ? "hurray2" : "joy2";
 }
 
-bool BattleMainScene::IntervalDeathblowImpl::init() {
-    auto partyNodes = scene_->characters_.find(BattleBase::kCharaTypeParty);
-    if (partyNodes == scene_->characters_.end() || partyNodes->second.empty()) return false;
+bool IntervalDeathblowImpl::init() {
+    const auto& nodes = scene_->getCharacterNodes();
+    auto partyNodes = nodes.find(BattleBase::kCharaTypeParty);
+    if (partyNodes == nodes.end() || partyNodes->second.empty()) return false;
     for (const auto& [uniqueId, node] : partyNodes->second) {
         if (manager_->isCharacterExist(BattleBase::kCharaTypeParty, uniqueId)) party_[uniqueId] = node;
     }
-    if (auto commanders = scene_->characters_.find(BattleBase::kCharaTypeOwnCommander);
-        commanders != scene_->characters_.end() && !commanders->second.empty()) {
+    if (auto commanders = nodes.find(BattleBase::kCharaTypeOwnCommander);
+        commanders != nodes.end() && !commanders->second.empty()) {
         commander_ = commanders->second.begin()->second;
     }
     // Walked in unique-id order, so that a seed picks the same member every time.
@@ -88,7 +91,7 @@ bool BattleMainScene::IntervalDeathblowImpl::init() {
             const ThemaMasterValue& thema = *ThemaMaster::getOrCreate()->getValueFromPrimaryKey(themaId);
             if (thema.name() != kUndyingThemaName) continue;
             const int draw =
-                static_cast<int>(engine::RandomSource::shared().uniformInt(1, 100, BattleMainScene::kRandomStream));
+                static_cast<int>(engine::RandomSource::shared().uniformInt(1, 100, BattleScreen::kRandomStream));
             if (draw <= kChosenPercent && !chosen_) {
                 chosenUniqueId_ = uniqueId;
                 chosen_ = node;
@@ -101,11 +104,11 @@ bool BattleMainScene::IntervalDeathblowImpl::init() {
     return false;
 }
 
-void BattleMainScene::IntervalDeathblowImpl::startAction() {
+void IntervalDeathblowImpl::startAction() {
     const float t = scene_->getDuration(1.0f);
     const float width = visibleSize().width;
-    if (scene_->scaffold_) scene_->scaffold_->start(t, -0.5f * width);
-    if (scene_->stageEffect_) scene_->stageEffect_->start(t, -0.5f * width);
+    if (scene_->getScaffold()) scene_->getScaffold()->start(t, -0.5f * width);
+    if (scene_->getFieldStageEffect()) scene_->getFieldStageEffect()->start(t, -0.5f * width);
     auto walkInPlace = [t](Character* node, const engine::Vec2& place) {
         node->runAction(engine::Series::create(
             {engine::Move::to(t, place), engine::Invoke::create([node] { node->playAttackWait(false); })}));
@@ -141,12 +144,12 @@ void BattleMainScene::IntervalDeathblowImpl::startAction() {
     scene_->runDelayTimeCallbackAction(t, [this] { onEndedEntryScroll(); });
 }
 
-void BattleMainScene::IntervalDeathblowImpl::onEndedEntryScroll() {
+void IntervalDeathblowImpl::onEndedEntryScroll() {
     ActionButtonLWF* button = ActionButtonLWF::create();
     if (!button) return failure();
     const engine::Size size = visibleSize();
     button->setPosition({size.width / 2, size.height / 2});
-    scene_->addChild(button, 255);
+    scene_->getScreenNode()->addChild(button, 255);
     // Real seconds: the prompt does not follow the play speed.
     button->playStandard(kPromptSeconds, [this](ActionButtonLWF*, bool inTime) {
         if (inTime) {
@@ -157,7 +160,7 @@ void BattleMainScene::IntervalDeathblowImpl::onEndedEntryScroll() {
     });
 }
 
-void BattleMainScene::IntervalDeathblowImpl::success() {
+void IntervalDeathblowImpl::success() {
     damageToEnemy();
     for (const auto& [uniqueId, node] : party_) node->gotoAndPlayMovie("think");
     if (!commander_ || !head_) return onMovedCommander();
@@ -167,7 +170,7 @@ void BattleMainScene::IntervalDeathblowImpl::success() {
          engine::Invoke::create([this] { onMovedCommander(); })}));
 }
 
-void BattleMainScene::IntervalDeathblowImpl::damageToEnemy() {
+void IntervalDeathblowImpl::damageToEnemy() {
     const UserStatusValueEx* user = UserStatus::getOrCreate()->getValue();
     const int magic = user ? user->getMagic() : 0;
     const int avatarMagic = UserAvatarEquipment::getOrCreate()->getTotalMagic();
@@ -190,12 +193,12 @@ void BattleMainScene::IntervalDeathblowImpl::damageToEnemy() {
     manager_->BattleManagerBase::setCharacterStatus(BattleBase::kCharaTypeEnemy, enemies);
 }
 
-int BattleMainScene::IntervalDeathblowImpl::blowDamage(int hpMax, int magic, int avatarMagic, int attack) {
+int IntervalDeathblowImpl::blowDamage(int hpMax, int magic, int avatarMagic, int attack) {
     return std::min(static_cast<int>(static_cast<float>(hpMax) * kEnemyDamageRate),
                     (magic + avatarMagic) * kMagicFactor + attack);
 }
 
-void BattleMainScene::IntervalDeathblowImpl::onMovedCommander() {
+void IntervalDeathblowImpl::onMovedCommander() {
     if (commander_) commander_->gotoAndPlayMovie("kick");
     if (head_) {
         const float flight = scene_->getDuration(0.3f);
@@ -218,14 +221,14 @@ void BattleMainScene::IntervalDeathblowImpl::onMovedCommander() {
     }
 }
 
-void BattleMainScene::IntervalDeathblowImpl::onFlewHead() {
+void IntervalDeathblowImpl::onFlewHead() {
     for (const auto& [uniqueId, node] : party_) {
         if (node != chosen_) node->gotoAndPlayMovie("frightened");
     }
     if (commander_) commander_->gotoAndPlayMovie("guts_pose");
     if (head_) head_->setVisible(false);
-    if (scene_->scaffold_) {
-        scene_->scaffold_->runAction(
+    if (scene_->getScaffold()) {
+        scene_->getScaffold()->runAction(
             engine::Loop::create(engine::Jump::by(scene_->getDuration(0.1f), {0, 0}, 10.0f, 1), 10));
     }
     if (!manager_->isCharacterExist(BattleBase::kCharaTypeParty, chosenUniqueId_)) return onShook();
@@ -236,7 +239,7 @@ void BattleMainScene::IntervalDeathblowImpl::onFlewHead() {
     chosen_->gotoAndPlayMovie("run10");
 }
 
-void BattleMainScene::IntervalDeathblowImpl::onShook() {
+void IntervalDeathblowImpl::onShook() {
     const float u = scene_->getDuration(2.0f);
     const engine::Size size = visibleSize();
     Character* chosen = chosen_;
@@ -245,9 +248,9 @@ void BattleMainScene::IntervalDeathblowImpl::onShook() {
         {engine::Wait::create(u * 0.3f), engine::Invoke::create([chosen] { chosen->gotoAndPlayMovie("fall_down4"); }),
          engine::Move::to(u * 0.5f, {-0.25f * size.width, left.y}),
          engine::Invoke::create([chosen] { chosen->gotoAndPlayMovie("run10"); }), engine::Move::to(u * 0.5f, left)}));
-    if (scene_->scaffold_) scene_->scaffold_->start(u, -size.width);
-    if (scene_->stageEffect_) scene_->stageEffect_->start(u, -size.width);
-    for (const auto& [type, byId] : scene_->characters_) {
+    if (scene_->getScaffold()) scene_->getScaffold()->start(u, -size.width);
+    if (scene_->getFieldStageEffect()) scene_->getFieldStageEffect()->start(u, -size.width);
+    for (const auto& [type, byId] : scene_->getCharacterNodes()) {
         const auto charaType = static_cast<BattleBase::CharaType>(type);
         for (const auto& [uniqueId, node] : byId) {
             if (node == chosen || !manager_->isCharacterExist(charaType, uniqueId)) continue;
@@ -261,7 +264,7 @@ void BattleMainScene::IntervalDeathblowImpl::onShook() {
                 walker->setVisible(true);
                 walker->viewHpGauge();
                 const int variant = static_cast<int>(
-                    engine::RandomSource::shared().uniformInt(1, kDownVariantMax, BattleMainScene::kRandomStream));
+                    engine::RandomSource::shared().uniformInt(1, kDownVariantMax, BattleScreen::kRandomStream));
                 walker->gotoAndPlayMovie("down" + std::to_string(variant));
                 fallenEnemies_[walker] = variant;
             }
@@ -277,7 +280,7 @@ void BattleMainScene::IntervalDeathblowImpl::onShook() {
     scene_->runDelayTimeCallbackAction(u * 1.4f, [this] { onPickUpHead(); });
 }
 
-void BattleMainScene::IntervalDeathblowImpl::onPickUpHead() {
+void IntervalDeathblowImpl::onPickUpHead() {
     if (head_) {
         if (Emotion* balloon = Emotion::create()) {
             head_->addChild(balloon);
@@ -318,14 +321,14 @@ void BattleMainScene::IntervalDeathblowImpl::onPickUpHead() {
     });
 }
 
-void BattleMainScene::IntervalDeathblowImpl::onFinish() {
+void IntervalDeathblowImpl::onFinish() {
     EnemyBattleManager* rules = EnemyBattleManager::getOrCreate();
-    auto next = [scene = scene_] { scene->setSceneState(&BattleMainScene::turnStartInit); };
-    if (!scene_->battleCountLWF_) return next();
-    scene_->battleCountLWF_->start(rules->getNowBattleNum(), rules->getBattleNumMax(), next);
+    auto next = [scene = scene_] { scene->startTurnAfterDeathblow(); };
+    if (!scene_->getBattleCountLWF()) return next();
+    scene_->getBattleCountLWF()->start(rules->getNowBattleNum(), rules->getBattleNumMax(), next);
 }
 
-void BattleMainScene::IntervalDeathblowImpl::failure() {
+void IntervalDeathblowImpl::failure() {
     Character* chosen = chosen_;
     chosen->gotoAndPlayMovie("stand_up1", [this, chosen] {
         const engine::Vec2 pickUp =
@@ -338,9 +341,7 @@ void BattleMainScene::IntervalDeathblowImpl::failure() {
                      head_->removeFromParent();
                      head_ = nullptr;
                  }
-                 scene_->runDelayTimeCallbackAction(scene_->getDuration(2.0f), [scene = scene_] {
-                     scene->setSceneState(&BattleMainScene::intervalMovement);
-                 });
+                 scene_->runDelayTimeCallbackAction(scene_->getDuration(2.0f), [scene = scene_] { scene->continueIntervalAfterDeathblow(); });
              })}));
     });
 }

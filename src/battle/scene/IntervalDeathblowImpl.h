@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "battle/scene/BattleMainScene.h"
 
 class BattleManager;
+class BattleScreen;
 class Character;
 namespace engine {
 class Sprite;
@@ -14,8 +14,9 @@ class Sprite;
 // head flies off and a timed tap lets the commander kick it into the new wave, which is knocked
 // down and loses up to 30 % of its HP; on a miss the member just picks its head up and the
 // normal walk follows. Each step starts when the one before ends. The scene keeps the sequence
-// to the end of the battle, which is how the interval knows not to offer another.
-class BattleMainScene::IntervalDeathblowImpl {
+// to the end of the battle, which is how the interval knows not to offer another; it is the
+// scene's own (BattleMainScene::IntervalDeathblowImpl) and reaches the scene as a BattleScreen.
+class IntervalDeathblowImpl {
 public:
     static constexpr const char* kUndyingThemaName = "不死";
     // Each undying theme of a member wins the member with this chance (percent).
@@ -23,7 +24,7 @@ public:
     static constexpr float kPromptSeconds = 2.0f;
     static constexpr const char* kReadyLWF = "flash/lwf/battle_move_special_ready/battle_move_special_ready.lwf";
 
-    IntervalDeathblowImpl(BattleMainScene* scene, BattleManager* manager);
+    IntervalDeathblowImpl(BattleScreen* scene, BattleManager* manager);
 
     // Chooses the undying member; false when there is none (or every draw was lost).
     bool init();
@@ -50,7 +51,7 @@ public:
     static const char* cheerMotion(int gender);
 
 private:
-    BattleMainScene* scene_ = nullptr;
+    BattleScreen* scene_ = nullptr;
     BattleManager* manager_ = nullptr;
     int chosenUniqueId_ = 0;
     Character* chosen_ = nullptr;  // borrowed from the scene's node map

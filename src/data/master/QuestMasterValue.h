@@ -86,6 +86,8 @@ private:
         std::string intrusion_enemy_drop_rate;
         std::string intrusion_enemy_drop_data;
 
+        // The row's rare texts, or null when it has none.
+        static std::shared_ptr<const RareTexts> read(const RowReader& read);
         bool empty() const;
     };
     static const std::string& none();

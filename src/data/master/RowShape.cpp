@@ -8,13 +8,24 @@ std::string_view nameOf(const rapidjson::Value::ConstMemberIterator& member) {
     return {member->name.GetString(), member->name.GetStringLength()};
 }
 
+// Column names are a few bytes: compared inline, a call to memcmp per column would cost more
+// than the comparison.
+bool sameName(const rapidjson::Value::ConstMemberIterator& member, std::string_view name) {
+    if (member->name.GetStringLength() != name.size()) return false;
+    const char* text = member->name.GetString();
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (text[i] != name[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RowShape::same(const rapidjson::Value& row) const {
     if (row.MemberCount() != names_.size()) return false;
     size_t i = 0;
     for (auto it = row.MemberBegin(); it != row.MemberEnd(); ++it, ++i) {
-        if (nameOf(it) != names_[i]) return false;
+        if (!sameName(it, names_[i])) return false;
     }
     return true;
 }
