@@ -149,12 +149,16 @@ protected:
 
     // Plays tests/walks/<script> with the given options; the trees it printed, in order.
     std::vector<Sighting> play(const std::string& script, const std::string& options) {
+        return playFile(std::string(MIVY_WALKS_DIR) + "/" + script, options);
+    }
+    // The same for a script anywhere (one a test writes).
+    std::vector<Sighting> playFile(const std::string& script, const std::string& options) {
         const fs::path shots = fs::path(MIVY_SCREENSHOT_DIR) / "walks";
         fs::create_directories(shots);
         // The script names its screenshots relative to where the game starts.
         const fs::path here = fs::current_path();
         fs::current_path(shots);
-        const std::string out = run(options + " --seed 1 --input " + std::string(MIVY_WALKS_DIR) + "/" + script);
+        const std::string out = run(options + " --seed 1 --input " + script);
         fs::current_path(here);
         std::vector<Sighting> seen;
         for (const std::string& line : qfn::StrUtils::split(out, "\n")) {
@@ -622,6 +626,58 @@ TEST_F(Walk, ABattleEntryCutAfterTheServerAnsweredIsRetriedIntoTheBattleAndPaidO
     ASSERT_TRUE(server.reset());
     ASSERT_EQ(play("battle-entry.txt", "--account battle-auto --battle 1001").size(), 1u) << errors.substr(0, 3000);
     expectSameStore(store, storeOf(me));
+}
+
+// A server code (or a reply the game cannot trust) on a request of the start road: its popup
+// shows over the road, its title button leads back to the start (the logo, then the bird game
+// this build launches into), and the next launch runs the road to home with the store a walk
+// without failures leaves: nothing the failed request changed on the server is changed twice.
+TEST_F(Walk, AServerCodeOnTheStartRoadShowsItsPopupWhoseTitleButtonLeadsToTheStartAndTheNextLaunchGoesHome) {
+    const std::vector<Sighting> clean = play("start-clean.txt", "--account returning --screen title");
+    expectCleanRun();
+    ASSERT_EQ(clean.size(), 1u);
+    const std::map<std::string, std::string> cleanStore = storeOf(1001);
+
+    struct Case {
+        const char* path;
+        const char* replies;
+        const char* popup;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"/user/regist_conf.php", R"([{"code": 5}])", "UpdatePopup", "button_title"},
+        {"/master/get_master_data_v2.php", R"([{}, {"code": 6, "message": "メンテナンス中です"}])", "MaintenancePopup", "TitleBtn"},
+        {"/ini/get_ini_data_v2.php", R"([{"code": 8}])", "BanPopup", "button_title"},
+        {"/user/update_check.php", R"([{"code": 90}])", "UnexpectedErrorPopup", "button_title"},
+        {"/user/get_user_data_v2.php", R"([{}, {}, {"code": 91}])", "UnexpectedErrorPopup", "button_title"},
+        {"/login_bonus/perform.php", R"([{"badSignature": true}])", "UnexpectedErrorPopup", "button_title"},
+        {"/home/perform_helper_bonus.php", R"([{"raw": "<html>busy</html>"}])", "UnexpectedErrorPopup", "button_title"},
+    };
+    int launch = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(server.reset());
+        ASSERT_TRUE(server.script(c.path, c.replies));
+        // A device of its own, which has no tables yet and asks for every one.
+        writable = paths.root() + "device-" + std::to_string(++launch) + "/";
+        const std::string script = paths.writeFile("code-fault.txt",
+            "wait TitleScene 900\n+60 tap 100,250\n+20 tap 100,250\n"
+            "wait " + std::string(c.popup) + " 1800\n+30 tree\n+15 tap " + c.button + "\n"
+            "wait LogoScene 300\nwait MivyBirdScene 900\n+30 tree\nend\n");
+        const std::vector<Sighting> failed = playFile(script, "--account returning --screen title");
+        expectCleanRun();
+        ASSERT_EQ(failed.size(), 2u) << errors.substr(0, 3000);
+        EXPECT_TRUE(failed[0].shows(std::string(c.popup) + " ")) << "the popup of the code";
+        EXPECT_FALSE(failed[1].shows(std::string(c.popup) + " ")) << "answered, the popup went with the road";
+        EXPECT_EQ(failed[1].screen(), "MivyBirdScene");
+        // The player starts the game again.
+        const std::vector<Sighting> again = play("start-again.txt", "--account returning --screen title");
+        expectCleanRun();
+        ASSERT_EQ(again.size(), 1u) << errors.substr(0, 3000);
+        EXPECT_EQ(again[0].screen(), "HomeScene");
+        expectSameStore(storeOf(1001), cleanStore);
+        EXPECT_EQ(again[0].text("game_money_num"), clean[0].text("game_money_num"));
+    }
 }
 
 }  // namespace
