@@ -172,16 +172,21 @@ protected:
         return seen;
     }
 
+    // The server's store, to read; null (and a failure) when there is none.
+    sqlite3* openStore() {
+        sqlite3* db = nullptr;
+        const std::string path = stateDir_ + "/accounts.sqlite";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) return db;
+        ADD_FAILURE() << "no store at " << path;
+        sqlite3_close(db);
+        return nullptr;
+    }
+
     // The rows of one of the account's tables as the server's store keeps them.
     std::vector<engine::ValueMap> stored(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows;
-        sqlite3* db = nullptr;
-        const std::string path = stateDir_ + "/accounts.sqlite";
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "no store at " << path;
-            sqlite3_close(db);
-            return rows;
-        }
+        sqlite3* db = openStore();
+        if (!db) return rows;
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db, "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position", -1,
                            &select, nullptr);
@@ -223,13 +228,8 @@ protected:
     // Every row the store keeps of an account, by table and place.
     std::map<std::string, std::string> storeOf(int ownId) {
         std::map<std::string, std::string> rows;
-        sqlite3* db = nullptr;
-        const std::string path = stateDir_ + "/accounts.sqlite";
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "no store at " << path;
-            sqlite3_close(db);
-            return rows;
-        }
+        sqlite3* db = openStore();
+        if (!db) return rows;
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db, "SELECT name, position, data FROM user_rows WHERE own_id = ?1", -1, &select, nullptr);
         sqlite3_bind_int(select, 1, ownId);
