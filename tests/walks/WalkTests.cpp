@@ -609,23 +609,30 @@ TEST_F(Walk, EachStartRoadRequestFailingOnceInTransportIsRetriedToHomeWithTheSto
     EXPECT_EQ(seen[0].text("stone_num"), clean[0].text("stone_num"));
 }
 
-// The battle's entry cut after the server entered it: the popup stands over the way in, its retry
-// gets the entry the server remembered, and the battle starts with the points paid once.
-TEST_F(Walk, ABattleEntryCutAfterTheServerAnsweredIsRetriedIntoTheBattleAndPaidOnce) {
-    ASSERT_TRUE(server.script("/quest/entry.php", R"([{"cut": "after"}])"));
-    const std::vector<Sighting> seen = play("battle-entry-fault.txt", "--account battle-auto --battle 1001");
-    expectCleanRun();
-    ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
-    EXPECT_EQ(seen[0].screen(), "BattleMainScene");
-    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp"));
-    EXPECT_EQ(server.received("/quest/entry.php").size(), 2u) << "the cut request and its retry";
+// The battle road's requests before the battle stands, each failing once in transport: the entry
+// cut after the server entered it (its retry gets the entry the server remembered) and the
+// maintenance date the load waits for. One popup stands over the way in, its retry leads into the
+// battle, and the store is the one of a way in that nothing failed (action points paid once).
+TEST_F(Walk, TheBattleRoadsFailuresBeforeTheBattleAreRetriedIntoTheBattleAndPaidOnce) {
     const int me = 5201;  // the battle-auto fixture account
-    const std::map<std::string, std::string> store = storeOf(me);
-    ASSERT_FALSE(store.empty());
-
-    ASSERT_TRUE(server.reset());
     ASSERT_EQ(play("battle-entry.txt", "--account battle-auto --battle 1001").size(), 1u) << errors.substr(0, 3000);
-    expectSameStore(store, storeOf(me));
+    const std::map<std::string, std::string> clean = storeOf(me);
+    ASSERT_FALSE(clean.empty());
+    for (const auto& [path, replies] : std::vector<std::pair<std::string, std::string>>{
+             {"/quest/entry.php", R"([{"cut": "after"}])"},
+             {"/mainte/get_mainte_last_date.php", R"([{"http": 500}])"}}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(server.reset());
+        ASSERT_TRUE(server.script(path, replies));
+        const std::vector<Sighting> seen = play("battle-entry-fault.txt", "--account battle-auto --battle 1001");
+        expectCleanRun();
+        ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
+        EXPECT_EQ(seen[0].screen(), "BattleMainScene");
+        EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp"));
+        EXPECT_FALSE(seen[0].shows("UnexpectedErrorPopup")) << "one popup for one failure";
+        EXPECT_EQ(server.received(path).size(), 2u) << "the failed request and its retry";
+        expectSameStore(storeOf(me), clean);
+    }
 }
 
 // A server code (or a reply the game cannot trust) on a request of the start road: its popup
