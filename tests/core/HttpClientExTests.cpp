@@ -205,9 +205,8 @@ TEST_F(HttpClientExTest, AScreenLeftWithAServerCodePopupUnansweredGoesAndTheQueu
     shown->removeFromParent();
     engine::Director::shared().step(1.0f / 30.0f);
     EXPECT_TRUE(gone) << "the screen, its popup and the failed request went together";
-    EXPECT_EQ(client->getRequestState(), HttpClientEx::kStateBusy) << "the queued request went out";
-    ASSERT_TRUE(coretest::nextReply());
-    EXPECT_EQ(client->queuedCount(), 0u);
+    // The queued request went out; its reply may land within that frame or any frame after.
+    ASSERT_TRUE(coretest::stepUntil([&] { return client->queuedCount() == 0; }));
     EXPECT_EQ(server->received(kMainte).size(), 1u);
 }
 
