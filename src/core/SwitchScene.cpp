@@ -39,6 +39,11 @@ SwitchScene::~SwitchScene() {
     if (TransitionSwitchScene::_switch == this) TransitionSwitchScene::_switch = nullptr;
 }
 
+void SwitchScene::onExit() {
+    Layer::onExit();
+    SystemErrorLayer::screenLeaving(this);
+}
+
 bool SwitchScene::init(engine::Scene* scene, TransitionAnimationType type) {
     if (!Layer::init()) return false;
     type_ = type;

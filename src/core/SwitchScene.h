@@ -56,6 +56,8 @@ public:
     bool isWaiting() const { return state_ == &SwitchScene::sceneStateWaitNextSceneLoading; }
 
     void onEnterTransitionDidFinish() override;
+    // A failure's popup raised on the switch goes on to the screen after it.
+    void onExit() override;
     void update(float dt) override;
 
 private:

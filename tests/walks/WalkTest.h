@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -147,12 +149,16 @@ protected:
 
     // Plays tests/walks/<script> with the given options; the trees it printed, in order.
     std::vector<Sighting> play(const std::string& script, const std::string& options) {
+        return playFile(std::string(MIVY_WALKS_DIR) + "/" + script, options);
+    }
+    // The same for a script anywhere (one a test writes).
+    std::vector<Sighting> playFile(const std::string& script, const std::string& options) {
         const std::filesystem::path shots = std::filesystem::path(MIVY_SCREENSHOT_DIR) / "walks";
         std::filesystem::create_directories(shots);
         // The script names its screenshots relative to where the game starts.
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(shots);
-        const std::string out = run(options + " --seed 1 --input " + std::string(MIVY_WALKS_DIR) + "/" + script);
+        const std::string out = run(options + " --seed 1 --input " + script);
         std::filesystem::current_path(here);
         return sightingsOf(out);
     }
@@ -169,16 +175,21 @@ protected:
         return seen;
     }
 
+    // The server's store, to read; null (and a failure) when there is none.
+    sqlite3* openStore() {
+        sqlite3* db = nullptr;
+        const std::string path = storeDir + "/accounts.sqlite";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) return db;
+        ADD_FAILURE() << "no store at " << path;
+        sqlite3_close(db);
+        return nullptr;
+    }
+
     // The rows of one of the account's tables as the server's store keeps them.
     std::vector<engine::ValueMap> stored(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows;
-        sqlite3* db = nullptr;
-        const std::string path = storeDir + "/accounts.sqlite";
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "no store at " << path;
-            sqlite3_close(db);
-            return rows;
-        }
+        sqlite3* db = openStore();
+        if (!db) return rows;
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db, "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position", -1,
                            &select, nullptr);
@@ -194,6 +205,51 @@ protected:
     engine::ValueMap storedRow(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows = stored(ownId, table);
         return rows.empty() ? engine::ValueMap() : rows.front();
+    }
+
+    // A row with the times of today (when the walk ran: a recovery clock, a login) read as the
+    // same, so that two walks a second apart compare.
+    static std::string withoutTodaysTimes(const std::string& row) {
+        const std::time_t now = std::time(nullptr);
+        char today[16] = {};
+        std::strftime(today, sizeof today, "%Y-%m-%d ", std::localtime(&now));
+        std::string out = row;
+        for (size_t at = out.find(today); at != std::string::npos; at = out.find(today, at + 1)) {
+            if (at + 19 <= out.size()) out.replace(at + 11, 8, "hh:mm:ss");
+        }
+        return out;
+    }
+
+    // Every row the store keeps of an account, by table and place.
+    std::map<std::string, std::string> storeOf(int ownId) {
+        std::map<std::string, std::string> rows;
+        sqlite3* db = openStore();
+        if (!db) return rows;
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name, position, data FROM user_rows WHERE own_id = ?1", -1, &select, nullptr);
+        sqlite3_bind_int(select, 1, ownId);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const std::string key = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))) + "#" +
+                                    std::to_string(sqlite3_column_int(select, 1));
+            rows[key] = withoutTodaysTimes(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)));
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // Two stores row by row, naming the rows that differ.
+    static void expectSameStore(const std::map<std::string, std::string>& seen,
+                                const std::map<std::string, std::string>& clean) {
+        for (const auto& [key, row] : clean) {
+            auto it = seen.find(key);
+            if (it == seen.end()) {
+                ADD_FAILURE() << key << " is missing";
+            } else {
+                EXPECT_EQ(it->second, row) << key;
+            }
+        }
+        for (const auto& [key, row] : seen) EXPECT_TRUE(clean.count(key)) << key << " is one too many";
     }
 
     // What a walk must not leave: a message of the game's own, a picture drawn as missing.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -349,6 +350,125 @@ TEST_F(Walk, TheConversationAndSupporterFailuresOfTheQuestRoadShowPopupsWhoseRet
     int cells = 0;
     for (const std::string& node : seen[0].nodes) cells += node.find("engine::ui::TableCell ") != std::string::npos;
     EXPECT_GT(cells, 0) << "the retried list is shown";
+}
+
+// Every request of the start road failing once in transport, each in another way and answered by
+// retry at another moment: the road reaches home and leaves the store as a walk without failures.
+TEST_F(Walk, EachStartRoadRequestFailingOnceInTransportIsRetriedToHomeWithTheStoreOfACleanWalk) {
+    // In the road's order; the ways turn round the transport failures a network has.
+    const std::vector<std::pair<std::string, std::string>> failures = {
+        {"/user/get_user_data.php", R"([{"http": 500}])"},
+        {"/mainte/get_mainte_last_date.php", R"([{"empty": true}])"},
+        {"/user/regist_conf.php", R"([{"cut": "before"}])"},
+        {"/master/get_master_data_v2.php", R"([{"cut": "halfway"}])"},
+        {"/ini/get_ini_data_v2.php", R"([{"cut": "after"}])"},
+        {"/user/update_check.php", R"([{"http": 503}])"},
+        {"/user/get_user_data_v2.php", R"([{"empty": true}, {}, {}, {}, {"cut": "halfway"}])"},
+        {"/login_bonus/perform.php", R"([{"cut": "after"}])"},
+        {"/home/perform_helper_bonus.php", R"([{"cut": "after"}])"},
+    };
+    // First, while the device has no tables yet and asks for every one.
+    for (const auto& [path, replies] : failures) ASSERT_TRUE(server.script(path, replies)) << path;
+    const std::vector<Sighting> seen = play("start-faults.txt", "--account returning --screen title");
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
+    EXPECT_EQ(seen[0].screen(), "HomeScene");
+    EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp")) << "every popup answered";
+    for (const auto& [path, replies] : failures) {
+        const size_t failed = path == "/user/get_user_data_v2.php" ? 2 : 1;
+        EXPECT_GE(server.received(path).size(), failed + 1) << path << ": the failed request and its retry";
+    }
+    const std::map<std::string, std::string> store = storeOf(1001);
+
+    // The same account from the fixtures again, on a road where nothing fails.
+    ASSERT_TRUE(server.reset());
+    const std::vector<Sighting> clean = play("start-clean.txt", "--account returning --screen title");
+    expectCleanRun();
+    ASSERT_EQ(clean.size(), 1u);
+    const std::map<std::string, std::string> cleanStore = storeOf(1001);
+    ASSERT_FALSE(cleanStore.empty());
+    // A change whose reply was cut after the server kept it is not made twice by its retry.
+    expectSameStore(store, cleanStore);
+    EXPECT_EQ(seen[0].text("game_money_num"), clean[0].text("game_money_num"));
+    EXPECT_EQ(seen[0].text("stone_num"), clean[0].text("stone_num"));
+}
+
+// The battle road's requests before the battle stands, each failing once in transport: the entry
+// cut after the server entered it (its retry gets the entry the server remembered) and the
+// maintenance date the load waits for. One popup stands over the way in, its retry leads into the
+// battle, and the store is the one of a way in that nothing failed (action points paid once).
+TEST_F(Walk, TheBattleRoadsFailuresBeforeTheBattleAreRetriedIntoTheBattleAndPaidOnce) {
+    const int me = 5201;  // the battle-auto fixture account
+    ASSERT_EQ(play("battle-entry.txt", "--account battle-auto --battle 1001").size(), 1u) << errors.substr(0, 3000);
+    const std::map<std::string, std::string> clean = storeOf(me);
+    ASSERT_FALSE(clean.empty());
+    for (const auto& [path, replies] : std::vector<std::pair<std::string, std::string>>{
+             {"/quest/entry.php", R"([{"cut": "after"}])"},
+             {"/mainte/get_mainte_last_date.php", R"([{"http": 500}])"}}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(server.reset());
+        ASSERT_TRUE(server.script(path, replies));
+        const std::vector<Sighting> seen = play("battle-entry-fault.txt", "--account battle-auto --battle 1001");
+        expectCleanRun();
+        ASSERT_EQ(seen.size(), 1u) << errors.substr(0, 3000);
+        EXPECT_EQ(seen[0].screen(), "BattleMainScene");
+        EXPECT_FALSE(seen[0].shows("HttpConnectErrorPopUp"));
+        EXPECT_FALSE(seen[0].shows("UnexpectedErrorPopup")) << "one popup for one failure";
+        EXPECT_EQ(server.received(path).size(), 2u) << "the failed request and its retry";
+        expectSameStore(storeOf(me), clean);
+    }
+}
+
+// A server code (or a reply the game cannot trust) on a request of the start road: its popup
+// shows over the road, its title button leads back to the start (the logo, then the bird game
+// this build launches into), and the next launch runs the road to home with the store a walk
+// without failures leaves: nothing the failed request changed on the server is changed twice.
+TEST_F(Walk, AServerCodeOnTheStartRoadShowsItsPopupWhoseTitleButtonLeadsToTheStartAndTheNextLaunchGoesHome) {
+    const std::vector<Sighting> clean = play("start-clean.txt", "--account returning --screen title");
+    expectCleanRun();
+    ASSERT_EQ(clean.size(), 1u);
+    const std::map<std::string, std::string> cleanStore = storeOf(1001);
+
+    struct Case {
+        const char* path;
+        const char* replies;
+        const char* popup;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"/user/regist_conf.php", R"([{"code": 5}])", "UpdatePopup", "button_title"},
+        {"/master/get_master_data_v2.php", R"([{}, {"code": 6, "message": "メンテナンス中です"}])", "MaintenancePopup", "TitleBtn"},
+        {"/ini/get_ini_data_v2.php", R"([{"code": 8}])", "BanPopup", "button_title"},
+        {"/user/update_check.php", R"([{"code": 90}])", "UnexpectedErrorPopup", "button_title"},
+        {"/user/get_user_data_v2.php", R"([{}, {}, {"code": 91}])", "UnexpectedErrorPopup", "button_title"},
+        {"/login_bonus/perform.php", R"([{"badSignature": true}])", "UnexpectedErrorPopup", "button_title"},
+        {"/home/perform_helper_bonus.php", R"([{"raw": "<html>busy</html>"}])", "UnexpectedErrorPopup", "button_title"},
+    };
+    int launch = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(server.reset());
+        ASSERT_TRUE(server.script(c.path, c.replies));
+        // A device of its own, which has no tables yet and asks for every one.
+        writable = paths.root() + "device-" + std::to_string(++launch) + "/";
+        const std::string script = paths.writeFile("code-fault.txt",
+            "wait TitleScene 900\n+60 tap 100,250\n+20 tap 100,250\n"
+            "wait " + std::string(c.popup) + " 1800\n+30 tree\n+15 tap " + c.button + "\n"
+            "wait LogoScene 300\nwait MivyBirdScene 900\n+30 tree\nend\n");
+        const std::vector<Sighting> failed = playFile(script, "--account returning --screen title");
+        expectCleanRun();
+        ASSERT_EQ(failed.size(), 2u) << errors.substr(0, 3000);
+        EXPECT_TRUE(failed[0].shows(std::string(c.popup) + " ")) << "the popup of the code";
+        EXPECT_FALSE(failed[1].shows(std::string(c.popup) + " ")) << "answered, the popup went with the road";
+        EXPECT_EQ(failed[1].screen(), "MivyBirdScene");
+        // The player starts the game again.
+        const std::vector<Sighting> again = play("start-again.txt", "--account returning --screen title");
+        expectCleanRun();
+        ASSERT_EQ(again.size(), 1u) << errors.substr(0, 3000);
+        EXPECT_EQ(again[0].screen(), "HomeScene");
+        expectSameStore(storeOf(1001), cleanStore);
+        EXPECT_EQ(again[0].text("game_money_num"), clean[0].text("game_money_num"));
+    }
 }
 
 }  // namespace

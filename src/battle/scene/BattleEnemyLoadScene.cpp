@@ -9,6 +9,7 @@
 #include "battle/rules/SkillData.h"
 #include "battle/scene/BattleMainScene.h"
 #include "core/HttpClientEx.h"
+#include "core/HttpConnectErrorPopUp.h"
 #include "core/UnexpectedErrorPopup.h"
 #include "data/ini/QuestKeyCharacterBonusIni.h"
 #include "data/ini/ThemaUtils.h"
@@ -44,6 +45,15 @@
 #include "ui/CharaUtil.h"
 
 namespace {
+
+// A connection-error popup still open on the screen: its request waits for the player's answer.
+bool asksForRetry(const engine::Node* screen) {
+    for (engine::Node* child : screen->children()) {
+        auto* popup = dynamic_cast<HttpConnectErrorPopUp*>(child);
+        if (popup && popup->isOpen()) return true;
+    }
+    return false;
+}
 
 int toInt(const std::string& text) { return std::atoi(text.c_str()); }
 
@@ -555,6 +565,9 @@ void BattleEnemyLoadScene::update(float dt) { SceneBase::update(dt); }
 void BattleEnemyLoadScene::waitForBattle(float) {
     if (switched_) return;
     const int state = HttpClientEx::getInstance()->getRequestState();
+    // A connection failure still asks the player whether to retry: its retry may yet succeed, and
+    // a second popup over it would abandon a battle that can still start.
+    if (state == HttpClientEx::kStateFailed && asksForRetry(this)) return;
     if (state == HttpClientEx::kStateFailed) {
         switched_ = true;
         unschedule("battle load");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
+#include "core/HttpConnectErrorPopUp.h"
 #include "core/UnexpectedErrorPopup.h"
 
 namespace {
@@ -32,21 +33,37 @@ TEST_F(BattleSceneRequestTest, EachFixtureQuestAnswersItsOwnEntry) {
     }
 }
 
+// A server code is the end of the way in: the load offers the road back to the title. A connection
+// failure only asks for its retry (one popup), and the load waits for the answer.
 TEST_F(BattleSceneRequestTest, AFailedRequestLeavesTheErrorPopupAndNoBattle) {
-    entry(1001, "1:1");
-    story().setQuestId(1001);
-    ASSERT_TRUE(server->script("/mainte/get_mainte_last_date.php", R"([{"http": 500}])"));
-    BattleEnemyLoadScene* load = BattleEnemyLoadScene::create();
-    ASSERT_NE(load, nullptr);
-    scene->addChild(load);
-    ASSERT_TRUE(waitFor([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; }));
-    frames.step();
-    frames.step();
-    UnexpectedErrorPopup* popup = childOf<UnexpectedErrorPopup>(load);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isVisible());
-    frames.stepSeconds(1.0f);
-    EXPECT_EQ(engine::Director::shared().runningScene(), scene) << "no battle";
+    for (const char* failure : {R"([{"http": 500}])", R"([{"code": 91}])"}) {
+        SCOPED_TRACE(failure);
+        ASSERT_TRUE(server->reset());
+        entry(1001, "1:1");
+        story().setQuestId(1001);
+        ASSERT_TRUE(server->script("/mainte/get_mainte_last_date.php", failure));
+        BattleEnemyLoadScene* load = BattleEnemyLoadScene::create();
+        ASSERT_NE(load, nullptr);
+        scene->addChild(load);
+        ASSERT_TRUE(waitFor([] { return HttpClientEx::getInstance()->getRequestState() == HttpClientEx::kStateFailed; }));
+        frames.step();
+        frames.step();
+        const bool transport = std::string(failure).find("http") != std::string::npos;
+        UnexpectedErrorPopup* popup = childOf<UnexpectedErrorPopup>(load);
+        if (transport) {
+            EXPECT_EQ(popup, nullptr) << "no second popup over the retry's";
+            HttpConnectErrorPopUp* retry = childOf<HttpConnectErrorPopUp>(load);
+            ASSERT_NE(retry, nullptr);
+            EXPECT_TRUE(retry->isVisible());
+        } else {
+            ASSERT_NE(popup, nullptr);
+            EXPECT_TRUE(popup->isVisible());
+        }
+        frames.stepSeconds(1.0f);
+        EXPECT_EQ(engine::Director::shared().runningScene(), scene) << "no battle";
+        load->removeFromParent();
+        HttpClientEx::destroyInstance();
+    }
 }
 
 TEST_F(BattleSceneRequestTest, ASecondRetireConfirmationSendsNothing) {
