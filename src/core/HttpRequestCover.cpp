@@ -3,7 +3,6 @@
 #include "core/HttpRequestRetryPopup.h"
 #include "core/SceneBase.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/Jump.h"
 #include "engine/Label.h"
 #include "engine/LoopForever.h"
@@ -27,9 +26,8 @@ bool HttpRequestCover::init() {
     if (ModalLayer* modal = ModalLayer::create(visible)) {
         modal->setName("cover_modal");
         addChild(modal);
-        // In drawing order rather than before the whole scene graph, so that what stands above
-        // the cover (an error popup, the retry question) still hears its touches.
-        engine::Director::shared().eventDispatcher().setFixedPriority(modal->touchListener(), 0);
+        // What stands above the cover (an error popup, the retry question) still hears its touches.
+        modal->blockInDrawingOrder();
     }
     // The loading animation is the animation player's; until it lands the hopping text carries
     // the wait alone.

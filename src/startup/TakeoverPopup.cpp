@@ -3,9 +3,6 @@
 #include "core/HttpClientEx.h"
 #include "core/LogoScene.h"
 #include "core/SceneBase.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/EditBox.h"
 #include "ui/ModalLayer.h"
 #include "ui/RegistManager.h"
@@ -47,9 +44,8 @@ void TakeoverPopup::onPushedSendButton(engine::Node*) {
         // Over the whole screen, wherever the popup sits.
         modal->setPosition(toNodeSpace({0, 0}));
         addChild(modal, 1000);
-        // In drawing order, so that an error popup the send raises above the screen still hears
-        // its touches.
-        engine::Director::shared().eventDispatcher().setFixedPriority(modal->touchListener(), 0);
+        // So that an error popup the send raises above the screen still hears its touches.
+        modal->blockInDrawingOrder();
         modal_ = modal;
     }
 }

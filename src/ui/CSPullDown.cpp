@@ -1,7 +1,6 @@
 #include "ui/CSPullDown.h"
 
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/Invoke.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Series.h"
@@ -30,7 +29,7 @@ bool CSPullDown::init(const std::string& cellFile, const engine::Size& size, Dir
         catcher_->_touchCallbacks[ModalLayer::Ended] = [this](ModalLayer* layer) { callbackTouchEnd(layer); };
         // The catcher hears in drawing order, behind the rows in front of it: the rows stay
         // touchable, and everything else on the screen is caught.
-        engine::Director::shared().eventDispatcher().setFixedPriority(catcher_->touchListener(), 0);
+        catcher_->blockInDrawingOrder();
         catcher_->setVisible(false);
         addChild(catcher_);
     }

@@ -23,6 +23,10 @@ ModalLayer::~ModalLayer() = default;
 
 bool ModalLayer::init() { return init(kDefaultColor, engine::Director::shared().winSize()); }
 
+void ModalLayer::blockInDrawingOrder() {
+    if (listener_) director_->eventDispatcher().setFixedPriority(listener_, 0);
+}
+
 bool ModalLayer::init(const engine::Color4& color) { return init(color, engine::Director::shared().winSize()); }
 
 bool ModalLayer::init(const engine::Color4& color, const engine::Size& size) {

@@ -36,6 +36,10 @@ public:
     std::map<TouchType, Callback> _touchCallbacks;
 
     engine::TouchListener* touchListener() const { return listener_; }
+    // Hears touches in drawing order instead of before the whole scene graph: what stands above
+    // the layer (an error popup over a request cover, the rows in front of a catcher) still hears
+    // its own.
+    void blockInDrawingOrder();
 
 private:
     void call(TouchType type);
