@@ -397,9 +397,14 @@ REPLAY_ROWS = {
 # seeds its account store from them at start. `returning` is past the tutorial and is the account
 # of the start road, the quest road and home; `takeover` is the account a takeover adopts. A state
 # some cases need gets an account of its own here rather than a change to another's rows.
+# The returning player has set supporters, whom other players' use earned the helper bonus
+# waiting in their box (accounts/returning and accounts/shops keep user_helper_bonus.json).
+SUPPORTING_ROWS = dict(USER_ROWS, user_status=[dict(row, guest_u_id1=1, guest_u_id2=2, guest_u_id3=3)
+                                               for row in USER_ROWS["user_status"]])
+
 ACCOUNTS = {
     "returning": {"own_id": 1001, "takeover_id": "RT1001", "password": "fixture-returning-pass", "main_step": 7,
-                  "rows": USER_ROWS},
+                  "rows": SUPPORTING_ROWS},
     "takeover": {"own_id": 1002, "takeover_id": "TK1002", "password": "fixture-takeover-pass", "main_step": 7,
                  "rows": owned_by(USER_ROWS, 1002, name="ヒキツギ", uuid="fixture-takeover",
                                   uniqid="fixture-takeover-uniqid")},
@@ -432,7 +437,7 @@ ACCOUNTS = {
     # Equipping, selling, refining and slot enchanting: pieces of every case, a character of each kind.
     "workshop": dict(fixture_workshop.ACCOUNT, rows=fixture_workshop.workshop_rows(USER_ROWS)),
     # The shops: paid and free stones, rings for some offers, a box one expansion from its cap.
-    "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(USER_ROWS)),
+    "shops": dict(fixture_shops.ACCOUNT, rows=fixture_shops.shops_rows(SUPPORTING_ROWS)),
     # The blacksmith: recipes of every listing case, with nothing made, a craft running, one done.
     **fixture_blacksmith.accounts(USER_ROWS),
     # The draw animations and results: a stored draw of each of five summons, one retry undecided.
@@ -614,6 +619,9 @@ def main():
                 table[str(i)] = {key: i, "name": "%s %d" % (name, i)}
         write("master/%s.json" % name, table)
         stamps[name] = STAMP
+    # The replies read the returning player's rows as the account holds them, its intelligence
+    # raised to its esoteric's cost (the account itself is written from a copy with supporters).
+    afford_esoteric(USER_ROWS)
     for name, account in ACCOUNTS.items():
         write_account("../accounts/%s" % name, account)
     for name, table in user_tables(NEW_PLAYER_ROWS, 0, 0, placeholders=False).items():
