@@ -7,15 +7,17 @@
 namespace engine {
 
 // Blocks for the small nodes that decoded documents are made of (one map node per member of
-// every object of every reply), from per-thread free lists instead of the general heap: a reply
-// of thousands of members is built and freed far faster. A block freed on another thread than
+// every object of every reply) and for the records a battle turn makes by the dozen (statuses,
+// results), from per-thread free lists instead of the general heap: a reply of thousands of
+// members is built and freed far faster, and a turn's records miss no cache of the heap's. A block freed on another thread than
 // the one that made it joins that thread's list. Blocks go back to their list, never to the
 // system: the pool keeps what the largest document needed, for the next one. Sanitizer builds
 // take every block from the general heap, so that its checks see each one.
 class NodePool {
 public:
-    // Larger blocks, and arrays, come from the general heap.
-    static constexpr size_t kMaxBlock = 256;
+    // Larger blocks, and arrays, come from the general heap. A combatant's status with its
+    // shared count is about 560 bytes.
+    static constexpr size_t kMaxBlock = 1024;
     static constexpr size_t kAlignment = 16;
 
     static void* allocate(size_t size);

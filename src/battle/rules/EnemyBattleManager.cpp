@@ -1239,7 +1239,7 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
     const int kind = value->getEffectKind();
     switch (kind) {
         case 100: {
-            const float multiplier = ValueText::toFloat(value->getValue()) * actor->getSkillDamageCorrect();
+            const float multiplier = value->getValueNumber() * actor->getSkillDamageCorrect();
             for (int uniqueId : targets()) {
                 DamageFuncData* entry = damage.findOrAdd(targetType, uniqueId);
                 entry->add(number, multiplier);
@@ -1332,7 +1332,7 @@ void EnemyBattleManager::createSkillValueResultData(DamageTable& damage, Ailment
             const std::set<int> chosen = targets();
             const OwnedList<ActionOrder>& order = editActionOrder();
             if (orderPosition + 1 >= order.size()) break;
-            const float shift = ValueText::toFloat(value->getValue());
+            const float shift = value->getValueNumber();
             for (size_t index = orderPosition + 1; index < order.size(); ++index) {
                 ActionOrder* entry = order.at(index);
                 if (entry->getCharaType() != targetType || chosen.count(entry->getUniqueId()) == 0) continue;

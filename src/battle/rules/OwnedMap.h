@@ -4,8 +4,11 @@
 #include <map>
 #include <memory>
 
+#include "engine/NodePool.h"
+
 // Records by key that their holder owns: copying the holder copies every record, so a copy never
-// shares an object with its source. `view` lends the records by key; they stay owned here.
+// shares an object with its source. `view` lends the records by key; they stay owned here. The
+// nodes come from the node pool: a battle turn makes and drops dozens of records.
 template <class K, class T>
 class OwnedMap {
 public:
@@ -82,5 +85,5 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    std::map<K, Slot> items_;
+    std::map<K, Slot, std::less<K>, engine::PooledAllocator<std::pair<const K, Slot>>> items_;
 };

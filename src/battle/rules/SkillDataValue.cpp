@@ -15,6 +15,7 @@ SkillDataValue::SkillDataValue(const std::string& text) {
 
 void SkillDataValue::setValue(const std::string& value) {
     value_ = value;
+    valueNumber_ = ValueText::toFloat(value_);
     valueParts_ = ValueText(value_, ":");
 }
 

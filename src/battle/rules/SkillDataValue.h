@@ -31,6 +31,9 @@ public:
     int getTargetCount() const { return targetCount_; }
     int getCount() const { return count_; }
     const std::string& getValue() const { return value_; }
+    // The value text read whole as a number (0 when it is none), read once with the text: a
+    // damage effect's rate and a speed shift are read for every action.
+    float getValueNumber() const { return valueNumber_; }
     void setValue(const std::string& value);
     const std::string& getSubValue() const { return subValue_; }
     // The two texts split at ":", read once when the value is made: a turn reads them for every
@@ -51,6 +54,7 @@ private:
     int count_ = 0;
     std::string value_;
     std::string subValue_;
+    float valueNumber_ = 0.0f;
     ValueText valueParts_;
     ValueText subValueParts_;
 };

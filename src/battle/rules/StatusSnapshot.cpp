@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/NodePool.h"
+
+namespace {
+
+// A turn's records copy dozens of statuses and drop them together at the next turn: from the
+// node pool, not the general heap.
+std::shared_ptr<CharacterStatus> copyOf(const CharacterStatus& status) {
+    return std::allocate_shared<CharacterStatus>(engine::PooledAllocator<CharacterStatus>(), status);
+}
+
+}  // namespace
+
 StatusSnapshot::StatusSnapshot(const View& statuses) {
     for (const auto& [charaType, byId] : statuses) {
         const size_t first = entries_.size();
         for (const auto& [uniqueId, status] : byId) {
-            if (status) entries_.push_back({charaType, uniqueId, std::make_shared<CharacterStatus>(*status)});
+            if (status) entries_.push_back({charaType, uniqueId, copyOf(*status)});
         }
         if (entries_.size() == first) entries_.push_back({charaType, 0, nullptr});
     }
@@ -16,7 +28,7 @@ StatusSnapshot::StatusSnapshot(const StatusSnapshot& other) {
     entries_.reserve(other.entries_.size());
     for (const Entry& entry : other.entries_) {
         entries_.push_back({entry.charaType, entry.uniqueId,
-                            entry.status ? std::make_shared<CharacterStatus>(*entry.status) : nullptr});
+                            entry.status ? copyOf(*entry.status) : nullptr});
     }
 }
 
@@ -49,7 +61,7 @@ StatusSnapshot StatusSnapshot::taken(const CombatantRecords<CharacterStatus>& st
                 return;
             }
         }
-        out.entries_.push_back({charaType, uniqueId, std::make_shared<CharacterStatus>(status)});
+        out.entries_.push_back({charaType, uniqueId, copyOf(status)});
     });
     return out;
 }

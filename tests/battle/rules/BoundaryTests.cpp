@@ -8,12 +8,12 @@
 namespace {
 
 // The rules are a pure model, so that a battle runs headless and replays from a seed: of the
-// engine they use only values and the random source, of the game only the tables, the shared
-// server numbers and the in-house library. A view, node, movie, sound or network header showing
-// up here is a design fault, caught before it grows.
+// engine they use only values, the node pool values are made of and the random source, of the
+// game only the tables, the shared server numbers and the in-house library. A view, node, movie,
+// sound or network header showing up here is a design fault, caught before it grows.
 bool allowed(const std::string& header) {
     static const std::regex kAllowed(
-        R"(^(battle/rules/.*|data/(master|user|ini)/.*|lib/.*|core/PHPDefine\.h|engine/(Value|RandomSource)\.h)$)");
+        R"(^(battle/rules/.*|data/(master|user|ini)/.*|lib/.*|core/PHPDefine\.h|engine/(Value|NodePool|RandomSource)\.h)$)");
     return std::regex_match(header, kAllowed);
 }
 
