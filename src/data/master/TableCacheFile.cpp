@@ -152,21 +152,15 @@ void shareOut(size_t count, Work work, Done done) {
     auto run = [&] {
         for (size_t i = next++; i < count; i = next++) give(i, work(i));
     };
-    // Each helper starts the next before it takes its first share, so that the calling thread
-    // starts only one and is at its own share at once. A helper is joined after the one that
-    // started it, which has stored it by then.
-    std::vector<std::thread> threads(helpers);
-    std::function<void(size_t)> start = [&](size_t k) {
-        if (k >= helpers) return;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) {
         try {
-            threads[k] = std::thread([&, k] {
-                start(k + 1);
-                run();
-            });
+            threads.emplace_back(run);
         } catch (const std::system_error&) {
+            break;
         }
-    };
-    start(0);
+    }
     for (size_t i = 0; i < count; ++i) {
         while (!isFinished(i)) {
             // While the next in order is still being worked on, this thread takes on one not
@@ -176,11 +170,7 @@ void shareOut(size_t count, Work work, Done done) {
         }
         done(i, results[i]);
     }
-    for (std::thread& thread : threads) {
-        // A helper that could not be started leaves none after it.
-        if (!thread.joinable()) break;
-        thread.join();
-    }
+    for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace
