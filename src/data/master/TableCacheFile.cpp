@@ -310,7 +310,9 @@ void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<vo
     // Made here, before any helper thread could race to make them.
     signerOf();
     // What one opening gave, kept apart from the batch until it is taken: the same opening may
-    // be worked out twice (shareOut), and only the first result counts.
+    // be worked out twice (shareOut), and only the first result counts. The work reads only an
+    // opening's name, path, payload and wantsValues, which nothing changes while the batch is
+    // open; the calling thread writes only the rest.
     struct Opened {
         Outcome outcome = Outcome::kMissing;
         TableDocument document;
