@@ -7,7 +7,16 @@
 // a raw RapidJSON parse of each. The medians of the time per load and their ratio ("x_raw_parse",
 // at most 2) are what to watch; "x_signatures" is the same ratio for the signature checks alone,
 // one after the other on one thread.
+// Like with like: the reference runs on one thread, the load on the calling thread and its
+// helpers (at most three). Both are wall times, what a player waits for. On a shared machine
+// the helpers get fewer cores than they ask for, and the wall time of the load rises with the
+// load of the machine far more than the reference's; the CPU times beside them tell the two
+// apart: "load_cpu_ms" is the work of the load on every thread, "calling_thread_cpu_ms" that of
+// the calling thread alone (the fills and whatever checks it took on), and
+// "x_calling_thread_cpu" its ratio to the reference's CPU time, the figure the wall time comes
+// down to when every helper has a core of its own.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +91,13 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// CPU seconds of the process (every thread) or of the calling thread so far.
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The middle of the figures: the machine is shared, and a few iterations slowed by others would
 // move a mean far more than a median.
 double median(std::vector<double> values) {
@@ -127,7 +143,7 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
     }
     const std::vector<SignatureCheck> checks = signatureChecks(tables);
     const qfn::HTTPHelper& signer = *HTTPHelperEx::_instance;
-    std::vector<double> ours, reference, signatures;
+    std::vector<double> ours, reference, signatures, loadCpu, callingCpu, referenceCpu;
     int loaded = 0;
     int verified = 0;
     size_t bytes = 0;
@@ -135,6 +151,7 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
         loaded = 0;
         bytes = 0;
         auto start = std::chrono::steady_clock::now();
+        double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), threadCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         // As the start road loads the tables of its cache files.
         BaseDataManager::BatchList list;
         for (const CachedTable& cached : tables) {
@@ -142,8 +159,11 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
         }
         BaseDataManager::loadCacheFiles(list);
         ours.push_back(seconds(start));
+        loadCpu.push_back(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu);
+        callingCpu.push_back(cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpu);
         for (const CachedTable& cached : tables) loaded += cached.table->getLoadState() == BaseDataTable::kStateLoaded;
         start = std::chrono::steady_clock::now();
+        threadCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         for (const CachedTable& cached : tables) {
             const std::string text = bench::readFile(cached.file);
             bytes += text.size();
@@ -152,6 +172,7 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
             benchmark::DoNotOptimize(doc.IsObject());
         }
         reference.push_back(seconds(start));
+        referenceCpu.push_back(cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpu);
         verified = 0;
         start = std::chrono::steady_clock::now();
         for (const SignatureCheck& check : checks) verified += signer.verifyDigest(check.signature, check.digest);
@@ -165,6 +186,10 @@ void BM_StartRoadTablesFromCacheFiles(benchmark::State& state) {
     state.counters["total_ms"] = oursMedian * 1e3;
     state.counters["raw_parse_ms"] = referenceMedian * 1e3;
     state.counters["x_raw_parse"] = oursMedian / referenceMedian;
+    state.counters["load_cpu_ms"] = median(loadCpu) * 1e3;
+    state.counters["calling_thread_cpu_ms"] = median(callingCpu) * 1e3;
+    state.counters["raw_parse_cpu_ms"] = median(referenceCpu) * 1e3;
+    state.counters["x_calling_thread_cpu"] = median(callingCpu) / median(referenceCpu);
     // The signature checks one after the other, on one thread, beside the same reference: the
     // load spreads them over a few threads, and nothing else can make them cheaper.
     state.counters["signatures_verified"] = verified;

@@ -156,6 +156,49 @@ TEST(CacheFileTest, ALargeTableVerifiesAsASmallOneDoes) {
     EXPECT_FALSE(refused.isObject());
 }
 
+// A batch gives every opening what one openPayload of its own would, whichever thread opened it,
+// and hands them out in the batch's order: enough payloads for every helper, some forged (signed
+// for another table), some absent, half of them asked for as value maps.
+TEST(CacheFileTest, ABatchOpensEachPayloadAsOneOpeningWouldInItsOrder) {
+    constexpr int kCount = 60;
+    std::vector<std::string> payloads(kCount);
+    std::vector<TableCacheFile::Opening> batch(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "table_" + std::to_string(i);
+        const std::string tableJson = "{\"update_time\":" + std::to_string(i) + ",\"1\":{\"id\":" + std::to_string(i) + "}}";
+        payloads[i] = signedPayload(i % 5 == 4 ? "another_table" : name, tableJson);
+        ASSERT_FALSE(payloads[i].empty()) << "no development key pair";
+        batch[i].name = name;
+        batch[i].payload = i % 7 == 6 ? nullptr : &payloads[i];
+        batch[i].wantsValues = i % 2 == 0;
+    }
+    std::vector<int> order;
+    TableCacheFile::openAll(batch, [&](TableCacheFile::Opening& opening) {
+        order.push_back(static_cast<int>(&opening - batch.data()));
+    });
+    std::vector<int> expectedOrder(kCount);
+    for (int i = 0; i < kCount; ++i) expectedOrder[i] = i;
+    EXPECT_EQ(order, expectedOrder);
+    for (int i = 0; i < kCount; ++i) {
+        const TableCacheFile::Opening& opening = batch[i];
+        const bool opens = i % 5 != 4 && i % 7 != 6;
+        EXPECT_EQ(opening.opened, opens) << opening.name;
+        if (!opens) {
+            EXPECT_FALSE(opening.document.isObject()) << opening.name;
+            EXPECT_TRUE(opening.values.empty()) << opening.name;
+        } else if (opening.wantsValues) {
+            EXPECT_FALSE(opening.document.isObject()) << opening.name;
+            ASSERT_EQ(opening.values.count("update_time"), 1u) << opening.name;
+            EXPECT_EQ(opening.values.at("update_time").asInt(), i);
+            EXPECT_EQ(opening.values.at("1").asValueMap().at("id").asInt(), i);
+        } else {
+            ASSERT_TRUE(opening.document.isObject()) << opening.name;
+            EXPECT_TRUE(opening.values.empty()) << opening.name;
+            EXPECT_EQ(opening.document.root()["1"]["id"].GetInt(), i);
+        }
+    }
+}
+
 TEST(RuleTableTest, TableObjectCases) {
     FriendLevelRewardIni::destroyInstance();
     FriendLevelRewardIni::createInstance();

@@ -38,19 +38,29 @@ void BaseDataManager::loadCacheFiles(BatchList& list) {
     for (size_t i = 0; i < cached.size(); ++i) {
         files[i].name = cached[i].name;
         files[i].path = cached[i].path;
+        files[i].wantsValues = !cached[i].table->readsDocument();
     }
     // Each table is filled as soon as its file is open, while the later files are still checked.
     TableCacheFile::openAll(files, [&](TableCacheFile::Opening& file) {
         const CachedTable& table = cached[static_cast<size_t>(&file - files.data())];
         if (file.opened) {
-            // Through the base: a table class may name only its value-map load.
-            table.table->initResponse(file.document);
-            file.document = TableDocument();
+            fill(*table.table, file);
             return;
         }
         BaseDataTable* fresh = table.renew ? table.renew() : table.table;
         list.batches[table.batch].tables[table.name] = fresh;
     });
+}
+
+void BaseDataManager::fill(BaseDataTable& table, TableCacheFile::Opening& opened) {
+    // Through the base: a table class may name only its value-map load.
+    if (opened.wantsValues) {
+        table.initResponse(opened.values);
+        opened.values = engine::ValueMap();
+    } else {
+        table.initResponse(opened.document);
+        opened.document = TableDocument();
+    }
 }
 
 void BaseDataManager::sendInitRequest(const std::string& path, BatchList& list, ReplyCallback callback) {
@@ -98,6 +108,7 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         payloads.emplace_back();
         payloads.back().name = name;
         payloads.back().payload = &entry->second.asStringRef();
+        payloads.back().wantsValues = !table->readsDocument();
     }
     TableCacheFile::openAll(payloads, [&batch](TableCacheFile::Opening& payload) {
         if (!payload.opened) {
@@ -106,8 +117,7 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         }
         auto it = batch.tables.find(payload.name);
         BaseDataTable* table = it->second;
-        table->initResponse(payload.document);
-        payload.document = TableDocument();
+        fill(*table, payload);
         TableCacheFile::write(table->makeCacheFilePath(), *payload.payload);
         batch.tables.erase(it);
     });

@@ -90,6 +90,8 @@ public:
 
 private:
     void sendBatch(BatchList& list, PendingBatch& batch);
+    // Fills the table from what openAll opened for it, and drops that.
+    static void fill(BaseDataTable& table, TableCacheFile::Opening& opened);
     // The batch gave up: the load fails and the player is told.
     static void failLoad(BatchList& list, const PendingBatch& batch);
     static void openUnexpectedErrorPopup();

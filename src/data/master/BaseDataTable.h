@@ -28,6 +28,10 @@ public:
     // tables that fill rows straight from the document override it, and a table that overrides
     // the value-map load must override this one to match.
     virtual bool initResponse(const TableDocument& table);
+    // Whether the document load reads the document itself rather than its value map: a batch
+    // of tables makes the value map of a table that does not on a helper thread, off the path
+    // of the fills.
+    virtual bool readsDocument() const { return false; }
     // The cache file of the table, relative to the writable folder; "" when it has none.
     virtual std::string makeCacheFilePath();
     virtual ~BaseDataTable() = default;

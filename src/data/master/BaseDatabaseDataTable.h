@@ -15,6 +15,7 @@ public:
     // The same from a document: the rows in the same order (by key, the first of repeated keys
     // counting), each read where it lies.
     bool initResponse(const TableDocument& table) override;
+    bool readsDocument() const override { return true; }
 
     // Builds one row object from a row value map and adds it.
     virtual void setValueData(const engine::ValueMap& row) = 0;

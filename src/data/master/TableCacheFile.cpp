@@ -119,30 +119,38 @@ bool splitPlainPayload(std::string_view payload, std::string_view& text, std::st
     return text.find('\\') == std::string_view::npos && signature.find('\\') == std::string_view::npos;
 }
 
-// Runs work(0) .. work(count - 1) on a few threads, the calling one included, and done(i) on the
-// calling thread for every i in order, each as soon as work(i) is done, while the others go on;
-// it returns when all are done. Without threads to be had, the calling one does it all.
-template <class Work, class Done>
+// Runs work(0) .. work(count - 1) on a few threads, the calling one included, and done(i, result)
+// on the calling thread for every i in order, each as soon as one work(i) has given its result,
+// while the others go on; it returns when all are done. The calling thread never waits on a
+// helper: when the next in order is still with one and nothing is left to begin, it works that
+// one out itself and the first result in counts (work must be a pure function of i). Without
+// threads to be had, the calling one does it all.
+template <class Result, class Work, class Done>
 void shareOut(size_t count, Work work, Done done) {
-    // A handful of helpers is enough for the start road's hundred-odd tables; more would spend
-    // on starting than they save.
+    // A handful of helpers is enough for the start road's hundred-odd tables: the checks they
+    // take on are then done well before the calling thread has filled the tables, which is the
+    // longest road however many cores there are; more helpers only take the calling thread's
+    // turns on a busy device.
     constexpr size_t kMostHelpers = 3;
     constexpr size_t kTablesPerHelper = 8;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t helpers = std::min({kMostHelpers, cores - 1, count / kTablesPerHelper});
     std::atomic<size_t> next{0};
+    std::vector<Result> results(count);
     std::vector<char> finished(count, 0);
     std::mutex mutex;
-    std::condition_variable finishing;
+    auto give = [&](size_t i, Result&& result) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (finished[i]) return;
+        results[i] = std::move(result);
+        finished[i] = 1;
+    };
+    auto isFinished = [&](size_t i) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return finished[i] != 0;
+    };
     auto run = [&] {
-        for (size_t i = next++; i < count; i = next++) {
-            work(i);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                finished[i] = 1;
-            }
-            finishing.notify_one();
-        }
+        for (size_t i = next++; i < count; i = next++) give(i, work(i));
     };
     std::vector<std::thread> threads;
     threads.reserve(helpers);
@@ -154,25 +162,13 @@ void shareOut(size_t count, Work work, Done done) {
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                if (finished[i]) break;
-            }
+        while (!isFinished(i)) {
             // While the next in order is still being worked on, this thread takes on one not
-            // yet begun; only when none is left does it wait.
+            // yet begun; when none is left, the next in order itself.
             const size_t mine = next++;
-            if (mine < count) {
-                work(mine);
-                std::lock_guard<std::mutex> lock(mutex);
-                finished[mine] = 1;
-                continue;
-            }
-            std::unique_lock<std::mutex> lock(mutex);
-            finishing.wait(lock, [&] { return finished[i] != 0; });
-            break;
+            give(mine < count ? mine : i, work(mine < count ? mine : i));
         }
-        done(i);
+        done(i, results[i]);
     }
     for (std::thread& thread : threads) thread.join();
 }
@@ -313,27 +309,44 @@ void TableCacheFile::openAll(std::vector<Opening>& batch) { openAll(batch, nullp
 void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each) {
     // Made here, before any helper thread could race to make them.
     signerOf();
-    std::vector<Outcome> outcomes(batch.size(), Outcome::kMissing);
-    shareOut(
+    // What one opening gave, kept apart from the batch until it is taken: the same opening may
+    // be worked out twice (shareOut), and only the first result counts. The work reads only an
+    // opening's name, path, payload and wantsValues, which nothing changes while the batch is
+    // open; the calling thread writes only the rest.
+    struct Opened {
+        Outcome outcome = Outcome::kMissing;
+        TableDocument document;
+        engine::ValueMap values;
+    };
+    shareOut<Opened>(
         batch.size(),
-        [&batch, &outcomes](size_t i) {
-            Opening& opening = batch[i];
+        [&batch](size_t i) {
+            const Opening& opening = batch[i];
+            Opened opened;
             if (opening.path.empty()) {
-                if (opening.payload) outcomes[i] = open(opening.name, *opening.payload, opening.document);
-                return;
+                if (opening.payload) opened.outcome = open(opening.name, *opening.payload, opened.document);
+            } else {
+                std::string payload;
+                if (!engine::FileSystem::shared().readText(
+                        engine::FileSystem::shared().writablePath() + opening.path, payload)) {
+                    return opened;
+                }
+                opened.outcome = open(opening.name, payload, opened.document);
             }
-            std::string payload;
-            if (!engine::FileSystem::shared().readText(engine::FileSystem::shared().writablePath() + opening.path,
-                                                       payload)) {
-                return;
+            if (opened.outcome == Outcome::kOpened && opening.wantsValues) {
+                opened.values = opened.document.toValueMap();
+                opened.document = TableDocument();
             }
-            outcomes[i] = open(opening.name, payload, opening.document);
+            return opened;
         },
         // The log is written on this thread, in the batch's order.
-        [&batch, &outcomes, &each](size_t i) {
-            batch[i].opened = outcomes[i] == Outcome::kOpened;
-            warn(batch[i].name, outcomes[i], !batch[i].path.empty());
-            if (each) each(batch[i]);
+        [&batch, &each](size_t i, Opened& opened) {
+            Opening& opening = batch[i];
+            opening.opened = opened.outcome == Outcome::kOpened;
+            opening.document.swap(opened.document);
+            opening.values.swap(opened.values);
+            warn(opening.name, opened.outcome, !opening.path.empty());
+            if (each) each(opening);
         });
 }
 

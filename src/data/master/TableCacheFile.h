@@ -45,10 +45,14 @@ public:
         std::string name;
         std::string path;
         const std::string* payload = nullptr;
+        // Set before openAll for a table that loads from a value map: the value map of its
+        // document is then made with the check, and `values` holds it in place of the document.
+        bool wantsValues = false;
         // After openAll: true with the parsed table JSON when it held, as read or openPayload
         // would have it; false with the document empty otherwise.
         bool opened = false;
         TableDocument document;
+        engine::ValueMap values;
     };
     // Opens every table of the batch, the same as one read or openPayload each (with the same
     // warnings) but several at a time: a table's signature check costs more than everything
