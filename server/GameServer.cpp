@@ -272,6 +272,15 @@ std::string GameServer::envelope(int code, const std::string& result, bool badSi
     return std::string(buf.GetString(), buf.GetSize());
 }
 
+bool GameServer::cutsBeforeRoute(const std::optional<ReplyScript::Reply>& scripted, httplib::Response& res,
+                                 RequestLog::Entry& entry) {
+    if (!scripted || scripted->cut != ReplyScript::Cut::BeforeRoute) return false;
+    res.status = 200;
+    entry.httpStatus = 0;
+    log_.add(entry);
+    return true;
+}
+
 bool GameServer::applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry) {
     if (reply.httpStatus != 0) {
         res.status = reply.httpStatus;
@@ -321,17 +330,8 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
     // A scripted cut closes the connection once the reply is made (or before the route runs).
-    struct CutOnReturn {
-        httplib::Response& res;
-        ReplyScript::Cut cut;
-        ~CutOnReturn() { cutReply(res, cut); }
-    } cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
-    if (scripted && scripted->cut == ReplyScript::Cut::BeforeRoute) {
-        res.status = 200;
-        entry.httpStatus = 0;
-        log_.add(entry);
-        return;
-    }
+    CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
+    if (cutsBeforeRoute(scripted, res, entry)) return;
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     const bool badSignature = scripted && scripted->badSignature;
@@ -526,6 +526,9 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     entry.digestOk = digestMatches(form["digest"], entry.data);
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    // The download's requests fail on the way as the game's do.
+    CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
+    if (cutsBeforeRoute(scripted, res, entry)) return;
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
     if (!entry.digestOk) {
         res.status = 403;
@@ -601,6 +604,9 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
     for (const auto& p : req.params) entry.query += (entry.query.empty() ? "" : "&") + p.first + "=" + p.second;
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    // The download's requests fail on the way as the game's do.
+    CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
+    if (cutsBeforeRoute(scripted, res, entry)) return;
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     std::string name = req.get_param_value("dl_name");

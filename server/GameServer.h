@@ -119,6 +119,16 @@ private:
     void handleFile(const httplib::Request& req, httplib::Response& res);
     // Turns the reply made into one whose connection closes as the scripted cut says.
     static void cutReply(httplib::Response& res, ReplyScript::Cut cut);
+    // Cuts the reply a handler made as its script says when the handler returns; a cut before
+    // the route is the handler's to answer (cutsBeforeRoute).
+    struct CutOnReturn {
+        httplib::Response& res;
+        ReplyScript::Cut cut;
+        ~CutOnReturn() { cutReply(res, cut); }
+    };
+    // A scripted cut before the route: logs the request and makes the reply the cut closes.
+    bool cutsBeforeRoute(const std::optional<ReplyScript::Reply>& scripted, httplib::Response& res,
+                         RequestLog::Entry& entry);
     // Applies a scripted transport fault; true when it answered.
     bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
     // Registers the server's own routes (registration, takeover, the table batches and the replies

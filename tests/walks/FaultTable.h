@@ -37,7 +37,8 @@ protected:
     // The frames after a popup appeared that a player answers it: at once, after a look, late.
     static constexpr std::array<int, 3> kAnswerTimings{15, 150, 300};
 
-    explicit FaultTable(std::vector<std::string> serverArguments = {}) : WalkTest(std::move(serverArguments)) {}
+    explicit FaultTable(std::vector<std::string> serverArguments = {}, std::string defaultAccount = "returning")
+        : WalkTest(std::move(serverArguments), std::move(defaultAccount)) {}
     void SetUp() override;
 
     // Every kind of failure, the transport's (answered by retry) first.
@@ -47,6 +48,10 @@ protected:
     static const FaultKind& kind(const std::string& name);
     // Each retried kind at each answer timing: a request can fail all of them in a row.
     static std::vector<Fault> everyRetriedFault();
+    // Each kind once, at a timing that turns from kind to kind and from row to row (`row`: the
+    // case's place in its table), or at every timing when the whole table is asked for: the
+    // failures that end the road take one launch each.
+    static std::vector<Fault> eachKindOnce(const std::vector<FaultKind>& kinds, size_t row);
     // Whether a table is to run every kind at every timing (MIVY_FAULT_TABLE=full, the by-hand
     // run) rather than a timing a case for the failures that end the road.
     static bool fullTable();
@@ -73,9 +78,18 @@ protected:
         std::map<std::string, std::string> store;
         std::vector<Sighting> seen;
         std::vector<std::string> sent;
+        std::vector<int> accounts;
 
         size_t sentOf(const std::string& path) const;
     };
+    // The own ids of the accounts the store keeps, in order.
+    std::vector<int> accounts();
+    // The store as the clean walk left it: the account's rows, and no account more or less (a
+    // registration retried makes no second one).
+    void expectCleanStore(int ownId, const CleanWalk& clean);
+    // The same for an account other than the clean walk's (a new player's next launch with an
+    // account in memory registers again): its rows are the clean walk's but for its own id.
+    void expectCleanAccount(int ownId, const CleanWalk& clean, int cleanOwnId);
     // The clean walk of a script, played once for the test program on a device of its own (the
     // fixtures and the day are the same for every test); the server is then put back as the
     // fixtures have it.
