@@ -50,8 +50,8 @@ void FaultTable::SetUp() {
     settingsFile = paths.writeFile("settings.json", qfn::JSON::encode(file));
 }
 
-const std::vector<FaultKind>& FaultTable::kinds() {
-    static const std::vector<FaultKind> all = {
+const std::vector<FaultTable::Kind>& FaultTable::kinds() {
+    static const std::vector<Kind> all = {
         // Past the walk's one second; the server goes on with the request when the delay ends (the
         // first, so that the rest of a walk runs while it waits).
         {"a 12 s delay", R"({"delayMs": 12000})", "HttpConnectErrorPopUp", "button_retry"},
@@ -73,40 +73,40 @@ const std::vector<FaultKind>& FaultTable::kinds() {
     return all;
 }
 
-std::vector<FaultKind> FaultTable::retriedKinds() {
-    std::vector<FaultKind> out;
-    for (const FaultKind& k : kinds()) {
+std::vector<FaultTable::Kind> FaultTable::retriedKinds() {
+    std::vector<Kind> out;
+    for (const Kind& k : kinds()) {
         if (k.retried()) out.push_back(k);
     }
     return out;
 }
 
-std::vector<FaultKind> FaultTable::answeredByTitleKinds() {
-    std::vector<FaultKind> out;
-    for (const FaultKind& k : kinds()) {
+std::vector<FaultTable::Kind> FaultTable::answeredByTitleKinds() {
+    std::vector<Kind> out;
+    for (const Kind& k : kinds()) {
         if (!k.retried()) out.push_back(k);
     }
     return out;
 }
 
-const FaultKind& FaultTable::kind(const std::string& name) {
-    for (const FaultKind& k : kinds()) {
+const FaultTable::Kind& FaultTable::kind(const std::string& name) {
+    for (const Kind& k : kinds()) {
         if (k.name == name) return k;
     }
     ADD_FAILURE() << "no kind of failure named " << name;
     return kinds().front();
 }
 
-std::vector<Fault> FaultTable::everyRetriedFault() {
+std::vector<FaultTable::Fault> FaultTable::everyRetriedFault() {
     std::vector<Fault> out;
     // Timings turn faster than kinds, so that neighbours differ in both.
-    for (const FaultKind& k : retriedKinds()) {
+    for (const Kind& k : retriedKinds()) {
         for (int timing : kAnswerTimings) out.push_back({k, timing});
     }
     return out;
 }
 
-std::vector<Fault> FaultTable::eachKindOnce(const std::vector<FaultKind>& kinds, size_t row) {
+std::vector<FaultTable::Fault> FaultTable::eachKindOnce(const std::vector<Kind>& kinds, size_t row) {
     std::vector<Fault> out;
     for (size_t k = 0; k < kinds.size(); ++k) {
         if (fullTable()) {
@@ -146,7 +146,7 @@ void FaultTable::expectPopups(const std::vector<Sighting>& seen, size_t first, c
     ASSERT_GE(seen.size(), first + faults.size()) << "a tree for every popup";
     for (size_t i = 0; i < faults.size(); ++i) {
         const Sighting& tree = seen[first + i];
-        const FaultKind& k = faults[i].kind;
+        const Kind& k = faults[i].kind;
         SCOPED_TRACE(k.name + " answered after " + std::to_string(faults[i].answerAfter) + " frames");
         EXPECT_EQ(openOf(tree, k.popup), 1) << "its popup, once";
         for (const char* popup : kErrorPopups) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-using walks::Fault;
-using walks::FaultKind;
 using walks::Sighting;
 
 // A request of the start road of a returning account on a device that has no tables yet: its
@@ -76,8 +74,8 @@ protected:
     }
     // The ways a download's request fails: the network's, and a body that is not what was asked
     // for (its replies are no envelope: a code or a signature has no place in them).
-    static std::vector<FaultKind> downloadKinds() {
-        std::vector<FaultKind> out = retriedKinds();
+    static std::vector<Kind> downloadKinds() {
+        std::vector<Kind> out = retriedKinds();
         out.push_back(kind("a body that is no envelope"));
         return out;
     }
@@ -120,7 +118,7 @@ TEST_P(StartRoadFaults, EveryTransportFailureAtEveryTimingIsRetriedToHomeWithThe
     if (GetParam().download) {
         // Whatever failed, the download's popup offers its retry.
         faults.clear();
-        for (FaultKind k : downloadKinds()) {
+        for (Kind k : downloadKinds()) {
             k.button = "button_retry";
             for (int timing : kAnswerTimings) faults.push_back({k, timing});
         }
