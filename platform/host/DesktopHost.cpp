@@ -47,13 +47,14 @@ constexpr double kLongestFrame = 0.25;
 // The longest a headless frame waits for a reply on the wire.
 constexpr auto kLongestReplyWait = std::chrono::seconds(10);
 
-// Headless frames run far faster than a server answers: a frame that finds a request on the
-// wire, or a socket.io connection still being accepted, waits until its answer has been handed
+// Headless frames run far faster than a server answers: a frame that finds a request or a
+// download on the wire, or a socket.io connection still being accepted, waits until its answer has been handed
 // to the main thread, so that a run with --frames reaches the same point every time.
 void waitForRepliesOnTheWire() {
     auto onTheWire = [] {
         return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
-               engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
+               engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0 ||
+               java::QfnDownloader::transfersOutstanding() > 0;
     };
     engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;

@@ -13,9 +13,9 @@ namespace {
 // The popups a failed request can raise.
 const char* const kErrorPopups[] = {"HttpConnectErrorPopUp", "UpdatePopup",       "MaintenancePopup",
                                     "BanPopup",              "UnexpectedErrorPopup", "HttpRequestRetryPopup",
-                                    "ErrorMessagePopup",     "ResourceReDownloadPopup"};
+                                    "ErrorMessagePopup",     "ResourceReDownloadPopup", "DataManagerRetryPopup"};
 
-// How many popups of a class a tree shows open: shown, with their mask over the screen (a popup
+// How many popups of a class (or a name) a tree shows open: shown, with their mask over the screen (a popup
 // closing has let its mask go, and is gone from sight soon after).
 int openOf(const Sighting& seen, const std::string& className) {
     auto depthOf = [](const std::string& line) { return line.find_first_not_of(' '); };
@@ -23,8 +23,10 @@ int openOf(const Sighting& seen, const std::string& className) {
     for (size_t i = 0; i < seen.nodes.size(); ++i) {
         const std::string& node = seen.nodes[i];
         const size_t at = depthOf(node);
-        if (at == std::string::npos || node.compare(at, className.size() + 1, className + " ") != 0 ||
-            node.find("visible=true") == std::string::npos) {
+        if (at == std::string::npos) continue;
+        const bool named = node.compare(at, className.size() + 1, className + " ") == 0 ||
+                           node.find(" name=\"" + className + "\" ") != std::string::npos;
+        if (!named || node.find("visible=true") == std::string::npos) {
             continue;
         }
         for (size_t j = i + 1; j < seen.nodes.size() && depthOf(seen.nodes[j]) > at; ++j) {
@@ -48,8 +50,8 @@ void FaultTable::SetUp() {
     settingsFile = paths.writeFile("settings.json", qfn::JSON::encode(file));
 }
 
-const std::vector<FaultKind>& FaultTable::kinds() {
-    static const std::vector<FaultKind> all = {
+const std::vector<FaultTable::Kind>& FaultTable::kinds() {
+    static const std::vector<Kind> all = {
         // Past the walk's one second; the server goes on with the request when the delay ends (the
         // first, so that the rest of a walk runs while it waits).
         {"a 12 s delay", R"({"delayMs": 12000})", "HttpConnectErrorPopUp", "button_retry"},
@@ -71,35 +73,47 @@ const std::vector<FaultKind>& FaultTable::kinds() {
     return all;
 }
 
-std::vector<FaultKind> FaultTable::retriedKinds() {
-    std::vector<FaultKind> out;
-    for (const FaultKind& k : kinds()) {
+std::vector<FaultTable::Kind> FaultTable::retriedKinds() {
+    std::vector<Kind> out;
+    for (const Kind& k : kinds()) {
         if (k.retried()) out.push_back(k);
     }
     return out;
 }
 
-std::vector<FaultKind> FaultTable::answeredByTitleKinds() {
-    std::vector<FaultKind> out;
-    for (const FaultKind& k : kinds()) {
+std::vector<FaultTable::Kind> FaultTable::answeredByTitleKinds() {
+    std::vector<Kind> out;
+    for (const Kind& k : kinds()) {
         if (!k.retried()) out.push_back(k);
     }
     return out;
 }
 
-const FaultKind& FaultTable::kind(const std::string& name) {
-    for (const FaultKind& k : kinds()) {
+const FaultTable::Kind& FaultTable::kind(const std::string& name) {
+    for (const Kind& k : kinds()) {
         if (k.name == name) return k;
     }
     ADD_FAILURE() << "no kind of failure named " << name;
     return kinds().front();
 }
 
-std::vector<Fault> FaultTable::everyRetriedFault() {
+std::vector<FaultTable::Fault> FaultTable::everyRetriedFault() {
     std::vector<Fault> out;
     // Timings turn faster than kinds, so that neighbours differ in both.
-    for (const FaultKind& k : retriedKinds()) {
+    for (const Kind& k : retriedKinds()) {
         for (int timing : kAnswerTimings) out.push_back({k, timing});
+    }
+    return out;
+}
+
+std::vector<FaultTable::Fault> FaultTable::eachKindOnce(const std::vector<Kind>& kinds, size_t row) {
+    std::vector<Fault> out;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (fullTable()) {
+            for (int timing : kAnswerTimings) out.push_back({kinds[k], timing});
+        } else {
+            out.push_back({kinds[k], kAnswerTimings[(row + k) % kAnswerTimings.size()]});
+        }
     }
     return out;
 }
@@ -120,7 +134,9 @@ std::string FaultTable::answerLines(const std::vector<Fault>& faults) {
     std::string out;
     for (const Fault& f : faults) {
         out += "wait " + f.kind.popup + " 900\n";
-        out += "+" + std::to_string(f.answerAfter) + " tree\n";
+        out += '+';
+        out += std::to_string(f.answerAfter);
+        out += " tree\n";
         out += "+0 tap " + f.kind.button + "\n";
     }
     return out;
@@ -130,11 +146,13 @@ void FaultTable::expectPopups(const std::vector<Sighting>& seen, size_t first, c
     ASSERT_GE(seen.size(), first + faults.size()) << "a tree for every popup";
     for (size_t i = 0; i < faults.size(); ++i) {
         const Sighting& tree = seen[first + i];
-        const FaultKind& k = faults[i].kind;
+        const Kind& k = faults[i].kind;
         SCOPED_TRACE(k.name + " answered after " + std::to_string(faults[i].answerAfter) + " frames");
         EXPECT_EQ(openOf(tree, k.popup), 1) << "its popup, once";
         for (const char* popup : kErrorPopups) {
-            if (popup != k.popup) EXPECT_EQ(openOf(tree, popup), 0) << popup << " beside it";
+            if (popup != k.popup) {
+                EXPECT_EQ(openOf(tree, popup), 0) << popup << " beside it";
+            }
         }
     }
 }
@@ -173,9 +191,55 @@ const FaultTable::CleanWalk& FaultTable::cleanWalk(int ownId, const std::string&
     clean.store = storeOf(ownId);
     EXPECT_FALSE(clean.store.empty()) << "the clean walk left no account " << ownId;
     for (const auto& received : server.received()) clean.sent.push_back(received.path);
+    clean.accounts = accounts();
     EXPECT_TRUE(server.reset());
     writable = device;
     return walked[key] = std::move(clean);
+}
+
+std::vector<int> FaultTable::accounts() {
+    std::vector<int> ids;
+    sqlite3* db = openStore();
+    if (!db) return ids;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT DISTINCT own_id FROM user_rows ORDER BY own_id", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) ids.push_back(sqlite3_column_int(select, 0));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return ids;
+}
+
+namespace {
+
+// A new account's uuid is its device's, and every walk has a device of its own.
+std::map<std::string, std::string> withoutUuid(std::map<std::string, std::string> rows) {
+    for (auto& [key, row] : rows) {
+        const size_t at = row.find("\"uuid\":\"");
+        const size_t end = at == std::string::npos ? at : row.find('"', at + 8);
+        if (end != std::string::npos) row.replace(at + 8, end - at - 8, "(the device's)");
+    }
+    return rows;
+}
+
+std::map<std::string, std::string> withOwnId(std::map<std::string, std::string> rows, int from, int to) {
+    const std::string was = "\"own_id\":" + std::to_string(from), is = "\"own_id\":" + std::to_string(to);
+    for (auto& [key, row] : rows) {
+        for (size_t at = row.find(was); at != std::string::npos; at = row.find(was, at + is.size())) {
+            row.replace(at, was.size(), is);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+void FaultTable::expectCleanStore(int ownId, const CleanWalk& clean) {
+    expectSameStore(withoutUuid(storeOf(ownId)), withoutUuid(clean.store));
+    EXPECT_EQ(accounts(), clean.accounts) << "the accounts the store keeps";
+}
+
+void FaultTable::expectCleanAccount(int ownId, const CleanWalk& clean, int cleanOwnId) {
+    expectSameStore(withOwnId(withoutUuid(storeOf(ownId)), ownId, cleanOwnId), withoutUuid(clean.store));
 }
 
 void FaultTable::freshDevice() { writable = paths.root() + "device-" + std::to_string(++devices_) + "/"; }

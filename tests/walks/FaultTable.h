@@ -11,42 +11,49 @@
 
 namespace walks {
 
-// One way a request fails: the reply the server's script gives for it, the popup the game raises
-// and the button on it a player answers with (a retry, or a way back to the start).
-struct FaultKind {
-    std::string name;    // for the test's messages: "http 500"
-    std::string reply;   // one reply of the server's script: {"http": 500}
-    std::string popup;   // the class of the popup the failure raises
-    std::string button;  // the name of the button that answers it
-
-    bool retried() const { return button == "button_retry"; }
-};
-
-// A failure of a road's request and the frames after its popup appeared that the player answers.
-struct Fault {
-    FaultKind kind;
-    int answerAfter = 15;
-};
-
 // A walk whose requests fail as a network and a server fail, each popup answered as a player
 // would, the store then compared with a walk that nothing failed. The client gives up on a reply
 // after a second (the app waits 30), so that a reply delayed past it or never sent raises its
 // popup within the walk.
 class FaultTable : public WalkTest {
+public:
+    // One way a request fails: the reply the server's script gives for it, the popup the game
+    // raises and the button on it a player answers with (a retry, or a way back to the start).
+    struct Kind {
+        std::string name;    // for the test's messages: "http 500"
+        std::string reply;   // one reply of the server's script: {"http": 500}
+        std::string popup;   // the class of the popup the failure raises
+        std::string button;  // the name of the button that answers it
+
+        bool retried() const { return button == "button_retry"; }
+    };
+
+    // A failure of a road's request, and the frames after its popup appeared that the player
+    // answers it.
+    struct Fault {
+        Kind kind;
+        int answerAfter = 15;
+    };
+
 protected:
     // The frames after a popup appeared that a player answers it: at once, after a look, late.
     static constexpr std::array<int, 3> kAnswerTimings{15, 150, 300};
 
-    explicit FaultTable(std::vector<std::string> serverArguments = {}) : WalkTest(std::move(serverArguments)) {}
+    explicit FaultTable(std::vector<std::string> serverArguments = {}, std::string defaultAccount = "returning")
+        : WalkTest(std::move(serverArguments), std::move(defaultAccount)) {}
     void SetUp() override;
 
     // Every kind of failure, the transport's (answered by retry) first.
-    static const std::vector<FaultKind>& kinds();
-    static std::vector<FaultKind> retriedKinds();
-    static std::vector<FaultKind> answeredByTitleKinds();
-    static const FaultKind& kind(const std::string& name);
+    static const std::vector<Kind>& kinds();
+    static std::vector<Kind> retriedKinds();
+    static std::vector<Kind> answeredByTitleKinds();
+    static const Kind& kind(const std::string& name);
     // Each retried kind at each answer timing: a request can fail all of them in a row.
     static std::vector<Fault> everyRetriedFault();
+    // Each kind once, at a timing that turns from kind to kind and from row to row (`row`: the
+    // case's place in its table), or at every timing when the whole table is asked for: the
+    // failures that end the road take one launch each.
+    static std::vector<Fault> eachKindOnce(const std::vector<Kind>& kinds, size_t row);
     // Whether a table is to run every kind at every timing (MIVY_FAULT_TABLE=full, the by-hand
     // run) rather than a timing a case for the failures that end the road.
     static bool fullTable();
@@ -73,9 +80,18 @@ protected:
         std::map<std::string, std::string> store;
         std::vector<Sighting> seen;
         std::vector<std::string> sent;
+        std::vector<int> accounts;
 
         size_t sentOf(const std::string& path) const;
     };
+    // The own ids of the accounts the store keeps, in order.
+    std::vector<int> accounts();
+    // The store as the clean walk left it: the account's rows, and no account more or less (a
+    // registration retried makes no second one).
+    void expectCleanStore(int ownId, const CleanWalk& clean);
+    // The same for an account other than the clean walk's (a new player's next launch with an
+    // account in memory registers again): its rows are the clean walk's but for its own id.
+    void expectCleanAccount(int ownId, const CleanWalk& clean, int cleanOwnId);
     // The clean walk of a script, played once for the test program on a device of its own (the
     // fixtures and the day are the same for every test); the server is then put back as the
     // fixtures have it.

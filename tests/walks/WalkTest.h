@@ -143,9 +143,11 @@ struct StoreFolder {
 // the server's store. Its screenshots land in <screenshots>/walks/.
 class WalkTest : private StoreFolder, public GameBinaryTest {
 protected:
-    // `serverArguments`: more of the server's options ("--seed", "1").
-    explicit WalkTest(std::vector<std::string> serverArguments = {})
-        : GameBinaryTest(support::LocalServer::Options{false, "", storeDir, std::move(serverArguments)}) {}
+    // `serverArguments`: more of the server's options ("--seed", "1"); `defaultAccount`: the
+    // fixture account of requests that name none (empty: refused, as in play).
+    explicit WalkTest(std::vector<std::string> serverArguments = {}, std::string defaultAccount = "returning")
+        : GameBinaryTest(support::LocalServer::Options{false, "", storeDir, std::move(serverArguments),
+                                                       std::move(defaultAccount)}) {}
 
     // Plays tests/walks/<script> with the given options; the trees it printed, in order.
     std::vector<Sighting> play(const std::string& script, const std::string& options) {
