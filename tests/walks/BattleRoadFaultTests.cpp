@@ -6,7 +6,7 @@
 
 #if defined(MIVY_GAME_BINARY) && defined(MIVY_WALKS_DIR)
 
-namespace {
+namespace battle_road_faults {
 
 using walks::FailingRequest;
 using walks::RoadStep;
@@ -152,6 +152,6 @@ TEST_F(BattleRoadFaults, AServerCodeAfterTheBattleStartsShowsItsPopupWhoseButton
     }
 }
 
-}  // namespace
+}  // namespace battle_road_faults
 
 #endif

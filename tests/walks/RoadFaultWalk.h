@@ -53,9 +53,11 @@ inline const std::vector<CodeFault>& codeFaults() {
     return kinds;
 }
 
-// The frames a player takes to answer a popup: at once, after reading it, after a while.
+// The frames a player takes to answer a popup: at once, after reading it, after a while. A popup's
+// buttons slide in and take touches from 0.3 s (18 frames) on, so "at once" is 20 frames: a tap
+// at 15 lands on a button still on its way, which takes nothing.
 inline const std::vector<int>& answerTimings() {
-    static const std::vector<int> frames = {15, 150, 300};
+    static const std::vector<int> frames = {20, 150, 300};
     return frames;
 }
 
@@ -91,10 +93,17 @@ inline std::map<std::string, std::string> scriptedReplies(const std::vector<Fail
         std::string& out = replies[request.path];
         for (int& done = answered[request.path]; done < request.before; ++done) out += std::string(out.empty() ? "" : ", ") + "{}";
         for (const auto& [kind, frames] : request.failures) out += std::string(out.empty() ? "" : ", ") + kind.reply;
+        // The retry that gets through takes a reply of the script too.
+        out += std::string(out.empty() ? "" : ", ") + "{}";
         answered[request.path] = request.before + 1;
     }
     for (auto& [path, text] : replies) text = "[" + text + "]";
     return replies;
+}
+
+// A popup's button tapped `frames` after the popup appeared.
+inline std::string answering(const std::string& button, int frames) {
+    return "+" + std::to_string(frames) + " tap " + button + "\n";
 }
 
 // A road's input script with failures on the way: each failing request's popups answered by retry
@@ -112,8 +121,7 @@ inline std::string scriptWithRetries(const std::string& head, const std::vector<
                 // The retry's failure may come back while the answered popup still slides away
                 // (half a second): the next popup is waited for once that one has gone.
                 if (i > 0) script += "+40 wait " + request.popup + " 1200\n";
-                script += '+';
-                script += std::to_string(request.failures[i].second) + " tap button_retry\n";
+                script += answering("button_retry", request.failures[i].second);
             }
             // The last popup's slide away, so that the next wait sees only a new one.
             script += "+40\n";
@@ -124,7 +132,7 @@ inline std::string scriptWithRetries(const std::string& head, const std::vector<
 }
 
 // The same road up to a request that fails once with a server code: its popup seen (`tree`) and
-// answered by its button at the frames given, then the start it leads to (the logo, then the bird
+// answered by its button at the frames given (and again while it slides in), then the start it leads to (the logo, then the bird
 // game this build launches into; or the title) seen.
 inline std::string scriptToTheStart(const std::string& head, const std::vector<RoadStep>& steps, size_t failingStep,
                                     const CodeFault& fault, int frames) {
@@ -133,8 +141,8 @@ inline std::string scriptToTheStart(const std::string& head, const std::vector<R
         script += "+10 " + steps[s].taps + " " + steps[s].until + " " + std::to_string(steps[s].limit) + "\n" + steps[s].then;
     }
     script += "+10 " + steps[failingStep].taps + " " + fault.popup + " " + std::to_string(steps[failingStep].limit) +
-              "\n+" + std::to_string(frames - 1) + " tree\n+1 tap " + fault.button +
-              "\n" + (std::string(fault.start) == "MivyBirdScene" ? "wait LogoScene 600\n" : "") + "wait " + fault.start +
+              "\n+" + std::to_string(frames - 1) + " tree\n+1 tap " + fault.button + " every 5 until gone " + fault.button +
+              " 600\n" + (std::string(fault.start) == "MivyBirdScene" ? "wait LogoScene 600\n" : "") + "wait " + fault.start +
               " 900\n+30 tree\nend\n";
     return script;
 }
