@@ -80,9 +80,9 @@ TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetr
     size_t turn = 0;
     for (FailingRequest& request : failing) {
         // The moments turn with the request, so that each kind meets each moment on each request.
-        for (const walks::FaultKind& kind : walks::transportFaults()) {
-            for (size_t t = 0; t < walks::answerTimings().size(); ++t) {
-                request.failures.push_back({kind, walks::answerTimings()[(t + turn) % walks::answerTimings().size()]});
+        for (const walks::FaultKind& kind : quickRetriedKinds()) {
+            for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
+                request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
             }
         }
         ++turn;
@@ -119,34 +119,33 @@ TEST_F(BattleRoadFaults, AServerCodeAfterTheBattleStartsShowsItsPopupWhoseButton
     const std::vector<FailingRequest> requests = theRoadsRequests();
     size_t resultAt = 0;
     while (requests[resultAt].path != "/quest/result.php") ++resultAt;
-    const std::vector<walks::CodeFault>& codes = walks::codeFaults();
     size_t turn = 0;
     for (size_t r = 0; r < requests.size(); ++r) {
         // The result, which pays, meets every kind; the others two each, in turn. The manifest is
         // no envelope: what it cannot read is offered again, or the way to the start.
         const bool pays = requests[r].path == "/quest/result.php";
-        std::vector<walks::CodeFault> kinds;
-        for (size_t k = 0; k < (pays ? codes.size() : 2); ++k) kinds.push_back(codes[pays ? k : (2 * r + k) % codes.size()]);
-        if (requests[r].popup == "DataManagerRetryPopup") {
-            kinds = {{{"no manifest", R"({"raw": "<html>busy</html>"})", false}, "DataManagerRetryPopup", "button_title", "TitleScene"}};
+        const std::vector<walks::FaultKind> codes = codeKindsFor(requests[r].popup);
+        std::vector<walks::FaultKind> kinds;
+        for (size_t k = 0; k < (pays ? codes.size() : std::min<size_t>(2, codes.size())); ++k) {
+            kinds.push_back(codes[pays ? k : (2 * r + k) % codes.size()]);
         }
-        for (const walks::CodeFault& code : kinds) {
-            const int frames = walks::answerTimings()[turn++ % walks::answerTimings().size()];
-            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.kind.name + ", " +
+        for (const walks::FaultKind& code : kinds) {
+            const int frames = kAnswerTimings[turn++ % kAnswerTimings.size()];
+            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.name + ", " +
                          std::to_string(frames) + " frames");
             ASSERT_TRUE(server.reset());
             FailingRequest request = requests[r];
-            request.failures = {{code.kind, frames}};
+            request.failures = {{code, frames}};
             for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
             writable = paths.root() + "device-" + std::to_string(turn) + "/";
             const std::vector<Sighting> seen = playFile(
-                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, code, frames)), kLaunch);
+                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, request.failures[0])), kLaunch);
             expectCleanRun();
             ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
             EXPECT_TRUE(stands(seen[0], code.popup)) << popupsIn(seen[0]);
-            EXPECT_EQ(seen[1].screen(), code.start);
+            EXPECT_EQ(seen[1].screen(), walks::startOf(code));
             EXPECT_EQ(popupsIn(seen[1]), "");
-            const bool paid = r > resultAt || (pays && code.kind.routeRuns);
+            const bool paid = r > resultAt || (pays && walks::serverMakesIt(code));
             walks::WalkTest::expectSameStore(withoutReadMarks(storeOf(kMe)), withoutReadMarks(paid ? cleanStore : entered));
         }
     }

@@ -107,9 +107,9 @@ TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRet
     std::vector<FailingRequest> failing = theRoadsRequests();
     size_t turn = 0;
     for (FailingRequest& request : failing) {
-        for (const walks::FaultKind& kind : walks::transportFaults()) {
-            for (size_t t = 0; t < walks::answerTimings().size(); ++t) {
-                request.failures.push_back({kind, walks::answerTimings()[(t + turn) % walks::answerTimings().size()]});
+        for (const walks::FaultKind& kind : quickRetriedKinds()) {
+            for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
+                request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
             }
         }
         ++turn;
@@ -158,38 +158,35 @@ TEST_F(QuestRoadFaults, AServerCodeOnTheQuestRoadShowsItsPopupWhoseButtonLeadsTo
     };
 
     const std::vector<FailingRequest> requests = theRoadsRequests();
-    const std::vector<walks::CodeFault>& codes = walks::codeFaults();
     const std::map<std::string, std::string>* before = &home;
     size_t turn = 0;
     for (size_t r = 0; r < requests.size(); ++r) {
         auto change = changes.find(requests[r].path + "#" + std::to_string(requests[r].before));
-        std::vector<walks::CodeFault> kinds;
+        const std::vector<walks::FaultKind> codes = codeKindsFor(requests[r].popup);
+        std::vector<walks::FaultKind> kinds;
         if (change != changes.end() && change->second.made != change->second.notMade) {
             kinds = codes;
         } else {
             kinds = {codes[r % codes.size()]};
         }
-        if (requests[r].popup == "DataManagerRetryPopup") {
-            kinds = {{{"no manifest", R"({"raw": "<html>busy</html>"})", false}, "DataManagerRetryPopup", "button_title", "TitleScene"}};
-        }
-        for (const walks::CodeFault& code : kinds) {
-            const int frames = walks::answerTimings()[turn++ % walks::answerTimings().size()];
-            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.kind.name + ", " +
+        for (const walks::FaultKind& code : kinds) {
+            const int frames = kAnswerTimings[turn++ % kAnswerTimings.size()];
+            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.name + ", " +
                          std::to_string(frames) + " frames");
             ASSERT_TRUE(server.reset());
             FailingRequest request = requests[r];
-            request.failures = {{code.kind, frames}};
+            request.failures = {{code, frames}};
             for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
             writable = paths.root() + "device-" + std::to_string(turn) + "/";
             const std::vector<Sighting> seen = playFile(
-                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, code, frames)), kLaunch);
+                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, request.failures[0])), kLaunch);
             expectCleanRun();
             ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
             EXPECT_TRUE(stands(seen[0], code.popup)) << popupsIn(seen[0]);
-            EXPECT_EQ(seen[1].screen(), code.start);
+            EXPECT_EQ(seen[1].screen(), walks::startOf(code));
             EXPECT_EQ(popupsIn(seen[1]), "");
             const std::map<std::string, std::string>* expected = before;
-            if (change != changes.end()) expected = code.kind.routeRuns ? change->second.made : change->second.notMade;
+            if (change != changes.end()) expected = walks::serverMakesIt(code) ? change->second.made : change->second.notMade;
             walks::WalkTest::expectSameStore(owned(storeOf(kMe)), *expected);
         }
         if (change != changes.end()) before = change->second.made;
