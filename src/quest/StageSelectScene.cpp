@@ -187,11 +187,15 @@ void StageSelectScene::start() {
         for (int id : {row->id1(), row->id2(), row->id3(), row->id4(), row->id5()}) invasionClearCharacters_.push_back(id);
     }
     // A finished invasion is collected first; its reply may open stages, shown as any release.
-    if (invasions->successRequest([this] {
-            createStageIcon();
-            createStageRoad();
-            onEnterTransitionDidFinish();
-            for (const auto& [id, icon] : stageIcons_) icon->play(FlashStageIcon::kEffectStay);
+    // The reply can come after the map has gone: an earlier request's popup sent the player back
+    // to the start, and the queue then lets this one go. The map is kept for it, and builds nothing.
+    engine::Handle<StageSelectScene> self(this);
+    if (invasions->successRequest([self] {
+            if (!self->isRunning()) return;
+            self->createStageIcon();
+            self->createStageRoad();
+            self->onEnterTransitionDidFinish();
+            for (const auto& [id, icon] : self->stageIcons_) icon->play(FlashStageIcon::kEffectStay);
         })) {
         return;
     }

@@ -1,62 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "FaultTable.h"
 #include "WalkTest.h"
 
 #if defined(MIVY_GAME_BINARY) && defined(MIVY_WALKS_DIR)
 
-namespace walks::road {
+namespace walks {
 
-// One way a request fails, as the server's reply script writes it.
-struct FaultKind {
-    const char* name;
-    const char* reply;      // one entry of the path's scripted replies
-    bool routeRuns;         // the server makes the request's change before the reply goes wrong
-};
-
-// The failures of the wire, which a connection popup answers by retry.
-inline const std::vector<FaultKind>& transportFaults() {
-    static const std::vector<FaultKind> kinds = {
-        {"HTTP 500", R"({"http": 500})", false},
-        {"an empty 200", R"({"empty": true})", false},
-        {"cut before", R"({"cut": "before"})", false},
-        {"cut after", R"({"cut": "after"})", true},
-        {"cut halfway", R"({"cut": "halfway"})", true},
-    };
-    return kinds;
-}
-
-// A failure the server (or a reply the game cannot trust) reports: its popup offers only the way
-// back to the start.
-struct CodeFault {
-    FaultKind kind;
-    const char* popup;
-    const char* button;
-    // The screen the button leads to: the bird game after the logo for the error popups, the
-    // title for the download's retry popup.
-    const char* start = "MivyBirdScene";
-};
-
-inline const std::vector<CodeFault>& codeFaults() {
-    static const std::vector<CodeFault> kinds = {
-        {{"code 5", R"({"code": 5})", false}, "UpdatePopup", "button_title"},
-        {{"code 6", R"({"code": 6, "message": "メンテナンス中です"})", false}, "MaintenancePopup", "TitleBtn"},
-        {{"code 8", R"({"code": 8})", false}, "BanPopup", "button_title"},
-        {{"code 90", R"({"code": 90})", false}, "UnexpectedErrorPopup", "button_title"},
-        {{"code 91", R"({"code": 91})", false}, "UnexpectedErrorPopup", "button_title"},
-        {{"a bad signature", R"({"badSignature": true})", true}, "UnexpectedErrorPopup", "button_title"},
-        {{"no envelope", R"({"raw": "<html>busy</html>"})", false}, "UnexpectedErrorPopup", "button_title"},
-    };
-    return kinds;
-}
-
-// The frames a player takes to answer a popup: at once, after reading it, after a while.
-inline const std::vector<int>& answerTimings() {
-    static const std::vector<int> frames = {15, 150, 300};
-    return frames;
+// Whether the server makes a failed request's change before its reply goes wrong (a cut after it
+// answered, or halfway; a reply whose signature fails; a delay it goes on from).
+inline bool serverMakesIt(const FaultKind& kind) {
+    return kind.reply.find("after") != std::string::npos || kind.reply.find("halfway") != std::string::npos ||
+           kind.reply.find("badSignature") != std::string::npos || kind.reply.find("delayMs") != std::string::npos;
 }
 
 // One step of a road as its input script plays it: taps at a place, again and again, until what
@@ -78,7 +38,7 @@ struct FailingRequest {
     std::string path;
     int before = 0;
     std::string popup = "HttpConnectErrorPopUp";
-    std::vector<std::pair<FaultKind, int>> failures;
+    std::vector<Fault> failures;
 
 };
 
@@ -90,11 +50,20 @@ inline std::map<std::string, std::string> scriptedReplies(const std::vector<Fail
     for (const FailingRequest& request : failing) {
         std::string& out = replies[request.path];
         for (int& done = answered[request.path]; done < request.before; ++done) out += std::string(out.empty() ? "" : ", ") + "{}";
-        for (const auto& [kind, frames] : request.failures) out += std::string(out.empty() ? "" : ", ") + kind.reply;
+        for (const Fault& fault : request.failures) out += std::string(out.empty() ? "" : ", ") + fault.kind.reply;
+        // The retry that gets through takes a reply of the script too.
+        out += std::string(out.empty() ? "" : ", ") + "{}";
         answered[request.path] = request.before + 1;
     }
     for (auto& [path, text] : replies) text = "[" + text + "]";
     return replies;
+}
+
+// A popup's button tapped `frames` after the popup appeared. Its buttons slide in and take touches
+// from 0.3 s (18 frames) on: a tap sooner lands on a button on its way, which takes nothing, so
+// "at once" is 20 frames.
+inline std::string answering(const std::string& button, int frames) {
+    return "+" + std::to_string(std::max(frames, 20)) + " tap " + button + "\n";
 }
 
 // A road's input script with failures on the way: each failing request's popups answered by retry
@@ -112,8 +81,7 @@ inline std::string scriptWithRetries(const std::string& head, const std::vector<
                 // The retry's failure may come back while the answered popup still slides away
                 // (half a second): the next popup is waited for once that one has gone.
                 if (i > 0) script += "+40 wait " + request.popup + " 1200\n";
-                script += '+';
-                script += std::to_string(request.failures[i].second) + " tap button_retry\n";
+                script += answering("button_retry", request.failures[i].answerAfter);
             }
             // The last popup's slide away, so that the next wait sees only a new one.
             script += "+40\n";
@@ -123,33 +91,59 @@ inline std::string scriptWithRetries(const std::string& head, const std::vector<
     return script + tail;
 }
 
+// Where a popup's way back leads: the error popups to the logo and the bird game this build
+// launches into, the download's retry popup to the title.
+inline std::string startOf(const FaultKind& kind) {
+    return kind.popup == "DataManagerRetryPopup" ? "TitleScene" : "MivyBirdScene";
+}
+
 // The same road up to a request that fails once with a server code: its popup seen (`tree`) and
-// answered by its button at the frames given, then the start it leads to (the logo, then the bird
+// answered by its button at the frames given (and again while it slides in), then the start it leads to (the logo, then the bird
 // game this build launches into; or the title) seen.
 inline std::string scriptToTheStart(const std::string& head, const std::vector<RoadStep>& steps, size_t failingStep,
-                                    const CodeFault& fault, int frames) {
+                                    const Fault& fault) {
     std::string script = head;
     for (size_t s = 0; s < failingStep; ++s) {
         script += "+10 " + steps[s].taps + " " + steps[s].until + " " + std::to_string(steps[s].limit) + "\n" + steps[s].then;
     }
-    script += "+10 " + steps[failingStep].taps + " " + fault.popup + " " + std::to_string(steps[failingStep].limit) +
-              "\n+" + std::to_string(frames - 1) + " tree\n+1 tap " + fault.button +
-              "\n" + (std::string(fault.start) == "MivyBirdScene" ? "wait LogoScene 600\n" : "") + "wait " + fault.start +
-              " 900\n+30 tree\nend\n";
-    return script;
+    const int frames = std::max(fault.answerAfter, 20);
+    const std::string& button = fault.kind.button;
+    script += "+10 " + steps[failingStep].taps + " " + fault.kind.popup + " " + std::to_string(steps[failingStep].limit) +
+              "\n+" + std::to_string(frames - 1) + " tree\n+1 tap " + button + " every 5 until gone " + button + " 600\n";
+    script += startOf(fault.kind) == "MivyBirdScene" ? "wait LogoScene 600\nwait MivyBirdScene 900\n" : "wait TitleScene 900\n";
+    return script + "+30 tree\nend\n";
 }
 
-// The walk tests of a road under faults: a short client timeout, so that a reply that never
-// comes is given up in a second, as a player's device gives up in its own time.
-class RoadFaultWalk : public WalkTest {
+// The walk tests of a road under faults.
+class RoadFaultWalk : public FaultTable {
 protected:
-    RoadFaultWalk() : WalkTest({"--seed", "1"}) {}
+    RoadFaultWalk() : FaultTable({"--seed", "1"}) {}
 
-    void SetUp() override {
-        WalkTest::SetUp();
-        engine::ValueMap file = qfn::JSON::decodeObjectFromFile(settingsFile);
-        file["api"].asValueMap()["timeout"] = engine::Value(1);
-        settingsFile = paths.writeFile("settings.json", qfn::JSON::encode(file));
+    // The wire's failures a whole road can carry in one launch, each answered by retry: a delay and a
+    // black hole cost the client's whole timeout each, and are kept for the roads' hot requests.
+    static std::vector<FaultKind> quickRetriedKinds() {
+        std::vector<FaultKind> out;
+        for (const FaultKind& kind : FaultTable::kinds()) {
+            if (kind.retried() && kind.reply.find("delayMs") == std::string::npos &&
+                kind.reply.find("holdUntil") == std::string::npos) {
+                out.push_back(kind);
+            }
+        }
+        return out;
+    }
+
+    // The failures a server reports (or a reply the game cannot trust) on a request: its popup offers
+    // the way back to the start. The download manifest is no envelope: what it cannot read offers a
+    // retry or the title.
+    static std::vector<FaultKind> codeKindsFor(const std::string& popup) {
+        if (popup == "DataManagerRetryPopup") {
+            return {{"a manifest that does not read", R"({"raw": "<html>busy</html>"})", "DataManagerRetryPopup", "button_title"}};
+        }
+        std::vector<FaultKind> out;
+        for (const FaultKind& kind : FaultTable::kinds()) {
+            if (!kind.retried()) out.push_back(kind);
+        }
+        return out;
     }
 
     // How many times each path was sent, in all.
@@ -176,6 +170,6 @@ protected:
     }
 };
 
-}  // namespace walks::road
+}  // namespace walks
 
 #endif

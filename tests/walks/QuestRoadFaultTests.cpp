@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RoadFaultWalk.h"
+
+#if defined(MIVY_GAME_BINARY) && defined(MIVY_WALKS_DIR)
+
+namespace quest_road_faults {
+
+using walks::FailingRequest;
+using walks::RoadStep;
+using walks::Sighting;
+
+constexpr int kMe = 1001;  // the returning fixture account
+constexpr const char* kLaunch = "--account returning --screen home";
+
+// The quest road from home: the story menu, the area's opening conversation read by taps, the
+// stage map, the quest list, the supporters (looked at), the departure with the party (looked
+// at) and into the battle.
+const std::string kHead =
+    "wait HomeScene 3000\nwait FriendBonusPopup 900\n+30 tap CloseBtn\n+120 tap 284,30\n+60 tap 494,230\n";
+const std::vector<RoadStep> kSteps = {
+    {"wait", "AreaSelectScene", 900, "", ""},
+    {"tap 284,170 every 30 until", "StageSelectScene", 900, "", "+90 tap 284,250\n"},
+    {"tap 220,105 every 30 until", "TableQuestSelect", 900, "", ""},
+    {"tap 400,144 every 30 until", "FriendSelectScene", 900, "+60 tree\n", ""},
+    {"tap 312,222 every 30 until", "QuestLeaveScene", 900, "+30 tree\n", ""},
+    {"tap 508,96 every 30 until", "AttackButton", 1200, "", ""},
+};
+const std::string kTail = "+30 tree\nend\n";
+// The road to the departure alone, nothing entered yet.
+const std::vector<RoadStep> kToTheDeparture(kSteps.begin(), kSteps.end() - 1);
+
+// The requests the quest road sends once home stands, by the step that sends them and the times
+// the launch sent their path before. (The ghosts' message deletions, sent as their bands play on
+// the area screen, are not among them yet: a failed one's popup does not take its retry.)
+std::vector<FailingRequest> theRoadsRequests() {
+    return {
+        {0, "/resources/get_manifest.php", 1, "DataManagerRetryPopup", {}},
+        {0, "/user/update_check.php", 1, "HttpConnectErrorPopUp", {}},
+        {0, "/quest/get_ghost_data.php", 0, "HttpConnectErrorPopUp", {}},
+        {1, "/conversation/get_adv_data.php", 0, "HttpConnectErrorPopUp", {}},
+        {1, "/user/update_check.php", 2, "HttpConnectErrorPopUp", {}},
+        {1, "/invasion/success_conf.php", 0, "HttpConnectErrorPopUp", {}},
+        {1, "/quest/get_ghost_data.php", 1, "HttpConnectErrorPopUp", {}},
+        {3, "/quest/get_support.php", 0, "HttpConnectErrorPopUp", {}},
+        {3, "/user/update_check.php", 3, "HttpConnectErrorPopUp", {}},
+        {4, "/user/update_check.php", 4, "HttpConnectErrorPopUp", {}},
+        {5, "/quest/entry.php", 0, "HttpConnectErrorPopUp", {}},
+        {5, "/mainte/get_mainte_last_date.php", 0, "HttpConnectErrorPopUp", {}},
+    };
+}
+
+class QuestRoadFaults : public walks::RoadFaultWalk {
+protected:
+    // The road where nothing fails, from the fixture account: its store and what it showed.
+    void walkClean() {
+        ASSERT_TRUE(server.reset());
+        clean = playFile(paths.writeFile("clean.txt", walks::scriptWithRetries(kHead, kSteps, {}, kTail)), kLaunch);
+        expectCleanRun();
+        ASSERT_EQ(clean.size(), 3u) << errors.substr(0, 3000);
+        ASSERT_EQ(clean[2].screen(), "BattleMainScene");
+        cleanStore = storeOf(kMe);
+        cleanSends = sendCounts();
+        ASSERT_EQ(cleanSends["/quest/entry.php"], 1u);
+    }
+    static int cellsOf(const Sighting& seen) {
+        int cells = 0;
+        for (const std::string& node : seen.nodes) cells += node.find("engine::ui::TableCell ") != std::string::npos;
+        return cells;
+    }
+    // The supporters listed and the departure's party and cost, as the clean road showed them.
+    void expectSameRoad(const std::vector<Sighting>& seen) {
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[0].screen(), "FriendSelectScene");
+        EXPECT_EQ(cellsOf(seen[0]), cellsOf(clean[0]));
+        EXPECT_GT(cellsOf(seen[0]), 0) << "the supporters are listed";
+        EXPECT_EQ(seen[1].screen(), "QuestLeaveScene");
+        EXPECT_EQ(seen[1].text("actpt"), clean[1].text("actpt"));
+        EXPECT_EQ(seen[1].shows("name=\"add_button\""), clean[1].shows("name=\"add_button\""));
+        EXPECT_EQ(seen[2].screen(), "BattleMainScene");
+    }
+
+    // What the player owns and has reached: money, points, level, things, characters, parties and
+    // quests (the road's reads keep marks of their own: conversations read, ghosts seen).
+    static std::map<std::string, std::string> owned(std::map<std::string, std::string> rows) {
+        static const std::vector<std::string> tables = {"user_data#", "user_status#", "user_item#", "user_material#",
+                                                        "user_character#", "user_party#", "user_quest#", "user_present#"};
+        std::erase_if(rows, [](const auto& row) {
+            return std::none_of(tables.begin(), tables.end(), [&](const std::string& t) { return row.first.rfind(t, 0) == 0; });
+        });
+        return rows;
+    }
+
+    std::vector<Sighting> clean;
+    std::map<std::string, std::string> cleanStore;
+    std::map<std::string, size_t> cleanSends;
+};
+
+// Each request of the quest road fails in every way of the wire, each failure answered by retry
+// at each of the player's moments, in one launch: the supporters, the party and the battle are
+// those of a road without failures, and so is the store (the quest entered and paid once).
+TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRetriedIntoTheBattleAndPaidOnce) {
+    walkClean();
+    std::vector<FailingRequest> failing = theRoadsRequests();
+    size_t turn = 0;
+    for (FailingRequest& request : failing) {
+        for (const walks::FaultKind& kind : quickRetriedKinds()) {
+            for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
+                request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
+            }
+        }
+        ++turn;
+    }
+    ASSERT_TRUE(server.reset());
+    for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
+    const std::vector<Sighting> seen =
+        playFile(paths.writeFile("retries.txt", walks::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch);
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 3u) << errors.substr(0, 3000);
+    expectSameRoad(seen);
+    EXPECT_EQ(popupsIn(seen[2]), "") << "every popup answered";
+    std::map<std::string, size_t> sends = sendCounts(), expected = cleanSends;
+    for (const FailingRequest& request : failing) expected[request.path] += request.failures.size();
+    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected[request.path]) << request.path;
+    walks::WalkTest::expectSameStore(storeOf(kMe), cleanStore);
+}
+
+// A server code (or a reply the game cannot trust) on each request of the quest road: its popup
+// stands over the road, its button leads to the start, and what the player owns is as the road
+// left it before that request, or after it when the server made it (a reply whose signature
+// fails came from a server that had made the change). Two requests change what the player owns:
+// the finished invasion's collection (its stage's quest cleared) and the entry (its points paid);
+// they meet every kind, each other request one, the kinds and the moments turning with them.
+TEST_F(QuestRoadFaults, AServerCodeOnTheQuestRoadShowsItsPopupWhoseButtonLeadsToTheStart) {
+    ASSERT_TRUE(server.reset());
+    ASSERT_EQ(playFile(paths.writeFile("home.txt", kHead + "+30 tree\nend\n"), kLaunch).size(), 1u) << errors.substr(0, 3000);
+    const std::map<std::string, std::string> home = owned(storeOf(kMe));
+    ASSERT_TRUE(server.reset());
+    ASSERT_EQ(playFile(paths.writeFile("departure.txt", walks::scriptWithRetries(kHead, kToTheDeparture, {}, "end\n")),
+                       kLaunch).size(), 2u) << errors.substr(0, 3000);
+    const std::map<std::string, std::string> departed = owned(storeOf(kMe));
+    walkClean();
+    const std::map<std::string, std::string> entered = owned(cleanStore);
+    // What the player owns after a request that fails with a code, when the server made its
+    // change and when not. The stage map sends its update check with the finished invasion's
+    // collection queued behind it, which goes on once the popup is answered.
+    struct Owned {
+        const std::map<std::string, std::string>* made;
+        const std::map<std::string, std::string>* notMade;
+    };
+    const std::map<std::string, Owned> changes = {
+        {"/user/update_check.php#2", {&departed, &departed}},
+        {"/invasion/success_conf.php#0", {&departed, &home}},
+        {"/quest/entry.php#0", {&entered, &departed}},
+    };
+
+    const std::vector<FailingRequest> requests = theRoadsRequests();
+    const std::map<std::string, std::string>* before = &home;
+    size_t turn = 0;
+    for (size_t r = 0; r < requests.size(); ++r) {
+        auto change = changes.find(requests[r].path + "#" + std::to_string(requests[r].before));
+        const std::vector<walks::FaultKind> codes = codeKindsFor(requests[r].popup);
+        std::vector<walks::FaultKind> kinds;
+        if (change != changes.end() && change->second.made != change->second.notMade) {
+            kinds = codes;
+        } else {
+            kinds = {codes[r % codes.size()]};
+        }
+        for (const walks::FaultKind& code : kinds) {
+            const int frames = kAnswerTimings[turn++ % kAnswerTimings.size()];
+            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.name + ", " +
+                         std::to_string(frames) + " frames");
+            ASSERT_TRUE(server.reset());
+            FailingRequest request = requests[r];
+            request.failures = {{code, frames}};
+            for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
+            writable = paths.root() + "device-" + std::to_string(turn) + "/";
+            const std::vector<Sighting> seen = playFile(
+                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, request.failures[0])), kLaunch);
+            expectCleanRun();
+            ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
+            EXPECT_TRUE(stands(seen[0], code.popup)) << popupsIn(seen[0]);
+            EXPECT_EQ(seen[1].screen(), walks::startOf(code));
+            EXPECT_EQ(popupsIn(seen[1]), "");
+            const std::map<std::string, std::string>* expected = before;
+            if (change != changes.end()) expected = walks::serverMakesIt(code) ? change->second.made : change->second.notMade;
+            walks::WalkTest::expectSameStore(owned(storeOf(kMe)), *expected);
+        }
+        if (change != changes.end()) before = change->second.made;
+    }
+}
+
+}  // namespace quest_road_faults
+
+#endif
