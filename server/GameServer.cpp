@@ -57,6 +57,7 @@ GameServer::GameServer(Options options)
       accounts_(options_.dataDir),
       characterRules_(options_.dataDir),
       giver_(options_.dataDir, accounts_, characterRules_),
+      missions_(options_.dataDir, accounts_, giver_),
       actPoints_(accounts_),
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
@@ -69,7 +70,7 @@ GameServer::GameServer(Options options)
       questFlow_(accounts_, tables_),
       parties_(accounts_),
       events_(options_.dataDir, accounts_, giver_),
-      rewards_(accounts_, giver_),
+      rewards_(accounts_, giver_, missions_),
       shops_(options_.dataDir, accounts_, fixtures_),
       equipment_(options_.dataDir, accounts_),
       blackSmith_(options_.dataDir, accounts_),
@@ -86,7 +87,7 @@ GameServer::GameServer(Options options)
       synthesis_(options_.dataDir, accounts_, characterRules_),
       settings_(accounts_),
       invasions_(options_.dataDir, accounts_),
-      home_(accounts_, fixtures_),
+      home_(accounts_, fixtures_, missions_),
       ghosts_(accounts_),
       takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
@@ -110,6 +111,7 @@ bool GameServer::setup(std::string& error) {
         return false;
     }
     if (!accounts_.open(options_.accountStorePath, error)) return false;
+    if (!missions_.load(error)) return false;
     if (!storeKey_.loadPublicKey(options_.storePublicKeyPath)) {
         std::fprintf(stderr, "game_server: no store key in the settings: no stone purchase will be credited\n");
     }
@@ -395,8 +397,10 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
             return again->plain ? Answer::plain(again->result) : Answer::result(again->result);
         }
     }
+    const MissionBook::Mark before = missions_.mark(request.ownId(), request.path());
     Answer answer = route.handler(request);
     if (!answer.ok()) return answer;
+    missions_.earn(request.ownId(), request.path(), before, answer.json());
     if (change && !accounts_.rememberReply(request.ownId(), key, {request.path(), answer.isPlain(), answer.json()})) {
         return Answer::refused("the account store cannot keep the reply");
     }
@@ -439,6 +443,7 @@ void GameServer::addRoutes() {
         const std::string uuid = r.sentUuid();
         std::optional<AccountStore::Account> account = uuid.empty() ? accounts_.create() : accounts_.find(uuid);
         if (!account) return Answer::refused(kCodeUnknownAccount, "the store holds no account of the uuid");
+        if (uuid.empty()) missions_.open(account->ownId);
         return Answer::result(reply({{"uuid", account->uuid}}, account->ownId));
     });
 

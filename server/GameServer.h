@@ -38,6 +38,7 @@
 #include "LandEndpoints.h"
 #include "LoginBonusEndpoints.h"
 #include "MenuEndpoints.h"
+#include "MissionBook.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
@@ -154,6 +155,7 @@ private:
     CharacterRules characterRules_;
     ServerRandom random_;
     RewardGiver giver_;
+    MissionBook missions_;
     ActPoints actPoints_;
     GameMoney money_;
     ActRecover actRecover_;

@@ -6,6 +6,7 @@
 #include "AccountStore.h"
 #include "ApiRequest.h"
 #include "Fixtures.h"
+#include "MissionBook.h"
 #include "RouteTable.h"
 #include "RowJson.h"
 #include "ServerClock.h"
@@ -25,17 +26,8 @@ Answer HomeEndpoints::viewConfig(const ApiRequest& request) {
         const long long end = ServerClock::dateOf(RowJson::textOf(RowJson::parsed(text), "end_date"));
         presents += end > now;
     }
-    bool missionReached = false;
-    for (const std::string& text : accounts_.rows(request.ownId(), "user_mission")) {
-        rapidjson::Document record = RowJson::parsed(text);
-        if (!record.HasMember("normal") || !record["normal"].IsArray()) continue;
-        for (const rapidjson::Value& mission : record["normal"].GetArray()) {
-            missionReached = missionReached || (!RowJson::boolOf(mission, "is_received", false) &&
-                                                numberOf(mission, "now_count") >= numberOf(mission, "clear_count"));
-        }
-    }
     RowJson::setNumber(reply, "present", presents);
-    RowJson::setMember(reply, "is_cleared_mission", rapidjson::Value(missionReached));
+    RowJson::setMember(reply, "is_cleared_mission", rapidjson::Value(missions_.anyReached(request.ownId())));
     return Answer::result(RowJson::compact(reply));
 }
 

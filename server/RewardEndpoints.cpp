@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "MissionBook.h"
 #include "RewardGiver.h"
 #include "ServerClock.h"
 #include "ApiRequest.h"
@@ -17,8 +18,6 @@ using RowJson::intOf;
 using RowJson::set;
 
 using RowJson::textOf;
-
-bool boolOf(const rapidjson::Value& object, const char* key) { return RowJson::boolOf(object, key, false); }
 
 // The reward string of a present: kind, id and count as the game reads them.
 std::string rewardOf(const rapidjson::Value& row) {
@@ -37,18 +36,20 @@ std::string rewardOf(const rapidjson::Value& row) {
 
 }  // namespace
 
-RewardEndpoints::RewardEndpoints(AccountStore& accounts, RewardGiver& giver) : accounts_(accounts), giver_(giver) {}
+RewardEndpoints::RewardEndpoints(AccountStore& accounts, RewardGiver& giver, MissionBook& missions)
+    : accounts_(accounts), giver_(giver), missions_(missions) {}
 
 void RewardEndpoints::addRoutes(RouteTable& routes) {
     routes.changes(kReceivePath, [this](const ApiRequest& r) { return Answer::result(receive(r.ownId(), r.params())); });
     routes.reads(kHistoryPath, [this](const ApiRequest& r) { return Answer::result(history(r.ownId())); });
-    routes.reads(kMissionGetPath, [this](const ApiRequest& r) {
-        std::vector<std::string> rows = accounts_.rows(r.ownId(), kMissionTable);
-        return Answer::result(rows.empty() ? std::string("{\"normal\":[]}") : rows.front());
+    // Showing the board pays the beginner missions it reveals, so the asking is a change.
+    routes.changes(kMissionGetPath, [this](const ApiRequest& r) {
+        return Answer::orRefused(missions_.shown(r.ownId()), "the account's mission record cannot be read");
     });
     for (const char* path : {kCompleteNormalPath, kCompleteDailyPath}) {
         routes.changes(path, [this, daily = path == std::string(kCompleteDailyPath)](const ApiRequest& r) {
-            return Answer::orRefused(complete(r.ownId(), r.params(), daily), "the mission is not open or not reached");
+            return Answer::orRefused(missions_.claim(r.ownId(), intOf(r.params(), "mission_id"), daily),
+                                     "the mission is not open or not reached");
         });
     }
 }
@@ -130,47 +131,5 @@ std::string RewardEndpoints::history(int ownId) {
         const std::string key = std::to_string(++n);
         set(reply, reply, key.c_str(), rapidjson::Value(row, reply.GetAllocator()));
     }
-    return compact(reply);
-}
-
-std::optional<std::string> RewardEndpoints::complete(int ownId, const rapidjson::Document& params, bool daily) {
-    if (accounts_.rows(ownId, kMissionTable).empty()) return std::nullopt;
-    const int id = intOf(params, "mission_id");
-    rapidjson::Document reply;
-    reply.SetObject();
-    bool claimed = false;
-    accounts_.editRows(ownId, kMissionTable, [&](std::vector<std::string>& rows) {
-        rapidjson::Document record;
-        record.Parse(rows.front().c_str());
-        if (record.HasParseError() || !record.IsObject() || !record.HasMember("normal") || !record["normal"].IsArray()) {
-            return false;
-        }
-        for (rapidjson::Value& row : record["normal"].GetArray()) {
-            if (intOf(row, "mission_id") != id || boolOf(row, "is_daily") != daily || boolOf(row, "is_received")) continue;
-            if (intOf(row, "now_count") < intOf(row, "clear_count")) return false;
-            set(reply, reply, "rewards", rapidjson::Value(textOf(row, "rewards").c_str(), reply.GetAllocator()));
-            if (!daily && row.HasMember("steps") && row["steps"].IsArray() && !row["steps"].Empty()) {
-                rapidjson::Value step(row["steps"][0], record.GetAllocator());
-                row["steps"].Erase(row["steps"].Begin());
-                for (const char* key : {"category", "name", "rewards", "now_count", "clear_count"}) {
-                    if (step.HasMember(key)) set(record, row, key, rapidjson::Value(step[key], record.GetAllocator()));
-                }
-                rapidjson::Value next(rapidjson::kObjectType);
-                for (const char* key : {"mission_id", "category", "name", "rewards", "now_count", "clear_count"}) {
-                    if (row.HasMember(key)) set(reply, next, key, rapidjson::Value(row[key], reply.GetAllocator()));
-                }
-                set(reply, reply, "next", std::move(next));
-            } else {
-                set(record, row, "is_received", rapidjson::Value(true));
-                set(reply, reply, "mission_id", rapidjson::Value(id));
-                set(reply, reply, "is_daily", rapidjson::Value(daily));
-            }
-            claimed = true;
-            rows.front() = compact(record);
-            return true;
-        }
-        return false;
-    });
-    if (!claimed) return std::nullopt;
     return compact(reply);
 }

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 class AccountStore;
+class MissionBook;
 class RewardGiver;
 class RouteTable;
 
@@ -19,12 +20,17 @@ class RouteTable;
 //   received rewards and "is_skipped" false. A unique id the box does not hold is refused with a
 //   "failure" map.
 // - "/present/history.php": the receipts, one row each.
-// - "/mission/get.php": the account's "user_mission" record ({"newbie1", "normal"}).
+// - "/mission/get.php": the account's missions (MissionBook): the beginner board ("newbie1", the
+//   achieved ones; those new to the player carry their rewards, paid as they are shown) until
+//   its nine rewards are received, then the list ("normal", the eight keys a row). A change: the
+//   showing pays, and a daily reset or a record made for the account is kept.
 // - "/mission/complete_normal.php", "/mission/complete_daily.php" {"mission_id"}: claims a reached
-//   mission of the record's "normal" rows; a row with further steps ("steps") moves on to the
-//   next one and answers it as "next", any other is marked received. Refused (code 91) for a
-//   mission that is not open or not reached.
-// An account without the rows has nothing to receive, no receipts and no missions to claim.
+//   mission's open step and pays its rewards through the reward giver; a normal mission with a
+//   further step moves on to it and answers it as "next", any other is marked received and
+//   answered as "mission_id" and "is_daily"; always "rewards". Refused (code 91) for a mission
+//   that is not open, not reached, or claimed on the other path.
+// Which requests count for which missions, and the daily rule, are MissionBook's.
+// An account without the rows has nothing to receive and no receipts.
 class RewardEndpoints {
 public:
     static constexpr const char* kReceivePath = "/present/receive.php";
@@ -34,17 +40,16 @@ public:
     static constexpr const char* kCompleteDailyPath = "/mission/complete_daily.php";
     static constexpr const char* kPresentTable = "user_present";
     static constexpr const char* kHistoryTable = "user_present_history";
-    static constexpr const char* kMissionTable = "user_mission";
 
-    RewardEndpoints(AccountStore& accounts, RewardGiver& giver);
+    RewardEndpoints(AccountStore& accounts, RewardGiver& giver, MissionBook& missions);
 
     void addRoutes(RouteTable& routes);
 
 private:
     std::string receive(int ownId, const rapidjson::Document& params);
     std::string history(int ownId);
-    std::optional<std::string> complete(int ownId, const rapidjson::Document& params, bool daily);
 
     AccountStore& accounts_;
     RewardGiver& giver_;
+    MissionBook& missions_;
 };

@@ -109,6 +109,10 @@ const std::vector<RouteCase>& changes() {
         RouteCase{"AvatarPurchase", "shops", {"/shop/item/purchase_avatar.php", R"("order_id":6813)"}},
         RouteCase{"RingExchange", "shops", {"/shop/ring/exchange.php", R"("order_id":6821)"}},
         RouteCase{"BookExchange", "shops", {"/shop/ring/exchange_gosutini.php", R"("order_id":6801)"}},
+        // Asking for the missions keeps the day the daily counts belong to, and pays what the
+        // beginner board shows for the first time.
+        RouteCase{"Missions", "missions", {"/mission/get.php", ""}},
+        RouteCase{"BeginnerBoard", "newbie", {"/mission/get.php", ""}},
         RouteCase{"MissionDaily", "missions", {"/mission/complete_daily.php", R"("mission_id":6702)"}},
         RouteCase{"MissionNormal", "missions", {"/mission/complete_normal.php", R"("mission_id":6701)"}},
         RouteCase{"Degree", "records", {"/user/status_degree_conf.php", R"("degree_id":1)"}},
@@ -138,7 +142,6 @@ const std::vector<RouteCase>& reads() {
         RouteCase{"StoneNum", "returning", {"/home/get_stone_num.php", ""}},
         RouteCase{"HomeViewConfig", "returning", {"/home/get_view_config.php", ""}},
         RouteCase{"LoginBonusSheet", "login-bonus", {"/login_bonus/get_setting.php", ""}},
-        RouteCase{"Missions", "missions", {"/mission/get.php", ""}},
         RouteCase{"PresentHistory", "presents", {"/present/history.php", ""}},
         RouteCase{"Serials", "menus", {"/serial/get_data.php", ""}},
         RouteCase{"ItemOffers", "shops", {"/shop/item/get_purchase_config.php", ""}},

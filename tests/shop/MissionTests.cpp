@@ -61,11 +61,14 @@ TEST_F(MissionTest, ProgressReadsAsTheCountsAndOnlyReachedMissionsClaim) {
     EXPECT_EQ(screen->newbieView(), nullptr);
     MissionListView* list = screen->listView();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->openList().size(), 4u);
+    // The fixture's four open missions, then the catalogue's others, none counted yet.
+    ASSERT_EQ(list->openList().size(), 9u);
     ASSERT_EQ(list->receivedList().size(), 1u);
     EXPECT_EQ(text(entry(list, 0), "Frame.Progress.Text"), "達成度：3/5");
     EXPECT_EQ(text(entry(list, 1), "Frame.Progress.Text"), "報酬を受け取れます!!");
-    list->tableView()->setContentOffset({0, 0}, false);  // the list's end
+    // Entry 3 is cell count - 4: scrolled to the view's foot.
+    const float cellHeight = list->cellSizeForTable(list->tableView()).height;
+    list->tableView()->setContentOffset({0, -(list->openList().size() - 4.0f) * cellHeight}, false);
     frames.step();
     EXPECT_EQ(text(entry(list, 3), "Frame.Progress.Text"), "達成度：1,200/10,000");
     list->tableView()->setContentOffset(list->tableView()->minContainerOffset(), false);
@@ -94,7 +97,7 @@ TEST_F(MissionTest, ANextStepReplacesTheRowInPlaceAndADailyClaimMovesIt) {
     touches.tapNode(entry(list, 1)->searchChild("Frame"));
     ASSERT_TRUE(stepUntil([list] { return rewardOn(list) != nullptr; }));
     EXPECT_EQ(sent(kNormal).at("mission_id").asInt(), 6701);
-    ASSERT_EQ(list->openList().size(), 4u) << "the row keeps its place";
+    ASSERT_EQ(list->openList().size(), 9u) << "the row keeps its place";
     EXPECT_EQ(list->openList()[1].name, "キャラクターを10回合成しよう");
     EXPECT_EQ(list->openList()[1].clearCount, 10);
     EXPECT_EQ(text(entry(list, 1), "Frame.Progress.Text"), "達成度：5/10");
@@ -108,7 +111,7 @@ TEST_F(MissionTest, ANextStepReplacesTheRowInPlaceAndADailyClaimMovesIt) {
     touches.tapNode(entry(list, 2)->searchChild("Frame"));
     ASSERT_TRUE(stepUntil([list] { return rewardOn(list) != nullptr; }));
     EXPECT_EQ(sent(kDaily).at("mission_id").asInt(), 6702);
-    ASSERT_EQ(list->openList().size(), 3u);
+    ASSERT_EQ(list->openList().size(), 8u);
     std::vector<int> ids;
     for (const auto& mission : list->receivedList()) ids.push_back(mission.missionId);
     EXPECT_EQ(ids, (std::vector<int>{6701, 6702, 6704}));
@@ -119,6 +122,9 @@ TEST_F(MissionTest, ANextStepReplacesTheRowInPlaceAndADailyClaimMovesIt) {
     EXPECT_TRUE(list->showsReceived());
     EXPECT_EQ(text(list, "BG.Info.Text"), "ミッション（受取済み）");
     EXPECT_EQ(text(list, "ClearedBtn.Text"), "未受取へ");
+    // The swap keeps the long open list's offset, below the short received list's rows.
+    list->tableView()->setContentOffset(list->tableView()->minContainerOffset(), false);
+    frames.step();
     for (size_t i = 0; i < list->receivedList().size(); ++i) {
         EXPECT_EQ(text(entry(list, i), "Frame.Progress.Text"), "Completed!!");
     }
