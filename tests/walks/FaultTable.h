@@ -103,6 +103,10 @@ private:
     int devices_ = 0;
 };
 
+// The quest and battle roads' walks name them as the start road's table does.
+using FaultKind = FaultTable::Kind;
+using Fault = FaultTable::Fault;
+
 }  // namespace walks
 
 #endif
