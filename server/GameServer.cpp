@@ -273,6 +273,13 @@ std::string GameServer::envelope(int code, const std::string& result, bool badSi
 }
 
 bool GameServer::applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry) {
+    if (reply.cut == ReplyScript::Cut::BeforeRoute) {
+        // Nothing is made; the connection closes (CutOnReturn) before any reply.
+        res.status = 200;
+        entry.httpStatus = 0;
+        log_.add(entry);
+        return true;
+    }
     if (reply.httpStatus != 0) {
         res.status = reply.httpStatus;
         res.set_content("scripted status", "text/plain");
@@ -320,18 +327,7 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
-    // A scripted cut closes the connection once the reply is made (or before the route runs).
-    struct CutOnReturn {
-        httplib::Response& res;
-        ReplyScript::Cut cut;
-        ~CutOnReturn() { cutReply(res, cut); }
-    } cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
-    if (scripted && scripted->cut == ReplyScript::Cut::BeforeRoute) {
-        res.status = 200;
-        entry.httpStatus = 0;
-        log_.add(entry);
-        return;
-    }
+    const CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     const bool badSignature = scripted && scripted->badSignature;
@@ -526,6 +522,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     entry.digestOk = digestMatches(form["digest"], entry.data);
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    const CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
     if (!entry.digestOk) {
         res.status = 403;
@@ -601,6 +598,7 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
     for (const auto& p : req.params) entry.query += (entry.query.empty() ? "" : "&") + p.first + "=" + p.second;
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    const CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     std::string name = req.get_param_value("dl_name");

@@ -119,6 +119,13 @@ private:
     void handleFile(const httplib::Request& req, httplib::Response& res);
     // Turns the reply made into one whose connection closes as the scripted cut says.
     static void cutReply(httplib::Response& res, ReplyScript::Cut cut);
+    // A scripted cut closes the connection once the reply is made (or before the route runs),
+    // on the API and the downloads alike.
+    struct CutOnReturn {
+        httplib::Response& res;
+        ReplyScript::Cut cut;
+        ~CutOnReturn() { cutReply(res, cut); }
+    };
     // Applies a scripted transport fault; true when it answered.
     bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
     // Registers the server's own routes (registration, takeover, the table batches and the replies

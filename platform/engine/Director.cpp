@@ -28,6 +28,10 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
       events_(std::make_unique<EventDispatcher>()) {
+    scheduleActions();
+}
+
+void Director::scheduleActions() {
     scheduler_->scheduleUpdate(actions_.get(), Scheduler::kSystemPriority, false,
                                [this](float dt) { actions_->update(dt); });
 }
@@ -58,24 +62,11 @@ void Director::reset() {
 
     d.scheduler_->unscheduleAll();
     d.events_ = std::make_unique<EventDispatcher>();
-    d.scheduler_->scheduleUpdate(d.actions_.get(), Scheduler::kSystemPriority, false,
-                                 [&d](float dt) { d.actions_->update(dt); });
+    d.scheduleActions();
     d.drawList_.clear();
     d.frameImage_.reset();
     d.afterDraw_ = nullptr;
-    d.frameSize_ = {1136, 640};
-    d.designSize_ = {568, 320};
-    d.policy_ = ResolutionPolicy::FixedWidth;
-    d.contentScale_ = 2.0f;
-    d.animationInterval_ = 1.0 / 30.0;
-    d.animating_ = true;
-    d.rasterizingFrames_ = true;
-    d.endRequested_ = false;
-    d.sendCleanupToScene_ = false;
-    d.deltaTime_ = 0;
-    d.frames_ = 0;
-    d.elapsed_ = 0;
-    d.hasWindow_ = false;
+    d.settings_ = Settings{};
 }
 
 // ---- scenes ----
@@ -107,7 +98,7 @@ void Director::replaceScene(Scene* scene) {
         stack_.emplace_back(scene);
     }
     next_ = scene;
-    sendCleanupToScene_ = true;
+    settings_.sendCleanupToScene = true;
 }
 
 void Director::purgeCachedData() {
@@ -120,7 +111,7 @@ void Director::purgeCachedData() {
 void Director::pushScene(Scene* scene) {
     requireMainThread("Director::pushScene");
     if (!scene) return;
-    sendCleanupToScene_ = false;
+    settings_.sendCleanupToScene = false;
     stack_.emplace_back(scene);
     next_ = scene;
 }
@@ -133,7 +124,7 @@ void Director::popScene() {
         end();
         return;
     }
-    sendCleanupToScene_ = true;
+    settings_.sendCleanupToScene = true;
     next_ = stack_.back();
 }
 
@@ -152,7 +143,7 @@ void Director::popToRootScene() {
             top->cleanup();
         }
     }
-    sendCleanupToScene_ = true;
+    settings_.sendCleanupToScene = true;
     next_ = stack_.back();
 }
 
@@ -162,7 +153,7 @@ void Director::popSceneWith(Scene* replacement) {
     // running_ keeps its own reference until the change happens.
     stack_.pop_back();
     stack_.back() = replacement;
-    sendCleanupToScene_ = true;
+    settings_.sendCleanupToScene = true;
     next_ = replacement;
 }
 
@@ -182,7 +173,7 @@ void Director::setNextScene() {
     if (running_ && !nextIsTransition) {
         running_->onExitTransitionDidStart();
         running_->onExit();
-        if (sendCleanupToScene_) running_->cleanup();
+        if (settings_.sendCleanupToScene) running_->cleanup();
     }
     running_ = std::move(next);
     if (!runningIsTransition) {
@@ -206,25 +197,25 @@ void Director::setNotificationNode(Node* node) {
 
 // ---- display ----
 
-void Director::setFrameSize(float width, float height) { frameSize_ = {width, height}; }
+void Director::setFrameSize(float width, float height) { settings_.frameSize = {width, height}; }
 
 void Director::setDesignResolution(float width, float height, ResolutionPolicy policy) {
-    designSize_ = {width, height};
-    policy_ = policy;
+    settings_.designSize = {width, height};
+    settings_.policy = policy;
 }
 
 Size Director::visibleSize() const {
-    if (frameSize_.empty() || designSize_.empty()) return designSize_;
-    switch (policy_) {
+    if (settings_.frameSize.empty() || settings_.designSize.empty()) return settings_.designSize;
+    switch (settings_.policy) {
         case ResolutionPolicy::FixedWidth: {
-            float scale = frameSize_.width / designSize_.width;
-            return {designSize_.width, std::ceil(frameSize_.height / scale - 0.01f)};
+            float scale = settings_.frameSize.width / settings_.designSize.width;
+            return {settings_.designSize.width, std::ceil(settings_.frameSize.height / scale - 0.01f)};
         }
         case ResolutionPolicy::FixedHeight: {
-            float scale = frameSize_.height / designSize_.height;
-            return {std::ceil(frameSize_.width / scale - 0.01f), designSize_.height};
+            float scale = settings_.frameSize.height / settings_.designSize.height;
+            return {std::ceil(settings_.frameSize.width / scale - 0.01f), settings_.designSize.height};
         }
-        default: return designSize_;
+        default: return settings_.designSize;
     }
 }
 
@@ -234,13 +225,13 @@ Vec2 Director::visibleOrigin() const { return {0, 0}; }
 
 void Director::step(float dt) {
     requireMainThread("Director::step");
-    if (!animating_) return;
-    deltaTime_ = dt;
-    elapsed_ += dt;
+    if (!settings_.animating) return;
+    settings_.deltaTime = dt;
+    settings_.elapsed += dt;
     scheduler_->update(dt);
     if (next_) setNextScene();
     drawFrame();
-    ++frames_;
+    ++settings_.frames;
     ReleasePool::shared().drain();
 }
 
@@ -252,10 +243,10 @@ void Director::visitFrame(DrawList& list) {
 void Director::drawFrame() {
     drawList_.clear();
     visitFrame(drawList_);
-    if (Rasterizer* rasterizer = rasterizingFrames_ ? Rasterizer::active() : nullptr) {
+    if (Rasterizer* rasterizer = settings_.rasterizingFrames ? Rasterizer::active() : nullptr) {
         Size points = visibleSize();
-        int w = static_cast<int>(std::lround(points.width * contentScale_));
-        int h = static_cast<int>(std::lround(points.height * contentScale_));
+        int w = static_cast<int>(std::lround(points.width * settings_.contentScale));
+        int h = static_cast<int>(std::lround(points.height * settings_.contentScale));
         if (!frameImage_ || frameImage_->width() != w || frameImage_->height() != h) {
             frameImage_ = Texture::createBlank(w, h, {0, 0, 0, 255});
         } else {
@@ -266,7 +257,7 @@ void Director::drawFrame() {
             std::memcpy(&word, black, 4);
             for (size_t i = 0; i + 4 <= px.size(); i += 4) std::memcpy(&px[i], &word, 4);
         }
-        rasterizer->draw(drawList_, *frameImage_, contentScale_);
+        rasterizer->draw(drawList_, *frameImage_, settings_.contentScale);
     }
     if (afterDraw_) afterDraw_();
 }

@@ -45,7 +45,7 @@ public:
     // The scene under the running one on the stack, or null.
     Scene* sceneBelowRunning() const;
     size_t sceneCount() const { return stack_.size(); }
-    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+    bool isSendCleanupToScene() const { return settings_.sendCleanupToScene; }
     // The scene that becomes the running one at the next frame, or null.
     Scene* nextScene() const { return next_.get(); }
 
@@ -55,37 +55,37 @@ public:
 
     // display
     void setFrameSize(float width, float height);
-    Size frameSize() const { return frameSize_; }
+    Size frameSize() const { return settings_.frameSize; }
     void setDesignResolution(float width, float height, ResolutionPolicy policy);
-    Size designResolution() const { return designSize_; }
+    Size designResolution() const { return settings_.designSize; }
     Size visibleSize() const;
     Vec2 visibleOrigin() const;
     Size winSize() const { return visibleSize(); }
-    void setContentScaleFactor(float scale) { contentScale_ = scale; }
-    float contentScaleFactor() const { return contentScale_; }
-    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
-    double animationInterval() const { return animationInterval_; }
-    void setDisplayStats(bool on) { displayStats_ = on; }
-    bool displayStats() const { return displayStats_; }
+    void setContentScaleFactor(float scale) { settings_.contentScale = scale; }
+    float contentScaleFactor() const { return settings_.contentScale; }
+    void setAnimationInterval(double seconds) { settings_.animationInterval = seconds; }
+    double animationInterval() const { return settings_.animationInterval; }
+    void setDisplayStats(bool on) { settings_.displayStats = on; }
+    bool displayStats() const { return settings_.displayStats; }
     // Whether a window shows the frames (the app tells the director).
-    void setHasWindow(bool hasWindow) { hasWindow_ = hasWindow; }
-    bool hasWindow() const { return hasWindow_; }
+    void setHasWindow(bool hasWindow) { settings_.hasWindow = hasWindow; }
+    bool hasWindow() const { return settings_.hasWindow; }
 
     // the frame loop
-    void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
+    void stopAnimation() { settings_.animating = false; }
+    void startAnimation() { settings_.animating = true; }
+    bool isAnimating() const { return settings_.animating; }
     // Runs one frame: scheduler (actions, updates, timers, main-thread work), the pending scene
     // change, the visit into the frame's draw list, then the release pool. Does nothing while
     // the animation is stopped.
     void step(float dt);
     // The last frame's time and count.
-    float deltaTime() const { return deltaTime_; }
-    uint64_t frameCount() const { return frames_; }
-    double elapsedTime() const { return elapsed_; }
+    float deltaTime() const { return settings_.deltaTime; }
+    uint64_t frameCount() const { return settings_.frames; }
+    double elapsedTime() const { return settings_.elapsed; }
     // Asks the app to end; the app loop reads it.
-    void end() { endRequested_ = true; }
-    bool endRequested() const { return endRequested_; }
+    void end() { settings_.endRequested = true; }
+    bool endRequested() const { return settings_.endRequested; }
 
     // The commands the last frame produced, and the frame image when a rasterizer is active.
     const DrawList& frameDrawList() const { return drawList_; }
@@ -97,8 +97,8 @@ public:
     // Whether each frame is rasterized into the frame image when a rasterizer is active (offscreen
     // canvases draw either way). A headless run that keeps only its last frame turns it off and
     // draws that one with redrawFrame().
-    void setRasterizingFrames(bool rasterizing) { rasterizingFrames_ = rasterizing; }
-    bool rasterizesFrames() const { return rasterizingFrames_; }
+    void setRasterizingFrames(bool rasterizing) { settings_.rasterizingFrames = rasterizing; }
+    bool rasterizesFrames() const { return settings_.rasterizingFrames; }
     // Draws the frame as the tree stands, without running one: the visit, the rasterizer, the
     // after-draw hook.
     void redrawFrame() { drawFrame(); }
@@ -111,28 +111,35 @@ public:
 private:
     Director();
     void setNextScene();
+    // The action manager runs first in every frame, before any node's update.
+    void scheduleActions();
     void drawFrame();
 
     // The stack, the running scene and the one to come each keep their scene alive.
     std::vector<Handle<Scene>> stack_;
     Handle<Scene> running_;
     Handle<Scene> next_;
-    bool sendCleanupToScene_ = false;
     Handle<Node> notification_;
 
-    Size frameSize_{1136, 640};
-    Size designSize_{568, 320};
-    ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
-    float contentScale_ = 2.0f;
-    double animationInterval_ = 1.0 / 30.0;
-    bool displayStats_ = false;
-    bool hasWindow_ = false;
-    bool animating_ = true;
-    bool rasterizingFrames_ = true;
-    bool endRequested_ = false;
-    float deltaTime_ = 0;
-    uint64_t frames_ = 0;
-    double elapsed_ = 0;
+    // Everything reset() puts back: the defaults are written here once, and reset assigns a
+    // fresh one.
+    struct Settings {
+        Size frameSize{1136, 640};
+        Size designSize{568, 320};
+        ResolutionPolicy policy = ResolutionPolicy::FixedWidth;
+        float contentScale = 2.0f;
+        double animationInterval = 1.0 / 30.0;
+        bool displayStats = false;
+        bool hasWindow = false;
+        bool animating = true;
+        bool rasterizingFrames = true;
+        bool endRequested = false;
+        bool sendCleanupToScene = false;
+        float deltaTime = 0;
+        uint64_t frames = 0;
+        double elapsed = 0;
+    };
+    Settings settings_;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Director.h"
@@ -171,4 +172,31 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
     d.startAnimation();
     frames.step();
     EXPECT_EQ(d.frameCount(), 1u);
+}
+
+// A setting that reset forgets leaks from one test into the next; compare with what a fresh
+// director showed rather than with the defaults written out again.
+TEST_F(DirectorTest, ResetPutsBackEverySettingAFreshDirectorHad) {
+    auto& d = Director::shared();
+    auto settings = [&d] {
+        return std::make_tuple(d.frameSize(), d.designResolution(), d.visibleSize(),
+                               d.contentScaleFactor(), d.animationInterval(), d.displayStats(),
+                               d.hasWindow(), d.isAnimating(), d.rasterizesFrames(),
+                               d.endRequested(), d.frameCount(), d.elapsedTime());
+    };
+    const auto fresh = settings();
+    d.runWithScene(Scene::create());
+    frames.step(2);
+    d.setFrameSize(1024, 768);
+    d.setDesignResolution(480, 320, engine::ResolutionPolicy::ExactFit);
+    d.setContentScaleFactor(1.0f);
+    d.setAnimationInterval(1.0 / 60.0);
+    d.setDisplayStats(true);
+    d.setHasWindow(true);
+    d.setRasterizingFrames(false);
+    d.stopAnimation();
+    d.end();
+    ASSERT_NE(settings(), fresh);
+    Director::reset();
+    EXPECT_EQ(settings(), fresh);
 }
