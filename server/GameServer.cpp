@@ -52,6 +52,7 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::strin
 GameServer::GameServer(Options options)
     : options_(std::move(options)),
       fixtures_(options_.dataDir),
+      web_(options_.dataDir),
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
       characterRules_(options_.dataDir),
@@ -210,6 +211,9 @@ bool GameServer::setup(std::string& error) {
         handleManifest(req, res);
     });
     s.Get("/resources/get_file.php", [this](const httplib::Request& req, httplib::Response& res) { handleFile(req, res); });
+    // The web site's pages, before the API's GET form takes every other ".php".
+    auto page = [this](const httplib::Request& req, httplib::Response& res) { handlePage(req, res); };
+    for (const char* path : {"/", "/tmp/index.php", "/info/index.php", R"(/event/[0-9]+\.html)"}) s.Get(path, page);
     auto api = [this](const httplib::Request& req, httplib::Response& res) { handleApi(req, res); };
     s.Post(R"(/[A-Za-z0-9_/\-]+\.php)", api);
     s.Get(R"(/[A-Za-z0-9_/\-]+\.php)", api);
@@ -588,6 +592,14 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     res.set_content(std::string(buf.GetString(), buf.GetSize()), "application/json");
     entry.httpStatus = 200;
     log_.add(entry);
+}
+
+void GameServer::handlePage(const httplib::Request& req, httplib::Response& res) {
+    std::string query;
+    for (const auto& [key, value] : req.params) query += (query.empty() ? "" : "&") + key + "=" + value;
+    const std::optional<std::string> page = web_.page(req.path, query);
+    res.status = page ? 200 : 404;
+    res.set_content(page ? *page : WebPages::notFound(), "text/html; charset=utf-8");
 }
 
 void GameServer::handleFile(const httplib::Request& req, httplib::Response& res) {

@@ -53,6 +53,7 @@
 #include "StoneShopEndpoints.h"
 #include "TableFixtures.h"
 #include "TutorialEndpoints.h"
+#include "WebPages.h"
 
 namespace httplib {
 class Server;
@@ -117,6 +118,7 @@ private:
     void handleApi(const httplib::Request& req, httplib::Response& res);
     void handleManifest(const httplib::Request& req, httplib::Response& res);
     void handleFile(const httplib::Request& req, httplib::Response& res);
+    void handlePage(const httplib::Request& req, httplib::Response& res);
     // Turns the reply made into one whose connection closes as the scripted cut says.
     static void cutReply(httplib::Response& res, ReplyScript::Cut cut);
     // A scripted cut closes the connection once the reply is made (or before the route runs),
@@ -145,6 +147,7 @@ private:
     ReplyScript script_;
     RequestLog log_;
     Fixtures fixtures_;
+    WebPages web_;
     RouteTable routes_;
     TableFixtures tables_;
     AccountStore accounts_;
