@@ -19,17 +19,17 @@ void ClipRectNode::setClipRect(const Rect& clip) {
     hasRect_ = true;
 }
 
-Rect ClipRectNode::clipRect() const { return hasRect_ ? rect_ : Rect(Vec2(), contentSize_); }
+Rect ClipRectNode::clipRect() const { return hasRect_ ? rect_ : Rect(Vec2(), contentSize()); }
 
 void ClipRectNode::visit(DrawList& list, const Affine& parentTransform) {
-    if (!visible_) return;
+    if (!isVisible()) return;
     if (!enabled_) {
         Node::visit(list, parentTransform);
         return;
     }
-    list.pushScissor(clipRect(), parentTransform * nodeToParentTransform(), globalZ_);
+    list.pushScissor(clipRect(), parentTransform * nodeToParentTransform(), globalZ());
     Node::visit(list, parentTransform);
-    list.popScissor(globalZ_);
+    list.popScissor(globalZ());
 }
 
 }  // namespace engine

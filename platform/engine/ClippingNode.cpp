@@ -24,7 +24,7 @@ void ClippingNode::setStencil(Node* stencil) {
         old->onExitTransitionDidStart();
         old->onExit();
     }
-    if (stencil_ && running_ && !stencil_->isRunning()) {
+    if (stencil_ && isRunning() && !stencil_->isRunning()) {
         stencil_->onEnter();
         stencil_->onEnterTransitionDidFinish();
     }
@@ -56,7 +56,7 @@ void ClippingNode::cleanup() {
 }
 
 void ClippingNode::visit(DrawList& list, const Affine& parentTransform) {
-    if (!visible_) return;
+    if (!isVisible()) return;
     if (!stencil_) {
         Node::visit(list, parentTransform);
         return;
@@ -66,18 +66,18 @@ void ClippingNode::visit(DrawList& list, const Affine& parentTransform) {
     begin.kind = DrawCommand::Kind::BeginStencil;
     begin.alphaThreshold = alphaThreshold_;
     begin.inverted = inverted_;
-    begin.globalZ = globalZ_;
+    begin.globalZ = globalZ();
     list.add(begin);
     // An invisible stencil leaves the mask empty: nothing shows, or everything when inverted.
     stencil_->visit(list, transform);
     DrawCommand end;
     end.kind = DrawCommand::Kind::EndStencil;
-    end.globalZ = globalZ_;
+    end.globalZ = globalZ();
     list.add(end);
     Node::visit(list, parentTransform);
     DrawCommand pop;
     pop.kind = DrawCommand::Kind::PopClip;
-    pop.globalZ = globalZ_;
+    pop.globalZ = globalZ();
     list.add(pop);
 }
 

@@ -27,7 +27,7 @@ void CustomDrawNode::draw(DrawList& list, const Affine& transform) {
         list.popScissor();
         --first;  // the push belongs to the node's commands
     }
-    for (size_t i = first; i < list.size(); ++i) list.commands()[i].globalZ = globalZ_;
+    for (size_t i = first; i < list.size(); ++i) list.commands()[i].globalZ = globalZ();
 }
 
 }  // namespace engine

@@ -122,7 +122,7 @@ bool Label::init() {
     // Letters follow the label's colour and opacity.
     setCascadeOpacity(true);
     setCascadeColor(true);
-    anchor_ = Vec2(0.5f, 0.5f);
+    Node::setAnchor(Vec2(0.5f, 0.5f));
     TrueTypeConfig config;
     return useTrueType(config, Kind::System);
 }
@@ -677,7 +677,7 @@ Sprite* Label::letter(int index) {
 void Label::draw(DrawList& list, const Affine& transform) {
     // Once letters exist they draw the text themselves.
     if (!texture_ || !letters_.empty()) return;
-    list.addRect(texture_.get(), quadRect_, transform, drawColor(), BlendMode::Normal, globalZ_);
+    list.addRect(texture_.get(), quadRect_, transform, drawColor(), BlendMode::Normal, globalZ());
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ Menu::~Menu() {
 
 MenuItem* Menu::itemAt(const Vec2& world) const {
     // Front-most first: the reverse of the drawing order.
-    std::vector<Node*> ordered = children_;
+    std::vector<Node*> ordered = children();
     std::stable_sort(ordered.begin(), ordered.end(), [](Node* a, Node* b) { return a->localZ() < b->localZ(); });
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
@@ -60,7 +60,7 @@ MenuItem* Menu::itemAt(const Vec2& world) const {
 
 bool Menu::touchBegan(Touch* touch, Event*) {
     if (tracking_ || !enabled_ || !isVisible()) return false;
-    for (const Node* n = parent_; n; n = n->parent()) {
+    for (const Node* n = parent(); n; n = n->parent()) {
         if (!n->isVisible()) return false;
     }
     selectedItem_ = itemAt(touch->location());
@@ -117,9 +117,9 @@ void Menu::setEnabled(bool enabled) {
 
 void Menu::alignItemsVertically(float padding) {
     float height = -padding;
-    for (Node* child : children_) height += child->contentSize().height * child->scaleY() + padding;
+    for (Node* child : children()) height += child->contentSize().height * child->scaleY() + padding;
     float y = height / 2;
-    for (Node* child : children_) {
+    for (Node* child : children()) {
         float h = child->contentSize().height * child->scaleY();
         child->setPosition(Vec2(0, y - h / 2));
         y -= h + padding;
@@ -128,9 +128,9 @@ void Menu::alignItemsVertically(float padding) {
 
 void Menu::alignItemsHorizontally(float padding) {
     float width = -padding;
-    for (Node* child : children_) width += child->contentSize().width * child->scaleX() + padding;
+    for (Node* child : children()) width += child->contentSize().width * child->scaleX() + padding;
     float x = -width / 2;
-    for (Node* child : children_) {
+    for (Node* child : children()) {
         float w = child->contentSize().width * child->scaleX();
         child->setPosition(Vec2(x + w / 2, 0));
         x += w + padding;

@@ -29,7 +29,7 @@ void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
 
 bool MenuItem::contains(const Vec2& world) const {
     Vec2 local = toNodeSpace(world);
-    return Rect(0, 0, contentSize_.width, contentSize_.height).contains(local);
+    return Rect(0, 0, contentSize().width, contentSize().height).contains(local);
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ NineSliceSprite* NineSliceSprite::createWithFrameName(const std::string& name, c
 
 bool NineSliceSprite::init() {
     if (!Node::init()) return false;
-    anchor_ = Vec2(0.5f, 0.5f);
+    Node::setAnchor(Vec2(0.5f, 0.5f));
     return true;
 }
 
@@ -55,7 +55,7 @@ bool NineSliceSprite::init(SpriteFrame* frame, const Rect& capInsets) {
 
 void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
-    if (frame_ && contentSize_.empty()) setContentSize(originalSize());
+    if (frame_ && contentSize().empty()) setContentSize(originalSize());
 }
 
 Size NineSliceSprite::originalSize() const { return frame_ ? frame_->rect().size : Size(); }
@@ -73,7 +73,7 @@ Rect NineSliceSprite::effectiveInsets() const {
 }
 
 void NineSliceSprite::draw(DrawList& list, const Affine& transform) {
-    if (!frame_ || !frame_->texture() || contentSize_.empty()) return;
+    if (!frame_ || !frame_->texture() || contentSize().empty()) return;
     const Texture& texture = *frame_->texture();
     const float scale = Director::shared().contentScaleFactor();
     const Rect insets = effectiveInsets();
@@ -92,8 +92,8 @@ void NineSliceSprite::draw(DrawList& list, const Affine& transform) {
         dst[2] = size - last * shrink;
     };
     float dstX[4], dstDown[4];
-    layout(srcX, contentSize_.width, dstX);
-    layout(srcY, contentSize_.height, dstDown);
+    layout(srcX, contentSize().width, dstX);
+    layout(srcY, contentSize().height, dstDown);
 
     const Color4F color = drawColor();
     for (int row = 0; row < 3; ++row) {
@@ -107,11 +107,11 @@ void NineSliceSprite::draw(DrawList& list, const Affine& transform) {
             Vec2 uv[4];
             SpriteFrame::textureCoords(texture, SpriteFrame::partRect(frame_->rectInPixels(), frame_->isRotated(), part),
                                        frame_->isRotated(), uv);
-            float top = contentSize_.height - dstDown[row];
-            float bottom = contentSize_.height - dstDown[row + 1];
+            float top = contentSize().height - dstDown[row];
+            float bottom = contentSize().height - dstDown[row + 1];
             const Vec2 pos[4] = {transform.apply({dstX[col], bottom}), transform.apply({dstX[col + 1], bottom}),
                                  transform.apply({dstX[col + 1], top}), transform.apply({dstX[col], top})};
-            list.addQuad(&texture, pos, uv, color, blend_, globalZ_);
+            list.addQuad(&texture, pos, uv, color, blend_, globalZ());
         }
     }
 }

@@ -44,7 +44,7 @@ public:
     const Rect& capInsets() const { return capInsets_; }
     // The size the image is stretched to: the content size.
     void setPreferredSize(const Size& size) { setContentSize(size); }
-    const Size& preferredSize() const { return contentSize_; }
+    const Size& preferredSize() const { return contentSize(); }
 
     // appearance
     void setBlendMode(BlendMode mode) { blend_ = mode; }

@@ -201,7 +201,23 @@ protected:
     void insertChild(Node* child, int localZ);
     // Colour and opacity as drawn, for subclasses' draw().
     Color4F drawColor() const;
+    // Room for `count` children, for containers that know their size ahead.
+    void reserveChildren(size_t count) { children_.reserve(count); }
 
+private:
+    // The tree's calls of a child's lifecycle hooks. Each runs its hook only when the node's
+    // state asks for it, which is what keeps hooks that change the tree from running twice.
+    void dispatchEnter();
+    void dispatchEnterFinished();
+    void dispatchExitStarted();
+    void dispatchExit();
+    void detachChild(Node* child);
+    // The callback, keeping this node alive while it runs.
+    std::function<void(float)> keptAlive(std::function<void(float)> callback);
+
+    // The node's state is its own. Subclasses read it through the accessors and change it through
+    // the setters; a subclass that must react to a change overrides the virtual setter
+    // (setContentSize, setAnchor, setVisible, ...) or a lifecycle hook and calls Node's.
     Vec2 position_;
     Vec2 normalizedPosition_;
     bool usesNormalizedPosition_ = false;
@@ -231,18 +247,6 @@ protected:
     std::vector<Node*> children_;  // one reference each: the tree's own ownership
     bool childrenDirty_ = false;
     bool running_ = false;
-
-private:
-    // The tree's calls of a child's lifecycle hooks. Each runs its hook only when the node's
-    // state asks for it, which is what keeps hooks that change the tree from running twice.
-    void dispatchEnter();
-    void dispatchEnterFinished();
-    void dispatchExitStarted();
-    void dispatchExit();
-    void detachChild(Node* child);
-    // The callback, keeping this node alive while it runs.
-    std::function<void(float)> keptAlive(std::function<void(float)> callback);
-
     bool entering_ = false;       // its onEnter runs
     bool exiting_ = false;        // its onExit runs
     bool enterFinished_ = false;  // heard entering-finished since it last entered

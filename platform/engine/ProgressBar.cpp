@@ -38,7 +38,7 @@ ProgressBar* ProgressBar::create(Sprite* sprite) { return createObject<ProgressB
 
 bool ProgressBar::init(Sprite* sprite) {
     if (!Node::init()) return false;
-    anchor_ = Vec2(0.5f, 0.5f);
+    Node::setAnchor(Vec2(0.5f, 0.5f));
     setSprite(sprite);
     return true;
 }
@@ -103,8 +103,8 @@ void ProgressBar::draw(DrawList& list, const Affine& transform) {
     if (quad.size.empty()) return;
     // The sprite's quad, scaled into the bar's content, with its corner uvs interpolated.
     Size own = sprite_->contentSize();
-    float sx = own.width > 0 ? contentSize_.width / own.width : 1;
-    float sy = own.height > 0 ? contentSize_.height / own.height : 1;
+    float sx = own.width > 0 ? contentSize().width / own.width : 1;
+    float sy = own.height > 0 ? contentSize().height / own.height : 1;
     Vec2 uv[4];
     sprite_->quadTextureCoords(uv);
     auto place = [&](const Vec2& unit) {
@@ -124,7 +124,7 @@ void ProgressBar::draw(DrawList& list, const Affine& transform) {
         Vec2 corner[4] = {polygon[0], polygon[1], polygon[2], polygon.size() > 3 ? polygon[3] : polygon[2]};
         const Vec2 pos[4] = {place(corner[0]), place(corner[1]), place(corner[2]), place(corner[3])};
         const Vec2 tex[4] = {texel(corner[0]), texel(corner[1]), texel(corner[2]), texel(corner[3])};
-        list.addQuad(sprite_->texture(), pos, tex, color, sprite_->blendMode(), globalZ_);
+        list.addQuad(sprite_->texture(), pos, tex, color, sprite_->blendMode(), globalZ());
     }
 }
 

@@ -49,7 +49,7 @@ bool ColorLayer::init(const Color4& color, float width, float height) {
 void ColorLayer::draw(DrawList& list, const Affine& transform) {
     Color4F c = drawColor();
     if (c.a <= 0) return;
-    list.addRect(nullptr, Rect({0, 0}, contentSize_), transform, c, BlendMode::Normal, globalZ_);
+    list.addRect(nullptr, Rect({0, 0}, contentSize()), transform, c, BlendMode::Normal, globalZ());
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ Sprite* Sprite::createWithFrameName(const std::string& name) {
 
 bool Sprite::init() {
     if (!Node::init()) return false;
-    anchor_ = Vec2(0.5f, 0.5f);
+    Node::setAnchor(Vec2(0.5f, 0.5f));
     return true;
 }
 
@@ -137,7 +137,7 @@ Rect Sprite::quadRect() const {
     Vec2 offset = offsetInPixels_ / s;
     if (flippedX_) offset.x = -offset.x;
     if (flippedY_) offset.y = -offset.y;
-    return {(contentSize_.width - quad.width) / 2 + offset.x, (contentSize_.height - quad.height) / 2 + offset.y,
+    return {(contentSize().width - quad.width) / 2 + offset.x, (contentSize().height - quad.height) / 2 + offset.y,
             quad.width, quad.height};
 }
 
@@ -166,7 +166,7 @@ void Sprite::draw(DrawList& list, const Affine& transform) {
                          transform.apply({q.maxX(), q.maxY()}), transform.apply({q.minX(), q.maxY()})};
     Vec2 uv[4];
     quadTextureCoords(uv);
-    list.addQuad(texture_.get(), pos, uv, drawColor(), blend_, globalZ_);
+    list.addQuad(texture_.get(), pos, uv, drawColor(), blend_, globalZ());
     if (columnMask_) list.commands().back().columnMask = columnMask_.get();
 }
 

@@ -23,7 +23,7 @@ bool SpriteBatch::init(Texture* texture, size_t capacity) {
     if (!texture || !SpriteBatch::init()) return false;
     texture_ = texture;
     capacity_ = capacity;
-    children_.reserve(capacity);
+    reserveChildren(capacity);
     return true;
 }
 

@@ -102,8 +102,8 @@ bool Banner::addPicture(const std::string& imageFile, int onTouch, int onTouchDa
     BannerINI* row = BannerINI::create(imageFile, onTouch, onTouchData);
     engine::Sprite* picture = engine::Sprite::create(kImageFolder + imageFile);
     if (!row || !picture) return false;
-    const float w = contentSize_.width;
-    const float h = contentSize_.height;
+    const float w = contentSize().width;
+    const float h = contentSize().height;
     picture->setPosition(w * 0.5f + static_cast<float>(pictures_.size()) * w, h * 0.5f);
     picture->setUserObject(row);
     const engine::Size own = picture->contentSize();
@@ -126,15 +126,15 @@ void Banner::onExit() {
 }
 
 void Banner::visit(engine::DrawList& list, const engine::Affine& parentTransform) {
-    if (!visible_) return;
-    list.pushScissor(viewRect(), parentTransform * nodeToParentTransform(), globalZ_);
+    if (!isVisible()) return;
+    list.pushScissor(viewRect(), parentTransform * nodeToParentTransform(), globalZ());
     Layer::visit(list, parentTransform);
-    list.popScissor(globalZ_);
+    list.popScissor(globalZ());
 }
 
 // ---- geometry ----
 
-engine::Rect Banner::worldRect() const { return engine::Rect(toWorldSpace(engine::Vec2()), contentSize_); }
+engine::Rect Banner::worldRect() const { return engine::Rect(toWorldSpace(engine::Vec2()), contentSize()); }
 
 bool Banner::overlaps(const engine::Sprite* picture, const engine::Rect& rect) {
     return picture->boundingBox().intersects(rect);
@@ -147,7 +147,7 @@ void Banner::moveAll(float dx, float duration) {
 void Banner::wrapFrontToBack() {
     if (pictures_.size() < 2 || !overlaps(pictures_.back(), viewRect())) return;
     engine::Sprite* first = pictures_.front();
-    first->setPositionX(pictures_.back()->positionX() + contentSize_.width);
+    first->setPositionX(pictures_.back()->positionX() + contentSize().width);
     pictures_.pop_front();
     pictures_.push_back(first);
 }
@@ -155,7 +155,7 @@ void Banner::wrapFrontToBack() {
 void Banner::wrapBackToFront() {
     if (pictures_.size() < 2 || !overlaps(pictures_.front(), viewRect())) return;
     engine::Sprite* last = pictures_.back();
-    last->setPositionX(pictures_.front()->positionX() - contentSize_.width);
+    last->setPositionX(pictures_.front()->positionX() - contentSize().width);
     pictures_.pop_back();
     pictures_.push_front(last);
 }
@@ -167,7 +167,7 @@ void Banner::update(float dt) {
     advanceTimer_ += dt;
     if (advanceTimer_ <= kAdvanceInterval) return;
     advanceTimer_ = 0;
-    moveAll(-contentSize_.width, kSlideDuration);
+    moveAll(-contentSize().width, kSlideDuration);
     // The picture put behind the last keeps its running move, which carries it into place.
     wrapFrontToBack();
     engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
@@ -204,7 +204,7 @@ void Banner::onTouchEnded(engine::Touch* touch, engine::Event*) {
     // With nothing in view there is nothing to snap to.
     if (!inView.empty()) {
         const engine::Rect first = inView.front()->boundingBox();
-        const float left = first.maxX() > contentSize_.width * 0.5f ? first.minX() : inView.back()->boundingBox().minX();
+        const float left = first.maxX() > contentSize().width * 0.5f ? first.minX() : inView.back()->boundingBox().minX();
         moveAll(-left, kSnapDuration);
     }
     const engine::Vec2 travel = touch->location() - touch->startLocation();

@@ -74,7 +74,7 @@ public:
 private:
     bool addPicture(const std::string& imageFile, int onTouch, int onTouchData);
     engine::Rect worldRect() const;
-    engine::Rect viewRect() const { return engine::Rect(engine::Vec2(), contentSize_); }
+    engine::Rect viewRect() const { return engine::Rect(engine::Vec2(), contentSize()); }
     static bool overlaps(const engine::Sprite* picture, const engine::Rect& rect);
     void moveAll(float dx, float duration);
     // The wraps that keep a picture ready on the side the strip is moving to.

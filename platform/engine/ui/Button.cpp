@@ -49,7 +49,7 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 void Button::loadInto(StretchImage* image, const std::string& name, TextureKind kind) {
-    image->setContentSize(contentSize_);
+    image->setContentSize(contentSize());
     image->loadImage(name, kind);
     image->setScale9Enabled(scale9_);
 }
@@ -57,7 +57,7 @@ void Button::loadInto(StretchImage* image, const std::string& name, TextureKind 
 void Button::loadTextureNormal(const std::string& name, TextureKind kind) {
     loadInto(normal_, name, kind);
     // A button without a size of its own takes its normal image's.
-    if (contentSize_.empty() && normal_->hasImage()) setContentSize(normal_->originalSize());
+    if (contentSize().empty() && normal_->hasImage()) setContentSize(normal_->originalSize());
     layoutParts();
     onPressStateChanged();
 }
@@ -129,9 +129,9 @@ void Button::setContentSize(const Size& size) {
 
 void Button::layoutParts() {
     if (!normal_) return;
-    Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    Vec2 centre(contentSize().width / 2, contentSize().height / 2);
     for (StretchImage* image : {normal_, pressed_, disabled_}) {
-        image->setContentSize(contentSize_);
+        image->setContentSize(contentSize());
         image->setPosition(centre);
     }
     if (title_) title_->setPosition(centre);

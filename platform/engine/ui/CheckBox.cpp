@@ -38,9 +38,9 @@ void CheckBox::loadTextures(const std::string& background, const std::string& ba
 }
 
 void CheckBox::load(StretchImage* image, const std::string& name, TextureKind kind) {
-    image->setContentSize(contentSize_);
+    image->setContentSize(contentSize());
     image->loadImage(name, kind);
-    if (contentSize_.empty() && image->hasImage()) Widget::setContentSize(image->originalSize());
+    if (contentSize().empty() && image->hasImage()) Widget::setContentSize(image->originalSize());
     layoutParts();
     onPressStateChanged();
 }
@@ -79,9 +79,9 @@ void CheckBox::setContentSize(const Size& size) {
 
 void CheckBox::layoutParts() {
     if (!background_) return;
-    Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    Vec2 centre(contentSize().width / 2, contentSize().height / 2);
     for (StretchImage* image : {background_, backgroundSelected_, backgroundDisabled_, cross_, crossDisabled_}) {
-        image->setContentSize(contentSize_);
+        image->setContentSize(contentSize());
         image->setPosition(centre);
     }
 }

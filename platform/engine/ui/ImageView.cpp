@@ -22,10 +22,10 @@ bool ImageView::init(const std::string& name, TextureKind kind) {
 }
 
 void ImageView::loadTexture(const std::string& name, TextureKind kind) {
-    image_->setContentSize(contentSize_);
+    image_->setContentSize(contentSize());
     image_->loadImage(name, kind);
-    if (contentSize_.empty() && image_->hasImage()) setContentSize(image_->originalSize());
-    image_->setPosition({contentSize_.width / 2, contentSize_.height / 2});
+    if (contentSize().empty() && image_->hasImage()) setContentSize(image_->originalSize());
+    image_->setPosition({contentSize().width / 2, contentSize().height / 2});
 }
 
 void ImageView::setContentSize(const Size& size) {

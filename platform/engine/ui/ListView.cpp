@@ -116,7 +116,7 @@ void ListView::refreshView() {
         Size s = items_[i]->contentSize();
         total += (vertical ? s.height * items_[i]->scaleY() : s.width * items_[i]->scaleX()) + (i ? margin_ : 0);
     }
-    Size view = contentSize_;
+    Size view = contentSize();
     Size inner = vertical ? Size(view.width, std::max(total, view.height)) : Size(std::max(total, view.width), view.height);
     setInnerContainerSize(inner);
     inner = innerContainerSize();

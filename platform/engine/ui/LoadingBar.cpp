@@ -33,7 +33,7 @@ void LoadingBar::loadTexture(const std::string& name, TextureKind kind) {
     bar_->setBarChangeRate({1, 0});
     bar_->setAnchor({0.5f, 0.5f});
     addPart(bar_, -1);
-    if (contentSize_.empty()) Widget::setContentSize(bar_->contentSize());
+    if (contentSize().empty()) Widget::setContentSize(bar_->contentSize());
     layoutBar();
 }
 
@@ -57,9 +57,9 @@ void LoadingBar::layoutBar() {
     bar_->setMidpoint(direction_ == Direction::Left ? Vec2(0, 0.5f) : Vec2(1, 0.5f));
     bar_->setPercentage(percent_);
     Size own = bar_->sprite() ? bar_->sprite()->contentSize() : Size();
-    bar_->setPosition({contentSize_.width / 2, contentSize_.height / 2});
-    bar_->setScaleX(own.width > 0 ? contentSize_.width / own.width : 1);
-    bar_->setScaleY(own.height > 0 ? contentSize_.height / own.height : 1);
+    bar_->setPosition({contentSize().width / 2, contentSize().height / 2});
+    bar_->setScaleX(own.width > 0 ? contentSize().width / own.width : 1);
+    bar_->setScaleY(own.height > 0 ? contentSize().height / own.height : 1);
 }
 
 Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }

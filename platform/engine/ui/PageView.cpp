@@ -59,11 +59,11 @@ void PageView::movePage(size_t from, size_t to) {
     layoutPages();
 }
 
-float PageView::pageOffset(long index) const { return -static_cast<float>(index) * contentSize_.width; }
+float PageView::pageOffset(long index) const { return -static_cast<float>(index) * contentSize().width; }
 
 void PageView::layoutPages() {
     if (!innerContainer()) return;
-    Size view = contentSize_;
+    Size view = contentSize();
     for (size_t i = 0; i < pages_.size(); ++i) {
         Panel* page = pages_[i];
         page->setContentSize(view);
@@ -123,7 +123,7 @@ void PageView::handleReleaseLogic(Touch* touch) {
     ScrollView::handleReleaseLogic(touch);
     if (!wasDragging || pages_.empty()) return;
     float moved = innerContainerPosition().x - pageOffset(current_);
-    float threshold = threshold_ > 0 ? threshold_ : contentSize_.width / 2;
+    float threshold = threshold_ > 0 ? threshold_ : contentSize().width / 2;
     long target = current_;
     if (moved < -threshold) target = std::min<long>(current_ + 1, static_cast<long>(pages_.size()) - 1);
     else if (moved > threshold) target = std::max<long>(current_ - 1, 0);

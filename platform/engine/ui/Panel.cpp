@@ -35,10 +35,10 @@ void Panel::setBackgroundImage(const std::string& name, TextureKind kind) {
         image_->setVisible(false);
         return;
     }
-    image_->setContentSize(contentSize_);
+    image_->setContentSize(contentSize());
     image_->loadImage(name, kind);
     image_->setVisible(image_->hasImage());
-    image_->setPosition({contentSize_.width / 2, contentSize_.height / 2});
+    image_->setPosition({contentSize().width / 2, contentSize().height / 2});
 }
 
 const std::string& Panel::backgroundImage() const { return image_->imageName(); }
@@ -60,20 +60,20 @@ void Panel::setContentSize(const Size& size) {
 }
 
 void Panel::draw(DrawList& list, const Affine& transform) {
-    if (!hasColor_ || contentSize_.empty()) return;
+    if (!hasColor_ || contentSize().empty()) return;
     Color4F color(Color4(bgColor_, static_cast<uint8_t>(bgOpacity_ * displayedOpacity() / 255)));
-    list.addRect(nullptr, Rect(Vec2(), contentSize_), transform, color, BlendMode::Normal, globalZ_);
+    list.addRect(nullptr, Rect(Vec2(), contentSize()), transform, color, BlendMode::Normal, globalZ());
 }
 
 void Panel::visit(DrawList& list, const Affine& parentTransform) {
-    if (!visible_) return;
+    if (!isVisible()) return;
     if (!clipping_) {
         Widget::visit(list, parentTransform);
         return;
     }
-    list.pushScissor(Rect(Vec2(), contentSize_), parentTransform * nodeToParentTransform(), globalZ_);
+    list.pushScissor(Rect(Vec2(), contentSize()), parentTransform * nodeToParentTransform(), globalZ());
     Widget::visit(list, parentTransform);
-    list.popScissor(globalZ_);
+    list.popScissor(globalZ());
 }
 
 Widget* Panel::createCloneInstance() const { return Panel::create(); }

@@ -65,7 +65,7 @@ Vec2 ScrollLayer::contentOffset() const { return container_->position(); }
 
 Vec2 ScrollLayer::minContainerOffset() const {
     Size c = container_->contentSize();
-    return {contentSize_.width - c.width * container_->scaleX(), contentSize_.height - c.height * container_->scaleY()};
+    return {contentSize().width - c.width * container_->scaleX(), contentSize().height - c.height * container_->scaleY()};
 }
 
 void ScrollLayer::setContentOffset(const Vec2& offset, bool animated) {
@@ -147,15 +147,15 @@ void ScrollLayer::update(float dt) {
 }
 
 void ScrollLayer::visit(DrawList& list, const Affine& parentTransform) {
-    if (!visible_) return;
+    if (!isVisible()) return;
     if (!clipping_) {
         Node::visit(list, parentTransform);
         return;
     }
     // Under a rotation the scissor is the view's bounding box on screen, as for every clip.
-    list.pushScissor(Rect(Vec2(), contentSize_), parentTransform * nodeToParentTransform(), globalZ_);
+    list.pushScissor(Rect(Vec2(), contentSize()), parentTransform * nodeToParentTransform(), globalZ());
     Node::visit(list, parentTransform);
-    list.popScissor(globalZ_);
+    list.popScissor(globalZ());
 }
 
 // ---- touch ----
@@ -192,7 +192,7 @@ void ScrollLayer::setSwallowTouches(bool swallow) {
 }
 
 bool ScrollLayer::isInView(const Vec2& world) const {
-    return Rect(Vec2(), contentSize_).contains(toNodeSpace(world));
+    return Rect(Vec2(), contentSize()).contains(toNodeSpace(world));
 }
 
 bool ScrollLayer::hasTouch(const Touch* touch) const {

@@ -36,7 +36,7 @@ public:
 
     // view and container
     void setViewSize(const Size& size);
-    const Size& viewSize() const { return contentSize_; }
+    const Size& viewSize() const { return contentSize(); }
     // A null container is replaced by an empty node.
     void setContainer(Node* container);
     Node* container() const { return container_; }

@@ -34,7 +34,7 @@ bool ScrollView::init() {
 // ---- inner container ----
 
 void ScrollView::setInnerContainerSize(const Size& size) {
-    Size view = contentSize_;
+    Size view = contentSize();
     Size inner(std::max(size.width, view.width), std::max(size.height, view.height));
     float oldHeight = inner_->contentSize().height;
     float oldTop = inner_->positionY() + oldHeight;
@@ -56,7 +56,7 @@ const Vec2& ScrollView::innerContainerPosition() const { return inner_->position
 
 Vec2 ScrollView::minContainerOffset() const {
     Size inner = inner_->contentSize();
-    return {std::min(0.0f, contentSize_.width - inner.width), std::min(0.0f, contentSize_.height - inner.height)};
+    return {std::min(0.0f, contentSize().width - inner.width), std::min(0.0f, contentSize().height - inner.height)};
 }
 
 Vec2 ScrollView::boundedOffset(const Vec2& offset) const {

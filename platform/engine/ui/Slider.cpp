@@ -36,9 +36,9 @@ bool Slider::init() {
 }
 
 void Slider::loadBarTexture(const std::string& name, TextureKind kind) {
-    bar_->setContentSize(contentSize_);
+    bar_->setContentSize(contentSize());
     bar_->loadImage(name, kind);
-    if (contentSize_.empty() && bar_->hasImage()) Widget::setContentSize(bar_->originalSize());
+    if (contentSize().empty() && bar_->hasImage()) Widget::setContentSize(bar_->originalSize());
     layoutParts();
 }
 
@@ -94,21 +94,21 @@ void Slider::setContentSize(const Size& size) {
 
 void Slider::layoutParts() {
     if (!bar_) return;
-    float y = contentSize_.height / 2;
-    bar_->setContentSize(contentSize_);
-    bar_->setPosition({contentSize_.width / 2, y});
+    float y = contentSize().height / 2;
+    bar_->setContentSize(contentSize());
+    bar_->setPosition({contentSize().width / 2, y});
     float fraction = static_cast<float>(percent_) / static_cast<float>(maxPercent_);
-    float x = contentSize_.width * fraction;
-    progress_->setContentSize({x, contentSize_.height});
+    float x = contentSize().width * fraction;
+    progress_->setContentSize({x, contentSize().height});
     progress_->setPosition({0, y});
     progress_->setVisible(progress_->hasImage() && x > 0 && (progress_->isScale9Enabled() || !progressCut_));
     if (progressCut_) {
         progressCut_->setVisible(!progress_->isScale9Enabled());
         progressCut_->setPercentage(fraction * 100);
         Size own = progressCut_->contentSize();
-        progressCut_->setPosition({contentSize_.width / 2, y});
-        progressCut_->setScaleX(own.width > 0 ? contentSize_.width / own.width : 1);
-        progressCut_->setScaleY(own.height > 0 ? contentSize_.height / own.height : 1);
+        progressCut_->setPosition({contentSize().width / 2, y});
+        progressCut_->setScaleX(own.width > 0 ? contentSize().width / own.width : 1);
+        progressCut_->setScaleY(own.height > 0 ? contentSize().height / own.height : 1);
     }
     for (StretchImage* ball : {ballNormal_, ballPressed_, ballDisabled_}) ball->setPosition({x, y});
 }
@@ -121,9 +121,9 @@ bool Slider::hitTest(const Vec2& world) const {
 }
 
 int Slider::percentAt(const Vec2& world) const {
-    if (contentSize_.width <= 0) return percent_;
+    if (contentSize().width <= 0) return percent_;
     float x = toNodeSpace(world).x;
-    float fraction = std::clamp(x / contentSize_.width, 0.0f, 1.0f);
+    float fraction = std::clamp(x / contentSize().width, 0.0f, 1.0f);
     return static_cast<int>(std::lround(fraction * static_cast<float>(maxPercent_)));
 }
 

@@ -26,10 +26,10 @@ bool StretchImage::loadImage(const std::string& name, TextureKind kind) {
     clearImage();
     if (name.empty()) return false;
     // A missing image stands in at the size the widget gives it, not the default placeholder's.
-    if (kind == TextureKind::File && !contentSize_.empty()) {
+    if (kind == TextureKind::File && !contentSize().empty()) {
         float scale = Director::shared().contentScaleFactor();
-        TextureCache::shared().load(name, static_cast<int>(std::lround(contentSize_.width * scale)),
-                                    static_cast<int>(std::lround(contentSize_.height * scale)));
+        TextureCache::shared().load(name, static_cast<int>(std::lround(contentSize().width * scale)),
+                                    static_cast<int>(std::lround(contentSize().height * scale)));
     }
     Sprite* sprite = kind == TextureKind::Frame ? Sprite::createWithFrameName(name) : Sprite::create(name);
     if (!sprite) return false;
@@ -41,7 +41,7 @@ bool StretchImage::loadImage(const std::string& name, TextureKind kind) {
     sprite_->setFlippedY(flippedY_);
     addChild(sprite_);
     rebuildSliced();
-    if (contentSize_.empty()) Node::setContentSize(sprite_->contentSize());
+    if (contentSize().empty()) Node::setContentSize(sprite_->contentSize());
     layoutParts();
     return true;
 }
@@ -71,7 +71,7 @@ void StretchImage::copyImageFrom(const Sprite* source) {
     sprite_->setFlippedX(flippedX_);
     sprite_->setFlippedY(flippedY_);
     rebuildSliced();
-    if (contentSize_.empty()) Node::setContentSize(sprite_->contentSize());
+    if (contentSize().empty()) Node::setContentSize(sprite_->contentSize());
     layoutParts();
 }
 
@@ -113,18 +113,18 @@ void StretchImage::rebuildSliced() {
 }
 
 void StretchImage::layoutParts() {
-    Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    Vec2 centre(contentSize().width / 2, contentSize().height / 2);
     if (sprite_) {
         sprite_->setVisible(!scale9_ || !sliced_);
         sprite_->setPosition(centre);
         Size own = sprite_->contentSize();
-        sprite_->setScaleX(own.width > 0 ? contentSize_.width / own.width : 1);
-        sprite_->setScaleY(own.height > 0 ? contentSize_.height / own.height : 1);
+        sprite_->setScaleX(own.width > 0 ? contentSize().width / own.width : 1);
+        sprite_->setScaleY(own.height > 0 ? contentSize().height / own.height : 1);
     }
     if (sliced_) {
         sliced_->setVisible(scale9_);
         sliced_->setPosition(centre);
-        sliced_->setPreferredSize(contentSize_);
+        sliced_->setPreferredSize(contentSize());
     }
 }
 

@@ -155,7 +155,7 @@ void TextInput::refresh() {
         label_->setText(password_ ? std::string(Utf8::length(text_), '*') : text_);
     }
     if (fitsText_) Widget::setContentSize(label_->contentSize());
-    label_->setPosition({contentSize_.width / 2, contentSize_.height / 2});
+    label_->setPosition({contentSize().width / 2, contentSize().height / 2});
 }
 
 void TextInput::setContentSize(const Size& size) {

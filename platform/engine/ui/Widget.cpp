@@ -115,11 +115,11 @@ void Widget::setSwallowTouches(bool swallow) {
 
 bool Widget::hitTest(const Vec2& world) const {
     Vec2 local = toNodeSpace(world);
-    return Rect(Vec2(), contentSize_).contains(local);
+    return Rect(Vec2(), contentSize()).contains(local);
 }
 
 bool Widget::isClippedOut(const Vec2& world) const {
-    for (const Node* n = parent_; n; n = n->parent()) {
+    for (const Node* n = parent(); n; n = n->parent()) {
         auto* panel = dynamic_cast<const Panel*>(n);
         if (panel && panel->isClippingEnabled() && !panel->Widget::hitTest(world)) return true;
     }
@@ -134,7 +134,7 @@ bool Widget::areAncestorsVisible() const {
 }
 
 Widget* Widget::parentWidget() const {
-    for (Node* n = parent_; n; n = n->parent()) {
+    for (Node* n = parent(); n; n = n->parent()) {
         if (auto* w = dynamic_cast<Widget*>(n)) return w;
     }
     return nullptr;
@@ -231,8 +231,8 @@ bool Widget::isPart(const Node* child) const {
 }
 
 void Widget::removeAllChildren(bool cleanup) {
-    std::vector<Node*> children = children_;
-    for (Node* child : children) {
+    std::vector<Node*> all = children();
+    for (Node* child : all) {
         if (!isPart(child)) Node::removeChild(child, cleanup);
     }
 }

@@ -30,7 +30,7 @@ public:
     using BattleLWFBase::start;
 
     // The movie's size in design points, fixed when the node was made.
-    engine::Size getContentSize() const { return contentSize_; }
+    engine::Size getContentSize() const { return contentSize(); }
 
 private:
     void numberInput(int value);
