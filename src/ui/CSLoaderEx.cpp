@@ -13,6 +13,7 @@
 #include "engine/Move.h"
 #include "engine/PathMisses.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/NodePath.h"
 #include "engine/Series.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -113,15 +114,7 @@ void CSLoaderEx::reportKind(const std::string& path, const engine::Node* node, c
 }
 
 engine::Node* CSLoaderEx::optionalChild(const std::string& path) const {
-    engine::Node* node = root();
-    if (!node) return nullptr;
-    for (const std::string& part : qfn::StrUtils::split(path, ".")) {
-        // An empty step ("a..b", "") names nothing, not the first child without a name.
-        if (part.empty()) return nullptr;
-        node = node->childByName(part);
-        if (!node) return nullptr;
-    }
-    return node;
+    return engine::NodePath::walk(root(), path);
 }
 
 // ---- visibility and buttons ----
