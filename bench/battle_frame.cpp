@@ -1,5 +1,4 @@
-// bench-deps: game_battle_scene game_quest game_social game_startup game_popup platform_render dep_rapidjson
-// bench-sources: tests/data/AllTables.cpp
+// bench-deps: game_battle_scene game_quest game_social game_startup game_popup platform_render dep_rapidjson test_tables
 // The busiest battle the fixtures make, frame by frame as the game steps it: the five-member party
 // of the "parties" account and its commander against a wave of five enemies and the boss of the
 // enemy table, in auto at the kept speed (the opening, the boss's entrance, the turns with their

@@ -12,6 +12,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Boost REQUIRED)
 find_package(SDL2 REQUIRED)
+# The web view's stand-in reads pages with libxml2's HTML parser.
+find_package(LibXml2 REQUIRED)
 
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)

@@ -66,11 +66,11 @@ bool hashPassword(const std::string& password, const unsigned char* salt, unsign
                              EVP_sha256(), kHashBytes, hash) == 1;
 }
 
-// A prepared statement that finalizes itself.
+// A prepared statement of a connection's cache, given back when it goes.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(StatementCache& cache, const char* sql) : cache_(cache), stmt_(cache.take(sql)) { ok_ = stmt_ != nullptr; }
+    ~Statement() { cache_.giveBack(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -111,6 +111,7 @@ public:
     }
 
 private:
+    StatementCache& cache_;
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;
 };
@@ -120,7 +121,11 @@ private:
 AccountStore::AccountStore(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
 AccountStore::~AccountStore() {
-    for (sqlite3* reader : readers_) sqlite3_close(reader);
+    for (Reader& reader : readers_) {
+        reader.statements.reset();
+        sqlite3_close(reader.db);
+    }
+    statements_.reset();
     sqlite3_close(db_);
 }
 
@@ -129,12 +134,15 @@ namespace {
 // The read of this thread, if one is open: its store and its connection.
 thread_local const AccountStore* tReadStore = nullptr;
 thread_local sqlite3* tReader = nullptr;
+thread_local StatementCache* tReaderStatements = nullptr;
 
 }  // namespace
 
 bool AccountStore::reading() const { return tReadStore == this; }
 
 sqlite3* AccountStore::db() const { return reading() ? tReader : db_; }
+
+StatementCache& AccountStore::statements() const { return reading() ? *tReaderStatements : *statements_; }
 
 AccountStore::Hold::Hold(AccountStore& store) : lock_(store.mutex_, std::defer_lock) {
     if (!store.reading()) lock_.lock();
@@ -144,38 +152,42 @@ AccountStore::Read::Read(AccountStore& store) : store_(store) {
     {
         std::lock_guard<std::mutex> lock(store_.readersMutex_);
         if (!store_.readers_.empty()) {
-            reader_ = store_.readers_.back();
+            reader_ = std::move(store_.readers_.back());
             store_.readers_.pop_back();
         }
     }
-    if (!reader_ && !store_.path_.empty()) {
-        if (sqlite3_open_v2(store_.path_.c_str(), &reader_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            sqlite3_close(reader_);
-            reader_ = nullptr;
+    if (!reader_.db && !store_.path_.empty()) {
+        if (sqlite3_open_v2(store_.path_.c_str(), &reader_.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close(reader_.db);
+            reader_.db = nullptr;
         } else {
             // A checkpoint may hold the log for a moment; a read waits for it rather than fail.
-            sqlite3_busy_timeout(reader_, 5000);
+            sqlite3_busy_timeout(reader_.db, 5000);
+            reader_.statements = std::make_unique<StatementCache>(reader_.db);
         }
     }
     // One snapshot of the store for the whole request: every read sees the same commit.
-    open_ = reader_ && sqlite3_exec(reader_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    open_ = reader_.db && sqlite3_exec(reader_.db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!open_) {
         std::fprintf(stderr, "game_server: cannot begin a read of the account store\n");
         return;
     }
     tReadStore = &store_;
-    tReader = reader_;
+    tReader = reader_.db;
+    tReaderStatements = reader_.statements.get();
 }
 
 AccountStore::Read::~Read() {
     if (open_) {
-        sqlite3_exec(reader_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(reader_.db, "COMMIT", nullptr, nullptr, nullptr);
         tReadStore = nullptr;
         tReader = nullptr;
+        tReaderStatements = nullptr;
     }
-    if (reader_) {
+    if (reader_.db) {
         std::lock_guard<std::mutex> lock(store_.readersMutex_);
-        store_.readers_.push_back(reader_);
+        store_.readers_.push_back(std::move(reader_));
     }
 }
 
@@ -195,6 +207,7 @@ bool AccountStore::open(const std::string& path, std::string& error) {
         error = "cannot open the account store " + path;
         return false;
     }
+    statements_ = std::make_unique<StatementCache>(db_);
     // A write-ahead log synced at its checkpoints, not at every commit: a reply waited for a
     // journal's creation, syncs and removal at each change (about 4 ms a request, 45 ms a launch).
     // A crash of the process loses nothing; a power cut may lose the last changes, never the file.
@@ -270,7 +283,7 @@ bool AccountStore::payStones(int ownId, long long price, bool paidOnly) {
 
 std::optional<long long> AccountStore::balance(int ownId, const std::string& table, const std::string& column) {
     const Hold hold(*this);
-    Statement select(db(), "SELECT CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) FROM user_rows"
+    Statement select(statements(), "SELECT CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) FROM user_rows"
                           " WHERE own_id = ?1 AND name = ?2 AND json_valid(data) ORDER BY position LIMIT 1");
     if (!select.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, column).step()) return std::nullopt;
     return select.integer(0);
@@ -278,16 +291,16 @@ std::optional<long long> AccountStore::balance(int ownId, const std::string& tab
 
 std::optional<AccountStore::RememberedReply> AccountStore::rememberedReply(int ownId, const std::string& key) {
     const Hold hold(*this);
-    Statement select(db(), "SELECT path, plain, result FROM request_replies WHERE own_id = ?1 AND request_key = ?2");
+    Statement select(statements(), "SELECT path, plain, result FROM request_replies WHERE own_id = ?1 AND request_key = ?2");
     if (!select.bind(1, static_cast<long long>(ownId)).bind(2, key).step()) return std::nullopt;
     return RememberedReply{select.text(0), select.integer(1) != 0, select.text(2)};
 }
 
 bool AccountStore::rememberReply(int ownId, const std::string& key, const RememberedReply& reply) {
     const Hold hold(*this);
-    Statement insert(db(), "INSERT OR REPLACE INTO request_replies (own_id, request_key, path, plain, result)"
+    Statement insert(statements(), "INSERT OR REPLACE INTO request_replies (own_id, request_key, path, plain, result)"
                           " VALUES (?1, ?2, ?3, ?4, ?5)");
-    Statement prune(db(), "DELETE FROM request_replies WHERE own_id = ?1 AND seq <= "
+    Statement prune(statements(), "DELETE FROM request_replies WHERE own_id = ?1 AND seq <= "
                          "(SELECT seq FROM request_replies WHERE own_id = ?1 ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
     return insert.bind(1, static_cast<long long>(ownId))
                .bind(2, key)
@@ -301,7 +314,7 @@ bool AccountStore::rememberReply(int ownId, const std::string& key, const Rememb
 bool AccountStore::claimReceipt(int ownId, const std::string& orderId, const std::string& purchaseToken) {
     const Hold hold(*this);
     if (orderId.empty() || purchaseToken.empty()) return false;
-    Statement insert(db(), "INSERT OR IGNORE INTO store_receipts (order_id, purchase_token, own_id) VALUES (?1, ?2, ?3)");
+    Statement insert(statements(), "INSERT OR IGNORE INTO store_receipts (order_id, purchase_token, own_id) VALUES (?1, ?2, ?3)");
     return insert.bind(1, orderId).bind(2, purchaseToken).bind(3, static_cast<long long>(ownId)).run() &&
            sqlite3_changes(db()) == 1;
 }
@@ -311,7 +324,7 @@ std::optional<long long> AccountStore::adjust(int ownId, const std::string& tabl
     const Hold hold(*this);
     // One statement reads and writes the value, so that no change made between a read and a write
     // can be lost; a value that would fall below the floor changes nothing.
-    Statement update(db(),
+    Statement update(statements(),
                      "UPDATE user_rows SET data = json_set(data, '$.' || ?3,"
                      "  CAST(COALESCE(json_extract(data, '$.' || ?3), 0) AS INTEGER) + ?4)"
                      " WHERE own_id = ?1 AND name = ?2 AND json_valid(data)"
@@ -324,7 +337,7 @@ std::optional<long long> AccountStore::adjust(int ownId, const std::string& tabl
     const long long value = update.integer(0);
     while (update.step()) {
     }
-    Statement touch(db(), "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+    Statement touch(statements(), "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
     touch.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
     return value;
 }
@@ -371,7 +384,7 @@ bool AccountStore::seedFixtures(bool replace, std::string& error) {
 bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::string& takeoverId,
                               const std::string& password, int mainStep, const std::string& tablesDir,
                               std::string& error) {
-    Statement insert(db(), "INSERT INTO accounts (own_id, uuid, takeover_id, takeover_salt, takeover_hash)"
+    Statement insert(statements(), "INSERT INTO accounts (own_id, uuid, takeover_id, takeover_salt, takeover_hash)"
                           " VALUES (?1, ?2, ?3, ?4, ?5)");
     insert.bind(1, static_cast<long long>(ownId)).bind(2, uuid);
     if (takeoverId.empty() || password.empty()) {
@@ -405,8 +418,8 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
         }
     }
     std::sort(files.begin(), files.end());
-    Statement table(db(), "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)");
-    Statement row(db(), "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+    Statement table(statements(), "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)");
+    Statement row(statements(), "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
     for (const fs::path& file : files) {
         const std::string name = file.stem().string();
         rapidjson::Document doc;
@@ -460,7 +473,7 @@ std::optional<AccountStore::Account> AccountStore::find(const std::string& uuid)
 
 std::optional<AccountStore::Account> AccountStore::findLocked(const std::string& uuid) {
     if (uuid.empty()) return std::nullopt;
-    Statement select(db(), "SELECT own_id, uuid FROM accounts WHERE uuid = ?1");
+    Statement select(statements(), "SELECT own_id, uuid FROM accounts WHERE uuid = ?1");
     if (!select.bind(1, uuid).step()) return std::nullopt;
     return Account{static_cast<int>(select.integer(0)), select.text(1)};
 }
@@ -470,7 +483,7 @@ std::optional<AccountStore::Account> AccountStore::create() {
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
     const std::string uuid = hex(bytes, sizeof bytes);
-    Statement next(db(), "SELECT COALESCE(MAX(own_id), 0) + 1 FROM accounts");
+    Statement next(statements(), "SELECT COALESCE(MAX(own_id), 0) + 1 FROM accounts");
     if (!next.step()) return std::nullopt;
     const int ownId = static_cast<int>(next.integer(0));
     std::string error;
@@ -488,7 +501,7 @@ std::optional<AccountStore::Account> AccountStore::takeover(const std::string& t
                                                             const std::string& password) {
     const Hold hold(*this);
     if (takeoverId.empty()) return std::nullopt;
-    Statement select(db(), "SELECT own_id, uuid, takeover_salt, takeover_hash FROM accounts WHERE takeover_id = ?1");
+    Statement select(statements(), "SELECT own_id, uuid, takeover_salt, takeover_hash FROM accounts WHERE takeover_id = ?1");
     if (!select.bind(1, takeoverId).step()) return std::nullopt;
     const std::vector<unsigned char> salt = select.blob(2);
     const std::vector<unsigned char> stored = select.blob(3);
@@ -502,7 +515,7 @@ std::optional<AccountStore::Account> AccountStore::takeover(const std::string& t
 
 std::string AccountStore::renewTakeover(int ownId, const std::string& password) {
     const Hold hold(*this);
-    Statement select(db(), "SELECT takeover_id FROM accounts WHERE own_id = ?1");
+    Statement select(statements(), "SELECT takeover_id FROM accounts WHERE own_id = ?1");
     if (!select.bind(1, static_cast<long long>(ownId)).step()) return {};
     std::string takeoverId = select.text(0);
     unsigned char salt[kSaltBytes];
@@ -513,7 +526,7 @@ std::string AccountStore::renewTakeover(int ownId, const std::string& password) 
         takeoverId = hex(idBytes, sizeof idBytes);
     }
     if (RAND_bytes(salt, kSaltBytes) != 1 || !hashPassword(password, salt, hash)) return {};
-    Statement update(db(), "UPDATE accounts SET takeover_id = ?2, takeover_salt = ?3, takeover_hash = ?4 WHERE own_id = ?1");
+    Statement update(statements(), "UPDATE accounts SET takeover_id = ?2, takeover_salt = ?3, takeover_hash = ?4 WHERE own_id = ?1");
     if (!update.bind(1, static_cast<long long>(ownId)).bind(2, takeoverId).bindBlob(3, salt, kSaltBytes).bindBlob(4, hash, kHashBytes).run()) {
         return {};
     }
@@ -521,10 +534,10 @@ std::string AccountStore::renewTakeover(int ownId, const std::string& password) 
 }
 
 std::optional<std::string> AccountStore::tableJsonLocked(int ownId, const std::string& table) {
-    Statement stamp(db(), "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
+    Statement stamp(statements(), "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
     if (!stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step()) return std::nullopt;
     std::string json = "{\"update_time\":" + std::to_string(stamp.integer(0));
-    Statement rows(db(), "SELECT position, data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
+    Statement rows(statements(), "SELECT position, data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
     rows.bind(1, static_cast<long long>(ownId)).bind(2, table);
     while (rows.step()) json += ",\"" + std::to_string(rows.integer(0)) + "\":" + rows.text(1);
     return json + "}";
@@ -537,7 +550,7 @@ std::optional<std::string> AccountStore::tableJson(int ownId, const std::string&
 
 std::vector<std::string> AccountStore::rowsLocked(int ownId, const std::string& table) {
     std::vector<std::string> out;
-    Statement select(db(), "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
+    Statement select(statements(), "SELECT data FROM user_rows WHERE own_id = ?1 AND name = ?2 ORDER BY position");
     select.bind(1, static_cast<long long>(ownId)).bind(2, table);
     while (select.step()) out.push_back(select.text(0));
     return out;
@@ -555,16 +568,16 @@ std::vector<std::string> AccountStore::rows(int ownId, const std::string& table)
 bool AccountStore::editRows(int ownId, const std::string& table,
                             const std::function<bool(std::vector<std::string>&)>& edit, bool create) {
     const Hold hold(*this);
-    Statement stamp(db(), "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
+    Statement stamp(statements(), "SELECT update_time FROM user_tables WHERE own_id = ?1 AND name = ?2");
     const bool exists = stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).step();
     if (!exists && !create) return false;
     std::vector<std::string> data = rowsLocked(ownId, table);
     if (!edit(data)) return false;
     return atomically([&] {
         if (!exists && !touchTable(ownId, table)) return false;
-        Statement clear(db(), "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
-        Statement insert(db(), "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
-        Statement touch(db(), "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
+        Statement clear(statements(), "DELETE FROM user_rows WHERE own_id = ?1 AND name = ?2");
+        Statement insert(statements(), "INSERT INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+        Statement touch(statements(), "UPDATE user_tables SET update_time = update_time + 1 WHERE own_id = ?1 AND name = ?2");
         bool ok = clear.bind(1, static_cast<long long>(ownId)).bind(2, table).run();
         for (size_t i = 0; ok && i < data.size(); ++i) {
             ok = insert.reset()
@@ -587,7 +600,7 @@ bool AccountStore::addRow(int ownId, const std::string& table, long long positio
     RowJson::setNumber(row, "own_id", ownId);
     const Hold hold(*this);
     return atomically([&] {
-        Statement insert(db(), "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
+        Statement insert(statements(), "INSERT OR IGNORE INTO user_rows (own_id, name, position, data) VALUES (?1, ?2, ?3, ?4)");
         if (!insert.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, position).bind(4, compact(row)).run()) {
             return false;
         }
@@ -599,7 +612,7 @@ bool AccountStore::addRow(int ownId, const std::string& table, long long positio
 bool AccountStore::touchTable(int ownId, const std::string& table) {
     const Hold hold(*this);
     const long long now = static_cast<long long>(std::time(nullptr));
-    Statement stamp(db(), "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
+    Statement stamp(statements(), "INSERT INTO user_tables (own_id, name, update_time) VALUES (?1, ?2, ?3)"
                          " ON CONFLICT (own_id, name) DO UPDATE SET update_time = MAX(update_time + 1, ?3)");
     return stamp.bind(1, static_cast<long long>(ownId)).bind(2, table).bind(3, now).run();
 }

@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "StatementCache.h"
 
 struct sqlite3;
 
@@ -19,6 +22,12 @@ struct sqlite3;
 // A request that only reads runs in a Read instead, on a read-only connection of its own, beside
 // the others.
 class AccountStore {
+    // A read-only connection and its statements.
+    struct Reader {
+        sqlite3* db = nullptr;
+        std::unique_ptr<StatementCache> statements;
+    };
+
 public:
     struct Account {
         int ownId = 0;
@@ -61,7 +70,7 @@ public:
 
     private:
         AccountStore& store_;
-        sqlite3* reader_ = nullptr;
+        Reader reader_;
         bool open_ = false;
     };
 
@@ -156,6 +165,8 @@ private:
     bool reading() const;
     // The connection of this thread's operations: its Read's, else the store's own.
     sqlite3* db() const;
+    // The prepared statements of db().
+    StatementCache& statements() const;
     std::optional<Account> findLocked(const std::string& uuid);
     std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
     std::vector<std::string> rowsLocked(int ownId, const std::string& table);
@@ -169,10 +180,11 @@ private:
     std::string dataDir_;
     std::string path_;
     sqlite3* db_ = nullptr;  // the one connection that writes
+    std::unique_ptr<StatementCache> statements_;
     std::recursive_mutex mutex_;
     // Read connections not in use; a request's Read takes one, or opens one when none is free.
     std::mutex readersMutex_;
-    std::vector<sqlite3*> readers_;
+    std::vector<Reader> readers_;
     // Each fixture account's salt and hash (uuid and password -> salt bytes then hash bytes),
     // made once a process: a reset seeds every fixture account again, and hashing them all
     // afresh was most of a reset's time.

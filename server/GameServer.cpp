@@ -52,6 +52,7 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::strin
 GameServer::GameServer(Options options)
     : options_(std::move(options)),
       fixtures_(options_.dataDir),
+      web_(options_.dataDir),
       tables_(options_.dataDir, crypto_),
       accounts_(options_.dataDir),
       characterRules_(options_.dataDir),
@@ -210,6 +211,9 @@ bool GameServer::setup(std::string& error) {
         handleManifest(req, res);
     });
     s.Get("/resources/get_file.php", [this](const httplib::Request& req, httplib::Response& res) { handleFile(req, res); });
+    // The web site's pages, before the API's GET form takes every other ".php".
+    auto page = [this](const httplib::Request& req, httplib::Response& res) { handlePage(req, res); };
+    for (const char* path : {"/", "/tmp/index.php", "/info/index.php", R"(/event/[0-9]+\.html)"}) s.Get(path, page);
     auto api = [this](const httplib::Request& req, httplib::Response& res) { handleApi(req, res); };
     s.Post(R"(/[A-Za-z0-9_/\-]+\.php)", api);
     s.Get(R"(/[A-Za-z0-9_/\-]+\.php)", api);
@@ -273,6 +277,13 @@ std::string GameServer::envelope(int code, const std::string& result, bool badSi
 }
 
 bool GameServer::applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry) {
+    if (reply.cut == ReplyScript::Cut::BeforeRoute) {
+        // Nothing is made; the connection closes (CutOnReturn) before any reply.
+        res.status = 200;
+        entry.httpStatus = 0;
+        log_.add(entry);
+        return true;
+    }
     if (reply.httpStatus != 0) {
         res.status = reply.httpStatus;
         res.set_content("scripted status", "text/plain");
@@ -320,18 +331,7 @@ void GameServer::handleApi(const httplib::Request& req, httplib::Response& res) 
 
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
-    // A scripted cut closes the connection once the reply is made (or before the route runs).
-    struct CutOnReturn {
-        httplib::Response& res;
-        ReplyScript::Cut cut;
-        ~CutOnReturn() { cutReply(res, cut); }
-    } cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
-    if (scripted && scripted->cut == ReplyScript::Cut::BeforeRoute) {
-        res.status = 200;
-        entry.httpStatus = 0;
-        log_.add(entry);
-        return;
-    }
+    const CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     const bool badSignature = scripted && scripted->badSignature;
@@ -526,6 +526,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     entry.digestOk = digestMatches(form["digest"], entry.data);
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    const CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
     if (!entry.digestOk) {
         res.status = 403;
@@ -593,6 +594,14 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
     log_.add(entry);
 }
 
+void GameServer::handlePage(const httplib::Request& req, httplib::Response& res) {
+    std::string query;
+    for (const auto& [key, value] : req.params) query += (query.empty() ? "" : "&") + key + "=" + value;
+    const std::optional<std::string> page = web_.page(req.path, query);
+    res.status = page ? 200 : 404;
+    res.set_content(page ? *page : WebPages::notFound(), "text/html; charset=utf-8");
+}
+
 void GameServer::handleFile(const httplib::Request& req, httplib::Response& res) {
     RequestLog::Entry entry;
     entry.method = req.method;
@@ -601,6 +610,7 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
     for (const auto& p : req.params) entry.query += (entry.query.empty() ? "" : "&") + p.first + "=" + p.second;
     std::optional<ReplyScript::Reply> scripted = script_.next(req.path);
     if (scripted) script_.wait(*scripted);
+    const CutOnReturn cutOnReturn{res, scripted ? scripted->cut : ReplyScript::Cut::None};
     if (scripted && applyTransportFault(*scripted, res, entry)) return;
 
     std::string name = req.get_param_value("dl_name");

@@ -53,6 +53,7 @@
 #include "StoneShopEndpoints.h"
 #include "TableFixtures.h"
 #include "TutorialEndpoints.h"
+#include "WebPages.h"
 
 namespace httplib {
 class Server;
@@ -117,8 +118,16 @@ private:
     void handleApi(const httplib::Request& req, httplib::Response& res);
     void handleManifest(const httplib::Request& req, httplib::Response& res);
     void handleFile(const httplib::Request& req, httplib::Response& res);
+    void handlePage(const httplib::Request& req, httplib::Response& res);
     // Turns the reply made into one whose connection closes as the scripted cut says.
     static void cutReply(httplib::Response& res, ReplyScript::Cut cut);
+    // A scripted cut closes the connection once the reply is made (or before the route runs),
+    // on the API and the downloads alike.
+    struct CutOnReturn {
+        httplib::Response& res;
+        ReplyScript::Cut cut;
+        ~CutOnReturn() { cutReply(res, cut); }
+    };
     // Applies a scripted transport fault; true when it answered.
     bool applyTransportFault(const ReplyScript::Reply& reply, httplib::Response& res, RequestLog::Entry& entry);
     // Registers the server's own routes (registration, takeover, the table batches and the replies
@@ -138,6 +147,7 @@ private:
     ReplyScript script_;
     RequestLog log_;
     Fixtures fixtures_;
+    WebPages web_;
     RouteTable routes_;
     TableFixtures tables_;
     AccountStore accounts_;

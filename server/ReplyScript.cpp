@@ -1,7 +1,6 @@
 #include "ReplyScript.h"
 
 #include <chrono>
-#include <thread>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -76,10 +75,13 @@ std::optional<ReplyScript::Reply> ReplyScript::next(const std::string& path) {
 }
 
 void ReplyScript::wait(const Reply& reply) {
-    if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Only slow, a delayed reply still ends with the server: its stop joins this thread.
+    if (reply.delayMs > 0) {
+        gateChanged_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [&] { return releasing_; });
+    }
     if (reply.holdUntil.empty()) return;
     ++held_;
-    std::unique_lock<std::mutex> lock(mutex_);
     gateChanged_.wait_for(lock, std::chrono::milliseconds(kMaxWaitMs), [&] {
         return releasing_ || clears_ != reply.clearsWhenTaken || openGates_.count(reply.holdUntil) > 0;
     });

@@ -1,6 +1,7 @@
 #include "ServerCrypto.h"
 
 #include <cstdio>
+#include <vector>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -10,9 +11,80 @@ namespace {
 constexpr size_t kMostSignedDigests = 4096;
 }
 
+// The key and the operations on it, each set up once: OpenSSL 3 looks up the algorithm and its
+// provider again for every context made, and a request would make two (its digest's decryption,
+// its reply's signature). A context set up for an operation runs it again and again, one thread
+// at a time; a request takes one from its pool and gives it back.
 struct ServerCrypto::Key {
     EVP_PKEY* pkey = nullptr;
-    ~Key() { EVP_PKEY_free(pkey); }
+    EVP_MD* sha256 = nullptr;
+
+    class Pool {
+    public:
+        Pool(Key& key, bool (*setUp)(Key&, EVP_PKEY_CTX*)) : key_(key), setUp_(setUp) {}
+        ~Pool() { clear(); }
+        void clear() {
+            for (EVP_PKEY_CTX* ctx : free_) EVP_PKEY_CTX_free(ctx);
+            free_.clear();
+        }
+        EVP_PKEY_CTX* take() {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (!free_.empty()) {
+                    EVP_PKEY_CTX* ctx = free_.back();
+                    free_.pop_back();
+                    return ctx;
+                }
+            }
+            EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_from_pkey(nullptr, key_.pkey, nullptr);
+            if (ctx && !setUp_(key_, ctx)) {
+                EVP_PKEY_CTX_free(ctx);
+                return nullptr;
+            }
+            return ctx;
+        }
+        // A context whose operation failed goes: nothing says what state it was left in.
+        void giveBack(EVP_PKEY_CTX* ctx, bool worked) {
+            if (!ctx) return;
+            if (!worked) {
+                EVP_PKEY_CTX_free(ctx);
+                return;
+            }
+            std::lock_guard<std::mutex> lock(mutex_);
+            free_.push_back(ctx);
+        }
+
+    private:
+        Key& key_;
+        bool (*setUp_)(Key&, EVP_PKEY_CTX*);
+        std::mutex mutex_;
+        std::vector<EVP_PKEY_CTX*> free_;
+    };
+
+    // RSA-OAEP with SHA-256 and MGF1 over SHA-256, as the client encrypts the digest.
+    static bool setUpDecrypt(Key& key, EVP_PKEY_CTX* ctx) {
+        return EVP_PKEY_decrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_OAEP_PADDING) == 1 &&
+               EVP_PKEY_CTX_set_rsa_oaep_md(ctx, key.sha256) == 1 && EVP_PKEY_CTX_set_rsa_mgf1_md(ctx, key.sha256) == 1;
+    }
+    // RSA-PSS of a SHA-256 hash, salt as long as the hash, MGF1 over SHA-256: what a digest-sign
+    // with SHA-256 makes of the text, so the client's check is the same.
+    static bool setUpSign(Key& key, EVP_PKEY_CTX* ctx) {
+        return EVP_PKEY_sign_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PSS_PADDING) == 1 &&
+               EVP_PKEY_CTX_set_signature_md(ctx, key.sha256) == 1 &&
+               EVP_PKEY_CTX_set_rsa_pss_saltlen(ctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
+               EVP_PKEY_CTX_set_rsa_mgf1_md(ctx, key.sha256) == 1;
+    }
+
+    Pool decrypts{*this, &Key::setUpDecrypt};
+    Pool signs{*this, &Key::setUpSign};
+
+    ~Key() {
+        // The contexts first: they were made on the key and the hash.
+        decrypts.clear();
+        signs.clear();
+        EVP_MD_free(sha256);
+        EVP_PKEY_free(pkey);
+    }
 };
 
 ServerCrypto::ServerCrypto() = default;
@@ -27,8 +99,15 @@ bool ServerCrypto::loadPrivateKey(const std::string& pemPath) {
         EVP_PKEY_free(pkey);
         return false;
     }
+    EVP_MD* sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    if (!sha256) {
+        EVP_PKEY_free(pkey);
+        return false;
+    }
+    key_.reset();
     key_ = std::make_unique<Key>();
     key_->pkey = pkey;
+    key_->sha256 = sha256;
     std::lock_guard<std::mutex> lock(signedMutex_);
     signedDigests_.clear();
     return true;
@@ -40,22 +119,18 @@ std::string ServerCrypto::decryptDigest(const std::string& base64Digest) const {
     if (!ready()) return {};
     std::string cipher = base64Decode(base64Digest);
     if (cipher.empty()) return {};
-    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(key_->pkey, nullptr);
+    EVP_PKEY_CTX* ctx = key_->decrypts.take();
     if (!ctx) return {};
     std::string out;
     size_t length = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(cipher.data());
-    if (EVP_PKEY_decrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_OAEP_PADDING) == 1 &&
-        EVP_PKEY_CTX_set_rsa_oaep_md(ctx, EVP_sha256()) == 1 && EVP_PKEY_CTX_set_rsa_mgf1_md(ctx, EVP_sha256()) == 1 &&
-        EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size()) == 1) {
+    bool worked = EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size()) == 1;
+    if (worked) {
         out.resize(length);
-        if (EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &length, in, cipher.size()) == 1) {
-            out.resize(length);
-        } else {
-            out.clear();
-        }
+        worked = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &length, in, cipher.size()) == 1;
+        out.resize(worked ? length : 0);
     }
-    EVP_PKEY_CTX_free(ctx);
+    key_->decrypts.giveBack(ctx, worked);
     return out;
 }
 
@@ -77,25 +152,20 @@ std::string ServerCrypto::signPayload(const std::string& payload) const {
 }
 
 std::string ServerCrypto::signDigest(const std::string& digest) const {
-    EVP_MD_CTX* md = EVP_MD_CTX_new();
-    if (!md) return {};
-    EVP_PKEY_CTX* pctx = nullptr;
+    unsigned char hash[EVP_MAX_MD_SIZE];
+    unsigned int hashLength = 0;
+    if (EVP_Digest(digest.data(), digest.size(), hash, &hashLength, key_->sha256, nullptr) != 1) return {};
+    EVP_PKEY_CTX* ctx = key_->signs.take();
+    if (!ctx) return {};
     std::string sig;
     size_t length = 0;
-    const auto* data = reinterpret_cast<const unsigned char*>(digest.data());
-    if (EVP_DigestSignInit(md, &pctx, EVP_sha256(), nullptr, key_->pkey) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING) == 1 &&
-        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, RSA_PSS_SALTLEN_DIGEST) == 1 &&
-        EVP_PKEY_CTX_set_rsa_mgf1_md(pctx, EVP_sha256()) == 1 &&
-        EVP_DigestSign(md, nullptr, &length, data, digest.size()) == 1) {
+    bool worked = EVP_PKEY_sign(ctx, nullptr, &length, hash, hashLength) == 1;
+    if (worked) {
         sig.resize(length);
-        if (EVP_DigestSign(md, reinterpret_cast<unsigned char*>(sig.data()), &length, data, digest.size()) == 1) {
-            sig.resize(length);
-        } else {
-            sig.clear();
-        }
+        worked = EVP_PKEY_sign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &length, hash, hashLength) == 1;
+        sig.resize(worked ? length : 0);
     }
-    EVP_MD_CTX_free(md);
+    key_->signs.giveBack(ctx, worked);
     return base64Encode(sig);
 }
 

@@ -3,7 +3,7 @@
 // Every table the loaders load, with the local server's fixture text of each: master and rule
 // tables from the server's tables, user tables from a fixture account's (the server's own where
 // the account has none). For the benchmarks that build the game's tables from what the server
-// would send. Needs tests/data/AllTables.cpp among the benchmark's sources.
+// would send. Needs the test_tables library among the benchmark's deps.
 #include <filesystem>
 #include <fstream>
 #include <functional>

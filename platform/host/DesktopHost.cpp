@@ -22,7 +22,10 @@
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/TouchEvent.h"
+#include "engine/ui/WebView.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/network/SocketIOClient.h"
 #include "render/FrameRenderer.h"
 #include "java/JavaThread.h"
@@ -57,6 +60,23 @@ void waitForRepliesOnTheWire() {
     while (onTheWire() && queue.pendingCount() == 0 && std::chrono::steady_clock::now() < deadline) {
         queue.waitForPending(std::chrono::milliseconds(1));
     }
+}
+
+// The phone's web view fetches its pages itself; here they come over the same HTTP client as
+// the game's requests, so that a headless frame waits for a page as it waits for a reply.
+void fetchPage(const std::string& url, engine::ui::WebView::PageReply reply) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        reply(false, "not a web address");
+        return;
+    }
+    engine::net::HttpRequest* request = engine::net::HttpRequest::create();
+    request->setUrl(url);
+    request->setMethod(engine::net::HttpMethod::Get);
+    request->setCallback([reply](engine::net::HttpClient*, engine::net::HttpResponse* response) {
+        const bool loaded = response->succeeded() && response->statusCode() == 200;
+        reply(loaded, loaded ? response->body() : response->errorText());
+    });
+    engine::net::HttpClient::shared().send(request);
 }
 
 template <class T>
@@ -218,6 +238,10 @@ int DesktopHost::run(std::ostream& out, std::ostream& err) {
     engine::Director& director = engine::Director::shared();
     openedWindow_ = false;
     framesRun_ = 0;
+    engine::ui::WebView::setPageSource(fetchPage);
+    struct PageSourceReset {
+        ~PageSourceReset() { engine::ui::WebView::setPageSource(nullptr); }
+    } pageSourceReset;
 
     std::unique_ptr<Window> window;
     if (!options_.headless && displayAvailable()) {

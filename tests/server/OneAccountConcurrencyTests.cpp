@@ -53,16 +53,6 @@ Figures difference(const Figures& after, const Figures& before) {
     return d;
 }
 
-// Whether the reply says the change was made: the shops answer a purchase the account cannot pay
-// for with code 1 and an "error" text, or "result" 0, as the game expects them to.
-bool made(const SignedClient::Reply& reply) {
-    if (reply.code != 1) return false;
-    rapidjson::Document result = SignedClient::json(reply.result);
-    if (!result.IsObject()) return true;
-    if (result.HasMember("error")) return false;
-    return !(result.HasMember("result") && result["result"].IsInt() && result["result"].GetInt() == 0);
-}
-
 std::string describe(const Figures& figures) {
     std::string out;
     for (const auto& [name, value] : figures) out += name + " " + std::to_string(value) + "  ";
@@ -132,7 +122,7 @@ TEST_F(OneAccountConcurrency, TheStoreIsTheSumOfTheAcknowledgedChanges) {
     for (const Kind& kind : kinds) {
         const Figures before = figures(account);
         const SignedClient::Reply reply = client.post(kind.path, bodyOf(client, account, kind.params));
-        ASSERT_TRUE(made(reply)) << kind.path << ": " << reply.body;
+        ASSERT_TRUE(SignedClient::made(reply)) << kind.path << ": " << reply.body;
         moves.push_back(difference(figures(account), before));
     }
 
@@ -146,7 +136,7 @@ TEST_F(OneAccountConcurrency, TheStoreIsTheSumOfTheAcknowledgedChanges) {
             for (int i = 0; i < kEach; ++i) {
                 const size_t k = static_cast<size_t>(c + i) % kinds.size();
                 const SignedClient::Reply reply = own.post(kinds[k].path, bodyOf(own, account, kinds[k].params));
-                if (made(reply)) {
+                if (SignedClient::made(reply)) {
                     ++counts[c][k];
                 } else if (reply.code != 1 && reply.code != kRefused) {
                     ++failed;

@@ -79,3 +79,11 @@ rapidjson::Document SignedClient::json(const std::string& text) {
     document.Parse(text.c_str());
     return document;
 }
+
+bool SignedClient::made(const Reply& reply) {
+    if (reply.code != 1) return false;
+    rapidjson::Document result = json(reply.result);
+    if (!result.IsObject()) return true;
+    if (result.HasMember("error") || result.HasMember("failure")) return false;
+    return !(result.HasMember("result") && result["result"].IsInt() && result["result"].GetInt() == 0);
+}

@@ -34,6 +34,10 @@ public:
     // Verifies a signature over a payload as the game's reply check does.
     bool verify(const std::string& signature, const std::string& payload) const;
 
+    // Whether the reply says its change was made: the shops answer a purchase the account cannot
+    // pay for with code 1 and an "error" text, or "result" 0, and the present box one it cannot
+    // give with a "failure", as the game expects them to.
+    static bool made(const Reply& reply);
     // A reply's result (or any JSON text) as a document; a parse error shows as HasParseError().
     static rapidjson::Document json(const std::string& text);
 

@@ -62,6 +62,16 @@ std::string StoreFile::rows(const std::vector<int>& ownIds) const {
         }
     }
     sqlite3_finalize(statement);
+    sqlite3_prepare_v2(db_, "SELECT order_id, purchase_token FROM store_receipts WHERE own_id = ?1 ORDER BY order_id", -1,
+                       &statement, nullptr);
+    for (int ownId : ownIds) {
+        sqlite3_reset(statement);
+        sqlite3_bind_int(statement, 1, ownId);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            out += std::to_string(ownId) + " store_receipt " + column(statement, 0) + " " + column(statement, 1) + " " + column(statement, 0) + "\n";
+        }
+    }
+    sqlite3_finalize(statement);
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     return out;
 }

@@ -20,8 +20,9 @@ public:
     // SQLite's own check of the file: "ok" when it is whole.
     std::string integrity() const;
     std::optional<int> ownId(const std::string& uuid) const;
-    // Every user-table row of the accounts, one line each (own id, table, position, row), in
-    // order: two equal texts are two equal accounts.
+    // Every user-table row of the accounts, one line each (own id, table, position, row), then
+    // the store purchases credited to them (own id, "store_receipt", order, token), in order: two
+    // equal texts are two equal accounts.
     std::string rows(const std::vector<int>& ownIds) const;
     // A whole-number member of an account table's first row; nothing when there is none.
     std::optional<long long> number(int ownId, const std::string& table, const std::string& member) const;

@@ -296,6 +296,20 @@ TEST_F(AccountWalk, HelpListsItsTopicsFromTheArchiveTheStartRoadDownloaded) {
     }
 }
 
+TEST_F(AccountWalk, TheNoticesOpenAsPagesOfTheSiteAndANoticesLineOpensIt) {
+    const std::vector<Sighting> seen = play("notices.txt", "--account returning --screen home");
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 3u) << errors.substr(0, 3000);
+    for (const char* line : {"お知らせ", "【お詫び】メンテナンス延長について（12/20）", "イベント「収穫祭」開催のお知らせ（12/01）",
+                             "ログインボーナスと有給申請について（11/15）"}) {
+        EXPECT_TRUE(seen[0].shows(std::string("text=\"") + line + "\"")) << line;
+    }
+    EXPECT_FALSE(seen[0].shows("text=\"http://")) << "a page, not its address";
+    EXPECT_TRUE(seen[1].shows("プレゼントボックスに「裁縫チケット」を12個お送りしています。"));
+    EXPECT_FALSE(seen[1].shows("text=\"お知らせは新しい順に並んでいます。\""));
+    EXPECT_TRUE(seen[2].shows("text=\"お知らせは新しい順に並んでいます。\"")) << "back on the list";
+}
+
 }  // namespace
 }  // namespace account_walks
 

@@ -1,0 +1,51 @@
+#include "WebPages.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+// The value of one key of a query string ("i=info&id=5"), empty when absent.
+std::string queryValue(const std::string& query, const std::string& key) {
+    std::istringstream in(query);
+    std::string pair;
+    while (std::getline(in, pair, '&')) {
+        const size_t equals = pair.find('=');
+        if (pair.substr(0, equals) == key) return equals == std::string::npos ? std::string() : pair.substr(equals + 1);
+    }
+    return std::string();
+}
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> WebPages::page(const std::string& path, const std::string& query) const {
+    if (path == "/") return file("index.html");
+    if (path == "/tmp/index.php") return file("terms.html");
+    if (path == "/info/index.php") {
+        const std::string id = queryValue(query, "id");
+        if (queryValue(query, "i") == "info") return allDigits(id) ? file("info/" + id + ".html") : std::nullopt;
+        return file("info/index.html");
+    }
+    static const std::regex event(R"(/event/([0-9]{1,9})\.html)");
+    std::smatch match;
+    if (std::regex_match(path, match, event)) return file("event/" + match[1].str() + ".html");
+    return std::nullopt;
+}
+
+std::optional<std::string> WebPages::file(const std::string& name) const {
+    std::ifstream in(dir_ + name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string WebPages::notFound() {
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>ページが見つかりません</title></head>"
+           "<body><h1>ページが見つかりません</h1><p>お探しのページは移動したか、削除されました。</p></body></html>";
+}
