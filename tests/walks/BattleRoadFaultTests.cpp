@@ -8,8 +8,8 @@
 
 namespace {
 
-using walks::FailingRequest;
-using walks::RoadStep;
+using walks::road::FailingRequest;
+using walks::road::RoadStep;
 using walks::Sighting;
 
 constexpr int kMe = 5201;  // the battle-auto fixture account, which fights in auto
@@ -38,12 +38,12 @@ std::vector<FailingRequest> theRoadsRequests() {
     };
 }
 
-class BattleRoadFaults : public walks::RoadFaultWalk {
+class BattleRoadFaults : public walks::road::RoadFaultWalk {
 protected:
     // The road where nothing fails, from the fixture account: its store and what it showed.
     void walkClean() {
         ASSERT_TRUE(server.reset());
-        clean = playFile(paths.writeFile("clean.txt", walks::scriptWithRetries(kHead, kSteps, {}, kTail)), kLaunch);
+        clean = playFile(paths.writeFile("clean.txt", walks::road::scriptWithRetries(kHead, kSteps, {}, kTail)), kLaunch);
         expectCleanRun();
         ASSERT_EQ(clean.size(), 2u) << errors.substr(0, 3000);
         ASSERT_EQ(clean[1].screen(), "StageSelectScene");
@@ -80,17 +80,17 @@ TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetr
     size_t turn = 0;
     for (FailingRequest& request : failing) {
         // The moments turn with the request, so that each kind meets each moment on each request.
-        for (const walks::FaultKind& kind : walks::transportFaults()) {
-            for (size_t t = 0; t < walks::answerTimings().size(); ++t) {
-                request.failures.push_back({kind, walks::answerTimings()[(t + turn) % walks::answerTimings().size()]});
+        for (const walks::road::FaultKind& kind : walks::road::transportFaults()) {
+            for (size_t t = 0; t < walks::road::answerTimings().size(); ++t) {
+                request.failures.push_back({kind, walks::road::answerTimings()[(t + turn) % walks::road::answerTimings().size()]});
             }
         }
         ++turn;
     }
     ASSERT_TRUE(server.reset());
-    for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
+    for (const auto& [path, replies] : walks::road::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
     const std::vector<Sighting> seen =
-        playFile(paths.writeFile("retries.txt", walks::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch);
+        playFile(paths.writeFile("retries.txt", walks::road::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch);
     expectCleanRun();
     ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
     EXPECT_EQ(seen[1].screen(), "StageSelectScene");
@@ -119,28 +119,28 @@ TEST_F(BattleRoadFaults, AServerCodeAfterTheBattleStartsShowsItsPopupWhoseButton
     const std::vector<FailingRequest> requests = theRoadsRequests();
     size_t resultAt = 0;
     while (requests[resultAt].path != "/quest/result.php") ++resultAt;
-    const std::vector<walks::CodeFault>& codes = walks::codeFaults();
+    const std::vector<walks::road::CodeFault>& codes = walks::road::codeFaults();
     size_t turn = 0;
     for (size_t r = 0; r < requests.size(); ++r) {
         // The result, which pays, meets every kind; the others two each, in turn. The manifest is
         // no envelope: what it cannot read is offered again, or the way to the start.
         const bool pays = requests[r].path == "/quest/result.php";
-        std::vector<walks::CodeFault> kinds;
+        std::vector<walks::road::CodeFault> kinds;
         for (size_t k = 0; k < (pays ? codes.size() : 2); ++k) kinds.push_back(codes[pays ? k : (2 * r + k) % codes.size()]);
         if (requests[r].popup == "DataManagerRetryPopup") {
             kinds = {{{"no manifest", R"({"raw": "<html>busy</html>"})", false}, "DataManagerRetryPopup", "button_title", "TitleScene"}};
         }
-        for (const walks::CodeFault& code : kinds) {
-            const int frames = walks::answerTimings()[turn++ % walks::answerTimings().size()];
+        for (const walks::road::CodeFault& code : kinds) {
+            const int frames = walks::road::answerTimings()[turn++ % walks::road::answerTimings().size()];
             SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.kind.name + ", " +
                          std::to_string(frames) + " frames");
             ASSERT_TRUE(server.reset());
             FailingRequest request = requests[r];
             request.failures = {{code.kind, frames}};
-            for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
+            for (const auto& [path, replies] : walks::road::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
             writable = paths.root() + "device-" + std::to_string(turn) + "/";
             const std::vector<Sighting> seen = playFile(
-                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, code, frames)), kLaunch);
+                paths.writeFile("code.txt", walks::road::scriptToTheStart(kHead, kSteps, request.step, code, frames)), kLaunch);
             expectCleanRun();
             ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
             EXPECT_TRUE(stands(seen[0], code.popup)) << popupsIn(seen[0]);

@@ -8,7 +8,7 @@
 
 #if defined(MIVY_GAME_BINARY) && defined(MIVY_WALKS_DIR)
 
-namespace walks {
+namespace walks::road {
 
 // One way a request fails, as the server's reply script writes it.
 struct FaultKind {
@@ -176,6 +176,6 @@ protected:
     }
 };
 
-}  // namespace walks
+}  // namespace walks::road
 
 #endif

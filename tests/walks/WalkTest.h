@@ -258,6 +258,8 @@ protected:
         for (const std::string& line : gameErrors()) ADD_FAILURE() << line;
         for (const std::string& line : qfn::StrUtils::split(errors, "\n")) {
             EXPECT_EQ(line.find("image missing"), std::string::npos) << line;
+            // A layout file that does not load leaves its screen empty.
+            EXPECT_EQ(line.find("[error] layout:"), std::string::npos) << line;
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "core/SceneFactory.h"
 #include "core/SwitchScene.h"
 #include "core/TransitionSwitchScene.h"
+#include "data/master/AreaMaster.h"
 #include "data/master/StageMaster.h"
 #include "data/user/UserQuestEntry.h"
 #include "engine/Director.h"
@@ -30,7 +31,10 @@ engine::Scene* enterQuest(int questId) {
     scene->addChild(layer, 0, SceneBase::kSceneTag);
     StoryManager* story = StoryManager::getOrCreate();
     story->setQuestId(questId);
-    story->setStageId(StageMaster::getOrCreate()->getStageIdFromQuestId(questId));
+    const int stageId = StageMaster::getOrCreate()->getStageIdFromQuestId(questId);
+    story->setStageId(stageId);
+    // The result leads back to the stage map of the quest's area, as after a quest chosen there.
+    story->setAreaId(AreaMaster::getOrCreate()->getAreaIdFromStageId(stageId));
     // The reply may come while the switch onto this scene still runs: the load scene follows
     // once both are done.
     auto replied = std::make_shared<bool>(false);
