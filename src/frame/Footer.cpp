@@ -47,12 +47,10 @@ bool Footer::initWithType(Type type) {
     }
     on(type);
 
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &Footer::onTouchBegan, &Footer::onTouchMoved,
+                                                      &Footer::onTouchEnded, &Footer::onTouchCancelled);
+    if (!listener) return false;
     listener->setSwallowsTouches(true);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setMovedHandler([this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
-    listener->setCancelledHandler([this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); });
     engine::Director::shared().eventDispatcher().addNodeListener(listener, this);
 
     const UserStatusValueEx* status = UserStatus::getOrCreate()->getValue();

@@ -125,7 +125,7 @@ bool Header::PImpl::init() {
     actPtCounter_.bind(layout_->searchChild<engine::ui::BitmapText>("base.actpt_num"));
     gauge_.bind(layout_->searchChild<engine::ui::LoadingBar>("base.actpt_gauge"));
     overGauge_.bind(layout_->searchChild<engine::ui::LoadingBar>("base.actpt_over_gauge"));
-    countdown_ = dynamic_cast<engine::ui::BitmapText*>(layout_->findChild("Layer/base/actpt_after_time"));
+    countdown_ = layout_->searchChild<engine::ui::BitmapText>("base.actpt_after_time");
     gauge_.setTarget(static_cast<float>(lastGaugePercent_), false);
     overGauge_.setTarget(static_cast<float>(lastOverGaugePercent_), false);
     setHeaderUI(false);

@@ -175,14 +175,18 @@ void HomeMenu::addDimLayer() {
     addChild(dimLayer_);
     engine::ColorLayer* dim = dimLayer_;
     dim->runAction(engine::Series::create({engine::Fade::to(kSlideDuration, kDimOpacity), engine::Invoke::create([this, dim] {
-                                               auto* listener = engine::TouchListener::create();
+                                               auto* listener = engine::TouchListener::createFor(
+                                                   this, &HomeMenu::onDimTouchBegan, nullptr, &HomeMenu::onDimTouchEnded);
+                                               if (!listener) return;
                                                listener->setSwallowsTouches(true);
-                                               listener->setBeganHandler([](engine::Touch*, engine::Event*) { return true; });
-                                               listener->setEndedHandler([this](engine::Touch*, engine::Event*) {
-                                                   if (!busy_) onPushedMenuButton(buttonLayout_);
-                                               });
                                                events().addNodeListener(listener, dim);
                                            })}));
+}
+
+bool HomeMenu::onDimTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+void HomeMenu::onDimTouchEnded(engine::Touch*, engine::Event*) {
+    if (!busy_) onPushedMenuButton(buttonLayout_);
 }
 
 void HomeMenu::openView() {

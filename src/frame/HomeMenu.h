@@ -8,6 +8,8 @@
 
 namespace engine {
 class ColorLayer;
+class Event;
+class Touch;
 }
 namespace qfn {
 class EventListenerEscapeKey;
@@ -113,6 +115,9 @@ private:
     static Services& services();
 
     void addDimLayer();
+    // The dim layer takes every press; a tap on it closes the menu as its button does.
+    bool onDimTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onDimTouchEnded(engine::Touch* touch, engine::Event* event);
     void blockInput(std::function<void()> followUp);
     void releaseInput();
     // The menu takes no more taps while a screen change is on its way; the dim layer still

@@ -54,9 +54,9 @@ bool LoginBonusPlayer::initWithSource(const engine::ValueMap& reply) {
     setOpacity(0);
     onReceiveLoginBonusPerform(reply);
     if (performedData_.empty()) return false;
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &LoginBonusPlayer::onTouchBegan);
+    if (!listener) return false;
     listener->setSwallowsTouches(true);
-    listener->setBeganHandler([this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
     engine::Director::shared().eventDispatcher().addNodeListener(listener, this);
     addBands();
     addSkipButton();

@@ -35,18 +35,22 @@ bool LandMiniGameScene::onPanel(const engine::Vec2& world) const {
 void LandMiniGameScene::attachMiniGameTouchListener() {
     engine::Node* panel = layout_ ? layout_->searchChild(kPanel) : nullptr;
     if (!panel) return;
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &LandMiniGameScene::onPanelTouchBegan, nullptr,
+                                                      &LandMiniGameScene::onPanelTouchEnded);
+    if (!listener) return;
     listener->setSwallowsTouches(true);
-    listener->setBeganHandler([this](engine::Touch* touch, engine::Event*) { return onPanel(touch->location()); });
-    listener->setEndedHandler([this](engine::Touch* touch, engine::Event*) {
-        if (!onPanel(touch->location())) return;
-        // The land form's exit comes back to a new facility screen.
-        if (engine::Scene* game = MivyBirdScene::createSceneForLand(
-                [] { SceneBase::replaceScene<LandMiniGameScene>(kTransitionAnimationLoading); })) {
-            replaceScene(game, kTransitionAnimationLoading);
-        }
-    });
     engine::Director::shared().eventDispatcher().addNodeListener(listener, panel);
+}
+
+bool LandMiniGameScene::onPanelTouchBegan(engine::Touch* touch, engine::Event*) { return onPanel(touch->location()); }
+
+void LandMiniGameScene::onPanelTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (!onPanel(touch->location())) return;
+    // The land form's exit comes back to a new facility screen.
+    if (engine::Scene* game = MivyBirdScene::createSceneForLand(
+            [] { SceneBase::replaceScene<LandMiniGameScene>(kTransitionAnimationLoading); })) {
+        replaceScene(game, kTransitionAnimationLoading);
+    }
 }
 
 void LandMiniGameScene::callbackReturn(engine::Node*) {

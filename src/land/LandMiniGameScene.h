@@ -25,6 +25,9 @@ public:
     CSLoaderEx* getLayout() const { return layout_; }
 
 private:
+    // A tap on the panel opens the mini-game.
+    bool onPanelTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onPanelTouchEnded(engine::Touch* touch, engine::Event* event);
     // Whether a world point lies in the panel's bounding box, in its parent's space.
     bool onPanel(const engine::Vec2& world) const;
 

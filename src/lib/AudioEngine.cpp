@@ -8,23 +8,22 @@
 
 namespace qfn {
 
-AudioEngine* AudioEngine::_instance = nullptr;
+std::unique_ptr<AudioEngine> AudioEngine::_instance;
 
 AudioEngine* AudioEngine::getInstance() {
     if (!_instance) {
-        _instance = new AudioEngine();
+        _instance.reset(new AudioEngine());
         engine::Singletons::add(&AudioEngine::destroyInstance);
     }
-    return _instance;
+    return _instance.get();
 }
 
 bool AudioEngine::hasInstance() { return _instance != nullptr; }
 
 void AudioEngine::destroyInstance() {
-    AudioEngine* instance = _instance;
-    _instance = nullptr;
+    std::unique_ptr<AudioEngine> instance = std::move(_instance);
     engine::Singletons::remove(&AudioEngine::destroyInstance);
-    delete instance;
+    instance.reset();
     audio::SimpleAudioPlayer::shared().stopAllEffects();
     audio::SimpleAudioPlayer::shared().stopBackgroundMusic();
     audio::StreamPlayer::shared().end();
@@ -32,36 +31,36 @@ void AudioEngine::destroyInstance() {
 
 AudioEngine::~AudioEngine() { releaseAllMusicStreams(); }
 
-MusicStream* AudioEngine::createMusicStream() { return new AVMusicStream(); }
+engine::Handle<MusicStream> AudioEngine::createMusicStream() {
+    engine::Handle<MusicStream> stream(new AVMusicStream());
+    stream->release();  // the handle holds the one reference
+    return stream;
+}
 
 MusicStream* AudioEngine::getMusicStream(const std::string& path) {
     const std::string full = engine::FileSystem::shared().fullPath(path);
     if (full.empty()) return nullptr;
     auto it = _musicStreams.find(full);
-    if (it != _musicStreams.end()) return it->second;
-    MusicStream* stream = createMusicStream();
-    if (!stream) return nullptr;
-    if (!stream->prepare(full)) {
-        stream->release();
-        return nullptr;
-    }
+    if (it != _musicStreams.end()) return it->second.get();
+    engine::Handle<MusicStream> stream = createMusicStream();
+    if (!stream || !stream->prepare(full)) return nullptr;
     _musicStreams[full] = stream;
-    return stream;
+    return stream.get();
 }
 
 void AudioEngine::releaseMusicStream(const std::string& path) {
     const std::string full = engine::FileSystem::shared().fullPath(path);
     auto it = _musicStreams.find(full);
     if (it == _musicStreams.end()) return;
-    MusicStream* stream = it->second;
+    // Out of the map before it goes, as its end may reach the facade.
+    engine::Handle<MusicStream> stream = std::move(it->second);
     _musicStreams.erase(it);
-    stream->release();
 }
 
 void AudioEngine::releaseAllMusicStreams() {
     auto streams = std::move(_musicStreams);
     _musicStreams.clear();
-    for (auto& [path, stream] : streams) stream->release();
+    streams.clear();
 }
 
 void AudioEngine::pauseAllMusicStreams() {

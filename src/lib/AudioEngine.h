@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 
-namespace qfn {
+#include "engine/RefCounted.h"
+#include "lib/MusicStream.h"
 
-class MusicStream;
+namespace qfn {
 
 // The in-house audio facade: music streams by file and short sounds on the engine's simple
 // player. The game plays its own sound through cue sheets instead; the application only pauses
@@ -46,14 +48,15 @@ public:
     bool isSoundLoaded(const std::string& fullPath) const { return _loadedSounds.count(fullPath) > 0; }
 
 protected:
-    virtual MusicStream* createMusicStream();
+    virtual engine::Handle<MusicStream> createMusicStream();
 
 private:
     AudioEngine() = default;
     virtual ~AudioEngine();
+    friend struct std::default_delete<AudioEngine>;
 
-    static AudioEngine* _instance;
-    std::unordered_map<std::string, MusicStream*> _musicStreams;
+    static std::unique_ptr<AudioEngine> _instance;
+    std::unordered_map<std::string, engine::Handle<MusicStream>> _musicStreams;
     std::set<std::string> _loadedSounds;
 };
 

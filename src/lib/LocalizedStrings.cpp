@@ -7,20 +7,19 @@
 
 namespace qfn {
 
-LocalizedStrings* LocalizedStrings::instance_ = nullptr;
+std::unique_ptr<LocalizedStrings> LocalizedStrings::instance_;
 
 LocalizedStrings* LocalizedStrings::getInstance() {
     if (!instance_) {
-        instance_ = new LocalizedStrings();
+        instance_.reset(new LocalizedStrings());
         engine::Singletons::add(&LocalizedStrings::destoryInstance);
     }
-    return instance_;
+    return instance_.get();
 }
 
 void LocalizedStrings::destoryInstance() {
     engine::Singletons::remove(&LocalizedStrings::destoryInstance);
-    delete instance_;
-    instance_ = nullptr;
+    instance_.reset();
 }
 
 std::string LocalizedStrings::getSrcFilePath(const std::string& directory) const {

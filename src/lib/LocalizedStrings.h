@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,7 +70,7 @@ private:
     std::unordered_map<std::string, std::string> strings_;
     std::unordered_map<std::string, std::vector<std::string>> arrays_;
 
-    static LocalizedStrings* instance_;
+    static std::unique_ptr<LocalizedStrings> instance_;
 };
 
 }  // namespace qfn

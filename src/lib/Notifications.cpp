@@ -8,21 +8,20 @@
 
 namespace qfn {
 
-Notifications* Notifications::instance_ = nullptr;
+std::unique_ptr<Notifications> Notifications::instance_;
 java::ObjectRef Notifications::statusNotification_;
 
 Notifications* Notifications::getInstance() {
     if (!instance_) {
-        instance_ = new Notifications();
+        instance_.reset(new Notifications());
         engine::Singletons::add(&Notifications::destroyInstance);
     }
-    return instance_;
+    return instance_.get();
 }
 
 void Notifications::destroyInstance() {
     engine::Singletons::remove(&Notifications::destroyInstance);
-    delete instance_;
-    instance_ = nullptr;
+    instance_.reset();
 }
 
 Notifications::~Notifications() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "java/Object.h"
@@ -37,10 +38,11 @@ public:
 private:
     Notifications() = default;
     ~Notifications();
+    friend struct std::default_delete<Notifications>;
 
     std::string pushToken_;
 
-    static Notifications* instance_;
+    static std::unique_ptr<Notifications> instance_;
     // The Java object, one for the process, kept as a global reference.
     static java::ObjectRef statusNotification_;
 };

@@ -16,20 +16,19 @@ struct StoreService::Strategy {
     std::string payloadUrl;
 };
 
-StoreService* StoreService::instance_ = nullptr;
+std::unique_ptr<StoreService> StoreService::instance_;
 
 StoreService* StoreService::getInstance() {
     if (!instance_) {
-        instance_ = new StoreService();
+        instance_.reset(new StoreService());
         engine::Singletons::add(&StoreService::destroyInstance);
     }
-    return instance_;
+    return instance_.get();
 }
 
 void StoreService::destroyInstance() {
     engine::Singletons::remove(&StoreService::destroyInstance);
-    delete instance_;
-    instance_ = nullptr;
+    instance_.reset();
 }
 
 StoreService::StoreService() : strategy_(std::make_unique<Strategy>()) {}

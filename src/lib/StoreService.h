@@ -58,6 +58,7 @@ public:
 private:
     StoreService();
     ~StoreService();
+    friend struct std::default_delete<StoreService>;
     void passConnectionProperties();
 
     std::string userAgent_;
@@ -68,7 +69,7 @@ private:
     struct Strategy;
     std::unique_ptr<Strategy> strategy_;
 
-    static StoreService* instance_;
+    static std::unique_ptr<StoreService> instance_;
 };
 
 }  // namespace qfn

@@ -19,10 +19,9 @@ FriendBattleResultApplyLayer::~FriendBattleResultApplyLayer() = default;
 
 bool FriendBattleResultApplyLayer::init() {
     if (!engine::Layer::init()) return false;
-    auto* touch = engine::TouchListener::create();
+    auto* touch = engine::TouchListener::createFor(this, &FriendBattleResultApplyLayer::onTouchBegan);
     if (!touch) return false;
     touch->setSwallowsTouches(true);
-    touch->setBeganHandler([](engine::Touch*, engine::Event*) { return true; });
     engine::Director::shared().eventDispatcher().addNodeListener(touch, this);
     touchListener_ = touch;
 
@@ -32,6 +31,8 @@ bool FriendBattleResultApplyLayer::init() {
     profilePopup_->open();
     return true;
 }
+
+bool FriendBattleResultApplyLayer::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void FriendBattleResultApplyLayer::start(unsigned int ownId, EndCallback endCallback) {
     ownId_ = ownId;

@@ -9,6 +9,8 @@
 class CSPopup;
 class FriendProfile;
 namespace engine {
+class Event;
+class Touch;
 class TouchListener;
 }
 
@@ -50,6 +52,8 @@ public:
     unsigned int ownId() const { return ownId_; }
 
 private:
+    // The layer takes every press, so nothing under the popup hears one.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     // The end of the flow, once: the end callback (a copy, at the next scheduler pass) and the
     // layer's removal.
     void finish();

@@ -88,12 +88,10 @@ bool Banner::initWith(const engine::Size& size, const std::string& json) {
         addPicture(file, row["on_touch"].GetInt(), row["on_touch_data"].GetInt());
     }
 
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &Banner::onTouchBegan, &Banner::onTouchMoved,
+                                                      &Banner::onTouchEnded, &Banner::onTouchCancelled);
+    if (!listener) return false;
     listener->setSwallowsTouches(true);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
-    listener->setMovedHandler([this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); });
-    listener->setEndedHandler([this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
-    listener->setCancelledHandler([this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); });
     engine::Director::shared().eventDispatcher().addNodeListener(listener, this);
     return true;
 }

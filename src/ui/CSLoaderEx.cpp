@@ -13,6 +13,7 @@
 #include "engine/Move.h"
 #include "engine/PathMisses.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/NodePath.h"
 #include "engine/Series.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -60,9 +61,9 @@ void routine(engine::ui::Text* text, const std::string& first, const std::string
 
 }  // namespace
 
-CSLoaderEx* CSLoaderEx::create(const std::string& file, CSLoaderExListener* listener) {
+CSLoaderEx* CSLoaderEx::create(const std::string& file, std::unique_ptr<CSLoaderExListener> listener) {
     auto* node = new (std::nothrow) CSLoaderEx();
-    if (node && node->init(file, listener)) {
+    if (node && node->init(file, std::move(listener))) {
         node->autorelease();
         return node;
     }
@@ -72,32 +73,27 @@ CSLoaderEx* CSLoaderEx::create(const std::string& file, CSLoaderExListener* list
 
 CSLoaderEx* CSLoaderEx::createNode(const std::string& file) { return create(file, nullptr); }
 
-CSLoaderEx* CSLoaderEx::createNode(const std::string& file, CSLoaderExListener* listener) {
-    return create(file, listener);
+CSLoaderEx* CSLoaderEx::createNode(const std::string& file, std::unique_ptr<CSLoaderExListener> listener) {
+    return create(file, std::move(listener));
 }
 
-CSLoaderEx::~CSLoaderEx() {
-    delete listener_;
-    listener_ = nullptr;
-}
+CSLoaderEx::CSLoaderEx() = default;
 
-bool CSLoaderEx::init(const std::string& file, CSLoaderExListener* listener) {
-    if (!Node::init()) {
-        delete listener;
-        return false;
-    }
-    if (!listener) listener = new CSLoaderExListener();
+CSLoaderEx::~CSLoaderEx() = default;
+
+bool CSLoaderEx::init(const std::string& file, std::unique_ptr<CSLoaderExListener> listener) {
+    std::unique_ptr<CSLoaderExListener> owned = std::move(listener);
+    if (!Node::init()) return false;
+    if (!owned) owned = std::make_unique<CSLoaderExListener>();
+    CSLoaderExListener* finisher = owned.get();
     engine::Node* loaded = engine::layout::LayoutLoader::createNode(
-        file, [listener](engine::Node* node) { listener->callbackNodeLoad(node); });
-    if (!loaded) {
-        delete listener;
-        return false;
-    }
+        file, [finisher](engine::Node* node) { finisher->callbackNodeLoad(node); });
+    if (!loaded) return false;
     file_ = file;
     // The loader has already brought the root to design units.
     loaded->setTag(kRootTag);
     addChild(loaded);
-    listener_ = listener;
+    listener_ = std::move(owned);
     setContentSize(loaded->contentSize());
     return true;
 }
@@ -113,15 +109,7 @@ void CSLoaderEx::reportKind(const std::string& path, const engine::Node* node, c
 }
 
 engine::Node* CSLoaderEx::optionalChild(const std::string& path) const {
-    engine::Node* node = root();
-    if (!node) return nullptr;
-    for (const std::string& part : qfn::StrUtils::split(path, ".")) {
-        // An empty step ("a..b", "") names nothing, not the first child without a name.
-        if (part.empty()) return nullptr;
-        node = node->childByName(part);
-        if (!node) return nullptr;
-    }
-    return node;
+    return engine::NodePath::walk(root(), path);
 }
 
 // ---- visibility and buttons ----

@@ -11,6 +11,7 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "ui/CSLoaderExButtonListener.h"
+#include "ui/CSLoaderExListener.h"
 #include "ui/LabelFormat.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ class EditBox;
 }
 }  // namespace engine
 
-class CSLoaderExListener;
 class ScrollBar;
 class TouchUtils;
 
@@ -41,18 +41,18 @@ public:
     static constexpr size_t kFormattedTextMax = 254;
     using Callback = CSLoaderExButtonListener::Callback;
 
-    // creation: null when the file does not load (a given listener is then deleted too)
-    static CSLoaderEx* create(const std::string& file, CSLoaderExListener* listener);
+    // creation: null when the file does not load (a given listener then goes too)
+    static CSLoaderEx* create(const std::string& file, std::unique_ptr<CSLoaderExListener> listener);
     static CSLoaderEx* createNode(const std::string& file);
-    static CSLoaderEx* createNode(const std::string& file, CSLoaderExListener* listener);
-    // Takes ownership of `listener`; null makes the default one.
-    bool init(const std::string& file, CSLoaderExListener* listener);
-    CSLoaderEx() = default;
+    static CSLoaderEx* createNode(const std::string& file, std::unique_ptr<CSLoaderExListener> listener);
+    // Null makes the default listener.
+    bool init(const std::string& file, std::unique_ptr<CSLoaderExListener> listener);
+    CSLoaderEx();
     ~CSLoaderEx() override;
 
     // tree
     engine::Node* root() const { return childByTag(kRootTag); }
-    CSLoaderExListener* listener() const { return listener_; }
+    CSLoaderExListener* listener() const { return listener_.get(); }
     const std::string& file() const { return file_; }
     engine::Node* searchChild(const std::string& path) const;
     template <class T>
@@ -126,6 +126,7 @@ public:
 private:
     void reportKind(const std::string& path, const engine::Node* node, const std::type_info& wanted) const;
 
-    CSLoaderExListener* listener_ = nullptr;  // owned
+    // Goes before the layout it finished: the nodes are let go only in Node's destructor.
+    std::unique_ptr<CSLoaderExListener> listener_;
     std::string file_;
 };

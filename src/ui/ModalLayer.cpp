@@ -32,17 +32,10 @@ bool ModalLayer::init(const engine::Color4& color) { return init(color, engine::
 bool ModalLayer::init(const engine::Color4& color, const engine::Size& size) {
     if (!ColorLayer::init(color, size.width, size.height)) return false;
     director_ = &engine::Director::shared();
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &ModalLayer::onTouchBegan, &ModalLayer::onTouchMoved,
+                                                      &ModalLayer::onTouchEnded);
+    if (!listener) return false;
     listener->setSwallowsTouches(true);
-    listener->setBeganHandler([this](engine::Touch*, engine::Event*) {
-        // Always taken, so that a visible (swallowing) layer blocks everything under it.
-        call(Began);
-        return true;
-    });
-    listener->setMovedHandler([this](engine::Touch* touch, engine::Event*) {
-        if (SystemUtils::touchMovedCheck(touch)) call(Moved);
-    });
-    listener->setEndedHandler([this](engine::Touch*, engine::Event*) { call(Ended); });
     engine::EventDispatcher& events = director_->eventDispatcher();
     events.addNodeListener(listener, this);
     events.setFixedPriority(listener, EngineConsts::kModalLayerPriority);
@@ -52,6 +45,17 @@ bool ModalLayer::init(const engine::Color4& color, const engine::Size& size) {
     _touchCallbacks[Ended] = nullptr;
     return true;
 }
+
+bool ModalLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    call(Began);
+    return true;
+}
+
+void ModalLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (SystemUtils::touchMovedCheck(touch)) call(Moved);
+}
+
+void ModalLayer::onTouchEnded(engine::Touch*, engine::Event*) { call(Ended); }
 
 void ModalLayer::setVisible(bool visible) {
     ColorLayer::setVisible(visible);

@@ -7,6 +7,8 @@
 
 namespace engine {
 class Director;
+class Event;
+class Touch;
 class TouchListener;
 }  // namespace engine
 
@@ -42,6 +44,10 @@ public:
     void blockInDrawingOrder();
 
 private:
+    // Every press is taken, so that a visible (swallowing) layer blocks everything under it.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void call(TouchType type);
 
     engine::Director* director_ = nullptr;

@@ -2,21 +2,12 @@
 
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/NodePath.h"
 #include "engine/Scene.h"
 
 namespace support {
 
 namespace {
-
-engine::Node* findByName(engine::Node* node, const std::string& name) {
-    for (engine::Node* child : node->children()) {
-        if (child->name() == name) return child;
-    }
-    for (engine::Node* child : node->children()) {
-        if (engine::Node* found = findByName(child, name)) return found;
-    }
-    return nullptr;
-}
 
 void collect(engine::Node* node, const std::function<bool(engine::Node*)>& match, std::vector<engine::Node*>& out) {
     for (engine::Node* child : node->children()) {
@@ -31,14 +22,18 @@ engine::Node* SceneQuery::root() { return engine::Director::shared().runningScen
 
 engine::Node* SceneQuery::find(const std::string& dottedPath, engine::Node* from) {
     engine::Node* node = from ? from : root();
-    size_t start = 0;
-    while (node && start <= dottedPath.size()) {
-        size_t dot = dottedPath.find('.', start);
-        if (dot == std::string::npos) dot = dottedPath.size();
-        node = findByName(node, dottedPath.substr(start, dot - start));
-        start = dot + 1;
-    }
-    return node;
+    if (!node) return nullptr;
+    // A test does not know how deep a screen puts its layout: the first name is searched for
+    // with the engine's own search, and the rest is the layout's dotted path from there.
+    const size_t dot = dottedPath.find('.');
+    const std::string first = dottedPath.substr(0, dot);
+    if (first.empty()) return nullptr;
+    engine::Node* found = nullptr;
+    node->enumerateChildren("//" + first, [&](engine::Node* candidate) {
+        found = dot == std::string::npos ? candidate : engine::NodePath::walk(candidate, dottedPath.substr(dot + 1));
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<engine::Node*> SceneQuery::findAll(const std::function<bool(engine::Node*)>& match, engine::Node* from) {

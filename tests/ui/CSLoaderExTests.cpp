@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "audio/SimpleAudioPlayer.h"
@@ -144,7 +145,7 @@ TEST_F(CSLoaderExTest, MissingOrBrokenFilesGiveNull) {
     EXPECT_EQ(CSLoaderEx::createNode(uitest::fixture("nothing.csb")), nullptr);
     EXPECT_EQ(CSLoaderEx::createNode(uitest::fixture("broken.csb")), nullptr);
     // A listener given to a load that fails is deleted with it (the sanitizer build checks it).
-    EXPECT_EQ(CSLoaderEx::create(uitest::fixture("broken.csb"), new CSLoaderExListener()), nullptr);
+    EXPECT_EQ(CSLoaderEx::create(uitest::fixture("broken.csb"), std::make_unique<CSLoaderExListener>()), nullptr);
 }
 
 TEST_F(CSLoaderExTest, ShortLongAndDoubleTouchesByTiming) {

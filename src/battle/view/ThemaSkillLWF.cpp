@@ -48,9 +48,9 @@ bool ThemaSkillLWF::init(const std::vector<int>& themaSkillIds, EffectCallback e
         ++j;
     }
     effectCallback_ = std::move(effectCallback);
-    auto* listener = engine::TouchListener::create();
+    auto* listener = engine::TouchListener::createFor(this, &ThemaSkillLWF::onTouchBegan);
+    if (!listener) return false;
     listener->setSwallowsTouches(false);
-    listener->setBeganHandler([this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); });
     engine::Director::shared().eventDispatcher().addNodeListener(listener, this);
     return true;
 }
