@@ -114,6 +114,12 @@ TEST_F(BattleRoadFaults, AServerCodeAfterTheBattleStartsShowsItsPopupWhoseButton
     ASSERT_TRUE(server.reset());
     ASSERT_EQ(play("battle-entry.txt", kLaunch).size(), 1u) << errors.substr(0, 3000);
     const std::map<std::string, std::string> entered = storeOf(kMe);
+    // The battle to its result alone: what the result pays, before the stage map collects the
+    // quest's invasion (its own change, which a road that ends at the start never makes).
+    ASSERT_TRUE(server.reset());
+    ASSERT_EQ(playFile(paths.writeFile("to-result.txt", walks::scriptWithRetries(kHead, {kSteps[0], kSteps[1]}, {}, kTail)),
+                       kLaunch).size(), 2u) << errors.substr(0, 3000);
+    const std::map<std::string, std::string> resulted = storeOf(kMe);
     walkClean();
 
     const std::vector<FailingRequest> requests = theRoadsRequests();
@@ -146,7 +152,11 @@ TEST_F(BattleRoadFaults, AServerCodeAfterTheBattleStartsShowsItsPopupWhoseButton
             EXPECT_EQ(seen[1].screen(), walks::startOf(code));
             EXPECT_EQ(popupsIn(seen[1]), "");
             const bool paid = r > resultAt || (pays && walks::serverMakesIt(code));
-            walks::WalkTest::expectSameStore(withoutReadMarks(storeOf(kMe)), withoutReadMarks(paid ? cleanStore : entered));
+            // The stage map sends its invasion collection after the update check, even when that
+            // check's popup was answered by its title button; a road that ends before leaves it unmade.
+            const bool mapCollected = r > resultAt && requests[r].path != "/resources/get_manifest.php";
+            walks::WalkTest::expectSameStore(withoutReadMarks(storeOf(kMe)),
+                                             withoutReadMarks(!paid ? entered : mapCollected ? cleanStore : resulted));
         }
     }
 }
