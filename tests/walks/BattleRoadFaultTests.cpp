@@ -77,16 +77,7 @@ protected:
 TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetriedToTheStageMapAndPaidOnce) {
     walkClean();
     std::vector<FailingRequest> failing = theRoadsRequests();
-    size_t turn = 0;
-    for (FailingRequest& request : failing) {
-        // The moments turn with the request, so that each kind meets each moment on each request.
-        for (const walks::FaultKind& kind : quickRetriedKinds()) {
-            for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
-                request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
-            }
-        }
-        ++turn;
-    }
+    failEveryWay(failing);
     ASSERT_TRUE(server.reset());
     for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
     const std::vector<Sighting> seen =

@@ -105,15 +105,7 @@ protected:
 TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRetriedIntoTheBattleAndPaidOnce) {
     walkClean();
     std::vector<FailingRequest> failing = theRoadsRequests();
-    size_t turn = 0;
-    for (FailingRequest& request : failing) {
-        for (const walks::FaultKind& kind : quickRetriedKinds()) {
-            for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
-                request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
-            }
-        }
-        ++turn;
-    }
+    failEveryWay(failing);
     ASSERT_TRUE(server.reset());
     for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
     const std::vector<Sighting> seen =

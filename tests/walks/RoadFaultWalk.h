@@ -119,6 +119,19 @@ class RoadFaultWalk : public FaultTable {
 protected:
     RoadFaultWalk() : FaultTable({"--seed", "1"}) {}
 
+    // Each request meets every quickly retried kind at every moment, the moments turning with
+    // the request so that each kind meets each moment on some request.
+    static void failEveryWay(std::vector<FailingRequest>& failing) {
+        size_t turn = 0;
+        for (FailingRequest& request : failing) {
+            for (const FaultKind& kind : quickRetriedKinds()) {
+                for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
+                    request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
+                }
+            }
+            ++turn;
+        }
+    }
     // The wire's failures a whole road can carry in one launch, each answered by retry: a delay and a
     // black hole cost the client's whole timeout each, and are kept for the roads' hot requests.
     static std::vector<FaultKind> quickRetriedKinds() {
