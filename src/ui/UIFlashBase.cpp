@@ -52,6 +52,9 @@ bool UIFlashBase::init(const char* file, const EndCallback& endCallback, bool sk
     mask_->runAction(engine::Series::create(
         {engine::Fade::to(kDimSeconds, kDimOpacity), engine::Invoke::create([this] { start(); })}));
     mask_->_touchCallbacks[ModalLayer::Ended] = [this](ModalLayer* layer) { maskTouchEnded(layer); };
+    // An animation covers its screen, not what is raised above it: an error popup that a request
+    // sent during the animation opens must take its own taps.
+    mask_->blockInDrawingOrder();
     addChild(mask_);
 
     const std::string path = file ? file : "";

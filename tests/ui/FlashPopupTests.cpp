@@ -164,6 +164,33 @@ TEST_F(RewardPopupTest, TwoRewardsTakeExactlyTwoTapsAndEndOnce) {
                 }, scene).empty());
 }
 
+// A request sent while the animation plays may fail: its error popup, raised above the animation,
+// takes its taps; the animation keeps every tap from the screen below it.
+TEST_F(RewardPopupTest, APopupRaisedAboveTheAnimationTakesItsOwnTaps) {
+    FlashRewardBase* popup = open("1:10:3");
+    ASSERT_TRUE(waitForTouch(popup));
+    auto* below = ModalLayer::create(engine::Color4{0, 0, 0, 0});
+    auto* above = ModalLayer::create(engine::Color4{0, 0, 0, 0});
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(above, nullptr);
+    int belowTaps = 0;
+    int aboveTaps = 0;
+    below->_touchCallbacks[ModalLayer::Ended] = [&](ModalLayer*) { ++belowTaps; };
+    above->_touchCallbacks[ModalLayer::Ended] = [&](ModalLayer*) { ++aboveTaps; };
+    below->blockInDrawingOrder();
+    above->blockInDrawingOrder();
+    scene->addChild(below, -1);
+    scene->addChild(above, 1000);
+    touches.tap(100, 100);
+    EXPECT_EQ(aboveTaps, 1) << "the popup above answers";
+    EXPECT_EQ(popup->rewards().size(), 0u);
+    EXPECT_TRUE(popup->getOnTouchEnded()) << "the animation did not take the popup's tap";
+    above->removeFromParent();
+    touches.tap(100, 100);
+    EXPECT_FALSE(popup->getOnTouchEnded()) << "with the popup gone the animation takes the tap";
+    EXPECT_EQ(belowTaps, 0) << "the screen below hears nothing";
+}
+
 TEST_F(RewardPopupTest, EmptyRewardTextShowsOneEmptyItem) {
     FlashRewardBase* popup = open("");
     EXPECT_EQ(popup->itemNameLabel()->text(), "");
