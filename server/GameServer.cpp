@@ -600,9 +600,7 @@ void GameServer::handleManifest(const httplib::Request& req, httplib::Response& 
 }
 
 void GameServer::handlePage(const httplib::Request& req, httplib::Response& res) {
-    std::string query;
-    for (const auto& [key, value] : req.params) query += (query.empty() ? "" : "&") + key + "=" + value;
-    const std::optional<std::string> page = web_.page(req.path, query);
+    const std::optional<std::string> page = web_.page(req.path, req.params);
     res.status = page ? 200 : 404;
     res.set_content(page ? *page : WebPages::notFound(), "text/html; charset=utf-8");
 }

@@ -6,15 +6,10 @@
 
 namespace {
 
-// The value of one key of a query string ("i=info&id=5"), empty when absent.
-std::string queryValue(const std::string& query, const std::string& key) {
-    std::istringstream in(query);
-    std::string pair;
-    while (std::getline(in, pair, '&')) {
-        const size_t equals = pair.find('=');
-        if (pair.substr(0, equals) == key) return equals == std::string::npos ? std::string() : pair.substr(equals + 1);
-    }
-    return std::string();
+// The value of one query parameter, empty when absent.
+std::string queryValue(const std::multimap<std::string, std::string>& query, const std::string& key) {
+    auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
 }
 
 bool allDigits(const std::string& text) {
@@ -23,7 +18,8 @@ bool allDigits(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> WebPages::page(const std::string& path, const std::string& query) const {
+std::optional<std::string> WebPages::page(const std::string& path,
+                                            const std::multimap<std::string, std::string>& query) const {
     if (path == "/") return file("index.html");
     if (path == "/tmp/index.php") return file("terms.html");
     if (path == "/info/index.php") {

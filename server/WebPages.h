@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,8 @@ class WebPages {
 public:
     explicit WebPages(std::string dataDir) : dir_(std::move(dataDir) + "/web/") {}
 
-    // The page for a request's path and query string; none when the site has no such page.
-    std::optional<std::string> page(const std::string& path, const std::string& query) const;
+    // The page for a request's path and query parameters; none when the site has no such page.
+    std::optional<std::string> page(const std::string& path, const std::multimap<std::string, std::string>& query) const;
     // The page a browser shows for an address the site does not have.
     static std::string notFound();
 
