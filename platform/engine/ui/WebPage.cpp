@@ -5,6 +5,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
+#include <libxml/uri.h>
 
 namespace engine::ui {
 
@@ -153,18 +154,6 @@ const xmlNode* findElement(const xmlNode* node, const char* name) {
     return nullptr;
 }
 
-size_t schemeEnd(const std::string& url) {
-    // A scheme is letters, digits, "+", "-" and "." before the first ":", starting with a letter.
-    for (size_t i = 0; i < url.size(); ++i) {
-        const char c = url[i];
-        if (c == ':') return i > 0 ? i : std::string::npos;
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-        if (!letter && !(i > 0 && other)) return std::string::npos;
-    }
-    return std::string::npos;
-}
-
 }  // namespace
 
 WebPage WebPage::parse(const std::string& html) {
@@ -186,22 +175,17 @@ WebPage WebPage::parse(const std::string& html) {
 }
 
 std::string WebPage::resolve(const std::string& base, const std::string& href) {
+    // A fragment names a place on the page itself, which the view does not scroll to.
     if (href.empty() || href.front() == '#') return base;
-    if (schemeEnd(href) != std::string::npos) return href;
-    const size_t scheme = schemeEnd(base);
-    if (scheme == std::string::npos) return href;
-    if (href.rfind("//", 0) == 0) return base.substr(0, scheme + 1) + href;
-    // The base's authority ends at the first "/", "?" or "#" after "scheme://".
-    const size_t authorityStart = base.compare(scheme + 1, 2, "//") == 0 ? scheme + 3 : scheme + 1;
-    const size_t pathStart = std::min(base.find_first_of("/?#", authorityStart), base.size());
-    const std::string origin = base.substr(0, pathStart);
-    if (href.front() == '/') return origin + href;
-    const size_t pathEnd = std::min(base.find_first_of("?#", pathStart), base.size());
-    const std::string path = base.substr(pathStart, pathEnd - pathStart);
-    if (href.front() == '?') return origin + (path.empty() ? "/" : path) + href;
-    const size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "/" : path.substr(0, slash + 1);
-    return origin + directory + href;
+    // An origin alone stands for its top page, as a browser shows it.
+    std::string from = base;
+    const size_t authority = base.find("://");
+    if (authority != std::string::npos && base.find_first_of("/?#", authority + 3) == std::string::npos) from += '/';
+    xmlChar* built = xmlBuildURI(reinterpret_cast<const xmlChar*>(href.c_str()), reinterpret_cast<const xmlChar*>(from.c_str()));
+    if (!built) return href;
+    std::string resolved(reinterpret_cast<const char*>(built));
+    xmlFree(built);
+    return resolved;
 }
 
 }  // namespace engine::ui

@@ -31,10 +31,9 @@ public:
     };
 
     static WebPage parse(const std::string& html);
-    // The address a link of the page at `base` leads to: absolute addresses (with a scheme, as
-    // "browser:" and "mailto:" hooks have) as they are; "//host/..." in the base's scheme;
-    // "/path" on the base's host; "?query" on the base's path; "#..." the base itself; anything
-    // else beside the base's last path segment.
+    // The address a link of the page at `base` leads to, resolved as a browser does (libxml2's
+    // RFC 3986 resolution): absolute addresses (the "browser:" and "mailto:" hooks too) as they
+    // are; a fragment alone ("#...") is the base itself.
     static std::string resolve(const std::string& base, const std::string& href);
 
     const std::string& title() const { return title_; }
