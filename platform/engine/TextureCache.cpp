@@ -160,6 +160,10 @@ void TextureCache::completeReadyRequests() {
             request = front;
             requests_.pop_front();
         }
+        // The callback is taken out here so that what it holds (a node, say) is released on the
+        // main thread: the worker may still hold the request itself a moment longer.
+        LoadCallback callback = std::move(request->callback);
+        request->callback = nullptr;
         if (request->cancelled) continue;
 
         std::string key = keyFor(request->name, request->file);
@@ -179,7 +183,7 @@ void TextureCache::completeReadyRequests() {
             }
             if (texture) insert(key, texture);
         }
-        if (request->callback) request->callback(texture);
+        if (callback) callback(texture);
     }
 }
 
@@ -204,8 +208,14 @@ void TextureCache::cancelBackgroundLoads(const std::string& name) {
 }
 
 void TextureCache::cancelAllBackgroundLoads() {
+    // Released after the lock, on this (the main) thread, never by the worker's last reference.
+    std::vector<LoadCallback> callbacks;
     std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& request : requests_) request->cancelled = true;
+    for (auto& request : requests_) {
+        request->cancelled = true;
+        callbacks.push_back(std::move(request->callback));
+        request->callback = nullptr;
+    }
     requests_.clear();
     toDecode_.clear();
     if (!workerBusy_) idle_.notify_all();

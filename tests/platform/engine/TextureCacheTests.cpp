@@ -1,5 +1,8 @@
 #include "SpriteTestSupport.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Director.h"
 #include "engine/MainThread.h"
 #include "engine/ReleasePool.h"
@@ -209,6 +212,40 @@ TEST_F(TextureCacheTest, CallbackMayStartAnotherBackgroundLoad) {
     ASSERT_TRUE(finishBackground([&] { return first != nullptr; }));
     ASSERT_TRUE(finishBackground([&] { return second != nullptr; }));
     EXPECT_EQ(second->pixelAt(0, 0), Color4(2, 2, 2, 255));
+}
+
+// What a callback holds (a screen, say) must be let go on the main thread, whether the load is
+// called back or cancelled while the worker is still decoding it.
+TEST_F(TextureCacheTest, WhatACallbackHoldsIsReleasedOnTheMainThread) {
+    writeSolidPng("img/large.png", 512, 512, {7, 7, 7, 255});
+    struct Probe {
+        std::thread::id* releasedOn;
+        ~Probe() { *releasedOn = std::this_thread::get_id(); }
+    };
+    const auto mainThread = std::this_thread::get_id();
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::thread::id calledBackProbe, cancelledProbe;
+        bool called = false;
+        auto kept = std::make_shared<Probe>(&calledBackProbe);
+        cache.remove("img/large.png");
+        cache.loadInBackground("img/large.png", [&called, kept](Texture*) { called = true; });
+        kept.reset();
+        ASSERT_TRUE(finishBackground([&] { return called; }));
+        cache.waitUntilWorkerIdle();
+        EXPECT_EQ(calledBackProbe, mainThread);
+
+        cache.remove("img/large.png");
+        auto dropped = std::make_shared<Probe>(&cancelledProbe);
+        cache.loadInBackground("img/large.png", [dropped](Texture*) {});
+        dropped.reset();
+        // Gives the worker time to take the load, so that it is decoding when it is cancelled.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        cache.cancelAllBackgroundLoads();
+        cache.waitUntilWorkerIdle();
+        frames.step(2);
+        EXPECT_EQ(cancelledProbe, mainThread);
+    }
 }
 
 }  // namespace
