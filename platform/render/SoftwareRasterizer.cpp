@@ -453,6 +453,33 @@ void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const
     }
 }
 
+#if defined(__SSE2__)
+// blend<Normal> of four texels over four opaque pixels, in 16-bit lanes; false, with nothing
+// written, when a pixel is not opaque. Over an opaque pixel blend's div255(c * a + d * (255 - a))
+// is also what an opaque texel (the texel) and a transparent one (the pixel) come to, so every
+// alpha takes the one formula; the products stay within 255 * 255 and the lanes are exact.
+[[gnu::always_inline]] inline bool overOpaque4(uint8_t* d, const uint8_t* texels) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), opaque)) != 0xFFFF) return false;
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    auto two = [&](__m128i c, __m128i d) {
+        // Each pixel's alpha across its four lanes.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i low = two(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(pixels, zero));
+    const __m128i high = two(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(pixels, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    return true;
+}
+#endif
+
 // The same along one texel row at one texel a pixel (upright unscaled sprites, mirrored ones
 // with a step of -1), inside the texture.
 void rowSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
@@ -482,6 +509,13 @@ void rowSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, 
                 i = j;
                 continue;
             }
+#if defined(__SSE2__)
+            // Translucent texels (shaded panels, soft shadows) over the opaque frame, four at a time.
+            if (i + 4 <= count && overOpaque4(dst + i * 4, p + i * 4)) {
+                i += 4;
+                continue;
+            }
+#endif
             if (p[i * 4 + 3] != 0) blend<BlendMode::Normal>(dst + i * 4, fetch(p + i * 4));
             ++i;
         }
@@ -1114,9 +1148,20 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
                 (unitRow ? &rowSpan : span.inside)(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
                 continue;
             }
+            // A span whose two ends sample inside the texture lies inside all along (its
+            // positions move by a fixed step), as most rows of a sprite drawn whole do.
+            const int neighbours = sampling == Sampling::Bilinear ? 1 : 0;
+            const int64_t endU = cursor.u + source.du * (count - 1), endV = cursor.v + source.dv * (count - 1);
+            const int64_t limitU = static_cast<int64_t>(source.width - neighbours) << 16;
+            const int64_t limitV = static_cast<int64_t>(source.height - neighbours) << 16;
+            if (cursor.u >= 0 && cursor.u < limitU && endU >= 0 && endU < limitU && cursor.v >= 0 &&
+                cursor.v < limitV && endV >= 0 && endV < limitV) {
+                (unitRow ? &rowSpan : span.inside)(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
+                continue;
+            }
             // Clamp only where the span reaches the texture's edges; the middle runs unchecked.
             int first = 0, last = 0;
-            insideRange(source, cursor, inverseDu, inverseDv, count, sampling == Sampling::Bilinear ? 1 : 0, first, last);
+            insideRange(source, cursor, inverseDu, inverseDv, count, neighbours, first, last);
             if (first >= last) {
                 span.clamped(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
                 continue;
