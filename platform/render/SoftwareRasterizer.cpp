@@ -480,6 +480,91 @@ void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const
 }
 #endif
 
+#if defined(__SSE2__)
+// A texel's colour (r | g << 8 | b << 16 | a << 24) tinted and blended over d, which is opaque:
+// applyTint and blend<B> in 16-bit lanes. Tints are at most 256 and every product stays within
+// 16 bits, so each lane holds the scalar value; the saturating pack is Additive's min with 255.
+template <BlendMode B>
+[[gnu::always_inline]] inline void tintedOverOpaque(uint8_t* d, uint32_t texel, const __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c = _mm_srli_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel)), zero), tint), 8);
+    const int a = _mm_extract_epi16(c, 3);
+    if (a == 0) return;
+    const __m128i opaque = _mm_cvtsi32_si128(static_cast<int>(0xFF000000u));
+    if (B == BlendMode::Normal && a == 255) {
+        const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(c, zero), opaque)));
+        std::memcpy(d, &out, 4);
+        return;
+    }
+    uint32_t pixel;
+    std::memcpy(&pixel, d, 4);
+    const __m128i p = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero);
+    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(a));
+    __m128i x = _mm_mullo_epi16(c, alpha);
+    if constexpr (B == BlendMode::Normal) x = _mm_add_epi16(x, _mm_mullo_epi16(p, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    if constexpr (B == BlendMode::Additive) x = _mm_add_epi16(x, p);
+    const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(x, zero), opaque)));
+    std::memcpy(d, &out, 4);
+}
+
+// The same over any pixel: the lanes over an opaque one, blend's own arithmetic otherwise.
+template <BlendMode B>
+[[gnu::always_inline]] inline void tintedOver(uint8_t* d, uint32_t texel, const __m128i tint, const SpanSource& s) {
+    if (d[3] == 255) {
+        tintedOverOpaque<B>(d, texel, tint);
+        return;
+    }
+    const Rgba c = applyTint({texel & 255, (texel >> 8) & 255, (texel >> 16) & 255, texel >> 24}, s);
+    if (c.a != 0) blend<B>(d, c);
+}
+
+// A texel group with some coverage missing, off the fast loop so that it keeps its registers.
+template <BlendMode B>
+[[gnu::noinline]] void tintedFilteredEdge(uint8_t* dst, const uint8_t* p00, size_t stride, const Cursor& at,
+                                          const SpanSource& s) {
+    const Rgba c = applyTint(filtered({p00, p00 + 4, p00 + stride, p00 + stride + 4}, at), s);
+    if (c.a != 0) blend<B>(dst, c);
+}
+
+// Tinted texels drawn over or added (text, faded sprites, glows) inside the texture: drawSpan's
+// sample, tint and blend with the texel kept packed, and the tint and blend in lanes.
+template <Sampling S, BlendMode B>
+void tintedSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+                int64_t mu0) {
+    static_assert(S != Sampling::Solid && B != BlendMode::Multiply);
+    const __m128i tint = _mm_setr_epi16(static_cast<int16_t>(s.tr), static_cast<int16_t>(s.tg),
+                                        static_cast<int16_t>(s.tb), static_cast<int16_t>(s.ta), 0, 0, 0, 0);
+    const uint8_t* const texels = s.texels;
+    const size_t stride = static_cast<size_t>(s.width) * 4;
+    int64_t u = u0, v = v0;
+    const int64_t du = s.du, dv = s.dv;
+    for (int i = 0; i < count; ++i, dst += 4, u += du, v += dv) {
+        if (mask && !mask[i]) continue;
+        const uint8_t* p00 = texels + static_cast<size_t>(v >> 16) * stride + static_cast<size_t>(u >> 16) * 4;
+        uint32_t texel;
+        if constexpr (S == Sampling::Nearest) {
+            std::memcpy(&texel, p00, 4);
+        } else {
+            uint64_t top, bottom;
+            std::memcpy(&top, p00, 8);
+            std::memcpy(&bottom, p00 + stride, 8);
+            // The four alphas equal: the group filters in lanes (and transparent ones to nothing).
+            const uint64_t alphas = top & 0xFF000000FF000000ull;
+            if (alphas != (bottom & 0xFF000000FF000000ull) || (alphas >> 32) != (alphas & 0xFF000000u)) {
+                tintedFilteredEdge<B>(dst, p00, stride, {u, v, 0}, s);
+                continue;
+            }
+            if (alphas == 0) continue;
+            texel = filterOpaqueRows(top, bottom, static_cast<uint32_t>(u >> 8) & 255, static_cast<uint32_t>(v >> 8) & 255);
+        }
+        tintedOver<B>(dst, texel, tint, s);
+    }
+}
+#endif
+
 // The same along one texel row at one texel a pixel (upright unscaled sprites, mirrored ones
 // with a step of -1), inside the texture.
 void rowSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
@@ -556,6 +641,9 @@ template <Sampling S, bool Tinted>
 SpanFns spanFor(BlendMode blend) {
     switch (blend) {
         case BlendMode::Additive:
+#if defined(__SSE2__)
+            if constexpr (S != Sampling::Solid) return {&drawSpan<S, BlendMode::Additive, Tinted, true>, &tintedSpan<S, BlendMode::Additive>};
+#endif
             return {&drawSpan<S, BlendMode::Additive, Tinted, true>, &drawSpan<S, BlendMode::Additive, Tinted, false>};
         case BlendMode::Multiply:
             return {&drawSpan<S, BlendMode::Multiply, Tinted, true>, &drawSpan<S, BlendMode::Multiply, Tinted, false>};
@@ -563,6 +651,9 @@ SpanFns spanFor(BlendMode blend) {
             if constexpr (S == Sampling::Solid) return {&solidOverSpan, &solidOverSpan};
             if constexpr (S == Sampling::Nearest && !Tinted) return {&overSpan<true>, &overSpan<false>};
             if constexpr (S == Sampling::Bilinear && !Tinted) return {&filteredOverSpan<true>, &filteredOverSpan<false>};
+#if defined(__SSE2__)
+            if constexpr (S != Sampling::Solid && Tinted) return {&drawSpan<S, BlendMode::Normal, true, true>, &tintedSpan<S, BlendMode::Normal>};
+#endif
             return {&drawSpan<S, BlendMode::Normal, Tinted, true>, &drawSpan<S, BlendMode::Normal, Tinted, false>};
     }
 }
