@@ -421,35 +421,89 @@ void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSo
     if (c.a != 0) blend<BlendMode::Normal>(dst, c);
 }
 
+#if defined(__SSE2__)
+// filterOpaqueRows for two pixels at once: the first texels of both pixels' pairs in one register
+// and the second ones in another, so that each multiply weighs two pixels' texels. Lane for lane
+// the same arithmetic, so the same bits.
+[[gnu::always_inline]] inline uint64_t filterOpaqueRowsTwice(uint64_t topA, uint64_t bottomA, uint64_t topB,
+                                                             uint64_t bottomB, uint32_t fxA, uint32_t fyA,
+                                                             uint32_t fxB, uint32_t fyB) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    constexpr uint64_t kLanes = 0x0001000100010001ull;
+    const __m128i alongX = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<int64_t>(fxA * kLanes)),
+                                              _mm_cvtsi64_si128(static_cast<int64_t>(fxB * kLanes)));
+    const __m128i alongY = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<int64_t>(fyA * kLanes)),
+                                              _mm_cvtsi64_si128(static_cast<int64_t>(fyB * kLanes)));
+    const __m128i top = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<int64_t>(topA)),
+                                           _mm_cvtsi64_si128(static_cast<int64_t>(topB)));
+    const __m128i bottom = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<int64_t>(bottomA)),
+                                              _mm_cvtsi64_si128(static_cast<int64_t>(bottomB)));
+    auto lerp = [&](__m128i first, __m128i second, __m128i weight) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(first, _mm_sub_epi16(full, weight)), _mm_mullo_epi16(second, weight)), 8);
+    };
+    const __m128i upper = lerp(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), alongX);
+    const __m128i lower = lerp(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), alongX);
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(lerp(upper, lower, alongY), zero)));
+}
+#endif
+
 // The same inside the texture, where each row's two texels are read as one word: most of a
 // rotated or scaled sprite.
 template <>
 void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
               int64_t mu0) {
-    Cursor at{u0, v0, mu0};
     const uint8_t* const texels = s.texels;
     const size_t stride = static_cast<size_t>(s.width) * 4;
-    int64_t u = at.u, v = at.v;
+    int64_t u = u0, v = v0;
     const int64_t du = s.du, dv = s.dv;
     constexpr uint64_t kBothAlphas = 0xFF000000FF000000ull;
-    for (int i = 0; i < count; ++i, dst += 4, u += du, v += dv) {
+    auto at = [&](int64_t pu, int64_t pv) {
+        return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
+    };
+    // One pixel whose texel rows are read: opaque groups stored as they filter, some coverage
+    // through the full filter, four transparent texels (the corners around a round sprite) to
+    // nothing.
+    auto one = [&](uint8_t* d, const uint8_t* p00, uint64_t top, uint64_t bottom, int64_t pu, int64_t pv) {
+        if ((top & bottom & kBothAlphas) == kBothAlphas) {
+            const uint32_t c = filterOpaqueRows(top, bottom, static_cast<uint32_t>(pu >> 8) & 255,
+                                                static_cast<uint32_t>(pv >> 8) & 255);
+            std::memcpy(d, &c, 4);
+        } else if (((top | bottom) & kBothAlphas) != 0) {
+            filteredOverEdge(d, p00, stride, {pu, pv, 0});
+        }
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    if (!mask) {
+        for (; i + 2 <= count; i += 2, dst += 8, u += 2 * du, v += 2 * dv) {
+            const int64_t u1 = u + du, v1 = v + dv;
+            const uint8_t *pa = at(u, v), *pb = at(u1, v1);
+            uint64_t topA, bottomA, topB, bottomB;
+            std::memcpy(&topA, pa, 8);
+            std::memcpy(&bottomA, pa + stride, 8);
+            std::memcpy(&topB, pb, 8);
+            std::memcpy(&bottomB, pb + stride, 8);
+            if ((topA & bottomA & topB & bottomB & kBothAlphas) == kBothAlphas) {
+                const uint64_t c = filterOpaqueRowsTwice(
+                    topA, bottomA, topB, bottomB, static_cast<uint32_t>(u >> 8) & 255, static_cast<uint32_t>(v >> 8) & 255,
+                    static_cast<uint32_t>(u1 >> 8) & 255, static_cast<uint32_t>(v1 >> 8) & 255);
+                std::memcpy(dst, &c, 8);
+                continue;
+            }
+            one(dst, pa, topA, bottomA, u, v);
+            one(dst + 4, pb, topB, bottomB, u1, v1);
+        }
+    }
+#endif
+    for (; i < count; ++i, dst += 4, u += du, v += dv) {
         if (mask && !mask[i]) continue;
-        const uint8_t* p00 = texels + static_cast<size_t>(v >> 16) * stride + static_cast<size_t>(u >> 16) * 4;
+        const uint8_t* p00 = at(u, v);
         uint64_t top, bottom;
         std::memcpy(&top, p00, 8);
         std::memcpy(&bottom, p00 + stride, 8);
-        if ((top & bottom & kBothAlphas) == kBothAlphas) {
-            const uint32_t c = filterOpaqueRows(top, bottom, static_cast<uint32_t>(u >> 8) & 255,
-                                                static_cast<uint32_t>(v >> 8) & 255);
-            std::memcpy(dst, &c, 4);
-            continue;
-        }
-        // Some coverage: the full filter. (Four transparent texels, the corners around a round
-        // sprite, filter to nothing.)
-        if (((top | bottom) & kBothAlphas) == 0) continue;
-        at.u = u;
-        at.v = v;
-        filteredOverEdge(dst, p00, stride, at);
+        one(dst, p00, top, bottom, u, v);
     }
 }
 
