@@ -844,7 +844,9 @@ struct SoftwareRasterizer::Frame {
 };
 
 // Threads that take bands of a frame until none are left. The calling thread takes bands too, so
-// a pool of n threads draws on n + 1.
+// a pool of n threads draws on n + 1. A frame is over when its bands are done, not when every
+// thread has looked in: on a busy machine a thread may get its turn only after the others have
+// drawn everything, and the frame does not wait for it.
 class SoftwareRasterizer::Workers {
 public:
     explicit Workers(int count) {
@@ -871,21 +873,37 @@ public:
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
-            count_ = count;
-            next_.store(0);
-            busy_ = static_cast<int>(threads_.size());
+            done_.store(0, std::memory_order_relaxed);
+            // Published last: a thread that claims a band of this frame sees its job.
+            claims_.store(static_cast<uint64_t>(count) << kCountShift, std::memory_order_release);
             ++frame_;
         }
         wake_.notify_all();
         take();
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return busy_ == 0; });
+        finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == count; });
         job_ = nullptr;
     }
 
 private:
+    // The claims word holds the frame's band count and the next band to hand out, so that a
+    // thread arriving late (after the frame, or in the next one) reads both at once: it claims a
+    // band of whichever frame is running or finds none left.
+    static constexpr int kCountShift = 32;
+    static constexpr uint64_t kNextMask = (uint64_t{1} << kCountShift) - 1;
+
     void take() {
-        for (int i; (i = next_.fetch_add(1)) < count_;) (*job_)(i);
+        for (;;) {
+            const uint64_t claim = claims_.fetch_add(1, std::memory_order_acq_rel);
+            const uint64_t band = claim & kNextMask, count = claim >> kCountShift;
+            if (band >= count) return;
+            // The frame waits for this band, so its job is still the one published with it.
+            (*job_)(static_cast<int>(band));
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == static_cast<int>(count)) {
+                std::lock_guard lock(mutex_);
+                finished_.notify_one();
+            }
+        }
     }
 
     void loop() {
@@ -898,18 +916,16 @@ private:
             lock.unlock();
             take();
             lock.lock();
-            if (--busy_ == 0) finished_.notify_one();
         }
     }
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    // Set under the mutex before a frame starts and only read while it runs.
+    // Set before a frame's claims are published and only read by threads that claimed a band.
     const std::function<void(int)>* job_ = nullptr;
-    int count_ = 0;
-    std::atomic<int> next_{0};
-    int busy_ = 0;  // threads still in the current frame
+    std::atomic<uint64_t> claims_{0};
+    std::atomic<int> done_{0};  // bands finished in the current frame
     uint64_t frame_ = 0;
     bool stopping_ = false;
 };
