@@ -426,15 +426,13 @@ void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSo
 // and the second ones in another, so that each multiply weighs two pixels' texels. Lane for lane
 // the same arithmetic, so the same bits.
 [[gnu::always_inline]] inline uint64_t filterOpaqueRowsTwice(uint64_t topA, uint64_t bottomA, uint64_t topB,
-                                                             uint64_t bottomB, uint32_t fxA, uint32_t fyA,
-                                                             uint32_t fxB, uint32_t fyB) {
+                                                             uint64_t bottomB, __m128i weights) {
+    // weights: the two pixels' fx, fy, fx, fy in 32-bit lanes, each spread over its pixel's four
+    // 16-bit lanes.
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(256);
-    constexpr uint64_t kLanes = 0x0001000100010001ull;
-    const __m128i alongX = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<int64_t>(fxA * kLanes)),
-                                              _mm_cvtsi64_si128(static_cast<int64_t>(fxB * kLanes)));
-    const __m128i alongY = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<int64_t>(fyA * kLanes)),
-                                              _mm_cvtsi64_si128(static_cast<int64_t>(fyB * kLanes)));
+    const __m128i alongX = _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, _MM_SHUFFLE(0, 0, 0, 0)), _MM_SHUFFLE(0, 0, 0, 0));
+    const __m128i alongY = _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, _MM_SHUFFLE(2, 2, 2, 2)), _MM_SHUFFLE(2, 2, 2, 2));
     const __m128i top = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<int64_t>(topA)),
                                            _mm_cvtsi64_si128(static_cast<int64_t>(topB)));
     const __m128i bottom = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<int64_t>(bottomA)),
@@ -477,7 +475,14 @@ void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const
     int i = 0;
 #if defined(__SSE2__)
     if (!mask) {
-        for (; i + 2 <= count; i += 2, dst += 8, u += 2 * du, v += 2 * dv) {
+        // The weights come from bits 8-15 of the positions, which their low 32 bits carry and step
+        // alike: both pixels' positions move in lanes beside the 64-bit ones that find the texels.
+        auto low = [](int64_t x) { return static_cast<int>(static_cast<uint32_t>(x)); };
+        __m128i positions = _mm_setr_epi32(low(u), low(v), low(u + du), low(v + dv));
+        const __m128i steps = _mm_setr_epi32(low(2 * du), low(2 * dv), low(2 * du), low(2 * dv));
+        const __m128i fraction = _mm_set1_epi32(255);
+        for (; i + 2 <= count;
+             i += 2, dst += 8, u += 2 * du, v += 2 * dv, positions = _mm_add_epi32(positions, steps)) {
             const int64_t u1 = u + du, v1 = v + dv;
             const uint8_t *pa = at(u, v), *pb = at(u1, v1);
             uint64_t topA, bottomA, topB, bottomB;
@@ -486,9 +491,8 @@ void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const
             std::memcpy(&topB, pb, 8);
             std::memcpy(&bottomB, pb + stride, 8);
             if ((topA & bottomA & topB & bottomB & kBothAlphas) == kBothAlphas) {
-                const uint64_t c = filterOpaqueRowsTwice(
-                    topA, bottomA, topB, bottomB, static_cast<uint32_t>(u >> 8) & 255, static_cast<uint32_t>(v >> 8) & 255,
-                    static_cast<uint32_t>(u1 >> 8) & 255, static_cast<uint32_t>(v1 >> 8) & 255);
+                const uint64_t c = filterOpaqueRowsTwice(topA, bottomA, topB, bottomB,
+                                                         _mm_and_si128(_mm_srli_epi32(positions, 8), fraction));
                 std::memcpy(dst, &c, 8);
                 continue;
             }

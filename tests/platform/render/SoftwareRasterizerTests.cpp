@@ -563,6 +563,55 @@ TEST_F(SoftwareRasterizerTest, BandsOnSeveralThreadsDrawTheSameBytesAsOne) {
     }
 }
 
+// Spans under a stencil go pixel by pixel; open ones take the paths that work on several pixels
+// at a time. Where the stencil lets everything through, the bytes must be the same.
+TEST_F(SoftwareRasterizerTest, AStencilOpenEverywhereDrawsTheSameBytesAsNone) {
+    auto photo = pattern(40, 30);
+    auto round = disc(32, 14.5f);
+    // Every alpha, in no order, on a sprite drawn one texel a pixel.
+    std::vector<uint8_t> px(static_cast<size_t>(37) * 23 * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>((i * 151 + i / 4 * 37) % 256);
+    Handle<Texture> glass = Texture::createFromPixels(37, 23, px);
+    auto scene = [&](DrawList& list) {
+        auto place = [&](const Texture* t, float x, float y, float w, float h, float degrees, const Color4F& tint,
+                         BlendMode blend) {
+            const float rad = degrees * 3.14159265f / 180.0f;
+            Affine m;
+            m.a = std::cos(rad), m.b = std::sin(rad), m.c = -std::sin(rad), m.d = std::cos(rad);
+            m.tx = x, m.ty = y;
+            list.addRect(t, Rect(0, 0, w, h), m, tint, blend);
+        };
+        place(photo.get(), 0, 0, 120, 90, 0, {}, BlendMode::Normal);  // stretched: filtered
+        place(glass.get(), 3, 5, 18.5f, 11.5f, 0, {}, BlendMode::Normal);
+        place(glass.get(), 60.5f, 40, 18.5f, 11.5f, 0, {}, BlendMode::Normal);
+        place(photo.get(), 30.3f, 10.1f, 50, 40, 21, {}, BlendMode::Normal);
+        place(round.get(), 70, 20, 40, 40, -8, {}, BlendMode::Normal);
+        place(round.get(), 10, 50, 35, 30, 12, {0.9f, 0.5f, 0.7f, 0.8f}, BlendMode::Normal);
+        place(photo.get(), 50, 55, 30, 25, 5, {0.2f, 1, 0.3f, 0.9f}, BlendMode::Additive);
+        place(glass.get(), 20.2f, 30.7f, 40, 30, 33, {}, BlendMode::Normal);
+    };
+    DrawList plain;
+    scene(plain);
+    DrawList stenciled;
+    beginStencil(stenciled, 1);
+    rect(stenciled, nullptr, Rect(0, 0, 120, 90));
+    command(stenciled, DrawCommand::Kind::EndStencil);
+    scene(stenciled);
+    command(stenciled, DrawCommand::Kind::PopClip);
+
+    Handle<Texture> expected = Texture::createBlank(240, 180, kBackground);
+    rasterizer.draw(stenciled, *expected, kScale);
+    const Handle<Texture> blank = Texture::createBlank(240, 180, kBackground);
+    ASSERT_TRUE(expected->pixels() != blank->pixels());
+    for (int threads : {1, 4}) {
+        render::SoftwareRasterizer open;
+        open.setThreadCount(threads);
+        Handle<Texture> image = Texture::createBlank(240, 180, kBackground);
+        open.draw(plain, *image, kScale);
+        EXPECT_TRUE(image->pixels() == expected->pixels()) << threads << " threads";
+    }
+}
+
 TEST_F(SoftwareRasterizerTest, OutOfRangeGeometryIsClippedSafely) {
     auto image = target();
     auto tex = pattern();
