@@ -226,7 +226,11 @@ void MissionListView::onPushedClearedButton() {
                 self->setLabelString("BG.Info.Text", "ミッション");
                 self->setLabelString("ClearedBtn.Text", "受取済みへ");
             }
-            if (self->_tableView) self->_tableView->reloadData();
+            // Each list opens at its first entry: the other list's offset may lie past its rows.
+            if (self->_tableView) {
+                self->_tableView->reloadData();
+                self->_tableView->setContentOffset(self->_tableView->minContainerOffset(), false);
+            }
         }),
         engine::Move::by(kSlideDuration, {width, 0}),
         engine::Invoke::create([self] { events().resumeEventListenersForTarget(self.get(), true); }),
