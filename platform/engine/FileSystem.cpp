@@ -242,7 +242,9 @@ std::vector<uint8_t> FileSystem::readBytes(const std::string& name) const {
 
 bool FileSystem::readText(const std::string& name, std::string& out) const {
     out.clear();
-    if (!readAll(resolve(name, false, true), out)) {
+    // A full path needs no search, and its open checks what resolve's stat would (a regular
+    // file): one path walk a file instead of two, which the start road's cache files add up.
+    if (!readAll(isAbsolute(name) ? name : resolve(name, false, true), out)) {
         out.clear();
         return false;
     }

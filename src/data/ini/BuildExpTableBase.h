@@ -13,6 +13,7 @@ public:
     void delValue() override;
     // Only a row of exactly five columns carries more than the experience.
     void setOtherValue(int level, const std::vector<std::string>& columns) override;
+    bool readsOtherColumns() const override { return true; }
 
     std::map<int, int> getValueList() const { return values_; }
     std::map<int, std::string> getVisualList() const { return visuals_; }

@@ -5,12 +5,20 @@
 
 void ExpTableIniBase::setValue(const engine::ValueMap& table) {
     levels_.clear();
+    const bool otherColumns = readsOtherColumns();
+    std::string text;
     for (const auto& [key, value] : table) {
         if (key == "update_time") continue;
         const int level = RowReader::toDecimal(key).value_or(0);
-        const std::vector<std::string> columns = qfn::StrUtils::split(value.asString(), ",");
-        levels_[level] = columns.empty() ? 0 : RowReader::toDecimal(columns.front()).value_or(0);
-        setOtherValue(level, columns);
+        const std::string& row = value.type() == engine::Value::Type::String ? value.asStringRef() : (text = value.asString());
+        if (otherColumns) {
+            const std::vector<std::string> columns = qfn::StrUtils::split(row, ",");
+            levels_.insert_or_assign(level, RowReader::toDecimal(columns.front()).value_or(0));
+            setOtherValue(level, columns);
+            continue;
+        }
+        // The experience is the first column, read as the split's first piece would be.
+        levels_.insert_or_assign(level, RowReader::toDecimal(row.substr(0, row.find(','))).value_or(0));
     }
 }
 

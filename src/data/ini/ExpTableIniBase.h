@@ -16,8 +16,11 @@ public:
     void delValue() override { levels_.clear(); }
     // Every member but "update_time" is a level; a key that is not a number is level 0.
     void setValue(const engine::ValueMap& table) override;
-    // The columns of one level row, the experience included; nothing by default.
+    // The columns of one level row, the experience included; nothing by default. Called only
+    // when readsOtherColumns says so: most curves have one column, and splitting every row of
+    // every curve is most of the start road's rule-table work.
     virtual void setOtherValue(int level, const std::vector<std::string>& columns);
+    virtual bool readsOtherColumns() const { return false; }
 
     // The experience of the level; 0 when the table lacks it.
     int getExpFromLevel(int level) const;
