@@ -100,7 +100,7 @@ TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetr
 // the start, and the store is the clean battle's up to that request: the battle paid when the
 // server made its result (a reply whose signature fails came from a server that had paid), not
 // otherwise.
-class BattleRoadCodes : public BattleRoadFaults, public ::testing::WithParamInterface<size_t> {
+class BattleRoadCodeFaults : public BattleRoadFaults, public ::testing::WithParamInterface<size_t> {
 protected:
     void SetUp() override {
         BattleRoadFaults::SetUp();
@@ -144,7 +144,7 @@ protected:
     }
 };
 
-TEST_P(BattleRoadCodes, EachShowsItsPopupWhoseButtonLeadsToTheStartWithTheBattlePaidAsTheServerMadeIt) {
+TEST_P(BattleRoadCodeFaults, EachShowsItsPopupWhoseButtonLeadsToTheStartWithTheBattlePaidAsTheServerMadeIt) {
     const FailingRequest failing = theRoadsRequests().at(GetParam());
     for (const walks::Fault& fault : eachKindOnce(codeKindsFor(failing.popup), GetParam())) {
         SCOPED_TRACE(fault.kind.name + ", answered after " + std::to_string(fault.answerAfter) + " frames");
@@ -165,7 +165,7 @@ TEST_P(BattleRoadCodes, EachShowsItsPopupWhoseButtonLeadsToTheStartWithTheBattle
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRequest, BattleRoadCodes, ::testing::Range<size_t>(0, theRoadsRequests().size()),
+INSTANTIATE_TEST_SUITE_P(EveryRequest, BattleRoadCodeFaults, ::testing::Range<size_t>(0, theRoadsRequests().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return walks::nameOf(theRoadsRequests().at(info.param));
                          });

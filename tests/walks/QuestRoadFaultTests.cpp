@@ -138,7 +138,7 @@ TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRet
 // a launch of its own: its popup stands over the road, its button leads to the start, and what
 // the player owns is as the road left it before that request, or after it when the server made it
 // (a reply whose signature fails came from a server that had made the change).
-class QuestRoadCodes : public QuestRoadFaults, public ::testing::WithParamInterface<size_t> {
+class QuestRoadCodeFaults : public QuestRoadFaults, public ::testing::WithParamInterface<size_t> {
 protected:
     void SetUp() override {
         QuestRoadFaults::SetUp();
@@ -195,7 +195,7 @@ protected:
     }
 };
 
-TEST_P(QuestRoadCodes, EachShowsItsPopupWhoseButtonLeadsToTheStartAndKeepsWhatThePlayerOwns) {
+TEST_P(QuestRoadCodeFaults, EachShowsItsPopupWhoseButtonLeadsToTheStartAndKeepsWhatThePlayerOwns) {
     const FailingRequest failing = theRoadsRequests().at(GetParam());
     for (const walks::Fault& fault : eachKindOnce(codeKindsFor(failing.popup), GetParam())) {
         SCOPED_TRACE(fault.kind.name + ", answered after " + std::to_string(fault.answerAfter) + " frames");
@@ -215,7 +215,7 @@ TEST_P(QuestRoadCodes, EachShowsItsPopupWhoseButtonLeadsToTheStartAndKeepsWhatTh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRequest, QuestRoadCodes, ::testing::Range<size_t>(0, theRoadsRequests().size()),
+INSTANTIATE_TEST_SUITE_P(EveryRequest, QuestRoadCodeFaults, ::testing::Range<size_t>(0, theRoadsRequests().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return walks::nameOf(theRoadsRequests().at(info.param));
                          });
