@@ -199,18 +199,8 @@ TEST_P(QuestRoadCodeFaults, EachShowsItsPopupWhoseButtonLeadsToTheStartAndKeepsW
     const FailingRequest failing = theRoadsRequests().at(GetParam());
     for (const walks::Fault& fault : eachKindOnce(codeKindsFor(failing.popup), GetParam())) {
         SCOPED_TRACE(fault.kind.name + ", answered after " + std::to_string(fault.answerAfter) + " frames");
-        ASSERT_TRUE(server.reset());
-        FailingRequest request = failing;
-        request.failures = {fault};
-        for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
-        freshDevice();
-        const std::vector<Sighting> seen =
-            playFile(paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, fault)), kLaunch);
-        expectCleanRun();
-        ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
-        EXPECT_TRUE(stands(seen[0], fault.kind.popup)) << popupsIn(seen[0]);
-        EXPECT_EQ(seen[1].screen(), walks::startOf(fault.kind));
-        EXPECT_EQ(popupsIn(seen[1]), "");
+        playToTheStart(kHead, kSteps, failing, fault, kLaunch);
+        if (HasFatalFailure()) return;
         walks::WalkTest::expectSameStore(owned(storeOf(kMe)), ownedAfter(GetParam(), walks::serverMakesIt(fault.kind)));
     }
 }

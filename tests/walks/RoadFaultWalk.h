@@ -212,6 +212,24 @@ protected:
         return out;
     }
 
+    // The road played from its head to a request that fails once with a server code, on a device
+    // of its own: the code's popup stands over the road, its button leads to the start, where no
+    // popup stands. (A fatal failure ends the caller's test: it asks HasFatalFailure.)
+    void playToTheStart(const std::string& head, const std::vector<RoadStep>& steps, FailingRequest request,
+                        const Fault& fault, const std::string& launch) {
+        ASSERT_TRUE(server.reset());
+        request.failures = {fault};
+        for (const auto& [path, replies] : scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies)) << path;
+        freshDevice();
+        const std::vector<Sighting> seen =
+            playFile(paths.writeFile("code.txt", scriptToTheStart(head, steps, request.step, fault)), launch);
+        expectCleanRun();
+        ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
+        EXPECT_TRUE(stands(seen[0], fault.kind.popup)) << popupsIn(seen[0]);
+        EXPECT_EQ(seen[1].screen(), startOf(fault.kind));
+        EXPECT_EQ(popupsIn(seen[1]), "");
+    }
+
     // How many times each path was sent, in all.
     std::map<std::string, size_t> sendCounts() {
         std::map<std::string, size_t> counts;
