@@ -29,9 +29,9 @@ const std::string kTail = "+90 tree\nend\n";
 // the times the launch sent their path before (the start road's manifest and update check).
 std::vector<FailingRequest> theRoadsRequests() {
     return {
-        {0, "/conversation/get_adv_data.php", 0, "HttpConnectErrorPopUp", {}},  // the first wave's
+        {0, "/conversation/get_adv_data.php", 0, "HttpConnectErrorPopUp", {}, true},  // the first wave's
         {0, "/conversation/get_adv_data.php", 1, "HttpConnectErrorPopUp", {}},  // the boss's
-        {0, "/quest/result.php", 0, "HttpConnectErrorPopUp", {}},
+        {0, "/quest/result.php", 0, "HttpConnectErrorPopUp", {}, true},
         {2, "/resources/get_manifest.php", 1, "DataManagerRetryPopup", {}},
         {2, "/user/update_check.php", 1, "HttpConnectErrorPopUp", {}},
         {2, "/quest/get_ghost_data.php", 0, "HttpConnectErrorPopUp", {}},
@@ -86,71 +86,79 @@ TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetr
     ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
     EXPECT_EQ(seen[1].screen(), "StageSelectScene");
     EXPECT_EQ(popupsIn(seen[1]), "") << "every popup answered";
-    std::map<std::string, size_t> sends = sendCounts(), expected = cleanSends;
-    for (const FailingRequest& request : failing) expected[request.path] += request.failures.size();
-    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected[request.path]) << request.path;
+    const std::map<std::string, size_t> expected = awaitEverySend(failing, cleanSends);
+    std::map<std::string, size_t> sends = sendCounts();
+    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected.at(request.path)) << request.path;
     expectSameResult(seen[0]);
     EXPECT_EQ(seen[1].text("game_money_num"), clean[1].text("game_money_num"));
     EXPECT_EQ(seen[1].text("actpt_num"), clean[1].text("actpt_num"));
     walks::WalkTest::expectSameStore(storeOf(kMe), cleanStore);
 }
 
-// A server code (or a reply the game cannot trust) on each request after the battle starts: its
-// popup stands over the battle or the result, its button leads to the start, and the store is the
-// clean battle's up to that request: the battle paid when the server made its result (a reply
-// whose signature fails came from a server that had paid), not otherwise. Each
-// request meets several kinds and each kind several requests, the moments turning with them.
-TEST_F(BattleRoadFaults, AServerCodeAfterTheBattleStartsShowsItsPopupWhoseButtonLeadsToTheStart) {
-    // The way in alone, as a result the server never made leaves the store.
-    ASSERT_TRUE(server.reset());
-    ASSERT_EQ(play("battle-entry.txt", kLaunch).size(), 1u) << errors.substr(0, 3000);
-    const std::map<std::string, std::string> entered = storeOf(kMe);
-    // The battle to its result alone: what the result pays, before the stage map collects the
-    // quest's invasion (its own change, which a road that ends at the start never makes).
-    ASSERT_TRUE(server.reset());
-    ASSERT_EQ(playFile(paths.writeFile("to-result.txt", walks::scriptWithRetries(kHead, {kSteps[0], kSteps[1]}, {}, kTail)),
-                       kLaunch).size(), 2u) << errors.substr(0, 3000);
-    const std::map<std::string, std::string> resulted = storeOf(kMe);
-    walkClean();
+// A server code (or a reply the game cannot trust) on a request after the battle starts, each
+// kind in a launch of its own: its popup stands over the battle or the result, its button leads to
+// the start, and the store is the clean battle's up to that request: the battle paid when the
+// server made its result (a reply whose signature fails came from a server that had paid), not
+// otherwise.
+class BattleRoadCodeFaults : public BattleRoadFaults, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override {
+        BattleRoadFaults::SetUp();
+        if (HasFatalFailure()) return;
+        stores();
+    }
 
-    const std::vector<FailingRequest> requests = theRoadsRequests();
-    size_t resultAt = 0;
-    while (requests[resultAt].path != "/quest/result.php") ++resultAt;
-    size_t turn = 0;
-    for (size_t r = 0; r < requests.size(); ++r) {
-        // The result, which pays, meets every kind; the others two each, in turn. The manifest is
-        // no envelope: what it cannot read is offered again, or the way to the start.
-        const bool pays = requests[r].path == "/quest/result.php";
-        const std::vector<walks::FaultKind> codes = codeKindsFor(requests[r].popup);
-        std::vector<walks::FaultKind> kinds;
-        for (size_t k = 0; k < (pays ? codes.size() : std::min<size_t>(2, codes.size())); ++k) {
-            kinds.push_back(codes[pays ? k : (2 * r + k) % codes.size()]);
-        }
-        for (const walks::FaultKind& code : kinds) {
-            const int frames = kAnswerTimings[turn++ % kAnswerTimings.size()];
-            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.name + ", " +
-                         std::to_string(frames) + " frames");
-            ASSERT_TRUE(server.reset());
-            FailingRequest request = requests[r];
-            request.failures = {{code, frames}};
-            for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
-            writable = paths.root() + "device-" + std::to_string(turn) + "/";
-            const std::vector<Sighting> seen = playFile(
-                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, request.failures[0])), kLaunch);
-            expectCleanRun();
-            ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
-            EXPECT_TRUE(stands(seen[0], code.popup)) << popupsIn(seen[0]);
-            EXPECT_EQ(seen[1].screen(), walks::startOf(code));
-            EXPECT_EQ(popupsIn(seen[1]), "");
-            const bool paid = r > resultAt || (pays && walks::serverMakesIt(code));
-            // The stage map sends its invasion collection after the update check, even when that
-            // check's popup was answered by its title button; a road that ends before leaves it unmade.
-            const bool mapCollected = r > resultAt && requests[r].path != "/resources/get_manifest.php";
-            walks::WalkTest::expectSameStore(withoutReadMarks(storeOf(kMe)),
-                                             withoutReadMarks(!paid ? entered : mapCollected ? cleanStore : resulted));
-        }
+    // The store after the way in alone (the action points paid), as a result the server never
+    // made leaves it; after the result (what it pays, before the stage map collects the quest's
+    // invasion, a change of its own that a road ending at the start never makes); after the whole
+    // road. Walked once for the program.
+    struct Stores {
+        std::map<std::string, std::string> entered, resulted, walked;
+    };
+    const Stores& stores() {
+        static const Stores walked = [this] {
+            Stores out;
+            EXPECT_TRUE(server.reset());
+            EXPECT_EQ(play("battle-entry.txt", kLaunch).size(), 1u) << errors.substr(0, 3000);
+            out.entered = storeOf(kMe);
+            EXPECT_TRUE(server.reset());
+            EXPECT_EQ(playFile(paths.writeFile("to-result.txt", walks::scriptWithRetries(kHead, {kSteps[0], kSteps[1]}, {}, kTail)),
+                               kLaunch).size(), 2u) << errors.substr(0, 3000);
+            out.resulted = storeOf(kMe);
+            walkClean();
+            out.walked = cleanStore;
+            return out;
+        }();
+        return walked;
+    }
+    // The store once a request failed with a code, as the server made its change or not. The
+    // stage map sends its invasion collection after the update check, even when that check's
+    // popup was answered by its title button.
+    const std::map<std::string, std::string>& storeAfter(size_t request, bool made) {
+        const std::vector<FailingRequest> requests = theRoadsRequests();
+        size_t resultAt = 0;
+        while (requests[resultAt].path != "/quest/result.php") ++resultAt;
+        const bool paid = request > resultAt || (request == resultAt && made);
+        const bool mapCollected = request > resultAt && requests[request].path != "/resources/get_manifest.php";
+        return !paid ? stores().entered : mapCollected ? stores().walked : stores().resulted;
+    }
+};
+
+TEST_P(BattleRoadCodeFaults, EachShowsItsPopupWhoseButtonLeadsToTheStartWithTheBattlePaidAsTheServerMadeIt) {
+    const FailingRequest failing = theRoadsRequests().at(GetParam());
+    for (const walks::Fault& fault : eachKindOnce(codeKindsFor(failing.popup), GetParam())) {
+        SCOPED_TRACE(fault.kind.name + ", answered after " + std::to_string(fault.answerAfter) + " frames");
+        playToTheStart(kHead, kSteps, failing, fault, kLaunch);
+        if (HasFatalFailure()) return;
+        walks::WalkTest::expectSameStore(withoutReadMarks(storeOf(kMe)),
+                                         withoutReadMarks(storeAfter(GetParam(), walks::serverMakesIt(fault.kind))));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRequest, BattleRoadCodeFaults, ::testing::Range<size_t>(0, theRoadsRequests().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return walks::nameOf(theRoadsRequests().at(info.param));
+                         });
 
 }  // namespace battle_road_faults
 

@@ -34,23 +34,37 @@ const std::string kTail = "+30 tree\nend\n";
 const std::vector<RoadStep> kToTheDeparture(kSteps.begin(), kSteps.end() - 1);
 
 // The requests the quest road sends once home stands, by the step that sends them and the times
-// the launch sent their path before. (The ghosts' message deletions, sent as their bands play on
-// the area screen, are not among them yet: a failed one's popup does not take its retry.)
+// the launch sent their path before. The ghosts' first message is taken out as its band starts,
+// when the area screen has their data.
 std::vector<FailingRequest> theRoadsRequests() {
     return {
         {0, "/resources/get_manifest.php", 1, "DataManagerRetryPopup", {}},
         {0, "/user/update_check.php", 1, "HttpConnectErrorPopUp", {}},
         {0, "/quest/get_ghost_data.php", 0, "HttpConnectErrorPopUp", {}},
-        {1, "/conversation/get_adv_data.php", 0, "HttpConnectErrorPopUp", {}},
+        {0, "/quest/del_ghost_message_data.php", 0, "HttpConnectErrorPopUp", {}},
+        {1, "/conversation/get_adv_data.php", 0, "HttpConnectErrorPopUp", {}, true},
         {1, "/user/update_check.php", 2, "HttpConnectErrorPopUp", {}},
-        {1, "/invasion/success_conf.php", 0, "HttpConnectErrorPopUp", {}},
+        {1, "/invasion/success_conf.php", 0, "HttpConnectErrorPopUp", {}, true},
         {1, "/quest/get_ghost_data.php", 1, "HttpConnectErrorPopUp", {}},
-        {3, "/quest/get_support.php", 0, "HttpConnectErrorPopUp", {}},
+        {3, "/quest/get_support.php", 0, "HttpConnectErrorPopUp", {}, true},
         {3, "/user/update_check.php", 3, "HttpConnectErrorPopUp", {}},
         {4, "/user/update_check.php", 4, "HttpConnectErrorPopUp", {}},
-        {5, "/quest/entry.php", 0, "HttpConnectErrorPopUp", {}},
-        {5, "/mainte/get_mainte_last_date.php", 0, "HttpConnectErrorPopUp", {}},
+        {5, "/quest/entry.php", 0, "HttpConnectErrorPopUp", {}, true},
+        {5, "/mainte/get_mainte_last_date.php", 0, "HttpConnectErrorPopUp", {}, true},
     };
+}
+
+// The same with the ghosts' two other messages, whose deletions go as their bands play on: the
+// second's while the failures before it hold the player on the area screen (its reward's
+// animation comes up under the popup), the third's once the player taps on. Where they go depends
+// on how long the road stood before them, so only the walk that fails every request has them.
+std::vector<FailingRequest> theRoadsRequestsWithEveryGhostMessage() {
+    std::vector<FailingRequest> requests = theRoadsRequests();
+    auto first = std::find_if(requests.begin(), requests.end(),
+                              [](const FailingRequest& r) { return r.path == "/quest/del_ghost_message_data.php"; });
+    const FailingRequest second{0, first->path, 1, first->popup, {}}, third{1, first->path, 2, first->popup, {}};
+    requests.insert(first + 1, {second, third});
+    return requests;
 }
 
 class QuestRoadFaults : public walks::RoadFaultWalk {
@@ -104,7 +118,7 @@ protected:
 // those of a road without failures, and so is the store (the quest entered and paid once).
 TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRetriedIntoTheBattleAndPaidOnce) {
     walkClean();
-    std::vector<FailingRequest> failing = theRoadsRequests();
+    std::vector<FailingRequest> failing = theRoadsRequestsWithEveryGhostMessage();
     failEveryWay(failing);
     ASSERT_TRUE(server.reset());
     for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
@@ -114,76 +128,87 @@ TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRet
     ASSERT_EQ(seen.size(), 3u) << errors.substr(0, 3000);
     expectSameRoad(seen);
     EXPECT_EQ(popupsIn(seen[2]), "") << "every popup answered";
-    std::map<std::string, size_t> sends = sendCounts(), expected = cleanSends;
-    for (const FailingRequest& request : failing) expected[request.path] += request.failures.size();
-    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected[request.path]) << request.path;
+    const std::map<std::string, size_t> expected = awaitEverySend(failing, cleanSends);
+    std::map<std::string, size_t> sends = sendCounts();
+    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected.at(request.path)) << request.path;
     walks::WalkTest::expectSameStore(storeOf(kMe), cleanStore);
 }
 
-// A server code (or a reply the game cannot trust) on each request of the quest road: its popup
-// stands over the road, its button leads to the start, and what the player owns is as the road
-// left it before that request, or after it when the server made it (a reply whose signature
-// fails came from a server that had made the change). Two requests change what the player owns:
-// the finished invasion's collection (its stage's quest cleared) and the entry (its points paid);
-// they meet every kind, each other request one, the kinds and the moments turning with them.
-TEST_F(QuestRoadFaults, AServerCodeOnTheQuestRoadShowsItsPopupWhoseButtonLeadsToTheStart) {
-    ASSERT_TRUE(server.reset());
-    ASSERT_EQ(playFile(paths.writeFile("home.txt", kHead + "+30 tree\nend\n"), kLaunch).size(), 1u) << errors.substr(0, 3000);
-    const std::map<std::string, std::string> home = owned(storeOf(kMe));
-    ASSERT_TRUE(server.reset());
-    ASSERT_EQ(playFile(paths.writeFile("departure.txt", walks::scriptWithRetries(kHead, kToTheDeparture, {}, "end\n")),
-                       kLaunch).size(), 2u) << errors.substr(0, 3000);
-    const std::map<std::string, std::string> departed = owned(storeOf(kMe));
-    walkClean();
-    const std::map<std::string, std::string> entered = owned(cleanStore);
-    // What the player owns after a request that fails with a code, when the server made its
-    // change and when not. The stage map sends its update check with the finished invasion's
-    // collection queued behind it, which goes on once the popup is answered.
-    struct Owned {
-        const std::map<std::string, std::string>* made;
-        const std::map<std::string, std::string>* notMade;
-    };
-    const std::map<std::string, Owned> changes = {
-        {"/user/update_check.php#2", {&departed, &departed}},
-        {"/invasion/success_conf.php#0", {&departed, &home}},
-        {"/quest/entry.php#0", {&entered, &departed}},
-    };
+// A server code (or a reply the game cannot trust) on a request of the quest road, each kind in
+// a launch of its own: its popup stands over the road, its button leads to the start, and what
+// the player owns is as the road left it before that request, or after it when the server made it
+// (a reply whose signature fails came from a server that had made the change).
+class QuestRoadCodeFaults : public QuestRoadFaults, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override {
+        QuestRoadFaults::SetUp();
+        if (HasFatalFailure()) return;
+        owning();
+    }
 
-    const std::vector<FailingRequest> requests = theRoadsRequests();
-    const std::map<std::string, std::string>* before = &home;
-    size_t turn = 0;
-    for (size_t r = 0; r < requests.size(); ++r) {
-        auto change = changes.find(requests[r].path + "#" + std::to_string(requests[r].before));
-        const std::vector<walks::FaultKind> codes = codeKindsFor(requests[r].popup);
-        std::vector<walks::FaultKind> kinds;
-        if (change != changes.end() && change->second.made != change->second.notMade) {
-            kinds = codes;
-        } else {
-            kinds = {codes[r % codes.size()]};
+    // What the player owns where the road stands: at home, at the departure (the finished
+    // invasion collected on the stage map) and in the battle (the quest's points paid). Walked
+    // once for the program.
+    struct Owned {
+        std::map<std::string, std::string> home, departed, entered;
+    };
+    const Owned& owning() {
+        static const Owned walked = [this] {
+            Owned out;
+            EXPECT_TRUE(server.reset());
+            EXPECT_EQ(playFile(paths.writeFile("home.txt", kHead + "+30 tree\nend\n"), kLaunch).size(), 1u)
+                << errors.substr(0, 3000);
+            out.home = owned(storeOf(kMe));
+            EXPECT_TRUE(server.reset());
+            EXPECT_EQ(playFile(paths.writeFile("departure.txt", walks::scriptWithRetries(kHead, kToTheDeparture, {}, "end\n")),
+                               kLaunch).size(), 2u) << errors.substr(0, 3000);
+            out.departed = owned(storeOf(kMe));
+            walkClean();
+            out.entered = owned(cleanStore);
+            return out;
+        }();
+        return walked;
+    }
+    // What the player owns once a request has failed with a code, as the server made its change
+    // or not. Three requests change it: the stage map's update check, whose popup once answered
+    // lets the finished invasion's collection queued behind it go on; the collection itself (its
+    // stage's quest cleared); the entry (its points paid). Before any of them, home's.
+    const std::map<std::string, std::string>& ownedAfter(size_t request, bool made) {
+        const Owned& o = owning();
+        struct Change {
+            const std::map<std::string, std::string>* made;
+            const std::map<std::string, std::string>* notMade;
+        };
+        const std::map<std::string, Change> changes = {
+            {"/user/update_check.php#2", {&o.departed, &o.departed}},
+            {"/invasion/success_conf.php#0", {&o.departed, &o.home}},
+            {"/quest/entry.php#0", {&o.entered, &o.departed}},
+        };
+        const std::vector<FailingRequest> requests = theRoadsRequests();
+        const std::map<std::string, std::string>* owning = &o.home;
+        for (size_t r = 0; r <= request; ++r) {
+            auto change = changes.find(requests[r].path + "#" + std::to_string(requests[r].before));
+            if (change == changes.end()) continue;
+            owning = r < request || made ? change->second.made : change->second.notMade;
         }
-        for (const walks::FaultKind& code : kinds) {
-            const int frames = kAnswerTimings[turn++ % kAnswerTimings.size()];
-            SCOPED_TRACE(requests[r].path + " #" + std::to_string(requests[r].before) + ": " + code.name + ", " +
-                         std::to_string(frames) + " frames");
-            ASSERT_TRUE(server.reset());
-            FailingRequest request = requests[r];
-            request.failures = {{code, frames}};
-            for (const auto& [path, replies] : walks::scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies));
-            writable = paths.root() + "device-" + std::to_string(turn) + "/";
-            const std::vector<Sighting> seen = playFile(
-                paths.writeFile("code.txt", walks::scriptToTheStart(kHead, kSteps, request.step, request.failures[0])), kLaunch);
-            expectCleanRun();
-            ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
-            EXPECT_TRUE(stands(seen[0], code.popup)) << popupsIn(seen[0]);
-            EXPECT_EQ(seen[1].screen(), walks::startOf(code));
-            EXPECT_EQ(popupsIn(seen[1]), "");
-            const std::map<std::string, std::string>* expected = before;
-            if (change != changes.end()) expected = walks::serverMakesIt(code) ? change->second.made : change->second.notMade;
-            walks::WalkTest::expectSameStore(owned(storeOf(kMe)), *expected);
-        }
-        if (change != changes.end()) before = change->second.made;
+        return *owning;
+    }
+};
+
+TEST_P(QuestRoadCodeFaults, EachShowsItsPopupWhoseButtonLeadsToTheStartAndKeepsWhatThePlayerOwns) {
+    const FailingRequest failing = theRoadsRequests().at(GetParam());
+    for (const walks::Fault& fault : eachKindOnce(codeKindsFor(failing.popup), GetParam())) {
+        SCOPED_TRACE(fault.kind.name + ", answered after " + std::to_string(fault.answerAfter) + " frames");
+        playToTheStart(kHead, kSteps, failing, fault, kLaunch);
+        if (HasFatalFailure()) return;
+        walks::WalkTest::expectSameStore(owned(storeOf(kMe)), ownedAfter(GetParam(), walks::serverMakesIt(fault.kind)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRequest, QuestRoadCodeFaults, ::testing::Range<size_t>(0, theRoadsRequests().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return walks::nameOf(theRoadsRequests().at(info.param));
+                         });
 
 }  // namespace quest_road_faults
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,8 +40,28 @@ struct FailingRequest {
     int before = 0;
     std::string popup = "HttpConnectErrorPopUp";
     std::vector<Fault> failures;
-
+    // One of the road's own requests (what it reads to go on, what it pays), not a check every
+    // screen makes: it meets a slow server and a reply never sent too.
+    bool hot = false;
 };
+
+// A failing request's name in a table: its path's last part and the sends before it
+// ("/user/update_check.php", 2: UpdateCheck2).
+inline std::string nameOf(const FailingRequest& request) {
+    const size_t from = request.path.rfind('/') + 1;
+    std::string name;
+    bool upper = true;
+    for (size_t i = from; i < request.path.size() && request.path[i] != '.'; ++i) {
+        const char c = request.path[i];
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name + std::to_string(request.before);
+}
 
 // The scripted replies of each path the failing requests name: the sends between them answered
 // as the fixture would, each failing send's failures one after another, its last retry answered.
@@ -120,7 +141,9 @@ protected:
     RoadFaultWalk() : FaultTable({"--seed", "1"}) {}
 
     // Each request meets every quickly retried kind at every moment, the moments turning with
-    // the request so that each kind meets each moment on some request.
+    // the request so that each kind meets each moment on some request; the hot ones then meet a
+    // slow server and a reply never sent at every moment (a second each: the others' are the start
+    // road's table's, where the same client gives up on them the same way).
     static void failEveryWay(std::vector<FailingRequest>& failing) {
         size_t turn = 0;
         for (FailingRequest& request : failing) {
@@ -128,6 +151,9 @@ protected:
                 for (size_t t = 0; t < kAnswerTimings.size(); ++t) {
                     request.failures.push_back({kind, kAnswerTimings[(t + turn) % kAnswerTimings.size()]});
                 }
+            }
+            for (const FaultKind& kind : request.hot ? slowKinds() : std::vector<FaultKind>{}) {
+                for (int timing : kAnswerTimings) request.failures.push_back({kind, timing});
             }
             ++turn;
         }
@@ -137,12 +163,39 @@ protected:
     static std::vector<FaultKind> quickRetriedKinds() {
         std::vector<FaultKind> out;
         for (const FaultKind& kind : FaultTable::kinds()) {
-            if (kind.retried() && kind.reply.find("delayMs") == std::string::npos &&
-                kind.reply.find("holdUntil") == std::string::npos) {
-                out.push_back(kind);
-            }
+            if (kind.retried() && !slow(kind)) out.push_back(kind);
         }
         return out;
+    }
+    // A reply later than the client waits and one never sent: each raises its popup when the
+    // client gives up (a second, in these walks). The delay ends a second after that: for the
+    // game it is the start road's 12 s delay, but its request reaches its route while the road
+    // goes on, not twelve seconds later, so that the walk need not wait for it before it compares
+    // the store.
+    static std::vector<FaultKind> slowKinds() {
+        std::vector<FaultKind> out;
+        for (FaultKind kind : FaultTable::kinds()) {
+            if (!kind.retried() || !slow(kind)) continue;
+            if (kind.reply.find("delayMs") != std::string::npos) {
+                kind.name = "a delay past the client's timeout";
+                kind.reply = R"({"delayMs": 2000})";
+            }
+            out.push_back(kind);
+        }
+        return out;
+    }
+    static bool slow(const FaultKind& kind) {
+        return kind.reply.find("delayMs") != std::string::npos || kind.reply.find("holdUntil") != std::string::npos;
+    }
+    // The sends of each failing request's path, in all, once the ones the walk gave up on (a
+    // delay's, a black hole's, let go now) have reached their route: what they change, or must
+    // not change again, is in the store the walk compares.
+    std::map<std::string, size_t> awaitEverySend(const std::vector<FailingRequest>& failing,
+                                                 const std::map<std::string, size_t>& clean) {
+        std::map<std::string, size_t> expected = clean;
+        for (const FailingRequest& request : failing) expected[request.path] += request.failures.size();
+        for (const FailingRequest& request : failing) awaitLateRequests(request.path, expected[request.path]);
+        return expected;
     }
 
     // The failures a server reports (or a reply the game cannot trust) on a request: its popup offers
@@ -157,6 +210,24 @@ protected:
             if (!kind.retried()) out.push_back(kind);
         }
         return out;
+    }
+
+    // The road played from its head to a request that fails once with a server code, on a device
+    // of its own: the code's popup stands over the road, its button leads to the start, where no
+    // popup stands. (A fatal failure ends the caller's test: it asks HasFatalFailure.)
+    void playToTheStart(const std::string& head, const std::vector<RoadStep>& steps, FailingRequest request,
+                        const Fault& fault, const std::string& launch) {
+        ASSERT_TRUE(server.reset());
+        request.failures = {fault};
+        for (const auto& [path, replies] : scriptedReplies({request})) ASSERT_TRUE(server.script(path, replies)) << path;
+        freshDevice();
+        const std::vector<Sighting> seen =
+            playFile(paths.writeFile("code.txt", scriptToTheStart(head, steps, request.step, fault)), launch);
+        expectCleanRun();
+        ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
+        EXPECT_TRUE(stands(seen[0], fault.kind.popup)) << popupsIn(seen[0]);
+        EXPECT_EQ(seen[1].screen(), startOf(fault.kind));
+        EXPECT_EQ(popupsIn(seen[1]), "");
     }
 
     // How many times each path was sent, in all.
