@@ -45,8 +45,10 @@ def text(name, s, x, y, size=10, colour=DARK, **fields):
 
 
 def panel(children):
+    """The popups' frame, its top below the header of the screens that show one (the support
+    screen opens the password popup)."""
     return node("Panel", "background", backgroundImage="image/UI/popup/popup_frame.png", scale9=True,
-                capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5], position=[284, 178], size=[400, 240],
+                capInsets=[15, 15, 18, 18], anchor=[0.5, 0.5], position=[284, 170], size=[400, 220],
                 children=children)
 
 
@@ -65,15 +67,15 @@ def field(name, caption, y):
 
 def takeover_layout():
     background = panel([
-        text("title", "データ引継ぎ", 200, 218, 14, BROWN),
-        node("Sprite", "sprite", image="image/startup/takeover_key.png", anchor=[0.5, 0.5], position=[44, 180]),
-        text("text", "前の端末で発行した引継ぎIDと\nパスワードを入力してください", 210, 180, 10,
+        text("title", "データ引継ぎ", 200, 198, 14, BROWN),
+        node("Sprite", "sprite", image="image/startup/takeover_key.png", anchor=[0.5, 0.5], position=[44, 160]),
+        text("text", "前の端末で発行した引継ぎIDと\nパスワードを入力してください", 210, 160, 10,
              areaSize=[300, 40]),
         node("Sprite", "sprite_fail", image="image/startup/takeover_fail.png", anchor=[0.5, 0.5],
-             position=[44, 180]),
-        text("text_fail", "引継ぎIDかパスワードが\n違います", 210, 180, 10, RED, areaSize=[300, 40]),
-        field("image_id", "引継ぎID", 138),
-        field("image_pass", "パスワード", 104),
+             position=[44, 160]),
+        text("text_fail", "引継ぎIDかパスワードが\n違います", 210, 160, 10, RED, areaSize=[300, 40]),
+        field("image_id", "引継ぎID", 118),
+        field("image_pass", "パスワード", 84),
     ])
     root = node("Node", "TakeoverPopup", size=[W, H], anchor=[0, 0], children=[
         background, button("button_close", "閉じる", "button_gray", 204), button("button_send", "送信", "button_orange", 364)])
@@ -82,10 +84,10 @@ def takeover_layout():
 
 def one_time_password_layout():
     background = panel([
-        text("title", "引継ぎパスワード発行", 200, 218, 14, BROWN),
-        text("text", "引継ぎ用のパスワードを発行して\n入力したメールアドレスに送ります", 200, 176, 10,
+        text("title", "引継ぎパスワード発行", 200, 198, 14, BROWN),
+        text("text", "引継ぎ用のパスワードを発行して\n入力したメールアドレスに送ります", 200, 156, 10,
              areaSize=[340, 40]),
-        node("Node", "edit", anchor=[0.5, 0.5], position=[200, 124], size=[300, 26]),
+        node("Node", "edit", anchor=[0.5, 0.5], position=[200, 104], size=[300, 26]),
     ])
     root = node("Node", "OneTimePasswordCreatePopup", size=[W, H], anchor=[0, 0], children=[
         background, button("button_close", "閉じる", "button_gray", 204), button("button_send", "送信", "button_orange", 364)])

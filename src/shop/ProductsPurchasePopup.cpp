@@ -141,7 +141,7 @@ void ProductsPurchasePopup::onReceivedPurchaseResponse(engine::ValueMap& reply) 
             SceneBase::replaceScene<PresentScene>(kTransitionAnimationLoading);
         });
     } else {
-        setVisibleFromNameList({"PurchaseBtn", "Popup.Page.Finish.Info"}, false, true);
+        leaveCloseAlone();
     }
     if (auto* pages = searchChild<engine::ui::PageView>(kPagePath)) pages->scrollToPage(1);
     if (_purchaseDoneCallback) _purchaseDoneCallback(reply);
@@ -152,7 +152,7 @@ void ProductsPurchasePopup::onReceivedPurchaseAvatarResponse(engine::ValueMap& r
     UserAvatar::getOrCreate()->setValue(reply, "avatar");
     showFinish(reply);
     setLabelString("Popup.Page.Finish.Have.Num", "1");
-    setVisibleFromNameList({"PurchaseBtn", "Popup.Page.Finish.Info"}, false, true);
+    leaveCloseAlone();
     if (auto* pages = searchChild<engine::ui::PageView>(kPagePath)) pages->scrollToPage(1);
     if (_purchaseDoneCallback) _purchaseDoneCallback(reply);
 }
@@ -164,6 +164,15 @@ void ProductsPurchasePopup::showFinish(const engine::ValueMap& reply) {
     events().dispatchCustom(Header::kEventUpdate);
     setLabelString("Popup.Title", kFinishTitle);
     setLabelString("CloseBtn.Text", kCloseText);
+}
+
+void ProductsPurchasePopup::leaveCloseAlone() {
+    engine::Node* purchase = searchChild("PurchaseBtn");
+    engine::Node* close = searchChild("CloseBtn");
+    if (purchase && close && purchase->isVisible()) {
+        close->setPositionX((purchase->positionX() + close->positionX()) / 2);
+    }
+    setVisibleFromNameList({"PurchaseBtn", "Popup.Page.Finish.Info"}, false, true);
 }
 
 void ProductsPurchasePopup::openErrorPopup(const std::string& message) {

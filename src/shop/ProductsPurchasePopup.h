@@ -47,6 +47,8 @@ private:
     // The reply's "error", if any, opened; true when there was one.
     bool failed(const engine::ValueMap& reply);
     void showFinish(const engine::ValueMap& reply);
+    // The finish page without a way on: only the close button, in the middle where the pair stood.
+    void leaveCloseAlone();
 
     CSPopup* errorPopup_ = nullptr;  // a child while shown
 };

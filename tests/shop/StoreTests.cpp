@@ -365,6 +365,9 @@ TEST_F(StoreTest, ABoughtItemReplacesItsRowAndSetsTheStones) {
     EXPECT_EQ(text(popup, "CloseBtn.Text"), "閉じる");
     EXPECT_FALSE(shown(popup, "PurchaseBtn"));
     EXPECT_FALSE(shown(popup, "Popup.Page.Finish.Info"));
+    EXPECT_NEAR(support::TouchInjector::centreOnScreen(popup->searchChild("CloseBtn")).x,
+                support::TouchInjector::centreOnScreen(popup->searchChild("Popup")).x, 1)
+        << "the close button left alone stands in the middle";
     EXPECT_EQ(popup->searchChild<engine::ui::PageView>("Popup.Page")->currentPageIndex(), 1);
     shootShop("item-shop-finish");
     press(popup, "CloseBtn");
@@ -379,6 +382,9 @@ TEST_F(StoreTest, ABoughtItemReplacesItsRowAndSetsTheStones) {
     settle();
     EXPECT_EQ(text(popup, "PurchaseBtn.Text"), "プレゼントへ");
     EXPECT_TRUE(shown(popup, "PurchaseBtn"));
+    EXPECT_LT(support::TouchInjector::centreOnScreen(popup->searchChild("PurchaseBtn")).x,
+              support::TouchInjector::centreOnScreen(popup->searchChild("CloseBtn")).x)
+        << "with a way on, the two stand side by side as before";
     EXPECT_EQ(record()->getRealMoneyPoint(), 230);
     tap(popup, "PurchaseBtn");
     EXPECT_TRUE(stepUntil([this] { return runningScreen<PresentScene>() != nullptr; }));

@@ -1,4 +1,5 @@
 #include "MenuScreenTestSupport.h"
+#include "frame/Header.h"
 #include "social/SupportScene.h"
 #include "startup/OneTimePasswordCreatePopup.h"
 
@@ -101,6 +102,41 @@ TEST_F(SupportTest, TheStoneHistoryCannotCloseBeforeItsNumbersArriveAndOpensOnce
     settle();
     ASSERT_EQ(makers.count("home"), 1);
     EXPECT_EQ(makers.calls[0].args.at("view").asInt(), 3);
+}
+
+// Where a node's own box lies on screen: its lowest and highest y.
+std::pair<float, float> screenSpan(const engine::Node* node) {
+    const engine::Size& size = node->contentSize();
+    const float a = node->toWorldSpace({0, 0}).y, b = node->toWorldSpace({size.width, size.height}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+engine::Node* named(engine::Node* from, const std::string& name) {
+    if (!from) return nullptr;
+    if (from->name() == name) return from;
+    for (engine::Node* child : from->children()) {
+        if (engine::Node* found = named(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The takeover's password popup opens over a screen with the header: the whole panel, its title
+// among it, stands below the header's bar instead of running under it.
+TEST_F(SupportTest, TheTakeoverPopupStandsWholeBelowTheHeader) {
+    play("menus");
+    SupportScene* screen = open<SupportScene>("support");
+    ASSERT_NE(screen, nullptr);
+    tapEntry(screen, 3);
+    ASSERT_EQ(takeoverCount(screen), 1u);
+    settle();
+    const std::vector<engine::Node*> headers =
+        support::SceneQuery::findAll([](engine::Node* n) { return dynamic_cast<Header*>(n) != nullptr; });
+    ASSERT_FALSE(headers.empty());
+    engine::Node* bar = named(headers.front(), "bar");
+    ASSERT_NE(bar, nullptr);
+    engine::Node* panel = named(screen->currentPopup(), "background");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LE(screenSpan(panel).second, screenSpan(bar).first) << "the panel's top lies under the header";
+    shoot("support-takeover");
 }
 
 }  // namespace
