@@ -15,6 +15,16 @@ namespace {
 
 using RowJson::set;
 
+// The game applies a payment's balances and tables from the reply's members, as it does every
+// reward reply's, so that the header and the boxes show what was paid on the same visit.
+void addPaid(rapidjson::Document& reply, const std::string& members) {
+    if (members.empty()) return;
+    rapidjson::Document paid = RowJson::parsed("{" + members.substr(1) + "}");
+    for (auto& member : paid.GetObject()) {
+        set(reply, reply, member.name.GetString(), rapidjson::Value(member.value, reply.GetAllocator()));
+    }
+}
+
 }  // namespace
 
 MissionBook::MissionBook(std::string dataDir, AccountStore& accounts, RewardGiver& giver)
@@ -93,7 +103,7 @@ std::optional<std::string> MissionBook::shown(int ownId) {
         set(reply, reply, "normal", record->normalRows(catalogue_, alloc));
     }
     if (changed) store(ownId, *record);
-    if (!paid.empty()) giver_.setUpdates(ownId, giver_.give(ownId, paid), reply);
+    if (!paid.empty()) addPaid(reply, giver_.members(ownId, giver_.give(ownId, paid)));
     return RowJson::compact(reply);
 }
 
@@ -120,8 +130,7 @@ std::optional<std::string> MissionBook::claim(int ownId, int missionId, bool dai
     }
     set(reply, reply, "rewards", rapidjson::Value(rewards.c_str(), alloc));
     store(ownId, *record);
-    // The game's header and lists show the paid balances and things from the tables it is sent.
-    giver_.setUpdates(ownId, giver_.give(ownId, RowJson::split(rewards, ',')), reply);
+    addPaid(reply, giver_.members(ownId, giver_.give(ownId, RowJson::split(rewards, ','))));
     return RowJson::compact(reply);
 }
 

@@ -6,7 +6,6 @@
 #include "core/SceneBase.h"
 #include "data/ini/ItemUtils.h"
 #include "data/master/RowReader.h"
-#include "data/user/UserTableUpdates.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -160,7 +159,8 @@ void MissionListView::tableCellTouched(engine::ui::TableView*, engine::ui::Table
 void MissionListView::onReceiveCompleteRequest(engine::ValueMap& reply) {
     const RowReader read(reply);
     // The header above the list counts to the paid stones and gold on this visit, not the next.
-    if (UserTableUpdates::applyFromReply(reply)) events().dispatchCustom(Header::kEventUpdate);
+    ItemUtils::itemFormatResponse(reply);
+    events().dispatchCustom(Header::kEventUpdate);
     bool shifted = false;
     auto next = reply.find("next");
     if (next != reply.end() && next->second.type() == engine::Value::Type::Map) {
