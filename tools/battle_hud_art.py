@@ -271,7 +271,8 @@ def figure_movie(labels, parts):
     keys = []
     for label in labels:
         first, last = t.segment(label, 24, end=label + "_end")
-        keys += [[first, 0, 0], [first + 8, 30, -10], [first + 14, -60, 0], [last, 0, 0]]
+        # The figures face right: a wind-up back, then the lunge forward.
+        keys += [[first, 0, 0], [first + 8, -30, -10], [first + 14, 60, 0], [last, 0, 0]]
     return {"frames": t.frames, "labels": t.labels, "events": t.events, "stop": t.stops,
             "children": [{"name": "body", "keys": keys, "movie": {"frames": 1, "children": parts}}]}
 
@@ -322,7 +323,8 @@ def skill_invoke_movie():
         x, y = 40 + (n * 157) % 1050, 100 + (n * 61) % 320
         t.child("eff%d" % n, element_movie(lambda e: "spark%d.png" % e, (36, 36)), keys=[[1, x, y], [total, x, y]])
     parts = [{"name": "figure", "movie": picture("chara.png", (200, 300))},
-             {"name": "weapon", "position": [14, 60], "movie": picture("chara_hime_graphic_weapon(ID).png", (48, 112))}]
+             {"name": "weapon", "position": make_ui_art.ROSTER_WEAPON[0],
+              "movie": picture("chara_hime_graphic_weapon(ID).png", tuple(make_ui_art.ROSTER_WEAPON[1]))}]
     chara_keys = []
     for side, x in (("friend", 180), ("enemy", 756)):
         first, _ = segments["skill_" + side]
@@ -340,20 +342,19 @@ def skill_invoke_movie():
     write_movie("%s/skill_invoke.lwf" % folder, doc((1136, 640), t.movie(), images))
 
 
-HIME_PARTS = [("acc", "chara_hime_acc.png", [80, 30], [60, 60]), ("body_part", "chara_hime_body.png", [40, 130], [120, 170]),
-              ("head_part", "chara_hime_head.png", [30, 0], [140, 140]), ("acc_d", "chara_hime_acc_d.png", [70, 120], [60, 60]),
-              ("acc_u", "chara_hime_acc_u.png", [40, -10], [60, 60]),
-              ("weapon", "chara_hime_graphic_weapon(ID).png", [0, 120], [44, 110])]
+# The cut-in's own name of each of the main character's movie pictures.
+HIME_PICTURES = {"graphic_acc.png": "chara_hime_acc.png", "chara_body.png": "chara_hime_body.png",
+                 "chara_head.png": "chara_hime_head.png", "graphic_acc_d.png": "chara_hime_acc_d.png",
+                 "graphic_acc_u.png": "chara_hime_acc_u.png", "graphic_weapon(ID).png": "chara_hime_graphic_weapon(ID).png"}
+# Her parts placed as in her own movie.
+HIME_PARTS = [(name, HIME_PICTURES[image], at, size) for name, image, at, size in make_ui_art.HIME_PARTS]
 
 
 def hime_skill_invoke_movie():
     folder = "hime_skill_invoke"
-    source = {"chara_hime_acc.png": "graphic_acc.png", "chara_hime_body.png": "chara_body.png",
-              "chara_hime_head.png": "chara_head.png", "chara_hime_acc_d.png": "graphic_acc_d.png",
-              "chara_hime_acc_u.png": "graphic_acc_u.png", "chara_hime_graphic_weapon(ID).png": "graphic_weapon(ID).png"}
     import os
     import shutil
-    for image, original in source.items():
+    for original, image in HIME_PICTURES.items():
         src = os.path.join(make_art.ROOT, "flash/lwf/chara_hime", original)
         dst = os.path.join(make_art.ROOT, "flash/lwf", folder, image)
         os.makedirs(os.path.dirname(dst), exist_ok=True)

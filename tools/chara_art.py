@@ -2,7 +2,9 @@
 """Every picture of every character the tables name, drawn from the character's element, kind and
 rarity so that a person tells two characters apart at a glance, in the game's one flat style:
 
-- image/chara/<id>/chara.png     the character standing, facing left (200 x 300; the head at the top)
+- image/chara/<id>/chara.png     the character standing, facing right (200 x 300; the head at the top):
+                                  the side on the left of a battle stands as drawn, facing its enemies,
+                                  and a view facing left mirrors it
 - image/chara/<id>/_thum.png     the face icon of lists and parties (136 x 136)
 - image/chara/<id>/_illust.png   the illustration of the detail and the draw (400 x 560)
 - image/chara/<id>/_detail.png   the portrait of conversations and the party detail (400 x 480)
@@ -146,8 +148,9 @@ def star(img, cx, cy, r, c):
 
 
 # ---- the figure ----
-# Coordinates are those of the 200 x 300 standing picture, facing left; `at` maps them into the
-# image (origin, scale, mirror).
+# Coordinates are those of the 200 x 300 standing picture drawn facing left; `at` maps them into
+# the image (origin, scale, mirror). The standing picture, the portrait and the icons are drawn
+# mirrored, facing right; the illustration stands as drawn.
 
 class Pen:
     def __init__(self, img, ox, oy, s, mirror=False):
@@ -429,7 +432,7 @@ def rarity_frame(img, look, w, h, width):
 
 def standing(look):
     img = make_art.Image(200, 300)
-    figure(Pen(img, 0, 0, 1), look)
+    figure(Pen(img, 0, 0, 1, mirror=True), look)
     return img
 
 

@@ -132,6 +132,14 @@ class Image:
         w = len(s) * 6 * scale - scale
         self.text(s, cx - w // 2, cy - 7 * scale // 2, scale, c)
 
+    def mirrored(self):
+        """The image mirrored left to right."""
+        out = Image(self.w, self.h)
+        for y in range(self.h):
+            row = self.px[y * self.w:(y + 1) * self.w]
+            out.px[y * self.w:(y + 1) * self.w] = [list(p) for p in reversed(row)]
+        return out
+
     def blit(self, other, x0, y0):
         for y in range(other.h):
             for x in range(other.w):

@@ -185,21 +185,26 @@ def dragon(w, h):
     for leg in (240, 440):
         img.rect(leg, 420, leg + 60, 540, DARK)
         img.rect(leg + 4, 420, leg + 56, 536, green)
-    return img
+    # Drawn head to the left; the game mirrors the dragon, so its picture faces right.
+    return img.mirrored()
 
 
 # type name, picture, stage (pixels of the movie, twice the design points), the picture's size
-# in the drawing and in the movie, its place, the drawing, the boss character
+# in the drawing and in the movie, its place, the drawing, the boss character, and whether the
+# game shows the movie mirrored. A boss stands on the right and faces left, toward the party: a
+# mirrored movie is authored facing right, like the character pictures that may replace its own.
 BOSSES = [
-    ("boss_golem", "PACK_boss_golem.png", (300, 260), (560, 480), (280, 240), (10, 15), golem, 901),
-    ("boss_robot", "PACK_boss_robot.png", (340, 300), (640, 560), (320, 280), (10, 15), robot, 902),
-    ("boss_dragon", "PACK_dragon.png", (380, 300), (720, 560), (360, 280), (10, 15), dragon, 903),
+    ("boss_golem", "PACK_boss_golem.png", (300, 260), (560, 480), (280, 240), (10, 15), golem, 901, True),
+    ("boss_robot", "PACK_boss_robot.png", (340, 300), (640, 560), (320, 280), (10, 15), robot, 902, False),
+    ("boss_dragon", "PACK_dragon.png", (380, 300), (720, 560), (360, 280), (10, 15), dragon, 903, True),
 ]
 
 
-def boss_movie(name, picture, stage, size, at):
+def boss_movie(name, picture, stage, size, at, mirrored):
     """The root plays every motion; the body follows keys; one-shot motions hold their last
-    frame ("down" included, so that the boss lies until told otherwise)."""
+    frame ("down" included, so that the boss lies until told otherwise). The keys are those of a
+    boss facing left (lunging toward -x), turned about for a movie the game mirrors."""
+    forward = 1 if mirrored else -1
     motions = [("wait", 40, True), ("walk", 30, True), ("entry", 40, False), ("appeal", 30, False),
                ("attack1", 36, False), ("skill1", 44, False), ("damage", 16, False), ("down", 30, False)]
     if name == "boss_golem":
@@ -217,16 +222,16 @@ def boss_movie(name, picture, stage, size, at):
         mid = start + length // 2
         if label == "attack1":
             events.setdefault(str(mid), []).extend(["attack1_effect_1", "attack1_hit1"])
-            keys += [[start, 0, 0], [mid - 4, 15, -5], [mid, -40, 0], [last, 0, 0]]
+            keys += [[start, 0, 0], [mid - 4, -15 * forward, -5], [mid, 40 * forward, 0], [last, 0, 0]]
         elif label in ("skill1", "skill2"):
             events.setdefault(str(mid), []).append(label + "_effect_1")
             if label == "skill1":
                 events[str(mid)].append("skill1_effect")
             keys += [[start, 0, 0], [mid, 0, -15], [last, 0, 0]]
         elif label == "damage":
-            keys += [[start, 0, 0], [start + 4, 15, 0], [last, 0, 0]]
+            keys += [[start, 0, 0], [start + 4, -15 * forward, 0], [last, 0, 0]]
         elif label == "down":
-            keys += [[start, 0, 0], [last, 20, 60]]
+            keys += [[start, 0, 0], [last, -20 * forward, 60]]
         elif label in ("walk", "entry"):
             keys += [[start, 0, 0], [start + length // 4, 0, -6], [mid, 0, 0], [mid + length // 4, 0, -6],
                      [last, 0, 0]]
@@ -242,11 +247,11 @@ def boss_movie(name, picture, stage, size, at):
 
 
 def bosses():
-    for name, picture, stage, drawn, size, at, draw, character_id in BOSSES:
+    for name, picture, stage, drawn, size, at, draw, character_id, mirrored in BOSSES:
         img = draw(*drawn)
         img.save("flash/lwf/boss/%s/%s" % (name, picture))
         img.save("image/chara/%d/chara.png" % character_id)
-        write_movie("boss/%s/%s.lwf" % (name, name), boss_movie(name, picture, stage, size, at))
+        write_movie("boss/%s/%s.lwf" % (name, name), boss_movie(name, picture, stage, size, at, mirrored))
 
 
 def write_effect(name, effect):

@@ -323,7 +323,8 @@ def draw_head(img, cx, cy, r, look, facing_left=True):
 
 
 def full_figure(look, w=200, h=300):
-    """The character standing, facing left (the pictures face left; the view mirrors them)."""
+    """The character standing, facing right (the pictures face right; a view facing left mirrors
+    them). Drawn facing left, then mirrored."""
     img = art(w, h)
     cloth = rgba(look["cloth"])
     if "cape" in look:
@@ -337,7 +338,7 @@ def full_figure(look, w=200, h=300):
     img.round_rect(40, 130, 72, 150, 8, cloth)
     img.ellipse(40, 140, 11, 11, SKIN)
     draw_head(img, 102, 68, 50, look)
-    return img
+    return img.mirrored()
 
 
 def sword(w, h, blade=(220, 225, 235, 255)):
@@ -505,7 +506,8 @@ def hime_part_pictures(look, folder, kind, acc_kinds=(0,)):
         if "hat" in look:
             head.ellipse(70, 36, 62, 12, rgba(look["hat"]))
             head.round_rect(40, 2, 100, 36, 12, rgba(look["hat"]))
-        head.save(folder + "chara_head.png")
+        # Drawn facing left; she faces right like every character picture.
+        head.mirrored().save(folder + "chara_head.png")
     elif kind == 2:
         body = art(120, 170)
         body.round_rect(20, 0, 100, 130, 18, DARK)
@@ -599,22 +601,23 @@ MIDWAY_EVENTS = dict([(l, l + "_effect_1") for l in ("attack_wait1", "attack4", 
 
 
 def motion_keys(label, start, length):
-    """Keys of the body through one motion, in stage units from its resting place."""
+    """Keys of the body through one motion, in stage units from its resting place; the figures
+    face right, so an attack lunges toward +x and a blow throws them back toward -x."""
     def k(t, x, y):
         return [start + min(length - 1, int(round(t * (length - 1)))), x, y]
     if label in ATTACK_HITS:
         hits = ATTACK_HITS[label]
-        keys = [k(0, 0, 0), k(0.15, 20, -6)]
+        keys = [k(0, 0, 0), k(0.15, -20, -6)]
         for i in range(hits):
             t = 0.25 + 0.5 * i / max(1, hits)
-            keys += [k(t, -60 - 10 * i, 0), k(t + 0.08, -50 - 10 * i, -4)]
+            keys += [k(t, 60 + 10 * i, 0), k(t + 0.08, 50 + 10 * i, -4)]
         return keys + [k(1, 0, 0)]
     if label.startswith(("walk", "run", "umbrella")):
-        return [k(0, 0, 0), k(0.25, -4, -8), k(0.5, 0, 0), k(0.75, -4, -8), k(1, 0, 0)]
+        return [k(0, 0, 0), k(0.25, 4, -8), k(0.5, 0, 0), k(0.75, 4, -8), k(1, 0, 0)]
     if label.startswith(("damage", "recession", "step_back", "frightened", "panic")):
-        return [k(0, 0, 0), k(0.3, 24, -4), k(1, 0, 0)]
+        return [k(0, 0, 0), k(0.3, -24, -4), k(1, 0, 0)]
     if label.startswith(("down", "death", "fall_down")):
-        return [k(0, 0, 0), k(0.5, 16, 30), k(1, 24, 60)]
+        return [k(0, 0, 0), k(0.5, -16, 30), k(1, -24, 60)]
     if label.startswith(("jump", "hurray", "joy", "guts_pose", "roar", "revival", "trigger", "invocation")):
         return [k(0, 0, 0), k(0.4, 0, -40), k(0.8, 0, 0), k(1, 0, 0)]
     return [k(0, 0, 0), k(0.5, 0, -6), k(1, 0, 0)]
@@ -666,7 +669,7 @@ def family_movie(labels, body, body_at):
             movie["jumps"][str(last)] = repeat
             movie["labels"][repeat] = last + 1
             # A fall keeps lying; a pose keeps standing.
-            rest = (24, 60) if label.startswith("down") else (0, 0)
+            rest = (-24, 60) if label.startswith("down") else (0, 0)
             keys += [[last + 1, rest[0], rest[1]], [last + 12, rest[0], rest[1] - 2]]
             movie["jumps"][str(last + 12)] = repeat
             last += 12
@@ -699,10 +702,19 @@ def weapon_instance(image, at, size):
     return {"name": "weapon", "position": at, "movie": {"image": image, "size": size}}
 
 
+# Where the roster figure (200 x 300, facing right) holds its weapon: in its front hand.
+ROSTER_WEAPON = ([138, 60], [48, 112])
+# The main character's parts in her movie's body, facing right: (instance, image, place, size).
+HIME_PARTS = [("acc", "graphic_acc.png", [60, 30], [60, 60]), ("body_part", "chara_body.png", [40, 130], [120, 170]),
+              ("head_part", "chara_head.png", [30, 0], [140, 140]), ("acc_d", "graphic_acc_d.png", [70, 120], [60, 60]),
+              ("acc_u", "graphic_acc_u.png", [100, -10], [60, 60]),
+              ("weapon", "graphic_weapon(ID).png", [156, 120], [44, 110])]
+
+
 def character_movies():
     # The roster character: its picture and its weapon in its front hand.
     roster = {"image": "chara.png", "size": [200, 300],
-              "children": [weapon_instance("graphic_weapon(ID).png", [14, 60], [48, 112])]}
+              "children": [weapon_instance("graphic_weapon(ID).png", *ROSTER_WEAPON)]}
     write_movie("chara/chara.lwf", character_movie(roster, ["chara.png", "graphic_weapon(ID).png"], [100, 80]))
     full_figure(CHARACTERS[1]).save("flash/lwf/chara/chara.png")
     sword(48, 112).save("flash/lwf/chara/graphic_weapon(ID).png")
@@ -710,15 +722,8 @@ def character_movies():
     # The main character: body, head and accessories, then her magic item.
     def part(name, image, at, size):
         return {"name": name, "position": at, "movie": {"image": image, "size": size}}
-    hime = {"children": [
-        part("acc", "graphic_acc.png", [80, 30], [60, 60]),
-        part("body_part", "chara_body.png", [40, 130], [120, 170]),
-        part("head_part", "chara_head.png", [30, 0], [140, 140]),
-        part("acc_d", "graphic_acc_d.png", [70, 120], [60, 60]),
-        part("acc_u", "graphic_acc_u.png", [40, -10], [60, 60]),
-        weapon_instance("graphic_weapon(ID).png", [0, 120], [44, 110])]}
-    hime_images = ["graphic_acc.png", "chara_body.png", "chara_head.png", "graphic_acc_d.png", "graphic_acc_u.png",
-                   "graphic_weapon(ID).png"]
+    hime = {"children": [part(name, image, at, size) for name, image, at, size in HIME_PARTS]}
+    hime_images = [image for _, image, _, _ in HIME_PARTS]
     write_movie("chara_hime/chara_hime.lwf", character_movie(hime, hime_images, [100, 70]))
     folder = "flash/lwf/chara_hime/"
     own = AVATAR_SETS[0]

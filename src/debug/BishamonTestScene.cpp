@@ -103,7 +103,7 @@ void BishamonTestScene::onEnter() {
         chara->setLwfAnchorPoint({0.5f, 0});
         chara->GotoAndPlayMovie("walk1");
         addChild(chara);
-        chara->setDirection(CharaUtil::kDirectionLeft);
+        chara->setDirection(CharaUtil::kDirectionRight);
     }
     if (engine::ColorLayer* mark = engine::ColorLayer::create({255, 0, 0, 255}, 2, 2)) {
         mark->setPosition(stage);

@@ -73,6 +73,6 @@ void BlackSmithCharaView::setBlackSmith() {
     stopAllActions();
     state_ = kStateSmithing;
     setPosition(0, 0);
-    setDirection(CharaUtil::kDirectionLeft);
+    setDirection(CharaUtil::kDirectionRight);
     GotoAndPlayMovie(kLabelSmith);
 }

@@ -158,12 +158,12 @@ void DownloadScene::CharaInterface::changeView(CSLoaderEx* layout, float dx) {
         index_ = index_ == 0 ? count - 1 : index_ - 1;
         leaveX = -kOffStage;
         enterX = width + kOffStage;
-        direction = CharaUtil::kDirectionRight;
+        direction = CharaUtil::kDirectionLeft;
     } else {
         index_ = (index_ + 1) % count;
         leaveX = width + kOffStage;
         enterX = -kOffStage;
-        direction = CharaUtil::kDirectionLeft;
+        direction = CharaUtil::kDirectionRight;
     }
     CharaView* leaving = view_;
     leaving->GotoAndPlayMovie(runLabel());

@@ -1,7 +1,7 @@
 #include "ui/CharaUtil.h"
 
 CharaUtil::Direction CharaUtil::convertDirectionNum(int value) {
-    return value == kDirectionRight || value == kDirectionLeft ? static_cast<Direction>(value) : kDirectionNone;
+    return value == kDirectionLeft || value == kDirectionRight ? static_cast<Direction>(value) : kDirectionNone;
 }
 
-bool CharaUtil::checkFlipX(Direction direction) { return direction == kDirectionRight; }
+bool CharaUtil::checkFlipX(Direction direction) { return direction == kDirectionLeft; }

@@ -3,11 +3,12 @@
 // What the character views share: where a character faces, and the main character's id.
 class CharaUtil {
 public:
-    // The character pictures face left; a character facing right is drawn mirrored.
+    // The character pictures face right, toward the enemies of the side that stands on the left;
+    // a character facing left is drawn mirrored.
     enum Direction : int {
         kDirectionNone = 0,
-        kDirectionRight = 1,
-        kDirectionLeft = 2,
+        kDirectionLeft = 1,
+        kDirectionRight = 2,
     };
     // The character id of the main character (every commander in battle).
     static constexpr int kMivoCharacterId = 500001;

@@ -43,12 +43,12 @@ void Emotion::end() {
 }
 
 std::string Emotion::instancePath() const {
-    return std::string(kRoot) + (facesRight() ? ".emotion_right" : ".emotion_left");
+    return std::string(kRoot) + (onRightSide() ? ".emotion_right" : ".emotion_left");
 }
 
 void Emotion::showSide() {
-    player()->gotoAndPlayMovie(kRoot, facesRight() ? "right" : "left");
-    cancelPlayWhenShown(std::string(kRoot) + (facesRight() ? ".emotion_left" : ".emotion_right"));
+    player()->gotoAndPlayMovie(kRoot, onRightSide() ? "right" : "left");
+    cancelPlayWhenShown(std::string(kRoot) + (onRightSide() ? ".emotion_left" : ".emotion_right"));
 }
 
 void Emotion::releaseEvent() {

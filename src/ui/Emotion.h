@@ -27,8 +27,9 @@ public:
     int getLoopsLeft() const { return loopsLeft_; }
 
 private:
-    // The balloon's side and instance for the stored direction.
-    bool facesRight() const { return direction_ == CharaUtil::kDirectionRight; }
+    // The balloon's side and instance for the stored direction: the movie's "right" side is the
+    // one of direction 1.
+    bool onRightSide() const { return direction_ == CharaUtil::kDirectionLeft; }
     std::string instancePath() const;
     void showSide();
     void releaseEvent();

@@ -3,6 +3,7 @@
 #include "engine/RandomSource.h"
 #include "home/HomeSceneCharaActor.h"
 #include "home/HomeSceneCharaStage.h"
+#include "support/StandingPicture.h"
 #include "ui/AvatarCharaView.h"
 #include "ui/CharaViewBase.h"
 
@@ -93,6 +94,17 @@ TEST_F(HomeCharaTest, TheMotionDrawChoosesAGestureAWalkOrTheIdleLoop) {
         EXPECT_EQ(one->isBusy(), c.busy);
         EXPECT_EQ(one->isWalking(), c.walking);
         one->removeFromParent();
+    }
+}
+
+TEST_F(HomeCharaTest, AWalkerLooksTheWayItWalks) {
+    HomeSceneCharaActor* one = actor({150, 30});
+    for (float dx : {50.0f, -50.0f, 30.0f}) {
+        SCOPED_TRACE(dx);
+        one->walk(1.0f, engine::Vec2(dx, 0));
+        frames.step();
+        const int looks = support::StandingPicture::facingOnScreen(1, one->charaView()->getLwfFlipX());
+        EXPECT_EQ(looks, dx > 0 ? 1 : -1);
     }
 }
 

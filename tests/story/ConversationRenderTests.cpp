@@ -35,6 +35,7 @@ protected:
         hero->setPosition(170, 150);
         hero->setDirection(CharaUtil::kDirectionRight);
         friendView->setPosition(400, 150);
+        friendView->setDirection(CharaUtil::kDirectionLeft);
         player->setPrevData({hero, friendView}, nullptr, nullptr);
         player->start(storytest::script(
             "<prevCharas/><background id=\"1\" speed=\"0\"/><ctrlFadeIn duration=\"0\" color=\"000000\"/>"

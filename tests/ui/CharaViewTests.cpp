@@ -152,15 +152,15 @@ TEST_F(CharaViewTest, DownAndDeathMotionsAreRecognisedThroughTheirRepeats) {
 
 TEST_F(CharaViewTest, FacingAndWeaponChangeOnlyWhenTheyDiffer) {
     CharaView* view = make();
-    view->setDirection(CharaUtil::kDirectionRight);
-    EXPECT_TRUE(view->getLwfFlipX());
     view->setDirection(CharaUtil::kDirectionLeft);
-    EXPECT_FALSE(view->getLwfFlipX());
+    EXPECT_TRUE(view->getLwfFlipX());
     view->setDirection(CharaUtil::kDirectionRight);
+    EXPECT_FALSE(view->getLwfFlipX());
+    view->setDirection(CharaUtil::kDirectionLeft);
     view->setDirection(CharaUtil::kDirectionNone);
     EXPECT_FALSE(view->getLwfFlipX());
     EXPECT_EQ(view->getDirection(), CharaUtil::kDirectionNone);
-    EXPECT_EQ(CharaUtil::convertDirectionNum(2), CharaUtil::kDirectionLeft);
+    EXPECT_EQ(CharaUtil::convertDirectionNum(2), CharaUtil::kDirectionRight);
     EXPECT_EQ(CharaUtil::convertDirectionNum(3), CharaUtil::kDirectionNone);
 
     view->replaceImage(CharaViewBase::kWeaponImage, "marked.png");
@@ -297,7 +297,7 @@ TEST_F(CharaViewTest, ATapOnTheFigureIsAShortTouch) {
 
 TEST_F(CharaViewTest, ACloneIsTheSameCharacterFacingAndOrder) {
     CharaView* view = make();
-    view->setDirection(CharaUtil::kDirectionRight);
+    view->setDirection(CharaUtil::kDirectionLeft);
     view->setScale(1.5f);
     view->setLocalZ(4);
     view->GotoAndPlayMovie("joy");
@@ -306,7 +306,7 @@ TEST_F(CharaViewTest, ACloneIsTheSameCharacterFacingAndOrder) {
     EXPECT_EQ(copy->getCharaId(), 1);
     EXPECT_EQ(copy->getWeaponId(), 7);
     EXPECT_EQ(label(copy), "wait");
-    EXPECT_EQ(copy->getDirection(), CharaUtil::kDirectionRight);
+    EXPECT_EQ(copy->getDirection(), CharaUtil::kDirectionLeft);
     EXPECT_TRUE(copy->getLwfFlipX());
     EXPECT_EQ(copy->scaleX(), 1.5f);
     EXPECT_EQ(copy->localZ(), 4);
@@ -381,7 +381,7 @@ TEST_F(EmotionTest, ABalloonWithThreeLoopsEndsAfterTheThirdLoop) {
     Emotion* emotion = make();
     int loops = 0;
     emotion->setCommandEvent("loop2_end", [&](lwf::Movie*, lwf::Button*) { ++loops; });
-    emotion->start(2, CharaUtil::kDirectionRight, 3);
+    emotion->start(2, CharaUtil::kDirectionLeft, 3);
     frames.step();
     EXPECT_EQ(shown(emotion, "emotion_right"), "start2");
     ASSERT_GT(framesUntilHidden(emotion), 0);
@@ -393,9 +393,9 @@ TEST_F(EmotionTest, StartingAgainReplacesTheCountAndZeroLoopsWaitsForEnd) {
     Emotion* emotion = make();
     int loops = 0;
     emotion->setCommandEvent("loop1_end", [&](lwf::Movie*, lwf::Button*) { ++loops; });
-    emotion->start(1, CharaUtil::kDirectionLeft, 3);
+    emotion->start(1, CharaUtil::kDirectionRight, 3);
     frames.stepUntil([&] { return loops == 2; });
-    emotion->start(1, CharaUtil::kDirectionLeft, 2);
+    emotion->start(1, CharaUtil::kDirectionRight, 2);
     EXPECT_EQ(emotion->getLoopsLeft(), 2);
     ASSERT_GT(framesUntilHidden(emotion), 0);
     EXPECT_EQ(loops, 4) << "two loops of the first start, two of the second";

@@ -144,17 +144,17 @@ TEST_F(IconRenderTest, CharacterAvatarAndEmotionViews) {
     caption("キャラクター表示", 8, 304);
     CharaView* alto = place(CharaView::create(1, 1, false), 80, 180);
     CharaView* knight = place(CharaView::create(2, 3, false), 200, 180);
-    knight->setDirection(CharaUtil::kDirectionRight);
+    knight->setDirection(CharaUtil::kDirectionLeft);
     CharaView* witch = place(CharaView::create(3, 2, false), 320, 180);
     witch->gotoAndPlayMovieAttackWait(7);
     AvatarCharaView* heroine = place(AvatarCharaView::createOwn(), 440, 180);
     AvatarCharaView* plain = place(AvatarCharaView::create(0, 0, 0, 0), 520, 180);
-    plain->setDirection(CharaUtil::kDirectionRight);
+    plain->setDirection(CharaUtil::kDirectionLeft);
 
     Emotion* surprise = place(Emotion::create(), 104, 226);
-    surprise->start(1, CharaUtil::kDirectionLeft, 0);
+    surprise->start(1, CharaUtil::kDirectionRight, 0);
     Emotion* heart = place(Emotion::create(), 468, 226);
-    heart->start(3, CharaUtil::kDirectionRight, 0);
+    heart->start(3, CharaUtil::kDirectionLeft, 0);
 
     caption("攻撃・奥義", 8, 90);
     CharaView* attacker = place(CharaView::create(1, 1, false), 120, 50);

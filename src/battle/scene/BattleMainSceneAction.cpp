@@ -180,7 +180,7 @@ void BattleMainScene::actionStartGimmick() {
             if (friend_) {
                 friend_->setPosition(getCharacterPositionCenter());
                 friend_->setLocalZ(getCharacterZOrderCenter() + 1);
-                friend_->setDirection(CharaUtil::kDirectionLeft);
+                friend_->setDirection(CharaUtil::kDirectionRight);
                 friend_->setVisible(true);
                 Character* support = friend_;
                 friend_->playMagicMoveEnd([support] { support->playAttackWait(false); });
@@ -255,7 +255,7 @@ void BattleMainScene::actionStartCharacter() {
     const float width = target->getContentSize().width;
     if (supportType == FriendActionData::kFriendActionTypeDefense) {
         Character* guard = friend_;
-        friend_->setDirection(CharaUtil::kDirectionLeft);
+        friend_->setDirection(CharaUtil::kDirectionRight);
         friend_->playMagicMoveEnd([guard, startSequence] {
             guard->playGuard();
             startSequence();
@@ -314,7 +314,7 @@ void BattleMainScene::actionComplete() {
         if (acted && !pattern2) {
             f->playMagicMove([f] { f->setVisible(false); }, nullptr);
             friendExit = getDuration(1.0f);
-        } else if (acted && f->getDirection() != CharaUtil::kDirectionLeft) {
+        } else if (acted && f->getDirection() != CharaUtil::kDirectionRight) {
             const engine::Vec2 to(width + f->getContentSize().width, f->positionY());
             const float move = getMoveDuration(f->position(), to);
             f->playStepback();
@@ -370,7 +370,7 @@ void BattleMainScene::actionComplete() {
             moveTime = getDuration(0.2f);
         } else if (d >= kStepBackDistance) {
             moveTime = getMoveDuration(actor->position(), home);
-            actor->setDirection(isSidePlayer(type) ? CharaUtil::kDirectionRight : CharaUtil::kDirectionLeft);
+            actor->setDirection(isSidePlayer(type) ? CharaUtil::kDirectionLeft : CharaUtil::kDirectionRight);
             actor->playAttackRun();
         }
         const bool playerSide = isSidePlayer(type);
@@ -382,7 +382,7 @@ void BattleMainScene::actionComplete() {
                 } else if (!charging) {
                     actor->playAttackWait(false);
                 }
-                actor->setDirection(playerSide ? CharaUtil::kDirectionLeft : CharaUtil::kDirectionRight);
+                actor->setDirection(playerSide ? CharaUtil::kDirectionRight : CharaUtil::kDirectionLeft);
             })};
         if (resultType != BattleBase::kResultTypeNone) {
             steps.push_back(engine::Invoke::create([this, resultType] {

@@ -138,7 +138,7 @@ bool BattleResultScene::sceneLoadStateCharaInit() {
     for (size_t i = 0; i < ids.size() && i < xs.size(); ++i) {
         CharaView* view = CharaView::create(ids[i], 0, false);
         if (!view) continue;
-        view->setDirection(CharaUtil::kDirectionLeft);
+        view->setDirection(CharaUtil::kDirectionRight);
         view->setPosition(xs[i], size.height * 0.65f);
         addChild(view);
         view->GotoAndPlayMovie("wait");

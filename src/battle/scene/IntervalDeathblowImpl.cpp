@@ -44,10 +44,10 @@ constexpr float kPickUpRunSeconds = 0.3f;
 constexpr int kDownVariantMax = 3;
 constexpr float kHeadRotation = 1800.0f;
 // The head and the body under it, cut from the character's standing picture, as fractions of
-// its size: the pictures draw every member facing left with a round head at the top centre and
-// the body below it, at any resolution.
-const engine::Rect kHeadCut(0.24f, 0.0f, 0.54f, 0.39f);
-const engine::Rect kNeckCut(0.31f, 0.35f, 0.40f, 0.45f);
+// its size: the pictures draw every member facing right with a round head at the top, just left
+// of the centre, and the body below it, at any resolution.
+const engine::Rect kHeadCut(0.22f, 0.0f, 0.54f, 0.39f);
+const engine::Rect kNeckCut(0.29f, 0.35f, 0.40f, 0.45f);
 
 engine::Sprite* cutOf(const std::string& picture, const engine::Rect& cut) {
     engine::Texture* texture = engine::TextureCache::shared().load(picture);
@@ -305,11 +305,11 @@ void IntervalDeathblowImpl::onPickUpHead() {
                      }
                      fallenEnemies_.clear();
                      chosen->gotoAndPlayMovie("run1");
-                     chosen->setDirection(CharaUtil::kDirectionRight);
+                     chosen->setDirection(CharaUtil::kDirectionLeft);
                      chosen->runAction(engine::Series::create(
                          {engine::Move::to(kPickUpRunSeconds, home), engine::Invoke::create([this, chosen] {
                               chosen->playAttackWait(false);
-                              chosen->setDirection(CharaUtil::kDirectionLeft);
+                              chosen->setDirection(CharaUtil::kDirectionRight);
                               onFinish();
                           })}));
                  });

@@ -206,7 +206,7 @@ void Character::setCharacterStatus(const CharacterStatus& status, int viewType, 
     const engine::Vec2 centre = getPositionLWFNodeCenter();
     setCharaViewPositionY(centre.y);
     playAttackWaitWithKind(status.getEquipmentKind());
-    setDirection(isSideOne(charaType_) ? CharaUtil::kDirectionLeft : CharaUtil::kDirectionRight);
+    setDirection(isSideOne(charaType_) ? CharaUtil::kDirectionRight : CharaUtil::kDirectionLeft);
 
     if (hasGauge(charaType_)) {
         const int hpMax = status.getHpMax();
@@ -292,12 +292,12 @@ void Character::setDirection(CharaUtil::Direction direction) {
 
 CharaUtil::Direction Character::getDirection() const {
     if (CharaViewBase* view = lwfView()) return view->getDirection();
-    if (bossView_) return CharaUtil::kDirectionRight;
+    if (bossView_) return CharaUtil::kDirectionLeft;
     return CharaUtil::kDirectionNone;
 }
 
 void Character::turnDirection() {
-    setDirection(getDirection() == CharaUtil::kDirectionRight ? CharaUtil::kDirectionLeft : CharaUtil::kDirectionRight);
+    setDirection(getDirection() == CharaUtil::kDirectionLeft ? CharaUtil::kDirectionRight : CharaUtil::kDirectionLeft);
 }
 
 void Character::setFrameRate(int rate) {

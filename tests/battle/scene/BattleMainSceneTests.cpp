@@ -2,12 +2,17 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/view/AutoButton.h"
+#include "battle/view/BossCharaView.h"
 #include "battle/view/Character.h"
 #include "battle/view/ComboLWF.h"
 #include "battle/view/MenuButton.h"
 #include "battle/view/PopupBattleMenu.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "lwf/Movie.h"
+#include "lwf/Player.h"
+#include "support/StandingPicture.h"
+#include "ui/CharaView.h"
 
 namespace {
 
@@ -161,6 +166,63 @@ TEST_F(BattleMainSceneTest, ACriticalFlashesAndShakesAComboShowsItsWord) {
     EXPECT_FALSE(battle->getFlashLayer()->isVisible()) << "a combo does not flash";
     ASSERT_NE(battle->getComboLWF(), nullptr);
     EXPECT_TRUE(battle->getComboLWF()->isVisible());
+}
+
+// Which way a combatant's attack carries its figure on the screen (+1 right, -1 left): the
+// movie's body at the first hit against its resting place, turned about when the view is
+// mirrored.
+template <class Frames>
+int lungeOnScreen(Character* fighter, Character* target, Frames& frames) {
+    LWFNodeEx* movie = fighter->getCharaView();
+    if (!movie && fighter->getBossCharaView()) movie = fighter->getBossCharaView()->getLWFNode();
+    if (!movie) return 0;
+    lwf::Movie* body = movie->player()->findMovie(fighter->getCharaView() ? "_root.chara_battle.body" : "_root.body");
+    if (!body) return 0;
+    const float rest = body->x();
+    float atHit = rest;
+    bool hit = false;
+    fighter->playAttack(1, {}, [&](int) {
+        if (!hit) atHit = body->x();
+        hit = true;
+    }, target);
+    if (!frames.stepUntil([&] { return hit; }, 30 * 5)) return 0;
+    const float onScreen = movie->getLwfFlipX() ? rest - atHit : atHit - rest;
+    return onScreen > 0 ? 1 : onScreen < 0 ? -1 : 0;
+}
+
+TEST_F(BattleMainSceneTest, TheTwoSidesFaceEachOtherAndAttackTowardEachOther) {
+    loadBattle(1001, "1:1,1:1");
+    StoryManager::destroyInstance();
+    EnemyBattleManager::getOrCreate()->init();
+    BattleEnemyLoadScene loader;
+    loader.setData(entry(1001, "1:1,1:1"));
+    BattleMainScene* battle = openBattle();
+    ASSERT_NE(battle, nullptr);
+    frames.step();
+    frames.step();
+    Character* member = battle->getCharacter(BattleBase::kCharaTypeParty, 1);
+    Character* enemy = battle->getCharacter(BattleBase::kCharaTypeEnemy, 1);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(member->getCharaView(), nullptr) << "a party member is drawn by its character movie";
+    ASSERT_NE(enemy->getBossCharaView(), nullptr) << "this enemy is drawn by a boss movie";
+    ASSERT_LT(member->positionX(), enemy->positionX()) << "side 1 stands on the left";
+
+    // Each side's picture as the player sees it: as drawn, or mirrored by its view.
+    CharacterStatus* memberStatus = BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeParty, 1);
+    CharacterStatus* enemyStatus = BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeEnemy, 1);
+    ASSERT_NE(memberStatus, nullptr);
+    ASSERT_NE(enemyStatus, nullptr);
+    EXPECT_EQ(support::StandingPicture::facingOnScreen(static_cast<int>(memberStatus->getCharacterId()),
+                                                       member->getCharaView()->getLwfFlipX()),
+              1)
+        << "the party member looks toward the enemies";
+    EXPECT_EQ(support::StandingPicture::facingOnScreen(static_cast<int>(enemyStatus->getCharacterId()),
+                                                       enemy->getBossCharaView()->getLWFNode()->getLwfFlipX()),
+              -1)
+        << "the enemy, its picture in a boss movie, looks toward the party";
+    EXPECT_EQ(lungeOnScreen(member, enemy, frames), 1) << "the party member attacks toward the enemies";
+    EXPECT_EQ(lungeOnScreen(enemy, member, frames), -1) << "the enemy attacks toward the party";
 }
 
 }  // namespace

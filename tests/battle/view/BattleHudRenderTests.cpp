@@ -81,7 +81,7 @@ protected:
     // A party member on the field with what stands under and over it.
     void combatant(int id, float x, float hp, int hpValue, int revivalTurns) {
         CharaView* member = place(CharaView::create(id, id, false), x, 86);
-        member->setDirection(CharaUtil::kDirectionLeft);
+        member->setDirection(CharaUtil::kDirectionRight);
         member->gotoAndPlayMovieAttackWait(id + 1);
         HpGauge* gauge = place(HpGauge::create(), x + 6, 54);
         gauge->setPercentage(hp);

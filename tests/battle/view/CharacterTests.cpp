@@ -93,7 +93,7 @@ TEST_F(CharacterTest, SetCharacterStatusLaysTheOverlaysOutFromTheViewsSize) {
     EXPECT_EQ(node->getCharacterId(), 2);
     EXPECT_EQ(node->getCharaType(), BattleBase::kCharaTypeParty);
     EXPECT_EQ(node->getPositionId(), 1);
-    EXPECT_EQ(node->getDirection(), CharaUtil::kDirectionLeft) << "side 1 faces the enemies";
+    EXPECT_EQ(node->getDirection(), CharaUtil::kDirectionRight) << "side 1 faces the enemies";
     const engine::Size size = node->getContentSize();
     ASSERT_GT(size.height, 0);
     EXPECT_EQ(node->getPositionLWFNodeCenter(), engine::Vec2(0, 0.5f * size.height));
@@ -108,10 +108,10 @@ TEST_F(CharacterTest, SetCharacterStatusLaysTheOverlaysOutFromTheViewsSize) {
     EXPECT_FLOAT_EQ(node->getTargetSprite()->positionY(), 0.5f * size.height);
 
     Character* enemy = place(BattleBase::kCharaTypeEnemy, 0, 3, 344, 100, 400);
-    EXPECT_EQ(enemy->getDirection(), CharaUtil::kDirectionRight);
+    EXPECT_EQ(enemy->getDirection(), CharaUtil::kDirectionLeft);
     EXPECT_FLOAT_EQ(enemy->getHpGauge()->getBar()->percentage(), 100.0f);
     enemy->turnDirection();
-    EXPECT_EQ(enemy->getDirection(), CharaUtil::kDirectionLeft);
+    EXPECT_EQ(enemy->getDirection(), CharaUtil::kDirectionRight);
 }
 
 TEST_F(CharacterTest, MarkersPickTheirPictures) {
@@ -343,7 +343,7 @@ TEST_F(CharacterTest, SkillInvokeCallsDoneAtTheEffectEventOfItsAttackLabel) {
 TEST_F(CharacterTest, ABossGetsUpAtOnceAndReportsItsDeathWhenItsFallEnds) {
     Character* boss = place(BattleBase::kCharaTypeEnemy, PHPDefine::kCharaViewTypeGolem, 901, 410);
     ASSERT_NE(boss->getBossCharaView(), nullptr);
-    EXPECT_EQ(boss->getDirection(), CharaUtil::kDirectionRight);
+    EXPECT_EQ(boss->getDirection(), CharaUtil::kDirectionLeft);
     auto rootLabel = [&] { return boss->getBossCharaView()->getLWFNode()->getCurrentLabel(LWFNodeEx::kRoot); };
     bool up = false;
     boss->playRevival([&] {

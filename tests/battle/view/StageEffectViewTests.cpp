@@ -78,7 +78,7 @@ TEST_F(StageEffectViewTest, TheBattleFieldWithItsStripsAndCombatants) {
         CharaView* member = CharaView::create(id, id, false);
         ASSERT_NE(member, nullptr);
         member->setPosition(x, 70 + (id % 2) * 24);
-        member->setDirection(CharaUtil::kDirectionLeft);
+        member->setDirection(CharaUtil::kDirectionRight);
         member->gotoAndPlayMovieAttackWait(id + 1);
         scene->addChild(member);
         x += 60;
