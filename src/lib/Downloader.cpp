@@ -237,6 +237,9 @@ bool Downloader::executeDownload(bool resume) {
 }
 
 bool Downloader::sendDownloadRequest() {
+    // A failed run starts no more files: they wait for the retry. (A file whose transfer just
+    // failed is queued again at once, and the retry's own loop of starts would send it twice.)
+    if (state_ != kStateDownloading) return false;
     // The main thread's retry and every ending transfer start files at the same time: a slot is
     // taken, counting the files other threads are still starting, before a file leaves the queue.
     {
@@ -291,7 +294,9 @@ bool Downloader::sendDownloadRequest() {
     int id = 0;
     {
         std::lock_guard<std::mutex> lock(taskMutex_);
-        if (javaTask && !closing_) {
+        // The run may have failed while this file was made ready: then it goes back to wait.
+        const bool failedMeanwhile = state_ != kStateDownloading;
+        if (javaTask && !closing_ && !failedMeanwhile) {
             id = client.send(javaTask);
             if (id != 0 && !tasks_.count(id)) {
                 tasks_.emplace(id, std::move(task));
@@ -299,11 +304,13 @@ bool Downloader::sendDownloadRequest() {
                 return true;
             }
         }
-        // The Java downloader could not take the file: the run has failed and the file stays
-        // queued.
-        fail();
+        if (!failedMeanwhile) {
+            // The Java downloader could not take the file: the run has failed and the file stays
+            // queued.
+            fail();
+            engine::logf(engine::LogLevel::Warning, kLogArea, "cannot start the transfer of {}", task->entity->name);
+        }
     }
-    engine::logf(engine::LogLevel::Warning, kLogArea, "cannot start the transfer of {}", task->entity->name);
     // Queued again before its slot is given up, so that nobody sees the run finished without it.
     enqueueEntity(std::move(task->entity));
     std::lock_guard<std::mutex> lock(taskMutex_);

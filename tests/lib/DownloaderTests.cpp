@@ -70,6 +70,7 @@ protected:
         r.addMethod(kDownloaderClass, "send", "(" + kTaskType + ")I", [this](const java::ObjectRef&, const java::Arguments& a) {
             std::lock_guard<std::mutex> lock(mutex);
             sent.push_back(static_cast<FakeTask*>(a[0].asObject().get())->sent);
+            if (static_cast<int>(sent.size()) == holdAfterSends) holdNextTask();
             return java::Value(static_cast<int>(sent.size()));
         });
         r.addMethod(kDownloaderClass, "isOnline", "()Z", [this](const java::ObjectRef&, const java::Arguments&) {
@@ -164,6 +165,7 @@ protected:
     std::mutex gateMutex;
     std::condition_variable gateChanged;
     bool holding = false;
+    int holdAfterSends = -1;  // the task made after this many sends is held
     bool held = false;
     bool gateOpen = false;
 };
@@ -298,6 +300,45 @@ TEST_F(DownloaderTest, ARetryCountsTheFileAnEndingTransferIsStartingAgainstTheLi
     EXPECT_EQ(downloader->state(), Downloader::kStateFinished);
     EXPECT_EQ(completed.size(), 8u);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(stored(fileName(i)), "body");
+}
+
+// A retry starts its files one after another; a file whose transfer fails meanwhile is queued
+// again at once, and must wait for the next retry instead of going out again in the failed run.
+TEST_F(DownloaderTest, AFileThatFailsWhileTheRetryStartsOthersIsNotSentAgainInTheFailedRun) {
+    for (int i = 0; i < 2; ++i) downloader->enqueueEntity(fileName(i), qfn::Hash::md5("body"), false);
+    EXPECT_TRUE(downloader->executeDownload(false));
+    ASSERT_EQ(sent.size(), 2u);
+    for (int id = 1; id <= 2; ++id) {
+        EXPECT_FALSE(respond(id, 500, 0));
+        complete(id, "refused the reply with status 500");
+    }
+    ASSERT_EQ(downloader->state(), Downloader::kStateFailed);
+    ASSERT_EQ(downloader->queuedCount(), 2u);
+
+    // The retry sends its first file and is held making the second, while the first fails.
+    holdAfterSends = 3;
+    std::thread retry([this] { downloader->executeDownload(true); });
+    if (!waitUntilHeld()) {
+        openGate();
+        retry.join();
+        FAIL() << "the retry did not start its second file";
+    }
+    EXPECT_FALSE(respond(3, 500, 0));
+    complete(3, "refused the reply with status 500");
+    openGate();
+    retry.join();
+    EXPECT_EQ(sent.size(), 3u) << "nothing more goes out in the failed run";
+    EXPECT_EQ(downloader->state(), Downloader::kStateFailed);
+    EXPECT_EQ(downloader->queuedCount(), 2u);
+    EXPECT_EQ(downloader->runningCount(), 0u);
+
+    // The next retry fetches each file once.
+    EXPECT_TRUE(downloader->executeDownload(true));
+    ASSERT_EQ(sent.size(), 5u);
+    deliver(4, "body");
+    deliver(5, "body");
+    EXPECT_EQ(downloader->state(), Downloader::kStateFinished);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(stored(fileName(i)), "body");
 }
 
 TEST_F(DownloaderTest, ABrokenTransferLeavesTheOldFileInPlace) {
