@@ -22,6 +22,7 @@ namespace {
 std::atomic<bool> gOnline{true};
 // Tasks sent and not yet ended, of every downloader.
 std::atomic<int> gOutstanding{0};
+std::atomic<uint64_t> gEnded{0};
 
 const char* kResponseSignature = "(JIIJ)Z";
 const char* kDataSignature = "(JI[BI)V";
@@ -152,6 +153,7 @@ void stop(Pool& pool) {
         std::lock_guard<std::mutex> lock(pool.mutex);
         pool.stopping = true;
         gOutstanding -= static_cast<int>(pool.queue.size());
+        gEnded += pool.queue.size();
         pool.queue.clear();
     }
     pool.wake.notify_all();
@@ -171,6 +173,7 @@ void work(std::shared_ptr<Pool> pool) {
             pool->queue.pop_front();
         }
         perform(*pool, task);
+        ++gEnded;
         --gOutstanding;
     }
 }
@@ -220,6 +223,7 @@ private:
 void QfnDownloader::setOnline(bool online) { gOnline = online; }
 bool QfnDownloader::online() { return gOnline; }
 int QfnDownloader::transfersOutstanding() { return gOutstanding; }
+uint64_t QfnDownloader::transfersEnded() { return gEnded; }
 
 bool QfnDownloader::stopAll(std::chrono::milliseconds patience) {
     std::vector<std::shared_ptr<Pool>> pools;

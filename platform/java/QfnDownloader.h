@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace java {
 
@@ -25,6 +26,9 @@ public:
     // the return of their complete callback): outside work that a test waits for before it lets
     // game time move on.
     static int transfersOutstanding();
+    // How many sent tasks have ended so far (their complete callback returned, or dropped unsent):
+    // a count that moves when one transfer of several ends, while others still run.
+    static uint64_t transfersEnded();
     // The app's end: every downloader's queued tasks are dropped and its running transfers
     // stopped, waiting at most patience for their workers to return; no callback comes after it.
     // False when a worker was still running at the deadline.
