@@ -71,17 +71,18 @@ protected:
 };
 
 // Each request of the battle road after the battle starts fails in every way of the wire, each
-// failure answered by retry at each of the player's moments, all in one launch: the result and the
-// stage map show what a battle without failures shows and the store is that battle's, the result
-// paid once however often its reply was cut after the server had paid it.
+// failure answered by retry at each of the player's moments, all in one launch: each popup stands
+// alone, the result and the stage map show what a battle without failures shows and the store is
+// that battle's, the result paid once however often its reply was cut after the server had paid
+// it, or delayed or held and sent again.
 TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetriedToTheStageMapAndPaidOnce) {
     walkClean();
     std::vector<FailingRequest> failing = theRoadsRequests();
     failEveryWay(failing);
     ASSERT_TRUE(server.reset());
     for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
-    const std::vector<Sighting> seen =
-        playFile(paths.writeFile("retries.txt", walks::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch);
+    const std::vector<Sighting> seen = roadTreesOf(
+        playFile(paths.writeFile("retries.txt", walks::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch), failing);
     expectCleanRun();
     ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
     EXPECT_EQ(seen[1].screen(), "StageSelectScene");

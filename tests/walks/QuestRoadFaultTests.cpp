@@ -114,16 +114,17 @@ protected:
 };
 
 // Each request of the quest road fails in every way of the wire, each failure answered by retry
-// at each of the player's moments, in one launch: the supporters, the party and the battle are
-// those of a road without failures, and so is the store (the quest entered and paid once).
+// at each of the player's moments, in one launch: each popup stands alone, and the supporters,
+// the party and the battle are those of a road without failures, and so is the store (the quest
+// entered and paid once, however often its request was cut, delayed or held and sent again).
 TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRetriedIntoTheBattleAndPaidOnce) {
     walkClean();
     std::vector<FailingRequest> failing = theRoadsRequestsWithEveryGhostMessage();
     failEveryWay(failing);
     ASSERT_TRUE(server.reset());
     for (const auto& [path, replies] : walks::scriptedReplies(failing)) ASSERT_TRUE(server.script(path, replies)) << path;
-    const std::vector<Sighting> seen =
-        playFile(paths.writeFile("retries.txt", walks::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch);
+    const std::vector<Sighting> seen = roadTreesOf(
+        playFile(paths.writeFile("retries.txt", walks::scriptWithRetries(kHead, kSteps, failing, kTail)), kLaunch), failing);
     expectCleanRun();
     ASSERT_EQ(seen.size(), 3u) << errors.substr(0, 3000);
     expectSameRoad(seen);

@@ -80,11 +80,11 @@ inline std::map<std::string, std::string> scriptedReplies(const std::vector<Fail
     return replies;
 }
 
-// A popup's button tapped `frames` after the popup appeared. Its buttons slide in and take touches
-// from 0.3 s (18 frames) on: a tap sooner lands on a button on its way, which takes nothing, so
-// "at once" is 20 frames.
+// A popup's button tapped `frames` after the popup appeared, the tree looked at just before. Its
+// buttons slide in and take touches from 0.3 s (18 frames) on: a tap sooner lands on a button on
+// its way, which takes nothing, so "at once" is 20 frames.
 inline std::string answering(const std::string& button, int frames) {
-    return "+" + std::to_string(std::max(frames, 20)) + " tap " + button + "\n";
+    return "+" + std::to_string(std::max(frames, 20) - 1) + " tree\n+1 tap " + button + "\n";
 }
 
 // A road's input script with failures on the way: each failing request's popups answered by retry
@@ -228,6 +228,27 @@ protected:
         EXPECT_TRUE(stands(seen[0], fault.kind.popup)) << popupsIn(seen[0]);
         EXPECT_EQ(seen[1].screen(), startOf(fault.kind));
         EXPECT_EQ(popupsIn(seen[1]), "");
+    }
+
+    // The trees a walk with retries printed (scriptWithRetries), parted: each taken as a failure's
+    // popup was answered shows that popup open once and no other error popup (none raised twice,
+    // none left from before); the road's own trees, where no error popup stands, are returned.
+    static std::vector<Sighting> roadTreesOf(const std::vector<Sighting>& seen, std::vector<FailingRequest> failing) {
+        std::vector<Sighting> answered, road;
+        for (const Sighting& tree : seen) (showsAnyErrorPopup(tree) ? answered : road).push_back(tree);
+        // The script answers them step by step, each step's requests in their order.
+        std::stable_sort(failing.begin(), failing.end(),
+                         [](const FailingRequest& a, const FailingRequest& b) { return a.step < b.step; });
+        std::vector<Fault> faults;
+        for (const FailingRequest& request : failing) {
+            for (Fault fault : request.failures) {
+                fault.kind.popup = request.popup;
+                faults.push_back(fault);
+            }
+        }
+        EXPECT_EQ(answered.size(), faults.size()) << "a popup for every failure, each answered";
+        if (answered.size() == faults.size()) expectPopups(answered, 0, faults);
+        return road;
     }
 
     // How many times each path was sent, in all.
