@@ -117,10 +117,11 @@ def pictures():
     done.save("flash/lwf/panel_mission/complete.png")
 
 
-def plain_button(name, label, x, y, colour="gray", w=96, h=28, child_text=None):
+def plain_button(name, label, x, y, colour="gray", w=96, h=28, child_text=None, lines=False):
+    """`lines`: the child text may be set to two lines, each centred in the button's area."""
     b = button(name, label if child_text is None else "", x, y, colour, w, h)
     if child_text is not None:
-        b["children"] = [text(child_text, label, w / 2, h / 2, 10, WHITE)]
+        b["children"] = [text(child_text, label, w / 2, h / 2, 10, WHITE, area=(w, h) if lines else None)]
     return b
 
 
@@ -130,7 +131,7 @@ def present_layouts():
         text("Title", "プレゼントボックス", 80, 262, 14, BROWN, anchor=(0, 0.5)),
         plain_button("HomeBtn", "ホーム", 512, 24, "gray", 88, 28),
         plain_button("ReturnBtn", "戻る", 512, 24, "gray", 88, 28),
-        plain_button("transition_btn", "受け取り履歴", 512, 248, "orange", 88, 40, child_text="text"),
+        plain_button("transition_btn", "受け取り履歴", 512, 248, "orange", 88, 40, child_text="text", lines=True),
     ]))
     write_layout("csb/home/present/ReceiveLayer.csb", layer("ReceiveLayer", [
         node("Node", "info", position=[300, 262], anchor=[0, 0], children=[

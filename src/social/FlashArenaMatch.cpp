@@ -1,5 +1,6 @@
 #include "social/FlashArenaMatch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -81,7 +82,9 @@ void FlashArenaMatch::update(float dt) {
             if (statusLabel_) {
                 statusLabel_->setText(kFoundText);
                 statusLabel_->setAnchor({0.5f, 0.5f});
-                statusLabel_->setPositionX(visible.width * 0.5f + (promotion_ ? visible.width * kPromotionShift : 0.0f));
+                const float x = visible.width * 0.5f + (promotion_ ? visible.width * kPromotionShift : 0.0f);
+                statusLabel_->setPositionX(
+                    std::min(x, visible.width - statusLabel_->contentSize().width * 0.5f - kEdgeMargin));
             }
             if (LWFNodeEx* found = LWFNodeEx::create(kFoundFile)) {
                 found->setLwfScale(kLwfScale, kLwfScale);

@@ -31,6 +31,9 @@ public:
     static constexpr int kDotCount = 7;
     static constexpr float kFontSize = 16.0f;
     static constexpr float kPromotionShift = 0.34f;
+    // Points kept between the found text and the screen's right edge, where the promotion shift
+    // would otherwise run its end off the screen.
+    static constexpr float kEdgeMargin = 8.0f;
 
     static FlashArenaMatch* create(Callback onFound, Callback onTimeout);
     bool init(Callback onFound, Callback onTimeout);

@@ -246,6 +246,25 @@ TEST_F(PresentTest, TheHistoryListsTheNewestFirstAndTheBackKeySlidesBack) {
     tap(box->layout(), "transition_btn");
     ASSERT_TRUE(stepUntil([box] { return box->historyLayer() && box->historyLayer()->tableView() && !box->isSliding(); }));
     EXPECT_EQ(text(box->layout(), "transition_btn.text"), PresentScene::kListTitle);
+    {
+        // Both lines of the button's two-line title stand in its middle.
+        engine::Node* button = box->layout()->searchChild("transition_btn");
+        engine::Node* title = box->layout()->searchChild("transition_btn.text");
+        engine::Label* letters = nullptr;
+        for (engine::Node* child : title ? title->children() : std::vector<engine::Node*>{}) {
+            letters = letters ? letters : dynamic_cast<engine::Label*>(child);
+        }
+        ASSERT_NE(letters, nullptr);
+        const float middle = support::TouchInjector::centreOnScreen(button).x;
+        auto lineMiddle = [letters](int first, int last) {
+            const engine::Sprite* a = letters->letter(first);
+            const engine::Sprite* b = letters->letter(last);
+            if (!a || !b) return -1.0f;
+            return (support::TouchInjector::centreOnScreen(a).x + support::TouchInjector::centreOnScreen(b).x) / 2;
+        };
+        EXPECT_NEAR(lineMiddle(0, 4), middle, 2) << "未受け取り";
+        EXPECT_NEAR(lineMiddle(6, 7), middle, 2) << "一覧";
+    }
     PresentHistoryLayer* history = box->historyLayer();
     ASSERT_EQ(history->rows().size(), 2u);
     engine::ui::TableView* view = history->tableView();

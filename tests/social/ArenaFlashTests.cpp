@@ -218,6 +218,17 @@ TEST_F(ArenaFlashTest, APromotionSeriesMovesTheWaitAsideForItsPopup) {
     settle(1.0f);
     ASSERT_TRUE(waitForImages());
     shots.shoot(frames, "arena", "matching-promotion");
+
+    // The opponent found: the found text stands aside too, its whole width on the screen.
+    ArenaManager::getOrCreate()->callbackSocketIOJoin({{"room_data", engine::Value(engine::ValueMap{})}});
+    frames.step();
+    ASSERT_EQ(series->getState(), FlashArenaMatch::kStateFound);
+    const engine::Label* label = series->statusLabel();
+    const float right = label->toWorldSpace({label->contentSize().width, 0}).x;
+    const float left = label->toWorldSpace({0, 0}).x;
+    EXPECT_LE(right, visible.width) << "the found text runs off the screen's right edge";
+    EXPECT_GT(left, visible.width * 0.5f) << "still aside of the popup";
+    shots.shoot(frames, "arena", "matching-promotion-found");
 }
 
 // The wait as the player sees it, its count-down running.
