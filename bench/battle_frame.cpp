@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -183,6 +184,13 @@ void BM_BusiestBattleFrames(benchmark::State& state) {
     state.counters["render_1t_ms"] = mean(renderOne) * 1e3;
     state.counters["render_8t_ms"] = mean(renderEight) * 1e3;
     state.counters["render_8t_median_ms"] = median(renderEight) * 1e3;
+    // FNV-1a of the last frame, so that a change to the rasterizer shows whether it still draws
+    // the same pixels.
+    uint32_t hash = 2166136261u;
+    for (uint8_t byte : frame->pixels()) hash = (hash ^ byte) * 16777619u;
+    char label[32];
+    std::snprintf(label, sizeof label, "frame %08x", hash);
+    state.SetLabel(label);
     std::error_code ec;
     fs::remove_all(folder, ec);
 }

@@ -93,7 +93,7 @@ std::optional<std::string> MissionBook::shown(int ownId) {
         set(reply, reply, "normal", record->normalRows(catalogue_, alloc));
     }
     if (changed) store(ownId, *record);
-    if (!paid.empty()) giver_.give(ownId, paid);
+    if (!paid.empty()) giver_.setUpdates(ownId, giver_.give(ownId, paid), reply);
     return RowJson::compact(reply);
 }
 
@@ -120,7 +120,8 @@ std::optional<std::string> MissionBook::claim(int ownId, int missionId, bool dai
     }
     set(reply, reply, "rewards", rapidjson::Value(rewards.c_str(), alloc));
     store(ownId, *record);
-    giver_.give(ownId, RowJson::split(rewards, ','));
+    // The game's header and lists show the paid balances and things from the tables it is sent.
+    giver_.setUpdates(ownId, giver_.give(ownId, RowJson::split(rewards, ',')), reply);
     return RowJson::compact(reply);
 }
 

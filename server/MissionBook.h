@@ -42,12 +42,14 @@ public:
     void earn(int ownId, const std::string& path, const Mark& before, const std::string& replyJson);
 
     // "/mission/get.php": the beginner board ("newbie1": the achieved missions, those new to the
-    // player with their rewards, which are paid now and received from then on) while the set is
-    // not received whole, else the list ("normal"). Nothing for a record that cannot be read.
+    // player with their rewards, which are paid now and received from then on, and the tables the
+    // payment changed as "user_updates") while the set is not received whole, else the list
+    // ("normal"). Nothing for a record that cannot be read.
     std::optional<std::string> shown(int ownId);
-    // Claims a reached mission's open step ("/mission/complete_*.php"); the reply ("rewards", and
-    // "next" or "mission_id" and "is_daily"), or nothing when the mission is not open, not
-    // reached, or not of the kind (daily or not) the path claims.
+    // Claims a reached mission's open step ("/mission/complete_*.php"); the reply ("rewards", the
+    // tables the payment changed as "user_updates", and "next" or "mission_id" and "is_daily"), or
+    // nothing when the mission is not open, not reached, or not of the kind (daily or not) the
+    // path claims.
     std::optional<std::string> claim(int ownId, int missionId, bool daily);
     // Whether a mission of the list is reached and not claimed (the home's badge); changes nothing.
     bool anyReached(int ownId);

@@ -104,16 +104,8 @@ std::string RewardEndpoints::receive(int ownId, const rapidjson::Document& param
         rows.insert(rows.end(), receipts.begin(), receipts.end());
         return true;
     });
-    rapidjson::Value updates(rapidjson::kObjectType);
-    const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
-    if (given.balances && !record.empty()) {
-        set(reply, updates, "data", rapidjson::Value(RowJson::parsed(record.front()), reply.GetAllocator()));
-    }
-    for (const auto& [key, table] : given.tables) {
-        set(reply, updates, key.c_str(), rapidjson::Value(RowJson::parsed(table), reply.GetAllocator()));
-    }
     set(reply, reply, "deleted_present_ids", std::move(deleted));
-    set(reply, reply, "user_updates", std::move(updates));
+    giver_.setUpdates(ownId, given, reply);
     set(reply, reply, "result_view_sources", std::move(sources));
     set(reply, reply, "is_skipped", rapidjson::Value(false));
     return compact(reply);

@@ -126,6 +126,18 @@ std::string RewardGiver::members(int ownId, const Given& given) {
     return keys;
 }
 
+void RewardGiver::setUpdates(int ownId, const Given& given, rapidjson::Document& reply) {
+    rapidjson::Value updates(rapidjson::kObjectType);
+    const std::vector<std::string> record = accounts_.rows(ownId, "user_data");
+    if (given.balances && !record.empty()) {
+        RowJson::set(reply, updates, "data", rapidjson::Value(parsed(record.front()), reply.GetAllocator()));
+    }
+    for (const auto& [key, table] : given.tables) {
+        RowJson::set(reply, updates, key.c_str(), rapidjson::Value(parsed(table), reply.GetAllocator()));
+    }
+    RowJson::set(reply, reply, "user_updates", std::move(updates));
+}
+
 RewardGiver::Given RewardGiver::give(int ownId, const std::vector<std::string>& rewards) {
     std::map<std::string, long long> balances;
     std::map<long long, long long> materials, items, cards;

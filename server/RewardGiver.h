@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 class AccountStore;
 class CharacterRules;
 
@@ -30,6 +32,9 @@ public:
     // leading comma: the balances ("game_money", "point", "ring_num", "friend_point") when one
     // moved, then the tables.
     std::string members(int ownId, const Given& given);
+    // The tables a giving changed, as the game replaces them whole: "data" (the player record)
+    // when a balance moved, then each table under its key. Set as the reply's "user_updates".
+    void setUpdates(int ownId, const Given& given, rapidjson::Document& reply);
 
     static constexpr int kKindGold = 0;
     static constexpr int kKindStone = 1;

@@ -65,7 +65,7 @@ def side_view(rel, name, title, specs, colours=("orange", "blue", "gray")):
     """A view whose buttons stand in a column on a dark strip at the right, under its title. The
     buttons are children of the layout's root, where the view binds them by name."""
     strip = node("Panel", "Side", anchor=[0, 0], position=[SIDE_X, SIDE_Y], size=[SIDE_W, SIDE_H],
-                 backgroundColor=SIDE, children=[text("Title", title, SIDE_W / 2, SIDE_H - 14, 12, WHITE)])
+                 backgroundColor=SIDE, children=[text("Title", title, SIDE_W / 2, SIDE_H - 9, 12, WHITE)])
     buttons = []
     y = SIDE_Y + 172
     for i, spec in enumerate(specs):
@@ -154,12 +154,14 @@ def friend_bonus_popup():
 
 
 def pictures():
-    balloon = make_art.Image(96, 36)
-    balloon.round_rect(0, 0, 96, 28, 10, (120, 40, 30, 255))
-    balloon.round_rect(2, 2, 94, 26, 8, (255, 250, 230, 255))
+    # Wide enough for a campaign text of eight letters at the balloon's font size (11 points, two
+    # pixels a point), with the tail under the middle where the balloon is anchored.
+    balloon = make_art.Image(200, 40)
+    balloon.round_rect(0, 0, 200, 32, 10, (120, 40, 30, 255))
+    balloon.round_rect(2, 2, 198, 30, 8, (255, 250, 230, 255))
     for row in range(8):
-        for x in range(44 + row, 52 - row):
-            balloon.put(x, 27 + row, (120, 40, 30, 255) if row > 5 or x in (44 + row, 51 - row) else
+        for x in range(96 + row, 104 - row):
+            balloon.put(x, 31 + row, (120, 40, 30, 255) if row > 5 or x in (96 + row, 103 - row) else
                         (255, 250, 230, 255))
     balloon.save(BALLOON)
     mark = make_art.Image(24, 24)

@@ -421,37 +421,203 @@ void filteredOverSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSo
     if (c.a != 0) blend<BlendMode::Normal>(dst, c);
 }
 
+#if defined(__SSE2__)
+// filterOpaqueRows for two pixels at once: the first texels of both pixels' pairs in one register
+// and the second ones in another, so that each multiply weighs two pixels' texels. Lane for lane
+// the same arithmetic, so the same bits.
+[[gnu::always_inline]] inline uint64_t filterOpaqueRowsTwice(uint64_t topA, uint64_t bottomA, uint64_t topB,
+                                                             uint64_t bottomB, uint32_t fxA, uint32_t fyA,
+                                                             uint32_t fxB, uint32_t fyB) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    constexpr uint64_t kLanes = 0x0001000100010001ull;
+    const __m128i alongX = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<int64_t>(fxA * kLanes)),
+                                              _mm_cvtsi64_si128(static_cast<int64_t>(fxB * kLanes)));
+    const __m128i alongY = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<int64_t>(fyA * kLanes)),
+                                              _mm_cvtsi64_si128(static_cast<int64_t>(fyB * kLanes)));
+    const __m128i top = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<int64_t>(topA)),
+                                           _mm_cvtsi64_si128(static_cast<int64_t>(topB)));
+    const __m128i bottom = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<int64_t>(bottomA)),
+                                              _mm_cvtsi64_si128(static_cast<int64_t>(bottomB)));
+    auto lerp = [&](__m128i first, __m128i second, __m128i weight) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(first, _mm_sub_epi16(full, weight)), _mm_mullo_epi16(second, weight)), 8);
+    };
+    const __m128i upper = lerp(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), alongX);
+    const __m128i lower = lerp(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), alongX);
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(lerp(upper, lower, alongY), zero)));
+}
+#endif
+
 // The same inside the texture, where each row's two texels are read as one word: most of a
 // rotated or scaled sprite.
 template <>
 void filteredOverSpan<false>(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
               int64_t mu0) {
-    Cursor at{u0, v0, mu0};
     const uint8_t* const texels = s.texels;
     const size_t stride = static_cast<size_t>(s.width) * 4;
-    int64_t u = at.u, v = at.v;
+    int64_t u = u0, v = v0;
     const int64_t du = s.du, dv = s.dv;
     constexpr uint64_t kBothAlphas = 0xFF000000FF000000ull;
-    for (int i = 0; i < count; ++i, dst += 4, u += du, v += dv) {
+    auto at = [&](int64_t pu, int64_t pv) {
+        return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
+    };
+    // One pixel whose texel rows are read: opaque groups stored as they filter, some coverage
+    // through the full filter, four transparent texels (the corners around a round sprite) to
+    // nothing.
+    auto one = [&](uint8_t* d, const uint8_t* p00, uint64_t top, uint64_t bottom, int64_t pu, int64_t pv) {
+        if ((top & bottom & kBothAlphas) == kBothAlphas) {
+            const uint32_t c = filterOpaqueRows(top, bottom, static_cast<uint32_t>(pu >> 8) & 255,
+                                                static_cast<uint32_t>(pv >> 8) & 255);
+            std::memcpy(d, &c, 4);
+        } else if (((top | bottom) & kBothAlphas) != 0) {
+            filteredOverEdge(d, p00, stride, {pu, pv, 0});
+        }
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    if (!mask) {
+        for (; i + 2 <= count; i += 2, dst += 8, u += 2 * du, v += 2 * dv) {
+            const int64_t u1 = u + du, v1 = v + dv;
+            const uint8_t *pa = at(u, v), *pb = at(u1, v1);
+            uint64_t topA, bottomA, topB, bottomB;
+            std::memcpy(&topA, pa, 8);
+            std::memcpy(&bottomA, pa + stride, 8);
+            std::memcpy(&topB, pb, 8);
+            std::memcpy(&bottomB, pb + stride, 8);
+            if ((topA & bottomA & topB & bottomB & kBothAlphas) == kBothAlphas) {
+                const uint64_t c = filterOpaqueRowsTwice(
+                    topA, bottomA, topB, bottomB, static_cast<uint32_t>(u >> 8) & 255, static_cast<uint32_t>(v >> 8) & 255,
+                    static_cast<uint32_t>(u1 >> 8) & 255, static_cast<uint32_t>(v1 >> 8) & 255);
+                std::memcpy(dst, &c, 8);
+                continue;
+            }
+            one(dst, pa, topA, bottomA, u, v);
+            one(dst + 4, pb, topB, bottomB, u1, v1);
+        }
+    }
+#endif
+    for (; i < count; ++i, dst += 4, u += du, v += dv) {
         if (mask && !mask[i]) continue;
-        const uint8_t* p00 = texels + static_cast<size_t>(v >> 16) * stride + static_cast<size_t>(u >> 16) * 4;
+        const uint8_t* p00 = at(u, v);
         uint64_t top, bottom;
         std::memcpy(&top, p00, 8);
         std::memcpy(&bottom, p00 + stride, 8);
-        if ((top & bottom & kBothAlphas) == kBothAlphas) {
-            const uint32_t c = filterOpaqueRows(top, bottom, static_cast<uint32_t>(u >> 8) & 255,
-                                                static_cast<uint32_t>(v >> 8) & 255);
-            std::memcpy(dst, &c, 4);
-            continue;
-        }
-        // Some coverage: the full filter. (Four transparent texels, the corners around a round
-        // sprite, filter to nothing.)
-        if (((top | bottom) & kBothAlphas) == 0) continue;
-        at.u = u;
-        at.v = v;
-        filteredOverEdge(dst, p00, stride, at);
+        one(dst, p00, top, bottom, u, v);
     }
 }
+
+#if defined(__SSE2__)
+// blend<Normal> of four texels over four opaque pixels, in 16-bit lanes; false, with nothing
+// written, when a pixel is not opaque. Over an opaque pixel blend's div255(c * a + d * (255 - a))
+// is also what an opaque texel (the texel) and a transparent one (the pixel) come to, so every
+// alpha takes the one formula; the products stay within 255 * 255 and the lanes are exact.
+[[gnu::always_inline]] inline bool overOpaque4(uint8_t* d, const uint8_t* texels) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), opaque)) != 0xFFFF) return false;
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    auto two = [&](__m128i c, __m128i d) {
+        // Each pixel's alpha across its four lanes.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i low = two(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(pixels, zero));
+    const __m128i high = two(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(pixels, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    return true;
+}
+#endif
+
+#if defined(__SSE2__)
+// A texel's colour (r | g << 8 | b << 16 | a << 24) tinted and blended over d, which is opaque:
+// applyTint and blend<B> in 16-bit lanes. Tints are at most 256 and every product stays within
+// 16 bits, so each lane holds the scalar value; the saturating pack is Additive's min with 255.
+template <BlendMode B>
+[[gnu::always_inline]] inline void tintedOverOpaque(uint8_t* d, uint32_t texel, const __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c = _mm_srli_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel)), zero), tint), 8);
+    const int a = _mm_extract_epi16(c, 3);
+    if (a == 0) return;
+    const __m128i opaque = _mm_cvtsi32_si128(static_cast<int>(0xFF000000u));
+    if (B == BlendMode::Normal && a == 255) {
+        const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(c, zero), opaque)));
+        std::memcpy(d, &out, 4);
+        return;
+    }
+    uint32_t pixel;
+    std::memcpy(&pixel, d, 4);
+    const __m128i p = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero);
+    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(a));
+    __m128i x = _mm_mullo_epi16(c, alpha);
+    if constexpr (B == BlendMode::Normal) x = _mm_add_epi16(x, _mm_mullo_epi16(p, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    if constexpr (B == BlendMode::Additive) x = _mm_add_epi16(x, p);
+    const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(x, zero), opaque)));
+    std::memcpy(d, &out, 4);
+}
+
+// The same over any pixel: the lanes over an opaque one, blend's own arithmetic otherwise.
+template <BlendMode B>
+[[gnu::always_inline]] inline void tintedOver(uint8_t* d, uint32_t texel, const __m128i tint, const SpanSource& s) {
+    if (d[3] == 255) {
+        tintedOverOpaque<B>(d, texel, tint);
+        return;
+    }
+    const Rgba c = applyTint({texel & 255, (texel >> 8) & 255, (texel >> 16) & 255, texel >> 24}, s);
+    if (c.a != 0) blend<B>(d, c);
+}
+
+// A texel group with some coverage missing, off the fast loop so that it keeps its registers.
+template <BlendMode B>
+[[gnu::noinline]] void tintedFilteredEdge(uint8_t* dst, const uint8_t* p00, size_t stride, const Cursor& at,
+                                          const SpanSource& s) {
+    const Rgba c = applyTint(filtered({p00, p00 + 4, p00 + stride, p00 + stride + 4}, at), s);
+    if (c.a != 0) blend<B>(dst, c);
+}
+
+// Tinted texels drawn over or added (text, faded sprites, glows) inside the texture: drawSpan's
+// sample, tint and blend with the texel kept packed, and the tint and blend in lanes.
+template <Sampling S, BlendMode B>
+void tintedSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, int64_t u0, int64_t v0,
+                int64_t mu0) {
+    static_assert(S != Sampling::Solid && B != BlendMode::Multiply);
+    const __m128i tint = _mm_setr_epi16(static_cast<int16_t>(s.tr), static_cast<int16_t>(s.tg),
+                                        static_cast<int16_t>(s.tb), static_cast<int16_t>(s.ta), 0, 0, 0, 0);
+    const uint8_t* const texels = s.texels;
+    const size_t stride = static_cast<size_t>(s.width) * 4;
+    int64_t u = u0, v = v0;
+    const int64_t du = s.du, dv = s.dv;
+    for (int i = 0; i < count; ++i, dst += 4, u += du, v += dv) {
+        if (mask && !mask[i]) continue;
+        const uint8_t* p00 = texels + static_cast<size_t>(v >> 16) * stride + static_cast<size_t>(u >> 16) * 4;
+        uint32_t texel;
+        if constexpr (S == Sampling::Nearest) {
+            std::memcpy(&texel, p00, 4);
+        } else {
+            uint64_t top, bottom;
+            std::memcpy(&top, p00, 8);
+            std::memcpy(&bottom, p00 + stride, 8);
+            // The four alphas equal: the group filters in lanes (and transparent ones to nothing).
+            const uint64_t alphas = top & 0xFF000000FF000000ull;
+            if (alphas != (bottom & 0xFF000000FF000000ull) || (alphas >> 32) != (alphas & 0xFF000000u)) {
+                tintedFilteredEdge<B>(dst, p00, stride, {u, v, 0}, s);
+                continue;
+            }
+            if (alphas == 0) continue;
+            texel = filterOpaqueRows(top, bottom, static_cast<uint32_t>(u >> 8) & 255, static_cast<uint32_t>(v >> 8) & 255);
+        }
+        tintedOver<B>(dst, texel, tint, s);
+    }
+}
+#endif
 
 // The same along one texel row at one texel a pixel (upright unscaled sprites, mirrored ones
 // with a step of -1), inside the texture.
@@ -482,6 +648,13 @@ void rowSpan(uint8_t* dst, const uint8_t* mask, int count, const SpanSource& s, 
                 i = j;
                 continue;
             }
+#if defined(__SSE2__)
+            // Translucent texels (shaded panels, soft shadows) over the opaque frame, four at a time.
+            if (i + 4 <= count && overOpaque4(dst + i * 4, p + i * 4)) {
+                i += 4;
+                continue;
+            }
+#endif
             if (p[i * 4 + 3] != 0) blend<BlendMode::Normal>(dst + i * 4, fetch(p + i * 4));
             ++i;
         }
@@ -522,6 +695,9 @@ template <Sampling S, bool Tinted>
 SpanFns spanFor(BlendMode blend) {
     switch (blend) {
         case BlendMode::Additive:
+#if defined(__SSE2__)
+            if constexpr (S != Sampling::Solid) return {&drawSpan<S, BlendMode::Additive, Tinted, true>, &tintedSpan<S, BlendMode::Additive>};
+#endif
             return {&drawSpan<S, BlendMode::Additive, Tinted, true>, &drawSpan<S, BlendMode::Additive, Tinted, false>};
         case BlendMode::Multiply:
             return {&drawSpan<S, BlendMode::Multiply, Tinted, true>, &drawSpan<S, BlendMode::Multiply, Tinted, false>};
@@ -529,6 +705,9 @@ SpanFns spanFor(BlendMode blend) {
             if constexpr (S == Sampling::Solid) return {&solidOverSpan, &solidOverSpan};
             if constexpr (S == Sampling::Nearest && !Tinted) return {&overSpan<true>, &overSpan<false>};
             if constexpr (S == Sampling::Bilinear && !Tinted) return {&filteredOverSpan<true>, &filteredOverSpan<false>};
+#if defined(__SSE2__)
+            if constexpr (S != Sampling::Solid && Tinted) return {&drawSpan<S, BlendMode::Normal, true, true>, &tintedSpan<S, BlendMode::Normal>};
+#endif
             return {&drawSpan<S, BlendMode::Normal, Tinted, true>, &drawSpan<S, BlendMode::Normal, Tinted, false>};
     }
 }
@@ -665,7 +844,9 @@ struct SoftwareRasterizer::Frame {
 };
 
 // Threads that take bands of a frame until none are left. The calling thread takes bands too, so
-// a pool of n threads draws on n + 1.
+// a pool of n threads draws on n + 1. A frame is over when its bands are done, not when every
+// thread has looked in: on a busy machine a thread may get its turn only after the others have
+// drawn everything, and the frame does not wait for it.
 class SoftwareRasterizer::Workers {
 public:
     explicit Workers(int count) {
@@ -692,21 +873,37 @@ public:
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
-            count_ = count;
-            next_.store(0);
-            busy_ = static_cast<int>(threads_.size());
+            done_.store(0, std::memory_order_relaxed);
+            // Published last: a thread that claims a band of this frame sees its job.
+            claims_.store(static_cast<uint64_t>(count) << kCountShift, std::memory_order_release);
             ++frame_;
         }
         wake_.notify_all();
         take();
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return busy_ == 0; });
+        finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == count; });
         job_ = nullptr;
     }
 
 private:
+    // The claims word holds the frame's band count and the next band to hand out, so that a
+    // thread arriving late (after the frame, or in the next one) reads both at once: it claims a
+    // band of whichever frame is running or finds none left.
+    static constexpr int kCountShift = 32;
+    static constexpr uint64_t kNextMask = (uint64_t{1} << kCountShift) - 1;
+
     void take() {
-        for (int i; (i = next_.fetch_add(1)) < count_;) (*job_)(i);
+        for (;;) {
+            const uint64_t claim = claims_.fetch_add(1, std::memory_order_acq_rel);
+            const uint64_t band = claim & kNextMask, count = claim >> kCountShift;
+            if (band >= count) return;
+            // The frame waits for this band, so its job is still the one published with it.
+            (*job_)(static_cast<int>(band));
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == static_cast<int>(count)) {
+                std::lock_guard lock(mutex_);
+                finished_.notify_one();
+            }
+        }
     }
 
     void loop() {
@@ -719,18 +916,16 @@ private:
             lock.unlock();
             take();
             lock.lock();
-            if (--busy_ == 0) finished_.notify_one();
         }
     }
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    // Set under the mutex before a frame starts and only read while it runs.
+    // Set before a frame's claims are published and only read by threads that claimed a band.
     const std::function<void(int)>* job_ = nullptr;
-    int count_ = 0;
-    std::atomic<int> next_{0};
-    int busy_ = 0;  // threads still in the current frame
+    std::atomic<uint64_t> claims_{0};
+    std::atomic<int> done_{0};  // bands finished in the current frame
     uint64_t frame_ = 0;
     bool stopping_ = false;
 };
@@ -1114,9 +1309,20 @@ bool SoftwareRasterizer::drawQuad(Frame& frame, const DrawCommand& c) {
                 (unitRow ? &rowSpan : span.inside)(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
                 continue;
             }
+            // A span whose two ends sample inside the texture lies inside all along (its
+            // positions move by a fixed step), as most rows of a sprite drawn whole do.
+            const int neighbours = sampling == Sampling::Bilinear ? 1 : 0;
+            const int64_t endU = cursor.u + source.du * (count - 1), endV = cursor.v + source.dv * (count - 1);
+            const int64_t limitU = static_cast<int64_t>(source.width - neighbours) << 16;
+            const int64_t limitV = static_cast<int64_t>(source.height - neighbours) << 16;
+            if (cursor.u >= 0 && cursor.u < limitU && endU >= 0 && endU < limitU && cursor.v >= 0 &&
+                cursor.v < limitV && endV >= 0 && endV < limitV) {
+                (unitRow ? &rowSpan : span.inside)(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
+                continue;
+            }
             // Clamp only where the span reaches the texture's edges; the middle runs unchecked.
             int first = 0, last = 0;
-            insideRange(source, cursor, inverseDu, inverseDv, count, sampling == Sampling::Bilinear ? 1 : 0, first, last);
+            insideRange(source, cursor, inverseDu, inverseDv, count, neighbours, first, last);
             if (first >= last) {
                 span.clamped(dst, spanMask, count, source, cursor.u, cursor.v, cursor.mu);
                 continue;

@@ -23,15 +23,21 @@ void HomeCampaignBalloon::onExit() {
 }
 
 void HomeCampaignBalloon::setMessage(const std::string& text) {
-    if (auto* label = childByName<engine::Label>(kLabelName)) {
+    engine::Label* label = childByName<engine::Label>(kLabelName);
+    if (label) {
         label->setText(text);
-        return;
+    } else {
+        label = engine::Label::createTrueType(text, kFontFile, kFontSize);
+        if (!label) return;
+        label->setTextColor(engine::Color4(89, 10, 14, 255));
+        label->setNormalizedPosition(engine::Vec2(0.5f, 0.6f));
+        addChild(label, 0, kLabelName);
     }
-    engine::Label* label = engine::Label::createTrueType(text, kFontFile, kFontSize);
-    if (!label) return;
-    label->setTextColor(engine::Color4(89, 10, 14, 255));
-    label->setNormalizedPosition(engine::Vec2(0.5f, 0.6f));
-    addChild(label, 0, kLabelName);
+    // The text is the server's campaign line, of any length: one wider than the picture is drawn
+    // smaller rather than past the balloon's edges.
+    const float room = contentSize().width - 2 * kTextMargin;
+    const float width = label->contentSize().width;
+    label->setScale(width > room && room > 0 ? room / width : 1.0f);
 }
 
 std::string HomeCampaignBalloon::message() const {

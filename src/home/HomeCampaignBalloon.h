@@ -12,6 +12,8 @@ public:
     static constexpr const char* kFontFile = "fonts/TT_Stick-B.ttf";
     static constexpr const char* kLabelName = "MsgLabel";
     static constexpr float kFontSize = 11;
+    // Points kept clear between the text and each side of the balloon.
+    static constexpr float kTextMargin = 3;
     static constexpr int kPulseTag = 1;
     static constexpr float kPulseScale = 1.1f;
     static constexpr float kPulseHalfPeriod = 1.0f;

@@ -6,6 +6,7 @@
 #include "core/SceneBase.h"
 #include "data/ini/ItemUtils.h"
 #include "data/master/RowReader.h"
+#include "data/user/UserTableUpdates.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -15,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
+#include "frame/Header.h"
 #include "home/HomeScene.h"
 #include "lib/StrUtils.h"
 #include "shop/LayoutTableCell.h"
@@ -155,9 +157,10 @@ void MissionListView::tableCellTouched(engine::ui::TableView*, engine::ui::Table
     });
 }
 
-
 void MissionListView::onReceiveCompleteRequest(engine::ValueMap& reply) {
     const RowReader read(reply);
+    // The header above the list counts to the paid stones and gold on this visit, not the next.
+    if (UserTableUpdates::applyFromReply(reply)) events().dispatchCustom(Header::kEventUpdate);
     bool shifted = false;
     auto next = reply.find("next");
     if (next != reply.end() && next->second.type() == engine::Value::Type::Map) {
@@ -223,7 +226,11 @@ void MissionListView::onPushedClearedButton() {
                 self->setLabelString("BG.Info.Text", "ミッション");
                 self->setLabelString("ClearedBtn.Text", "受取済みへ");
             }
-            if (self->_tableView) self->_tableView->reloadData();
+            // Each list opens at its first entry: the other list's offset may lie past its rows.
+            if (self->_tableView) {
+                self->_tableView->reloadData();
+                self->_tableView->setContentOffset(self->_tableView->minContainerOffset(), false);
+            }
         }),
         engine::Move::by(kSlideDuration, {width, 0}),
         engine::Invoke::create([self] { events().resumeEventListenersForTarget(self.get(), true); }),

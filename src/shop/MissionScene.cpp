@@ -1,6 +1,7 @@
 #include "shop/MissionScene.h"
 
 #include "core/HttpClientEx.h"
+#include "data/user/UserTableUpdates.h"
 #include "home/HomeScene.h"
 #include "shop/MissionListView.h"
 #include "shop/MissionNewbie1View.h"
@@ -21,6 +22,8 @@ bool MissionScene::init() {
 bool MissionScene::wait() { return false; }
 
 void MissionScene::onReceiveGetMissionRequest(engine::ValueMap& reply) {
+    // What the beginner board paid as it showed is in the tables before the header reads them.
+    UserTableUpdates::applyFromReply(reply);
     engine::Node* last = nullptr;
     auto newbie = reply.find("newbie1");
     if (newbie != reply.end() && newbie->second.type() == engine::Value::Type::Vector) {

@@ -7,19 +7,8 @@
 #include "core/ErrorMessagePopup.h"
 #include "core/HttpClientEx.h"
 #include "data/ini/ItemUtils.h"
-#include "data/user/UserAvatar.h"
-#include "data/user/UserBook.h"
-#include "data/user/UserCard.h"
-#include "data/user/UserChaosWord.h"
-#include "data/user/UserCharacter.h"
-#include "data/user/UserData.h"
-#include "data/user/UserDegree.h"
-#include "data/user/UserEquipment.h"
-#include "data/user/UserEsoteric.h"
-#include "data/user/UserEvent.h"
-#include "data/user/UserItem.h"
-#include "data/user/UserMaterial.h"
 #include "data/user/UserPresent.h"
+#include "data/user/UserTableUpdates.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Button.h"
@@ -27,37 +16,6 @@
 #include "shop/PresentHost.h"
 #include "shop/PresentReceiveTableView.h"
 #include "frame/Header.h"
-
-namespace {
-
-// Each table the receipt names is replaced whole: the server sends whole tables.
-void replaceTables(const engine::ValueMap& updates) {
-    struct Entry {
-        const char* key;
-        BaseUserData* (*table)();
-    };
-    static const Entry kTables[] = {
-        {"data", [] { return static_cast<BaseUserData*>(UserData::getOrCreate()); }},
-        {"event", [] { return static_cast<BaseUserData*>(UserEvent::getOrCreate()); }},
-        {"character", [] { return static_cast<BaseUserData*>(UserCharacter::getOrCreate()); }},
-        {"equipment", [] { return static_cast<BaseUserData*>(UserEquipment::getOrCreate()); }},
-        {"material", [] { return static_cast<BaseUserData*>(UserMaterial::getOrCreate()); }},
-        {"item", [] { return static_cast<BaseUserData*>(UserItem::getOrCreate()); }},
-        {"avatar", [] { return static_cast<BaseUserData*>(UserAvatar::getOrCreate()); }},
-        {"card", [] { return static_cast<BaseUserData*>(UserCard::getOrCreate()); }},
-        {"degree", [] { return static_cast<BaseUserData*>(UserDegree::getOrCreate()); }},
-        {"book", [] { return static_cast<BaseUserData*>(UserBook::getOrCreate()); }},
-        {"chaos_word", [] { return static_cast<BaseUserData*>(UserChaosWord::getOrCreate()); }},
-        {"esoteric", [] { return static_cast<BaseUserData*>(UserEsoteric::getOrCreate()); }},
-    };
-    for (const Entry& entry : kTables) {
-        auto it = updates.find(entry.key);
-        if (it == updates.end() || it->second.type() != engine::Value::Type::Map) continue;
-        entry.table()->setValue(it->second.asValueMap());
-    }
-}
-
-}  // namespace
 
 PresentReceiveLayer* PresentReceiveLayer::create(PresentHost* scene) {
     return engine::createObject<PresentReceiveLayer>(scene);
@@ -124,10 +82,7 @@ void PresentReceiveLayer::applyReceivedTables(const engine::ValueMap& reply) {
     if (presents && deleted != reply.end() && deleted->second.type() == engine::Value::Type::Vector) {
         for (const engine::Value& id : deleted->second.asValueVector()) presents->delValue(id.asInt());
     }
-    auto updates = reply.find("user_updates");
-    if (updates != reply.end() && updates->second.type() == engine::Value::Type::Map) {
-        replaceTables(updates->second.asValueMap());
-    }
+    UserTableUpdates::applyFromReply(reply);
 }
 
 void PresentReceiveLayer::onReceiveRequest(engine::ValueMap& reply) {

@@ -5,6 +5,7 @@
 #include "data/user/UserEquipmentCreate.h"
 #include "data/user/UserStatus.h"
 #include "engine/Application.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "home/HomeCampaignBalloon.h"
@@ -201,6 +202,68 @@ TEST_F(HomeTest, ACampaignTextPutsAPulsingBalloonOnItsButton) {
     EXPECT_NEAR(smallest, 1.0f, 0.01f) << "... and back, for ever";
     EXPECT_EQ(equipment->balloonOn(HomeSceneEquipmentView::kSellButton), nullptr) << "an empty text puts none";
     shoot("equipment_campaign");
+}
+
+// A rectangle of a node's own space as it lies on screen.
+engine::Rect onScreen(const engine::Node* node, const engine::Rect& local) {
+    const engine::Vec2 a = node->toWorldSpace(local.origin);
+    const engine::Vec2 b = node->toWorldSpace({local.origin.x + local.size.width, local.origin.y + local.size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
+}
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+// The campaign balloons as a player meets them, the footer touched from the main view: the whole
+// text inside its balloon, at its swell too, and clear of the view's title; a line longer than the
+// picture drawn smaller inside it.
+TEST_F(HomeTest, ACampaignBalloonHoldsItsWholeTextClearOfTheViewsTitle) {
+    ASSERT_TRUE(server->script(kViewConfig, R"([{"result": {"campaign": {"強化合成": "大成功率アップ！",
+        "精錬": "精錬の費用が今だけ半額になるキャンペーン中！"}}}])"));
+    HomeScene* home = openReady(HomeScene::kViewMain);
+    ASSERT_NE(home, nullptr);
+    const struct {
+        int footer;
+        const char* button;
+        const char* shot;
+    } cases[] = {{Footer::kTypeCharacter, "Button_1", "campaign_chara"},
+                 {Footer::kTypeEquipment, HomeSceneEquipmentView::kRefiningButton, "campaign_equipment"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        touches.tapNode(home->footer()->button(c.footer));
+        ASSERT_TRUE(stepUntil([&] { return footerLabel(home, c.footer) == Footer::kLabelActive && view(home); }));
+        settle(0.6f);
+        auto* shown = dynamic_cast<HomeSceneView*>(home->view());
+        ASSERT_NE(shown, nullptr);
+        HomeCampaignBalloon* balloon = shown->balloonOn(c.button);
+        ASSERT_NE(balloon, nullptr);
+        auto* text = balloon->childByName<engine::Label>(HomeCampaignBalloon::kLabelName);
+        ASSERT_NE(text, nullptr);
+        // The title's letters: the label inside its text widget.
+        engine::Node* title = view(home)->searchChild("Side.Title");
+        auto* titleLetters = title ? childOf<engine::Label>(title) : nullptr;
+        ASSERT_NE(titleLetters, nullptr);
+        const engine::Rect titleRect = onScreen(titleLetters, titleLetters->inkRect());
+        float largest = 0;
+        for (int i = 0; i < 75; ++i) {
+            const engine::Rect frame = onScreen(balloon, {{0, 0}, balloon->contentSize()});
+            const engine::Rect ink = onScreen(text, text->inkRect());
+            EXPECT_TRUE(holds(frame, ink)) << "the text runs past its balloon at frame " << i;
+            EXPECT_FALSE(meet(frame, titleRect)) << "the balloon lies on the view's title at frame " << i << ": "
+                                                 << frame.origin.y + frame.size.height << " over " << titleRect.origin.y;
+            if (HasFailure()) break;
+            largest = std::max(largest, balloon->scale());
+            frames.step();
+        }
+        EXPECT_GT(largest, 1.05f) << "checked at its swell too";
+        shoot(c.shot);
+    }
 }
 
 // Every tag of the five tables, with the screen it asks for.

@@ -101,6 +101,9 @@ TEST_F(MissionApi, AReachedStepIsClaimedOncePaidAndAnswersItsNextStep) {
     EXPECT_EQ(reply["next"]["now_count"].GetInt(), 5);
     EXPECT_EQ(reply["next"]["clear_count"].GetInt(), 10);
     EXPECT_EQ(store->value(kMissions, "user_data", "real_money_point"), stones + 5);
+    ASSERT_TRUE(reply.HasMember("user_updates") && reply["user_updates"].HasMember("data")) << first.result;
+    EXPECT_EQ(reply["user_updates"]["data"]["real_money_point"].GetInt64(), stones + 5)
+        << "the player record as stored, for the game's header";
 
     auto again = client->post(kNormal, claimed);
     EXPECT_EQ(again.result, first.result) << "the repeat's reply is the first";
@@ -116,6 +119,8 @@ TEST_F(MissionApi, AReachedStepIsClaimedOncePaidAndAnswersItsNextStep) {
     EXPECT_EQ(progress(kMissions, 6704), "1/1 received");
     rapidjson::Document daily = call(kDaily, "\"mission_id\":6702", kMissions);
     EXPECT_EQ(daily["mission_id"].GetInt(), 6702);
+    ASSERT_TRUE(daily.HasMember("user_updates") && daily["user_updates"].HasMember("item")) << "8:1:2 paid in items";
+    EXPECT_FALSE(daily["user_updates"].HasMember("data")) << "no balance moved";
     EXPECT_TRUE(daily["is_daily"].GetBool());
     EXPECT_FALSE(daily.HasMember("next"));
     EXPECT_EQ(progress(kMissions, 6702), "1/1 received");
@@ -155,7 +160,10 @@ TEST_F(MissionApi, ABeginnerMissionIsShownOncePaidAndThenReceived) {
     EXPECT_STREQ(board["newbie1"][3]["rewards"].GetString(), "0:1000,1:5");
     EXPECT_EQ(store->value(kNewbie, "user_data", "game_money"), gold + 1000);
     EXPECT_EQ(store->value(kNewbie, "user_data", "real_money_point"), stones + 5);
+    ASSERT_TRUE(board.HasMember("user_updates") && board["user_updates"].HasMember("data"));
+    EXPECT_EQ(board["user_updates"]["data"]["game_money"].GetInt64(), gold + 1000) << "what the board paid";
     board = call(kGet, "", kNewbie);
+    EXPECT_FALSE(board.HasMember("user_updates")) << "nothing paid the second time";
     EXPECT_TRUE(board["newbie1"][3]["received"].GetBool());
     EXPECT_FALSE(board["newbie1"][3].HasMember("rewards"));
     EXPECT_EQ(store->value(kNewbie, "user_data", "game_money"), gold + 1000) << "paid once";

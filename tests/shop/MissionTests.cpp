@@ -117,17 +117,26 @@ TEST_F(MissionTest, ANextStepReplacesTheRowInPlaceAndADailyClaimMovesIt) {
     EXPECT_EQ(ids, (std::vector<int>{6701, 6702, 6704}));
     ASSERT_TRUE(touchThrough(rewardOn(list)));
 
-    list->onPushedClearedButton();
+    // The long open list stands at its top, the swap by the button: the short received list
+    // shows from its first row at the top of the view, not at the open list's offset below it.
+    engine::ui::TableView* table = list->tableView();
+    ASSERT_LT(table->contentOffset().y, -table->viewSize().height / 2) << "the open list at its top";
+    tap(list, "ClearedBtn");
     settle(0.8f);
     EXPECT_TRUE(list->showsReceived());
     EXPECT_EQ(text(list, "BG.Info.Text"), "ミッション（受取済み）");
     EXPECT_EQ(text(list, "ClearedBtn.Text"), "未受取へ");
-    // The swap keeps the long open list's offset, below the short received list's rows.
-    list->tableView()->setContentOffset(list->tableView()->minContainerOffset(), false);
-    frames.step();
     for (size_t i = 0; i < list->receivedList().size(); ++i) {
+        ASSERT_NE(entry(list, i), nullptr) << "received row " << i << " is on screen";
         EXPECT_EQ(text(entry(list, i), "Frame.Progress.Text"), "Completed!!");
     }
+    const float cellHeight = list->cellSizeForTable(table).height;
+    const engine::ui::TableCell* first = table->cellAtIndex(list->receivedList().size() - 1);
+    ASSERT_NE(first, nullptr);
+    const float rowTop = first->toWorldSpace({0, cellHeight}).y;
+    const float viewTop = table->toWorldSpace({0, table->viewSize().height}).y;
+    EXPECT_NEAR(rowTop, viewTop, 1.0f) << "the first received row at the top of the view";
+    shootShop("mission-received");
     server->clearRecords();
     touches.tapNode(entry(list, 0)->searchChild("Frame"));
     settle(0.3f);

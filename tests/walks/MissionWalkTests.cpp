@@ -57,7 +57,7 @@ protected:
 
 // A quest cleared (tests/walks/mission.txt) shows on the mission list as the server's store counts
 // it; the reached mission, touched, is claimed: its next step takes the row, its reward is in the
-// store, and the next start's header shows it.
+// store, and the header shows it at once: on the list, at home and at the next start.
 TEST_F(MissionWalk, AClearedQuestShowsOnTheListAndTouchingTheReachedMissionPaysIt) {
     const int me = 1001;
     const long long stones = storedRow(me, "user_data").at("real_money_point").asInt();
@@ -90,11 +90,36 @@ TEST_F(MissionWalk, AClearedQuestShowsOnTheListAndTouchingTheReachedMissionPaysI
     EXPECT_EQ(claimed.at("クエストを10回クリアしよう"), "達成度：1/10");
     const long long paid = storedRow(me, "user_data").at("real_money_point").asInt();
     EXPECT_EQ(paid, stones + 3) << "the step's 1:3";
+    EXPECT_EQ(seen[2].text("stone_num"), grouped(stones)) << "the list's header before the claim";
+    EXPECT_EQ(seen[4].text("stone_num"), grouped(paid)) << "the list's header counted to the paid stones";
+    EXPECT_EQ(seen[5].text("stone_num"), grouped(paid)) << "and so does home's on the same visit";
     EXPECT_FALSE(seen[5].shownAt("btn_mission/mission_cleared")) << "nothing left to claim";
 
     const std::string tree = run("--account returning --screen home --seed 1 --frames 150 --tree");
     EXPECT_EQ(exitCode, 0) << errors.substr(0, 3000);
     EXPECT_EQ((Sighting{0, qfn::StrUtils::split(tree, "\n")}).text("stone_num"), grouped(paid));
+}
+
+// The beginner board pays the mission it reveals as it shows (tests/walks/mission-board.txt): the
+// board's header and home's after it show the store's balances on the same visit.
+TEST_F(MissionWalk, TheBeginnerBoardsPaymentShowsInTheHeaderAtOnce) {
+    const int me = 6752;
+    const long long stones = storedRow(me, "user_data").at("real_money_point").asInt();
+    const long long gold = storedRow(me, "user_data").at("game_money").asInt();
+    const std::vector<Sighting> seen = play("mission-board.txt", "--account newbie --screen home");
+    expectCleanRun();
+    std::vector<std::string> screens;
+    for (const Sighting& s : seen) screens.push_back(s.screen());
+    ASSERT_EQ(screens, (std::vector<std::string>{"HomeScene", "MissionScene", "HomeScene"}));
+    const long long paidStones = storedRow(me, "user_data").at("real_money_point").asInt();
+    const long long paidGold = storedRow(me, "user_data").at("game_money").asInt();
+    ASSERT_EQ(paidStones, stones + 5) << "the profile mission's 1:5";
+    ASSERT_EQ(paidGold, gold + 1000);
+    EXPECT_EQ(seen[0].text("stone_num"), grouped(stones));
+    for (size_t at : {1u, 2u}) {
+        EXPECT_EQ(seen[at].text("stone_num"), grouped(paidStones)) << seen[at].screen();
+        EXPECT_EQ(seen[at].text("game_money_num"), grouped(paidGold)) << seen[at].screen();
+    }
 }
 
 }  // namespace
