@@ -74,6 +74,14 @@ public:
     const OwnedMap<int, CharacterStatus>& statusesOf(BattleBase::CharaType charaType) const {
         return statuses_.table(charaType);
     }
+    // Every combatant in the order getCharacterStatus() gives, without building it:
+    // `visit(charaType, uniqueId, status)`. The walk must not add or remove combatants.
+    template <class Visit>
+    void forEachCharacterStatus(Visit&& visit) const {
+        statuses_.forEach([&visit](BattleBase::CharaType charaType, int uniqueId, CharacterStatus& status) {
+            visit(charaType, uniqueId, &status);
+        });
+    }
     // The combatant or null.
     CharacterStatus* getCharacterStatus(BattleBase::CharaType charaType, int uniqueId) const {
         return statuses_.find(charaType, uniqueId);

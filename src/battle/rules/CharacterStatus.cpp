@@ -29,6 +29,8 @@ CharacterStatus::CharacterStatus(const CharacterStatusBase& base, int critical, 
 }
 
 void CharacterStatus::startFight(int critical) {
+    // A status made from a profile is a new value, not the profile's copy.
+    changed();
     attackValue_ = attack_;
     defenseValue_ = defense_;
     speedValue_ = speed_;
@@ -56,6 +58,16 @@ bool CharacterStatus::differsInPlay(const CharacterStatus& other) const {
     if (skill_.has_value() != other.skill_.has_value()) return true;
     return skill_ && (skill_->getChargeCounter() != other.skill_->getChargeCounter() ||
                       skill_->getCoolTimeLeft() != other.skill_->getCoolTimeLeft());
+}
+
+bool CharacterStatus::knownEqual(const CharacterStatus& other) const {
+    return stamp().same(other.stamp()) && skill_ == other.skill_ && ailments_ == other.ailments_;
+}
+
+void CharacterStatus::setThemaStatus(const ThemaSkillEffectStatus& thema) {
+    const bool same = thema_ == thema;
+    thema_.setData(thema);
+    if (!same) changed();
 }
 
 int CharacterStatus::getHpMax() const {
@@ -181,29 +193,36 @@ int CharacterStatus::checkNewAilmentData(int wholeType) const {
 }
 
 int CharacterStatus::subHp(int damage) {
+    const int before = hp_;
     hp_ = BattleArithmetic::clampToInt(static_cast<int64_t>(hp_) - damage);
     if (hp_ < 1) hp_ = 0;
+    if (hp_ != before) changed();
     return hp_;
 }
 
 int CharacterStatus::addHp(int heal) {
+    const int before = hp_;
     hp_ = std::min(BattleArithmetic::add(hp_, heal), getHpMax());
+    if (hp_ != before) changed();
     return hp_;
 }
 
 void CharacterStatus::setAttackValue(int value) {
     if (charaType_ == BattleBase::kCharaTypeOwnCommander || charaType_ == BattleBase::kCharaTypeOpposingCommander) {
         attackValue_ = value;
+        changed();
     }
 }
 
 int CharacterStatus::addAttackValue(int delta) {
     attackValue_ = std::clamp(BattleArithmetic::add(attackValue_, delta), 0, kStatusValueMax);
+    changed();
     return attackValue_;
 }
 
 int CharacterStatus::addDefenseValue(int delta) {
     defenseValue_ = std::clamp(BattleArithmetic::add(defenseValue_, delta), 0, kStatusValueMax);
+    changed();
     return defenseValue_;
 }
 
@@ -213,11 +232,13 @@ int CharacterStatus::addSpeedValue(int delta) const {
 
 int CharacterStatus::changeSpeedValue(int delta) {
     speedValue_ = std::clamp(BattleArithmetic::add(speedValue_, delta), 0, kStatusValueMax);
+    changed();
     return speedValue_;
 }
 
 int CharacterStatus::addCriticalValue(int delta) {
     criticalValue_ = std::max(BattleArithmetic::add(criticalValue_, delta), 0);
+    changed();
     return criticalValue_;
 }
 
@@ -229,6 +250,7 @@ void CharacterStatus::resetStatusValue() {
     currentElement_ = element_;
     currentElementLevel_ = elementLevel_;
     orderSpeed_ = 0.0f;
+    changed();
 }
 
 void CharacterStatus::setElementAilment(const ElementAilment& ailment) {
@@ -236,13 +258,17 @@ void CharacterStatus::setElementAilment(const ElementAilment& ailment) {
     if (ailment.getType() != 0) currentElement_ = static_cast<PHPDefine::CharacterElement>(ailment.getType());
     currentElementLevel_ = 1;
     skillState_ = kSkillStateIdle;
+    changed();
     if (SkillData* skill = getSkill()) skill->setChargeCounter(0);
 }
 
 void CharacterStatus::resetElementAilment() {
     ailments_.initElement();
+    // Every hit ends the element ailment, mostly of a combatant without one.
+    if (currentElement_ == element_ && currentElementLevel_ == elementLevel_) return;
     currentElement_ = element_;
     currentElementLevel_ = elementLevel_;
+    changed();
 }
 
 void CharacterStatus::resetElementAndOthersAilment() {
@@ -258,6 +284,7 @@ void CharacterStatus::deleteAilmentData() {
 void CharacterStatus::setDie(int revivalTurns) {
     isExist_ = false;
     revivalTurn_ = revivalTurns;
+    changed();
     deleteAilmentData();
     skillState_ = kSkillStateIdle;
     if (SkillData* skill = getSkill()) skill->setChargeCounter(0);
@@ -270,6 +297,7 @@ void CharacterStatus::resetSkillValueWithStatus() {
     setSkillCoolTime(0);
     skillEndDown_ = false;
     downTriggerAllDown_ = false;
+    changed();
     ailments_.deleteSpecial();
 }
 
@@ -277,4 +305,5 @@ void CharacterStatus::revival(int hp) {
     isExist_ = true;
     revivalTurn_ = 0;
     hp_ = hp == 0 ? hpMax_ : std::min(hp, hpMax_);
+    changed();
 }

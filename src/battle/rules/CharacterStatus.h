@@ -50,6 +50,10 @@ public:
     // What an action changes most often, compared before the whole record: a snapshot tells a
     // changed combatant from an unchanged one in a few loads. Never true for equal records.
     bool differsInPlay(const CharacterStatus& other) const;
+    // Known equal without comparing the records whole: nothing changed since one was copied from
+    // the other (the same stamp), and the same skill and ailments, which the battle changes
+    // through the pointers a record lends. May be false for equal records, never true for others.
+    bool knownEqual(const CharacterStatus& other) const;
 
     // computed from the element now in force, equipment, themes and HP
     int getHpMax() const override;
@@ -104,9 +108,15 @@ public:
     int subHp(int damage);
     // Never above getHpMax; answers the new HP.
     int addHp(int heal);
-    void setHpMax(int hpMax) { hpMax_ = hpMax; }
+    void setHpMax(int hpMax) {
+        hpMax_ = hpMax;
+        changed();
+    }
     int getHp() const { return hp_; }
-    void setHp(int hp) { hp_ = hp; }
+    void setHp(int hp) {
+        hp_ = hp;
+        changed();
+    }
 
     // current stats
     // Only a commander's attack is set this way: it comes from the esoteric.
@@ -118,10 +128,26 @@ public:
     int addCriticalValue(int delta);
     // The current speed + delta within 0..5000, stored (a speed up or down at the turn start).
     int changeSpeedValue(int delta);
-    void setAttackValueDefault() { attackValue_ = attack_; }
-    void setDefenseValueDefault() { defenseValue_ = defense_; }
-    void setSpeedValueDefault() { speedValue_ = speed_; }
-    void setCriticalValueDefault() { criticalValue_ = 0; }
+    void setAttackValueDefault() {
+        if (attackValue_ == attack_) return;
+        attackValue_ = attack_;
+        changed();
+    }
+    void setDefenseValueDefault() {
+        if (defenseValue_ == defense_) return;
+        defenseValue_ = defense_;
+        changed();
+    }
+    void setSpeedValueDefault() {
+        if (speedValue_ == speed_) return;
+        speedValue_ = speed_;
+        changed();
+    }
+    void setCriticalValueDefault() {
+        if (criticalValue_ == 0) return;
+        criticalValue_ = 0;
+        changed();
+    }
     void resetStatusValue();
 
     // ailments
@@ -155,26 +181,49 @@ public:
     void revival(int hp);
     virtual bool getIsExist() const { return isExist_; }
     int getRevivalTurn() const { return revivalTurn_; }
-    void setRevivalTurn(int turns) { revivalTurn_ = turns; }
+    void setRevivalTurn(int turns) {
+        revivalTurn_ = turns;
+        changed();
+    }
 
     // the rest of the fight's state
     const EquipmentStatus& getEquipment() const { return equipment_.get(); }
     int getSkillState() const { return skillState_; }
-    void setSkillState(int state) { skillState_ = state; }
+    void setSkillState(int state) {
+        skillState_ = state;
+        changed();
+    }
     PHPDefine::CharacterElement getCurrentElement() const { return currentElement_; }
     int getCurrentElementLevel() const { return currentElementLevel_; }
     const std::set<int>& getThemaIds() const { return themaIds_; }
     const ThemaSkillEffectStatus& getThemaStatus() const { return thema_; }
-    void setThemaStatus(const ThemaSkillEffectStatus& thema) { thema_.setData(thema); }
+    // Set before every action on every living combatant, mostly to what it holds already: only a
+    // real change is one.
+    void setThemaStatus(const ThemaSkillEffectStatus& thema);
     virtual bool getSkillEndDown() const { return skillEndDown_; }
-    virtual void setSkillEndDown(bool value) { skillEndDown_ = value; }
+    virtual void setSkillEndDown(bool value) {
+        skillEndDown_ = value;
+        changed();
+    }
     virtual bool getDownTriggerAllDown() const { return downTriggerAllDown_; }
-    virtual void setDownTriggerAllDown(bool value) { downTriggerAllDown_ = value; }
+    virtual void setDownTriggerAllDown(bool value) {
+        downTriggerAllDown_ = value;
+        changed();
+    }
     virtual float getOrderSpeed() const { return orderSpeed_; }
-    virtual void setOrderSpeed(float speed) { orderSpeed_ = speed; }
-    void addOrderSpeed(float speed) { orderSpeed_ += speed; }
+    virtual void setOrderSpeed(float speed) {
+        orderSpeed_ = speed;
+        changed();
+    }
+    void addOrderSpeed(float speed) {
+        orderSpeed_ += speed;
+        changed();
+    }
     virtual bool getUnderWaterAttack() const { return underWaterAttack_; }
-    virtual void setUnderWaterAttack(bool value) { underWaterAttack_ = value; }
+    virtual void setUnderWaterAttack(bool value) {
+        underWaterAttack_ = value;
+        changed();
+    }
 
 private:
     // Current stats, element and HP from the base, for the two profile constructors.

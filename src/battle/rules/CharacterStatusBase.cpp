@@ -55,8 +55,9 @@ void CharacterStatusBase::scaleBaseStat(BattleBase::StageEffect stat, int percen
             speed_ = BattleArithmetic::percentOf(speed_, percent);
             speedCopy_ = BattleArithmetic::percentOf(speedCopy_, percent);
             break;
-        default: break;
+        default: return;
     }
+    changed();
 }
 
 void CharacterStatusBase::setBaseStatsFromCopies(int percent) {
@@ -64,4 +65,5 @@ void CharacterStatusBase::setBaseStatsFromCopies(int percent) {
     attack_ = BattleArithmetic::percentOf(attackCopy_, percent);
     defense_ = BattleArithmetic::percentOf(defenseCopy_, percent);
     speed_ = BattleArithmetic::percentOf(speedCopy_, percent);
+    changed();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/rules/BattleBase.h"
+#include "battle/rules/ChangeStamp.h"
 #include "battle/rules/SkillData.h"
 #include "core/PHPDefine.h"
 
@@ -57,7 +58,10 @@ public:
     bool isAwake() const { return skill_ && skill_->getIsAwake(); }
 
     // The base values as the fight changes them. A commander's attack comes from its esoteric.
-    void setBaseAttack(int attack) { attack_ = attack; }
+    void setBaseAttack(int attack) {
+        attack_ = attack;
+        changed();
+    }
     // The stage's element effect: attack, defense or speed (1, 2, 3) and its copy become
     // percent / 100 of themselves, truncated and within the int range; any other stat changes
     // nothing.
@@ -68,6 +72,11 @@ public:
     void setBaseStatsFromCopies(int percent);
 
 protected:
+    // Every change of a field below but the skill takes a new stamp. The skill is changed through
+    // the pointer getSkill lends, so holders compare it instead.
+    void changed() { stamp_.renew(); }
+    const ChangeStamp& stamp() const { return stamp_; }
+
     unsigned characterId_ = 0;
     std::string name_;
     BattleBase::CharaType charaType_ = BattleBase::kCharaTypeNone;
@@ -91,4 +100,5 @@ protected:
     PHPDefine::CharacterKind kind_ = static_cast<PHPDefine::CharacterKind>(0);
     int gender_ = 0;
     int positionId_ = 0;
+    ChangeStamp stamp_;
 };

@@ -137,6 +137,9 @@ private:
         }
     }
 
-    std::map<BattleBase::CharaType, OwnedMap<int, T>> records_;
+    // A turn makes a results holder per action: its nodes come from the pool as its tables' do.
+    std::map<BattleBase::CharaType, OwnedMap<int, T>, std::less<BattleBase::CharaType>,
+             engine::PooledAllocator<std::pair<const BattleBase::CharaType, OwnedMap<int, T>>>>
+        records_;
     std::array<OwnedMap<int, T>*, kSlotCount> slots_{};
 };

@@ -1942,13 +1942,11 @@ void EnemyBattleManager::applyTurnStartOfAll() {
     AliveSnapshot aliveBeforeTurnStart;
     aliveBeforeTurnStart.reserve(12);
     takeAliveSnapshot(aliveBeforeTurnStart);
-    for (const auto& [charaType, byId] : getCharacterStatus()) {
-        for (const auto& [uniqueId, status] : byId) {
-            TurnStartData record;
-            applyTurnStart(charaType, uniqueId, status, record);
-            setTurnStartData(charaType, uniqueId, record);
-        }
-    }
+    forEachCharacterStatus([this](BattleBase::CharaType charaType, int uniqueId, CharacterStatus* status) {
+        TurnStartData record;
+        applyTurnStart(charaType, uniqueId, status, record);
+        setTurnStartData(charaType, uniqueId, record);
+    });
     // Falls the turn start caused in others (a combatant taking its whole side down with it)
     // are credited in the fallen one's own record, as its own falls are.
     for (const auto& [key, wasAlive] : aliveBeforeTurnStart) {

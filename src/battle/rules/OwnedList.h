@@ -45,14 +45,23 @@ public:
     // Orders the records by `less` (a, b as pointers); records that tie keep their order.
     template <class Less>
     void sort(Less less) {
-        std::stable_sort(items_.begin(), items_.end(),
-                         [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
+        sortFrom(0, less);
     }
 
     // The same for the records from index `first` on; those before it keep their places.
     template <class Less>
     void sortFrom(size_t first, Less less) {
         if (first >= items_.size()) return;
+        // A battle's orders are a dozen records, sorted twice a turn: an insertion sort, as
+        // stable and without the merge sort's buffer. Long lists take the merge sort.
+        if (items_.size() - first <= kShortList) {
+            for (size_t i = first + 1; i < items_.size(); ++i) {
+                for (size_t j = i; j > first && less(items_[j].get(), items_[j - 1].get()); --j) {
+                    std::swap(items_[j], items_[j - 1]);
+                }
+            }
+            return;
+        }
         std::stable_sort(items_.begin() + static_cast<std::ptrdiff_t>(first), items_.end(),
                          [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
     }
@@ -72,5 +81,7 @@ public:
     T* at(size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
 
 private:
+    static constexpr size_t kShortList = 32;
+
     std::vector<std::unique_ptr<T>> items_;
 };

@@ -12,6 +12,12 @@ std::shared_ptr<CharacterStatus> copyOf(const CharacterStatus& status) {
     return std::allocate_shared<CharacterStatus>(engine::PooledAllocator<CharacterStatus>(), status);
 }
 
+// Most combatants are left as they were by an action: their stamps tell that without the whole
+// comparison, which stays for records that changed and changed back.
+bool sameValue(const CharacterStatus& held, const CharacterStatus& now) {
+    return held.knownEqual(now) || (!held.differsInPlay(now) && held == now);
+}
+
 }  // namespace
 
 StatusSnapshot::StatusSnapshot(const View& statuses) {
@@ -56,7 +62,7 @@ StatusSnapshot StatusSnapshot::taken(const CombatantRecords<CharacterStatus>& st
                 ++next;
             }
             if (next < before.size() && before[next].charaType == charaType && before[next].uniqueId == uniqueId &&
-                before[next].status && !before[next].status->differsInPlay(status) && *before[next].status == status) {
+                before[next].status && sameValue(*before[next].status, status)) {
                 out.entries_.push_back(before[next]);
                 return;
             }

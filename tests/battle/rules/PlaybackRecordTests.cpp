@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,79 @@ TEST(StatusSnapshotTest, SharesOnlyWhatStayedTheSame) {
     ASSERT_NE(third.find(BattleBase::kCharaTypeParty, 3), nullptr);
     EXPECT_EQ(third.find(BattleBase::kCharaTypeParty, 3)->getHp(), 200);
     EXPECT_TRUE(third.shares(second, BattleBase::kCharaTypeParty, 1));
+}
+
+// A snapshot tells an unchanged combatant by its change stamp: every way the battle changes a
+// status must show in the next snapshot, or the playback would show the combatant as it was.
+TEST(StatusSnapshotTest, EveryChangeIsCopied) {
+    struct Change {
+        const char* name;
+        std::function<void(CharacterStatus&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"setHp", [](CharacterStatus& s) { s.setHp(1); }},
+        {"setHpMax", [](CharacterStatus& s) { s.setHpMax(9999); }},
+        {"subHp", [](CharacterStatus& s) { s.subHp(1); }},
+        {"addHp", [](CharacterStatus& s) { s.addHp(1); }},
+        {"addAttackValue", [](CharacterStatus& s) { s.addAttackValue(1); }},
+        {"addDefenseValue", [](CharacterStatus& s) { s.addDefenseValue(1); }},
+        {"changeSpeedValue", [](CharacterStatus& s) { s.changeSpeedValue(1); }},
+        {"addCriticalValue", [](CharacterStatus& s) { s.addCriticalValue(1); }},
+        {"setAttackValueDefault", [](CharacterStatus& s) { s.setAttackValueDefault(); }},
+        {"setDefenseValueDefault", [](CharacterStatus& s) { s.setDefenseValueDefault(); }},
+        {"setSpeedValueDefault", [](CharacterStatus& s) { s.setSpeedValueDefault(); }},
+        {"setCriticalValueDefault", [](CharacterStatus& s) { s.setCriticalValueDefault(); }},
+        {"resetStatusValue", [](CharacterStatus& s) { s.resetStatusValue(); }},
+        {"setElementAilment", [](CharacterStatus& s) { s.setElementAilment(ElementAilment(2, 10, 3)); }},
+        {"resetElementAilment", [](CharacterStatus& s) { s.resetElementAilment(); }},
+        {"the element ailment through its pointer", [](CharacterStatus& s) { s.getAilmentManager()->getElement()->setTurn(5); }},
+        {"setStatusAilment", [](CharacterStatus& s) {
+             s.setStatusAilment(StatusAilment(2, 10, BattleBase::kStatusAilmentTypeAttack));
+         }},
+        {"deleteAilmentData", [](CharacterStatus& s) { s.deleteAilmentData(); }},
+        {"setDie", [](CharacterStatus& s) { s.setDie(2); }},
+        {"revival", [](CharacterStatus& s) { s.revival(100); }},
+        {"resetSkillValueWithStatus", [](CharacterStatus& s) { s.resetSkillValueWithStatus(); }},
+        {"setRevivalTurn", [](CharacterStatus& s) { s.setRevivalTurn(3); }},
+        {"setSkillState", [](CharacterStatus& s) { s.setSkillState(CharacterStatus::kSkillStateCharging); }},
+        {"setThemaStatus", [](CharacterStatus& s) { s.setThemaStatus(ThemaSkillEffectStatus(10, 0, 0, 0, 0, 1, 0)); }},
+        {"setSkillEndDown", [](CharacterStatus& s) { s.setSkillEndDown(true); }},
+        {"setDownTriggerAllDown", [](CharacterStatus& s) { s.setDownTriggerAllDown(true); }},
+        {"setOrderSpeed", [](CharacterStatus& s) { s.setOrderSpeed(1.5f); }},
+        {"addOrderSpeed", [](CharacterStatus& s) { s.addOrderSpeed(1.0f); }},
+        {"setUnderWaterAttack", [](CharacterStatus& s) { s.setUnderWaterAttack(true); }},
+        {"setBaseAttack", [](CharacterStatus& s) { s.setBaseAttack(999); }},
+        {"scaleBaseStat", [](CharacterStatus& s) { s.scaleBaseStat(BattleBase::kStageEffectAttack, 50); }},
+        {"setBaseStatsFromCopies", [](CharacterStatus& s) { s.setBaseStatsFromCopies(50); }},
+        {"a whole other status", [](CharacterStatus& s) { s = fighter(99, BattleBase::kCharaTypeParty, 700); }},
+    };
+    for (const Change& change : changes) {
+        CombatantRecords<CharacterStatus> live;
+        CharacterStatus* status = live.set(BattleBase::kCharaTypeParty, 1, fighter(11, BattleBase::kCharaTypeParty, 500));
+        // Away from every default, so that each change changes something.
+        status->subHp(100);
+        status->addAttackValue(7);
+        status->addDefenseValue(7);
+        status->changeSpeedValue(7);
+        status->addCriticalValue(7);
+        status->setElementAilment(ElementAilment(2, 10, 1));
+        const CharacterStatus before = *status;
+        const StatusSnapshot first = StatusSnapshot::taken(live, nullptr);
+        change.apply(*status);
+        ASSERT_FALSE(*status == before) << change.name << " changes nothing";
+        const StatusSnapshot second = StatusSnapshot::taken(live, &first);
+        EXPECT_FALSE(second.shares(first, BattleBase::kCharaTypeParty, 1)) << change.name;
+        EXPECT_TRUE(*second.find(BattleBase::kCharaTypeParty, 1) == *status) << change.name;
+        EXPECT_TRUE(*first.find(BattleBase::kCharaTypeParty, 1) == before) << change.name;
+    }
+
+    // Changed and changed back is the same value: shared, as an unchanged one.
+    CombatantRecords<CharacterStatus> live;
+    CharacterStatus* status = live.set(BattleBase::kCharaTypeParty, 1, fighter(11, BattleBase::kCharaTypeParty, 500));
+    const StatusSnapshot first = StatusSnapshot::taken(live, nullptr);
+    status->setSkillEndDown(true);
+    status->setSkillEndDown(false);
+    EXPECT_TRUE(StatusSnapshot::taken(live, &first).shares(first, BattleBase::kCharaTypeParty, 1));
 }
 
 class OrderDataTest : public ::testing::Test {
