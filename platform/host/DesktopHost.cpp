@@ -49,12 +49,15 @@ constexpr auto kLongestReplyWait = std::chrono::seconds(10);
 
 // Headless frames run far faster than a server answers: a frame that finds a request or a
 // download on the wire, or a socket.io connection still being accepted, waits until its answer has been handed
-// to the main thread, so that a run with --frames reaches the same point every time. A reply
-// comes as a post to the main thread, so any post ends that wait; a download ends on its
-// transfer's own thread and posts nothing, so a frame that finds transfers running waits until
-// one of them has ended, whatever else was posted meanwhile (else a retry's answer would come a
-// frame early or late by the machine's load, and the road that follows with it).
+// to the main thread, so that a run with --frames reaches the same point every time. What else
+// was posted meanwhile (a texture loaded, another reply) does not end the wait for a reply still
+// on the wire, or the reply would come a frame early or late by the machine's load, and the road
+// that follows with it. A download ends on its transfer's own thread and posts nothing: a frame
+// that finds transfers running waits until one of them has ended.
 void waitForRepliesOnTheWire() {
+    auto replyOnTheWire = [] {
+        return engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().awaitingReplyCount() > 0;
+    };
     auto onTheWire = [] {
         return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
                engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
@@ -64,7 +67,7 @@ void waitForRepliesOnTheWire() {
     engine::MainThreadQueue& queue = engine::MainThreadQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + kLongestReplyWait;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (downloading && java::QfnDownloader::transfersEnded() == endedBefore) {
+        if ((downloading && java::QfnDownloader::transfersEnded() == endedBefore) || replyOnTheWire()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }

@@ -218,8 +218,11 @@ void HttpClient::runWorker() {
         uint64_t id = transfer->job.id;
         Result done = std::move(result);
         transfer.reset();
+        ++repliesPosted_;
         postToMainThread([this, token, id, result = std::move(done)]() mutable {
-            if (token->alive) deliver(id, std::move(result));
+            if (!token->alive) return;
+            --repliesPosted_;
+            deliver(id, std::move(result));
         });
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -38,6 +39,12 @@ public:
     void send(HttpRequest* request);
     // Requests sent whose callbacks have not run yet.
     size_t pendingCount() const { return pending_.size(); }
+    // Of those, the ones whose reply has not even been posted to the main thread yet: still on the
+    // wire (main thread).
+    size_t awaitingReplyCount() const {
+        const size_t posted = repliesPosted_.load();
+        return pending_.size() > posted ? pending_.size() - posted : 0;
+    }
 
     // cookies: when enabled, cookies persist between requests and between runs: the cookie file
     // is read by the first transfer and written after every reply that sets a cookie.
@@ -95,6 +102,8 @@ private:
     double connectTimeout_ = kDefaultConnectTimeout;
     double timeout_ = kDefaultTimeout;
     std::shared_ptr<AliveToken> token_;
+    // Replies the worker has posted whose delivery has not run yet.
+    std::atomic<size_t> repliesPosted_{0};
 
     // shared with the worker
     std::mutex mutex_;
