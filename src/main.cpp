@@ -39,6 +39,7 @@
 #include "road/StartupRoadScreens.h"
 #include "story/StoryScreens.h"
 #include "ui/RegistManager.h"
+#include "ui/TouchClock.h"
 #include "popup/UiPopupServices.h"
 
 namespace {
@@ -84,6 +85,10 @@ bool validAccountName(const std::string& name) {
     return !name.empty() && name.front() != '-' && name.back() != '-' &&
            name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string::npos;
 }
+
+// Where the touch clock of fixed-step frames starts: far from 0, which the touch handlers read as
+// "never" (no earlier press, no earlier move).
+constexpr double kTouchClockStart = 1.0e6;
 
 int checkLaunch(const host::HostOptions& options, std::ostream& out, std::ostream& err, Launch& launch) {
     if (options.screen == "list") {
@@ -198,6 +203,12 @@ int main(int argc, char** argv) {
             return engine::Director::shared().runningScene();
         },
         [&launch](const host::HostOptions& options, std::ostream& out, std::ostream& err) {
+            // Frames of a fixed step run as fast as the machine lets them: a tap's length and the
+            // gap between two taps are measured in their time, not the wall clock's, or a script's
+            // taps would be double taps on a fast machine and single ones on a loaded one.
+            if (options.headless || options.dt > 0 || !host::DesktopHost::displayAvailable()) {
+                TouchClock::setSource([] { return kTouchClockStart + engine::Director::shared().elapsedTime() * 1000.0; });
+            }
             return checkLaunch(options, out, err, launch);
         });
     finishRequestsInFlight();
