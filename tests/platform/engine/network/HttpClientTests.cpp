@@ -405,6 +405,27 @@ TEST_F(HttpClientTest, DefaultCookieFileLivesInTheWritableFolder) {
     EXPECT_EQ(HttpClient::defaultCookieFile(), paths.writable() + "cookies.txt");
 }
 
+// A headless frame waits for what is still on the wire; a reply already posted waits only for
+// the main thread's queue.
+TEST_F(HttpClientTest, AReplyCountsAsOnTheWireUntilItIsPostedThenAsPendingUntilDelivered) {
+    HttpClient client;
+    Outcome outcome;
+    Handle<HttpRequest> request = makeRequest(server.url("/slow"), HttpMethod::Get, outcome);
+    client.send(request.get());
+    ASSERT_TRUE(server.waitUntilSlowEntered());
+    EXPECT_EQ(client.pendingCount(), 1u);
+    EXPECT_EQ(client.awaitingReplyCount(), 1u) << "held by the server";
+
+    server.releaseSlow();
+    ASSERT_TRUE(support::waitUntilPosted());
+    EXPECT_EQ(client.pendingCount(), 1u) << "not delivered yet";
+    EXPECT_EQ(client.awaitingReplyCount(), 0u) << "posted: no longer on the wire";
+
+    ASSERT_TRUE(waitForWorkers([&] { return outcome.calls > 0; }));
+    EXPECT_EQ(client.pendingCount(), 0u);
+    EXPECT_EQ(client.awaitingReplyCount(), 0u);
+}
+
 TEST_F(HttpClientTest, DestroyingTheClientWithASlowRequestInFlightGivesNoCallback) {
     Outcome outcome;
     Handle<HttpRequest> request = makeRequest(server.url("/slow"), HttpMethod::Get, outcome);
