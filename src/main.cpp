@@ -86,10 +86,6 @@ bool validAccountName(const std::string& name) {
            name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string::npos;
 }
 
-// Where the touch clock of fixed-step frames starts: far from 0, which the touch handlers read as
-// "never" (no earlier press, no earlier move).
-constexpr double kTouchClockStart = 1.0e6;
-
 int checkLaunch(const host::HostOptions& options, std::ostream& out, std::ostream& err, Launch& launch) {
     if (options.screen == "list") {
         for (const std::string& name : SceneFactory::names()) {
@@ -207,7 +203,7 @@ int main(int argc, char** argv) {
             // gap between two taps are measured in their time, not the wall clock's, or a script's
             // taps would be double taps on a fast machine and single ones on a loaded one.
             if (options.headless || options.dt > 0 || !host::DesktopHost::displayAvailable()) {
-                TouchClock::setSource([] { return kTouchClockStart + engine::Director::shared().elapsedTime() * 1000.0; });
+                TouchClock::followGameTime();
             }
             return checkLaunch(options, out, err, launch);
         });

@@ -58,9 +58,9 @@ void waitForRepliesOnTheWire() {
     auto replyOnTheWire = [] {
         return engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().awaitingReplyCount() > 0;
     };
-    auto onTheWire = [] {
-        return (engine::net::HttpClient::hasShared() && engine::net::HttpClient::shared().pendingCount() > 0) ||
-               engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
+    // Their answers come as posts too, but nothing tells which post is theirs.
+    auto otherWorkOutside = [] {
+        return engine::net::SocketIOClient::connectingCount() > 0 || java::JavaThread::busyCount() > 0;
     };
     const bool downloading = java::QfnDownloader::transfersOutstanding() > 0;
     const uint64_t endedBefore = java::QfnDownloader::transfersEnded();
@@ -71,7 +71,7 @@ void waitForRepliesOnTheWire() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
-        if (!onTheWire() || queue.pendingCount() > 0) return;
+        if (!otherWorkOutside() || queue.pendingCount() > 0) return;
         queue.waitForPending(std::chrono::milliseconds(1));
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/TouchClock.h"
 
+#include "engine/Director.h"
 #include "lib/DateTime.h"
 
 double TouchClock::nowMillis() {
@@ -8,6 +9,11 @@ double TouchClock::nowMillis() {
 }
 
 void TouchClock::setSource(Source source) { TouchClock::source() = std::move(source); }
+
+void TouchClock::followGameTime() {
+    constexpr double kStart = 1.0e6;
+    setSource([] { return kStart + engine::Director::shared().elapsedTime() * 1000.0; });
+}
 
 TouchClock::Source& TouchClock::source() {
     static Source s;

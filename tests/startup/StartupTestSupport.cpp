@@ -21,7 +21,7 @@ void StartupTest::SetUp() {
     StartupServices::install();
     // Taps are told apart by their timing (a second within 0.5 s is a double touch); the clock
     // follows the stepped frames, so that a test's pauses are what the buttons see.
-    TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+    TouchClock::followGameTime();
 }
 
 void StartupTest::TearDown() {

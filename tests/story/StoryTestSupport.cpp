@@ -44,7 +44,7 @@ void PlayerTest::SetUp() {
     // Effects play through the kit the app starts at launch.
     ASSERT_TRUE(BishamonVfxEngine::getInstance()->init(BishamonVfxEngine::kViewTypeOrtho));
     // Button touches (short or double) count the engine's time, as the frames step it.
-    TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+    TouchClock::followGameTime();
 }
 
 void PlayerTest::TearDown() {

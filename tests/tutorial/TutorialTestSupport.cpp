@@ -77,7 +77,7 @@ void TutorialTest::SetUp() {
     SystemErrorLayer::createInstance();
     SystemErrorLayer::_instance->setLayer(scene);
     RegistManager::getOrCreate()->useAccountInMemory("fixture-tutorial");
-    TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+    TouchClock::followGameTime();
     SceneBase::_sceneReplaceScene = true;
     // They make no scene, so that the test screen stays where a switch would replace it.
     screens.install({"home", "gacha"}, false);

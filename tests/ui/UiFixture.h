@@ -19,7 +19,7 @@ namespace uitest {
 class UiFixture : public support::RunningSceneFixture {
 protected:
     void SetUp() override {
-        TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+        TouchClock::followGameTime();
         RunningSceneFixture::SetUp();
     }
     void TearDown() override {

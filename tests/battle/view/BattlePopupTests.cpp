@@ -41,7 +41,7 @@ class BattlePopupTest : public BattleViewFixture {
 protected:
     void SetUp() override {
         BattleViewFixture::SetUp();
-        TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+        TouchClock::followGameTime();
         engine::UserDefaults::shared().setFilePath(paths.writable() + "defaults.plist");
         engine::Settings::shared().setString(Sound::kBankKeySetting, "");
         Sound::createInstance();

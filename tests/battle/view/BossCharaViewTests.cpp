@@ -111,7 +111,7 @@ TEST_F(BossCharaViewTest, PausingHoldsTheMovieAndATapIsAShortTouch) {
     frames.step();
     EXPECT_EQ(root->currentFrame(), frame + 1);
 
-    TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+    TouchClock::followGameTime();
     int taps = 0;
     boss->setTouchCallbackFunc(TouchBase::ShortTouch, [&](engine::Node*) { ++taps; });
     touches.tap(284, 160);

@@ -33,7 +33,7 @@ class HudNodeTest : public battleviewtest::BattleViewFixture {
 protected:
     void SetUp() override {
         BattleViewFixture::SetUp();
-        TouchClock::setSource([] { return 1.0e6 + engine::Director::shared().elapsedTime() * 1000.0; });
+        TouchClock::followGameTime();
     }
     void TearDown() override {
         TouchClock::setSource({});
