@@ -87,9 +87,7 @@ TEST_F(BattleRoadFaults, EveryRequestAfterTheBattleStartsFailingInEveryWayIsRetr
     ASSERT_EQ(seen.size(), 2u) << errors.substr(0, 3000);
     EXPECT_EQ(seen[1].screen(), "StageSelectScene");
     EXPECT_EQ(popupsIn(seen[1]), "") << "every popup answered";
-    const std::map<std::string, size_t> expected = awaitEverySend(failing, cleanSends);
-    std::map<std::string, size_t> sends = sendCounts();
-    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected.at(request.path)) << request.path;
+    expectEverySendArrived(failing, cleanSends);
     expectSameResult(seen[0]);
     EXPECT_EQ(seen[1].text("game_money_num"), clean[1].text("game_money_num"));
     EXPECT_EQ(seen[1].text("actpt_num"), clean[1].text("actpt_num"));

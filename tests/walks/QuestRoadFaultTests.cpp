@@ -129,9 +129,7 @@ TEST_F(QuestRoadFaults, EveryRequestFromHomeToTheDepartureFailingInEveryWayIsRet
     ASSERT_EQ(seen.size(), 3u) << errors.substr(0, 3000);
     expectSameRoad(seen);
     EXPECT_EQ(popupsIn(seen[2]), "") << "every popup answered";
-    const std::map<std::string, size_t> expected = awaitEverySend(failing, cleanSends);
-    std::map<std::string, size_t> sends = sendCounts();
-    for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected.at(request.path)) << request.path;
+    expectEverySendArrived(failing, cleanSends);
     walks::WalkTest::expectSameStore(storeOf(kMe), cleanStore);
 }
 

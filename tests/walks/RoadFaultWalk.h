@@ -187,15 +187,15 @@ protected:
     static bool slow(const FaultKind& kind) {
         return kind.reply.find("delayMs") != std::string::npos || kind.reply.find("holdUntil") != std::string::npos;
     }
-    // The sends of each failing request's path, in all, once the ones the walk gave up on (a
-    // delay's, a black hole's, let go now) have reached their route: what they change, or must
-    // not change again, is in the store the walk compares.
-    std::map<std::string, size_t> awaitEverySend(const std::vector<FailingRequest>& failing,
-                                                 const std::map<std::string, size_t>& clean) {
+    // Each failing request's path was sent once more than it failed, in all, counted once the sends
+    // the walk gave up on (a delay's, a black hole's, let go now) have reached their route: what
+    // they change, or must not change again, is in the store the walk compares next.
+    void expectEverySendArrived(const std::vector<FailingRequest>& failing, const std::map<std::string, size_t>& clean) {
         std::map<std::string, size_t> expected = clean;
         for (const FailingRequest& request : failing) expected[request.path] += request.failures.size();
         for (const FailingRequest& request : failing) awaitLateRequests(request.path, expected[request.path]);
-        return expected;
+        std::map<std::string, size_t> sends = sendCounts();
+        for (const FailingRequest& request : failing) EXPECT_EQ(sends[request.path], expected.at(request.path)) << request.path;
     }
 
     // The failures a server reports (or a reply the game cannot trust) on a request: its popup offers
