@@ -17,11 +17,6 @@ namespace {
 // messages they left, one taken out as the game shows it.
 class GhostEndpointApi : public ServerApiTest {
 protected:
-    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid) {
-        auto reply = client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
-        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
-        return SignedClient::json(reply.result);
-    }
     // The values of one column of a table map's rows, in row order.
     static std::vector<int> column(const rapidjson::Value& table, const char* key) {
         std::vector<int> out;

@@ -17,14 +17,6 @@ constexpr const char* kDaily = "/mission/complete_daily.php";
 
 class MissionApi : public ServerApiTest {
 protected:
-    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid) {
-        return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
-    }
-    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid) {
-        auto reply = post(path, extra, uuid);
-        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
-        return SignedClient::json(reply.result);
-    }
     // The list's row of a mission as "/mission/get.php" answers it; an empty object when absent.
     rapidjson::Document row(const std::string& uuid, int missionId) {
         rapidjson::Document list = call(kGet, "", uuid);

@@ -23,6 +23,17 @@ protected:
         store = std::make_unique<StoreView>(server->port(), *client);
     }
 
+    // A request of the player with that uuid: the common parameters and `extra`.
+    SignedClient::Reply post(const std::string& path, const std::string& extra, const std::string& uuid) {
+        return client->postJson(path, SignedClient::commonParametersOf(uuid, extra));
+    }
+    // Its result, which must be a success (code 1).
+    rapidjson::Document call(const std::string& path, const std::string& extra, const std::string& uuid) {
+        auto reply = post(path, extra, uuid);
+        EXPECT_EQ(reply.code, 1) << path << ": " << reply.body;
+        return SignedClient::json(reply.result);
+    }
+
     static inline support::LocalServer* server = nullptr;
     std::unique_ptr<SignedClient> client;
     std::unique_ptr<StoreView> store;
