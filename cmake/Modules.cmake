@@ -6,9 +6,13 @@ set(MIVY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 function(mivy_apply_options target)
   target_compile_options(${target} PRIVATE ${MIVY_WARNINGS})
   if(MIVY_SANITIZE)
+    # The sanitizers' tables make every test program a third of a gigabyte, most of it
+    # relocations and debug sections: packed relocations and compressed debug sections keep the
+    # tree's objects and dozens of programs within a CI machine's disk.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+                                             -fno-sanitize-recover=undefined -gz)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined
+                                         -Wl,-z,pack-relative-relocs -Wl,--compress-debug-sections=zlib)
   endif()
   if(MIVY_FUZZ)
     # Coverage for the fuzzer in every library; only the fuzz targets link libFuzzer's main.
