@@ -4,7 +4,6 @@
 
 class AccountStore;
 class ApiRequest;
-class RewardGiver;
 class RouteTable;
 
 // The ghosts of the story map, as the account's store holds them:
@@ -13,9 +12,8 @@ class RouteTable;
 //   reach an account only through its store (the fixtures seed them); this server sends no new
 //   ghost of its own.
 // - "/quest/del_ghost_message_data.php" {"id"}: the message of that u_id is taken out (the game
-//   has shown it and taken it out of its own table) and the reward it announced ("item_format")
-//   is given, answered with what the giving changed; an id the account no longer holds changes
-//   and gives nothing, as the game's resend of a shown message expects.
+//   has shown it and taken it out of its own table), answered with nothing more; an id the
+//   account no longer holds changes nothing, as the game's resend of a shown message expects.
 class GhostEndpoints {
 public:
     static constexpr const char* kGhostDataPath = "/quest/get_ghost_data.php";
@@ -23,7 +21,7 @@ public:
     static constexpr const char* kGhostTable = "user_ghost";
     static constexpr const char* kMessageTable = "user_ghost_message";
 
-    GhostEndpoints(AccountStore& accounts, RewardGiver& giver) : accounts_(accounts), giver_(giver) {}
+    explicit GhostEndpoints(AccountStore& accounts) : accounts_(accounts) {}
 
     void addRoutes(RouteTable& routes);
 
@@ -34,5 +32,4 @@ private:
     std::string tableOf(int ownId, const char* table);
 
     AccountStore& accounts_;
-    RewardGiver& giver_;
 };
