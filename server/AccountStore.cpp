@@ -454,7 +454,7 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
                 set("uuid", rapidjson::Value(uuid.c_str(), alloc));
                 const auto uniqid = member.value.FindMember("uniqid");
                 if (uniqid != member.value.MemberEnd() && uniqid->value.IsString() && uniqid->value.GetStringLength() == 0) {
-                    const std::optional<std::string> publicId = freshPublicId();
+                    const std::optional<std::string> publicId = freshPublicId(ownId);
                     if (!publicId) {
                         error = "cannot draw a public id";
                         return false;
@@ -497,13 +497,13 @@ std::optional<int> AccountStore::ownerOfPublicId(const std::string& publicId, in
     return static_cast<int>(select.integer(0));
 }
 
-std::optional<std::string> AccountStore::freshPublicId() {
-    constexpr unsigned kLowest = 10000000, kCount = 90000000;
-    for (int attempt = 0; attempt < 32; ++attempt) {
-        unsigned char bytes[4];
-        if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
-        const unsigned drawn = (unsigned(bytes[0]) << 24 | unsigned(bytes[1]) << 16 | unsigned(bytes[2]) << 8 | bytes[3]);
-        const std::string id = std::to_string(kLowest + drawn % kCount);
+std::optional<std::string> AccountStore::freshPublicId(int ownId) {
+    // Own ids map one to one onto the eight-digit range (the multiplier shares no factor with its
+    // size), so the same account gets the same id in every store; one a fixture holds already
+    // moves on to the next.
+    constexpr long long kLowest = 10000000, kCount = 90000000, kMultiplier = 48271, kOffset = 27182818;
+    for (long long attempt = 0; attempt < 64; ++attempt) {
+        const std::string id = std::to_string(kLowest + ((ownId + attempt) * kMultiplier + kOffset) % kCount);
         if (!ownerOfPublicId(id, 0)) return id;
     }
     return std::nullopt;

@@ -178,9 +178,9 @@ private:
     std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
     std::vector<std::string> rowsLocked(int ownId, const std::string& table);
     bool seedFixtures(bool replace, std::string& error);
-    // A public id no account has: eight decimal digits, drawn at random so that it tells nothing
-    // of the account's own id or of when it came.
-    std::optional<std::string> freshPublicId();
+    // A public id for the account that no account has: eight decimal digits, the same for the
+    // same own id in every store, so that two runs of one road leave the same rows.
+    std::optional<std::string> freshPublicId(int ownId);
     // Makes the table's entry when it has none, else moves its update time on.
     bool touchTable(int ownId, const std::string& table);
     bool addAccount(const std::string& uuid, int ownId, const std::string& takeoverId, const std::string& password,

@@ -236,7 +236,9 @@ int FriendEndpoints::change(int ownId, const std::string& path, std::optional<lo
         if (!row || !isFriendRow(*row)) return 0;
         return accounts_.editRows(ownId, kTable, [&](std::vector<std::string>& texts) {
             Rows rows(texts);
-            RowJson::setNumber(*rows.of(theirs), "is_lock", path == kFavoritePath ? 1 : 0);
+            rapidjson::Document* marked = rows.of(theirs);
+            if (!marked) return false;
+            RowJson::setNumber(*marked, "is_lock", path == kFavoritePath ? 1 : 0);
             texts = rows.texts();
             return true;
         });
