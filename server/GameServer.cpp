@@ -61,7 +61,7 @@ GameServer::GameServer(Options options)
       actPoints_(accounts_),
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
-      friends_(options_.dataDir, accounts_),
+      friends_(accounts_, tables_),
       tutorials_(accounts_, fixtures_),
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_, actPoints_),
