@@ -31,6 +31,12 @@ public:
     void push(const T& item) { items_.push_back(std::make_unique<T>(item)); }
     // A record built for the list moves in: its deep copies are not made twice.
     void push(T&& item) { items_.push_back(std::make_unique<T>(std::move(item))); }
+    // A record made in its place from the arguments; the one appended.
+    template <class... Args>
+    T& emplace(Args&&... args) {
+        items_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+        return *items_.back();
+    }
     // Appends a copy of each record, skipping null ones.
     void append(const std::vector<T*>& items) {
         for (const T* item : items) {
