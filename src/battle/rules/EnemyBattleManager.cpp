@@ -34,6 +34,7 @@ std::vector<GimmickWeight> gimmickWeights(int pattern, bool withFriend) {
     // A pattern the tables do not know draws as the plain one.
     const int row = pattern >= 0 && pattern <= 2 ? pattern : 0;
     std::vector<GimmickWeight> weights;
+    weights.reserve(std::size(kTypes));
     for (int i = 0; i < 7; ++i) {
         if (kTypes[i] == PHPDefine::kBattleGimmickTypeFriend2 && !withFriend) continue;
         weights.push_back({static_cast<PHPDefine::BattleGimmickType>(kTypes[i]), kWeights[row][i]});
@@ -279,6 +280,7 @@ void EnemyBattleManager::createActionOrder(bool includeOwnCommander, bool includ
 
 void EnemyBattleManager::createGimmickData(int count) {
     GimmickTypes gimmicks;
+    gimmicks.reserve(static_cast<size_t>(std::max(count, 0)));
     const bool withFriend = getFriendCharacterStatus() != nullptr;
     const std::vector<GimmickWeight> weights = gimmickWeights(static_cast<int>(getGimmickPattern()), withFriend);
     int sum = 0;
@@ -289,7 +291,7 @@ void EnemyBattleManager::createGimmickData(int count) {
     // The correct number comes from the quest's row: its sum with the count may not wrap.
     const int lower = std::min(count, std::max(1, BattleArithmetic::add(gimmickCorrectNum_, count / 4)));
     const int upper = std::min(count, std::max(1, BattleArithmetic::add(gimmickCorrectNum_, count / 2)));
-    const int slots = static_cast<int>(random.uniformInt(lower, upper, BattleBase::kRandomStream));
+    const int slots = drawInt(lower, upper);
     std::vector<int> shuffled(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) shuffled[static_cast<size_t>(i)] = i;
     random.shuffle(shuffled, kOwnRandomStream);
@@ -306,7 +308,7 @@ void EnemyBattleManager::createGimmickData(int count) {
             type = PHPDefine::kBattleGimmickTypeFriend1;
         } else {
             // As the tables are walked, the top roll (r = sum) finds no gimmick.
-            int roll = static_cast<int>(random.uniformInt(1, sum, BattleBase::kRandomStream));
+            int roll = drawInt(1, sum);
             for (const GimmickWeight& entry : weights) {
                 roll -= entry.weight;
                 if (roll < 0) {

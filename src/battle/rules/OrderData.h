@@ -8,6 +8,7 @@
 #include "battle/rules/OrderDataBase.h"
 #include "battle/rules/OwnedList.h"
 #include "battle/rules/OwnedRecord.h"
+#include "engine/NodePool.h"
 
 // One played-back action with everything the playback needs after it: the turn order at this
 // point, the gimmick it plays and those still pending, the skill gauge spent, the friend's action
@@ -58,7 +59,7 @@ public:
 
 private:
     // Held in place: every record of a turn copies what is left of the turn's order.
-    std::vector<ActionOrder> actionOrder_;
+    std::vector<ActionOrder, engine::PooledAllocator<ActionOrder>> actionOrder_;
     PHPDefine::BattleGimmickType gimmickType_ = PHPDefine::kBattleGimmickTypeNone;
     GimmickTypes leftGimmickTypes_;
     float useSkillGauge_ = 0.0f;
