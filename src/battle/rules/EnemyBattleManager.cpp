@@ -950,10 +950,10 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
 }
 
 const SkillData& EnemyBattleManager::enemySkillOf(unsigned skillId) {
+    // The neutral factors never change: made once, not for every skill of every battle.
+    static const SkillUtils::SkillCorrectMap neutral = SkillUtils::getInitSkillCorrectMap();
     auto made = enemySkillsMade_.find(skillId);
-    if (made == enemySkillsMade_.end()) {
-        made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, SkillUtils::getInitSkillCorrectMap())).first;
-    }
+    if (made == enemySkillsMade_.end()) made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, neutral)).first;
     return made->second;
 }
 
@@ -1657,6 +1657,10 @@ struct EnemyBattleManager::TurnAction {
     ActionResultData actorResult;
     ResultMap results;
     std::set<int> targets;
+    // Without targets of its own choosing, the opponents its results named as the action left
+    // them (before the falls it caused are credited): the friend's part, when there is one,
+    // takes them as the action's targets.
+    boost::container::small_vector<int, kSmallSide> struck;
     int firstTarget = 0;
     BattleBase::AttackType attackType = BattleBase::kAttackType0;
     int esotericGain = 0;
@@ -1798,7 +1802,7 @@ void EnemyBattleManager::performAction(TurnAction& action, ActionMap& working) {
     }
     if (action.targets.empty()) {
         for (const auto& [uniqueId, record] : action.results.table(opponentOf(action.actorType))) {
-            action.targets.insert(action.targets.end(), uniqueId);
+            action.struck.push_back(uniqueId);
         }
     }
 }
@@ -1890,6 +1894,7 @@ OwnedRecord<FriendActionData> EnemyBattleManager::performFriendAction(TurnAction
         creditFalls(aliveBefore, action, friendResults);
     }
     if (friendType != FriendActionData::kFriendActionTypeNone) {
+        if (action.targets.empty()) action.targets.insert(action.struck.begin(), action.struck.end());
         const int friendOverKill = getOverKillCount() != friendOverKillBefore ? getOverKillCount() : 0;
         const FriendActionData data =
             createFriendActionData(friendType, friendAttackType, friendResults, friendFirstTarget, action.targets,
