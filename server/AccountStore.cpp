@@ -594,6 +594,15 @@ std::vector<std::string> AccountStore::rowsLocked(int ownId, const std::string& 
     return out;
 }
 
+std::vector<int> AccountStore::ownIdsWith(const std::string& table) {
+    const Hold hold(*this);
+    std::vector<int> out;
+    Statement select(statements(), "SELECT DISTINCT own_id FROM user_rows WHERE name = ?1 ORDER BY own_id");
+    select.bind(1, table);
+    while (select.step()) out.push_back(static_cast<int>(select.integer(0)));
+    return out;
+}
+
 std::string AccountStore::numberedRows(int ownId, const std::string& table) {
     return RowJson::numbered(rows(ownId, table));
 }

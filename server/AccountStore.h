@@ -113,6 +113,8 @@ public:
     // One table's rows of an account as JSON texts, in position order; empty for a table it
     // does not have.
     std::vector<std::string> rows(int ownId, const std::string& table);
+    // The own ids of the accounts that keep the table, in ascending order.
+    std::vector<int> ownIdsWith(const std::string& table);
     // The same as a reply's table map {"1": row, "2": row, ...}; "{}" for a table it does not have.
     std::string numberedRows(int ownId, const std::string& table);
     // Changes one table's rows of an account in one transaction: `edit` gets the rows (JSON
