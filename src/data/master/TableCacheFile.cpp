@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/HttpClientEx.h"
+#include "data/master/BatchHelpers.h"
 #include "data/master/TableDocument.h"
 #include "engine/Base64.h"
 #include "engine/FileSystem.h"
@@ -133,12 +134,11 @@ void shareOut(size_t count, Work work, Finish finish, Done done) {
     // take on are then done well before the calling thread has filled the tables, which is the
     // longest road however many cores there are; more helpers only take the calling thread's
     // turns on a busy device.
-    constexpr size_t kMostHelpers = 3;
     constexpr size_t kTablesPerHelper = 8;
     // Where an i stands: being worked out (perhaps twice), its first result being finished, done.
     enum State : char { kOpen, kFinishing, kDone };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min({kMostHelpers, cores - 1, count / kTablesPerHelper});
+    const size_t helpers = std::min({BatchHelpers::kMostHelpers, cores - 1, count / kTablesPerHelper});
     std::atomic<size_t> next{0};
     std::vector<Result> results(count);
     std::vector<State> states(count, kOpen);
@@ -165,15 +165,9 @@ void shareOut(size_t count, Work work, Finish finish, Done done) {
     auto run = [&] {
         for (size_t i = next++; i < count; i = next++) give(i, work(i));
     };
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) {
-        try {
-            threads.emplace_back(run);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
+    BatchHelpers* shared = helpers > 0 ? BatchHelpers::begin() : nullptr;
+    const std::function<void()> job = run;
+    if (shared) shared->share(helpers, job);
     for (size_t i = 0; i < count; ++i) {
         for (State state = stateOf(i); state != kDone; state = stateOf(i)) {
             // While the next in order is still with another thread, this one takes on one not
@@ -190,7 +184,7 @@ void shareOut(size_t count, Work work, Finish finish, Done done) {
         }
         done(i, results[i]);
     }
-    for (std::thread& thread : threads) thread.join();
+    if (shared) shared->end();
 }
 
 }  // namespace
