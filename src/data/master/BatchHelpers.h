@@ -13,7 +13,9 @@
 // thread that goes on, for its next batch (a thread's block pool ends with the thread).
 class BatchHelpers {
 public:
-    // The most helpers a batch gets.
+    // The most helpers a batch gets. A handful is enough for the start road's hundred-odd
+    // tables: on a device with cores to spare the batch then takes about its CPU time over the
+    // threads, and on a busy one more helpers only take the calling thread's turns.
     static constexpr size_t kMostHelpers = 3;
 
     // The helpers of this process; null for the rest of a batch already being helped (one batch
