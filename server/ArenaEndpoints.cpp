@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+
+#include <openssl/rand.h>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -44,6 +47,145 @@ int ArenaEndpoints::classFor(int totalPoint) const {
 
 void ArenaEndpoints::addRoutes(RouteTable& routes) {
     routes.changes(kResultPath, [this](const ApiRequest& r) { return matchResult(r); });
+    routes.reads(kWorldMatchingPath, [this](const ApiRequest& r) { return worldMatching(r); });
+    routes.reads(kWorldMatchingCancelPath, [this](const ApiRequest& r) { return worldMatchingCancel(r); });
+}
+
+Answer ArenaEndpoints::worldMatching(const ApiRequest& request) {
+    const int ownId = request.ownId();
+    auto totalOf = [this](int id) -> long long {
+        const std::vector<std::string> rows = accounts_.rows(id, kTable);
+        if (rows.empty()) return -1;
+        const rapidjson::Document row = RowJson::parsed(rows.front());
+        return row.IsObject() ? intOf(row, "total_point") : -1;
+    };
+    const long long own = std::max<long long>(0, totalOf(ownId));
+    int opponent = 0;
+    long long nearest = std::numeric_limits<long long>::max();
+    for (int id : accounts_.ownIdsWith(kTable)) {
+        if (id == ownId) continue;
+        const long long total = totalOf(id);
+        if (total < 0) continue;
+        const long long distance = total > own ? total - own : own - total;
+        if (distance < nearest) {
+            nearest = distance;
+            opponent = id;
+        }
+    }
+    if (opponent == 0) return Answer::refused("no other player keeps an arena record");
+    // A key nobody can guess or meet again: a result is paid once per key, across restarts too.
+    unsigned char bytes[8];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return Answer::refused("no random bytes for a room key");
+    static const char* digits = "0123456789abcdef";
+    std::string key = "world-";
+    for (unsigned char b : bytes) key += std::string{digits[b >> 4], digits[b & 15]};
+    {
+        const std::lock_guard<std::mutex> lock(roomsMutex_);
+        rooms_[key] = {ownId, opponent};
+    }
+    return Answer::result("{\"host_own_id\":" + std::to_string(opponent) + ",\"room_key\":\"" + key + "\"}");
+}
+
+Answer ArenaEndpoints::worldMatchingCancel(const ApiRequest& request) {
+    const std::string key = request.text("key");
+    const std::lock_guard<std::mutex> lock(roomsMutex_);
+    if (auto it = rooms_.find(key); it != rooms_.end() && it->second.ownId == request.ownId()) rooms_.erase(it);
+    return Answer::result("{}");
+}
+
+std::optional<std::string> ArenaEndpoints::roomState(const std::string& key) {
+    Room room;
+    {
+        const std::lock_guard<std::mutex> lock(roomsMutex_);
+        auto it = rooms_.find(key);
+        if (it == rooms_.end()) return std::nullopt;
+        room = it->second;
+    }
+    rapidjson::Document state(rapidjson::kObjectType);
+    rapidjson::Value statuses(rapidjson::kObjectType);
+    addSide(state, statuses, room.ownId, "1", "3");
+    addSide(state, statuses, room.opponentId, "2", "4");
+    // The order of the first turn: the parties by speed, fastest first.
+    struct Entry {
+        int type;
+        int id;
+        double speed;
+    };
+    std::vector<Entry> entries;
+    for (const char* type : {"3", "4"}) {
+        if (!statuses.HasMember(type)) continue;
+        for (const auto& member : statuses[type].GetObject()) {
+            entries.push_back({std::atoi(type), std::atoi(member.name.GetString()),
+                               static_cast<double>(intOf(member.value, "speed"))});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.speed > b.speed; });
+    rapidjson::Value order(rapidjson::kObjectType);
+    auto& alloc = state.GetAllocator();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        entry.AddMember("chara_type", entries[i].type, alloc);
+        entry.AddMember("unique_id", entries[i].id, alloc);
+        entry.AddMember("speed", entries[i].speed, alloc);
+        order.AddMember(rapidjson::Value(std::to_string(i).c_str(), alloc), entry, alloc);
+    }
+    state.AddMember("chara_status", statuses, alloc);
+    state.AddMember("action_order", order, alloc);
+    state.AddMember("skill_gauge", 0, alloc);
+    return compact(state);
+}
+
+void ArenaEndpoints::addSide(rapidjson::Document& state, rapidjson::Value& statuses, int ownId, const char* commanderType,
+                             const char* partyType) {
+    auto& alloc = state.GetAllocator();
+    auto combatant = [&alloc](int64_t characterId, int64_t hp, int64_t attack, int64_t defense, int64_t speed,
+                              int64_t equipmentId) {
+        rapidjson::Value c(rapidjson::kObjectType);
+        c.AddMember("character_id", characterId, alloc);
+        c.AddMember("hp", hp, alloc);
+        c.AddMember("attack", attack, alloc);
+        c.AddMember("defense", defense, alloc);
+        c.AddMember("critical", 0, alloc);
+        c.AddMember("speed", speed, alloc);
+        c.AddMember("attack_cnt", 1, alloc);
+        rapidjson::Value equipment(rapidjson::kObjectType);
+        equipment.AddMember("equipment_id", equipmentId, alloc);
+        equipment.AddMember("equipment_kind", 0, alloc);
+        c.AddMember("equipment_data", equipment, alloc);
+        rapidjson::Value skill(rapidjson::kObjectType);
+        skill.AddMember("skill_id", 0, alloc);
+        c.AddMember("skill_data", skill, alloc);
+        return c;
+    };
+    // The commanders stand behind their parties and do not fight; both are alike.
+    rapidjson::Value commander(rapidjson::kObjectType);
+    commander.AddMember("0", combatant(1, kCommanderHp, 0, 0, 0, 0), alloc);
+    statuses.AddMember(rapidjson::Value(commanderType, alloc), commander, alloc);
+
+    std::map<long long, rapidjson::Document> characters;
+    for (const std::string& text : accounts_.rows(ownId, "user_character")) {
+        rapidjson::Document row = RowJson::parsed(text);
+        if (row.IsObject()) characters.emplace(RowJson::numberOf(row, "u_id"), std::move(row));
+    }
+    rapidjson::Value party(rapidjson::kObjectType);
+    std::vector<std::string> parties = accounts_.rows(ownId, "user_party");
+    for (const std::string& text : parties) {
+        const rapidjson::Document row = RowJson::parsed(text);
+        if (!row.IsObject() || intOf(row, "party_id") != 1) continue;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string column = "id" + std::to_string(slot);
+            auto found = characters.find(RowJson::numberOf(row, column.c_str()));
+            if (found == characters.end()) continue;
+            const rapidjson::Document& c = found->second;
+            party.AddMember(rapidjson::Value(std::to_string(slot).c_str(), alloc),
+                            combatant(RowJson::numberOf(c, "character_id"), RowJson::numberOf(c, "total_hp"),
+                                      RowJson::numberOf(c, "total_attack"), RowJson::numberOf(c, "total_defense"),
+                                      RowJson::numberOf(c, "total_speed"), RowJson::numberOf(c, "equipment_id")),
+                            alloc);
+        }
+        break;
+    }
+    statuses.AddMember(rapidjson::Value(partyType, alloc), party, alloc);
 }
 
 Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
@@ -53,7 +195,9 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
         return Answer::refused("\"add_soul\" or \"result\" is no whole number, or the result is neither 0 nor 1");
     }
     const int ownId = request.ownId();
+    const std::string key = request.text("key");
     std::string stored;
+    bool scoredBefore = false;
     int oldMaxClass = 0;
     int oldMaxPoint = 0;
     int newClass = 0;
@@ -63,6 +207,11 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
         rapidjson::Document row;
         row.Parse(rows.front().c_str());
         if (row.HasParseError() || !row.IsObject()) return false;
+        if (!key.empty() && textOf(row, "result_room_key") == key) {
+            scoredBefore = true;
+            stored = rows.front();
+            return false;
+        }
         oldMaxClass = intOf(row, "max_class");
         oldMaxPoint = intOf(row, "max_point");
         const long long moved = std::max<long long>(0, intOf(row, "total_point") + *soul);
@@ -78,7 +227,11 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
         std::string joined;
         for (const std::string& piece : latest) joined += (joined.empty() ? "" : ":") + piece;
         set(row, row, "latest_win_data", rapidjson::Value(joined.c_str(), row.GetAllocator()));
-        const int classNum = classFor(total);
+        // The total's class, but a win never moves the class down nor a loss up: a standing
+        // kept in a class its total has not reached yet (a promotion series) stays until a
+        // match goes the other way.
+        const int oldClass = intOf(row, "class_num");
+        const int classNum = won ? std::max(oldClass, classFor(total)) : std::min(oldClass, classFor(total));
         newClass = classNum;
         newTotal = total;
         set(row, row, "class_num", rapidjson::Value(classNum));
@@ -87,10 +240,12 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
         set(row, row, "penalty", rapidjson::Value(0));
         set(row, row, "penalty_room_key", rapidjson::Value("", row.GetAllocator()));
         set(row, row, "last_date", rapidjson::Value(RowJson::now().c_str(), row.GetAllocator()));
+        set(row, row, "result_room_key", rapidjson::Value(key.c_str(), row.GetAllocator()));
         stored = compact(row);
         rows.front() = stored;
         return true;
     });
+    if (scoredBefore) return Answer::result("{\"match\":" + stored + "}");
     if (!changed) return Answer::refused("the account has no arena record");
     const std::string paid = pay(ownId, rewardsFor(oldMaxClass, newClass, oldMaxPoint, newTotal));
     return Answer::result("{\"match\":" + stored + paid + "}");

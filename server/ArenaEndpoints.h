@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +20,9 @@ class TableFixtures;
 // - "/match/result.php" {"add_soul", "result", "key"}: the soul total moves by "add_soul" (never
 //   below 0) and the best total follows it; one more battle, and one more win for "result" 1; the
 //   result joins the recent results (the last five kept); the class becomes the highest of
-//   "match_class_master" whose "lvup_point" the total reaches, and the lowest and highest
-//   classes reached follow; an owed penalty is settled. Answers the record as "match".
+//   "match_class_master" whose "lvup_point" the total reaches, except that a win never lowers it
+//   and a loss never raises it, and the lowest and highest classes reached follow; an owed
+//   penalty is settled. Answers the record as "match".
 //   The class rewards ("lvup_reward") of the classes reached for the first time and the middle
 //   rewards ("middle_reward_point" with "middle_reward") whose point lies above the old best
 //   total and within the new total are paid, of every kind (RewardGiver): the balances answered as
@@ -27,20 +30,47 @@ class TableFixtures;
 //   ("character", "equipment", "avatar", "material", "item", "card", "degree").
 //   Refused (code 91) when "add_soul" or "result" is not a whole number or "result" is neither
 //   0 nor 1, and for an account without the record.
-// The matching requests and the ranking change nothing and answer their fixtures.
+//   A result already paid for the room its "key" names answers the record as it stands and pays
+//   nothing more: one battle is scored once.
+// - "/match/world_matching.php": an opponent from the stored players: of the other accounts that
+//   keep an arena record, the one whose soul total lies nearest the player's (the lower own id
+//   on a tie). Answers "host_own_id" (the opponent) and a new "room_key"; refused when nobody else
+//   keeps a record. "/match/world_matching_cancel.php" {"key"} gives the player's room back.
+// - The real-time peer reads a matched room's opening state (roomState): both sides' first
+//   parties from the stored characters, the player as the room's first side.
+// The ranking changes nothing and answers its fixture.
 class ArenaEndpoints {
 public:
     static constexpr const char* kResultPath = "/match/result.php";
+    static constexpr const char* kWorldMatchingPath = "/match/world_matching.php";
+    static constexpr const char* kWorldMatchingCancelPath = "/match/world_matching_cancel.php";
     static constexpr const char* kTable = "user_match";
     // How many recent results the record keeps.
     static constexpr size_t kLatestResults = 5;
+    // The hit points of an arena commander, who stands behind the party.
+    static constexpr int kCommanderHp = 900;
 
     ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables, RewardGiver& giver);
 
     void addRoutes(RouteTable& routes);
 
+    // The opening state of a room the world matching made ({"chara_status", "action_order",
+    // "skill_gauge"} in the real-time server's terms); none for a room it did not make.
+    std::optional<std::string> roomState(const std::string& key);
+
 private:
+    // A room of the world matching: the player who asked and the opponent found.
+    struct Room {
+        int ownId = 0;
+        int opponentId = 0;
+    };
+
     Answer matchResult(const ApiRequest& request);
+    Answer worldMatching(const ApiRequest& request);
+    Answer worldMatchingCancel(const ApiRequest& request);
+    // The combatants of one side: its commander and its first party, by the stored characters.
+    void addSide(rapidjson::Document& state, rapidjson::Value& statuses, int ownId, const char* commanderType,
+                 const char* partyType);
     // The class a soul total stands in.
     int classFor(int totalPoint) const;
     // The reward entries ("kind:id:count") a total's move pays: the class rewards of the classes
@@ -54,4 +84,6 @@ private:
     AccountStore& accounts_;
     const TableFixtures& tables_;
     RewardGiver& giver_;
+    std::mutex roomsMutex_;
+    std::map<std::string, Room> rooms_;
 };

@@ -67,7 +67,7 @@ const std::vector<std::string>& Fixtures::replyPaths() {
         // piece
         "/quest/get_support.php", "/tutorial/get_battle_supporter.php", "/match/get_ranking_data.php",
         "/build/info_init.php", "/match/friend_matching.php",
-        "/match/world_matching.php", "/match/world_matching_cancel.php", "/versus/rooms.php", "/versus/join.php",
+        "/versus/rooms.php", "/versus/join.php",
         "/versus/battle.php", "/item_data/equipment/get_equipment.php",
         // the device's push token, before any account
         "/minigame/reg_push_id.php"};

@@ -61,7 +61,7 @@ GameServer::GameServer(Options options)
       actPoints_(accounts_),
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
-      friends_(options_.dataDir, accounts_),
+      friends_(accounts_, tables_),
       tutorials_(accounts_, fixtures_),
       loginBonus_(accounts_),
       questResults_(accounts_, tables_, fixtures_, actPoints_),
@@ -88,7 +88,7 @@ GameServer::GameServer(Options options)
       settings_(accounts_),
       invasions_(options_.dataDir, accounts_),
       home_(accounts_, fixtures_, missions_),
-      ghosts_(accounts_),
+      ghosts_(accounts_, giver_),
       takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),
@@ -197,16 +197,30 @@ bool GameServer::setup(std::string& error) {
     // The real-time peer signs its frames here; the private key stays in this process. Outside
     // tests only the peer may, by the token it was started with.
     if (options_.control || !options_.signToken.empty()) {
-        s.Post("/__control/sign", [this](const httplib::Request& req, httplib::Response& res) {
+        auto peerAllowed = [this](const httplib::Request& req, httplib::Response& res) {
             const std::string token = req.get_header_value("X-Sign-Token");
             const bool shown = token.size() == options_.signToken.size() &&
                                CRYPTO_memcmp(token.data(), options_.signToken.data(), token.size()) == 0;
-            if (!options_.control && !shown) {
-                res.status = 403;
-                res.set_content("no", "text/plain");
+            if (options_.control || shown) return true;
+            res.status = 403;
+            res.set_content("no", "text/plain");
+            return false;
+        };
+        s.Post("/__control/sign", [this, peerAllowed](const httplib::Request& req, httplib::Response& res) {
+            if (!peerAllowed(req, res)) return;
+            res.set_content(crypto_.signPayload(req.body), "text/plain");
+        });
+        // The opening state of a room the world matching made, for the peer that plays it: the
+        // same guard, since it shows two players' parties.
+        s.Post("/__control/room", [this, peerAllowed](const httplib::Request& req, httplib::Response& res) {
+            if (!peerAllowed(req, res)) return;
+            const std::optional<std::string> state = arena_.roomState(req.body);
+            if (!state) {
+                res.status = 404;
+                res.set_content("no such room", "text/plain");
                 return;
             }
-            res.set_content(crypto_.signPayload(req.body), "text/plain");
+            res.set_content(*state, "application/json");
         });
     }
     s.Post("/resources/get_manifest.php", [this](const httplib::Request& req, httplib::Response& res) {

@@ -15,11 +15,14 @@ On "/versus", the arena room of two players (client frames {"data": Base64, "h":
 the answers are server frames):
   - "join" {"key", "socket_id"}: the sender joins the room of that key and is answered "join_end"
     {"room_data": {"competition_flg", "room_key", "first_socket_id"}} with the match's opening state
-    of data/versus/join.json ("chara_status", "action_order", "skill_gauge"); the first player is
-    the room's first member, or the one data/versus/rooms.json names for that key;
+    ("chara_status", "action_order", "skill_gauge"); the first player is the room's first member,
+    or the one data/versus/rooms.json names for that key. A room the game server's world matching
+    made is played for real: its opening state is the game server's (both players' stored
+    parties) and every turn is resolved here (play_turn). Any other room opens on
+    data/versus/join.json;
   - "preparation" {"key"}: "preparation" {} to every member of the room;
-  - "battle" {"key", "action_data"}: the fixture turn data/versus/battle.json, with the action_data
-    received under "action_data", to the sender;
+  - "battle" {"key", "action_data"}: a played room's next turn; for any other room the fixture
+    turn data/versus/battle.json, with the action_data received under "action_data", to the sender;
   - a member's disconnection: "disconnect" {} to the others of its room.
 Signatures come from the game server (--sign-url), which alone holds the private key.
 """
@@ -36,6 +39,66 @@ import socketio
 from aiohttp import web
 
 NAMESPACES = ["/", "/versus", "/test"]
+
+
+def play_turn(state, action_data):
+    """One turn of a played room, by plain rules: every standing party member of both sides acts
+    once, fastest first; an attack deals the attacker's attack less half the target's defense (1 at
+    least). Side 1 (the player) hits the target it chose while that one stands, else its first
+    standing opponent; side 2 hits the weakest standing member of side 1. The turn stops at the
+    action that leaves a side with nobody standing: result 1 when side 2 fell, 2 when side 1 did.
+    The state is updated in place; the answer is the turn in the "battle" reply's shape."""
+    statuses = state.setdefault("chara_status", {})
+    maxima = state.setdefault("hp_max", {})
+    for ctype, members in statuses.items():
+        for uid, c in members.items():
+            maxima.setdefault(ctype + ":" + uid, c.get("hp", 0))
+
+    def standing(ctype):
+        return sorted((int(uid) for uid, c in statuses.get(ctype, {}).items() if c.get("hp", 0) > 0))
+
+    def order_now():
+        entries = []
+        for ctype in ("3", "4"):
+            for uid in standing(ctype):
+                entries.append((-statuses[ctype][str(uid)].get("speed", 0), ctype, uid))
+        entries.sort()
+        return {str(i): {"chara_type": int(t), "unique_id": u, "speed": float(-s)} for i, (s, t, u) in enumerate(entries)}
+
+    records = {}
+    actors = sorted(((-statuses[t][str(u)].get("speed", 0), t, u) for t in ("3", "4") for u in standing(t)))
+    for _, ctype, uid in actors:
+        actor = statuses[ctype][str(uid)]
+        if actor.get("hp", 0) <= 0:
+            continue
+        foe = "4" if ctype == "3" else "3"
+        targets = standing(foe)
+        if not targets:
+            break
+        if ctype == "3":
+            chosen = action_data.get(str(uid), {}) if isinstance(action_data, dict) else {}
+            wanted = chosen.get("target_unique_id", 0) if isinstance(chosen, dict) else 0
+            target = wanted if wanted in targets else targets[0]
+        else:
+            target = min(targets, key=lambda t: (statuses[foe][str(t)].get("hp", 0), t))
+        victim = statuses[foe][str(target)]
+        value = max(1, int(actor.get("attack", 0)) - int(victim.get("defense", 0)) // 2)
+        victim["hp"] = max(0, int(victim.get("hp", 0)) - value)
+        result = 1 if not standing("4") else (2 if not standing("3") else 0)
+        records[str(len(records))] = {
+            "target_chara_type": int(foe), "action_chara_type": int(ctype), "action_unique_id": uid,
+            "action_type": 1, "result_type": result,
+            "chara_status": json.loads(json.dumps(statuses)), "action_order": order_now(),
+            "gimmick_type": 0, "left_gimmick_types": {},
+            "damage_data": {str(target): {"is_target_exist": victim["hp"] > 0, "revival_turn": 0, "hit_data": {
+                "0": {"target_hp_max": maxima.get(foe + ":" + str(target), 0), "target_hp": victim["hp"],
+                      "value": value, "combo_type": 0, "critical": False, "add_skill_gauge": 0}}}},
+            "use_skill_gauge_at_oneself": 0,
+        }
+        if result:
+            break
+    return {"order_data": records, "chara_status": json.loads(json.dumps(statuses)),
+            "action_order": order_now(), "skill_gauge": 0}
 
 
 def main():
@@ -89,6 +152,23 @@ def main():
 
     rooms = {}
     room_of = {}
+    played = {}
+
+    def matched_room(key):
+        # The game server knows the rooms its world matching made; 404 for any other.
+        if not args.sign_url or not key:
+            return None
+        url = args.sign_url.rsplit("/", 1)[0] + "/room"
+        headers = {"Content-Type": "text/plain"}
+        if os.environ.get("MIVY_SIGN_TOKEN"):
+            headers["X-Sign-Token"] = os.environ["MIVY_SIGN_TOKEN"]
+        req = urllib.request.Request(url, data=key.encode("utf-8"), method="POST", headers=headers)
+        try:
+            with urllib.request.urlopen(req, timeout=5) as reply:
+                value = json.loads(reply.read().decode("utf-8"))
+                return value if isinstance(value, dict) else None
+        except (OSError, ValueError):
+            return None
 
     async def send_signed(event, payload, sid):
         loop = asyncio.get_running_loop()
@@ -108,16 +188,24 @@ def main():
             first = named.get("first_socket_id", members[0]) if isinstance(named, dict) else members[0]
             room = {"competition_flg": int(named.get("competition_flg", 0)) if isinstance(named, dict) else 0,
                     "room_key": key, "first_socket_id": first}
-            # The opening state of the match (data/versus/join.json), beside the room.
-            reply = fixture("join.json")
+            # The opening state of the match, beside the room.
+            if key not in played:
+                loop = asyncio.get_running_loop()
+                state = await loop.run_in_executor(None, matched_room, key)
+                if state is not None:
+                    played[key] = state
+            reply = json.loads(json.dumps(played[key])) if key in played else fixture("join.json")
             reply["room_data"] = room
             await send_signed("join_end", reply, sid)
         elif event == "preparation":
             for member in list(rooms.get(key, [sid])):
                 await send_signed("preparation", {}, member)
         elif event == "battle":
-            turn = fixture("battle.json")
-            turn["action_data"] = payload.get("action_data", {})
+            if key in played:
+                turn = play_turn(played[key], payload.get("action_data", {}))
+            else:
+                turn = fixture("battle.json")
+                turn["action_data"] = payload.get("action_data", {})
             await send_signed("battle", turn, sid)
         else:
             return False

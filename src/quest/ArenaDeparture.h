@@ -18,6 +18,8 @@ public:
     virtual int getKind() const = 0;
     virtual void worldMatchingRequest() = 0;
     virtual void worldMatchingCancelRequest() = 0;
+    // The server has answered the preparation sent after the versus animation: the match starts.
+    virtual bool isPrepared() const = 0;
     // The overlay that waits for an opponent: onMatched after a match, onFailed at its time-out.
     virtual UIFlashBase* createMatchFlash(std::function<void()> onMatched, std::function<void()> onFailed) = 0;
     virtual UIFlashBase* createVersusFlash(const UIFlashBase::EndCallback& onEnd) = 0;

@@ -180,6 +180,16 @@ void QuestLeaveScene::update(float dt) {
         watchConnection_ = false;
         unscheduleUpdate();
         SceneBase::replaceScene(kArenaEntranceScreen, {}, kTransitionAnimationLoading);
+        return;
+    }
+    ArenaDeparture* arena = ArenaDeparture::get();
+    if (preparationSent_ && arena && arena->isPrepared()) {
+        // The battle holds the connection from here on; its loss is the battle's to handle.
+        preparationSent_ = false;
+        watchConnection_ = false;
+        unscheduleUpdate();
+        const std::string room = PlayerBattleManager::_instance ? PlayerBattleManager::_instance->getRoomKey() : "";
+        SceneBase::replaceScene(kArenaBattleScreen, {{"room", engine::Value(room)}}, kTransitionAnimationLoading);
     }
 }
 
@@ -429,8 +439,10 @@ void QuestLeaveScene::callbackArenaFriendBattle(engine::Node*) {
 
 void QuestLeaveScene::callbackFlashArenaSuccess() {
     ArenaDeparture* arena = ArenaDeparture::get();
-    UIFlashBase* versus = arena ? arena->createVersusFlash([](engine::RefCounted*) {
-        if (PlayerBattleManager::_instance) PlayerBattleManager::_instance->emitPreparation();
+    UIFlashBase* versus = arena ? arena->createVersusFlash([this](engine::RefCounted*) {
+        if (!PlayerBattleManager::_instance) return;
+        PlayerBattleManager::_instance->emitPreparation();
+        preparationSent_ = true;
     })
                                 : nullptr;
     if (versus) addChild(versus, versus->localZ() + 1);

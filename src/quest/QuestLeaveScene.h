@@ -33,6 +33,8 @@ public:
     static constexpr const char* kEvolutionQuestScreen = "evolution-quest";
     static constexpr const char* kPartyDetailPopup = "party-detail";
     static constexpr const char* kArenaEntranceScreen = "arena-entrance";
+    // The load screen of the arena battle, opened for the room the matching joined.
+    static constexpr const char* kArenaBattleScreen = "arena-battle";
     static constexpr const char* kFriendMatchingPath = "/match/friend_matching.php";
     static constexpr const char* kInvitationPath = "/socketio/check.php";
     // The arena's party pages make room for the player's own icon.
@@ -118,4 +120,6 @@ private:
     CSPopup* arenaFriendBattlePopup_ = nullptr;          // a child in the arena
     CSPopup* arenaFriendLeavePopup_ = nullptr;           // a child in the arena
     bool watchConnection_ = false;
+    // The versus animation sent the preparation; the server's answer opens the battle.
+    bool preparationSent_ = false;
 };

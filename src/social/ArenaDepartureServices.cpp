@@ -13,6 +13,10 @@ void ArenaDepartureServices::worldMatchingRequest() { ArenaManager::getOrCreate(
 
 void ArenaDepartureServices::worldMatchingCancelRequest() { ArenaManager::getOrCreate()->worldMatchingCancelRequest(); }
 
+bool ArenaDepartureServices::isPrepared() const {
+    return ArenaManager::_instance && ArenaManager::_instance->getPreparation();
+}
+
 UIFlashBase* ArenaDepartureServices::createMatchFlash(std::function<void()> onMatched, std::function<void()> onFailed) {
     return FlashArenaMatch::create(std::move(onMatched), std::move(onFailed));
 }

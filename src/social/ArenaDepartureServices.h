@@ -9,6 +9,7 @@ public:
     int getKind() const override;
     void worldMatchingRequest() override;
     void worldMatchingCancelRequest() override;
+    bool isPrepared() const override;
     UIFlashBase* createMatchFlash(std::function<void()> onMatched, std::function<void()> onFailed) override;
     UIFlashBase* createVersusFlash(const UIFlashBase::EndCallback& onEnd) override;
     CSPopup* createMatchingFailurePopup() override;

@@ -83,12 +83,31 @@ void ArenaManager::callbackSocketIOPreparation(const engine::ValueMap& /*data*/)
     replaceSceneBattleEnd();
 }
 
+void ArenaManager::callbackBattleEnd(const PlayerBattleManager::BattleEnd& end) {
+    preparation_ = false;
+    if (kind_ == kPlayKindFriendJoin) return replaceSceneArena(kArenaEntranceScreen);
+    result_ = end.won;
+    addPoint_ = 0;
+    // Only what the battle itself shows is counted: its survivors and a cleared field.
+    bbAlive_ = end.won && end.alive;
+    bbAllEnemyKill_ = end.allEnemyKill;
+    bbAttack_ = false;
+    bbSpeed_ = false;
+    bbNoDamage_ = false;
+    bbSkill_ = false;
+    replaceSceneArena(kArenaResultScreen);
+}
+
 void ArenaManager::replaceSceneBattleEnd() {
     const char* screen = kArenaEntranceScreen;
     if (kind_ != kPlayKindFriendJoin) {
         scoreAbandonedMatch();
         screen = kArenaResultScreen;
     }
+    replaceSceneArena(screen);
+}
+
+void ArenaManager::replaceSceneArena(const char* screen) {
     // The arena screens are built above this library; until one is installed the match's
     // records are all that changes.
     if (!SceneFactory::hasMaker(screen)) return;

@@ -55,6 +55,10 @@ public:
     void callbackSocketIOJoin(const engine::ValueMap& data) override;
     // "preparation" and "disconnect": the first only arms, the second ends the match.
     void callbackSocketIOPreparation(const engine::ValueMap& data) override;
+    // The battle's deciding turn: the match is over (a later "disconnect" no longer ends it); its
+    // outcome and the bonuses it earned are kept and the result screen follows (the entrance for
+    // a friend match joined by key, which is not scored).
+    void callbackBattleEnd(const PlayerBattleManager::BattleEnd& end) override;
     // Ends a match the other side left: a friend match returns to the entrance unscored, any
     // other is won with the alive bonus alone.
     void replaceSceneBattleEnd();
@@ -112,6 +116,8 @@ protected:
     void setKind(PlayKind kind) { kind_ = kind; }
 
 private:
+    static void replaceSceneArena(const char* screen);
+
     bool promotionBattle_ = false;
     bool preparation_ = false;
     bool matching_ = false;

@@ -49,7 +49,7 @@ protected:
         QfnSocketIO::createInstance();
         SocialServices::install();
         installSocialScreens();
-        makers.install({"arena-entrance", "esoteric", "friend-select"});
+        makers.install({"arena-entrance", "arena-battle", "esoteric", "friend-select"});
         ArenaManager::destroyInstance();
         engine::Application::shared().reset();
     }
@@ -111,8 +111,10 @@ TEST_F(ArenaDepartureTest, AWorldMatchWaitsForTheSocketMatchesPlaysTheVersusAndP
     ASSERT_TRUE(stepUntil([this] { return !server->received(ArenaManager::kWorldMatchingPath).empty(); }));
     // The reply's room is joined over the socket; the peer's answer makes the match.
     ASSERT_TRUE(stepUntil([] { return ArenaManager::getOrCreate()->isMatching(); }, 300));
-    EXPECT_EQ(PlayerBattleManager::_instance->getRoomKey(), "world-room-1");
-    EXPECT_EQ(ArenaManager::getOrCreate()->getHostOwnId(), 2001);
+    // The room the server made, against an opponent it found among its players.
+    const std::string room = PlayerBattleManager::_instance->getRoomKey();
+    EXPECT_EQ(room.rfind("world-", 0), 0u) << room;
+    EXPECT_NE(ArenaManager::getOrCreate()->getHostOwnId(), 0);
     FlashArenaMatch* overlay = find<FlashArenaMatch>();
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(stepUntil([overlay] { return overlay->getState() == FlashArenaMatch::kStateFound; }, 5));
@@ -124,6 +126,12 @@ TEST_F(ArenaDepartureTest, AWorldMatchWaitsForTheSocketMatchesPlaysTheVersusAndP
     ASSERT_TRUE(stepUntil([] { return find<FlashArenaVS>() != nullptr; }, 5));
     ASSERT_TRUE(stepUntil([] { return ArenaManager::getOrCreate()->getPreparation(); }, 300))
         << "the peer answered the preparation";
+    // Its answer starts the match: the arena battle's load screen, for the room, once.
+    ASSERT_TRUE(stepUntil([this] { return makers.count("arena-battle") > 0; }, 30));
+    frames.step(30);
+    ASSERT_EQ(makers.count("arena-battle"), 1);
+    EXPECT_EQ(makers.calls.back().args.at("room").asString(), room);
+    EXPECT_EQ(makers.count("arena-entrance"), 0) << "the connection watch stood down";
 }
 
 // No opponent comes: the room's answer is not heard here, so the overlay's minute runs out. The
@@ -139,13 +147,15 @@ TEST_F(ArenaDepartureTest, AMatchingTimeOutCancelsAndTheRetryClosesThePopupFirst
     ASSERT_NE(overlay, nullptr);
     engine::Handle<FlashArenaMatch> held(overlay);
     EXPECT_EQ(overlay->countLabel()->text(), FlashArenaMatch::countText(60));
-    ASSERT_TRUE(stepUntil([] { return PlayerBattleManager::_instance->getRoomKey() == "world-room-1"; }));
+    // The room the server made for this match.
+    ASSERT_TRUE(stepUntil([] { return !PlayerBattleManager::_instance->getRoomKey().empty(); }));
+    const std::string room = PlayerBattleManager::_instance->getRoomKey();
     ASSERT_TRUE(stepUntil([overlay] { return overlay->countLabel()->text() == FlashArenaMatch::countText(0); }, 1900));
     EXPECT_TRUE(server->received(ArenaManager::kWorldMatchingCancelPath).empty());
     ASSERT_TRUE(stepUntil([overlay] { return overlay->getState() == FlashArenaMatch::kStateTimedOut; }, 40));
     EXPECT_EQ(overlay->parent(), nullptr) << "the overlay ended";
     ASSERT_TRUE(stepUntil([this] { return !server->received(ArenaManager::kWorldMatchingCancelPath).empty(); }));
-    EXPECT_EQ(sent(ArenaManager::kWorldMatchingCancelPath).at("key").asString(), "world-room-1");
+    EXPECT_EQ(sent(ArenaManager::kWorldMatchingCancelPath).at("key").asString(), room);
     CSPopup* failure = screen->arenaMatchingFailurePopup();
     ASSERT_NE(failure, nullptr);
     EXPECT_TRUE(failure->isOpen());

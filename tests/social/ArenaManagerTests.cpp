@@ -44,13 +44,16 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
         {"a total never falls below 0, in class 1", -5000, 0, false, false, false, -5000, 1},
     };
     int total = 1234;
+    int battle = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case is a battle of its own room: a room is scored once.
+        const std::string room = "room-k" + std::to_string(++battle);
         ASSERT_TRUE(server->clearRecords());
         loadJson<UserMatch>(R"({"1": {"class_num": 2, "total_point": 1234, "penalty": )" + std::to_string(c.penalty) +
                             R"(, "penalty_room_key": "room-p"}})");
         ArenaManager* arena = worldMatch();
-        PlayerBattleManager::_instance->setRoomKey("room-k");
+        PlayerBattleManager::_instance->setRoomKey(room);
         arena->setAddPoint(c.addPoint);
         arena->setResult(c.won);
         bonuses(arena, c.alive, c.attack);
@@ -60,7 +63,7 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
         ASSERT_EQ(posted.size(), 1u);
         EXPECT_EQ(engine::valueFor(posted[0], "add_soul").asInt(), c.addSoul);
         EXPECT_EQ(engine::valueFor(posted[0], "result").asInt(), c.won ? 1 : 0);
-        EXPECT_EQ(engine::valueFor(posted[0], "key").asString(), "room-k");
+        EXPECT_EQ(engine::valueFor(posted[0], "key").asString(), room);
         // The server's standing after it, kept whole for the result screen.
         total = std::max(0, total + c.addSoul);
         const engine::ValueMap reply = arena->getresultResponseData();
@@ -69,6 +72,16 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
         EXPECT_EQ(engine::valueFor(match, "class_num").asInt(), c.classAfter);
         ArenaManager::destroyInstance();
     }
+    // The same room's result sent again (the result screen opened twice) pays nothing more.
+    ArenaManager* again = worldMatch();
+    PlayerBattleManager::_instance->setRoomKey("room-k" + std::to_string(battle));
+    again->setAddPoint(100);
+    again->setResult(true);
+    ASSERT_TRUE(again->resultRequest());
+    ASSERT_TRUE(waitForIdle());
+    const engine::ValueMap scored = again->getresultResponseData();
+    EXPECT_EQ(engine::valueFor(engine::valueFor(scored, "match").asValueMap(), "total_point").asInt(), total)
+        << "the room was scored already";
 }
 
 TEST_F(ArenaManagerTest, TheSecondRoomEventEndsTheMatchAsAWinWithTheAliveBonus) {
@@ -131,14 +144,16 @@ TEST_F(ArenaManagerTest, MatchingJoinsTheRoomAndLeavingWithdrawsIt) {
 
     arena->worldMatchingRequest();
     ASSERT_TRUE(stepUntil([] { return ArenaManager::_instance && ArenaManager::_instance->isMatching(); }, 300));
-    EXPECT_EQ(arena->getHostOwnId(), 2001);
-    EXPECT_EQ(PlayerBattleManager::_instance->getRoomKey(), "world-room-1");
+    // The opponent is another stored player, the room a new one the server made.
+    EXPECT_NE(arena->getHostOwnId(), 0);
+    const std::string key = PlayerBattleManager::_instance->getRoomKey();
+    EXPECT_EQ(key.rfind("world-", 0), 0u) << key;
     // Leaving the arena (the entrance makes a new manager) gives the room back.
     ArenaManager::destroyInstance();
     EXPECT_EQ(PlayerBattleManager::_instance, nullptr) << "the socket went with the manager";
     ASSERT_TRUE(waitForIdle());
     ASSERT_EQ(server->received(ArenaManager::kWorldMatchingCancelPath).size(), 1u);
-    EXPECT_EQ(engine::valueFor(sent(ArenaManager::kWorldMatchingCancelPath), "key").asString(), "world-room-1");
+    EXPECT_EQ(engine::valueFor(sent(ArenaManager::kWorldMatchingCancelPath), "key").asString(), key);
 }
 
 TEST_F(ArenaManagerTest, TheRankingKeepsItsRowsInRankOrderAndKeepsWhatTheReplyLeavesOut) {

@@ -144,9 +144,11 @@ struct StoreFolder {
 class WalkTest : private StoreFolder, public GameBinaryTest {
 protected:
     // `serverArguments`: more of the server's options ("--seed", "1"); `defaultAccount`: the
-    // fixture account of requests that name none (empty: refused, as in play).
-    explicit WalkTest(std::vector<std::string> serverArguments = {}, std::string defaultAccount = "returning")
-        : GameBinaryTest(support::LocalServer::Options{false, "", storeDir, std::move(serverArguments),
+    // fixture account of requests that name none (empty: refused, as in play); `realtime`: the
+    // real-time peer runs beside the server (the arena).
+    explicit WalkTest(std::vector<std::string> serverArguments = {}, std::string defaultAccount = "returning",
+                      bool realtime = false)
+        : GameBinaryTest(support::LocalServer::Options{realtime, "", storeDir, std::move(serverArguments),
                                                        std::move(defaultAccount)}) {}
 
     // Plays tests/walks/<script> with the given options; the trees it printed, in order.

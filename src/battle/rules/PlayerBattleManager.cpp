@@ -59,6 +59,10 @@ void PlayerBattleManager::init() { BattleManagerBase::init(); }
 
 void PlayerBattleManager::connect(Callback onDisconnect, Callback onConnected) {
     onDisconnect_ = std::move(onDisconnect);
+    if (client_ && client_->getState() == Relay::kStateConnected) {
+        if (onConnected) onConnected();
+        return;
+    }
     if (!relayMaker()) return;
     client_ = relayMaker()();
     if (!client_) return;
@@ -149,6 +153,10 @@ void PlayerBattleManager::callbackJoinEnd(engine::ValueMap& data) {
 
 void PlayerBattleManager::callbackPreparation(engine::ValueMap& data) {
     if (Listener* heard = listener()) heard->callbackSocketIOPreparation(data);
+}
+
+void PlayerBattleManager::reportBattleEnd(const BattleEnd& end) {
+    if (Listener* heard = listener()) heard->callbackBattleEnd(end);
 }
 
 void PlayerBattleManager::callbackDisconnect(engine::ValueMap& data) {

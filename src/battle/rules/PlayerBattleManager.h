@@ -54,6 +54,15 @@ public:
     };
     using RelayMaker = std::function<std::unique_ptr<Relay>()>;
 
+    // How a played arena battle ended, as the battle scene saw it after the deciding turn.
+    struct BattleEnd {
+        bool won = false;
+        // every combatant of the player's side still standing
+        bool alive = false;
+        // every combatant of the other side down
+        bool allEnemyKill = false;
+    };
+
     // Who hears the room events: the arena manager.
     class Listener {
     public:
@@ -61,6 +70,8 @@ public:
         virtual void callbackSocketIOJoin(const engine::ValueMap& data) = 0;
         // For "preparation" and for "disconnect".
         virtual void callbackSocketIOPreparation(const engine::ValueMap& data) = 0;
+        // The battle scene played a turn that decided the match.
+        virtual void callbackBattleEnd(const BattleEnd& end) = 0;
     };
 
     using Callback = std::function<void()>;
@@ -77,7 +88,9 @@ public:
 
     void init() override;
     // Opens "/versus"; once connected the room and turn events are routed here and onConnected
-    // runs. Without a relay maker, or when the connection fails, nothing further happens.
+    // runs. Without a relay maker, or when the connection fails, nothing further happens. A
+    // connection that already stands is kept (onConnected runs at once): the match's room is
+    // held by it, and a new one would leave the room the matching joined.
     void connect(Callback onDisconnect, Callback onConnected);
     // "join" with the room key and this connection's socket id.
     void emitJoin(Callback onJoined);
@@ -101,6 +114,8 @@ public:
     void callbackDisconnect(engine::ValueMap& data);
     // "battle": the turn's records, then the combatants, order and skill gauge after it.
     void callbackBattle(engine::ValueMap& data);
+    // The battle scene's report of the deciding turn, handed to the listener.
+    void reportBattleEnd(const BattleEnd& end);
 
     // the message shapes
     // "action_data": one member per chosen action, named by the unique id ("0" for the

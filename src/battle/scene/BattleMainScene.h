@@ -288,6 +288,8 @@ public:
     void resultLoseInitEnemy();
     void resultLoseInitPlayer();
     void resultGameOver();
+    // Once a match: how the arena battle ended, to the arena (through the relay's listener).
+    void reportArenaBattleEnd(bool won);
 
     // stage services
     std::pair<int, int> getCharacterKey(BattleBase::CharaType type, int positionId) const;
@@ -459,6 +461,7 @@ private:
     int inputState_ = kInputStateNone;
     bool retireSent_ = false;
     bool gameOverSent_ = false;
+    bool arenaEndReported_ = false;
     bool leavingBattle_ = false;
     // The billing bridge holds this scene's purchase callback.
     bool storeConfigured_ = false;

@@ -2,6 +2,7 @@
 // result screen, the game over with its report, and the way back to the quest map.
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/EnemyBattleManager.h"
+#include "battle/rules/PlayerBattleManager.h"
 #include "battle/scene/BattleMainScene.h"
 #include "battle/view/Character.h"
 #include "battle/view/GameOverLWF.h"
@@ -39,7 +40,29 @@ void BattleMainScene::resultWinInitEnemy() {
     }
 }
 
-void BattleMainScene::resultWinInitPlayer() {}
+// The arena's server decides each turn; the turn whose records decided the match is reported to
+// the arena, which scores it and leaves for its result screen.
+void BattleMainScene::resultWinInitPlayer() { reportArenaBattleEnd(true); }
+
+void BattleMainScene::reportArenaBattleEnd(bool won) {
+    if (arenaEndReported_) return;
+    arenaEndReported_ = true;
+    PlayerBattleManager* relay = PlayerBattleManager::getOrCreate();
+    PlayerBattleManager::BattleEnd end;
+    end.won = won;
+    end.alive = true;
+    end.allEnemyKill = true;
+    // The server's statuses after the deciding turn: who of each side still stands.
+    relay->forEachCharacterStatus([&end](BattleBase::CharaType type, int, const CharacterStatus* status) {
+        const bool standing = status && status->getIsExist();
+        if (BattleBase::getSideType(type) == BattleBase::kSideTypePlayer) {
+            if (!standing) end.alive = false;
+        } else if (type == BattleBase::kCharaTypeEnemy && standing) {
+            end.allEnemyKill = false;
+        }
+    });
+    relay->reportBattleEnd(end);
+}
 
 void BattleMainScene::resultStageClear() {
     setSceneState(nullptr);
@@ -128,7 +151,7 @@ void BattleMainScene::resultLoseInitEnemy() {
                                                                      : &BattleMainScene::resultGameOver);
 }
 
-void BattleMainScene::resultLoseInitPlayer() {}
+void BattleMainScene::resultLoseInitPlayer() { reportArenaBattleEnd(false); }
 
 void BattleMainScene::resultGameOver() {
     setSceneState(nullptr);

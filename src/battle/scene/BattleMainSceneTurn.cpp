@@ -101,7 +101,17 @@ void BattleMainScene::turnEndInitPlayer() {
     PlayerBattleManager* relay = PlayerBattleManager::getOrCreate();
     manager->setTurnCount(relay->getTurnCount());
     manager->setTurnStartData(relay->getTurnStartData());
-    setSceneState(&BattleMainScene::turnStartInit);
+    // The server's records carry the match's outcome: a deciding turn ends the battle as a quest
+    // battle's does (the win poses first), and the arena result variants report it.
+    switch (manager->getResultType()) {
+        case BattleBase::kResultTypeWin:
+            return setSceneState(&BattleMainScene::turnEndWin);
+        case BattleBase::kResultTypeLose:
+        case BattleBase::kResultTypeBoth:
+            return setSceneState(&BattleMainScene::resultLoseInit);
+        default:
+            return setSceneState(&BattleMainScene::turnStartInit);
+    }
 }
 
 void BattleMainScene::turnEndWin() {
