@@ -1,5 +1,7 @@
 #include "lib/Base64.h"
 
+#include <string_view>
+
 #include "engine/Base64.h"
 
 namespace qfn {
@@ -13,7 +15,11 @@ std::string base64Encode(const std::string& bytes) {
 }
 
 std::vector<uint8_t> base64Decode(const std::string& text) {
-    return engine::Base64::decode(text);
+    // Through the decoder that takes whole groups at a time (the other steps through each
+    // character): every table's signature is decoded here at every start.
+    std::string bytes;
+    if (!engine::Base64::decode(std::string_view(text), bytes)) return {};
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 }  // namespace qfn

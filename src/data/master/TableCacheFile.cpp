@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <list>
-#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
 #include "core/HttpClientEx.h"
+#include "data/master/BatchHelpers.h"
 #include "data/master/TableDocument.h"
 #include "engine/Base64.h"
 #include "engine/FileSystem.h"
@@ -129,51 +128,31 @@ bool splitPlainPayload(std::string_view payload, std::string_view& text, std::st
 // calling one does it all.
 template <class Result, class Work, class Finish, class Done>
 void shareOut(size_t count, Work work, Finish finish, Done done) {
-    // A handful of helpers is enough for the start road's hundred-odd tables: the checks they
-    // take on are then done well before the calling thread has filled the tables, which is the
-    // longest road however many cores there are; more helpers only take the calling thread's
-    // turns on a busy device.
-    constexpr size_t kMostHelpers = 3;
+    // A helper for every eight tables, up to the few there are.
     constexpr size_t kTablesPerHelper = 8;
     // Where an i stands: being worked out (perhaps twice), its first result being finished, done.
     enum State : char { kOpen, kFinishing, kDone };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min({kMostHelpers, cores - 1, count / kTablesPerHelper});
+    const size_t helpers = std::min({BatchHelpers::kMostHelpers, cores - 1, count / kTablesPerHelper});
     std::atomic<size_t> next{0};
     std::vector<Result> results(count);
-    std::vector<State> states(count, kOpen);
-    std::mutex mutex;
-    std::condition_variable finished;
+    // An i's result and what its finish wrote are published by its state turning to done.
+    std::vector<std::atomic<State>> states(count);
     auto give = [&](size_t i, Result&& result) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (states[i] != kOpen) return;
-            states[i] = kFinishing;
-        }
+        State open = kOpen;
+        if (!states[i].compare_exchange_strong(open, kFinishing, std::memory_order_acq_rel)) return;
         finish(i, result);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            results[i] = std::move(result);
-            states[i] = kDone;
-        }
-        finished.notify_all();
+        results[i] = std::move(result);
+        states[i].store(kDone, std::memory_order_release);
+        states[i].notify_all();
     };
-    auto stateOf = [&](size_t i) {
-        std::lock_guard<std::mutex> lock(mutex);
-        return states[i];
-    };
+    auto stateOf = [&](size_t i) { return states[i].load(std::memory_order_acquire); };
     auto run = [&] {
         for (size_t i = next++; i < count; i = next++) give(i, work(i));
     };
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) {
-        try {
-            threads.emplace_back(run);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
+    BatchHelpers* shared = helpers > 0 ? BatchHelpers::begin() : nullptr;
+    const std::function<void()> job = run;
+    if (shared) shared->share(helpers, job);
     for (size_t i = 0; i < count; ++i) {
         for (State state = stateOf(i); state != kDone; state = stateOf(i)) {
             // While the next in order is still with another thread, this one takes on one not
@@ -184,13 +163,12 @@ void shareOut(size_t count, Work work, Finish finish, Done done) {
             } else if (state == kOpen) {
                 give(i, work(i));
             } else {
-                std::unique_lock<std::mutex> lock(mutex);
-                finished.wait(lock, [&] { return states[i] == kDone; });
+                states[i].wait(kFinishing, std::memory_order_acquire);
             }
         }
         done(i, results[i]);
     }
-    for (std::thread& thread : threads) thread.join();
+    if (shared) shared->end();
 }
 
 }  // namespace
