@@ -450,7 +450,18 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
                 if (member.value.HasMember(column)) member.value[column] = value;
             };
             set("own_id", rapidjson::Value(ownId));
-            if (name == "user_data") set("uuid", rapidjson::Value(uuid.c_str(), alloc));
+            if (name == "user_data") {
+                set("uuid", rapidjson::Value(uuid.c_str(), alloc));
+                const auto uniqid = member.value.FindMember("uniqid");
+                if (uniqid != member.value.MemberEnd() && uniqid->value.IsString() && uniqid->value.GetStringLength() == 0) {
+                    const std::optional<std::string> publicId = freshPublicId(ownId);
+                    if (!publicId) {
+                        error = "cannot draw a public id";
+                        return false;
+                    }
+                    uniqid->value.SetString(publicId->c_str(), alloc);
+                }
+            }
             if (name == "user_tutorial") set("main_step", rapidjson::Value(mainStep));
             if (!row.reset()
                      .bind(1, static_cast<long long>(ownId))
@@ -469,6 +480,33 @@ bool AccountStore::addAccount(const std::string& uuid, int ownId, const std::str
 std::optional<AccountStore::Account> AccountStore::find(const std::string& uuid) {
     const Hold hold(*this);
     return findLocked(uuid);
+}
+
+bool AccountStore::exists(int ownId) {
+    const Hold hold(*this);
+    Statement select(statements(), "SELECT 1 FROM accounts WHERE own_id = ?1");
+    return select.bind(1, static_cast<long long>(ownId)).step();
+}
+
+std::optional<int> AccountStore::ownerOfPublicId(const std::string& publicId, int except) {
+    if (publicId.empty()) return std::nullopt;
+    const Hold hold(*this);
+    Statement select(statements(), "SELECT own_id FROM user_rows WHERE name = 'user_data' AND own_id != ?2"
+                          " AND json_valid(data) AND json_extract(data, '$.uniqid') = ?1 ORDER BY own_id, position LIMIT 1");
+    if (!select.bind(1, publicId).bind(2, static_cast<long long>(except)).step()) return std::nullopt;
+    return static_cast<int>(select.integer(0));
+}
+
+std::optional<std::string> AccountStore::freshPublicId(int ownId) {
+    // Own ids map one to one onto the eight-digit range (the multiplier shares no factor with its
+    // size), so the same account gets the same id in every store; one a fixture holds already
+    // moves on to the next.
+    constexpr long long kLowest = 10000000, kCount = 90000000, kMultiplier = 48271, kOffset = 27182818;
+    for (long long attempt = 0; attempt < 64; ++attempt) {
+        const std::string id = std::to_string(kLowest + ((ownId + attempt) * kMultiplier + kOffset) % kCount);
+        if (!ownerOfPublicId(id, 0)) return id;
+    }
+    return std::nullopt;
 }
 
 std::optional<AccountStore::Account> AccountStore::findLocked(const std::string& uuid) {

@@ -16,7 +16,8 @@ struct sqlite3;
 // takeover password's salted hash) and each account's user-table rows. It is seeded from the
 // fixture accounts (accounts/NAME/account.json with tables/<user table>.json under the data
 // folder); a registration without a uuid adds an account that starts with the rows under
-// new_account/tables/. Safe to use from the server's request threads: a request's Transaction
+// new_account/tables/. An account whose player record has an empty public id ("uniqid") gets one
+// of its own when it is added, so that other players can find it. Safe to use from the server's request threads: a request's Transaction
 // holds the store for its thread until it ends, so that every change of one request goes in
 // whole (or not at all) and no other request's change comes between its reads and its writes.
 // A request that only reads runs in a Read instead, on a read-only connection of its own, beside
@@ -92,6 +93,12 @@ public:
     bool resetToFixtures(std::string& error);
 
     std::optional<Account> find(const std::string& uuid);
+    // Whether the store holds an account of this own id.
+    bool exists(int ownId);
+    // The account whose public id (the player record's "uniqid", which the player's profile
+    // shows) is this text, other than `except`; the first by own id where fixture accounts share
+    // one. Nothing for an empty text or an id nobody has.
+    std::optional<int> ownerOfPublicId(const std::string& publicId, int except);
     // A new account: a fresh uuid, the next own id, main tutorial step 0.
     std::optional<Account> create();
     // The account whose takeover id and password these are.
@@ -173,6 +180,9 @@ private:
     std::optional<std::string> tableJsonLocked(int ownId, const std::string& table);
     std::vector<std::string> rowsLocked(int ownId, const std::string& table);
     bool seedFixtures(bool replace, std::string& error);
+    // A public id for the account that no account has: eight decimal digits, the same for the
+    // same own id in every store, so that two runs of one road leave the same rows.
+    std::optional<std::string> freshPublicId(int ownId);
     // Makes the table's entry when it has none, else moves its update time on.
     bool touchTable(int ownId, const std::string& table);
     bool addAccount(const std::string& uuid, int ownId, const std::string& takeoverId, const std::string& password,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -9,15 +8,18 @@
 class AccountStore;
 class ApiRequest;
 class RouteTable;
+class TableFixtures;
 
-// The friend endpoints, answered from the requesting account's "user_friend" rows: the friend
-// list, the pending entries and the search read them; requests, approvals, rejections and
-// favourite marks change them, and every change answers with the whole table as it now stands.
-// The other players' profiles (name, title, comment, shown characters, worn avatars) are the
-// fixture friend/players.json, keyed by own id; the relation's own values (bond level,
-// favourite mark, the pending entry's direction) come from the account's row.
+// The friend endpoints, answered from the stored accounts. A relation lives on both sides: the
+// applicant's "user_friend" row (apply kind 0) and the other player's (apply kind 1), made, made
+// friends and taken away together in one change of the store. Lists and the search show the
+// other players as their own stored accounts read (name, comment, level, title, last login, the
+// chosen party's characters, the worn avatars); the relation's values (bond level, favourite mark,
+// the pending entry's direction) come from the requester's row. The search finds a player by the
+// public id the player's profile shows, the after-battle layer by the own id.
 //
-// Rows carry one column of the server's own beside the table's: "is_lock", the favourite mark.
+// Rows carry one column of the server's own beside the table's: "is_lock", the favourite mark,
+// which keeps a friend from being deleted.
 class FriendEndpoints {
 public:
     static constexpr const char* kFriendsPath = "/friend/get_friends_data.php";
@@ -30,20 +32,28 @@ public:
     static constexpr const char* kFavoritePath = "/friend/favorite_conf.php";
     static constexpr const char* kFavoriteCancelPath = "/friend/favorite_cancel_conf.php";
 
-    FriendEndpoints(std::string dataDir, AccountStore& accounts);
+    // "apply_flg" of a request: made, refused for the applicant's full list, refused otherwise
+    // (already applied or friends, the player's own id, nobody of that id).
+    static constexpr int kApplyMade = 1;
+    static constexpr int kApplyListFull = -1;
+    static constexpr int kApplyRefused = -2;
+
+    FriendEndpoints(AccountStore& accounts, const TableFixtures& tables);
 
     void addRoutes(RouteTable& routes);
 
 private:
     std::string respond(const ApiRequest& request);
-    // The profile of a player the fixture knows, as a player map without the relation's values;
-    // null for anyone else.
-    const rapidjson::Value* player(long long ownId);
-    std::string playerMap(long long ownId, const rapidjson::Value* row);
-    std::string friendTable(int ownId);
+    std::string list(int ownId, bool friends);
+    std::string find(int ownId, const rapidjson::Value& params);
+    // Applies, approves, withdraws or refuses, marks; whether it changed the store ("apply_flg"
+    // of a request otherwise).
+    int change(int ownId, const std::string& path, std::optional<long long> other);
+    // A stored account as another player sees it, with the values of the requester's relation
+    // row (none: no relation); nothing when the store has no such player.
+    std::optional<std::string> playerMap(long long ownId, const rapidjson::Value* relation);
+    int friendMax(long long ownId);
 
-    std::string dataDir_;
     AccountStore& accounts_;
-    std::once_flag loaded_;
-    rapidjson::Document players_;
+    const TableFixtures& tables_;
 };

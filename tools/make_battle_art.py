@@ -193,9 +193,10 @@ def dragon(w, h):
 # in the drawing and in the movie, its place, the drawing, the boss character, and whether the
 # game shows the movie mirrored. A boss stands on the right and faces left, toward the party: a
 # mirrored movie is authored facing right, like the character pictures that may replace its own.
+# All three are: an enemy of any kind wears an ordinary character's picture in its boss movie.
 BOSSES = [
     ("boss_golem", "PACK_boss_golem.png", (300, 260), (560, 480), (280, 240), (10, 15), golem, 901, True),
-    ("boss_robot", "PACK_boss_robot.png", (340, 300), (640, 560), (320, 280), (10, 15), robot, 902, False),
+    ("boss_robot", "PACK_boss_robot.png", (340, 300), (640, 560), (320, 280), (10, 15), robot, 902, True),
     ("boss_dragon", "PACK_dragon.png", (380, 300), (720, 560), (360, 280), (10, 15), dragon, 903, True),
 ]
 

@@ -61,20 +61,24 @@ def badge(x, y):
 SIDE_X, SIDE_Y, SIDE_W, SIDE_H = W - 160, 62, 156, 212
 
 
-def side_view(rel, name, title, specs, colours=("orange", "blue", "gray")):
+def side_view(rel, name, title, specs, colours=("orange", "blue")):
     """A view whose buttons stand in a column on a dark strip at the right, under its title. The
-    buttons are children of the layout's root, where the view binds them by name."""
+    buttons are children of the layout's root, where the view binds them by name. The shown ones
+    take turns in the colours; grey is not among them, since grey is how a button turned off
+    looks."""
     strip = node("Panel", "Side", anchor=[0, 0], position=[SIDE_X, SIDE_Y], size=[SIDE_W, SIDE_H],
                  backgroundColor=SIDE, children=[text("Title", title, SIDE_W / 2, SIDE_H - 9, 12, WHITE)])
     buttons = []
     y = SIDE_Y + 172
-    for i, spec in enumerate(specs):
+    shown = 0
+    for spec in specs:
         button_name, tag, label = spec[:3]
         visible = spec[3] if len(spec) > 3 else True
-        buttons.append(tag_button(button_name, tag, label, SIDE_X + SIDE_W / 2, y, colours[i % len(colours)],
+        buttons.append(tag_button(button_name, tag, label, SIDE_X + SIDE_W / 2, y, colours[shown % len(colours)],
                                   visible=visible))
         if visible:
             y -= 30
+            shown += 1
     write_layout(rel, layer(name, [strip] + buttons))
 
 

@@ -99,20 +99,18 @@ def popup_mask():
 
 
 def lock_art():
-    frame = Image(96, 96)
-    frame.rect(0, 0, 96, 96, (60, 50, 40, 230))
-    frame.rect(4, 4, 92, 92, (120, 100, 70, 230))
-    frame.rect(8, 8, 88, 88, (30, 25, 20, 200))
+    # A plate hung over the control it locks: it sits at the control's centre and covers the
+    # control's own label whole, so that the two never show through each other. 80 x 24 points
+    # holds the longest locked label of the home's views and, at the 0.8 the level-10 plate is
+    # drawn at, fits the footer's tab above its word.
+    frame = Image(160, 48)
+    frame.round_rect(0, 0, 160, 48, 10, (150, 118, 60, 255))
+    frame.round_rect(3, 3, 157, 45, 8, (58, 44, 30, 255))
+    frame.round_rect(5, 5, 155, 43, 6, (40, 31, 24, 250))
     frame.save("lock/frame.png")
 
     lock = Image(48, 48)
-    for y in range(4, 24):
-        for x in range(10, 38):
-            inside = (x - 24) ** 2 + (y - 22) ** 2
-            if 100 <= inside <= 196 and y < 22:
-                lock.set(x, y, (200, 200, 210, 255))
-    lock.rect(8, 22, 40, 44, (220, 180, 60, 255))
-    lock.rect(22, 28, 26, 38, (60, 40, 20, 255))
+    ui_frame_art.draw_padlock(lock, 10, 4, 28)
     lock.save("lock/lock.png")
 
 

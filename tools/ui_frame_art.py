@@ -411,10 +411,11 @@ def level_gauge_art():
                                "movie": {"image": "header_gauge_wave.png", "size": [320, 132]}}]},
     })
 
-    # The level digits: cells of 29 x 29 from "0".
+    # The level digits: cells of 29 x 29 from "0", each digit as wide as its cell allows, since the
+    # label sets its letters a whole cell apart: narrower ones read as spaced out ("1 2").
     sheet = make_art.Image(29 * 10, 29)
     for d in range(10):
-        centred_text(sheet, str(d), d * 29 + 14, 14, 3, WHITE)
+        centred_text(sheet, str(d), d * 29 + 14, 14, 4, WHITE)
     sheet.save("image/UI/Exception/number/base_header_number06.png")
 
 
@@ -622,10 +623,30 @@ def info_layout():
 
 # ---- lock levels the fixtures name ----
 
+def draw_padlock(img, x, y, w):
+    """A padlock `w` wide with its top left at (x, y): the shackle over a gold body."""
+    r = w * 0.36
+    cx, cy = x + w / 2, y + r + 1
+    for py in range(int(y), int(cy) + 1):
+        for px in range(int(x), int(x + w)):
+            inside = (px + 0.5 - cx) ** 2 + (py + 0.5 - cy) ** 2
+            if (r - w * 0.14) ** 2 <= inside <= r * r:
+                img.put(px, py, (200, 200, 210, 255))
+    for px in (int(cx - r), int(cx + r - w * 0.14)):
+        img.rect(px, int(cy), px + max(2, int(w * 0.14)), int(cy) + 3, (200, 200, 210, 255))
+    body_top = int(cy) + 2
+    img.rect(int(x), body_top, int(x + w), body_top + int(w * 0.8), (220, 180, 60, 255))
+    img.rect(int(cx) - 2, body_top + int(w * 0.2), int(cx) + 2, body_top + int(w * 0.55), (60, 40, 20, 255))
+
+
 def unlock_art():
+    # A padlock and the level, centred on the lock plate's frame (make_ui_art.py).
     for level in (5, 10, 15, 20, 30):
-        img = make_art.Image(80, 40)
-        centred_text(img, "LV%d" % level, 40, 20, 3, (255, 236, 150, 255))
+        label = "LV%d" % level
+        width = 20 + 6 + text_width(label, 3) + 2
+        img = make_art.Image(width, 36)
+        draw_padlock(img, 1, 4, 18)
+        outlined_text(img, label, 27, 7, 3, (255, 236, 150, 255))
         img.save("image/lock/unlock%d.png" % level)
 
 

@@ -1,6 +1,8 @@
 #include "engine/MainThread.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <thread>
 
@@ -27,23 +29,36 @@ MainThreadQueue& MainThreadQueue::shared() {
 }
 
 void MainThreadQueue::post(std::function<void()> work) {
+    const bool fromMainThread = isMainThread();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        pending_.push_back(std::move(work));
+        pending_.push_back(Posted{nextSequence_++, fromMainThread, std::move(work)});
     }
     posted_.notify_all();
 }
 
-void MainThreadQueue::runPending() {
-    std::vector<std::function<void()>> work;
+MainThreadQueue::Mark MainThreadQueue::mark() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return nextSequence_;
+}
+
+void MainThreadQueue::runPostedBefore(Mark mark) {
+    std::vector<Posted> due;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        work.swap(pending_);
+        // Kept in posting order, both the work that runs and the work that waits.
+        auto waits = std::stable_partition(pending_.begin(), pending_.end(), [mark](const Posted& p) {
+            return p.sequence < mark || p.fromMainThread;
+        });
+        due.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(waits));
+        pending_.erase(pending_.begin(), waits);
     }
-    for (auto& w : work) {
-        if (w) w();
+    for (auto& p : due) {
+        if (p.work) p.work();
     }
 }
+
+void MainThreadQueue::runPending() { runPostedBefore(mark()); }
 
 size_t MainThreadQueue::pendingCount() const {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -12,12 +12,17 @@ void MersenneTwister::seed(uint32_t value) {
 
 void MersenneTwister::twist() {
     constexpr std::size_t n = 624, m = 397;
-    for (std::size_t i = 0; i < n; ++i) {
-        uint32_t y = (state_[i] & 0x80000000u) | (state_[(i + 1) % n] & 0x7fffffffu);
-        uint32_t v = state_[(i + m) % n] ^ (y >> 1);
-        if (y & 1u) v ^= 0x9908b0dfu;
-        state_[i] = v;
-    }
+    auto mixed = [](uint32_t upper, uint32_t lower, uint32_t far) {
+        const uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
+        return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+    };
+    // In place and in order, as the recurrence reads it: the words past the end wrap to the
+    // start, which the earlier steps have already renewed. Split where they wrap, so that no
+    // step takes a remainder.
+    std::size_t i = 0;
+    for (; i < n - m; ++i) state_[i] = mixed(state_[i], state_[i + 1], state_[i + m]);
+    for (; i < n - 1; ++i) state_[i] = mixed(state_[i], state_[i + 1], state_[i + m - n]);
+    state_[n - 1] = mixed(state_[n - 1], state_[0], state_[m - 1]);
     index_ = 0;
 }
 

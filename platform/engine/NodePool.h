@@ -8,15 +8,15 @@ namespace engine {
 
 // Blocks for the small nodes that decoded documents are made of (one map node per member of
 // every object of every reply) and for the records a battle turn makes by the dozen (statuses,
-// results), from per-thread free lists instead of the general heap: a reply of thousands of
+// results, their short lists), from per-thread free lists instead of the general heap: a reply of thousands of
 // members is built and freed far faster, and a turn's records miss no cache of the heap's. A block freed on another thread than
 // the one that made it joins that thread's list. Blocks go back to their list, never to the
 // system: the pool keeps what the largest document needed, for the next one. Sanitizer builds
 // take every block from the general heap, so that its checks see each one.
 class NodePool {
 public:
-    // Larger blocks, and arrays, come from the general heap. A combatant's status with its
-    // shared count is about 560 bytes.
+    // Larger blocks come from the general heap. A combatant's status with its shared count is
+    // about 560 bytes.
     static constexpr size_t kMaxBlock = 1024;
     static constexpr size_t kAlignment = 16;
 
@@ -34,12 +34,13 @@ public:
     template <class U>
     PooledAllocator(const PooledAllocator<U>&) noexcept {}
 
+    // A node, or an array of a block's size at most (a short vector's), from the pool.
     T* allocate(size_t n) {
-        if (n == 1 && fits()) return static_cast<T*>(NodePool::allocate(sizeof(T)));
+        if (fits(n)) return static_cast<T*>(NodePool::allocate(n * sizeof(T)));
         return std::allocator<T>().allocate(n);
     }
     void deallocate(T* block, size_t n) noexcept {
-        if (n == 1 && fits()) NodePool::deallocate(block, sizeof(T));
+        if (fits(n)) NodePool::deallocate(block, n * sizeof(T));
         else std::allocator<T>().deallocate(block, n);
     }
 
@@ -47,7 +48,9 @@ public:
     friend bool operator!=(const PooledAllocator&, const PooledAllocator&) noexcept { return false; }
 
 private:
-    static constexpr bool fits() { return sizeof(T) <= NodePool::kMaxBlock && alignof(T) <= NodePool::kAlignment; }
+    static constexpr bool fits(size_t n) {
+        return n >= 1 && alignof(T) <= NodePool::kAlignment && n <= NodePool::kMaxBlock / sizeof(T);
+    }
 };
 
 }  // namespace engine

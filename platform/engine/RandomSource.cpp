@@ -51,8 +51,9 @@ void RandomSource::setStreamSeed(const std::string& name, uint32_t seed) {
     s.draws = 0;
 }
 
-uint32_t RandomSource::next(const std::string& name) {
-    Stream& s = stream(name);
+uint32_t RandomSource::next(const std::string& name) { return draw(stream(name)); }
+
+uint32_t RandomSource::draw(Stream& s) {
     ++s.draws;
     if (!s.scripted.empty()) {
         uint32_t v = s.scripted.front();
@@ -76,16 +77,22 @@ int64_t RandomSource::uniformInt(int64_t low, int64_t high, const std::string& n
     uint64_t span = static_cast<uint64_t>(high) - base + 1;  // 0 when the whole 64-bit range
     constexpr uint64_t kRange = 1ull << 32;
     if (span == 1) return low;
+    // Looked up once, however many draws the rejection takes.
+    Stream& s = stream(name);
     if (span == 0 || span > kRange) {
         // Wider than one draw: combine two.
-        uint64_t high32 = next(name);
-        uint64_t v = (high32 << 32) | next(name);
+        uint64_t high32 = draw(s);
+        uint64_t v = (high32 << 32) | draw(s);
         return static_cast<int64_t>(span == 0 ? v : base + v % span);
     }
-    uint64_t limit = kRange - kRange % span;
+    if (span == kRange) return static_cast<int64_t>(base + draw(s));
+    // A span below 2^32 in 32-bit arithmetic (every battle roll draws here): the draws of the
+    // uneven tail, the 2^32 % span highest, are rejected.
+    const auto span32 = static_cast<uint32_t>(span);
+    const uint32_t tail = static_cast<uint32_t>(0u - span32) % span32;
     for (;;) {
-        uint64_t v = next(name);
-        if (v < limit) return static_cast<int64_t>(base + v % span);
+        const uint32_t v = draw(s);
+        if (v <= UINT32_MAX - tail) return static_cast<int64_t>(base + v % span32);
     }
 }
 

@@ -67,6 +67,8 @@ private:
     };
     RandomSource() = default;
     Stream& stream(const std::string& name);
+    // The stream's next output: a scripted one first, else its generator's.
+    static uint32_t draw(Stream& s);
 
     uint32_t seed_ = MersenneTwister::kDefaultSeed;
     std::map<std::string, Stream> streams_;

@@ -118,6 +118,8 @@ void Scheduler::update(float rawDt) {
     const float dt = rawDt * timeScale_;
     bool outer = !inUpdate_;
     inUpdate_ = true;
+    // Another thread's work that lands during the pass is the next frame's, however fast it came.
+    const MainThreadQueue::Mark posted = outer ? MainThreadQueue::shared().mark() : 0;
 
     // Entries added during the pass wait for the next frame: walk what existed at its start.
     const uint64_t passStart = nextOrder_;
@@ -160,7 +162,7 @@ void Scheduler::update(float rawDt) {
         std::erase_if(timers_, [](const Timer& t) { return t.removed; });
     }
 
-    if (outer) MainThreadQueue::shared().runPending();
+    if (outer) MainThreadQueue::shared().runPostedBefore(posted);
 }
 
 }  // namespace engine

@@ -49,7 +49,8 @@ public:
     float timeScale() const { return timeScale_; }
 
     // One pass: updates in priority order, then keyed callbacks in the order they were scheduled,
-    // then the work posted to the main thread.
+    // then the work posted to the main thread: other threads' work posted before the pass began,
+    // and what the main thread posted before or during it.
     void update(float dt);
 
 private:

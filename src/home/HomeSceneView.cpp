@@ -36,12 +36,14 @@ void HomeSceneView::lockBelow(const std::string& button, int unlockLevel) {
     if (playerLevel() >= unlockLevel) return;
     setButtonEnable(button, false);
     engine::Node* target = searchChild(button);
+    engine::Node* parent = target ? target->parent() : nullptr;
     LockPanel* panel = LockPanel::createWithUnlock(unlockLevel);
-    if (!target || !panel) return;
+    if (!parent || !panel) return;
     panel->setName(lockName(button));
-    addChild(panel);
-    // The panel is the view's child, the button the layout's: the same point in both spaces.
-    panel->setPosition(toNodeSpace(target->parent()->toWorldSpace(target->position())));
+    panel->setPosition(target->position());
+    // In its button's layer, above the buttons and below a campaign balloon added after it: the
+    // balloon still points at the locked button rather than hiding behind its plate.
+    parent->addChild(panel);
 }
 
 int HomeSceneView::playerLevel() {
@@ -55,4 +57,8 @@ HomeCampaignBalloon* HomeSceneView::balloonOn(const std::string& button) const {
     return parent ? parent->childByName<HomeCampaignBalloon>(balloonName(button)) : nullptr;
 }
 
-engine::Node* HomeSceneView::lockPanelOn(const std::string& button) const { return childByName(lockName(button)); }
+engine::Node* HomeSceneView::lockPanelOn(const std::string& button) const {
+    engine::Node* target = searchChild(button);
+    engine::Node* parent = target ? target->parent() : nullptr;
+    return parent ? parent->childByName(lockName(button)) : nullptr;
+}

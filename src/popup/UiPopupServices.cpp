@@ -5,8 +5,8 @@
 
 void UiPopupServices::install() {
     FlashRewardBase::setItemLayoutMaker([](const std::string& item) {
-        // The layout's icon node is not shown here: the animation takes the picture by its path.
-        ItemUtils::SimpleLayoutData layout = ItemUtils::createSimpleLayoutData(item);
-        return FlashRewardBase::ItemLayout{layout.name, layout.iconPath};
+        // The animation takes the picture by its path; no icon node is made.
+        // The name carries the amount: a currency's name alone would not say what was paid.
+        return FlashRewardBase::ItemLayout{ItemUtils::GetNameWithNum(item), ItemUtils::createIconPath(item)};
     });
 }

@@ -87,7 +87,8 @@ void MissionRewardView::start(const std::string& reward) {
     }
     const int kind = std::atoi(reward.c_str());
     _infoText = kCaption;
-    _nameText = ItemUtils::GetName(reward);
+    // With its amount, as every reward popup shows it: "ゴールド" alone would not say what was paid.
+    _nameText = ItemUtils::GetNameWithNum(reward);
     if (kind == kDegreeKind) {
         _state = kStateDegree;
         playFlash("start2");

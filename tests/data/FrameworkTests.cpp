@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,7 +159,8 @@ TEST(CacheFileTest, ALargeTableVerifiesAsASmallOneDoes) {
 
 // A batch gives every opening what one openPayload of its own would, whichever thread opened it,
 // and hands them out in the batch's order: enough payloads for every helper, some forged (signed
-// for another table), some absent, half of them asked for as value maps.
+// for another table), some absent, half of them asked for as value maps, a third filled on the
+// thread that opened them (once each, and before they are handed out).
 TEST(CacheFileTest, ABatchOpensEachPayloadAsOneOpeningWouldInItsOrder) {
     constexpr int kCount = 60;
     std::vector<std::string> payloads(kCount);
@@ -171,21 +173,44 @@ TEST(CacheFileTest, ABatchOpensEachPayloadAsOneOpeningWouldInItsOrder) {
         batch[i].name = name;
         batch[i].payload = i % 7 == 6 ? nullptr : &payloads[i];
         batch[i].wantsValues = i % 2 == 0;
+        batch[i].fillsAnywhere = i % 3 == 0;
     }
+    // What each fill read, by opening; -1 where none ran. Each slot is written by one fill only.
+    std::vector<int> filledIds(kCount, -1);
+    std::atomic<int> fills{0};
     std::vector<int> order;
-    TableCacheFile::openAll(batch, [&](TableCacheFile::Opening& opening) {
-        order.push_back(static_cast<int>(&opening - batch.data()));
-    });
-    std::vector<int> expectedOrder(kCount);
-    for (int i = 0; i < kCount; ++i) expectedOrder[i] = i;
+    std::vector<int> filledBeforeHandedOut;
+    TableCacheFile::openAll(
+        batch,
+        [&](TableCacheFile::Opening& opening) {
+            const int i = static_cast<int>(&opening - batch.data());
+            order.push_back(i);
+            if (opening.filled && filledIds[i] == i) filledBeforeHandedOut.push_back(i);
+        },
+        [&](TableCacheFile::Opening& opening) {
+            const int i = static_cast<int>(&opening - batch.data());
+            ++fills;
+            EXPECT_TRUE(opening.opened);
+            filledIds[i] = opening.wantsValues ? opening.values.at("1").asValueMap().at("id").asInt()
+                                               : opening.document.root()["1"]["id"].GetInt();
+        });
+    std::vector<int> expectedOrder(kCount), expectedFilled;
+    for (int i = 0; i < kCount; ++i) {
+        expectedOrder[i] = i;
+        if (i % 3 == 0 && i % 5 != 4 && i % 7 != 6) expectedFilled.push_back(i);
+    }
     EXPECT_EQ(order, expectedOrder);
+    EXPECT_EQ(filledBeforeHandedOut, expectedFilled);
+    EXPECT_EQ(fills.load(), static_cast<int>(expectedFilled.size())) << "one fill per opening that opened";
     for (int i = 0; i < kCount; ++i) {
         const TableCacheFile::Opening& opening = batch[i];
         const bool opens = i % 5 != 4 && i % 7 != 6;
         EXPECT_EQ(opening.opened, opens) << opening.name;
+        EXPECT_EQ(opening.filled, opens && opening.fillsAnywhere) << opening.name;
         if (!opens) {
             EXPECT_FALSE(opening.document.isObject()) << opening.name;
             EXPECT_TRUE(opening.values.empty()) << opening.name;
+            EXPECT_EQ(filledIds[i], -1) << opening.name;
         } else if (opening.wantsValues) {
             EXPECT_FALSE(opening.document.isObject()) << opening.name;
             ASSERT_EQ(opening.values.count("update_time"), 1u) << opening.name;

@@ -101,6 +101,19 @@ TEST_F(ItemUtilsTest, CountsNamesAndCounterWords) {
     }
 }
 
+// A reward shown by itself carries its amount; a thing there is only ever one of does not.
+TEST_F(ItemUtilsTest, ARewardShownByItselfCarriesItsAmount) {
+    const struct {
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        {"0:5000", "ゴールド 5,000枚"}, {"1:30", "ruz 30個"}, {"4:100:9", "同盟国コイン 100枚"},
+        {"8:12:3", "回復薬 3個"},        {"8:12", "回復薬"},  // a stack without its count
+        {"5:1001:7", "竜騎士"},          {"11:1", "駆け出し"}, {"12", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ItemUtils::GetNameWithNum(c.format), c.shown) << c.format;
+}
+
 TEST_F(ItemUtilsTest, Pictures) {
     struct Case {
         const char* format;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "HomeTestSupport.h"
 #include "data/ini/LockSettingIni.h"
 #include "data/master/ApplyManager.h"
@@ -156,6 +158,69 @@ TEST_F(HomeTest, ALevelBelowTheUnlockLevelLocksTheButtonUnderALockPanel) {
             EXPECT_TRUE(image.ends_with("image/lock/unlock10.png")) << image;
             shoot("room_locked");
         }
+    }
+}
+
+// Screen rectangles, defined with the balloon tests below.
+engine::Rect onScreen(const engine::Node* node, const engine::Rect& local);
+bool holds(const engine::Rect& outer, const engine::Rect& inner);
+bool meet(const engine::Rect& a, const engine::Rect& b);
+
+// The equipment menu of a player below the fixture's refining (10) and enchanting (15) levels, the
+// refining campaign on: each plate lies on its own button alone, as a sign over it, never on a
+// neighbour or another plate; the campaign balloon still shows over the plate; the land's plate
+// stays on its footer tab. Level 12 opens refining and keeps enchanting shut.
+TEST_F(HomeTest, ALockPlateLiesOnItsOwnButtonAndLeavesItsNeighboursClear) {
+    const struct {
+        int level;
+        std::vector<const char*> locked;
+    } cases[] = {{8, {HomeSceneEquipmentView::kRefiningButton, HomeSceneEquipmentView::kEnchantButton}},
+                 {12, {HomeSceneEquipmentView::kEnchantButton}}};
+    const char* buttons[] = {"Button_1", HomeSceneEquipmentView::kMakeButton, HomeSceneEquipmentView::kRefiningButton,
+                             HomeSceneEquipmentView::kEnchantButton, "Button_1_0_0_0_0_0"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LockSettingIni::getOrCreate()->setValue({{"esoteric", engine::Value(20)}, {"sewing", engine::Value(5)},
+                                                 {"refining", engine::Value(10)}, {"enchant", engine::Value(15)},
+                                                 {"land", engine::Value(10)}});
+        setLevel(c.level);
+        // No helper bonus today, so its popup does not cover the menu in the screenshot.
+        ASSERT_TRUE(server->script(kHelperBonus, R"([{"result": {}}])"));
+        ASSERT_TRUE(server->script(kViewConfig, R"([{"result": {"campaign": {"精錬": "精錬半額！"}}}])"));
+        HomeScene* home = open(HomeScene::kViewEquipment);
+        ASSERT_NE(home, nullptr);
+        auto* equipment = dynamic_cast<HomeSceneEquipmentView*>(home->view());
+        ASSERT_NE(equipment, nullptr);
+        std::vector<engine::Rect> plates;
+        for (const char* name : buttons) {
+            const bool locked = std::find(c.locked.begin(), c.locked.end(), std::string(name)) != c.locked.end();
+            SCOPED_TRACE(name);
+            EXPECT_EQ(enabled(equipment, name), !locked);
+            engine::Node* plate = equipment->lockPanelOn(name);
+            ASSERT_EQ(plate != nullptr, locked);
+            if (!plate) continue;
+            engine::Node* button = equipment->searchChild(name);
+            const engine::Rect own = onScreen(button, {{0, 0}, button->contentSize()});
+            const engine::Rect sign = onScreen(plate, {{0, 0}, plate->contentSize()});
+            EXPECT_TRUE(holds(own, sign)) << "the plate runs past its button";
+            for (const engine::Rect& other : plates) EXPECT_FALSE(meet(other, sign)) << "two plates pile up";
+            plates.push_back(sign);
+        }
+        HomeCampaignBalloon* balloon = equipment->balloonOn(HomeSceneEquipmentView::kRefiningButton);
+        ASSERT_NE(balloon, nullptr);
+        if (engine::Node* plate = equipment->lockPanelOn(HomeSceneEquipmentView::kRefiningButton)) {
+            EXPECT_EQ(balloon->parent(), plate->parent());
+            EXPECT_GT(balloon->arrivalOrder(), plate->arrivalOrder()) << "the balloon shows over the plate";
+        }
+        Footer* footer = home->footer();
+        ASSERT_NE(footer, nullptr);
+        ASSERT_EQ(footer->lockPanel() != nullptr, c.level < 10);
+        if (LockPanel* plate = footer->lockPanel()) {
+            const engine::Rect tab = footer->calculateBoundingBox(footer->button(Footer::kTypeLand));
+            const engine::Rect sign = plate->boundingBox();
+            EXPECT_TRUE(holds(tab, sign)) << "the land's plate runs past its tab";
+        }
+        shoot(std::string("equipment_locked_") + std::to_string(c.level));
     }
 }
 

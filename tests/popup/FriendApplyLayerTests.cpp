@@ -86,9 +86,9 @@ TEST_F(FriendApplyLayerTest, TheLookupSendsTheIdAsTextAndClosingTheProfileEndsOn
     EXPECT_EQ(params.at("find_own_id").asString(), "2001");
     CSPopup* profile = layer->profilePopup();
     EXPECT_EQ(text(profile, "Frame.Name.Text"), "リリア");
-    EXPECT_EQ(text(profile, "Frame.Degree.Text"), "駆け出し冒険者");
+    EXPECT_EQ(text(profile, "Frame.Degree.Text"), "見習い冒険者") << "the name of リリア's set title";
     EXPECT_EQ(text(profile, "Frame.Level.Num"), "24");
-    EXPECT_EQ(text(profile, "Frame.FriendLv.Num"), "2");
+    EXPECT_EQ(text(profile, "Frame.FriendLv.Num"), "1") << "no bond with the player yet";
     EXPECT_EQ(text(profile, "Frame.Word.Text"), "よろしくお願いします！");
     EXPECT_EQ(profile->searchChild("Frame.Mon0")->children().size(), 2u) << "its level and the icon";
     EXPECT_TRUE(profile->searchChild("Frame.Mon2.Lv")->isVisible());

@@ -173,7 +173,7 @@ TEST_F(PopupRenderTest, TheReceivedListAndTheRewardAnimation) {
     ASSERT_NE(reward, nullptr);
     auto waitForTouch = [&] { return frames.stepUntil([&] { return static_cast<bool>(reward->getOnTouchEnded()); }, 200); };
     ASSERT_TRUE(waitForTouch());
-    EXPECT_EQ(reward->itemNameLabel()->text(), "ゴールド");
+    EXPECT_EQ(reward->itemNameLabel()->text(), "ゴールド 1,500枚");
     shoot("reward-gold");
     touches.tap(284, 160);
     ASSERT_TRUE(waitForTouch());

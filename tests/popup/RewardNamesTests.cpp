@@ -96,7 +96,7 @@ TEST_F(RewardNamesTest, TheRewardAnimationNamesEachRewardAndShowsItsPicture) {
     ASSERT_NE(popup, nullptr);
     popup->addParent(scene);
     ASSERT_NE(popup->animation(), nullptr);
-    EXPECT_EQ(popup->itemNameLabel()->text(), "ゴールド");
+    EXPECT_EQ(popup->itemNameLabel()->text(), "ゴールド 1,500枚");
     EXPECT_EQ(popup->animation()->imageMap().at(FlashRewardBase::kIconTexture), "image/item/gold/icon.png");
 
     auto waitForTouch = [&] { return frames.stepUntil([&] { return static_cast<bool>(popup->getOnTouchEnded()); }, 200); };

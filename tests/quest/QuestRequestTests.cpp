@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestTestSupport.h"
+#include "popup/UiPopupServices.h"
 #include "quest/FlashGhostReward.h"
 #include "quest/FlashStoryObi.h"
 #include "ui/LabelEx.h"
@@ -156,11 +157,14 @@ TEST_F(QuestRequestTest, AGhostReplyGivesTheNewAndLostContinentsAndAFailedOneCha
 
 TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardOnlyWithAnItemFormat) {
     // The fixture answers three messages: u_id 1 (type 1), 2 (type 3 with a reward) and 3 (type 4).
+    UiPopupServices::install();  // the reward flash's names, as the game installs them
+    const int goldBefore = UserData::getInstance()->getValue()->getGameMoney();
     story().ghostUpdate(scene, {});
     ASSERT_TRUE(waitFor([this] { return !shown<FlashStoryObi>().empty(); }));
     std::vector<std::string> captions;
     std::vector<int> deleted;
     int rewards = 0;
+    std::vector<std::string> rewardNames;
     for (int guard = 0; guard < 3000 && (captions.size() < 3 || !shown<FlashStoryObi>().empty()); ++guard) {
         for (FlashStoryObi* band : shown<FlashStoryObi>()) {
             const std::string caption = band->caption()->text();
@@ -168,6 +172,8 @@ TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardO
         }
         for (FlashGhostReward* reward : shown<FlashGhostReward>()) {
             ++rewards;
+            ASSERT_NE(reward->itemNameLabel(), nullptr);
+            rewardNames.push_back(reward->itemNameLabel()->text());
             engine::Handle<FlashGhostReward> keep(reward);
             reward->end();  // the player taps the reward away
         }
@@ -183,7 +189,17 @@ TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardO
                                                   "あなたの想いが救われました"}));
     EXPECT_EQ(deleted, std::vector<int>({1, 2, 3})) << "each deleted with {\"id\"} as it shows";
     EXPECT_EQ(rewards, 1) << "only the message with an item format";
+    EXPECT_EQ(rewardNames, std::vector<std::string>({"ゴールド 500枚"})) << "the gold of \"0:500\" with its amount";
     EXPECT_EQ(UserGhostMessage::getOrCreate()->getValueMax(), 0);
+    // The server gave what the flash showed, once, and the player's gold is the store's.
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), goldBefore + 500);
+    server->clearRecords();
+    story().ghostMessageDataDeleteRequest(2, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !server->received(StoryManager::kGhostMessageDeletePath).empty(); }));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), goldBefore + 500) << "a message gone pays nothing";
+    FlashRewardBase::setItemLayoutMaker({});
 }
 
 }  // namespace

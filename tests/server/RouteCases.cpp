@@ -82,7 +82,7 @@ const std::vector<RouteCase>& changes() {
         RouteCase{"EventMissions", "events", {"/event/mission_conf.php", R"("id": 6901)"}},
         RouteCase{"FriendApply", "friends", {"/friend/apply_conf.php", R"("friend_own_id":"2010")"}},
         RouteCase{"FriendAccept", "friends", {"/friend/accept_conf.php", R"("friend_own_id":"2005")"}},
-        RouteCase{"FriendCancel", "friends", {"/friend/cancel_conf.php", R"("friend_own_id":"2002")"}},
+        RouteCase{"FriendCancel", "friends", {"/friend/cancel_conf.php", R"("friend_own_id":"2003")"}},
         RouteCase{"FriendFavorite", "friends", {"/friend/favorite_conf.php", R"("friend_own_id":"2001")"}},
         RouteCase{"FriendFavoriteCancel", "friends", {"/friend/favorite_cancel_conf.php", R"("friend_own_id":"2001")"},
                   {{"/friend/favorite_conf.php", R"("friend_own_id":"2001")"}}},
@@ -135,7 +135,7 @@ const std::vector<RouteCase>& reads() {
         // An account's data.
         RouteCase{"UserTable", "returning", {"/user/get_user_data.php", R"("name":"user_data")"}},
         RouteCase{"UserBatch", "returning", {"/user/get_user_data_v2.php", R"("list":"user_data,user_character")"}},
-        RouteCase{"FriendFind", "friends", {"/friend/find.php", R"("find_id":"2010")"}},
+        RouteCase{"FriendFind", "friends", {"/friend/find.php", R"("find_id":"38402010")"}},
         RouteCase{"Friends", "friends", {"/friend/get_friends_data.php", ""}},
         RouteCase{"FriendOffers", "friends", {"/friend/get_pending_data.php", ""}},
         RouteCase{"AddressRegistered", "menus", {"/home/address/is_registered.php", ""}},

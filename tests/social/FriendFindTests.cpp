@@ -71,7 +71,7 @@ TEST_F(FriendFindTest, AnUnknownOrEmptyIdOpensTheNotFoundPopup) {
 TEST_F(FriendFindTest, AFoundPlayerCanBeAskedAndTheSuccessLeadsBackToTheSearch) {
     FriendFindScene* find = openFind();
     ASSERT_NE(find, nullptr);
-    FriendFindProfileScene* profile = profileFor(find, "2010");
+    FriendFindProfileScene* profile = profileFor(find, "38402010");  // レオ's public id, as the profile shows it
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(waitForImages());
     EXPECT_EQ(profile->_friendData.getOwnerId(), 2010u);
@@ -93,7 +93,7 @@ TEST_F(FriendFindTest, AFoundPlayerCanBeAskedAndTheSuccessLeadsBackToTheSearch) 
 TEST_F(FriendFindTest, ARefusedRequestOpensTheFailurePopupAndTheProfileStays) {
     FriendFindScene* find = openFind();
     ASSERT_NE(find, nullptr);
-    FriendFindProfileScene* profile = profileFor(find, "2001");
+    FriendFindProfileScene* profile = profileFor(find, "38402001");
     ASSERT_NE(profile, nullptr);
     tap(profile->layout(), "Buttons.Request");
     ASSERT_TRUE(waitForIdle());
@@ -107,7 +107,7 @@ TEST_F(FriendFindTest, ARefusedRequestOpensTheFailurePopupAndTheProfileStays) {
 }
 
 TEST_F(FriendFindTest, AProfileLeftWhileItsPicturesLoadCancelsThemAndFillsNothing) {
-    engine::ValueMap player = fixture("friend/players.json").at("2011").asValueMap();
+    engine::ValueMap player = storedPlayer(2011);
     player["owner_id"] = engine::Value("2011");
     player["friend_lv"] = engine::Value(1);
     player["is_lock"] = engine::Value(0);

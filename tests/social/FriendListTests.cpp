@@ -177,9 +177,8 @@ TEST_F(FriendListTest, AFailedDeletionKeepsTheEntryAndTheProfile) {
 }
 
 TEST_F(FriendListTest, AMalformedEntryIsLeftOutAndTheOthersShow) {
-    engine::ValueMap players = fixture("friend/players.json");
     auto entry = [&](const char* id, const std::string& ownerId) {
-        engine::ValueMap map = players.at(id).asValueMap();
+        engine::ValueMap map = storedPlayer(std::atoi(id));
         map["owner_id"] = engine::Value(ownerId);
         map["friend_lv"] = engine::Value(1);
         map["is_lock"] = engine::Value(0);

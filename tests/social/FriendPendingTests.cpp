@@ -67,9 +67,8 @@ TEST_F(FriendPendingTest, TheOffersShowFirstAndTheChangeButtonShowsTheSentReques
 }
 
 TEST_F(FriendPendingTest, OnlySentRequestsOpenOnAnEmptyOfferListAndOtherKindsAreDropped) {
-    engine::ValueMap players = fixture("friend/players.json");
     auto entry = [&](int id, int kind) {
-        engine::ValueMap map = players.at(std::to_string(id)).asValueMap();
+        engine::ValueMap map = storedPlayer(id);
         map["owner_id"] = engine::Value(id);
         map["friend_lv"] = engine::Value(1);
         map["is_lock"] = engine::Value(0);

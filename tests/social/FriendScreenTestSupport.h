@@ -77,6 +77,21 @@ protected:
         text << in.rdbuf();
         return qfn::JSON::decodeObjectFromString(text.str());
     }
+    // A stored player as the server shows it to the played account (the search by own id), for
+    // replies a test scripts from it.
+    engine::ValueMap storedPlayer(int ownId) {
+        engine::ValueMap player;
+        const bool sent = HttpClientEx::getInstance()->sendPost(
+            "/friend/find.php", engine::ValueMap{{"find_own_id", engine::Value(std::to_string(ownId))}},
+            [&](engine::ValueMap& reply) {
+                if (reply.count("friend") && reply.at("friend").type() == engine::Value::Type::Map) {
+                    player = reply.at("friend").asValueMap();
+                }
+            });
+        EXPECT_TRUE(sent && waitForIdle());
+        EXPECT_FALSE(player.empty()) << "no stored player " << ownId;
+        return player;
+    }
     template <class T>
     static void load(engine::ValueMap table) {
         T::destroyInstance();

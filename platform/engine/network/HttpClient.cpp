@@ -88,6 +88,12 @@ void HttpClient::destroyShared() { sharedSlot().reset(); }
 
 bool HttpClient::hasShared() { return sharedSlot() != nullptr; }
 
+size_t HttpClient::awaitingReplyCount() const {
+    std::lock_guard<std::mutex> posting(posting_);
+    const size_t posted = repliesPosted_.load();
+    return pending_.size() > posted ? pending_.size() - posted : 0;
+}
+
 HttpClient::HttpClient() : token_(std::make_shared<AliveToken>()) {
     initCurlOnce();
     multi_ = curl_multi_init();
@@ -218,6 +224,7 @@ void HttpClient::runWorker() {
         uint64_t id = transfer->job.id;
         Result done = std::move(result);
         transfer.reset();
+        std::lock_guard<std::mutex> posting(posting_);
         ++repliesPosted_;
         postToMainThread([this, token, id, result = std::move(done)]() mutable {
             if (!token->alive) return;

@@ -41,10 +41,7 @@ public:
     size_t pendingCount() const { return pending_.size(); }
     // Of those, the ones whose reply has not even been posted to the main thread yet: still on the
     // wire (main thread).
-    size_t awaitingReplyCount() const {
-        const size_t posted = repliesPosted_.load();
-        return pending_.size() > posted ? pending_.size() - posted : 0;
-    }
+    size_t awaitingReplyCount() const;
 
     // cookies: when enabled, cookies persist between requests and between runs: the cookie file
     // is read by the first transfer and written after every reply that sets a cookie.
@@ -102,8 +99,11 @@ private:
     double connectTimeout_ = kDefaultConnectTimeout;
     double timeout_ = kDefaultTimeout;
     std::shared_ptr<AliveToken> token_;
-    // Replies the worker has posted whose delivery has not run yet.
+    // Replies the worker has posted whose delivery has not run yet. The worker counts a reply and
+    // posts it under `posting_`, so that a reply no longer counted on the wire is in the queue
+    // already: a frame that waited for it runs it, not the frame after by the worker's luck.
     std::atomic<size_t> repliesPosted_{0};
+    mutable std::mutex posting_;
 
     // shared with the worker
     std::mutex mutex_;

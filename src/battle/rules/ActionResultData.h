@@ -10,6 +10,7 @@
 #include "battle/rules/BattleValue.h"
 #include "battle/rules/HitData.h"
 #include "core/PHPDefine.h"
+#include "engine/NodePool.h"
 
 // What one action did to one combatant: its hits, a heal or revival, the ailments it left, life
 // and death, drops, and the effects to show. It owns its hits and ailments; copies are deep.
@@ -75,7 +76,8 @@ public:
 
 private:
     // Held in place: an action's hits are made in a row and only read after.
-    std::vector<HitData> hits_;
+    // One list per combatant hit, made and dropped by the dozen every turn: from the node pool.
+    std::vector<HitData, engine::PooledAllocator<HitData>> hits_;
     int healValue_ = 0;
     BattleValue<int> healHp_;
     bool isRevival_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <boost/container/small_vector.hpp>
+
 #include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/SuspendedBattleFile.h"
 #include "data/ini/ThemaUtils.h"
@@ -32,6 +34,7 @@ std::vector<GimmickWeight> gimmickWeights(int pattern, bool withFriend) {
     // A pattern the tables do not know draws as the plain one.
     const int row = pattern >= 0 && pattern <= 2 ? pattern : 0;
     std::vector<GimmickWeight> weights;
+    weights.reserve(std::size(kTypes));
     for (int i = 0; i < 7; ++i) {
         if (kTypes[i] == PHPDefine::kBattleGimmickTypeFriend2 && !withFriend) continue;
         weights.push_back({static_cast<PHPDefine::BattleGimmickType>(kTypes[i]), kWeights[row][i]});
@@ -69,6 +72,9 @@ PHPDefine::CharacterElement favouredElementOf(PHPDefine::CharacterElement elemen
 bool isPlayerSide(BattleBase::CharaType charaType) {
     return BattleBase::getSideType(charaType) == BattleBase::kSideTypePlayer;
 }
+
+// How many combatants of a side the per-hit lists hold without the heap (more still fit).
+constexpr size_t kSmallSide = 8;
 
 int drawInt(int low, int high) {
     // Named once: every hit draws.
@@ -274,6 +280,7 @@ void EnemyBattleManager::createActionOrder(bool includeOwnCommander, bool includ
 
 void EnemyBattleManager::createGimmickData(int count) {
     GimmickTypes gimmicks;
+    gimmicks.reserve(static_cast<size_t>(std::max(count, 0)));
     const bool withFriend = getFriendCharacterStatus() != nullptr;
     const std::vector<GimmickWeight> weights = gimmickWeights(static_cast<int>(getGimmickPattern()), withFriend);
     int sum = 0;
@@ -284,7 +291,7 @@ void EnemyBattleManager::createGimmickData(int count) {
     // The correct number comes from the quest's row: its sum with the count may not wrap.
     const int lower = std::min(count, std::max(1, BattleArithmetic::add(gimmickCorrectNum_, count / 4)));
     const int upper = std::min(count, std::max(1, BattleArithmetic::add(gimmickCorrectNum_, count / 2)));
-    const int slots = static_cast<int>(random.uniformInt(lower, upper, BattleBase::kRandomStream));
+    const int slots = drawInt(lower, upper);
     std::vector<int> shuffled(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) shuffled[static_cast<size_t>(i)] = i;
     random.shuffle(shuffled, kOwnRandomStream);
@@ -301,7 +308,7 @@ void EnemyBattleManager::createGimmickData(int count) {
             type = PHPDefine::kBattleGimmickTypeFriend1;
         } else {
             // As the tables are walked, the top roll (r = sum) finds no gimmick.
-            int roll = static_cast<int>(random.uniformInt(1, sum, BattleBase::kRandomStream));
+            int roll = drawInt(1, sum);
             for (const GimmickWeight& entry : weights) {
                 roll -= entry.weight;
                 if (roll < 0) {
@@ -943,10 +950,10 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
 }
 
 const SkillData& EnemyBattleManager::enemySkillOf(unsigned skillId) {
+    // The neutral factors never change: made once, not for every skill of every battle.
+    static const SkillUtils::SkillCorrectMap neutral = SkillUtils::getInitSkillCorrectMap();
     auto made = enemySkillsMade_.find(skillId);
-    if (made == enemySkillsMade_.end()) {
-        made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, SkillUtils::getInitSkillCorrectMap())).first;
-    }
+    if (made == enemySkillsMade_.end()) made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, neutral)).first;
     return made->second;
 }
 
@@ -968,27 +975,36 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
                                                         BattleBase::CharaType targetType, int preferredTarget,
                                                         int& firstTarget, const std::set<int>& exclude, int actorId,
                                                         BattleBase::CharaType actorType, bool support, bool atRandom) {
-    std::set<int> targets;
-    auto take = [&targets, &firstTarget, count](int uniqueId) {
-        targets.insert(uniqueId);
+    // Every hit asks for its targets: they are gathered in a list on the stack (a side is a
+    // handful of combatants) and made a set once.
+    boost::container::small_vector<int, kSmallSide> picked;
+    auto taken = [&picked](int uniqueId) { return std::find(picked.begin(), picked.end(), uniqueId) != picked.end(); };
+    auto take = [&picked, &firstTarget, count](int uniqueId) {
+        picked.push_back(uniqueId);
         if (firstTarget == 0) firstTarget = uniqueId;
         // Tested after the take: a count of 0 or less still takes one.
-        return static_cast<int>(targets.size()) >= count;
+        return static_cast<int>(picked.size()) >= count;
+    };
+    auto made = [&picked]() {
+        std::sort(picked.begin(), picked.end());
+        return std::set<int>(picked.begin(), picked.end());
     };
     const bool ownSide = BattleBase::getSideType(targetType) == BattleBase::getSideType(actorType);
+    const OwnedMap<int, CharacterStatus>& side = statusesOf(targetType);
     if (support || (count == 0 && actorId >= 1 && ownSide)) {
         if (count < 1) return {actorId};
-        for (const auto& [uniqueId, status] : statusesOf(targetType)) {
+        for (const auto& [uniqueId, status] : side) {
             if (status->getIsExist() == deadTargets) continue;
             if (take(uniqueId)) break;
         }
-        return targets;
+        return made();
     }
 
     const bool random = BattleBase::getSideType(actorType) == BattleBase::kSideTypeEnemy ? drawInt(1, 100) > 50 : atRandom;
     if (random) {
         std::vector<int> candidates;
-        for (const auto& [uniqueId, status] : statusesOf(targetType)) {
+        candidates.reserve(side.size());
+        for (const auto& [uniqueId, status] : side) {
             if (status->getEnabledTarget()) candidates.push_back(uniqueId);
         }
         engine::RandomSource::shared().shuffle(candidates, kOwnRandomStream);
@@ -996,21 +1012,19 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
             if (exclude.count(uniqueId) != 0) continue;
             if (take(uniqueId)) break;
         }
-        return targets;
+        return made();
     }
 
     if (preferredTarget != 0 && getEnabledTarget(targetType, preferredTarget)) {
-        targets.insert(preferredTarget);
+        picked.push_back(preferredTarget);
         firstTarget = preferredTarget;
-        if (static_cast<int>(targets.size()) >= count) return targets;
+        if (static_cast<int>(picked.size()) >= count) return made();
     }
     // The favoured element's candidates come first; each group by attack priority, ties kept in
     // unique-id order. A side is a handful of combatants: an insertion sort, stable and without
     // the merge sort's buffer.
     const PHPDefine::CharacterElement favoured = favouredElementOf(element);
-    const OwnedMap<int, CharacterStatus>& side = statusesOf(targetType);
-    std::vector<std::pair<bool, AttackPriority>> ranked;
-    ranked.reserve(side.size());
+    boost::container::small_vector<std::pair<bool, AttackPriority>, kSmallSide> ranked;
     const auto before = [](const std::pair<bool, AttackPriority>& a, const std::pair<bool, AttackPriority>& b) {
         if (a.first != b.first) return a.first;
         return AttackPriority::sort(a.second, b.second);
@@ -1022,10 +1036,10 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
         for (size_t i = ranked.size() - 1; i > 0 && before(ranked[i], ranked[i - 1]); --i) std::swap(ranked[i], ranked[i - 1]);
     }
     for (const auto& [isFavoured, candidate] : ranked) {
-        if (targets.count(candidate.getUniqueId()) != 0) continue;
+        if (taken(candidate.getUniqueId())) continue;
         if (take(candidate.getUniqueId())) break;
     }
-    return targets;
+    return made();
 }
 
 std::set<int> EnemyBattleManager::getTargetUniqueId(int count, PHPDefine::CharacterElement element,
@@ -1643,6 +1657,10 @@ struct EnemyBattleManager::TurnAction {
     ActionResultData actorResult;
     ResultMap results;
     std::set<int> targets;
+    // Without targets of its own choosing, the opponents its results named as the action left
+    // them (before the falls it caused are credited): the friend's part, when there is one,
+    // takes them as the action's targets.
+    boost::container::small_vector<int, kSmallSide> struck;
     int firstTarget = 0;
     BattleBase::AttackType attackType = BattleBase::kAttackType0;
     int esotericGain = 0;
@@ -1784,7 +1802,7 @@ void EnemyBattleManager::performAction(TurnAction& action, ActionMap& working) {
     }
     if (action.targets.empty()) {
         for (const auto& [uniqueId, record] : action.results.table(opponentOf(action.actorType))) {
-            action.targets.insert(action.targets.end(), uniqueId);
+            action.struck.push_back(uniqueId);
         }
     }
 }
@@ -1876,6 +1894,7 @@ OwnedRecord<FriendActionData> EnemyBattleManager::performFriendAction(TurnAction
         creditFalls(aliveBefore, action, friendResults);
     }
     if (friendType != FriendActionData::kFriendActionTypeNone) {
+        if (action.targets.empty()) action.targets.insert(action.struck.begin(), action.struck.end());
         const int friendOverKill = getOverKillCount() != friendOverKillBefore ? getOverKillCount() : 0;
         const FriendActionData data =
             createFriendActionData(friendType, friendAttackType, friendResults, friendFirstTarget, action.targets,
@@ -1895,25 +1914,25 @@ void EnemyBattleManager::applyGimmickAfterAction(TurnAction& action) {
 }
 
 BattleBase::ResultType EnemyBattleManager::recordAction(TurnAction& action, const FriendActionData* friendAction) {
-    OwnedList<ActionOrder>& order = editActionOrder();
-    std::vector<ActionOrder*> remaining;
-    if (action.position + 1 < order.size()) remaining.reserve(order.size() - action.position - 1);
-    for (size_t index = action.position + 1; index < order.size(); ++index) remaining.push_back(order.at(index));
-
     if (!statusesOf(BattleBase::kCharaTypeOwnCommander).empty() && action.esotericGain > 0) {
         addEsotericGauge(action.esotericGain);
     }
     addSkillGauge(BattleBase::kSideTypePlayer, action.skillGaugeGain);
     const BattleBase::ResultType result = checkBattleResult();
-    OrderData record(StatusMap(), remaining, action.gimmick, getGimmickTypes(), {}, action.firstTarget,
-                     action.attackType, BattleBase::kCharaTypeNone, action.actorType, action.actorId,
-                     action.actionType, &action.actorResult, action.skillGaugeUsed, friendAction, result,
-                     action.overKill, getEsotericGauge());
+    OwnedList<OrderData>& records = editOrderData();
     // The records of the turn share the statuses an action left as they were.
-    const OrderData* previous = editOrderData().empty() ? nullptr : editOrderData().at(editOrderData().size() - 1);
-    record.shareCharacterStatus(takeStatusSnapshot(previous ? &previous->getStatusSnapshot() : nullptr));
+    const OrderData* previous = records.empty() ? nullptr : records.at(records.size() - 1);
+    StatusSnapshot statuses = takeStatusSnapshot(previous ? &previous->getStatusSnapshot() : nullptr);
+    // Made in its place in the list, from what the action leaves behind: the action is done.
+    OrderData& record = records.emplace(StatusMap(), std::vector<ActionOrder*>(), action.gimmick, getGimmickTypes(),
+                                        OrderData::ResultMap(), action.firstTarget, action.attackType,
+                                        BattleBase::kCharaTypeNone, action.actorType, action.actorId,
+                                        action.actionType, nullptr, action.skillGaugeUsed, friendAction, result,
+                                        action.overKill, getEsotericGauge());
+    record.setActionOrder(editActionOrder(), action.position + 1);
+    record.shareCharacterStatus(std::move(statuses));
     record.takeActionResultData(std::move(action.results));
-    editOrderData().push(std::move(record));
+    record.takeActionResultDataActionChara(std::move(action.actorResult));
     return result;
 }
 

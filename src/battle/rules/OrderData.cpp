@@ -38,9 +38,18 @@ std::vector<ActionOrderSpriteData> OrderData::getActionOrderSpriteData() const {
     });
 }
 
-void OrderData::setFriendAction(const FriendActionData* friendAction) {
-    friendAction_ = friendAction ? *friendAction : FriendActionData();
+void OrderData::setActionOrder(const OwnedList<ActionOrder>& order, size_t first) {
+    if (first >= order.size()) return;
+    actionOrder_.reserve(actionOrder_.size() + order.size() - first);
+    for (size_t index = first; index < order.size(); ++index) actionOrder_.push_back(*order.at(index));
 }
+
+const FriendActionData& OrderData::getFriendAction() const {
+    static const FriendActionData neutral;
+    return friendAction_ ? *friendAction_.get() : neutral;
+}
+
+void OrderData::setFriendAction(const FriendActionData* friendAction) { friendAction_.reset(friendAction); }
 
 bool OrderData::isGimmickFriend() const {
     return gimmickType_ == PHPDefine::kBattleGimmickTypeFriend1 || gimmickType_ == PHPDefine::kBattleGimmickTypeFriend2;

@@ -6,6 +6,9 @@
 #include "battle/rules/ActionOrderSpriteData.h"
 #include "battle/rules/FriendActionData.h"
 #include "battle/rules/OrderDataBase.h"
+#include "battle/rules/OwnedList.h"
+#include "battle/rules/OwnedRecord.h"
+#include "engine/NodePool.h"
 
 // One played-back action with everything the playback needs after it: the turn order at this
 // point, the gimmick it plays and those still pending, the skill gauge spent, the friend's action
@@ -33,13 +36,16 @@ public:
     std::vector<ActionOrder*> getActionOrder() const;
     // Appends copies of the entries.
     void setActionOrder(const std::vector<ActionOrder*>& actionOrder);
+    // Appends copies of the order's entries from `first` on: what is left of a turn's order.
+    void setActionOrder(const OwnedList<ActionOrder>& order, size_t first);
     // One icon per order entry, from the status snapshot of its combatant.
     std::vector<ActionOrderSpriteData> getActionOrderSpriteData() const;
 
     PHPDefine::BattleGimmickType getGimmickType() const { return gimmickType_; }
     const GimmickTypes& getLeftGimmickTypes() const { return leftGimmickTypes_; }
     float getUseSkillGauge() const { return useSkillGauge_; }
-    const FriendActionData& getFriendAction() const { return friendAction_; }
+    // The neutral action when the record has no friend's.
+    const FriendActionData& getFriendAction() const;
     // A copy of the friend action, or the neutral one for null.
     void setFriendAction(const FriendActionData* friendAction);
     BattleBase::ResultType getResultType() const { return resultType_; }
@@ -48,16 +54,17 @@ public:
     // The record plays one of the friend's gimmicks.
     bool isGimmickFriend() const;
     bool isFriendDefense() const {
-        return friendAction_.getFriendActionType() == FriendActionData::kFriendActionTypeDefense;
+        return getFriendAction().getFriendActionType() == FriendActionData::kFriendActionTypeDefense;
     }
 
 private:
     // Held in place: every record of a turn copies what is left of the turn's order.
-    std::vector<ActionOrder> actionOrder_;
+    std::vector<ActionOrder, engine::PooledAllocator<ActionOrder>> actionOrder_;
     PHPDefine::BattleGimmickType gimmickType_ = PHPDefine::kBattleGimmickTypeNone;
     GimmickTypes leftGimmickTypes_;
     float useSkillGauge_ = 0.0f;
-    FriendActionData friendAction_;
+    // Held only when a friend acted: most records have none.
+    OwnedRecord<FriendActionData> friendAction_;
     BattleBase::ResultType resultType_ = BattleBase::kResultTypeNone;
     int esotericGauge_ = 0;
 };

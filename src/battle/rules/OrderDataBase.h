@@ -50,6 +50,8 @@ public:
     // Takes the results themselves, for a record built from results made for it alone.
     void takeActionResultData(CombatantRecords<ActionResultData>&& results) { results_ = std::move(results); }
     void setActionResultDataActionChara(const ActionResultData* result) { actionCharaResult_.reset(result); }
+    // Takes the actor's result itself, for a record built from a result made for it alone.
+    void takeActionResultDataActionChara(ActionResultData&& result) { actionCharaResult_.take(std::move(result)); }
     void deleteCharacterStatus() { statuses_ = StatusSnapshot(); }
     void deleteActionResultData() { results_.clear(); }
     void deleteActionResultDataActionChara() { actionCharaResult_.reset(nullptr); }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/NodePool.h"
+
 // A list of records that its holder owns: copying the holder copies every record, so a copy
 // never shares an object with its source. `view` lends the records in order; they stay owned here.
 template <class T>
@@ -28,9 +30,15 @@ public:
                           [](const auto& a, const auto& b) { return *a == *b; });
     }
 
-    void push(const T& item) { items_.push_back(std::make_unique<T>(item)); }
+    void push(const T& item) { emplace(item); }
     // A record built for the list moves in: its deep copies are not made twice.
-    void push(T&& item) { items_.push_back(std::make_unique<T>(std::move(item))); }
+    void push(T&& item) { emplace(std::move(item)); }
+    // A record made in its place from the arguments; the one appended.
+    template <class... Args>
+    T& emplace(Args&&... args) {
+        items_.push_back(made(std::forward<Args>(args)...));
+        return *items_.back();
+    }
     // Appends a copy of each record, skipping null ones.
     void append(const std::vector<T*>& items) {
         for (const T* item : items) {
@@ -63,7 +71,7 @@ public:
             return;
         }
         std::stable_sort(items_.begin() + static_cast<std::ptrdiff_t>(first), items_.end(),
-                         [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
+                         [&less](const Item& a, const Item& b) { return less(a.get(), b.get()); });
     }
     std::vector<T*> view() const {
         std::vector<T*> out;
@@ -83,5 +91,27 @@ public:
 private:
     static constexpr size_t kShortList = 32;
 
-    std::vector<std::unique_ptr<T>> items_;
+    // A turn makes and drops its orders and records by the dozen: the records and the list's
+    // array come from the node pool, not the general heap.
+    struct Drop {
+        void operator()(T* item) const noexcept {
+            item->~T();
+            engine::NodePool::deallocate(item, sizeof(T));
+        }
+    };
+    using Item = std::unique_ptr<T, Drop>;
+    static_assert(alignof(T) <= engine::NodePool::kAlignment);
+
+    template <class... Args>
+    static Item made(Args&&... args) {
+        void* block = engine::NodePool::allocate(sizeof(T));
+        try {
+            return Item(new (block) T(std::forward<Args>(args)...));
+        } catch (...) {
+            engine::NodePool::deallocate(block, sizeof(T));
+            throw;
+        }
+    }
+
+    std::vector<Item, engine::PooledAllocator<Item>> items_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 // One optional record that its holder owns: copying the holder copies the record, so a copy never
 // shares it with its source. `get` lends it (null when there is none); it stays owned here.
@@ -23,6 +24,8 @@ public:
     }
 
     void reset(const T* record) { record_ = record ? std::make_unique<T>(*record) : nullptr; }
+    // Holds the record itself, moved in: for one made for this holder alone.
+    void take(T&& record) { record_ = std::make_unique<T>(std::move(record)); }
     T* get() const { return record_.get(); }
     T* operator->() const { return record_.get(); }
     explicit operator bool() const { return record_ != nullptr; }

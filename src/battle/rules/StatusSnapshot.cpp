@@ -56,7 +56,7 @@ StatusSnapshot StatusSnapshot::taken(const CombatantRecords<CharacterStatus>& st
     }, [&](BattleBase::CharaType charaType, int uniqueId, const CharacterStatus& status) {
         // Both walk in key order, so the previous entry of a key is at or after the last match.
         if (previous) {
-            const std::vector<Entry>& before = previous->entries_;
+            const auto& before = previous->entries_;
             while (next < before.size() && (before[next].charaType < charaType ||
                                             (before[next].charaType == charaType && before[next].uniqueId < uniqueId))) {
                 ++next;

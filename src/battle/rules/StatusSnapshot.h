@@ -6,6 +6,7 @@
 #include "battle/rules/BattleBase.h"
 #include "battle/rules/CharacterStatus.h"
 #include "battle/rules/CombatantRecords.h"
+#include "engine/NodePool.h"
 
 // The statuses of every combatant as one playback record saw them. The records a turn makes in
 // a row share the snapshot of each combatant the actions between them left unchanged, so a turn
@@ -46,5 +47,6 @@ private:
     };
     const Entry* entryOf(BattleBase::CharaType charaType, int uniqueId) const;
 
-    std::vector<Entry> entries_;
+    // Every record of a turn takes one: from the node pool.
+    std::vector<Entry, engine::PooledAllocator<Entry>> entries_;
 };

@@ -46,7 +46,9 @@ bool BossCharaView::init(int viewType, int characterId) {
         movie->replaceImage(picture, fmt::format("image/chara/{}/chara.png", characterId));
     viewType_ = viewType;
     setVisible(true);
-    movie->setLwfFlipX(viewType == PHPDefine::kCharaViewTypeGolem || viewType == PHPDefine::kCharaViewTypeDragon);
+    // Every boss movie is mirrored, the robot's too: the picture it wears is a character's, drawn
+    // facing right like every picture, and a boss stands on the right facing the party.
+    movie->setLwfFlipX(true);
 
     installTouchListener(
         movie, true, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },

@@ -11,6 +11,9 @@ public:
     // Loads one table object; answers the new load state (1 loaded, 0 for an empty object).
     bool initResponse(engine::ValueMap& table) override;
     std::string makeCacheFilePath() override;
+    // A rule table reads its own object into its own members and nothing else; a table that
+    // comes to read another table or to log while it loads must say false.
+    bool loadsOnAnyThread() const override { return true; }
 
     virtual int getUpdateTime() const { return updateTime_; }
     virtual std::string getIniFilePathName() = 0;

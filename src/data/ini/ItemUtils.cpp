@@ -235,6 +235,26 @@ std::string ItemUtils::getUnitName(const std::string& format) {
     return readFields(format, fields) ? getUnitName(fields.kind) : "";
 }
 
+std::string ItemUtils::GetNameWithNum(const std::string& format) {
+    Fields fields;
+    if (!readFields(format, fields)) return "";
+    const std::string name = getName(fields.kind, fields.id);
+    switch (fields.kind) {
+        case PHPDefine::kItemUtilKindGold:
+        case PHPDefine::kItemUtilKindStone:
+        case PHPDefine::kItemUtilKindRing:
+        case PHPDefine::kItemUtilKindFriendPoint:
+        case PHPDefine::kItemUtilKindEventPoint:
+        case PHPDefine::kItemUtilKindMaterial:
+        case PHPDefine::kItemUtilKindItem:
+        case PHPDefine::kItemUtilKindCard: break;
+        default: return name;
+    }
+    const int num = getNum(fields.kind, fields.id, fields.count);
+    if (num <= 0) return name;
+    return name + " " + qfn::StrUtils::numberFormat(num) + getUnitName(fields.kind);
+}
+
 ItemUtils::SimpleLayoutData ItemUtils::createSimpleLayoutData(Kind kind, int id) {
     return {createIcon(kind, id), getName(kind, id), createIconPath(kind, id)};
 }

@@ -68,6 +68,9 @@ public:
     static std::string getUnitName(PHPDefine::ItemUtilKind kind);
     static std::string getUnitName(int kind) { return getUnitName(static_cast<PHPDefine::ItemUtilKind>(kind)); }
     static std::string getUnitName(const std::string& format);
+    // A reward shown by itself, as a popup announces it: the name, then the count and its counter
+    // word ("ゴールド 5,000枚"); a thing there is always one of, or a stack of none, by its name alone.
+    static std::string GetNameWithNum(const std::string& format);
 
     static SimpleLayoutData createSimpleLayoutData(PHPDefine::ItemUtilKind kind, int id);
     static SimpleLayoutData createSimpleLayoutData(int kind, int id) {

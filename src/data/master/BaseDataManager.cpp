@@ -39,17 +39,25 @@ void BaseDataManager::loadCacheFiles(BatchList& list) {
         files[i].name = cached[i].name;
         files[i].path = cached[i].path;
         files[i].wantsValues = !cached[i].table->readsDocument();
+        files[i].fillsAnywhere = cached[i].table->loadsOnAnyThread();
     }
-    // Each table is filled as soon as its file is open, while the later files are still checked.
-    TableCacheFile::openAll(files, [&](TableCacheFile::Opening& file) {
-        const CachedTable& table = cached[static_cast<size_t>(&file - files.data())];
-        if (file.opened) {
-            fill(*table.table, file);
-            return;
-        }
-        BaseDataTable* fresh = table.renew ? table.renew() : table.table;
-        list.batches[table.batch].tables[table.name] = fresh;
-    });
+    auto tableOf = [&](const TableCacheFile::Opening& file) -> const CachedTable& {
+        return cached[static_cast<size_t>(&file - files.data())];
+    };
+    // Each table is filled as soon as its file is open, while the later files are still checked;
+    // a table that loads on any thread, by the thread that opened it.
+    TableCacheFile::openAll(
+        files,
+        [&](TableCacheFile::Opening& file) {
+            const CachedTable& table = tableOf(file);
+            if (file.opened) {
+                if (!file.filled) fill(*table.table, file);
+                return;
+            }
+            BaseDataTable* fresh = table.renew ? table.renew() : table.table;
+            list.batches[table.batch].tables[table.name] = fresh;
+        },
+        [&](TableCacheFile::Opening& file) { fill(*tableOf(file).table, file); });
 }
 
 void BaseDataManager::fill(BaseDataTable& table, TableCacheFile::Opening& opened) {
@@ -98,7 +106,9 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
     // The payloads of the reply are checked together (TableCacheFile's openAll), and the tables
     // filled one after the other in the batch's order, each as soon as its payload is checked.
     std::vector<TableCacheFile::Opening> payloads;
+    std::vector<BaseDataTable*> tables;
     payloads.reserve(batch.tables.size());
+    tables.reserve(batch.tables.size());
     for (const auto& [name, table] : batch.tables) {
         auto entry = reply.find(name);
         if (entry == reply.end()) {
@@ -109,18 +119,27 @@ void BaseDataManager::callbackInitAllRequest(BatchList& list, int serial, engine
         payloads.back().name = name;
         payloads.back().payload = &entry->second.asStringRef();
         payloads.back().wantsValues = !table->readsDocument();
+        payloads.back().fillsAnywhere = table->loadsOnAnyThread();
+        tables.push_back(table);
     }
-    TableCacheFile::openAll(payloads, [&batch](TableCacheFile::Opening& payload) {
-        if (!payload.opened) {
-            engine::Log::warning(kLogArea, "the payload of " + payload.name + " does not verify");
-            return;
-        }
-        auto it = batch.tables.find(payload.name);
-        BaseDataTable* table = it->second;
-        fill(*table, payload);
-        TableCacheFile::write(table->makeCacheFilePath(), *payload.payload);
-        batch.tables.erase(it);
-    });
+    // The tables by their openings: a fill on a helper must not look into the batch, which this
+    // thread changes meanwhile.
+    auto tableOf = [&](const TableCacheFile::Opening& payload) {
+        return tables[static_cast<size_t>(&payload - payloads.data())];
+    };
+    TableCacheFile::openAll(
+        payloads,
+        [&](TableCacheFile::Opening& payload) {
+            if (!payload.opened) {
+                engine::Log::warning(kLogArea, "the payload of " + payload.name + " does not verify");
+                return;
+            }
+            BaseDataTable* table = tableOf(payload);
+            if (!payload.filled) fill(*table, payload);
+            TableCacheFile::write(table->makeCacheFilePath(), *payload.payload);
+            batch.tables.erase(payload.name);
+        },
+        [&](TableCacheFile::Opening& payload) { fill(*tableOf(payload), payload); });
     if (batch.tables.empty()) {
         list.batches.erase(found);
         return;

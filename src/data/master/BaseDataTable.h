@@ -32,6 +32,10 @@ public:
     // of tables makes the value map of a table that does not on a helper thread, off the path
     // of the fills.
     virtual bool readsDocument() const { return false; }
+    // Whether a load touches nothing but this table (no other table, no log, no singleton, no
+    // shared cache): a batch may then fill it on the helper thread that checked its payload,
+    // while the calling thread fills others.
+    virtual bool loadsOnAnyThread() const { return false; }
     // The cache file of the table, relative to the writable folder; "" when it has none.
     virtual std::string makeCacheFilePath();
     virtual ~BaseDataTable() = default;

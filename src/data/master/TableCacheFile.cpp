@@ -121,33 +121,46 @@ bool splitPlainPayload(std::string_view payload, std::string_view& text, std::st
 
 // Runs work(0) .. work(count - 1) on a few threads, the calling one included, and done(i, result)
 // on the calling thread for every i in order, each as soon as one work(i) has given its result,
-// while the others go on; it returns when all are done. The calling thread never waits on a
-// helper: when the next in order is still with one and nothing is left to begin, it works that
-// one out itself and the first result in counts (work must be a pure function of i). Without
-// threads to be had, the calling one does it all.
-template <class Result, class Work, class Done>
-void shareOut(size_t count, Work work, Done done) {
+// while the others go on; it returns when all are done. The first result of an i counts: the
+// thread that gave it runs finish(i, result) at once, on its own, and only then is i done. The
+// calling thread never waits on a helper's work: when the next in order is still being worked
+// out and nothing is left to begin, it works that one out itself (work must be a pure function
+// of i), and only a finish already under way is waited for. Without threads to be had, the
+// calling one does it all.
+template <class Result, class Work, class Finish, class Done>
+void shareOut(size_t count, Work work, Finish finish, Done done) {
     // A handful of helpers is enough for the start road's hundred-odd tables: the checks they
     // take on are then done well before the calling thread has filled the tables, which is the
     // longest road however many cores there are; more helpers only take the calling thread's
     // turns on a busy device.
     constexpr size_t kMostHelpers = 3;
     constexpr size_t kTablesPerHelper = 8;
+    // Where an i stands: being worked out (perhaps twice), its first result being finished, done.
+    enum State : char { kOpen, kFinishing, kDone };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t helpers = std::min({kMostHelpers, cores - 1, count / kTablesPerHelper});
     std::atomic<size_t> next{0};
     std::vector<Result> results(count);
-    std::vector<char> finished(count, 0);
+    std::vector<State> states(count, kOpen);
     std::mutex mutex;
+    std::condition_variable finished;
     auto give = [&](size_t i, Result&& result) {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (finished[i]) return;
-        results[i] = std::move(result);
-        finished[i] = 1;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (states[i] != kOpen) return;
+            states[i] = kFinishing;
+        }
+        finish(i, result);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            results[i] = std::move(result);
+            states[i] = kDone;
+        }
+        finished.notify_all();
     };
-    auto isFinished = [&](size_t i) {
+    auto stateOf = [&](size_t i) {
         std::lock_guard<std::mutex> lock(mutex);
-        return finished[i] != 0;
+        return states[i];
     };
     auto run = [&] {
         for (size_t i = next++; i < count; i = next++) give(i, work(i));
@@ -162,11 +175,18 @@ void shareOut(size_t count, Work work, Done done) {
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        while (!isFinished(i)) {
-            // While the next in order is still being worked on, this thread takes on one not
-            // yet begun; when none is left, the next in order itself.
+        for (State state = stateOf(i); state != kDone; state = stateOf(i)) {
+            // While the next in order is still with another thread, this one takes on one not
+            // yet begun; when none is left, the next in order itself, unless its result is in.
             const size_t mine = next++;
-            give(mine < count ? mine : i, work(mine < count ? mine : i));
+            if (mine < count) {
+                give(mine, work(mine));
+            } else if (state == kOpen) {
+                give(i, work(i));
+            } else {
+                std::unique_lock<std::mutex> lock(mutex);
+                finished.wait(lock, [&] { return states[i] == kDone; });
+            }
         }
         done(i, results[i]);
     }
@@ -304,19 +324,30 @@ bool TableCacheFile::read(const std::string& path, const std::string& name, Tabl
     return batch.front().opened;
 }
 
-void TableCacheFile::openAll(std::vector<Opening>& batch) { openAll(batch, nullptr); }
+void TableCacheFile::openAll(std::vector<Opening>& batch) { openAll(batch, nullptr, nullptr); }
 
 void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each) {
+    openAll(batch, each, nullptr);
+}
+
+void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each,
+                             const std::function<void(Opening&)>& fill) {
     // Made here, before any helper thread could race to make them.
     signerOf();
     // What one opening gave, kept apart from the batch until it is taken: the same opening may
     // be worked out twice (shareOut), and only the first result counts. The work reads only an
-    // opening's name, path, payload and wantsValues, which nothing changes while the batch is
-    // open; the calling thread writes only the rest.
+    // opening's name, path, payload, wantsValues and fillsAnywhere, which nothing changes while
+    // the batch is open; the rest of an opening is written by the thread whose result counted
+    // (a fill) or by the calling thread once the opening is done.
     struct Opened {
         Outcome outcome = Outcome::kMissing;
         TableDocument document;
         engine::ValueMap values;
+    };
+    auto take = [](Opening& opening, Opened& opened) {
+        opening.opened = opened.outcome == Outcome::kOpened;
+        opening.document.swap(opened.document);
+        opening.values.swap(opened.values);
     };
     shareOut<Opened>(
         batch.size(),
@@ -339,12 +370,17 @@ void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<vo
             }
             return opened;
         },
-        // The log is written on this thread, in the batch's order.
-        [&batch, &each](size_t i, Opened& opened) {
+        [&batch, &fill, &take](size_t i, Opened& opened) {
             Opening& opening = batch[i];
-            opening.opened = opened.outcome == Outcome::kOpened;
-            opening.document.swap(opened.document);
-            opening.values.swap(opened.values);
+            if (!fill || !opening.fillsAnywhere || opened.outcome != Outcome::kOpened) return;
+            take(opening, opened);
+            fill(opening);
+            opening.filled = true;
+        },
+        // The log is written on this thread, in the batch's order.
+        [&batch, &each, &take](size_t i, Opened& opened) {
+            Opening& opening = batch[i];
+            if (!opening.filled) take(opening, opened);
             warn(opening.name, opened.outcome, !opening.path.empty());
             if (each) each(opening);
         });

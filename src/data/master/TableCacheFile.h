@@ -48,11 +48,17 @@ public:
         // Set before openAll for a table that loads from a value map: the value map of its
         // document is then made with the check, and `values` holds it in place of the document.
         bool wantsValues = false;
+        // Set before openAll for a table whose load touches nothing but the table itself: it is
+        // then filled (openAll's `fill`) on whichever thread opened it, off the calling thread.
+        bool fillsAnywhere = false;
         // After openAll: true with the parsed table JSON when it held, as read or openPayload
         // would have it; false with the document empty otherwise.
         bool opened = false;
         TableDocument document;
         engine::ValueMap values;
+        // After openAll: true when `fill` has had the opening (what it left of the document and
+        // the values stays).
+        bool filled = false;
     };
     // Opens every table of the batch, the same as one read or openPayload each (with the same
     // warnings) but several at a time: a table's signature check costs more than everything
@@ -64,6 +70,11 @@ public:
     // (after its warnings) as soon as it is done, while the later ones are still being opened:
     // filling a table from its document then overlaps the checks of the next ones.
     static void openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each);
+    // The same, with `fill` called once for every opening that opened and `fillsAnywhere`, on
+    // the thread that opened it (a helper or the calling one), before that opening is done and
+    // handed to `each`; the fills of different openings may run at the same time.
+    static void openAll(std::vector<Opening>& batch, const std::function<void(Opening&)>& each,
+                        const std::function<void(Opening&)>& fill);
 
 private:
     // How one payload fared.

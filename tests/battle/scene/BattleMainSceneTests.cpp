@@ -191,38 +191,43 @@ int lungeOnScreen(Character* fighter, Character* target, Frames& frames) {
 }
 
 TEST_F(BattleMainSceneTest, TheTwoSidesFaceEachOtherAndAttackTowardEachOther) {
-    loadBattle(1001, "1:1,1:1");
-    StoryManager::destroyInstance();
-    EnemyBattleManager::getOrCreate()->init();
-    BattleEnemyLoadScene loader;
-    loader.setData(entry(1001, "1:1,1:1"));
-    BattleMainScene* battle = openBattle();
-    ASSERT_NE(battle, nullptr);
-    frames.step();
-    frames.step();
-    Character* member = battle->getCharacter(BattleBase::kCharaTypeParty, 1);
-    Character* enemy = battle->getCharacter(BattleBase::kCharaTypeEnemy, 1);
-    ASSERT_NE(member, nullptr);
-    ASSERT_NE(enemy, nullptr);
-    ASSERT_NE(member->getCharaView(), nullptr) << "a party member is drawn by its character movie";
-    ASSERT_NE(enemy->getBossCharaView(), nullptr) << "this enemy is drawn by a boss movie";
-    ASSERT_LT(member->positionX(), enemy->positionX()) << "side 1 stands on the left";
+    // Enemy 1 wears its character's picture in the golem's movie, enemy 2 in the robot's.
+    for (const char* enemies : {"1:1,1:1", "2:1"}) {
+        SCOPED_TRACE(enemies);
+        loadBattle(1001, enemies);
+        StoryManager::destroyInstance();
+        EnemyBattleManager::getOrCreate()->init();
+        BattleEnemyLoadScene loader;
+        loader.setData(entry(1001, enemies));
+        BattleMainScene* battle = openBattle();
+        ASSERT_NE(battle, nullptr);
+        frames.step();
+        frames.step();
+        Character* member = battle->getCharacter(BattleBase::kCharaTypeParty, 1);
+        Character* enemy = battle->getCharacter(BattleBase::kCharaTypeEnemy, 1);
+        ASSERT_NE(member, nullptr);
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_NE(member->getCharaView(), nullptr) << "a party member is drawn by its character movie";
+        ASSERT_NE(enemy->getBossCharaView(), nullptr) << "this enemy is drawn by a boss movie";
+        ASSERT_LT(member->positionX(), enemy->positionX()) << "side 1 stands on the left";
 
-    // Each side's picture as the player sees it: as drawn, or mirrored by its view.
-    CharacterStatus* memberStatus = BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeParty, 1);
-    CharacterStatus* enemyStatus = BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeEnemy, 1);
-    ASSERT_NE(memberStatus, nullptr);
-    ASSERT_NE(enemyStatus, nullptr);
-    EXPECT_EQ(support::StandingPicture::facingOnScreen(static_cast<int>(memberStatus->getCharacterId()),
-                                                       member->getCharaView()->getLwfFlipX()),
-              1)
-        << "the party member looks toward the enemies";
-    EXPECT_EQ(support::StandingPicture::facingOnScreen(static_cast<int>(enemyStatus->getCharacterId()),
-                                                       enemy->getBossCharaView()->getLWFNode()->getLwfFlipX()),
-              -1)
-        << "the enemy, its picture in a boss movie, looks toward the party";
-    EXPECT_EQ(lungeOnScreen(member, enemy, frames), 1) << "the party member attacks toward the enemies";
-    EXPECT_EQ(lungeOnScreen(enemy, member, frames), -1) << "the enemy attacks toward the party";
+        // Each side's picture as the player sees it: as drawn, or mirrored by its view.
+        CharacterStatus* memberStatus = BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeParty, 1);
+        CharacterStatus* enemyStatus = BattleManager::getOrCreate()->getCharacterStatus(BattleBase::kCharaTypeEnemy, 1);
+        ASSERT_NE(memberStatus, nullptr);
+        ASSERT_NE(enemyStatus, nullptr);
+        EXPECT_EQ(support::StandingPicture::facingOnScreen(static_cast<int>(memberStatus->getCharacterId()),
+                                                           member->getCharaView()->getLwfFlipX()),
+                  1)
+            << "the party member looks toward the enemies";
+        EXPECT_EQ(support::StandingPicture::facingOnScreen(static_cast<int>(enemyStatus->getCharacterId()),
+                                                           enemy->getBossCharaView()->getLWFNode()->getLwfFlipX()),
+                  -1)
+            << "the enemy, its picture in a boss movie, looks toward the party";
+        EXPECT_EQ(lungeOnScreen(member, enemy, frames), 1) << "the party member attacks toward the enemies";
+        EXPECT_EQ(lungeOnScreen(enemy, member, frames), -1) << "the enemy attacks toward the party";
+        battle->removeFromParent();
+    }
 }
 
 }  // namespace

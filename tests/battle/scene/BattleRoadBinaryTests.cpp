@@ -56,16 +56,14 @@ TEST_F(BattleRoadTest, TheThreeWaveQuestIsWonAndHandedToTheResultScreen) {
 }
 
 // Frame 960 of the won quest is its win, after the conversations of its waves: the battle is on
-// screen again once each conversation is read.
+// screen again once each conversation is read. The win comes at frame 921 and the result would
+// begin at 967, every run alike, so a reply or a load landing a frame early or late shows here.
 TEST_F(BattleRoadTest, TheBattleShowsAgainAfterItsConversationsAndEndsInItsWin) {
     const std::string tree = play("win", 1001, 960);
     EXPECT_EQ(exitCode, 0) << errors.substr(0, 2000);
     EXPECT_FALSE(server.received("/conversation/get_adv_data.php").empty()) << "a conversation was read";
     ASSERT_FALSE(phases().empty());
-    // The win is on screen by now; on a loaded machine the result may already have begun a few
-    // frames earlier than on a quiet one (the road's frame count is not yet the same every run).
-    EXPECT_TRUE(has(phases(), "turnEndWin"));
-    EXPECT_FALSE(has(phases(), "resultGameOver"));
+    EXPECT_EQ(phases().back(), "turnEndWin");
     const std::string first = tree.substr(0, tree.find('\n'));
     EXPECT_NE(first.find("visible=true"), std::string::npos) << first;
     EXPECT_NE(tree.find("BattleMainScene"), std::string::npos);

@@ -32,7 +32,7 @@ TEST_F(BossCharaViewTest, EachOfTheThreeBossesWearsTheCharactersPictureInItsOwnM
         float shown;
     };
     const Case cases[] = {{1, "boss_golem/boss_golem.lwf", "PACK_boss_golem.png", true, 1.0f},
-                          {2, "boss_robot/boss_robot.lwf", "PACK_boss_robot.png", false, 0.75f},
+                          {2, "boss_robot/boss_robot.lwf", "PACK_boss_robot.png", true, 0.75f},
                           {3, "boss_dragon/boss_dragon.lwf", "PACK_dragon.png", true, 0.8f}};
     for (const Case& c : cases) {
         EXPECT_EQ(BossCharaView::getFilePath(c.type), c.file);

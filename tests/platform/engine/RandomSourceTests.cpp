@@ -83,6 +83,29 @@ TEST_F(RandomSourceTest, UniformIntsRejectTheUnevenTail) {
     random.script({0xffffffffu, 4});
     EXPECT_EQ(random.uniformInt(0, 2), 1);
     EXPECT_EQ(random.drawCount(), 2u);
+
+    // At the edge of the tail: the highest output kept gives its remainder at once, the lowest
+    // one rejected is redrawn (here into 5 % span). A span that divides 2^32 rejects nothing.
+    struct Case { int64_t low, high; uint32_t lastKept; };
+    const Case cases[] = {
+        {0, 2, 0xfffffffeu},                        // 2^32 % 3 == 1
+        {1, 100, 0xffffffffu - 96},                 // 2^32 % 100 == 96
+        {-7, -7 + (int64_t{1} << 31), 0xfffffffeu - 0x7ffffffeu},  // span 2^31 + 1
+        {0, 1023, 0xffffffffu},                     // a power of two
+        {5, 5 + (int64_t{1} << 32) - 1, 0xffffffffu},  // the whole 32-bit range
+    };
+    for (const Case& c : cases) {
+        const uint64_t span = static_cast<uint64_t>(c.high - c.low) + 1;
+        random.reset();
+        random.script({c.lastKept});
+        EXPECT_EQ(random.uniformInt(c.low, c.high), c.low + static_cast<int64_t>(c.lastKept % span)) << span;
+        EXPECT_EQ(random.drawCount(), 1u) << span;
+        if (c.lastKept == 0xffffffffu) continue;
+        random.reset();
+        random.script({c.lastKept + 1, 5});
+        EXPECT_EQ(random.uniformInt(c.low, c.high), c.low + static_cast<int64_t>(5 % span)) << span;
+        EXPECT_EQ(random.drawCount(), 2u) << span;
+    }
 }
 
 TEST_F(RandomSourceTest, ScriptedOutputsComeFirstThenTheGenerator) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +89,47 @@ TEST_F(SchedulerTest, WorkPostedFromAnotherThreadRunsOnTheNextFrameOnTheMainThre
     frames.step();
     EXPECT_TRUE(ran);
     EXPECT_EQ(ranOn, main);
+}
+
+// A worker's post that lands while the frame's updates run belongs to the next frame, however
+// fast it came; the main thread's own posts, before the pass or during it, run at its end.
+TEST_F(SchedulerTest, WorkPostedDuringAPassRunsThenOnlyWhenTheMainThreadPostedIt) {
+    std::vector<std::string> ran;
+    int frame = 0;
+    scheduler.scheduleUpdate(&targetA, 0, false, [&](float) {
+        if (frame != 1) return;
+        // Joined before the update returns: the worker's post is certainly made during the pass.
+        std::thread worker([&] { engine::postToMainThread([&] { ran.push_back("worker during"); }); });
+        worker.join();
+        engine::postToMainThread([&] { ran.push_back("main during"); });
+    });
+    std::thread before([&] { engine::postToMainThread([&] { ran.push_back("worker before"); }); });
+    before.join();
+    engine::postToMainThread([&] { ran.push_back("main before"); });
+
+    frame = 1;
+    scheduler.update(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"worker before", "main before", "main during"}));
+    EXPECT_EQ(engine::MainThreadQueue::shared().pendingCount(), 1u) << "the worker's late post waits";
+
+    frame = 2;
+    scheduler.update(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"worker before", "main before", "main during", "worker during"}));
+}
+
+// Work the queue's own work posts waits for the next pass, whoever posts it: a chain of posts
+// moves one frame a step.
+TEST_F(SchedulerTest, WorkPostedByQueuedWorkWaitsForTheNextPass) {
+    int steps = 0;
+    std::function<void()> next = [&] {
+        ++steps;
+        if (steps < 3) engine::postToMainThread(next);
+    };
+    engine::postToMainThread(next);
+    for (int expected = 1; expected <= 3; ++expected) {
+        scheduler.update(0.1f);
+        EXPECT_EQ(steps, expected);
+    }
 }
 
 TEST_F(SchedulerTest, NodeSchedulesWaitUntilTheNodeRuns) {
