@@ -88,7 +88,7 @@ GameServer::GameServer(Options options)
       settings_(accounts_),
       invasions_(options_.dataDir, accounts_),
       home_(accounts_, fixtures_, missions_),
-      ghosts_(accounts_),
+      ghosts_(accounts_, giver_),
       takeover_(accounts_, options_.mailFile),
       degrees_(accounts_),
       conversations_(options_.conversationScriptDir, accounts_),

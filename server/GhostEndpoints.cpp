@@ -7,6 +7,7 @@
 
 #include "AccountStore.h"
 #include "ApiRequest.h"
+#include "RewardGiver.h"
 #include "RouteTable.h"
 #include "RowJson.h"
 
@@ -28,12 +29,26 @@ Answer GhostEndpoints::deleteMessage(const ApiRequest& request) {
     const std::optional<long long> id = request.number("id");
     if (!id) return Answer::refused("\"id\" is no number");
     const int ownId = request.ownId();
+    std::string reward;
     accounts_.editRows(ownId, kMessageTable, [&](std::vector<std::string>& rows) {
         const size_t before = rows.size();
-        std::erase_if(rows, [&](const std::string& text) { return RowJson::numberOf(RowJson::parsed(text), "u_id") == *id; });
+        std::erase_if(rows, [&](const std::string& text) {
+            const rapidjson::Document row = RowJson::parsed(text);
+            if (RowJson::numberOf(row, "u_id") != *id) return false;
+            reward = RowJson::textOf(row, "item_format");
+            return true;
+        });
         return rows.size() != before;
     });
+    // Given only with the message taken out: a message already gone has paid.
+    std::vector<std::string> rewards;
+    for (size_t start = 0; start < reward.size();) {
+        const size_t comma = std::min(reward.find(',', start), reward.size());
+        if (comma > start) rewards.push_back(reward.substr(start, comma - start));
+        start = comma + 1;
+    }
+    const std::string given = rewards.empty() ? "" : giver_.members(ownId, giver_.give(ownId, rewards));
     // The game has taken the message out of its table before this reply; a table in the reply
     // would bring back one shown since, while deletes are on their way.
-    return Answer::result("{}");
+    return Answer::result("{" + (given.empty() ? "" : given.substr(1)) + "}");
 }

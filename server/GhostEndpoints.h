@@ -4,6 +4,7 @@
 
 class AccountStore;
 class ApiRequest;
+class RewardGiver;
 class RouteTable;
 
 // The ghosts of the story map, as the account's store holds them:
@@ -12,8 +13,9 @@ class RouteTable;
 //   reach an account only through its store (the fixtures seed them); this server sends no new
 //   ghost of its own.
 // - "/quest/del_ghost_message_data.php" {"id"}: the message of that u_id is taken out (the game
-//   has shown it and taken it out of its own table), answered with nothing more; an id the
-//   account no longer holds changes nothing, as the game's resend of a shown message expects.
+//   has shown it and taken it out of its own table) and the reward it announced ("item_format")
+//   is given, answered with what the giving changed; an id the account no longer holds changes
+//   and gives nothing, as the game's resend of a shown message expects.
 class GhostEndpoints {
 public:
     static constexpr const char* kGhostDataPath = "/quest/get_ghost_data.php";
@@ -21,7 +23,7 @@ public:
     static constexpr const char* kGhostTable = "user_ghost";
     static constexpr const char* kMessageTable = "user_ghost_message";
 
-    explicit GhostEndpoints(AccountStore& accounts) : accounts_(accounts) {}
+    GhostEndpoints(AccountStore& accounts, RewardGiver& giver) : accounts_(accounts), giver_(giver) {}
 
     void addRoutes(RouteTable& routes);
 
@@ -32,4 +34,5 @@ private:
     std::string tableOf(int ownId, const char* table);
 
     AccountStore& accounts_;
+    RewardGiver& giver_;
 };

@@ -8,6 +8,7 @@
 #include "core/HttpClientEx.h"
 #include "core/SceneBase.h"
 #include "core/SceneFactory.h"
+#include "data/ini/ItemUtils.h"
 #include "data/master/AreaMaster.h"
 #include "data/master/CharacterMaster.h"
 #include "data/master/CharacterRanking.h"
@@ -24,6 +25,7 @@
 #include "data/user/UserStatus.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "frame/Header.h"
 #include "quest/FlashGhostReward.h"
 #include "quest/FlashStoryObi.h"
 #include "quest/PopUpStoryActpt.h"
@@ -435,6 +437,9 @@ bool StoryManager::ghostMessageDataDeleteRequest(int messageId, FlashStoryObi*) 
 
 void StoryManager::callbackGhostMessageDataDeleteRequest(engine::ValueMap& reply) {
     UserGhostMessage::getOrCreate()->setValue(reply, "message");
+    // The message's reward, given as the message is taken out: the balances and tables it moved.
+    ItemUtils::itemFormatResponse(reply);
+    engine::Director::shared().eventDispatcher().dispatchCustom(Header::kEventUpdate);
 }
 
 // ---- release data ----

@@ -158,6 +158,7 @@ TEST_F(QuestRequestTest, AGhostReplyGivesTheNewAndLostContinentsAndAFailedOneCha
 TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardOnlyWithAnItemFormat) {
     // The fixture answers three messages: u_id 1 (type 1), 2 (type 3 with a reward) and 3 (type 4).
     UiPopupServices::install();  // the reward flash's names, as the game installs them
+    const int goldBefore = UserData::getInstance()->getValue()->getGameMoney();
     story().ghostUpdate(scene, {});
     ASSERT_TRUE(waitFor([this] { return !shown<FlashStoryObi>().empty(); }));
     std::vector<std::string> captions;
@@ -190,6 +191,14 @@ TEST_F(QuestRequestTest, GhostMessagesPlayInOrderEachDeletedAsItShowsAndARewardO
     EXPECT_EQ(rewards, 1) << "only the message with an item format";
     EXPECT_EQ(rewardNames, std::vector<std::string>({"ゴールド 500枚"})) << "the gold of \"0:500\" with its amount";
     EXPECT_EQ(UserGhostMessage::getOrCreate()->getValueMax(), 0);
+    // The server gave what the flash showed, once, and the player's gold is the store's.
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), goldBefore + 500);
+    server->clearRecords();
+    story().ghostMessageDataDeleteRequest(2, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !server->received(StoryManager::kGhostMessageDeletePath).empty(); }));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(UserData::getInstance()->getValue()->getGameMoney(), goldBefore + 500) << "a message gone pays nothing";
     FlashRewardBase::setItemLayoutMaker({});
 }
 

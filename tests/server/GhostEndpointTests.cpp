@@ -35,15 +35,19 @@ TEST_F(GhostEndpointApi, EachAccountGetsItsOwnGhostsAndAShownMessageIsGone) {
     for (int owner : column(ghosts["data"], "own_id")) EXPECT_EQ(owner, 6550) << "the account's own rows";
     EXPECT_EQ(column(ghosts["message"], "u_id"), (std::vector<int>{1, 2, 3}));
 
-    // The reply says nothing more: the game has taken the message out already, and a table here
-    // would bring back one it has shown since.
-    EXPECT_EQ(call("/quest/del_ghost_message_data.php", R"("id":2)", gacha).MemberCount(), 0u);
+    // Message 2 announced "0:500": taking it out gives the gold, and the reply holds the balances
+    // and no message table (the game has taken the message out already, and a table here would
+    // bring back one it has shown since).
+    rapidjson::Document given = call("/quest/del_ghost_message_data.php", R"("id":2)", gacha);
+    EXPECT_FALSE(given.HasMember("message"));
+    ASSERT_TRUE(given.HasMember("game_money"));
+    EXPECT_EQ(given["game_money"].GetInt(), 5000 + 500);
     EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
     EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", kReturning)["message"], "u_id"), (std::vector<int>{1, 2, 3}))
         << "another account keeps its messages";
 
-    // The game's resend of a message it has shown changes nothing more.
-    call("/quest/del_ghost_message_data.php", R"("id":2)", gacha);
+    // The game's resend of a message it has shown changes and gives nothing more.
+    EXPECT_EQ(call("/quest/del_ghost_message_data.php", R"("id":2)", gacha).MemberCount(), 0u);
     EXPECT_EQ(column(call("/quest/get_ghost_data.php", "", gacha)["message"], "u_id"), (std::vector<int>{1, 3}));
 }
 

@@ -62,6 +62,7 @@ TEST_F(MissionWalk, AClearedQuestShowsOnTheListAndTouchingTheReachedMissionPaysI
     const int me = 1001;
     const long long stones = storedRow(me, "user_data").at("real_money_point").asInt();
     const long long gold = storedRow(me, "user_data").at("game_money").asInt();
+    const std::vector<engine::ValueMap> messages = stored(me, "user_ghost_message");
     const std::vector<Sighting> seen = play("mission.txt", "--account returning --screen home");
     expectCleanRun();
     std::vector<std::string> screens;
@@ -71,9 +72,10 @@ TEST_F(MissionWalk, AClearedQuestShowsOnTheListAndTouchingTheReachedMissionPaysI
     EXPECT_FALSE(seen[0].shownAt("btn_mission/mission_cleared")) << "nothing reached before the quest";
     EXPECT_TRUE(seen[1].shownAt("btn_mission/mission_cleared")) << "the home's badge after it";
 
-    // The list: the daily and the first quest mission counted the clear, the gold one the gold.
+    // The list: the daily and the first quest mission counted the clear, the gold one the gold
+    // the quest earned (a ghost message's reward on the stage map is a gift, not earnings).
     ASSERT_EQ(progress(me, 6700), (std::pair<int, long long>{0, 1}));
-    const long long earned = storedRow(me, "user_data").at("game_money").asInt() - gold;
+    const long long earned = storedRow(me, "user_data").at("game_money").asInt() - gold - ghostGoldGiven(me, messages);
     ASSERT_GT(earned, 0);
     EXPECT_EQ(progress(me, 6703).second, earned);
     const std::map<std::string, std::string> top = rowsOf(seen[2]);

@@ -150,23 +150,39 @@ protected:
     // once for the program.
     struct Owned {
         std::map<std::string, std::string> home, departed, entered;
+        std::vector<engine::ValueMap> messages;  // the ghosts' messages of the fixture account
     };
     const Owned& owning() {
         static const Owned walked = [this] {
             Owned out;
             EXPECT_TRUE(server.reset());
+            out.messages = stored(kMe, "user_ghost_message");
             EXPECT_EQ(playFile(paths.writeFile("home.txt", kHead + "+30 tree\nend\n"), kLaunch).size(), 1u)
                 << errors.substr(0, 3000);
-            out.home = owned(storeOf(kMe));
+            out.home = ownedLessGifts(out.messages);
             EXPECT_TRUE(server.reset());
             EXPECT_EQ(playFile(paths.writeFile("departure.txt", walks::scriptWithRetries(kHead, kToTheDeparture, {}, "end\n")),
                                kLaunch).size(), 2u) << errors.substr(0, 3000);
-            out.departed = owned(storeOf(kMe));
+            out.departed = ownedLessGifts(out.messages);
             walkClean();
-            out.entered = owned(cleanStore);
+            out.entered = ownedLessGifts(out.messages);
             return out;
         }();
         return walked;
+    }
+    // What the store says the player owns, less the gold the ghosts' messages gave: the stage
+    // map's rewarding message pays as it is taken out, which on a road that failed is before or
+    // after the failure by how long the map stood; the rest of the road owes nothing to it.
+    std::map<std::string, std::string> ownedLessGifts(const std::vector<engine::ValueMap>& messages) {
+        std::map<std::string, std::string> rows = owned(storeOf(kMe));
+        const long long gifts = ghostGoldGiven(kMe, messages);
+        for (auto& [key, row] : rows) {
+            if (key.rfind("user_data#", 0) != 0) continue;
+            engine::ValueMap data = qfn::JSON::decodeObjectFromString(row);
+            data["game_money"] = engine::Value(static_cast<int>(data["game_money"].asInt() - gifts));
+            row = qfn::JSON::encode(data);
+        }
+        return rows;
     }
     // What the player owns once a request has failed with a code, as the server made its change
     // or not. Three requests change it: the stage map's update check, whose popup once answered
@@ -200,7 +216,8 @@ TEST_P(QuestRoadCodeFaults, EachShowsItsPopupWhoseButtonLeadsToTheStartAndKeepsW
         SCOPED_TRACE(fault.kind.name + ", answered after " + std::to_string(fault.answerAfter) + " frames");
         playToTheStart(kHead, kSteps, failing, fault, kLaunch);
         if (HasFatalFailure()) return;
-        walks::WalkTest::expectSameStore(owned(storeOf(kMe)), ownedAfter(GetParam(), walks::serverMakesIt(fault.kind)));
+        walks::WalkTest::expectSameStore(ownedLessGifts(owning().messages),
+                                         ownedAfter(GetParam(), walks::serverMakesIt(fault.kind)));
     }
 }
 

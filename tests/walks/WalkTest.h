@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -209,6 +210,23 @@ protected:
     engine::ValueMap storedRow(int ownId, const std::string& table) {
         std::vector<engine::ValueMap> rows = stored(ownId, table);
         return rows.empty() ? engine::ValueMap() : rows.front();
+    }
+
+    // The gold the story map's ghost messages gave since `messagesBefore` was read: the server
+    // pays a message's reward (gold is "0:N" in its item format) as it takes the message out, so
+    // each of them the store no longer holds has paid.
+    long long ghostGoldGiven(int ownId, const std::vector<engine::ValueMap>& messagesBefore) {
+        std::vector<int> kept;
+        for (const engine::ValueMap& row : stored(ownId, "user_ghost_message")) kept.push_back(row.at("u_id").asInt());
+        long long gold = 0;
+        for (const engine::ValueMap& row : messagesBefore) {
+            if (std::find(kept.begin(), kept.end(), row.at("u_id").asInt()) != kept.end()) continue;
+            for (const std::string& item : qfn::StrUtils::split(row.at("item_format").asString(), ",")) {
+                const std::vector<std::string> parts = qfn::StrUtils::split(item, ":");
+                if (parts.size() == 2 && parts[0] == "0") gold += std::atoll(parts[1].c_str());
+            }
+        }
+        return gold;
     }
 
     // A row with the times of today (when the walk ran: a recovery clock, a login) read as the

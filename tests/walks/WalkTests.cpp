@@ -147,6 +147,7 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
 // ends at, the rank-up popup's before and after, the gold counted up plus the gold of the boxes
 // shown, and the header of the stage map after it.
 TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
+    const std::vector<engine::ValueMap> messages = stored(1001, "user_ghost_message");
     const std::vector<Sighting> seen = play("result.txt", "--account returning --battle 1001");
     expectCleanRun();
     std::vector<std::string> screens;
@@ -200,7 +201,9 @@ TEST_F(Walk, AWonBattlesResultShowsWhatTheServerStores) {
     }
     const long long counted = std::atoll(qfn::StrUtils::replaceAll(rankUp.textAt("base_frame/game_money"), ",", "").c_str());
     EXPECT_GT(counted, 0);
-    EXPECT_EQ(data.at("game_money").asInt() - dataBefore.at("game_money").asInt(), counted + boxedGold);
+    // The stage map it leaves for shows the ghosts' messages, whose reward is paid as each is taken out.
+    EXPECT_EQ(data.at("game_money").asInt() - dataBefore.at("game_money").asInt(),
+              counted + boxedGold + ghostGoldGiven(me, messages));
 
     // The stage map's header: the stored gold, stones, action points (the quest's paid) and level.
     const Sighting& map = seen[2];
