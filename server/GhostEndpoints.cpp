@@ -41,12 +41,7 @@ Answer GhostEndpoints::deleteMessage(const ApiRequest& request) {
         return rows.size() != before;
     });
     // Given only with the message taken out: a message already gone has paid.
-    std::vector<std::string> rewards;
-    for (size_t start = 0; start < reward.size();) {
-        const size_t comma = std::min(reward.find(',', start), reward.size());
-        if (comma > start) rewards.push_back(reward.substr(start, comma - start));
-        start = comma + 1;
-    }
+    const std::vector<std::string> rewards = RowJson::split(reward, ',');
     const std::string given = rewards.empty() ? "" : giver_.members(ownId, giver_.give(ownId, rewards));
     // The game has taken the message out of its table before this reply; a table in the reply
     // would bring back one shown since, while deletes are on their way.
