@@ -37,6 +37,14 @@ RandomSource::Stream& RandomSource::stream(const std::string& name) {
     return it->second;
 }
 
+RandomSource::Stream& RandomSource::stream(const StreamHandle& handle) {
+    if (handle.resets_ != resets_) {
+        handle.stream_ = &stream(handle.name_);
+        handle.resets_ = resets_;
+    }
+    return *handle.stream_;
+}
+
 void RandomSource::setSeed(uint32_t seed) {
     seed_ = seed;
     for (auto& [name, s] : streams_) {
@@ -71,14 +79,21 @@ float RandomSource::unitFloat(const std::string& name) {
 }
 
 int64_t RandomSource::uniformInt(int64_t low, int64_t high, const std::string& name) {
+    if (low == high) return low;
+    return drawInRange(low, high, stream(name));
+}
+
+int64_t RandomSource::uniformInt(int64_t low, int64_t high, const StreamHandle& handle) {
+    if (low == high) return low;
+    return drawInRange(low, high, stream(handle));
+}
+
+int64_t RandomSource::drawInRange(int64_t low, int64_t high, Stream& s) {
     if (low > high) std::swap(low, high);
     // Unsigned arithmetic throughout: the span of the widest ranges overflows int64_t.
     const uint64_t base = static_cast<uint64_t>(low);
     uint64_t span = static_cast<uint64_t>(high) - base + 1;  // 0 when the whole 64-bit range
     constexpr uint64_t kRange = 1ull << 32;
-    if (span == 1) return low;
-    // Looked up once, however many draws the rejection takes.
-    Stream& s = stream(name);
     if (span == 0 || span > kRange) {
         // Wider than one draw: combine two.
         uint64_t high32 = draw(s);
@@ -127,6 +142,7 @@ void RandomSource::reset() {
     lastName_ = nullptr;
     lastStream_ = nullptr;
     streams_.clear();
+    ++resets_;
 }
 
 }  // namespace engine

@@ -16,8 +16,26 @@ namespace engine {
 // stream from it and its name, so a seed replays a run exactly whatever order the streams are
 // first used in. Tests may script the raw outputs a stream gives next.
 class RandomSource {
+    struct Stream;
+
 public:
     static constexpr const char* kEngineStream = "engine";
+
+    // A stream named once for many draws: the source looks its name up on the first draw and
+    // after a reset() (which drops every stream), not on every draw. Holding one in a static is
+    // safe; it belongs to the shared source.
+    class StreamHandle {
+    public:
+        explicit StreamHandle(std::string name) : name_(std::move(name)) {}
+        const std::string& name() const { return name_; }
+
+    private:
+        friend class RandomSource;
+        std::string name_;
+        // The stream found and the reset count it was found under.
+        mutable Stream* stream_ = nullptr;
+        mutable uint64_t resets_ = 0;
+    };
 
     static RandomSource& shared();
 
@@ -38,6 +56,7 @@ public:
     // Uniform in [low, high], both included (the bounds may come in either order). Unbiased:
     // draws in the uneven tail of the 32-bit range are rejected and drawn again.
     int64_t uniformInt(int64_t low, int64_t high, const std::string& stream = kEngineStream);
+    int64_t uniformInt(int64_t low, int64_t high, const StreamHandle& stream);
     // Fisher-Yates from the back, each swap partner drawn with uniformInt(0, i).
     template <class T>
     void shuffle(std::vector<T>& items, const std::string& stream = kEngineStream) {
@@ -67,6 +86,10 @@ private:
     };
     RandomSource() = default;
     Stream& stream(const std::string& name);
+    Stream& stream(const StreamHandle& handle);
+    // uniformInt once the stream is found; the callers answer low == high (a span of 1) without
+    // a stream, as before any lookup.
+    static int64_t drawInRange(int64_t low, int64_t high, Stream& s);
     // The stream's next output: a scripted one first, else its generator's.
     static uint32_t draw(Stream& s);
 
@@ -76,6 +99,9 @@ private:
     // where they are until reset() drops them all.
     const std::string* lastName_ = nullptr;
     Stream* lastStream_ = nullptr;
+    // How many times reset() dropped the streams: a handle found under another count is stale.
+    // Starts at 1, so that a handle never used is stale too.
+    uint64_t resets_ = 1;
 };
 
 }  // namespace engine

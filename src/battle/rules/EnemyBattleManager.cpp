@@ -8,6 +8,7 @@
 #include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/SuspendedBattleFile.h"
 #include "data/ini/ThemaUtils.h"
+#include "data/master/CharacterSkillMaster.h"
 #include "data/master/EnemyMaster.h"
 #include "data/master/MainteDataManager.h"
 #include "data/user/UserConversation.h"
@@ -78,7 +79,7 @@ constexpr size_t kSmallSide = 8;
 
 int drawInt(int low, int high) {
     // Named once: every hit draws.
-    static const std::string stream(BattleBase::kRandomStream);
+    static const engine::RandomSource::StreamHandle stream(BattleBase::kRandomStream);
     return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, stream));
 }
 
@@ -97,7 +98,6 @@ void EnemyBattleManager::init() {
     revivalCount_.clear();
     deleteEnemyStatus();
     enemySkillCount_.clear();
-    enemySkillsMade_.clear();
     waveEncountKinds_.clear();
     dropChestData_.clear();
     dropChestDataBackUp_.clear();
@@ -952,6 +952,11 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
 const SkillData& EnemyBattleManager::enemySkillOf(unsigned skillId) {
     // The neutral factors never change: made once, not for every skill of every battle.
     static const SkillUtils::SkillCorrectMap neutral = SkillUtils::getInitSkillCorrectMap();
+    const uint64_t stamp = CharacterSkillMaster::getOrCreate()->rowsStamp();
+    if (stamp != enemySkillsStamp_) {
+        enemySkillsMade_.clear();
+        enemySkillsStamp_ = stamp;
+    }
     auto made = enemySkillsMade_.find(skillId);
     if (made == enemySkillsMade_.end()) made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, neutral)).first;
     return made->second;
