@@ -60,10 +60,11 @@ public:
     // Fisher-Yates from the back, each swap partner drawn with uniformInt(0, i).
     template <class T>
     void shuffle(std::vector<T>& items, const std::string& stream = kEngineStream) {
-        for (size_t i = items.size(); i > 1; --i) {
-            size_t j = static_cast<size_t>(uniformInt(0, static_cast<int64_t>(i - 1), stream));
-            std::swap(items[i - 1], items[j]);
-        }
+        if (items.size() > 1) shuffleIn(items, this->stream(stream));
+    }
+    template <class T>
+    void shuffle(std::vector<T>& items, const StreamHandle& stream) {
+        if (items.size() > 1) shuffleIn(items, this->stream(stream));
     }
 
     // scripting: the stream's next raw outputs, before its generator is consulted again
@@ -90,8 +91,20 @@ private:
     // uniformInt once the stream is found; the callers answer low == high (a span of 1) without
     // a stream, as before any lookup.
     static int64_t drawInRange(int64_t low, int64_t high, Stream& s);
+    // The spans of 2^32 and wider (0 for the whole 64-bit range), apart from the common ones.
+    [[gnu::noinline]] static int64_t drawWide(uint64_t base, uint64_t span, Stream& s);
+    static constexpr uint64_t kRange = 1ull << 32;
+    template <class T>
+    static void shuffleIn(std::vector<T>& items, Stream& s) {
+        for (size_t i = items.size(); i > 1; --i) {
+            size_t j = static_cast<size_t>(drawInRange(0, static_cast<int64_t>(i - 1), s));
+            std::swap(items[i - 1], items[j]);
+        }
+    }
     // The stream's next output: a scripted one first, else its generator's.
     static uint32_t draw(Stream& s);
+    // Kept out of the draws' way: only tests script.
+    [[gnu::noinline]] static uint32_t takeScripted(Stream& s);
 
     uint32_t seed_ = MersenneTwister::kDefaultSeed;
     std::map<std::string, Stream> streams_;

@@ -61,7 +61,9 @@ bool CharacterStatus::differsInPlay(const CharacterStatus& other) const {
 }
 
 bool CharacterStatus::knownEqual(const CharacterStatus& other) const {
-    return stamp().same(other.stamp()) && skill_ == other.skill_ && ailments_ == other.ailments_;
+    const bool sameSkill = skill_.has_value() == other.skill_.has_value() &&
+                           (!skill_ || skill_->knownEqual(*other.skill_) || *skill_ == *other.skill_);
+    return stamp().same(other.stamp()) && sameSkill && ailments_ == other.ailments_;
 }
 
 void CharacterStatus::setThemaStatus(const ThemaSkillEffectStatus& thema) {

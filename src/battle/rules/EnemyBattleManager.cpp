@@ -83,6 +83,12 @@ int drawInt(int low, int high) {
     return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, stream));
 }
 
+// The manager's own stream, for its shuffles: named once too.
+const engine::RandomSource::StreamHandle& ownStream() {
+    static const engine::RandomSource::StreamHandle stream(EnemyBattleManager::kOwnRandomStream);
+    return stream;
+}
+
 // The kinds the ailment rolls tell apart: ordinary hits, a status skill's raises, the esoteric.
 constexpr PHPDefine::CharacterSkillKind kSkillKindNormal = PHPDefine::kCharacterSkillKind1;
 constexpr PHPDefine::CharacterSkillKind kSkillKindStatus = PHPDefine::kCharacterSkillKind5;
@@ -294,7 +300,7 @@ void EnemyBattleManager::createGimmickData(int count) {
     const int slots = drawInt(lower, upper);
     std::vector<int> shuffled(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) shuffled[static_cast<size_t>(i)] = i;
-    random.shuffle(shuffled, kOwnRandomStream);
+    random.shuffle(shuffled, ownStream());
     const std::vector<int> chosen(shuffled.begin(), shuffled.begin() + std::min(slots, count));
 
     bool friendDrawn = false;
@@ -1012,7 +1018,7 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
         for (const auto& [uniqueId, status] : side) {
             if (status->getEnabledTarget()) candidates.push_back(uniqueId);
         }
-        engine::RandomSource::shared().shuffle(candidates, kOwnRandomStream);
+        engine::RandomSource::shared().shuffle(candidates, ownStream());
         for (int uniqueId : candidates) {
             if (exclude.count(uniqueId) != 0) continue;
             if (take(uniqueId)) break;
