@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -21,9 +22,14 @@ public:
     // a + b, stopping at the ends of the int range.
     static int add(int a, int b) { return clampToInt(static_cast<int64_t>(a) + b); }
     // Truncated toward zero, within the int range; NaN reads 0.
-    static int truncToInt(double value);
+    static int truncToInt(double value) {
+        if (std::isnan(value)) return 0;
+        if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+        if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+        return static_cast<int>(value);
+    }
     // Rounded half away from zero (2.5 gives 3, -2.5 gives -3), within the int range; NaN reads 0.
-    static int roundToInt(double value);
+    static int roundToInt(double value) { return truncToInt(std::round(value)); }
     // int(value x percent / 100): truncated toward zero, exact for every pair of ints.
     static int percentOf(int value, int percent);
     // floor(value x perMille / 1000), exact for every pair of ints.

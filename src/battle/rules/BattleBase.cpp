@@ -2,17 +2,6 @@
 
 #include "engine/RandomSource.h"
 
-BattleBase::SideType BattleBase::getSideType(int charaType) {
-    switch (charaType) {
-        case kCharaTypeOwnCommander:
-        case kCharaTypeParty:
-        case kCharaTypeFriend: return kSideTypePlayer;
-        case kCharaTypeOpposingCommander:
-        case kCharaTypeEnemy: return kSideTypeEnemy;
-        default: return kSideTypeNone;
-    }
-}
-
 int BattleBase::getElementAffinity(int attackerElement, int targetElement) {
     // Rows are the attacker, columns the target, both elements 1 to 6.
     static constexpr int kAffinity[6][6] = {

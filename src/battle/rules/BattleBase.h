@@ -154,8 +154,17 @@ public:
     static constexpr const char* kRandomStream = "battle";
 
     // The side a chara type fights on (types 1, 3, 5 the player's, 2 and 4 the enemy's); none
-    // for any other type.
-    static SideType getSideType(int charaType);
+    // for any other type. Inline: nearly every step of a turn asks.
+    static SideType getSideType(int charaType) {
+        switch (charaType) {
+            case kCharaTypeOwnCommander:
+            case kCharaTypeParty:
+            case kCharaTypeFriend: return kSideTypePlayer;
+            case kCharaTypeOpposingCommander:
+            case kCharaTypeEnemy: return kSideTypeEnemy;
+            default: return kSideTypeNone;
+        }
+    }
 
     // +1 when the attacker's element beats the target's, -1 when it loses, 0 otherwise. Fire beats
     // earth beats thunder beats water beats fire; light and dark each beat the other.
