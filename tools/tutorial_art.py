@@ -2,7 +2,9 @@
 """Draws the tutorials' art under assets/ for make_story_art.py (subsystem 12): the pointing arrow,
 the two speech balloons, the skip button, the popup heading frame and the popup pictures, the
 pointing hand's movie, and the four tutorial popups' layouts. Also writes "tutorial/name.plist",
-the names of the rewards for clearing the screen tutorials.
+the names of the rewards for clearing the screen tutorials, and every tutorial script
+(tutorial/main/<n>.xml, one per stop of the first road, and tutorial/sub1, sub2 by flag bit): a
+script is changed here and the generator run, never in assets/ alone, or the next run undoes it.
 
 Pure Python; the PNG writing is make_art.py's, the layouts csb_writer.py's, the movie
 lwf_writer.py's. Run it again after changing a drawing: `python3 tools/tutorial_art.py` (or the
@@ -256,8 +258,8 @@ def script(commands, about=None):
     return head + "<tutorial>\n" + body + "\n</tutorial>\n"
 
 
-# The spots below are where each screen draws the control (design pixels, as above); the screens'
-# tutorial tests tap them through the overlay, so a moved control moves its spot here.
+# The spots are where each screen draws the control the player must tap (design pixels, as above):
+# a control that moves on its screen moves its spot here.
 SUPPORTER = (30, 120, 880, 165)
 DEPARTURE = (912, 402, 208, 92)
 
