@@ -164,6 +164,9 @@ def pictures():
     frame.round_rect(0, 0, 1080, 180, 24, (40, 30, 60, 230))
     frame.round_rect(6, 6, 1074, 174, 20, (70, 60, 100, 220))
     frame.save("image/UI/conversation/frame.png")
+    # The guide, character 500004, who also stands in the information building and the records
+    # (land_art.py and make_document_art.py leave her to this one drawing): short enough to stand
+    # whole inside the message frame, whose top she would otherwise cross.
     guide = make_art.Image(200, 260)
     guide.ellipse(100, 80, 62, 62, (250, 224, 196, 255))
     guide.ellipse(100, 52, 70, 40, (200, 90, 120, 255))
