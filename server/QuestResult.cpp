@@ -281,6 +281,9 @@ Answer QuestResult::payUnplayed(const ApiRequest& request, const std::vector<lon
         payWin(ownId, questId, quests[questId], kUnplayedRank, static_cast<long long>(numberOf(entry, "add_exp") * rate),
                Gains::ofBattle(entry, rate));
         lastEntry = compact(entry);
+        // A lesson skipped from inside its battle is paid here: the entry kept for it pays no more.
+        Rows kept(accounts_.rows(ownId, kEntryTable));
+        if (!kept.list.empty() && numberOf(kept.list.front(), "quest_id") == questId) forgetEntry(static_cast<int>(ownId));
     }
     return replyOf(ownId, *fixture, lastEntry, kUnplayedRank);
 }

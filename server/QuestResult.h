@@ -54,8 +54,8 @@ public:
     // The battles of quests won without being played (the tutorial's lessons, skipped): each one
     // the account has not cleared is paid as its battle won at the lowest rank (its money, its
     // enemies' drops and its experience, not the speed and no-continue rewards only a played
-    // battle earns) and cleared, opening its next quests; no action points are spent, no entry is
-    // kept. The reply is the result's, from the account's tables.
+    // battle earns) and cleared, opening its next quests; no action points are spent, and the entry
+    // of a battle left for the skip pays no more. The reply is the result's, from the account's tables.
     Answer payUnplayed(const ApiRequest& request, const std::vector<long long>& questIds);
 
 private:

@@ -102,6 +102,8 @@ TEST_F(TutorialEndpointApi, AFlagThatIsNotOneBitIsRefusedAndChangesNothing) {
 // is open; the result answers the account's own tables. Skipped again, or by an account past the
 // lessons, nothing more is paid and no result comes.
 TEST_F(TutorialEndpointApi, SkippingTheBattlesPaysTheLessonsNotWonYetAndRaisesTheStepToFive) {
+    // Skipped from inside the second lesson's battle: that battle is paid by the skip, not again.
+    call("/quest/entry.php", R"("quest_id":1002)");
     rapidjson::Document reply = call("/tutorial/skip_battle.php", "");
     EXPECT_EQ(reply["main_step"].GetInt(), 5);
     ASSERT_TRUE(reply["result"].IsObject());
@@ -115,6 +117,7 @@ TEST_F(TutorialEndpointApi, SkippingTheBattlesPaysTheLessonsNotWonYetAndRaisesTh
     }
     EXPECT_EQ(states, (std::map<int, int>{{1001, 3}, {1002, 3}, {1003, 1}}));
     EXPECT_EQ(record()["main_step"].GetInt(), 5);
+    EXPECT_EQ(post("/quest/result.php", R"("clear_turn":3)").code, 93) << "the left battle was paid by the skip";
 
     rapidjson::Document again = call("/tutorial/skip_battle.php", "");
     EXPECT_EQ(again["main_step"].GetInt(), 5);
