@@ -8,9 +8,6 @@ const char* const StrUtils::kDefCharMask = " \t\n\r\v";
 
 namespace {
 
-// Most list strings hold a handful of fields; room for ten avoids regrowing for them.
-constexpr size_t kReservedFields = 10;
-
 engine::ValueVector toValues(const std::vector<std::string>& fields) {
     engine::ValueVector values;
     values.reserve(fields.size());
@@ -33,24 +30,25 @@ void appendEscaped(std::string& out, unsigned char c) {
 }  // namespace
 
 std::vector<std::string> StrUtils::split(const std::string& text, const std::string& delimiters) {
-    std::vector<std::string> fields;
-    fields.reserve(kReservedFields);
-    if (delimiters.empty()) {
-        fields.push_back(text);
-        fields.shrink_to_fit();
-        return fields;
+    if (delimiters.empty()) return std::vector<std::string>(1, text);
+    // The fields are counted first: the list is then allocated once, at its size, where room
+    // reserved ahead and a shrink to fit cost two allocations a split.
+    size_t count = 1;
+    for (size_t pos = text.find_first_of(delimiters); pos != std::string::npos; pos = text.find_first_of(delimiters, pos + 1)) {
+        ++count;
     }
+    std::vector<std::string> fields;
+    fields.reserve(count);
     size_t start = 0;
     while (true) {
         size_t pos = text.find_first_of(delimiters, start);
         if (pos == std::string::npos) {
-            fields.push_back(text.substr(start));
+            fields.emplace_back(text, start);
             break;
         }
-        fields.push_back(text.substr(start, pos - start));
+        fields.emplace_back(text, start, pos - start);
         start = pos + 1;
     }
-    fields.shrink_to_fit();
     return fields;
 }
 
@@ -59,24 +57,24 @@ engine::ValueVector StrUtils::splitToValues(const std::string& text, const std::
 }
 
 std::vector<std::string> StrUtils::separate(const std::string& text, const std::string& separator) {
-    std::vector<std::string> fields;
-    fields.reserve(kReservedFields);
-    if (separator.empty()) {
-        fields.push_back(text);
-        fields.shrink_to_fit();
-        return fields;
+    if (separator.empty()) return std::vector<std::string>(1, text);
+    // Counted first, as split's fields are.
+    size_t count = 1;
+    for (size_t pos = text.find(separator); pos != std::string::npos; pos = text.find(separator, pos + separator.size())) {
+        ++count;
     }
+    std::vector<std::string> fields;
+    fields.reserve(count);
     size_t start = 0;
     while (true) {
         size_t pos = text.find(separator, start);
         if (pos == std::string::npos) {
-            fields.push_back(text.substr(start));
+            fields.emplace_back(text, start);
             break;
         }
-        fields.push_back(text.substr(start, pos - start));
+        fields.emplace_back(text, start, pos - start);
         start = pos + separator.size();
     }
-    fields.shrink_to_fit();
     return fields;
 }
 
