@@ -62,7 +62,7 @@ GameServer::GameServer(Options options)
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       friends_(accounts_, tables_),
-      tutorials_(accounts_, fixtures_),
+      tutorials_(accounts_, fixtures_, questResults_),
       loginBonus_(accounts_),
       loginDays_(accounts_),
       questResults_(accounts_, tables_, fixtures_, actPoints_),
