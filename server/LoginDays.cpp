@@ -24,8 +24,7 @@ bool LoginDays::start(int ownId) { return stamp(ownId, false); }
 bool LoginDays::open(int ownId) { return stamp(ownId, true); }
 
 bool LoginDays::stamp(int ownId, bool isNew) {
-    const ServerClock& clock = ServerClock::shared();
-    const long long now = clock.now();
+    const long long now = ServerClock::shared().now();
     const std::string today = ServerClock::gameDayOf(now);
     long long total = 0;
     long long inRow = 0;
@@ -33,6 +32,8 @@ bool LoginDays::stamp(int ownId, bool isNew) {
     const bool kept = accounts_.editRows(ownId, kRecord, [&](std::vector<std::string>& rows) {
         if (rows.empty()) return false;
         rapidjson::Document record = RowJson::parsed(rows.front());
+        // A record that does not read is kept as it is rather than rewritten from nothing.
+        if (record.ObjectEmpty()) return false;
         total = RowJson::numberOf(record, "login_cnt");
         inRow = RowJson::numberOf(record, "con_login_cnt");
         const long long last = ServerClock::dateOf(RowJson::textOf(record, "login_date"));
@@ -58,6 +59,7 @@ bool LoginDays::stamp(int ownId, bool isNew) {
     accounts_.editRows(ownId, kDocument, [&](std::vector<std::string>& rows) {
         if (rows.empty()) return false;
         rapidjson::Document document = RowJson::parsed(rows.front());
+        if (document.ObjectEmpty()) return false;
         RowJson::setNumber(document, "login_cnt", inRow);
         RowJson::setNumber(document, "total_login_cnt", total);
         rows.front() = RowJson::compact(document);

@@ -194,17 +194,19 @@ KIND_CAPTIONS = {
     "thumbnail_font026": ("DEBF", (90, 60, 40, 230)),
     "thumbnail_font027": ("SPCL", (160, 130, 20, 230)),
 }
-# Marks on bands: the blink mark, the party and equipped marks, equipment kinds, the slot, the
-# evolution marks and "new".
+# Marks on bands: the blink mark, the party and equipped marks, the kinds equipment is for, the
+# slot, the evolution marks and "new".
 BAND_MARKS = {
     "thumbnail_font04": ("MAX", (200, 40, 40, 235)),
     "thumbnail_font05": ("PARTY", (40, 120, 200, 235)),
     "thumbnail_font015": ("WORN", (220, 120, 20, 235)),
-    "thumbnail_font033": ("SWORD", (60, 60, 70, 200)),
-    "thumbnail_font034": ("ROD", (60, 60, 70, 200)),
-    "thumbnail_font035": ("AXE", (60, 60, 70, 200)),
-    "thumbnail_font036": ("SPEAR", (60, 60, 70, 200)),
-    "thumbnail_font037": ("BOW", (60, 60, 70, 200)),
+    # The kind a piece of equipment is made for (character kinds 1-5), shown on a piece the
+    # picking character's kind cannot wear.
+    "thumbnail_font033": ("DEMON", (120, 40, 120, 235)),
+    "thumbnail_font034": ("YOKAI", (40, 110, 90, 235)),
+    "thumbnail_font035": ("HUMAN", (150, 100, 40, 235)),
+    "thumbnail_font036": ("MECHA", (70, 80, 100, 235)),
+    "thumbnail_font037": ("SPCL", (160, 130, 20, 235)),
     "thumbnail_font039": ("SLOT", (40, 130, 110, 235)),
     "thumbnail_font040": ("EVO", (210, 60, 150, 235)),
     "thumbnail_font041": ("ALT", (110, 60, 210, 235)),

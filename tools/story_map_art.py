@@ -345,7 +345,7 @@ def area_icon():
     root = states(["type0", "type1", "type2", "type3"], {t: [campaign] for t in ("type1", "type2", "type3")})
     root["children"] = [picture("icon", "area_icon.png", (20, 0), (120, 100))] + root["children"] + [
         clip("next", states(["non", "active"], {"active": [picture("mark", "next.png", (0, 0), (60, 24))]}), (50, 0)),
-        clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (45, 70)),
+        clip("evil_spirit", effect_states(picture("ghost", "ghost.png", (0, 0), (70, 24))), (45, 38)),
         clip("state1", {"children": [
             clip("kind1_cat1", states(["type_1", "type_2", "type_3", "type_4"], {})),
             clip("kind1_cat2", states(["def", "att"], {})),

@@ -110,8 +110,8 @@ def work_screen(rel, root_name, button_name, caption, title):
             node("Button", "SelectButton", normal=SELECT, anchor=[0.5, 0.5], position=[48, 48], size=[76, 76],
                  children=[
                      node("Node", "IconNode", anchor=[0.5, 0.5], position=[38, 38], size=[68, 68])]),
-            text("NameText", "", 96, 64, 12, anchor=(0, 0.5)),
-            text("hint", "装備をえらぶ", 96, 36, 9, GOLD, anchor=(0, 0.5))])])
+            # The hint stands where the chosen piece's name will: the name replaces it.
+            text("NameText", "装備をえらぶ", 96, 48, 12, anchor=(0, 0.5))])])
     info = plate("InfoFrame", 438, 240, 244, 26, children=[text("Text", "", 122, 13, 10, RED)])
     root = layer(root_name, [
         backdrop(), equip, select, info,
