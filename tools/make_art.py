@@ -9,7 +9,9 @@ import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+# Where every generator writes: assets/, or the folder MIVY_ART_OUT names (check_generated.py
+# writes there to compare with what is committed).
+ROOT = os.environ.get("MIVY_ART_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # A 5 x 7 pixel font for the captions.
 GLYPHS = {

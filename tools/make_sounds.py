@@ -13,7 +13,9 @@ import os
 import struct
 import wave
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sound")
+import make_art
+
+ROOT = os.path.join(make_art.ROOT, "sound")
 RATE = 22050
 
 
