@@ -30,14 +30,18 @@ void appendEscaped(std::string& out, unsigned char c) {
 }  // namespace
 
 std::vector<std::string> StrUtils::split(const std::string& text, const std::string& delimiters) {
-    if (delimiters.empty()) return std::vector<std::string>(1, text);
-    // The fields are counted first: the list is then allocated once, at its size, where room
-    // reserved ahead and a shrink to fit cost two allocations a split.
+    std::vector<std::string> fields;
+    if (delimiters.empty()) {
+        fields.push_back(text);
+        return fields;
+    }
+    // Counted first: one allocation of the list's very size, where a guess would be grown or
+    // trimmed (lists of values are kept in decoded tables).
     size_t count = 1;
-    for (size_t pos = text.find_first_of(delimiters); pos != std::string::npos; pos = text.find_first_of(delimiters, pos + 1)) {
+    for (size_t pos = text.find_first_of(delimiters); pos != std::string::npos;
+         pos = text.find_first_of(delimiters, pos + 1)) {
         ++count;
     }
-    std::vector<std::string> fields;
     fields.reserve(count);
     size_t start = 0;
     while (true) {
@@ -57,13 +61,15 @@ engine::ValueVector StrUtils::splitToValues(const std::string& text, const std::
 }
 
 std::vector<std::string> StrUtils::separate(const std::string& text, const std::string& separator) {
-    if (separator.empty()) return std::vector<std::string>(1, text);
-    // Counted first, as split's fields are.
-    size_t count = 1;
+    std::vector<std::string> fields;
+    if (separator.empty()) {
+        fields.push_back(text);
+        return fields;
+    }
+    size_t count = 1;  // counted first, as in split
     for (size_t pos = text.find(separator); pos != std::string::npos; pos = text.find(separator, pos + separator.size())) {
         ++count;
     }
-    std::vector<std::string> fields;
     fields.reserve(count);
     size_t start = 0;
     while (true) {
