@@ -27,6 +27,11 @@ public:
         return true;
     }
     std::string makeCacheFilePath() override { return TableCacheFile::makePath("master/", getTableName()); }
+    // A master's rows are read from its own payload alone and its createMember looks at its own
+    // rows alone (no other table, no log, no singleton): a batch fills it on the helper that
+    // checked it, which also gives the document back in the helper's own heap. A master that
+    // comes to read another table or to log while it loads must say false.
+    bool loadsOnAnyThread() const override { return true; }
 
     virtual int getUpdateTime() const { return updateTime_; }
     virtual int getValueMax() = 0;
