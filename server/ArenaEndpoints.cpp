@@ -29,7 +29,7 @@ using RowJson::textOf;
 }  // namespace
 
 ArenaEndpoints::ArenaEndpoints(AccountStore& accounts, const TableFixtures& tables, RewardGiver& giver)
-    : accounts_(accounts), tables_(tables), giver_(giver) {}
+    : accounts_(accounts), tables_(tables), giver_(giver), rooms_(accounts) {}
 
 int ArenaEndpoints::classFor(int totalPoint) const {
     int best = 1;
@@ -47,8 +47,8 @@ int ArenaEndpoints::classFor(int totalPoint) const {
 
 void ArenaEndpoints::addRoutes(RouteTable& routes) {
     routes.changes(kResultPath, [this](const ApiRequest& r) { return matchResult(r); });
-    routes.reads(kWorldMatchingPath, [this](const ApiRequest& r) { return worldMatching(r); });
-    routes.reads(kWorldMatchingCancelPath, [this](const ApiRequest& r) { return worldMatchingCancel(r); });
+    routes.changes(kWorldMatchingPath, [this](const ApiRequest& r) { return worldMatching(r); });
+    routes.changes(kWorldMatchingCancelPath, [this](const ApiRequest& r) { return worldMatchingCancel(r); });
 }
 
 Answer ArenaEndpoints::worldMatching(const ApiRequest& request) {
@@ -79,28 +79,24 @@ Answer ArenaEndpoints::worldMatching(const ApiRequest& request) {
     static const char* digits = "0123456789abcdef";
     std::string key = "world-";
     for (unsigned char b : bytes) key += std::string{digits[b >> 4], digits[b & 15]};
-    {
-        const std::lock_guard<std::mutex> lock(roomsMutex_);
-        rooms_[key] = {ownId, opponent};
-    }
+    ArenaRooms::Room room;
+    room.key = key;
+    room.ownId = ownId;
+    room.opponentId = opponent;
+    if (!rooms_.add(room)) return Answer::refused("the store did not keep the room");
     return Answer::result("{\"host_own_id\":" + std::to_string(opponent) + ",\"room_key\":\"" + key + "\"}");
 }
 
 Answer ArenaEndpoints::worldMatchingCancel(const ApiRequest& request) {
     const std::string key = request.text("key");
-    const std::lock_guard<std::mutex> lock(roomsMutex_);
-    if (auto it = rooms_.find(key); it != rooms_.end() && it->second.ownId == request.ownId()) rooms_.erase(it);
+    if (!key.empty()) rooms_.cancel(request.ownId(), key);
     return Answer::result("{}");
 }
 
 std::optional<std::string> ArenaEndpoints::roomState(const std::string& key) {
-    Room room;
-    {
-        const std::lock_guard<std::mutex> lock(roomsMutex_);
-        auto it = rooms_.find(key);
-        if (it == rooms_.end()) return std::nullopt;
-        room = it->second;
-    }
+    const std::optional<ArenaRooms::Room> found = rooms_.find(key);
+    if (!found) return std::nullopt;
+    const ArenaRooms::Room& room = *found;
     rapidjson::Document state(rapidjson::kObjectType);
     rapidjson::Value statuses(rapidjson::kObjectType);
     addSide(state, statuses, room.ownId, "1", "3");
@@ -133,6 +129,58 @@ std::optional<std::string> ArenaEndpoints::roomState(const std::string& key) {
     state.AddMember("action_order", order, alloc);
     state.AddMember("skill_gauge", 0, alloc);
     return compact(state);
+}
+
+int ArenaEndpoints::reportOutcome(const std::string& body) {
+    const rapidjson::Document report = RowJson::parsed(body);
+    const std::string key = textOf(report, "key");
+    const std::optional<long long> result = RowJson::memberNumber(report, "result");
+    if (key.empty() || !result || (*result != 1 && *result != 2) || !report.HasMember("chara_status") ||
+        !report["chara_status"].IsObject()) {
+        return 400;
+    }
+    // What the bonuses count, read from the statuses the deciding action left: the player's
+    // commander and party ("1", "3") all standing, the opponent's party ("4") all down.
+    const rapidjson::Value& statuses = report["chara_status"];
+    auto allOf = [&statuses](const char* type, bool standing) {
+        if (!statuses.HasMember(type) || !statuses[type].IsObject()) return true;
+        for (const auto& member : statuses[type].GetObject()) {
+            if ((RowJson::numberOf(member.value, "hp") > 0) != standing) return false;
+        }
+        return true;
+    };
+    const bool won = *result == 1;
+    const bool alive = allOf("1", true) && allOf("3", true);
+    const bool allEnemyKill = allOf("4", false);
+    switch (rooms_.decide(key, won ? ArenaRooms::Outcome::Won : ArenaRooms::Outcome::Lost, alive, allEnemyKill)) {
+        case ArenaRooms::Report::Kept:
+            return 200;
+        case ArenaRooms::Report::NoSuchRoom:
+            return 404;
+        case ArenaRooms::Report::Contradicts:
+            break;
+    }
+    return 409;
+}
+
+ArenaEndpoints::Worth ArenaEndpoints::resultWorth(const rapidjson::Value& record, const ArenaRooms::Room& room) const {
+    Worth worth;
+    worth.won = room.outcome == ArenaRooms::Outcome::Won;
+    int base = intOf(record, "penalty");
+    if (base == 0) {
+        const auto rows = RowJson::keyedRows(tables_.tableJson("master", "match_class_master").value_or("{}"),
+                                             "match_class_id");
+        if (auto row = rows.find(intOf(record, "class_num")); row != rows.end()) {
+            base = intOf(row->second, worth.won ? "win_point" : "lose_point");
+        }
+    }
+    // The game's own arithmetic, step by step, so that both sides arrive at the same soul.
+    float rate = 0.0f;
+    if (worth.won && room.alive) rate += 0.5f;
+    if (room.allEnemyKill) rate += 0.2f;
+    const float soul = static_cast<float>(base) * (1.0f + rate);
+    worth.addSoul = static_cast<int>(soul);
+    return worth;
 }
 
 void ArenaEndpoints::addSide(rapidjson::Document& state, rapidjson::Value& statuses, int ownId, const char* commanderType,
@@ -196,8 +244,11 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
     }
     const int ownId = request.ownId();
     const std::string key = request.text("key");
+    const std::optional<ArenaRooms::Room> room = rooms_.findOf(ownId, key);
     std::string stored;
     bool scoredBefore = false;
+    bool penaltyRoom = false;
+    std::optional<Answer> refusal;
     int oldMaxClass = 0;
     int oldMaxPoint = 0;
     int newClass = 0;
@@ -210,6 +261,28 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
         if (!key.empty() && textOf(row, "result_room_key") == key) {
             scoredBefore = true;
             stored = rows.front();
+            return false;
+        }
+        // What the battle brought, as the server knows it: an owed penalty is a lost match of
+        // the room it names; any other room must be one the peer played to its end.
+        Worth worth;
+        penaltyRoom = intOf(row, "penalty") != 0 && textOf(row, "penalty_room_key") == key;
+        if (penaltyRoom) {
+            worth.addSoul = intOf(row, "penalty");
+        } else if (!room) {
+            refusal = Answer::refused(Answer::kCodeAlreadyPaid, "no room of this player's world matching has the key \"" + key +
+                                                                   "\" (never matched, given back or paid)");
+            return false;
+        } else if (room->outcome == ArenaRooms::Outcome::Undecided) {
+            refusal = Answer::refused("the battle of room \"" + key + "\" has not ended at the real-time server");
+            return false;
+        } else {
+            worth = resultWorth(row, *room);
+        }
+        if ((*result == 1) != worth.won || *soul != worth.addSoul) {
+            refusal = Answer::refused("the result claimed for room \"" + key + "\" (" + (*result ? "won" : "lost") + ", " +
+                                      std::to_string(*soul) + " soul) disagrees with its battle (" +
+                                      (worth.won ? "won" : "lost") + ", " + std::to_string(worth.addSoul) + " soul)");
             return false;
         }
         oldMaxClass = intOf(row, "max_class");
@@ -246,7 +319,9 @@ Answer ArenaEndpoints::matchResult(const ApiRequest& request) {
         return true;
     });
     if (scoredBefore) return Answer::result("{\"match\":" + stored + "}");
+    if (refusal) return *refusal;
     if (!changed) return Answer::refused("the account has no arena record");
+    if (!penaltyRoom && !rooms_.remove(ownId, key)) return Answer::refused("the store did not give the scored room up");
     const std::string paid = pay(ownId, rewardsFor(oldMaxClass, newClass, oldMaxPoint, newTotal));
     return Answer::result("{\"match\":" + stored + paid + "}");
 }

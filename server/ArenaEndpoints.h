@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include "Answer.h"
+#include "ArenaRooms.h"
 
 class AccountStore;
 class ApiRequest;
@@ -32,12 +31,19 @@ class TableFixtures;
 //   0 nor 1, and for an account without the record.
 //   A result already paid for the room its "key" names answers the record as it stands and pays
 //   nothing more: one battle is scored once.
+//   The server decides what a result is worth, not the game: "key" must name a room of the
+//   player's world matching whose battle the real-time peer has reported (or the room of an owed
+//   penalty, a lost match worth the penalty), and "result" and "add_soul" must be what that
+//   outcome brings by the game's own count (resultWorth); anything else is refused and pays
+//   nothing: code 93 for a room with no battle to pay, 91 for a claim that disagrees.
 // - "/match/world_matching.php": an opponent from the stored players: of the other accounts that
 //   keep an arena record, the one whose soul total lies nearest the player's (the lower own id
 //   on a tie). Answers "host_own_id" (the opponent) and a new "room_key"; refused when nobody else
-//   keeps a record. "/match/world_matching_cancel.php" {"key"} gives the player's room back.
+//   keeps a record. The room is kept in the store (ArenaRooms). "/match/world_matching_cancel.php"
+//   {"key"} gives the player's room back while its battle is undecided.
 // - The real-time peer reads a matched room's opening state (roomState): both sides' first
-//   parties from the stored characters, the player as the room's first side.
+//   parties from the stored characters, the player as the room's first side; and reports how
+//   its battle ended (reportOutcome).
 // The ranking changes nothing and answers its fixture.
 class ArenaEndpoints {
 public:
@@ -57,12 +63,17 @@ public:
     // The opening state of a room the world matching made ({"chara_status", "action_order",
     // "skill_gauge"} in the real-time server's terms); none for a room it did not make.
     std::optional<std::string> roomState(const std::string& key);
+    // The peer's report of a room's end ({"key", "result": 1 the player won, 2 lost,
+    // "chara_status": the statuses after the deciding action}): an HTTP status, 200 when kept,
+    // 400 for a report it cannot read, 404 for a room nobody matched, 409 for one reported
+    // otherwise before.
+    int reportOutcome(const std::string& body);
 
 private:
-    // A room of the world matching: the player who asked and the opponent found.
-    struct Room {
-        int ownId = 0;
-        int opponentId = 0;
+    // What a result of the room must claim: won or lost, and the soul it brings.
+    struct Worth {
+        bool won = false;
+        int addSoul = 0;
     };
 
     Answer matchResult(const ApiRequest& request);
@@ -73,6 +84,11 @@ private:
                  const char* partyType);
     // The class a soul total stands in.
     int classFor(int totalPoint) const;
+    // The soul of a decided room by the game's count: the owed penalty, else the class's
+    // "win_point" or "lose_point", times one plus the bonus rate of what the battle showed
+    // (0.5 for a win with everyone standing, 0.2 for a cleared field), in single precision and
+    // truncated toward zero.
+    Worth resultWorth(const rapidjson::Value& record, const ArenaRooms::Room& room) const;
     // The reward entries ("kind:id:count") a total's move pays: the class rewards of the classes
     // above the old best up to the new class, and the middle rewards above the old best total
     // up to the new total.
@@ -84,6 +100,5 @@ private:
     AccountStore& accounts_;
     const TableFixtures& tables_;
     RewardGiver& giver_;
-    std::mutex roomsMutex_;
-    std::map<std::string, Room> rooms_;
+    ArenaRooms rooms_;
 };

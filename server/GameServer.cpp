@@ -224,6 +224,13 @@ bool GameServer::setup(std::string& error) {
             }
             res.set_content(*state, "application/json");
         });
+        // How a matched room's battle ended, from the peer that played it: the result request is
+        // paid by this, not by what the game claims.
+        s.Post("/__control/room_result", [this, peerAllowed](const httplib::Request& req, httplib::Response& res) {
+            if (!peerAllowed(req, res)) return;
+            res.status = arena_.reportOutcome(req.body);
+            res.set_content(res.status == 200 ? "ok" : "refused", "text/plain");
+        });
     }
     s.Post("/resources/get_manifest.php", [this](const httplib::Request& req, httplib::Response& res) {
         handleManifest(req, res);

@@ -18,8 +18,9 @@ the answers are server frames):
     ("chara_status", "action_order", "skill_gauge"); the first player is the room's first member,
     or the one data/versus/rooms.json names for that key. A room the game server's world matching
     made is played for real: its opening state is the game server's (both players' stored
-    parties) and every turn is resolved here (play_turn). Any other room opens on
-    data/versus/join.json;
+    parties) and every turn is resolved here (play_turn); the turn that decides it is reported
+    to the game server (its "/__control/room_result") before it is sent, since the server pays
+    the match by that report. Any other room opens on data/versus/join.json;
   - "preparation" {"key"}: "preparation" {} to every member of the room;
   - "battle" {"key", "action_data"}: a played room's next turn; for any other room the fixture
     turn data/versus/battle.json, with the action_data received under "action_data", to the sender;
@@ -154,21 +155,41 @@ def main():
     room_of = {}
     played = {}
 
+    def control(route, body):
+        # A route of the game server beside the signing one, under the same token; the reply's
+        # text, or None when it refused or could not be reached.
+        url = args.sign_url.rsplit("/", 1)[0] + "/" + route
+        headers = {"Content-Type": "text/plain"}
+        if os.environ.get("MIVY_SIGN_TOKEN"):
+            headers["X-Sign-Token"] = os.environ["MIVY_SIGN_TOKEN"]
+        req = urllib.request.Request(url, data=body.encode("utf-8"), method="POST", headers=headers)
+        try:
+            with urllib.request.urlopen(req, timeout=5) as reply:
+                return reply.read().decode("utf-8")
+        except OSError:
+            return None
+
     def matched_room(key):
         # The game server knows the rooms its world matching made; 404 for any other.
         if not args.sign_url or not key:
             return None
-        url = args.sign_url.rsplit("/", 1)[0] + "/room"
-        headers = {"Content-Type": "text/plain"}
-        if os.environ.get("MIVY_SIGN_TOKEN"):
-            headers["X-Sign-Token"] = os.environ["MIVY_SIGN_TOKEN"]
-        req = urllib.request.Request(url, data=key.encode("utf-8"), method="POST", headers=headers)
         try:
-            with urllib.request.urlopen(req, timeout=5) as reply:
-                value = json.loads(reply.read().decode("utf-8"))
-                return value if isinstance(value, dict) else None
-        except (OSError, ValueError):
+            value = json.loads(control("room", key) or "null")
+        except ValueError:
             return None
+        return value if isinstance(value, dict) else None
+
+    def report_outcome(key, turn):
+        # The game server pays the room's result by this report, so it goes before the player
+        # sees the deciding turn: 1 the player won, 2 lost, with the statuses it ended on.
+        results = [r.get("result_type", 0) for r in turn.get("order_data", {}).values()]
+        decided = [r for r in results if r]
+        if not decided or not args.sign_url:
+            return
+        body = json.dumps({"key": key, "result": decided[-1], "chara_status": turn.get("chara_status", {})},
+                          separators=(",", ":"))
+        if control("room_result", body) is None:
+            print("realtime: the game server did not take the outcome of room %s" % key, file=sys.stderr, flush=True)
 
     async def send_signed(event, payload, sid):
         loop = asyncio.get_running_loop()
@@ -203,6 +224,7 @@ def main():
         elif event == "battle":
             if key in played:
                 turn = play_turn(played[key], payload.get("action_data", {}))
+                await asyncio.get_running_loop().run_in_executor(None, report_outcome, key, turn)
             else:
                 turn = fixture("battle.json")
                 turn["action_data"] = payload.get("action_data", {})

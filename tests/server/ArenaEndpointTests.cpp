@@ -8,8 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <httplib.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "ServerApiTest.h"
 #include "SignedClient.h"
@@ -19,6 +23,21 @@ namespace {
 // The world matching as the store decides it: the opponent among the stored players, the room's
 // opening state from both players' stored parties.
 class ArenaEndpointApi : public ServerApiTest {
+public:
+    static rapidjson::Document read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document doc;
+        doc.Parse(text.str().c_str());
+        return doc;
+    }
+    // A class's "win_point" or "lose_point" as the game's tables have them.
+    static int pointOf(int classNum, bool won) {
+        const rapidjson::Document classes = read(std::string(MIVY_SERVER_DATA_DIR) + "/tables/master/match_class_master.json");
+        return classes[std::to_string(classNum).c_str()][won ? "win_point" : "lose_point"].GetInt();
+    }
+
 protected:
     struct Player {
         std::string uuid;
@@ -34,14 +53,6 @@ protected:
             players[account["own_id"].GetInt()] = {account["uuid"].GetString(), match["1"]["total_point"].GetInt64()};
         }
         return players;
-    }
-    static rapidjson::Document read(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        rapidjson::Document doc;
-        doc.Parse(text.str().c_str());
-        return doc;
     }
     // The opening state the real-time peer reads for a room; status 404 for a room never made.
     std::pair<int, rapidjson::Document> room(const std::string& key) {
@@ -71,6 +82,42 @@ protected:
             }
         }
         return out;
+    }
+    // The real-time peer's report of how a room's battle ended; the HTTP status it gets.
+    int report(const std::string& key, int result, const rapidjson::Value& statuses) {
+        httplib::Client http("127.0.0.1", server->port());
+        const std::string body = R"({"key":")" + key + R"(","result":)" + std::to_string(result) +
+                                 R"(,"chara_status":)" + compact(statuses) + "}";
+        auto res = http.Post("/__control/room_result", body, "application/json");
+        return res ? res->status : 0;
+    }
+    // A new room of the returning player's world matching, and its opening statuses.
+    std::pair<std::string, rapidjson::Document> matchedRoom() {
+        const rapidjson::Document matched = call("/match/world_matching.php", "", kReturning);
+        const std::string key = matched.HasMember("room_key") ? matched["room_key"].GetString() : "";
+        auto [status, state] = room(key);
+        EXPECT_EQ(status, 200) << key;
+        rapidjson::Document statuses(rapidjson::kObjectType);
+        if (state.IsObject() && state.HasMember("chara_status")) statuses.CopyFrom(state["chara_status"], statuses.GetAllocator());
+        return {key, std::move(statuses)};
+    }
+    static void fell(rapidjson::Value& statuses, const char* type, int count = 100) {
+        for (auto& member : statuses[type].GetObject()) {
+            if (count-- <= 0) break;
+            member.value["hp"].SetInt(0);
+        }
+    }
+    static std::string compact(const rapidjson::Value& value) {
+        rapidjson::StringBuffer buf;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buf);
+        value.Accept(writer);
+        return buf.GetString();
+    }
+    std::string result(const std::string& key, int won, int soul) {
+        return "\"add_soul\":" + std::to_string(soul) + ",\"result\":" + std::to_string(won) + ",\"key\":\"" + key + "\"";
+    }
+    bool holdsRoom(const std::string& key) {
+        return compact(store->table(kReturning, "match_room")).find("\"" + key + "\"") != std::string::npos;
     }
     static std::map<std::string, int> hpOfSide(const rapidjson::Value& statuses, const char* type) {
         std::map<std::string, int> out;
@@ -108,6 +155,143 @@ TEST_F(ArenaEndpointApi, TheOpponentIsTheNearestStoredPlayerAndTheRoomOpensOnBot
     call("/match/world_matching_cancel.php", "\"key\":\"" + key + "\"", kReturning);
     EXPECT_EQ(room(key).first, 404);
     EXPECT_EQ(room("world-room-1").first, 404);
+}
+
+// The server pays what the real-time peer says the room's battle brought, by the game's own count
+// (class 3 of the returning player: its "win_point" or "lose_point", times 1 + 0.5 for a win with
+// everyone standing + 0.2 for a cleared field, in single precision, truncated), once; a claim that
+// disagrees is refused and changes nothing.
+TEST_F(ArenaEndpointApi, AResultIsPaidAsThePeerReportedTheBattleAndNothingElseIs) {
+    const int classNum = static_cast<int>(store->value(kReturning, "user_match", "class_num"));
+    const struct {
+        const char* what;
+        int result;             // as the peer reports it: 1 the player won, 2 lost
+        int ownDown, enemyDown;  // how many of each party fell
+        float rate;
+    } cases[] = {
+        {"won, everyone standing and the field cleared", 1, 0, 100, 0.7f},
+        {"won, one of the party down", 1, 1, 100, 0.2f},
+        {"lost", 2, 100, 1, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [key, statuses] = matchedRoom();
+        ASSERT_FALSE(key.empty());
+        // Before the peer has reported, there is no outcome to pay.
+        const int won = c.result == 1 ? 1 : 0;
+        const int soul = static_cast<int>(static_cast<float>(pointOf(classNum, won)) * (1.0f + c.rate));
+        EXPECT_EQ(post("/match/result.php", result(key, won, soul), kReturning).code, kRefused) << "undecided";
+        fell(statuses, "3", c.ownDown);
+        fell(statuses, "4", c.enemyDown);
+        ASSERT_EQ(report(key, c.result, statuses), 200);
+
+        const std::string before = store->snapshot(kReturning);
+        const long long total = store->value(kReturning, "user_match", "total_point");
+        for (const std::string& claim : {result(key, 1 - won, soul), result(key, won, soul + 1), result(key, won, soul - 1)}) {
+            SCOPED_TRACE(claim);
+            EXPECT_EQ(post("/match/result.php", claim, kReturning).code, kRefused);
+        }
+        EXPECT_EQ(store->snapshot(kReturning), before) << "a claim that disagrees pays nothing";
+
+        const rapidjson::Document paid = call("/match/result.php", result(key, won, soul), kReturning);
+        EXPECT_EQ(paid["match"]["total_point"].GetInt64(), std::max(0LL, total + soul));
+        EXPECT_EQ(store->value(kReturning, "user_match", "total_point"), std::max(0LL, total + soul));
+        EXPECT_FALSE(holdsRoom(key)) << "a scored room goes";
+        // The result screen sent again: the standing as it is, nothing more.
+        const rapidjson::Document again = call("/match/result.php", result(key, won, soul), kReturning);
+        EXPECT_EQ(again["match"]["total_point"].GetInt64(), paid["match"]["total_point"].GetInt64());
+        EXPECT_EQ(store->value(kReturning, "user_match", "total_battle_cnt"), paid["match"]["total_battle_cnt"].GetInt64());
+    }
+}
+
+// The peer's report is kept once: the same again is taken, another outcome, a room nobody matched
+// or a report it cannot read is not. A decided room is not given back by a cancel: its loss still
+// counts.
+TEST_F(ArenaEndpointApi, ARoomsOutcomeIsReportedOnceAndADecidedRoomCannotBeGivenBack) {
+    auto [key, statuses] = matchedRoom();
+    fell(statuses, "3");
+    ASSERT_EQ(report(key, 2, statuses), 200);
+    EXPECT_EQ(report(key, 2, statuses), 200) << "the same report again";
+    EXPECT_EQ(report(key, 1, statuses), 409) << "the battle was lost";
+    EXPECT_EQ(report("world-0000000000000000", 1, statuses), 404);
+    httplib::Client http("127.0.0.1", server->port());
+    auto unreadable = http.Post("/__control/room_result", R"({"key":")" + key + R"(","result":3})", "application/json");
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->status, 400);
+
+    call("/match/world_matching_cancel.php", "\"key\":\"" + key + "\"", kReturning);
+    EXPECT_TRUE(holdsRoom(key));
+    const int classNum = static_cast<int>(store->value(kReturning, "user_match", "class_num"));
+    const long long total = store->value(kReturning, "user_match", "total_point");
+    call("/match/result.php", result(key, 0, pointOf(classNum, false)), kReturning);
+    EXPECT_EQ(store->value(kReturning, "user_match", "total_point"), std::max(0LL, total + pointOf(classNum, false)));
+}
+
+// An owed penalty is scored through the room it names, as a lost match worth the penalty.
+TEST_F(ArenaEndpointApi, AnOwedPenaltyIsALossOfItsOwnRoom) {
+    const std::string penalty = "fixture-arena-penalty";
+    const long long owed = store->value(penalty, "user_match", "penalty");
+    const long long total = store->value(penalty, "user_match", "total_point");
+    ASSERT_NE(owed, 0);
+    const std::string key = "penalty-room-7";
+    EXPECT_EQ(post("/match/result.php", result(key, 1, static_cast<int>(owed)), penalty).code, kRefused) << "not a win";
+    EXPECT_EQ(post("/match/result.php", result(key, 0, static_cast<int>(owed) + 5), penalty).code, kRefused);
+    const rapidjson::Document paid = call("/match/result.php", result(key, 0, static_cast<int>(owed)), penalty);
+    EXPECT_EQ(paid["match"]["total_point"].GetInt64(), std::max(0LL, total + owed));
+    EXPECT_EQ(paid["match"]["penalty"].GetInt(), 0);
+}
+
+// A restart of the server between the match and its result keeps the room: the peer still reads
+// its opening state and reports its end, and the result is paid.
+TEST(ArenaRoomRestart, AMatchedRoomOutlivesARestartOfTheServer) {
+    const std::filesystem::path state = std::filesystem::temp_directory_path() / ("arena-restart-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(state);
+    support::LocalServer server(support::LocalServer::Options{.stateDir = state.string()});
+    ASSERT_TRUE(server.start()) << server.error();
+    SignedClient client(server.port());
+    auto post = [&](const std::string& path, const std::string& extra) {
+        return client.postJson(path, SignedClient::commonParametersOf(kReturning, extra));
+    };
+    const SignedClient::Reply matched = post("/match/world_matching.php", "");
+    ASSERT_EQ(matched.code, 1) << matched.body;
+    const std::string key = SignedClient::json(matched.result)["room_key"].GetString();
+
+    server.stop();
+    ASSERT_TRUE(server.start()) << server.error();
+    httplib::Client http("127.0.0.1", server.port());
+    auto opening = http.Post("/__control/room", key, "text/plain");
+    ASSERT_TRUE(opening);
+    ASSERT_EQ(opening->status, 200) << "the room is known after the restart";
+    rapidjson::Document statuses;
+    statuses.Parse(opening->body.c_str());
+    for (auto& member : statuses["chara_status"]["4"].GetObject()) member.value["hp"].SetInt(0);
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buf);
+    statuses["chara_status"].Accept(writer);
+    auto reported = http.Post("/__control/room_result",
+                              R"({"key":")" + key + R"(","result":1,"chara_status":)" + buf.GetString() + "}", "application/json");
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(reported->status, 200);
+
+    server.stop();
+    ASSERT_TRUE(server.start()) << server.error();
+    // The outcome was kept too: a win with everyone standing and the field cleared, x 1.7.
+    const rapidjson::Document record = ArenaEndpointApi::read(
+        std::filesystem::path(MIVY_SERVER_DATA_DIR) / "accounts/returning/tables/user_match.json");
+    const int soul = static_cast<int>(static_cast<float>(ArenaEndpointApi::pointOf(record["1"]["class_num"].GetInt(), true)) *
+                                      (1.0f + 0.7f));
+    SignedClient again(server.port());
+    auto claim = [&](int addSoul) {
+        return again.postJson("/match/result.php",
+                              SignedClient::commonParametersOf(kReturning, "\"add_soul\":" + std::to_string(addSoul) +
+                                                                               ",\"result\":1,\"key\":\"" + key + "\""));
+    };
+    EXPECT_EQ(claim(soul + 10).code, kRefused);
+    const SignedClient::Reply paid = claim(soul);
+    ASSERT_EQ(paid.code, 1) << paid.body;
+    EXPECT_EQ(SignedClient::json(paid.result)["match"]["total_point"].GetInt(), record["1"]["total_point"].GetInt() + soul);
+    server.stop();
+    std::filesystem::remove_all(state);
 }
 
 }  // namespace

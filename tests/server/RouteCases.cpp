@@ -43,7 +43,12 @@ const std::vector<RouteCase>& changes() {
         RouteCase{"PushToken", "returning", {"/user/update_push_id.php", R"("push_id":"token-1")"}},
         RouteCase{"InvasionEntry", "invasion", {"/invasion/entry.php", R"("stage_id":2,"id1":3,"id2":2)"}},
         RouteCase{"InvasionWithdrawal", "synthesis", {"/invasion/failure_conf.php", R"("stage_id":1)"}},
-        RouteCase{"ArenaResult", "arena", {"/match/result.php", R"("add_soul":120,"result":1,"key":"room")"}},
+        // The fixture's room was won by the real-time peer with everyone standing and the field
+        // cleared: class 2's 15 soul x 1.7.
+        RouteCase{"ArenaResult", "arena", {"/match/result.php", R"("add_soul":25,"result":1,"key":"room-won")"}},
+        RouteCase{"WorldMatching", "arena", {"/match/world_matching.php", ""}},
+        // A cancel that names no room has nothing to give back.
+        RouteCase{"WorldMatchingCancel", "arena", {"/match/world_matching_cancel.php", ""}, {}, false},
         RouteCase{"LoginBonusDay", "login-bonus", {"/login_bonus/perform.php", ""}},
         RouteCase{"LoginBonusMakeUp", "login-bonus", {"/login_bonus/salaried.php", R"("is_single":true)"}},
         RouteCase{"PresentReceipt", "presents", {"/present/receive.php", ""}},
@@ -164,8 +169,6 @@ const std::vector<RouteCase>& reads() {
         RouteCase{"FriendEquipment", "friends", {"/item_data/equipment/get_equipment.php", R"("own_id":2001)"}},
         RouteCase{"Rankings", "arena", {"/match/get_ranking_data.php", ""}},
         RouteCase{"FriendMatching", "arena", {"/match/friend_matching.php", ""}},
-        RouteCase{"WorldMatching", "arena", {"/match/world_matching.php", ""}},
-        RouteCase{"WorldMatchingCancel", "arena", {"/match/world_matching_cancel.php", ""}},
         RouteCase{"VersusRooms", "arena", {"/versus/rooms.php", ""}},
         RouteCase{"VersusJoin", "arena", {"/versus/join.php", R"("room_id":1)"}},
         RouteCase{"VersusBattle", "arena", {"/versus/battle.php", R"("room_id":1)"}},
@@ -195,6 +198,15 @@ const std::vector<RefusalCase>& refusals() {
                     kCodeAlreadyPaid},
         RefusalCase{"EventQuestResultWithoutAnEntry", "events", {"/quest/event_quest_result.php", ""}, "no battle to pay",
                     kCodeAlreadyPaid},
+        // The fixture's room "room-won" was won with everyone standing and the field cleared: 25 soul.
+        RefusalCase{"ArenaResultOfARoomNeverMatched", "arena", {"/match/result.php", R"("add_soul":25,"result":1,"key":"room-x")"},
+                    "no battle of that room to pay", kCodeAlreadyPaid},
+        RefusalCase{"ArenaResultOfNoRoom", "arena", {"/match/result.php", R"("add_soul":25,"result":1,"key":"")"},
+                    "no room named", kCodeAlreadyPaid},
+        RefusalCase{"ArenaResultClaimingMoreSoul", "arena", {"/match/result.php", R"("add_soul":26,"result":1,"key":"room-won")"},
+                    "more soul than the battle brought"},
+        RefusalCase{"ArenaResultClaimingALoss", "arena", {"/match/result.php", R"("add_soul":25,"result":0,"key":"room-won")"},
+                    "a loss of a battle the player won"},
         RefusalCase{"TutorialTwoBits", "tutorial", {"/tutorial/clear_sub1.php", R"("f":3)"}, "two tutorials in one flag"},
         RefusalCase{"InvasionOfNoStage", "invasion", {"/invasion/entry.php", R"("stage_id":"x","id1":3)"}, "a stage that is no number"},
         RefusalCase{"CraftOfNothing", "smith", {"/item_data/equipment/create_conf.php", R"("equipment_id":0)"}, "no such craft"},

@@ -27,7 +27,9 @@ const std::vector<std::string>& StoreView::tableNames() {
         "user_item_book", "user_match", "user_material", "user_material_book", "user_party", "user_present",
         "user_quest", "user_quest_entry", "user_setting", "user_stage", "user_status", "user_thema_skill",
         "user_tutorial", "user_login_bonus", "user_mission", "user_present_history", "user_event_mission",
-        "user_mail_address", "user_serial", "user_helper_bonus", "user_ghost_message"};
+        "user_mail_address", "user_serial", "user_helper_bonus", "user_ghost_message",
+        // the server's own: the arena rooms of the player's world matching
+        "match_room"};
     return names;
 }
 

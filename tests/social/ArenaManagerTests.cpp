@@ -26,37 +26,29 @@ protected:
     }
 };
 
-// The fixture account stands in class 2 (win 15, lose -10 points) with 1,234 soul.
+// The fixture account stands in class 2 (win 15, lose -10 points) with 1,234 soul. Each match is
+// a room the server made and whose end the real-time peer reported; the game's claim is what the
+// server pays, so it must count as the server does.
 TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack) {
     const struct {
         const char* what;
-        int penalty;
-        int addPoint;
-        bool won;
-        bool alive, attack;
+        bool won, alive, cleared;  // as the battle ended
         int addSoul;
-        int classAfter;  // the class the server puts the new total in
     } cases[] = {
-        {"an owed penalty replaces the points even of a win", 20, 0, true, true, false, 30, 2},
-        {"7 at rate 0.1 is 7.7, truncated", 0, -8, true, false, true, 7, 2},
-        {"-7 at rate 0.1 is -7.7, truncated toward zero", 0, 3, false, false, true, -7, 2},
-        {"a total past 1,500 stands in class 3", 300, 0, true, false, false, 300, 3},
-        {"a total never falls below 0, in class 1", -5000, 0, false, false, false, -5000, 1},
+        {"won with everyone standing and the field cleared: 15 x 1.7 is 25.5, truncated", true, true, true, 25},
+        {"won with one fallen: 15 x 1.2", true, false, true, 18},
+        {"lost: -10, no bonus", false, false, false, -10},
     };
     int total = 1234;
-    int battle = 0;
+    std::string room;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Each case is a battle of its own room: a room is scored once.
-        const std::string room = "room-k" + std::to_string(++battle);
         ASSERT_TRUE(server->clearRecords());
-        loadJson<UserMatch>(R"({"1": {"class_num": 2, "total_point": 1234, "penalty": )" + std::to_string(c.penalty) +
-                            R"(, "penalty_room_key": "room-p"}})");
-        ArenaManager* arena = worldMatch();
-        PlayerBattleManager::_instance->setRoomKey(room);
-        arena->setAddPoint(c.addPoint);
+        ArenaManager* arena = playedMatch(c.won, c.alive, c.cleared);
+        room = PlayerBattleManager::_instance->getRoomKey();
         arena->setResult(c.won);
-        bonuses(arena, c.alive, c.attack);
+        bonuses(arena, c.won && c.alive, false);
+        arena->setBBAllEnemyKill(c.cleared);
         ASSERT_TRUE(arena->resultRequest());
         ASSERT_TRUE(waitForIdle());
         const std::vector<engine::ValueMap> posted = results();
@@ -65,23 +57,52 @@ TEST_F(ArenaManagerTest, AWorldMatchIsScoredWithTheBonusAndTheStandingComesBack)
         EXPECT_EQ(engine::valueFor(posted[0], "result").asInt(), c.won ? 1 : 0);
         EXPECT_EQ(engine::valueFor(posted[0], "key").asString(), room);
         // The server's standing after it, kept whole for the result screen.
-        total = std::max(0, total + c.addSoul);
+        total += c.addSoul;
         const engine::ValueMap reply = arena->getresultResponseData();
         const engine::ValueMap& match = engine::valueFor(reply, "match").asValueMap();
         EXPECT_EQ(engine::valueFor(match, "total_point").asInt(), total);
-        EXPECT_EQ(engine::valueFor(match, "class_num").asInt(), c.classAfter);
+        EXPECT_EQ(engine::valueFor(match, "class_num").asInt(), 2);
+        UserMatch::getOrCreate()->setValue(reply, "match");
         ArenaManager::destroyInstance();
     }
     // The same room's result sent again (the result screen opened twice) pays nothing more.
     ArenaManager* again = worldMatch();
-    PlayerBattleManager::_instance->setRoomKey("room-k" + std::to_string(battle));
-    again->setAddPoint(100);
-    again->setResult(true);
+    PlayerBattleManager::_instance->setRoomKey(room);
+    again->setResult(false);
     ASSERT_TRUE(again->resultRequest());
     ASSERT_TRUE(waitForIdle());
     const engine::ValueMap scored = again->getresultResponseData();
     EXPECT_EQ(engine::valueFor(engine::valueFor(scored, "match").asValueMap(), "total_point").asInt(), total)
         << "the room was scored already";
+}
+
+// An owed penalty replaces the match's points even of a win, and the server counts it so too:
+// 20 owed, won with everyone standing on a field not cleared (an opponent who left), 20 x 1.5.
+TEST_F(ArenaManagerTest, AnOwedPenaltyReplacesThePointsOfAPlayedMatch) {
+    playArena("arena-penalty");
+    const int total = UserMatch::getOrCreate()->getValue()->getTotalPoint();
+    ArenaManager* arena = playedMatch(true, true, false);
+    arena->setResult(true);
+    bonuses(arena, true, false);
+    ASSERT_TRUE(arena->resultRequest());
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(engine::valueFor(sent(ArenaManager::kResultPath), "add_soul").asInt(), 30);
+    const engine::ValueMap reply = arena->getresultResponseData();
+    const engine::ValueMap& match = engine::valueFor(reply, "match").asValueMap();
+    EXPECT_EQ(engine::valueFor(match, "total_point").asInt(), total + 30);
+    EXPECT_EQ(engine::valueFor(match, "penalty").asInt(), 0) << "settled";
+}
+
+// A claim the server does not find in the room's battle is refused behind the error popup, and
+// the standing stays as it was.
+TEST_F(ArenaManagerTest, AClaimTheBattleDidNotBringIsRefused) {
+    const int total = UserMatch::getOrCreate()->getValue()->getTotalPoint();
+    ArenaManager* arena = playedMatch(false, false, false);
+    arena->setResult(true);  // the battle was lost
+    ASSERT_TRUE(arena->resultRequest());
+    ASSERT_TRUE(stepUntil([] { return unexpectedErrorShown(); }));
+    EXPECT_TRUE(arena->getresultResponseData().empty());
+    EXPECT_EQ(UserMatch::getOrCreate()->getValue()->getTotalPoint(), total);
 }
 
 TEST_F(ArenaManagerTest, TheSecondRoomEventEndsTheMatchAsAWinWithTheAliveBonus) {

@@ -81,6 +81,14 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return (screen = running<ArenaResultScene>()) && screen->layer(); }));
         return screen;
     }
+    // A world match whose opponent left: the server's room, its end reported by the peer as won
+    // with everyone standing on a field not cleared, and the manager scoring it as the second
+    // room event does.
+    ArenaManager* abandonedMatch() {
+        ArenaManager* arena = playedMatch(true, true, false);
+        arena->scoreAbandonedMatch();
+        return arena;
+    }
     // A world match as the layer reads it: its base soul, result and alive bonus.
     ArenaManager* scoredMatch(int baseSoul, bool won, bool alive) {
         ArenaManager* arena = worldMatch();
@@ -373,12 +381,13 @@ TEST_F(ArenaResultTest, APromotionSeriesShowsItsMarksAndAFallFailsIt) {
 }
 
 // The screen against the local server, for the fixture standing "arena-result": class 7 with
-// 2,980 soul, once in class 8 with 3,020. The abandoned match it is opened for by name scores
-// 45 x 1.5 = 67 soul: class 8 again (no class reward: it is no higher than the best), and the
-// middle reward at 3,040 (one 回復薬) is paid by the server and shown as the total passes it.
+// 2,980 soul, once in class 8 with 3,020. The match the opponent left scores 45 x 1.5 = 67 soul:
+// class 8 again (no class reward: it is no higher than the best), and the middle reward at 3,040
+// (one 回復薬) is paid by the server and shown as the total passes it.
 TEST_F(ArenaResultTest, AWorldMatchIsSentAppliedCountedAndReturnsToTheEntrance) {
     playArena("arena-result");
     const int potionsBefore = potions();
+    abandonedMatch();
     engine::Scene* next = SceneFactory::createScene(ArenaResultScene::kScreenName);
     ASSERT_NE(next, nullptr);
     engine::Handle<engine::Scene> held(next);
@@ -424,6 +433,7 @@ TEST_F(ArenaResultTest, TheRankUpAndTheMiddleRewardAsTheyShow) {
     // The rewards named as the game names them.
     load<ItemMaster>(fixture("tables/master/item_master.json"));
     UiPopupServices::install();
+    abandonedMatch();
     ArenaResultScene* screen = openResult();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForImages());
@@ -446,39 +456,53 @@ TEST_F(ArenaResultTest, TheRankUpAndTheMiddleRewardAsTheyShow) {
     EXPECT_TRUE(rewardShot);
 }
 
-// The server pays the class rewards of the classes reached for the first time and the middle
-// rewards passed above the best total: from 2,980 (best class 8, best total 3,020) a gain of
-// 817 soul reaches 3,797 in class 10 (from 3,600). Classes 9 and 10 give 20 and 50 stones and
-// 3 回復薬; the middle rewards at 3,200 and 3,500 (3,000 gold each), 3,310 and 3,610 (1,000 gold
-// each) and 3,040, 3,340 and 3,640 (a 回復薬 each) are passed, the one at 3,010 lies below the best
-// total and the one at 3,800 is not reached.
+// The server pays the class reward of a class reached for the first time and the middle rewards
+// passed above the best total. From 2,980 in class 7 (best class 8, best total 3,020), four won
+// matches with everyone standing and the field cleared (x 1.7: 76 in class 7, then 85 a match in
+// class 8) reach 3,311 in class 9. Class 9 gives 20 stones; the middle rewards at 3,040 (a 回復薬),
+// 3,200 (3,000 gold) and 3,310 (1,000 gold) are passed; the one at 3,010 lies below the best total.
 TEST_F(ArenaResultTest, TheServerPaysTheRewardsOfTheWayUp) {
     playArena("arena-result");
     const int potionsBefore = potions();
     const UserDataValueEx before = *UserData::getOrCreate()->getValue();
-    ArenaManager* arena = scoredMatch(500, true, true);
-    ASSERT_TRUE(arena->resultRequest());
-    ASSERT_TRUE(waitForIdle());
-    EXPECT_EQ(sent(ArenaManager::kResultPath).at("add_soul").asInt(), 817) << "(500 + 45) x 1.5";
-    const engine::ValueMap reply = arena->getresultResponseData();
-    EXPECT_EQ(engine::valueFor(reply, "match").asValueMap().at("class_num").asInt(), 10);
-    UserMatch::getOrCreate()->setValue(reply, "match");
-    ItemUtils::itemFormatResponse(reply);
-    const UserDataValueEx* after = UserData::getOrCreate()->getValue();
-    EXPECT_EQ(after->getRealMoneyPoint(), before.getRealMoneyPoint() + 70);
-    EXPECT_EQ(after->getGameMoney(), before.getGameMoney() + 2 * 3000 + 2 * 1000);
-    EXPECT_EQ(after->getRingNum(), before.getRingNum());
-    EXPECT_EQ(potions(), potionsBefore + 3 + 3);
-
-    // Points passed again below the best total pay nothing more: a loss (50 soul in class 10)
-    // and a win that brings the total back to 3,797.
-    for (const auto& [addPoint, won, total] : {std::tuple{0, false, 3747}, std::tuple{-10, true, 3797}}) {
+    // Each match scored and its reply applied as the result screen applies it; the class after it.
+    auto score = [this](bool won, bool alive, bool cleared) {
+        ArenaManager* arena = playedMatch(won, alive, cleared);
+        arena->setResult(won);
+        arena->setBBAlive(won && alive);
+        arena->setBBAllEnemyKill(cleared);
+        EXPECT_TRUE(arena->resultRequest());
+        EXPECT_TRUE(waitForIdle());
+        const engine::ValueMap reply = arena->getresultResponseData();
+        UserMatch::getOrCreate()->setValue(reply, "match");
+        ItemUtils::itemFormatResponse(reply);
         ArenaManager::destroyInstance();
-        arena = scoredMatch(addPoint, won, false);
-        ASSERT_TRUE(arena->resultRequest());
-        ASSERT_TRUE(waitForIdle());
-        const engine::ValueMap again = arena->getresultResponseData();
-        UserMatch::getOrCreate()->setValue(again, "match");
+        return reply;
+    };
+    const struct {
+        int addSoul, classAfter;
+    } wins[] = {{76, 8}, {85, 8}, {85, 8}, {85, 9}};
+    int total = 2980;
+    for (const auto& win : wins) {
+        const engine::ValueMap reply = score(true, true, true);
+        total += win.addSoul;
+        EXPECT_EQ(sent(ArenaManager::kResultPath, server->received(ArenaManager::kResultPath).size() - 1).at("add_soul").asInt(),
+                  win.addSoul);
+        const engine::ValueMap& match = engine::valueFor(reply, "match").asValueMap();
+        EXPECT_EQ(match.at("total_point").asInt(), total);
+        EXPECT_EQ(match.at("class_num").asInt(), win.classAfter);
+    }
+    const UserDataValueEx* after = UserData::getOrCreate()->getValue();
+    EXPECT_EQ(after->getRealMoneyPoint(), before.getRealMoneyPoint() + 20);
+    EXPECT_EQ(after->getGameMoney(), before.getGameMoney() + 3000 + 1000);
+    EXPECT_EQ(after->getRingNum(), before.getRingNum());
+    EXPECT_EQ(potions(), potionsBefore + 1);
+
+    // Points passed again below the best total pay nothing more: a loss (-45 in class 9, back in
+    // class 8) and a win of 50 with a fallen member on a field not cleared, which passes 3,310
+    // again.
+    for (const auto& [won, total] : {std::tuple{false, 3266}, std::tuple{true, 3316}}) {
+        const engine::ValueMap again = score(won, false, false);
         EXPECT_EQ(engine::valueFor(again, "match").asValueMap().at("total_point").asInt(), total);
         EXPECT_EQ(again.count("game_money"), 0u) << total;
         EXPECT_EQ(again.count("item"), 0u) << total;

@@ -84,6 +84,27 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return connected; }, 300));
         return arena;
     }
+    // The real-time peer's word on a room the matching made, as it reports the end of the room's
+    // battle to the server, which pays the result by it: won or lost, whether the player's side
+    // all stood (`alive`) and whether the opponent's party all fell (`cleared`).
+    static bool reportRoomEnd(const std::string& key, bool won, bool alive, bool cleared) {
+        const std::string statuses = std::string(R"({"3":{"1":{"hp":)") + (alive ? "1" : "0") +
+                                     R"(}},"4":{"1":{"hp":)" + (cleared ? "0" : "1") + "}}}";
+        return server
+                   ->control("/__control/room_result", R"({"key":")" + key + R"(","result":)" + (won ? "1" : "2") +
+                                                           R"(,"chara_status":)" + statuses + "}")
+                   .first == 200;
+    }
+    // A world match the server made a room for (the peer has joined it) and whose battle the
+    // peer reports ended so; the manager still to be told the outcome, as the battle tells it.
+    ArenaManager* playedMatch(bool won, bool alive, bool cleared) {
+        ArenaManager* arena = worldMatch();
+        arena->worldMatchingRequest();
+        EXPECT_TRUE(stepUntil([] { return ArenaManager::_instance && ArenaManager::_instance->isMatching(); }, 300));
+        EXPECT_TRUE(PlayerBattleManager::_instance &&
+                    reportRoomEnd(PlayerBattleManager::_instance->getRoomKey(), won, alive, cleared));
+        return arena;
+    }
     std::string shootArena(const std::string& name) { return shots.shoot(frames, "arena", name); }
 };
 

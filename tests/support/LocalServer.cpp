@@ -209,6 +209,14 @@ bool LocalServer::clearRecords() {
     return res && res->status == 200;
 }
 
+std::pair<int, std::string> LocalServer::control(const std::string& path, const std::string& body) {
+    if (!running()) return {0, ""};
+    httplib::Client client = controlClient(port_);
+    auto res = client.Post(path, body, "text/plain");
+    if (!res) return {0, ""};
+    return {res->status, res->body};
+}
+
 bool LocalServer::setToday(const std::string& day) {
     if (!running()) return false;
     httplib::Client client = controlClient(port_);

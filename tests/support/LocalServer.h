@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -78,6 +79,9 @@ public:
     // Sets the server's clock to a day ("YYYY-MM-DD", the time of day running on from the
     // machine's); "" gives it the machine's date back.
     bool setToday(const std::string& day);
+    // Any other request of the server's control routes (a path under /__control/, as the
+    // real-time peer sends them): the HTTP status (0 when it does not answer) and the body.
+    std::pair<int, std::string> control(const std::string& path, const std::string& body);
     std::vector<Received> received();
     std::vector<Received> received(const std::string& path);
     // Replies the server holds back now until a gate opens; -1 when it does not answer.

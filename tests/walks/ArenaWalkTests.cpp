@@ -38,7 +38,12 @@ TEST_F(ArenaWalk, ANationwideMatchIsFoughtScoredOnceAndShownAsTheServerKeepsIt) 
     EXPECT_EQ(battles, before.at("total_battle_cnt").asInt() + 1) << "the battle was scored once";
     const int won = wins - before.at("total_win_cnt").asInt();
     EXPECT_TRUE(won == 0 || won == 1);
-    EXPECT_FALSE(after.at("result_room_key").asString().empty()) << "the room it was scored for";
+    const std::string room = after.at("result_room_key").asString();
+    EXPECT_FALSE(room.empty()) << "the room it was scored for";
+    // The server paid the room by the real-time peer's report of its end, which agreed with the
+    // game's claim (a claim that disagrees is refused, and the walk would not reach the result);
+    // a scored room is no longer kept.
+    for (const engine::ValueMap& kept : stored(me, "match_room")) EXPECT_NE(kept.at("room_key").asString(), room);
     const std::string latest = after.at("latest_win_data").asString();
     EXPECT_EQ(latest.back(), won ? '1' : '0') << latest;
     const int total = after.at("total_point").asInt();

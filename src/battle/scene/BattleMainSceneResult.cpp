@@ -52,9 +52,10 @@ void BattleMainScene::reportArenaBattleEnd(bool won) {
     end.won = won;
     end.alive = true;
     end.allEnemyKill = true;
-    // The server's statuses after the deciding turn: who of each side still stands.
+    // The server's statuses after the deciding turn: who of each side still stands. They are
+    // read fresh from the turn's reply, where a fallen combatant is one with no hit points left.
     relay->forEachCharacterStatus([&end](BattleBase::CharaType type, int, const CharacterStatus* status) {
-        const bool standing = status && status->getIsExist();
+        const bool standing = status && status->getIsExist() && status->getHp() > 0;
         if (BattleBase::getSideType(type) == BattleBase::kSideTypePlayer) {
             if (!standing) end.alive = false;
         } else if (type == BattleBase::kCharaTypeEnemy && standing) {
