@@ -39,6 +39,7 @@
 #include "LoginBonusEndpoints.h"
 #include "MenuEndpoints.h"
 #include "MissionBook.h"
+#include "PlayRecordBook.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
@@ -156,6 +157,7 @@ private:
     ServerRandom random_;
     RewardGiver giver_;
     MissionBook missions_;
+    PlayRecordBook records_;
     ActPoints actPoints_;
     GameMoney money_;
     ActRecover actRecover_;
