@@ -8,7 +8,7 @@
 // at most 2) are what to watch; "x_signatures" is the same ratio for the signature checks alone,
 // one after the other on one thread.
 // Like with like: the reference runs on one thread, the load on the calling thread and its
-// helpers (at most three). Both are wall times, what a player waits for. On a shared machine
+// helpers (at most five). Both are wall times, what a player waits for. On a shared machine
 // the helpers get fewer cores than they ask for, and the wall time of the load rises with the
 // load of the machine far more than the reference's; the CPU times beside them tell the two
 // apart: "load_cpu_ms" is the work of the load on every thread, "calling_thread_cpu_ms" that of

@@ -63,8 +63,9 @@ GameServer::GameServer(Options options)
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
       friends_(accounts_, tables_),
-      tutorials_(accounts_, fixtures_),
+      tutorials_(accounts_, fixtures_, questResults_),
       loginBonus_(accounts_),
+      loginDays_(accounts_),
       questResults_(accounts_, tables_, fixtures_, actPoints_),
       characters_(options_.dataDir, accounts_),
       stoneShop_(options_.dataDir, accounts_, fixtures_, storeKey_),
@@ -169,7 +170,8 @@ bool GameServer::setup(std::string& error) {
             }
             res.set_content("ok", "text/plain");
         });
-        // The body is the clock's day ("YYYY-MM-DD"), or nothing for the machine's date.
+        // The body is the clock's day ("YYYY-MM-DD") or moment ("YYYY-MM-DD HH:MM:SS"), or nothing
+        // for the machine's time.
         s.Post("/__control/today", [](const httplib::Request& req, httplib::Response& res) {
             const bool set = ServerClock::shared().setToday(req.body);
             res.status = set ? 200 : 400;
@@ -455,12 +457,16 @@ void GameServer::addRoutes() {
         return std::string(buf.GetString(), buf.GetSize());
     };
     // No uuid: a new device, which gets a new account. A uuid the store does not know is refused
-    // rather than given someone's account or a fresh one in its place.
+    // rather than given someone's account or a fresh one in its place. Every registration is a
+    // start of the game, the player's login.
     routes_.deviceChanges(kRegistPath, [this, reply](const ApiRequest& r) {
         const std::string uuid = r.sentUuid();
         std::optional<AccountStore::Account> account = uuid.empty() ? accounts_.create() : accounts_.find(uuid);
         if (!account) return Answer::refused(kCodeUnknownAccount, "the store holds no account of the uuid");
         if (uuid.empty()) missions_.open(account->ownId);
+        if (!(uuid.empty() ? loginDays_.open(account->ownId) : loginDays_.start(account->ownId))) {
+            return Answer::refused("the account store did not keep the login");
+        }
         return Answer::result(reply({{"uuid", account->uuid}}, account->ownId));
     });
 

@@ -37,6 +37,7 @@
 #include "FriendEndpoints.h"
 #include "LandEndpoints.h"
 #include "LoginBonusEndpoints.h"
+#include "LoginDays.h"
 #include "MenuEndpoints.h"
 #include "MissionBook.h"
 #include "PlayRecordBook.h"
@@ -164,6 +165,7 @@ private:
     FriendEndpoints friends_;
     TutorialEndpoints tutorials_;
     LoginBonusEndpoints loginBonus_;
+    LoginDays loginDays_;
     QuestResult questResults_;
     CharacterEndpoints characters_;
     StoneShopEndpoints stoneShop_;

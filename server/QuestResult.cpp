@@ -73,20 +73,6 @@ std::map<long long, rapidjson::Document> masterRows(const TableFixtures& tables,
     return RowJson::keyedRows(tables.tableJson(kind, name).value_or("{}"), key);
 }
 
-// What the battle brought beyond experience, added up.
-struct Gains {
-    long long gold = 0;
-    std::map<long long, long long> items;
-    std::map<long long, long long> materials;
-    void add(const std::string& reward) {
-        const std::vector<long long> parts = numbers(reward, ':');
-        if (parts.size() == 2 && parts[0] == kKindGold) gold += parts[1];
-        if (parts.size() < 3) return;
-        if (parts[0] == kKindItem) items[parts[1]] += parts[2];
-        if (parts[0] == kKindMaterial) materials[parts[1]] += parts[2];
-    }
-};
-
 // Adds counts to a stock table ("item_id"/"material_id" and "num"), new rows for new things.
 void addStock(Rows& rows, const char* key, const std::map<long long, long long>& counts, long long ownId) {
     for (const auto& [id, count] : counts) {
@@ -102,6 +88,29 @@ void addStock(Rows& rows, const char* key, const std::map<long long, long long>&
 }
 
 }  // namespace
+
+// What the battle brought beyond experience, added up.
+struct QuestResult::Gains {
+    long long gold = 0;
+    std::map<long long, long long> items;
+    std::map<long long, long long> materials;
+    void add(const std::string& reward) {
+        const std::vector<long long> parts = numbers(reward, ':');
+        if (parts.size() == 2 && parts[0] == kKindGold) gold += parts[1];
+        if (parts.size() < 3) return;
+        if (parts[0] == kKindItem) items[parts[1]] += parts[2];
+        if (parts[0] == kKindMaterial) materials[parts[1]] += parts[2];
+    }
+    // The battle's own pay: its money at the rank's rate and every enemy's drops.
+    static Gains ofBattle(const rapidjson::Value& entry, float rate) {
+        Gains gains;
+        gains.gold = std::lround(numberOf(entry, "add_game_money") * rate);
+        for (const std::string& battle : split(textOf(entry, "enemy_drop_data"), '_')) {
+            for (const std::string& drop : split(battle, ',')) gains.add(drop);
+        }
+        return gains;
+    }
+};
 
 QuestResult::QuestResult(AccountStore& accounts, const TableFixtures& tables, const Fixtures& fixtures,
                          ActPoints& actPoints)
@@ -237,11 +246,7 @@ Answer QuestResult::answer(const ApiRequest& request) {
     const int rank = rankOf(static_cast<int>(numberOf(params, "clear_turn")), textOf(quest, "rank_clear_turn"));
     const float rate = rateOf(rank);
     const long long expGain = static_cast<long long>(numberOf(entry, "add_exp") * rate);
-    Gains gains;
-    gains.gold = std::lround(numberOf(entry, "add_game_money") * rate);
-    for (const std::string& battle : split(textOf(entry, "enemy_drop_data"), '_')) {
-        for (const std::string& drop : split(battle, ',')) gains.add(drop);
-    }
+    Gains gains = Gains::ofBattle(entry, rate);
     const long long speedTurn = numberOf(params, "speed_reward_turn");
     if (!textOf(entry, "speed_reward").empty() && numberOf(quest, "speed_reward_turn") >= speedTurn) {
         gains.add(textOf(entry, "speed_reward"));
@@ -254,6 +259,37 @@ Answer QuestResult::answer(const ApiRequest& request) {
     // result for it (a second body, a copy sent later) finds nothing to pay.
     forgetEntry(static_cast<int>(ownId));
 
+    payWin(ownId, questId, quest, rank, expGain, gains);
+    return replyOf(ownId, *fixture, compact(entry), rank);
+}
+
+Answer QuestResult::payUnplayed(const ApiRequest& request, const std::vector<long long>& questIds) {
+    std::optional<std::string> fixture = fixtures_.result(kResultPath, request.data());
+    if (!fixture) return Answer::refused("the result has no reply");
+    const long long ownId = request.ownId();
+    auto quests = masterRows(tables_, "master", "quest_master", "quest_id");
+    const float rate = rateOf(kUnplayedRank);
+    std::string lastEntry = "{}";
+    for (long long questId : questIds) {
+        Rows played(accounts_.rows(ownId, "user_quest"));
+        const rapidjson::Document* row = played.find("quest_id", questId);
+        if (!quests.count(questId) || (row && numberOf(*row, "state") == kStateClear)) continue;
+        const rapidjson::Document battle =
+            RowJson::parsed(fixtures_.result(kEntryPath, "{\"quest_id\":" + std::to_string(questId) + "}").value_or(""));
+        if (!battle.HasMember("entry") || !battle["entry"].IsObject()) continue;
+        const rapidjson::Value& entry = battle["entry"];
+        payWin(ownId, questId, quests[questId], kUnplayedRank, static_cast<long long>(numberOf(entry, "add_exp") * rate),
+               Gains::ofBattle(entry, rate));
+        lastEntry = compact(entry);
+        // A lesson skipped from inside its battle is paid here: the entry kept for it pays no more.
+        Rows kept(accounts_.rows(ownId, kEntryTable));
+        if (!kept.list.empty() && numberOf(kept.list.front(), "quest_id") == questId) forgetEntry(static_cast<int>(ownId));
+    }
+    return replyOf(ownId, *fixture, lastEntry, kUnplayedRank);
+}
+
+void QuestResult::payWin(long long ownId, long long questId, const rapidjson::Value& quest, int rank, long long expGain,
+                         const Gains& gains) {
     // The quest cleared and what it opens.
     accounts_.editRows(ownId, "user_quest", [&](std::vector<std::string>& texts) {
         Rows rows(texts);
@@ -325,9 +361,12 @@ Answer QuestResult::answer(const ApiRequest& request) {
         });
     }
 
+}
+
+Answer QuestResult::replyOf(long long ownId, const std::string& fixture, const std::string& entryJson, int rank) {
     // The fixture's reply with the account's tables in place of the fixture's.
     rapidjson::Document reply;
-    reply.Parse(fixture->c_str());
+    reply.Parse(fixture.c_str());
     if (reply.HasParseError() || !reply.IsObject()) return Answer::refused("the result's reply is no object");
     auto put = [&reply](const char* key, const std::string& json) {
         rapidjson::Document value;
@@ -346,7 +385,7 @@ Answer QuestResult::answer(const ApiRequest& request) {
         if (rows.empty()) return std::nullopt;
         return rows.front();
     };
-    put("entry", compact(entry));
+    put("entry", entryJson);
     for (const auto& [key, name] : {std::pair{"quest", "user_quest"}, std::pair{"stage", "user_stage"},
                                     std::pair{"item", "user_item"}, std::pair{"material", "user_material"},
                                     std::pair{"character", "user_character"}, std::pair{"esoteric", "user_esoteric"},

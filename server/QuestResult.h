@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -50,8 +51,17 @@ public:
     // The action points entering the quest costs: its "actpt", halved (at least 1) while its
     // area runs the cost-half campaign.
     int costOf(long long questId) const;
+    // The battles of quests won without being played (the tutorial's lessons, skipped): each one
+    // the account has not cleared is paid as its battle won at the lowest rank (its money, its
+    // enemies' drops and its experience, not the speed and no-continue rewards only a played
+    // battle earns) and cleared, opening its next quests; no action points are spent, and the entry
+    // of a battle left for the skip pays no more. The reply is the result's, from the account's tables.
+    Answer payUnplayed(const ApiRequest& request, const std::vector<long long>& questIds);
 
 private:
+    struct Gains;
+    static constexpr int kUnplayedRank = 1;
+
     // The quest's battle for the account: its action points spent, the entry kept.
     Answer enter(const ApiRequest& request);
     void forgetEntry(int ownId);
@@ -60,6 +70,12 @@ private:
     // The result of a result path for the account: the battle its entry holds paid, the entry
     // consumed; refused (kCodeAlreadyPaid) when no entry waits.
     Answer answer(const ApiRequest& request);
+    // A won battle paid to the account: the quest cleared at its best rank and its next quests
+    // opened, the invasions moved on, the experience and the levels it reaches, the gains.
+    void payWin(long long ownId, long long questId, const rapidjson::Value& quest, int rank, long long expGain,
+                const Gains& gains);
+    // The result's reply: its fixture with the account's tables, the entry paid and the rank.
+    Answer replyOf(long long ownId, const std::string& fixture, const std::string& entryJson, int rank);
 
     AccountStore& accounts_;
     const TableFixtures& tables_;

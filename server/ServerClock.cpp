@@ -34,9 +34,10 @@ bool ServerClock::setToday(const std::string& day) {
         offset_ = 0;
         return true;
     }
-    const std::optional<long long> midnight = day.size() == 10 ? parse(day) : std::nullopt;
-    if (!midnight) return false;
-    offset_ = *midnight - midnightOf(machineNow());
+    const std::optional<long long> at = parse(day);
+    if (!at) return false;
+    const long long machine = machineNow();
+    offset_ = day.size() == 10 ? *at - midnightOf(machine) : *at - machine;
     return true;
 }
 
@@ -54,7 +55,7 @@ std::string ServerClock::dateTimeText(long long seconds) {
     return text;
 }
 
-std::string ServerClock::gameDay() const { return dateTimeText(now() - kDayStartSeconds).substr(0, 10); }
+std::string ServerClock::gameDayOf(long long seconds) { return dateTimeText(seconds - kDayStartSeconds).substr(0, 10); }
 
 std::optional<long long> ServerClock::parse(const std::string& text) {
     std::tm parts{};

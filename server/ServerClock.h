@@ -6,7 +6,8 @@
 
 // The server's clock: the machine's, unless a day was set (`game_server --today YYYY-MM-DD`, or
 // the control request for tests), in which case the time of day still runs but the date is that
-// day's. Everything the server decides by date reads it: the login bonus, action-point recovery,
+// day's; or a moment ("YYYY-MM-DD HH:MM:SS"), from which the clock runs on (the tests of what turns
+// at 05:00). Everything the server decides by date reads it: the login bonus, action-point recovery,
 // campaign and event periods, and the dates rows carry. Dates are local time, as the game reads
 // them; the game's day begins at 05:00.
 class ServerClock {
@@ -14,8 +15,8 @@ public:
     // The one clock of the server process.
     static ServerClock& shared();
 
-    // Sets the day ("YYYY-MM-DD"); "" goes back to the machine's date. False for a text that is
-    // no date (the clock is unchanged).
+    // Sets the day ("YYYY-MM-DD") or the moment ("YYYY-MM-DD HH:MM:SS"); "" goes back to the
+    // machine's time. False for a text that is neither (the clock is unchanged).
     bool setToday(const std::string& day);
 
     // Unix seconds now.
@@ -23,8 +24,9 @@ public:
     // "Y-m-d H:i:s" of now, or of a time.
     std::string nowText() const { return dateTimeText(now()); }
     static std::string dateTimeText(long long seconds);
-    // "Y-m-d" of the game day now (the date five hours back).
-    std::string gameDay() const;
+    // "Y-m-d" of the game day now (the date five hours back), or of a time.
+    std::string gameDay() const { return gameDayOf(now()); }
+    static std::string gameDayOf(long long seconds);
     // Unix seconds of a "Y-m-d H:i:s" (or "Y-m-d") text in local time; nothing for anything else.
     static std::optional<long long> parse(const std::string& text);
     // The same for the dates of tables ("Y-m-d H:i:s" or "YmdHis"); 0 for an empty text or none.

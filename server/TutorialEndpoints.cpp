@@ -7,6 +7,7 @@
 #include "ApiRequest.h"
 #include "Fixtures.h"
 #include "PresentBox.h"
+#include "QuestResult.h"
 #include "RewardGiver.h"
 #include "RouteTable.h"
 #include "RowJson.h"
@@ -23,8 +24,8 @@ bool isSingleBit(long long value) { return value > 0 && value <= (1LL << 30) && 
 
 }  // namespace
 
-TutorialEndpoints::TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures)
-    : accounts_(accounts), fixtures_(fixtures) {}
+TutorialEndpoints::TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures, QuestResult& questResults)
+    : accounts_(accounts), fixtures_(fixtures), questResults_(questResults) {}
 
 void TutorialEndpoints::addRoutes(RouteTable& routes) {
     routes.changes(kClearSub1Path, [this](const ApiRequest& r) { return clearFlag(r, "sub1_flags", true); });
@@ -98,17 +99,24 @@ bool TutorialEndpoints::payReward(int ownId, long long stones) {
 }
 
 Answer TutorialEndpoints::skipBattle(const ApiRequest& request) {
+    long long before = 0;
     long long answered = kSkipBattleStep;
     if (!editRecord(request.ownId(), [&](rapidjson::Document& row) {
-            answered = std::max<long long>(numberOf(row, "main_step"), kSkipBattleStep);
+            before = numberOf(row, "main_step");
+            answered = std::max<long long>(before, kSkipBattleStep);
             setNumber(row, "main_step", answered);
         })) {
         return Answer::refused("the account has no tutorial record");
     }
-    // The skipped battle's result as the fixture has it (the tutorial battle's, the same for every
-    // player), with the account's step.
-    rapidjson::Document reply = RowJson::parsed(fixtures_.result(request.path(), request.data()).value_or("{}"));
+    rapidjson::Document reply(rapidjson::kObjectType);
     setNumber(reply, "main_step", answered);
+    // An account past the lessons skips nothing: only its step is answered.
+    if (before < kSkipBattleStep) {
+        const Answer result = questResults_.payUnplayed(
+            request, std::vector<long long>(std::begin(kLessonQuests), std::end(kLessonQuests)));
+        if (!result.ok()) return result;
+        RowJson::setMember(reply, "result", rapidjson::Value(RowJson::parsed(result.json()), reply.GetAllocator()));
+    }
     return Answer::result(compact(reply));
 }
 

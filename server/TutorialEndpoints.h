@@ -10,6 +10,7 @@
 class AccountStore;
 class ApiRequest;
 class Fixtures;
+class QuestResult;
 class RouteTable;
 
 // The tutorial endpoints that change the account's "user_tutorial" record: the screen
@@ -20,8 +21,9 @@ class RouteTable;
 // story to 3, the two battles to 4 and 5, the first summon to 6, the road's end to 7 (its reward of
 // 5 free stones goes to the present box the first time; the clear that completes the first set
 // puts 1 there);
-// "/tutorial/skip_battle.php" raises it to 5 and answers it beside the skipped battle's result (the
-// fixture's, which holds no player data). "/user/set_name.php" {"name"} stores a non-empty name
+// "/tutorial/skip_battle.php" raises it to 5 and, from a step below 5, answers it beside the skipped
+// battles' result: the lessons the account has not won yet are paid as won unplayed
+// (QuestResult::payUnplayed), so that what the home shows after the skip is what the store keeps. "/user/set_name.php" {"name"} stores a non-empty name
 // (at most 32 letters) in the account's "user_data" and answers {"name"}; an empty or too long one
 // gets {"error": {"message"}} and changes nothing; a name for a uuid the store does not hold is
 // refused, never given to another account.
@@ -33,6 +35,8 @@ public:
     // The first set's 24 tutorials, one bit each.
     static constexpr long long kAllSub1Flags = (1LL << 24) - 1;
     static constexpr int kSkipBattleStep = 5;
+    // The two lesson battles: a new account's first quest and the one its clear opens.
+    static constexpr long long kLessonQuests[] = {1001, 1002};
     // The main road's end, and the free stones its reward popup and the first set's last one show
     // ("ruz ×5", "ruz ×1" in tutorial/name.plist).
     static constexpr long long kRoadEndStep = 7;
@@ -44,7 +48,7 @@ public:
     static constexpr const char* kSetNamePath = "/user/set_name.php";
     static constexpr size_t kNameMaxLetters = 32;
 
-    TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures);
+    TutorialEndpoints(AccountStore& accounts, Fixtures& fixtures, QuestResult& questResults);
 
     void addRoutes(RouteTable& routes);
 
@@ -62,4 +66,5 @@ private:
 
     AccountStore& accounts_;
     Fixtures& fixtures_;
+    QuestResult& questResults_;
 };

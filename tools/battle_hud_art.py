@@ -352,13 +352,8 @@ HIME_PARTS = [(name, HIME_PICTURES[image], at, size) for name, image, at, size i
 
 def hime_skill_invoke_movie():
     folder = "hime_skill_invoke"
-    import os
-    import shutil
-    for original, image in HIME_PICTURES.items():
-        src = os.path.join(make_art.ROOT, "flash/lwf/chara_hime", original)
-        dst = os.path.join(make_art.ROOT, "flash/lwf", folder, image)
-        os.makedirs(os.path.dirname(dst), exist_ok=True)
-        shutil.copyfile(src, dst)
+    make_ui_art.own_hime_pictures("flash/lwf/%s/" % folder,
+                                  {part: HIME_PICTURES[file] for part, file in make_ui_art.HIME_FILES.items()})
     # The band where the commander acts, and the foot's panel for the esoteric's name and reading.
     band = make_art.Image(1136, 640)
     for y in range(130, 470):

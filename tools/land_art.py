@@ -34,6 +34,7 @@ The names the code binds:
   "start_end" (70).
 - flash/lwf/akuma/akuma.lwf: the devil who builds, looping.
 - image/number/4/number.png: the level digits, ten glyphs 33 x 38.
+- image/chara/500002/_detail.png: the castle's keeper, standing beside the castle's menu.
 """
 import math
 
@@ -574,14 +575,16 @@ def pictures():
     panel.round_rect(0, 0, 120, 64, 12, (40, 90, 160, 255))
     panel.round_rect(4, 4, 116, 60, 10, (70, 140, 210, 255))
     panel.save(PANEL)
-    for chara, colour in (("500002", (180, 90, 70)), ("500004", (70, 110, 170))):
-        npc = make_art.Image(200, 360)
-        npc.ellipse(100, 80, 60, 64, (250, 220, 190, 255))
-        npc.ellipse(100, 50, 66, 44, colour + (255,))
-        npc.ellipse(78, 90, 7, 9, (40, 30, 30, 255))
-        npc.ellipse(122, 90, 7, 9, (40, 30, 30, 255))
-        npc.round_rect(40, 150, 160, 350, 30, colour + (255,))
-        npc.save("image/chara/%s/_detail.png" % chara)
+    # The castle's keeper. The information building's and the records' guide, 500004, is the login
+    # bonus's guide, drawn by login_bonus_art.py to fit its message frame as well as these screens.
+    colour = (180, 90, 70, 255)
+    npc = make_art.Image(200, 360)
+    npc.ellipse(100, 80, 60, 64, (250, 220, 190, 255))
+    npc.ellipse(100, 50, 66, 44, colour)
+    npc.ellipse(78, 90, 7, 9, (40, 30, 30, 255))
+    npc.ellipse(122, 90, 7, 9, (40, 30, 30, 255))
+    npc.round_rect(40, 150, 160, 350, 30, colour)
+    npc.save("image/chara/500002/_detail.png")
 
 
 def main():

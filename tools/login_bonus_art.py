@@ -14,10 +14,9 @@ Movies (stage 1136 x 640, drawn at the content scale; the screens show them at h
   "graphic_icon_day01.png".."graphic_icon_day07.png" and "graphic_icon_special.png".
 - flash/lwf/login_bonus_salaried/login_bonus_item.lwf: "start0" (event "start0_end"), "result1"
   and the rare "result2" (events "result1_end", "result2_end"), with the avatar's pictures.
-- flash/lwf/reward/reward.lwf (shared with the reward popups, stage 568 x 320): beside "start0",
-  "loop0", "end0" (= "start1", "loop1", "end1") it has "start3", "loop3", "end3", "start4" (the
-  special segment, ending on frame 536) and "end4", with the events "start1_end", "end1_end",
-  "start3_end" and "end3_end".
+- The login bonus's segments of the shared reward movie (flash/lwf/reward/reward.lwf: "start3",
+  "loop3", "end3", "start4", the special segment, ending on frame 536, and "end4", with the events
+  "start3_end" and "end3_end") are written with the whole movie by ui_popup_art.py.
 
 Layouts under csb/home/login_bonus/: "Scene.csb" ("SalariedBtn", "AllSalariedBtn", "InfoBtn",
 "ReturnBtn"), "ConfirmSalariedPopup.csb" ("Popup" with "Info" (format "%s") and its "Days",
@@ -30,12 +29,9 @@ Layouts under csb/home/login_bonus/: "Scene.csb" ("SalariedBtn", "AllSalariedBtn
 The screen's background "image/UI/bg/00_base/bg01.jpg" keeps the name the code gives it but holds
 a PNG (the texture loader reads images by their content).
 """
-import json
-import os
-
 import make_art
 from csb_writer import node, write_layout
-from lwf_writer import LWF_DIR, write_movie
+from lwf_writer import write_movie
 from ui_popup_art import BROWN, DARK, WHITE, button, layer, panel, text
 
 SW, SH = 1136, 640
@@ -168,6 +164,9 @@ def pictures():
     frame.round_rect(0, 0, 1080, 180, 24, (40, 30, 60, 230))
     frame.round_rect(6, 6, 1074, 174, 20, (70, 60, 100, 220))
     frame.save("image/UI/conversation/frame.png")
+    # The guide, character 500004, who also stands in the information building and the records
+    # (land_art.py and make_document_art.py leave her to this one drawing): short enough to stand
+    # whole inside the message frame, whose top she would otherwise cross.
     guide = make_art.Image(200, 260)
     guide.ellipse(100, 80, 62, 62, (250, 224, 196, 255))
     guide.ellipse(100, 52, 70, 40, (200, 90, 120, 255))
@@ -309,23 +308,6 @@ def salaried_movie():
                  "root": root})
 
 
-def reward_movie():
-    """Adds the login bonus's segments to the shared reward movie, keeping what the popups use."""
-    path = os.path.join(LWF_DIR, "reward", "reward.lwf")
-    with open(path) as f:
-        movie = json.load(f)
-    root = movie["root"]
-    root["frames"] = 556
-    root["labels"].update({"start3": 61, "loop3": 80, "end3": 101, "start4": 500, "end4": 537})
-    events = root["events"]
-    events["19"] = ["start1_end"]
-    events["60"] = ["end1_end"]
-    events.update({"63": ["mission_name_in"], "68": ["item_name_in"], "79": ["start3_end"], "120": ["end3_end"]})
-    root["jumps"]["100"] = "loop3"
-    root["stop"] = sorted(set(root["stop"]) | {60, 120, 536, 556})
-    write_movie("reward/reward.lwf", movie)
-
-
 # ---- layouts ----
 
 def caption_num(name, label, x, y, with_icon=False, icon="image/item/mini/stone.png"):
@@ -404,5 +386,4 @@ def main():
     month_movie()
     week_movie()
     salaried_movie()
-    reward_movie()
     layouts()

@@ -27,9 +27,6 @@ The names the code binds:
   "chara_icon1" to "chara_icon5"; "close_button".
 - The movies' labels, events and clips: see each function below.
 """
-import json
-import os
-
 import departure_art
 import make_art
 import story_map_art
@@ -413,11 +410,17 @@ def looped(rel, image, count, fps=30):
 
 
 def story_release():
-    labels = {"start%d" % n: 1 + n * 40 for n in range(4)}
-    root = {"frames": 160, "labels": labels, "stop": [40, 80, 120, 160],
-            "children": [clip("banner", (4, 100), {"image": "release.png", "size": [560, 120]})]}
+    """The release movie, written whole: the four releases of the quests ("start0" to "start3" on
+    release.png) and the stone shop's rank-up ("start4", ending with "end4_end", on rankup.png,
+    which store_art.py draws)."""
+    labels = {"start%d" % n: 1 + n * 40 for n in range(5)}
+    root = {"frames": 200, "labels": labels, "stop": [40, 80, 120, 160, 200],
+            "children": [clip("banner", (4, 100), {"image": "release.png", "size": [560, 120]}),
+                         {"name": "rank_up", "from": 161, "position": [4, 100],
+                          "movie": {"image": "rankup.png", "size": [560, 120]}}],
+            "events": {"200": ["end4_end"]}}
     write_movie("story_release/story_release.lwf",
-                {"version": 1, "stage": [568, 320], "fps": 30, "images": ["release.png"], "root": root})
+                {"version": 1, "stage": [568, 320], "fps": 30, "images": ["release.png", "rankup.png"], "root": root})
 
 
 def character_awake():
@@ -446,28 +449,6 @@ def reward_box():
     root = {"frames": 1, "children": [clip("treasure_mc", (20, 20), treasure)]}
     write_movie("reward_box/reward_box.lwf",
                 {"version": 1, "stage": [200, 180], "fps": 30, "images": ["chest.png", "graphic_icon.png"], "root": root})
-
-
-def reward_plate():
-    """The reward announcement's own frame under its icon and its two captions: the screen dimmed
-    behind it and a band across the middle that holds the title (at the left) and the reward's
-    name (under the icon), so that neither is printed over the screen below. Added to the shared
-    reward movie, whose other segments the login bonus and the missions add."""
-    w, h = 568, 320
-    img = make_art.Image(w, h, (0, 0, 0, 110))
-    img.rect(0, 88, w, 230, (24, 18, 40, 215))
-    img.rect(0, 88, w, 92, (232, 190, 90, 255))
-    img.rect(0, 226, w, 230, (232, 190, 90, 255))
-    img.save("flash/lwf/reward/reward_plate.png")
-    path = os.path.join(make_art.ROOT, "flash", "lwf", "reward", "reward.lwf")
-    with open(path) as f:
-        movie = json.load(f)
-    if "reward_plate.png" not in movie["images"]:
-        movie["images"].append("reward_plate.png")
-    children = [c for c in movie["root"]["children"] if c["name"] != "plate"]
-    movie["root"]["children"] = [{"name": "plate", "position": [0, 0],
-                                  "movie": {"image": "reward_plate.png", "size": [w, h]}}] + children
-    write_movie("reward/reward.lwf", movie)
 
 
 def simple_level_up():
@@ -507,7 +488,6 @@ def main():
     character_awake()
     level_up()
     reward_box()
-    reward_plate()
     simple_level_up()
     obi()
     story_map_art.main()

@@ -709,6 +709,23 @@ HIME_PARTS = [("acc", "graphic_acc.png", [60, 30], [60, 60]), ("body_part", "cha
               ("weapon", "graphic_weapon(ID).png", [156, 120], [44, 110])]
 
 
+# The file of each of the main character's movie pictures in her own movie, by part.
+HIME_FILES = {"chara_head": "chara_head.png", "chara_body": "chara_body.png", "acc": "graphic_acc.png",
+              "acc_u": "graphic_acc_u.png", "acc_d": "graphic_acc_d.png", "weapon": "graphic_weapon(ID).png"}
+
+
+def own_hime_pictures(folder, files):
+    """The main character's movie pictures in her own look (the first avatar set) under `folder`,
+    each part in the file `files` names: her own movie's, or a movie that shows her under names
+    of its own. Drawn, not copied, so that no generator reads another's output."""
+    own = AVATAR_SETS[0]
+    hime_pictures(own, folder + "tmp_")
+    for part in ("chara_head", "chara_body", "acc", "acc_u", "acc_d"):
+        os.replace(os.path.join(make_art.ROOT, folder + "tmp_%s.png" % part),
+                   os.path.join(make_art.ROOT, folder + files[part]))
+    staff(44, 110, own["gem"]).save(folder + files["weapon"])
+
+
 def character_movies():
     # The roster character: its picture and its weapon in its front hand.
     roster = {"image": "chara.png", "size": [200, 300],
@@ -723,16 +740,7 @@ def character_movies():
     hime = {"children": [part(name, image, at, size) for name, image, at, size in HIME_PARTS]}
     hime_images = [image for _, image, _, _ in HIME_PARTS]
     write_movie("chara_hime/chara_hime.lwf", character_movie(hime, hime_images, [100, 70]))
-    folder = "flash/lwf/chara_hime/"
-    own = AVATAR_SETS[0]
-    hime_pictures(own, folder + "tmp_")
-    for name in ("chara_head", "chara_body"):
-        os.replace(os.path.join(make_art.ROOT, folder + "tmp_%s.png" % name),
-                   os.path.join(make_art.ROOT, folder + "%s.png" % name))
-    for name in ("acc", "acc_u", "acc_d"):
-        os.replace(os.path.join(make_art.ROOT, folder + "tmp_%s.png" % name),
-                   os.path.join(make_art.ROOT, folder + "graphic_%s.png" % name))
-    staff(44, 110, own["gem"]).save(folder + "graphic_weapon(ID).png")
+    own_hime_pictures("flash/lwf/chara_hime/", HIME_FILES)
 
     # The test bust movie: the roster movie's motions on one picture.
     bust = {"image": "chara.png", "size": [200, 300]}

@@ -22,15 +22,13 @@
 - flash/lwf/panel_mission/panel_mission.lwf (stage 1136 x 640): "_root.main.card1".."card9",
   each with the label "start" and the event "card_open" when the card has turned; the root's
   label "complete".
-- flash/lwf/reward/reward.lwf gains the degree segment: "start2" and "end2" with the events
-  "mission_name_in", "shougou_name_in", "start2_end" and "end2_end".
+- The degree's segment of the shared reward movie (flash/lwf/reward/reward.lwf: "start2" and
+  "end2", with the events "mission_name_in", "shougou_name_in", "start2_end" and "end2_end") is
+  written with the whole movie by ui_popup_art.py.
 """
-import json
-import os
-
 import make_art
 from csb_writer import node, write_layout
-from lwf_writer import LWF_DIR, write_movie
+from lwf_writer import write_movie
 from ui_popup_art import BROWN, DARK, WHITE, button, layer, panel, text
 
 W, H = 568, 320
@@ -239,23 +237,8 @@ def panel_movie():
                                                      "images": ["card.png", "complete.png"], "root": root})
 
 
-def reward_movie():
-    """Adds the degree segment to the shared reward movie, keeping every other segment."""
-    path = os.path.join(LWF_DIR, "reward", "reward.lwf")
-    with open(path) as f:
-        movie = json.load(f)
-    root = movie["root"]
-    root["labels"].update({"start2": 141, "loop2": 160, "end2": 181})
-    events = root["events"]
-    events.update({"143": ["mission_name_in"], "148": ["shougou_name_in"], "159": ["start2_end"], "200": ["end2_end"]})
-    root.setdefault("jumps", {})["180"] = "loop2"
-    root["stop"] = sorted(set(root["stop"]) | {200})
-    write_movie("reward/reward.lwf", movie)
-
-
 def main():
     pictures()
     present_layouts()
     mission_layouts()
     panel_movie()
-    reward_movie()

@@ -25,15 +25,12 @@ names are those the screens bind:
 - csb/store/CharaLimitExpansionPopup.csb: "Popup.PageView" with "Confirm" ("Msg", format with one
   "%s", "Limits.Now", "Limits.Next", "Use.Num", "Have.Num") and "Finish" ("Nums.Prev",
   "Nums.Current"); "ExtBtn" with "Text", "CloseBtn".
-- flash/lwf/story_release/story_release.lwf gains the rank-up segment "start4" with the event
-  "end4_end".
+- The rank-up's segment of the release movie (flash/lwf/story_release/story_release.lwf:
+  "start4", with the event "end4_end", showing the picture rankup.png drawn here) is written with
+  the whole movie by make_quest_art.py.
 """
-import json
-import os
-
 import make_art
 from csb_writer import node, write_layout
-from lwf_writer import LWF_DIR, write_movie
 from ui_popup_art import BROWN, DARK, WHITE, button, layer, panel, text
 
 W, H = 568, 320
@@ -278,28 +275,9 @@ def expansion():
         labelled("CloseBtn", "閉じる", 348, 70, "gray", 100, 28)]))
 
 
-def rank_up_movie():
-    """Adds the rank-up segment to the shared release movie, keeping every other segment."""
-    path = os.path.join(LWF_DIR, "story_release", "story_release.lwf")
-    with open(path) as f:
-        movie = json.load(f)
-    root = movie["root"]
-    root["frames"] = max(root["frames"], 200)
-    root["labels"]["start4"] = 161
-    root.setdefault("events", {})["200"] = ["end4_end"]
-    root["stop"] = sorted(set(root["stop"]) | {200})
-    if "rankup.png" not in movie["images"]:
-        movie["images"].append("rankup.png")
-    if not any(child["name"] == "rank_up" for child in root["children"]):
-        root["children"].append({"name": "rank_up", "from": 161, "position": [4, 100],
-                                 "movie": {"image": "rankup.png", "size": [560, 120]}})
-    write_movie("story_release/story_release.lwf", movie)
-
-
 def main():
     pictures()
     stone_shop()
     products_shop()
     ring_exchange()
     expansion()
-    rank_up_movie()

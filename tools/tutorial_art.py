@@ -2,7 +2,9 @@
 """Draws the tutorials' art under assets/ for make_story_art.py (subsystem 12): the pointing arrow,
 the two speech balloons, the skip button, the popup heading frame and the popup pictures, the
 pointing hand's movie, and the four tutorial popups' layouts. Also writes "tutorial/name.plist",
-the names of the rewards for clearing the screen tutorials.
+the names of the rewards for clearing the screen tutorials, and every tutorial script
+(tutorial/main/<n>.xml, one per stop of the first road, and tutorial/sub1, sub2 by flag bit): a
+script is changed here and the generator run, never in assets/ alone, or the next run undoes it.
 
 Pure Python; the PNG writing is make_art.py's, the layouts csb_writer.py's, the movie
 lwf_writer.py's. Run it again after changing a drawing: `python3 tools/tutorial_art.py` (or the
@@ -208,17 +210,21 @@ def touch(x=None, y=None, w=None, h=None):
     return f'<touch><rect x="{x}" y="{y}" w="{w}" h="{h}"/></touch>' if x is not None else "<touch/>"
 
 
-def point_at(x, y, w, h, direction="down"):
-    """Darkens all but the spot, points at it from above (or the side) and waits for its tap."""
-    if direction == "down":
-        mark = arrow(x + w // 2, y - 50, "down")
-    elif direction == "up":
-        mark = arrow(x + w // 2, y + h + 50, "up")
-    elif direction == "left":
-        mark = arrow(x + w + 50, y + h // 2, "left")
-    else:
-        mark = arrow(x - 50, y + h // 2, "right")
-    return [mask(x, y, w, h), mark, touch(x, y, w, h), "<arrow><remove/></arrow>", clear_mask()]
+def point_at(x, y, w, h, direction="down", at=None, clear=True):
+    """Darkens all but the spot, points at it and waits for its tap. The arrow stands 50 beyond the
+    spot's middle on the side it points from, or `at`, where the screen's own art leaves room for
+    it; `clear=False` keeps the dark for the next spot of the same run."""
+    if at is None:
+        at = {"down": (x + w // 2, y - 50), "up": (x + w // 2, y + h + 50),
+              "left": (x + w + 50, y + h // 2), "right": (x - 50, y + h // 2)}[direction]
+    marks = [mask(x, y, w, h), arrow(*at, direction), touch(x, y, w, h), "<arrow><remove/></arrow>"]
+    return marks + [clear_mask()] if clear else marks
+
+
+def tap_in(x, y, w, h):
+    """Darkens all but a wide area (the enemies' side) and waits for a tap anywhere in it, with no
+    arrow: the player chooses what to tap."""
+    return [mask(x, y, w, h), touch(x, y, w, h), clear_mask()]
 
 
 def popup(entries):
@@ -228,72 +234,130 @@ def popup(entries):
     return "<popup>" + "".join(parts) + "</popup>"
 
 
+def skip_at(y=160):
+    """The skip button at the right edge, at a height clear of what the screen shows there."""
+    return f'<skip visible="yes"><position x="1070" y="{y}"/></skip>'
+
+
+def wait(seconds=None):
+    return f'<wait second="{seconds}"/>' if seconds is not None else "<wait/>"
+
+
 GUIDE = '<chara name="mivo" id="1"><position x="150" y="380"/><motion name="wait"/><direction name="right"/></chara>'
 GUIDE_HAPPY = '<chara name="mivo"><emotion id="1" loop="2"/></chara>'
-SKIP = '<skip visible="yes"><position x="1070" y="160"/></skip>'
+FINISH = "<finish/>"
 
 
-def script(commands):
+def script(commands, about=None):
+    """A script file; `about` (lines joined by a newline) names the screen and the moment that
+    attach it, for the next person who moves a spot."""
     body = "\n".join("  " + c for c in commands)
-    return '<?xml version="1.0" encoding="UTF-8"?>\n<tutorial>\n' + body + "\n</tutorial>\n"
+    head = '<?xml version="1.0" encoding="UTF-8"?>\n'
+    if about is not None:
+        head += "<!-- " + about.replace("\n", "\n     ") + " -->\n"
+    return head + "<tutorial>\n" + body + "\n</tutorial>\n"
+
+
+# The spots are where each screen draws the control the player must tap (design pixels, as above):
+# a control that moves on its screen moves its spot here.
+SUPPORTER = (30, 120, 880, 165)
+DEPARTURE = (912, 402, 208, 92)
 
 
 def main_scripts():
-    """The main chain, one script per stop of the first road (the count the screens raise it to
-    with the skip-to functions is the number before the script they attach next)."""
-    quest = [
-        # 1: the first area map
-        [SKIP, GUIDE, msg("ようこそ、旅のひと！\nぼくはミーヴォ。この世界を案内するよ。"),
-         msg("ここは大陸の地図。\n光っているエリアから冒険がはじまるんだ。"),
-         *point_at(420, 200, 300, 220), "<finish/>"],
-        # 2: the first stage map
-        [SKIP, msg("エリアの中にはステージがならんでいるよ。"), *point_at(360, 280, 200, 160), "<finish/>"],
-        # 3: the stage's quest list
-        [SKIP, msg("クエストをえらぼう。\nいちばん上のクエストをタップしてね。"), *point_at(560, 150, 520, 110),
-         "<finish/>"],
-        # 4: the supporter list
-        [SKIP, msg("いっしょに戦ってくれる仲間をえらぼう。"), *point_at(560, 160, 520, 120), "<finish/>"],
-        # 5: the departure screen
-        [SKIP, msg("準備ができたら出発！"), *point_at(820, 520, 260, 90), "<finish/>"],
+    """The main chain, one script per stop of the first road, with the line naming its stop (the
+    count the screens raise it to with the skip-to functions is the number before the script they
+    attach next)."""
+    road = [
+        ("The home screen, before the first quest: the story button.",
+         [skip_at(470), GUIDE, msg("ようこそ、旅のひと！\nぼくはミーヴォ。この世界を案内するよ。"),
+          msg("さっそく冒険に出かけよう。\nストーリーをタップしてね。"),
+          *point_at(858, 128, 260, 104, at=(988, 90)), FINISH]),
+        ("The area map of the first continent: the first area.",
+         [skip_at(), msg("ここは大陸の地図。\n光っているエリアから冒険がはじまるんだ。", y=500),
+          *point_at(448, 210, 240, 170, at=(568, 180)), FINISH]),
+        ("The stage map of the first area: the first stage, then its first quest in the list it opens.",
+         [skip_at(320), msg("エリアの中にはステージがならんでいるよ。\n最初のステージをタップしてね。"),
+          *point_at(340, 360, 200, 160, at=(440, 330)),
+          msg("クエストをえらぼう。\nいちばん上のクエストをタップしてね。", y=520, skip=True),
+          *point_at(560, 150, 520, 110), FINISH]),
+        ("The support list of the first quest: the first supporter.",
+         [skip_at(440), msg("いっしょに戦ってくれる仲間をえらぼう。\n仲間の顔をタップしてね。", y=500),
+          *point_at(*SUPPORTER, at=(850, 100)), FINISH]),
+        ("The departure of the first quest: the departure button.",
+         [skip_at(), msg("準備ができたら出発！"), *point_at(*DEPARTURE, at=(1016, 370)), FINISH]),
     ]
-    battle1 = [
-        # 6 to 13: the first battle's lessons, one per moment of the battle
-        [msg("バトルのはじまりだ！\n敵をやっつけよう。"), "<wait/>", "<finish/>"],
-        [msg("攻撃したい敵をタップして、ねらいをさだめよう。"), *point_at(700, 160, 260, 220), "<finish/>"],
-        [msg("仲間の顔をタップすると攻撃するよ。"), *point_at(40, 470, 340, 150, "down"), "<finish/>"],
-        [msg("攻撃の順番は上のならびでわかるよ。", skip=True), '<wait second="1.5"/>', "<finish/>"],
-        [msg("ゲージがたまると、スキルが使えるようになるよ。"), *point_at(40, 430, 340, 40), "<finish/>"],
-        [msg("スキルを使ってみよう！"), *point_at(40, 470, 340, 150), "<finish/>"],
-        [msg("いいね！その調子だ。", skip=True), GUIDE_HAPPY, '<wait second="1"/>', "<finish/>"],
-        [msg("敵をぜんぶたおすと勝利！\nあと少しだよ。"), "<finish/>"],
+    lesson1 = [
+        ("The first lesson battle, the first member's first command: ATK.",
+         [skip_at(), msg("バトルのはじまりだ！\n仲間に攻撃の命令を出して、敵をやっつけよう。", y=300),
+          msg("ATKをタップすると、光っている仲間が攻撃するよ。", y=300, skip=True),
+          *point_at(980, 520, 130, 120, at=(1045, 480)),
+          msg("その調子！\nほかの仲間にもATKで命令しよう。", y=300, skip=True), wait(1), FINISH]),
+        ("The first lesson battle, the second turn: a target chosen by a tap on an enemy, then SKILL\n"
+         "(the gauge is filled for the lesson).",
+         [msg("ねらう敵は自分でえらべるよ。", y=300), msg("攻撃したい敵をタップしてね。", y=560, skip=True),
+          *tap_in(560, 0, 420, 420),
+          msg("スキルゲージがたまったよ！\nSKILLをタップすると、スキルで攻撃するよ。", y=300, skip=True),
+          *point_at(815, 530, 130, 110, at=(880, 490)),
+          msg("スキルはためてから出すものもあるよ。\nほかの仲間はATKで攻撃しよう。", y=300, skip=True),
+          wait(1.5), FINISH]),
+        ("The first lesson battle after the skill: the player fights on alone.",
+         [msg("敵をぜんぶたおすと勝利！\nあとは自由に戦ってみよう。", y=300), FINISH]),
+        ("The first lesson battle, after a won wave: the order of the next turn.",
+         [msg("次の敵があらわれた！\n攻撃の順番は下のならびでわかるよ。", y=300, skip=True), wait(1.5), FINISH]),
+        ("The first lesson's result, at the rank bonus.",
+         [msg("クエストクリア！\n早くクリアするほどランクが上がって、\n経験値とゴールドにボーナスがつくよ。"), FINISH]),
+        ("The first lesson's result, at the reward boxes.",
+         [msg("敵が落とした宝箱の中身も、\n報酬としてもらえるよ。\n画面をタップして先へすすもう。", y=500), FINISH]),
     ]
-    battle2 = [
-        # 14 to 20: the second quest and battle
-        [SKIP, msg("次のクエストにいってみよう。"), *point_at(360, 280, 200, 160), "<finish/>"],
-        [msg("ボスが出てきた！\n属性の相性に気をつけよう。"), popup([
-            ("h", "属性の相性"), ("p", "火は土に、土は雷に、雷は水に、\n水は火に強いよ。"),
-            ("img", "image/tutorial/picture_battle.png"), ("p", "光と闇はおたがいに強いんだ。")]), "<finish/>"],
-        [msg("相性のいい仲間で攻撃しよう。"), *point_at(40, 470, 340, 150), "<finish/>"],
-        [msg("奥義ゲージがいっぱいだ！\n奥義をはなとう。"), *point_at(900, 470, 200, 150, "up"), "<finish/>"],
-        [msg("すごい！", skip=True), GUIDE_HAPPY, '<wait second="1"/>', "<finish/>"],
-        [msg("オートにすると、自動で戦ってくれるよ。"), *point_at(960, 20, 150, 70, "up"), "<finish/>"],
-        [msg("勝利だ！報酬を受け取ろう。"), touch(), "<finish/>"],
+    lesson2 = [
+        ("The stage map after the first lesson: the quest it opened, at the top of the list.",
+         [skip_at(560), msg("クリアすると次のクエストが出てくるよ。\n新しいクエストをタップしてね。", x=400, y=500),
+          *point_at(530, 120, 545, 150, at=(800, 100)), FINISH]),
+        ("The support list of the second lesson's quest: a supporter again.",
+         [msg("今度も仲間といっしょに行こう。\n仲間の顔をタップしてね。", y=500),
+          *point_at(*SUPPORTER, at=(850, 100)), FINISH]),
+        ("The departure of the second lesson's quest.",
+         [msg("次のバトルでは奥義を教えるよ。\n出発しよう！"), *point_at(*DEPARTURE, at=(1016, 370)), FINISH]),
+        ("The second lesson battle, its first wave.",
+         [skip_at(), msg("このクエストの奥にはボスがいるよ。\nまずは小鬼をたおそう！", y=300), FINISH]),
+        ("The second lesson battle, when its boss has come.",
+         [msg("ボスが出てきた！\n属性の相性に気をつけよう。", y=300), popup([
+             ("h", "属性の相性"), ("p", "火は土に、土は雷に、雷は水に、\n水は火に強いよ。"),
+             ("img", "image/tutorial/picture_battle.png"), ("p", "光と闇はおたがいに強いんだ。")]), FINISH]),
+        ("The second lesson battle against its boss: the esoteric, its gauge filled for the lesson.",
+         [msg("奥義ゲージがいっぱいだ！\n奥義は、主人公が敵ぜんぶに放つ大技だよ。", y=300),
+          msg("左下のボタンをタップして、奥義を放とう。", y=300, skip=True),
+          *point_at(660, 530, 130, 110, at=(725, 490)),
+          msg("奥義の番は自動でまわってくるよ。\n仲間にも命令を出そう。", y=300, skip=True), wait(1), FINISH]),
+        ("The second lesson battle: the turn with the esoteric plays.",
+         [msg("いくよ！", y=300, skip=True), wait(1), FINISH]),
+        ("The second lesson battle, after the esoteric.",
+         [msg("すごい！これが奥義の力だ。\nこのままボスをたおそう！", y=300), FINISH]),
+        ("The stage map after the second lesson, its quest list opened: back to the home screen\n"
+         "through the menu, to summon a friend.",
+         [msg("バトルはもうばっちりだね！\n次は仲間をふやしに、ホームへもどろう。", y=500),
+          msg("まずはステージ選択にもどってね。", y=300, skip=True),
+          *point_at(300, 556, 200, 68, at=(400, 520), clear=False),
+          msg("右上のメニューをひらこう。", y=300, skip=True),
+          *point_at(1024, 0, 112, 68, "up", at=(1080, 110), clear=False),
+          msg("下のならびのまん中がホームだよ。\nタップしてね。", x=400, y=300, skip=True),
+          *point_at(490, 525, 156, 115, at=(568, 490)), FINISH]),
     ]
     home = [
-        # 21: after the second battle, handed on to 22 on the same screen
-        [msg("おつかれさま！\nこれで戦い方はばっちりだね。", skip=True), '<wait second="1"/>', "<finish/>"],
-        # 22: the home screen, to the summoning
-        [SKIP, GUIDE, msg("ここがホーム。\nいろんな場所へ行けるよ。"),
-         msg("仲間をふやしに、召喚へ行ってみよう。"), *point_at(816, 524, 154, 112, "down"), "<finish/>"],
-        # 23: the gacha screen
-        [SKIP, msg("召喚ボタンをタップしてね。"), *point_at(420, 470, 300, 100), "<finish/>"],
-        # 24: the home screen after the summoning
-        [GUIDE, msg("新しい仲間がふえたね！"),
-         popup([("h", "ホームでできること"), ("img", "image/tutorial/picture_home.png"),
-                ("p", "キャラ、装備、部屋、ショップ……\n下のメニューから行けるよ。")]),
-         msg("これでチュートリアルはおしまい。\nよい旅を！"), GUIDE_HAPPY, "<finish/>"],
+        # Handed on to the next script on the same screen.
+        (None, [msg("おつかれさま！\nこれで戦い方はばっちりだね。", skip=True), wait(1), FINISH]),
+        (None, [skip_at(), GUIDE, msg("ここがホーム。\nいろんな場所へ行けるよ。"),
+                msg("仲間をふやしに、召喚へ行ってみよう。"), *point_at(816, 524, 154, 112), FINISH]),
+        ("The summoning screen in the tutorial: the first, free summon.",
+         [skip_at(), msg("ここは召喚。新しい仲間をよべるよ。\nはじめての召喚は無料なんだ。"),
+          msg("1回召喚をタップしてね。", skip=True), *point_at(440, 545, 260, 72, at=(570, 505)), FINISH]),
+        (None, [GUIDE, msg("新しい仲間がふえたね！"),
+                popup([("h", "ホームでできること"), ("img", "image/tutorial/picture_home.png"),
+                       ("p", "キャラ、装備、部屋、ショップ……\n下のメニューから行けるよ。")]),
+                msg("これでチュートリアルはおしまい。\nよい旅を！"), GUIDE_HAPPY, FINISH]),
     ]
-    return quest + battle1 + battle2 + home
+    return road + lesson1 + lesson2 + home
 
 
 # One explanation per screen feature of the first set, by its flag bit.
@@ -337,15 +401,16 @@ def sub_scripts():
         out[f"sub1/{bit}.xml"] = script([
             GUIDE, msg(f"ここは「{title}」。\n{line}"),
             popup([("h", title), ("img", "image/tutorial/picture_screen.png"), ("p", line)]),
-            "<chara name=\"mivo\"><emotion id=\"1\" loop=\"1\"/></chara>", "<finish/>"])
+            "<chara name=\"mivo\"><emotion id=\"1\" loop=\"1\"/></chara>", FINISH])
     for bit, lines in SUB2.items():
-        out[f"sub2/{bit}.xml"] = script([msg(t, mivo=True) for t in lines] + ["<finish/>"])
+        out[f"sub2/{bit}.xml"] = script([msg(t, mivo=True) for t in lines] + [FINISH])
     return out
 
 
 def write_scripts():
     base = os.path.join(make_art.ROOT, "tutorial")
-    files = {f"main/{n}.xml": script(c) for n, c in enumerate(main_scripts(), start=1)}
+    files = {f"main/{n}.xml": script(commands, about)
+             for n, (about, commands) in enumerate(main_scripts(), start=1)}
     files.update(sub_scripts())
     for rel, text_ in files.items():
         path = os.path.join(base, rel)

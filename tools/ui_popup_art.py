@@ -1,6 +1,7 @@
 """The shared popups, for make_ui_art.py: the notice popups, the received-rewards list, the
 action-point notice, the friend-apply layer's profile and outcome popups, the debug screen's
-sort popup and pull-down row, and the rewards' mini icons and the currencies' and books' pictures.
+sort popup and pull-down row, the rewards' mini icons and the currencies' and books' pictures, and
+the reward movie every reward announcement plays.
 
 Layouts go through csb_writer.py and pictures through make_art.py's PNG writer. The node names
 here are the ones the popups' code binds:
@@ -22,9 +23,16 @@ here are the ones the popups' code binds:
   "hp_button" and their "_selected" twins, each with a "text" label; "add_button",
   "reset_button", "cancel_button".
 - csb/debug/TestPullDownCell.csb: "Plate", "Text" and the mark "Mark".
+
+The movie flash/lwf/reward/reward.lwf (stage 568 x 320) is written here whole, every screen's
+segment of it with it: the reward popup's "start0", "loop0", "end0" (= "start1", "loop1",
+"end1"), the degree's "start2", "loop2", "end2", the login bonus's "start3", "loop3", "end3"
+and its special "start4" (ending on frame 536) and "end4"; the instances "plate" (the dimmed
+screen and the band behind the captions, reward_plate.png), "icon", "letter" and "next".
 """
 import make_art
 from csb_writer import node, write_layout
+from lwf_writer import write_movie
 
 W, H = 568, 320
 BROWN = [90, 60, 30]
@@ -240,6 +248,47 @@ def pull_down_mark():
     img.save("image/debug/pull_down_mark.png")
 
 
+def reward_plate():
+    """The reward announcement's own frame under its icon and its two captions: the screen dimmed
+    behind it and a band across the middle that holds the title (at the left) and the reward's
+    name (under the icon), so that neither is printed over the screen below."""
+    img = make_art.Image(W, H, (0, 0, 0, 110))
+    img.rect(0, 88, W, 230, (24, 18, 40, 215))
+    img.rect(0, 88, W, 92, (232, 190, 90, 255))
+    img.rect(0, 226, W, 230, (232, 190, 90, 255))
+    img.save("flash/lwf/reward/reward_plate.png")
+
+
+def reward_movie():
+    """The one reward movie of every reward announcement, each screen's segment in it: one file with
+    one writer, since the popups, the missions and the login bonus play it by its labels."""
+    labels = {
+        # The reward popup (and the missions' rewards): the icon and the name come in, loop, go.
+        "start0": 1, "loop0": 20, "end0": 41, "start1": 1, "loop1": 20, "end1": 41,
+        # The login bonus's day reward, and its special reward, which stops at the end of its segment.
+        "start3": 61, "loop3": 80, "end3": 101, "start4": 500, "end4": 537,
+        # The degree won by a mission.
+        "start2": 141, "loop2": 160, "end2": 181}
+    events = {
+        "3": ["mission_name_in"], "8": ["item_name_in"], "35": ["loop0_end", "loop1_end"],
+        "19": ["start1_end"], "60": ["end1_end"],
+        "63": ["mission_name_in"], "68": ["item_name_in"], "79": ["start3_end"], "120": ["end3_end"],
+        "143": ["mission_name_in"], "148": ["shougou_name_in"], "159": ["start2_end"], "200": ["end2_end"]}
+    children = [
+        {"name": "plate", "position": [0, 0], "movie": {"image": "reward_plate.png", "size": [W, H]}},
+        {"name": "icon", "position": [244, 100],
+         "movie": {"frames": 10, "labels": {"idle": 1, "icon_reload": 2}, "stop": [1, 10],
+                   "events": {"6": ["icon_switch"]}, "image": "graphic_icon_special.png", "size": [80, 80]}},
+        {"name": "letter", "movie": {"frames": 10, "labels": {"idle": 1, "next": 2}, "stop": [1, 10],
+                                     "events": {"8": ["item_name_in"]}}},
+        {"name": "next", "movie": {"frames": 3, "labels": {"idle": 1, "non": 2}, "stop": [1, 3]}}]
+    root = {"frames": 556, "labels": labels, "events": events,
+            "jumps": {"40": "loop0", "100": "loop3", "180": "loop2"},
+            "stop": [60, 120, 200, 536, 556], "children": children}
+    write_movie("reward/reward.lwf", {"version": 1, "stage": [W, H], "fps": 30,
+                                      "images": ["graphic_icon_special.png", "reward_plate.png"], "root": root})
+
+
 def main():
     notices()
     received_list()
@@ -249,3 +298,5 @@ def main():
     mini_icons()
     item_icons()
     pull_down_mark()
+    reward_plate()
+    reward_movie()

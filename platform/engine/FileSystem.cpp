@@ -1,16 +1,14 @@
 #include "engine/FileSystem.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Folder.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -71,30 +69,6 @@ void ensureFolder(const std::string& path) {
 }
 
 bool isAbsolute(const std::string& name) { return !name.empty() && name[0] == '/'; }
-
-// One open (which never waits, should the path name a pipe), one status and the reads: the
-// tables' cache files are read by the hundred at every start, and a stream with its seeks costs
-// several calls more per file.
-bool readAll(const std::string& path, std::string& out) {
-    if (path.empty()) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        out.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (ok && done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            // A file cut short while it is read fails, as a read error does.
-            if (n <= 0) ok = false;
-            else done += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
 
 }  // namespace
 
@@ -241,14 +215,9 @@ std::vector<uint8_t> FileSystem::readBytes(const std::string& name) const {
 }
 
 bool FileSystem::readText(const std::string& name, std::string& out) const {
-    out.clear();
     // A full path needs no search, and its open checks what resolve's stat would (a regular
-    // file): one path walk a file instead of two, which the start road's cache files add up.
-    if (!readAll(isAbsolute(name) ? name : resolve(name, false, true), out)) {
-        out.clear();
-        return false;
-    }
-    return true;
+    // file): one path walk a file instead of two.
+    return Folder::readFile(isAbsolute(name) ? name : resolve(name, false, true), out);
 }
 
 bool FileSystem::readBytes(const std::string& name, std::vector<uint8_t>& out) const {

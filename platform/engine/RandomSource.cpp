@@ -37,6 +37,14 @@ RandomSource::Stream& RandomSource::stream(const std::string& name) {
     return it->second;
 }
 
+RandomSource::Stream& RandomSource::stream(const StreamHandle& handle) {
+    if (handle.resets_ != resets_) {
+        handle.stream_ = &stream(handle.name_);
+        handle.resets_ = resets_;
+    }
+    return *handle.stream_;
+}
+
 void RandomSource::setSeed(uint32_t seed) {
     seed_ = seed;
     for (auto& [name, s] : streams_) {
@@ -55,12 +63,14 @@ uint32_t RandomSource::next(const std::string& name) { return draw(stream(name))
 
 uint32_t RandomSource::draw(Stream& s) {
     ++s.draws;
-    if (!s.scripted.empty()) {
-        uint32_t v = s.scripted.front();
-        s.scripted.pop_front();
-        return v;
-    }
+    if (!s.scripted.empty()) [[unlikely]] return takeScripted(s);
     return s.generator.next();
+}
+
+uint32_t RandomSource::takeScripted(Stream& s) {
+    uint32_t v = s.scripted.front();
+    s.scripted.pop_front();
+    return v;
 }
 
 double RandomSource::unit(const std::string& name) { return next(name) * (1.0 / 4294967296.0); }
@@ -71,29 +81,39 @@ float RandomSource::unitFloat(const std::string& name) {
 }
 
 int64_t RandomSource::uniformInt(int64_t low, int64_t high, const std::string& name) {
+    if (low == high) return low;
+    return drawInRange(low, high, stream(name));
+}
+
+int64_t RandomSource::uniformInt(int64_t low, int64_t high, const StreamHandle& handle) {
+    if (low == high) return low;
+    return drawInRange(low, high, stream(handle));
+}
+
+int64_t RandomSource::drawInRange(int64_t low, int64_t high, Stream& s) {
     if (low > high) std::swap(low, high);
     // Unsigned arithmetic throughout: the span of the widest ranges overflows int64_t.
     const uint64_t base = static_cast<uint64_t>(low);
-    uint64_t span = static_cast<uint64_t>(high) - base + 1;  // 0 when the whole 64-bit range
-    constexpr uint64_t kRange = 1ull << 32;
-    if (span == 1) return low;
-    // Looked up once, however many draws the rejection takes.
-    Stream& s = stream(name);
-    if (span == 0 || span > kRange) {
-        // Wider than one draw: combine two.
-        uint64_t high32 = draw(s);
-        uint64_t v = (high32 << 32) | draw(s);
-        return static_cast<int64_t>(span == 0 ? v : base + v % span);
+    const uint64_t span = static_cast<uint64_t>(high) - base + 1;  // 0 when the whole 64-bit range
+    if (span >= 2 && span < kRange) {
+        // A span below 2^32 in 32-bit arithmetic (every battle roll draws here): the draws of
+        // the uneven tail, the 2^32 % span highest, are rejected.
+        const auto span32 = static_cast<uint32_t>(span);
+        const uint32_t tail = static_cast<uint32_t>(0u - span32) % span32;
+        for (;;) {
+            const uint32_t v = draw(s);
+            if (v <= UINT32_MAX - tail) return static_cast<int64_t>(base + v % span32);
+        }
     }
+    return drawWide(base, span, s);
+}
+
+int64_t RandomSource::drawWide(uint64_t base, uint64_t span, Stream& s) {
     if (span == kRange) return static_cast<int64_t>(base + draw(s));
-    // A span below 2^32 in 32-bit arithmetic (every battle roll draws here): the draws of the
-    // uneven tail, the 2^32 % span highest, are rejected.
-    const auto span32 = static_cast<uint32_t>(span);
-    const uint32_t tail = static_cast<uint32_t>(0u - span32) % span32;
-    for (;;) {
-        const uint32_t v = draw(s);
-        if (v <= UINT32_MAX - tail) return static_cast<int64_t>(base + v % span32);
-    }
+    // Wider than one draw: combine two.
+    uint64_t high32 = draw(s);
+    uint64_t v = (high32 << 32) | draw(s);
+    return static_cast<int64_t>(span == 0 ? v : base + v % span);
 }
 
 uint32_t RandomSource::outputFor(int64_t value, int64_t low, int64_t high) {
@@ -127,6 +147,7 @@ void RandomSource::reset() {
     lastName_ = nullptr;
     lastStream_ = nullptr;
     streams_.clear();
+    ++resets_;
 }
 
 }  // namespace engine

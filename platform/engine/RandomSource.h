@@ -16,8 +16,26 @@ namespace engine {
 // stream from it and its name, so a seed replays a run exactly whatever order the streams are
 // first used in. Tests may script the raw outputs a stream gives next.
 class RandomSource {
+    struct Stream;
+
 public:
     static constexpr const char* kEngineStream = "engine";
+
+    // A stream named once for many draws: the source looks its name up on the first draw and
+    // after a reset() (which drops every stream), not on every draw. Holding one in a static is
+    // safe; it belongs to the shared source.
+    class StreamHandle {
+    public:
+        explicit StreamHandle(std::string name) : name_(std::move(name)) {}
+        const std::string& name() const { return name_; }
+
+    private:
+        friend class RandomSource;
+        std::string name_;
+        // The stream found and the reset count it was found under.
+        mutable Stream* stream_ = nullptr;
+        mutable uint64_t resets_ = 0;
+    };
 
     static RandomSource& shared();
 
@@ -38,13 +56,15 @@ public:
     // Uniform in [low, high], both included (the bounds may come in either order). Unbiased:
     // draws in the uneven tail of the 32-bit range are rejected and drawn again.
     int64_t uniformInt(int64_t low, int64_t high, const std::string& stream = kEngineStream);
+    int64_t uniformInt(int64_t low, int64_t high, const StreamHandle& stream);
     // Fisher-Yates from the back, each swap partner drawn with uniformInt(0, i).
     template <class T>
     void shuffle(std::vector<T>& items, const std::string& stream = kEngineStream) {
-        for (size_t i = items.size(); i > 1; --i) {
-            size_t j = static_cast<size_t>(uniformInt(0, static_cast<int64_t>(i - 1), stream));
-            std::swap(items[i - 1], items[j]);
-        }
+        if (items.size() > 1) shuffleIn(items, this->stream(stream));
+    }
+    template <class T>
+    void shuffle(std::vector<T>& items, const StreamHandle& stream) {
+        if (items.size() > 1) shuffleIn(items, this->stream(stream));
     }
 
     // scripting: the stream's next raw outputs, before its generator is consulted again
@@ -67,8 +87,24 @@ private:
     };
     RandomSource() = default;
     Stream& stream(const std::string& name);
+    Stream& stream(const StreamHandle& handle);
+    // uniformInt once the stream is found; the callers answer low == high (a span of 1) without
+    // a stream, as before any lookup.
+    static int64_t drawInRange(int64_t low, int64_t high, Stream& s);
+    // The spans of 2^32 and wider (0 for the whole 64-bit range), apart from the common ones.
+    [[gnu::noinline]] static int64_t drawWide(uint64_t base, uint64_t span, Stream& s);
+    static constexpr uint64_t kRange = 1ull << 32;
+    template <class T>
+    static void shuffleIn(std::vector<T>& items, Stream& s) {
+        for (size_t i = items.size(); i > 1; --i) {
+            size_t j = static_cast<size_t>(drawInRange(0, static_cast<int64_t>(i - 1), s));
+            std::swap(items[i - 1], items[j]);
+        }
+    }
     // The stream's next output: a scripted one first, else its generator's.
     static uint32_t draw(Stream& s);
+    // Kept out of the draws' way: only tests script.
+    [[gnu::noinline]] static uint32_t takeScripted(Stream& s);
 
     uint32_t seed_ = MersenneTwister::kDefaultSeed;
     std::map<std::string, Stream> streams_;
@@ -76,6 +112,9 @@ private:
     // where they are until reset() drops them all.
     const std::string* lastName_ = nullptr;
     Stream* lastStream_ = nullptr;
+    // How many times reset() dropped the streams: a handle found under another count is stale.
+    // Starts at 1, so that a handle never used is stale too.
+    uint64_t resets_ = 1;
 };
 
 }  // namespace engine

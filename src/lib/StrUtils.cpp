@@ -8,9 +8,6 @@ const char* const StrUtils::kDefCharMask = " \t\n\r\v";
 
 namespace {
 
-// Most list strings hold a handful of fields; room for ten avoids regrowing for them.
-constexpr size_t kReservedFields = 10;
-
 engine::ValueVector toValues(const std::vector<std::string>& fields) {
     engine::ValueVector values;
     values.reserve(fields.size());
@@ -34,23 +31,28 @@ void appendEscaped(std::string& out, unsigned char c) {
 
 std::vector<std::string> StrUtils::split(const std::string& text, const std::string& delimiters) {
     std::vector<std::string> fields;
-    fields.reserve(kReservedFields);
     if (delimiters.empty()) {
         fields.push_back(text);
-        fields.shrink_to_fit();
         return fields;
     }
+    // Counted first: one allocation of the list's very size, where a guess would be grown or
+    // trimmed (lists of values are kept in decoded tables).
+    size_t count = 1;
+    for (size_t pos = text.find_first_of(delimiters); pos != std::string::npos;
+         pos = text.find_first_of(delimiters, pos + 1)) {
+        ++count;
+    }
+    fields.reserve(count);
     size_t start = 0;
     while (true) {
         size_t pos = text.find_first_of(delimiters, start);
         if (pos == std::string::npos) {
-            fields.push_back(text.substr(start));
+            fields.emplace_back(text, start);
             break;
         }
-        fields.push_back(text.substr(start, pos - start));
+        fields.emplace_back(text, start, pos - start);
         start = pos + 1;
     }
-    fields.shrink_to_fit();
     return fields;
 }
 
@@ -60,23 +62,25 @@ engine::ValueVector StrUtils::splitToValues(const std::string& text, const std::
 
 std::vector<std::string> StrUtils::separate(const std::string& text, const std::string& separator) {
     std::vector<std::string> fields;
-    fields.reserve(kReservedFields);
     if (separator.empty()) {
         fields.push_back(text);
-        fields.shrink_to_fit();
         return fields;
     }
+    size_t count = 1;  // counted first, as in split
+    for (size_t pos = text.find(separator); pos != std::string::npos; pos = text.find(separator, pos + separator.size())) {
+        ++count;
+    }
+    fields.reserve(count);
     size_t start = 0;
     while (true) {
         size_t pos = text.find(separator, start);
         if (pos == std::string::npos) {
-            fields.push_back(text.substr(start));
+            fields.emplace_back(text, start);
             break;
         }
-        fields.push_back(text.substr(start, pos - start));
+        fields.emplace_back(text, start, pos - start);
         start = pos + separator.size();
     }
-    fields.shrink_to_fit();
     return fields;
 }
 

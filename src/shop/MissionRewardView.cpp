@@ -141,6 +141,9 @@ void MissionRewardView::update(float dt) {
             start(_rewards[_index]);
         } else {
             _state = kStateIdle;
+            // The movie holds its last frame when it stops: idle, it draws nothing again, as before
+            // its first reward, or its band and icon would stay over the screen it was shown on.
+            if (_animation) _animation->player()->setActive(false);
             if (_doneCallback) {
                 // The callback may remove this view.
                 engine::Handle<MissionRewardView> self(this);

@@ -9,6 +9,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserQuest.h"
 #include "data/user/UserTutorial.h"
+#include "ui/RegistManager.h"
 
 namespace {
 
@@ -70,14 +71,18 @@ TEST_F(TutorialTest, EachStepOfTheRoadStoresTheRepliedStep) {
     EXPECT_EQ(record().sub1_flags, 5);
 }
 
+// The server's account "tutorial" (step 3, the first lesson won, 5,000 gold) skips the second
+// lesson: the server pays it (300 gold and the 300 its enemies drop) and the reply's result is
+// applied as a played battle's.
 TEST_F(TutorialTest, ASkippedBattleAppliesItsResult) {
+    RegistManager::getOrCreate()->useAccountInMemory("fixture-tutorial");
     int done = 0;
     tutorial->sendSkipBattleRequest([&done] { ++done; });
     ASSERT_TRUE(stepUntilIdle());
-    EXPECT_EQ(record().main_step, 7) << "the account is past step 5, which the server raises it to, never lowers";
-    EXPECT_EQ(gold(), 5300) << "the result's balances";
-    EXPECT_EQ(UserQuest::_instance->getValueMax(), 3);
-    EXPECT_EQ(flow->log, std::vector<std::string>{"no ranking"}) << "handed to the quest result";
+    EXPECT_EQ(record().main_step, 5) << "the server raises the step to 5";
+    EXPECT_EQ(gold(), 5600) << "the result's balances";
+    EXPECT_EQ(UserQuest::_instance->getValueMax(), 3) << "both lessons and the quest the second opens";
+    EXPECT_EQ(flow->log, (std::vector<std::string>{"ranking", "rank 1"})) << "handed to the quest result";
     EXPECT_EQ(done, 1);
 
     // Without "result" only the step changes.
@@ -85,7 +90,7 @@ TEST_F(TutorialTest, ASkippedBattleAppliesItsResult) {
     tutorial->sendSkipBattleRequest([&done] { ++done; });
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(record().main_step, 2);
-    EXPECT_EQ(gold(), 5300);
+    EXPECT_EQ(gold(), 5600);
     EXPECT_EQ(UserQuest::_instance->getValueMax(), 3);
     EXPECT_EQ(done, 2);
 }

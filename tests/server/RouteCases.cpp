@@ -55,8 +55,8 @@ const std::vector<RouteCase>& changes() {
         RouteCase{"EventPointRewards", "events", {"/event/point_reward_conf.php", R"("id": 6901)"}},
         RouteCase{"TutorialFlag", "tutorial", {"/tutorial/clear_sub1.php", R"("f":1)"}},
         RouteCase{"LandInvestment", "land", {"/build/investment_conf.php", R"("id":1)"}},
-        // A device the store knows is given its own account back.
-        RouteCase{"RegistrationOfAKnownDevice", "returning", {"/user/regist_conf.php", ""}, {}, false},
+        // A device the store knows is given its own account back, its login stamped.
+        RouteCase{"RegistrationOfAKnownDevice", "returning", {"/user/regist_conf.php", ""}},
         RouteCase{"GhostMessageShown", "returning", {"/quest/del_ghost_message_data.php", R"("id":2)"}},
         RouteCase{"HelperBonus", "returning", {"/home/perform_helper_bonus.php", ""}},
         RouteCase{"ActPoints", "returning", {"/user/update_act_pt.php", ""}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -96,14 +97,37 @@ TEST_F(TutorialEndpointApi, AFlagThatIsNotOneBitIsRefusedAndChangesNothing) {
     EXPECT_EQ(record()["sub2_flags"].GetInt(), 2);
 }
 
-TEST_F(TutorialEndpointApi, SkippingTheBattlesRaisesTheStepToFiveNeverLowersIt) {
+// Skipping the lessons from step 3 (the first lesson won, 5,000 gold): the second is paid as a won
+// battle (300 gold and the 300 its enemies drop, its experience), cleared, and the quest it opens
+// is open; the result answers the account's own tables. Skipped again, or by an account past the
+// lessons, nothing more is paid and no result comes.
+TEST_F(TutorialEndpointApi, SkippingTheBattlesPaysTheLessonsNotWonYetAndRaisesTheStepToFive) {
+    // Skipped from inside the second lesson's battle: that battle is paid by the skip, not again.
+    call("/quest/entry.php", R"("quest_id":1002)");
     rapidjson::Document reply = call("/tutorial/skip_battle.php", "");
     EXPECT_EQ(reply["main_step"].GetInt(), 5);
-    EXPECT_TRUE(reply["result"].IsObject()) << "the skipped battle's result as before";
+    ASSERT_TRUE(reply["result"].IsObject());
+    const rapidjson::Value& result = reply["result"];
+    EXPECT_EQ(result["game_money"].GetInt64(), 5600);
+    EXPECT_EQ(result["status"]["own_id"].GetInt(), 999) << "the account's status, not another player's";
+    EXPECT_GT(result["status"]["exp"].GetInt64(), 0);
+    std::map<int, int> states;
+    for (const auto& member : result["quest"].GetObject()) {
+        if (member.value.IsObject()) states[member.value["quest_id"].GetInt()] = member.value["state"].GetInt();
+    }
+    EXPECT_EQ(states, (std::map<int, int>{{1001, 3}, {1002, 3}, {1003, 1}}));
     EXPECT_EQ(record()["main_step"].GetInt(), 5);
+    EXPECT_EQ(post("/quest/result.php", R"("clear_turn":3)").code, 93) << "the left battle was paid by the skip";
+
+    rapidjson::Document again = call("/tutorial/skip_battle.php", "");
+    EXPECT_EQ(again["main_step"].GetInt(), 5);
+    EXPECT_FALSE(again.HasMember("result"));
+    rapidjson::Document data = SignedClient::json(post("/user/get_user_data.php", R"("name":"user_data")").result);
+    EXPECT_EQ(data["1"]["game_money"].GetInt64(), 5600) << "paid once";
 
     rapidjson::Document past = call("/tutorial/skip_battle.php", "", "fixture-returning");
     EXPECT_EQ(past["main_step"].GetInt(), 7);
+    EXPECT_FALSE(past.HasMember("result"));
     EXPECT_EQ(record("fixture-returning")["main_step"].GetInt(), 7);
 }
 

@@ -162,6 +162,9 @@ TEST_F(MissionTest, OfTwoRewardsOnlyTheFirstShowsTheNextMarkerAndEachNeedsATouch
     MissionRewardView* view = MissionRewardView::create();
     ASSERT_NE(view, nullptr);
     scene->addChild(view);
+    frames.step();
+    const engine::Vec2 onTheBand{30, 160};
+    const engine::Color4 before = shots.pixelAt(onTheBand);
     int done = 0;
     view->doAnimation("0:1000,11:2", [&done] { ++done; });
     frames.step();
@@ -173,12 +176,15 @@ TEST_F(MissionTest, OfTwoRewardsOnlyTheFirstShowsTheNextMarkerAndEachNeedsATouch
     ASSERT_TRUE(stepUntil([view] { return view->state() == MissionRewardView::kStateDegree; }, 120));
     EXPECT_FALSE(view->animation()->player()->findMovie(MissionRewardView::kNextClip)->isVisible());
     settle(1.0f);
+    EXPECT_NE(shots.pixelAt(onTheBand), before) << "the band stands over the screen while a reward shows";
     ASSERT_NE(view->nameLabel(), nullptr);
     EXPECT_FLOAT_EQ(view->nameLabel()->currentFontSize(), MissionRewardView::kDegreeFontSize);
     EXPECT_EQ(done, 0) << "the degree waits for its own touch";
     touches.tap(284, 160);
     ASSERT_TRUE(stepUntil([&done] { return done == 1; }, 120));
     EXPECT_EQ(view->state(), MissionRewardView::kStateIdle);
+    settle(0.5f);
+    EXPECT_EQ(shots.pixelAt(onTheBand), before) << "nothing of the rewards stays drawn over the screen";
 
     // Idle, a touch passes to what lies below.
     bool below = false;

@@ -94,6 +94,21 @@ protected:
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(added, expected);
     }
+    // What a row of the records screen shows beside its caption.
+    static std::string recordRow(const Sighting& seen, const std::string& caption) {
+        const std::string shown = "text=\"" + caption + "\"";
+        for (size_t i = 0; i < seen.nodes.size(); ++i) {
+            if (seen.nodes[i].find("name=\"name\"") == std::string::npos || seen.nodes[i].find(shown) == std::string::npos) continue;
+            for (size_t j = i + 1; j < seen.nodes.size(); ++j) {
+                const std::string& node = seen.nodes[j];
+                const size_t at = node.find(" text=\"");
+                if (node.find("name=\"data\"") != std::string::npos && at != std::string::npos) {
+                    return node.substr(at + 7, node.size() - at - 8);
+                }
+            }
+        }
+        return "<no row " + caption + ">";
+    }
 };
 
 TEST_F(AccountWalk, ASummonIsPaidInStonesAndItsCharacterJoinsTheBoxAtLevelOne) {
@@ -284,6 +299,30 @@ TEST_F(AccountWalk, TheLoginBonusGivesOneDayADayByTheServersClock) {
     const std::string item = masterRow("item_master", 2).at("name").asString();
     EXPECT_TRUE(second[0].shows("今日は「" + item + "」をプレゼント！")) << "day " << day + 2 << " gives item 2";
     EXPECT_FALSE(first[0].shows("今日は「" + item + "」"));
+}
+
+// A returning player last seen years ago starts on one day, walks to the records screen, and
+// starts again the next day: each start is a login the server stamps, and the records screen shows
+// the days it counted, in a row and in all.
+TEST_F(AccountWalk, AStartOnANewDayCountsALoginDayThatTheRecordsShow) {
+    const int me = 7550;
+    const long long days = storedRow(me, "user_data").at("login_cnt").asInt();
+    auto expectCounted = [&](const Sighting& seen, const std::string& day, long long inRow, long long inAll) {
+        const engine::ValueMap record = storedRow(me, "user_data");
+        EXPECT_EQ(seen.screen(), "RecordScene");
+        EXPECT_EQ(record.at("login_date").asString().substr(0, 10), day);
+        EXPECT_EQ(record.at("con_login_cnt").asInt(), inRow);
+        EXPECT_EQ(record.at("login_cnt").asInt(), inAll);
+        EXPECT_EQ(recordRow(seen, "連続ログイン日数"), grouped(record.at("con_login_cnt").asInt()));
+        EXPECT_EQ(recordRow(seen, "通算ログイン日数"), grouped(record.at("login_cnt").asInt()));
+    };
+    ASSERT_TRUE(server.setToday("2030-05-10"));
+    const std::vector<Sighting> seen = play("login-days.txt", "--account records --screen home");
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 1u);
+    expectCounted(seen[0], "2030-05-10", 1, days + 1);
+    ASSERT_TRUE(server.setToday("2030-05-11"));
+    expectCounted(startAgain("--account records --screen record"), "2030-05-11", 2, days + 2);
 }
 
 TEST_F(AccountWalk, HelpListsItsTopicsFromTheArchiveTheStartRoadDownloaded) {

@@ -212,11 +212,13 @@ std::vector<int> FaultTable::accounts() {
 namespace {
 
 // A new account's uuid is its device's, and every walk has a device of its own; its public id
-// goes with the own id the store gave it, which a failed road may have spent on another.
+// goes with the own id the store gave it, which a failed road may have spent on another. The last
+// login is the time of the walk's last start, whichever day it ran.
 std::map<std::string, std::string> withoutUuid(std::map<std::string, std::string> rows) {
     for (auto& [key, row] : rows) {
         for (const auto& [column, written] : {std::pair<std::string, std::string>{"\"uuid\":\"", "(the device's)"},
-                                              {"\"uniqid\":\"", "(the account's)"}}) {
+                                              {"\"uniqid\":\"", "(the account's)"},
+                                              {"\"login_date\":\"", "(the last start's)"}}) {
             const size_t at = row.find(column);
             const size_t end = at == std::string::npos ? at : row.find('"', at + column.size());
             if (end != std::string::npos) row.replace(at + column.size(), end - at - column.size(), written);

@@ -1,3 +1,4 @@
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +60,13 @@ protected:
         EXPECT_EQ(seen.textAt("Frame/Degree/Text"), degreeOf(ownId));
         EXPECT_EQ(seen.textAt("Frame/Level/Num"), grouped(storedRow(ownId, "user_status").at("lv").asInt()));
     }
+    // The machine's date, the server clock's in these walks ("Y-m-d").
+    static std::string today() {
+        const std::time_t now = std::time(nullptr);
+        char day[16] = {};
+        std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+        return day;
+    }
     // The friend list's count label: friends of the store over the status's maximum.
     std::string countOf(int ownId) {
         int friends = 0;
@@ -110,6 +118,9 @@ TEST_F(FriendWalk, APlayerFoundByTheIdOnTheirProfileTakesTheOfferAndBothListsSho
     EXPECT_EQ(listA.textAt("Frame/Name/Text"), storedRow(kPlayerB, "user_data").at("name").asString());
     EXPECT_EQ(listA.textAt("Frame/Lv/Num"), std::to_string(storedRow(kPlayerB, "user_status").at("lv").asInt()));
     EXPECT_EQ(listA.textAt("Frame/FriendLv/Text"), "絆Lv1");
+    // B's last login is the start that applied, moments ago, as the store stamped it.
+    EXPECT_EQ(storedRow(kPlayerB, "user_data").at("login_date").asString().substr(0, 10), today());
+    EXPECT_EQ(listA.textAt("Frame/Login/Text"), "1分前");
 
     // B's list shows A, and A's profile from it.
     const std::vector<Sighting> list = play("friend-list.txt", "--account pair-b --screen home");
@@ -117,6 +128,7 @@ TEST_F(FriendWalk, APlayerFoundByTheIdOnTheirProfileTakesTheOfferAndBothListsSho
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].textAt("BG/Info/Num"), countOf(kPlayerB));
     EXPECT_EQ(list[0].textAt("Frame/Name/Text"), "アオイ");
+    EXPECT_EQ(list[0].textAt("Frame/Login/Text"), "1分前") << "A's start that took the offer";
     EXPECT_EQ(list[1].screen(), "FriendListProfileScene");
     expectProfileOf(list[1], kPlayerA);
 }

@@ -143,6 +143,39 @@ TEST_F(Walk, ANewPlayerGoesFromTheTitleThroughTheTutorialToQuestsOfTheirOwn) {
     EXPECT_GT(status.at("lv").asInt(), firstStatus.at("lv").asInt());
 }
 
+// A new player who skips the lesson battles (tests/walks/skip-lessons.txt) has them won as the
+// store keeps them: both lessons cleared and the next quest open, their money and experience paid,
+// and the home's header shows the store's gold, action points and level, not another player's.
+TEST_F(Walk, SkippedLessonsArePaidByTheStoreAndTheHomeShowsIt) {
+    const std::vector<Sighting> seen = play("skip-lessons.txt", "--account new --screen title");
+    expectCleanRun();
+    ASSERT_EQ(seen.size(), 1u);
+    const int me = support::LocalServer::nextNewAccountOwnId();
+    std::map<int, int> questStates;
+    for (const engine::ValueMap& row : stored(me, "user_quest")) questStates[row.at("quest_id").asInt()] = row.at("state").asInt();
+    EXPECT_EQ(questStates, (std::map<int, int>{{1001, 3}, {1002, 3}, {1003, 1}}));
+
+    long long lessonsGold = serverFixture("new_account/tables/user_data.json").at("1").asValueMap().at("game_money").asInt();
+    for (const char* lesson : {"quest/entry_1001.json", "quest/entry_1002.json"}) {
+        const engine::ValueMap entry = serverFixture(lesson).at("entry").asValueMap();
+        lessonsGold += entry.at("add_game_money").asInt();
+        for (const std::string& battle : qfn::StrUtils::split(entry.at("enemy_drop_data").asString(), "_")) {
+            for (const std::string& drop : qfn::StrUtils::split(battle, ",")) lessonsGold += goldOf(drop);
+        }
+    }
+    const engine::ValueMap data = storedRow(me, "user_data");
+    const engine::ValueMap status = storedRow(me, "user_status");
+    EXPECT_EQ(data.at("game_money").asInt(), lessonsGold);
+    EXPECT_GT(status.at("lv").asInt(), 1);
+
+    const Sighting& home = seen[0];
+    EXPECT_EQ(home.screen(), "HomeScene");
+    EXPECT_EQ(home.text("game_money_num"), grouped(data.at("game_money").asInt()));
+    EXPECT_EQ(home.text("stone_num"), grouped(data.at("real_money_point").asInt()));
+    EXPECT_EQ(home.text("actpt_max"), std::to_string(status.at("actpt_max").asInt()));
+    EXPECT_TRUE(home.shows("text=\"" + std::to_string(status.at("lv").asInt()) + "\"")) << "the level in the header";
+}
+
 // A won battle's result agrees with the server's store: the level and the experience the gauge
 // ends at, the rank-up popup's before and after, the gold counted up plus the gold of the boxes
 // shown, and the header of the stage map after it.

@@ -10,12 +10,6 @@ constexpr int64_t kIntMax = std::numeric_limits<int>::max();
 
 }  // namespace
 
-int BattleArithmetic::clampToInt(int64_t value) {
-    return static_cast<int>(value < kIntMin ? kIntMin : value > kIntMax ? kIntMax : value);
-}
-
-int BattleArithmetic::add(int a, int b) { return clampToInt(static_cast<int64_t>(a) + b); }
-
 int BattleArithmetic::truncToInt(double value) {
     if (std::isnan(value)) return 0;
     if (value <= static_cast<double>(kIntMin)) return static_cast<int>(kIntMin);
@@ -35,9 +29,4 @@ int BattleArithmetic::perMilleFloor(int value, int perMille) {
     int64_t quotient = product / 1000;
     if (product % 1000 != 0 && product < 0) --quotient;
     return clampToInt(quotient);
-}
-
-double BattleArithmetic::percent(int part, int whole) {
-    if (whole < 1) return 0.0;
-    return static_cast<double>(part) * 100.0 / static_cast<double>(whole);
 }

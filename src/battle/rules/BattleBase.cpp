@@ -31,7 +31,7 @@ bool BattleBase::getLotteryPercent(int percent, int tries) {
     if (percent < 1 || tries < 1) return false;
     engine::RandomSource& random = engine::RandomSource::shared();
     // Named once: every attack rolls.
-    static const std::string stream(kRandomStream);
+    static const engine::RandomSource::StreamHandle stream(kRandomStream);
     for (int i = 0; i < tries; ++i) {
         if (random.uniformInt(0, 99, stream) < percent) return true;
     }

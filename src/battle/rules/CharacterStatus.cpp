@@ -61,7 +61,9 @@ bool CharacterStatus::differsInPlay(const CharacterStatus& other) const {
 }
 
 bool CharacterStatus::knownEqual(const CharacterStatus& other) const {
-    return stamp().same(other.stamp()) && skill_ == other.skill_ && ailments_ == other.ailments_;
+    const bool sameSkill = skill_.has_value() == other.skill_.has_value() &&
+                           (!skill_ || skill_->knownEqual(*other.skill_) || *skill_ == *other.skill_);
+    return stamp().same(other.stamp()) && sameSkill && ailments_ == other.ailments_;
 }
 
 void CharacterStatus::setThemaStatus(const ThemaSkillEffectStatus& thema) {
@@ -76,20 +78,25 @@ int CharacterStatus::getHpMax() const {
 
 double CharacterStatus::getHpPercent() const { return BattleArithmetic::percent(hp_, getHpMax()); }
 
+double CharacterStatus::equipmentHpPercent() const {
+    // Only a low-HP block reads it; working it out asks for the maximum HP, a sum of its own.
+    return equipment_->getHpLessThreshold() != 0 ? getHpPercent() : 0.0;
+}
+
 int CharacterStatus::getAttackValue() const {
-    return sumOf(attackValue_, equipment_->getAttack(kind_, currentElement_, getHpPercent()), thema_.getAttackAdd());
+    return sumOf(attackValue_, equipment_->getAttack(kind_, currentElement_, equipmentHpPercent()), thema_.getAttackAdd());
 }
 
 int CharacterStatus::getDefenseValue() const {
-    return sumOf(defenseValue_, equipment_->getDefense(kind_, currentElement_, getHpPercent()), thema_.getDefenseAdd());
+    return sumOf(defenseValue_, equipment_->getDefense(kind_, currentElement_, equipmentHpPercent()), thema_.getDefenseAdd());
 }
 
 int CharacterStatus::getCriticalValue() const {
-    return sumOf(criticalValue_, equipment_->getCritical(kind_, currentElement_, getHpPercent()), 0);
+    return sumOf(criticalValue_, equipment_->getCritical(kind_, currentElement_, equipmentHpPercent()), 0);
 }
 
 int CharacterStatus::getSpeedValue() const {
-    return sumOf(speedValue_, equipment_->getSpeed(kind_, currentElement_, getHpPercent()), thema_.getSpeedAdd());
+    return sumOf(speedValue_, equipment_->getSpeed(kind_, currentElement_, equipmentHpPercent()), thema_.getSpeedAdd());
 }
 
 int CharacterStatus::getDamage(int damage, int targetKind, int targetElement,

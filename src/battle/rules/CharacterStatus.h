@@ -228,6 +228,9 @@ public:
 private:
     // Current stats, element and HP from the base, for the two profile constructors.
     void startFight(int critical);
+    // The HP percent the equipment's stats are read at (0 for equipment without a low-HP block,
+    // which never reads it).
+    double equipmentHpPercent() const;
 
     // Fixed for the whole fight: every snapshot of the combatant shares it.
     SharedRecord<EquipmentStatus> equipment_;

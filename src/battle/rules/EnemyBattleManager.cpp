@@ -8,6 +8,7 @@
 #include "battle/rules/BattleArithmetic.h"
 #include "battle/rules/SuspendedBattleFile.h"
 #include "data/ini/ThemaUtils.h"
+#include "data/master/CharacterSkillMaster.h"
 #include "data/master/EnemyMaster.h"
 #include "data/master/MainteDataManager.h"
 #include "data/user/UserConversation.h"
@@ -78,8 +79,14 @@ constexpr size_t kSmallSide = 8;
 
 int drawInt(int low, int high) {
     // Named once: every hit draws.
-    static const std::string stream(BattleBase::kRandomStream);
+    static const engine::RandomSource::StreamHandle stream(BattleBase::kRandomStream);
     return static_cast<int>(engine::RandomSource::shared().uniformInt(low, high, stream));
+}
+
+// The manager's own stream, for its shuffles: named once too.
+const engine::RandomSource::StreamHandle& ownStream() {
+    static const engine::RandomSource::StreamHandle stream(EnemyBattleManager::kOwnRandomStream);
+    return stream;
 }
 
 // The kinds the ailment rolls tell apart: ordinary hits, a status skill's raises, the esoteric.
@@ -97,7 +104,6 @@ void EnemyBattleManager::init() {
     revivalCount_.clear();
     deleteEnemyStatus();
     enemySkillCount_.clear();
-    enemySkillsMade_.clear();
     waveEncountKinds_.clear();
     dropChestData_.clear();
     dropChestDataBackUp_.clear();
@@ -294,7 +300,7 @@ void EnemyBattleManager::createGimmickData(int count) {
     const int slots = drawInt(lower, upper);
     std::vector<int> shuffled(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) shuffled[static_cast<size_t>(i)] = i;
-    random.shuffle(shuffled, kOwnRandomStream);
+    random.shuffle(shuffled, ownStream());
     const std::vector<int> chosen(shuffled.begin(), shuffled.begin() + std::min(slots, count));
 
     bool friendDrawn = false;
@@ -952,6 +958,11 @@ void EnemyBattleManager::setEnemySkillWithCheck() {
 const SkillData& EnemyBattleManager::enemySkillOf(unsigned skillId) {
     // The neutral factors never change: made once, not for every skill of every battle.
     static const SkillUtils::SkillCorrectMap neutral = SkillUtils::getInitSkillCorrectMap();
+    const uint64_t stamp = CharacterSkillMaster::getOrCreate()->rowsStamp();
+    if (stamp != enemySkillsStamp_) {
+        enemySkillsMade_.clear();
+        enemySkillsStamp_ = stamp;
+    }
     auto made = enemySkillsMade_.find(skillId);
     if (made == enemySkillsMade_.end()) made = enemySkillsMade_.emplace(skillId, SkillData(skillId, 1, false, neutral)).first;
     return made->second;
@@ -1007,7 +1018,7 @@ std::set<int> EnemyBattleManager::getTargetUniqueIdBase(bool deadTargets, int co
         for (const auto& [uniqueId, status] : side) {
             if (status->getEnabledTarget()) candidates.push_back(uniqueId);
         }
-        engine::RandomSource::shared().shuffle(candidates, kOwnRandomStream);
+        engine::RandomSource::shared().shuffle(candidates, ownStream());
         for (int uniqueId : candidates) {
             if (exclude.count(uniqueId) != 0) continue;
             if (take(uniqueId)) break;

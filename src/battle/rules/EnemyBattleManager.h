@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -192,7 +193,7 @@ public:
     // enemy skills and targets
     // Sets or clears the skill of every living enemy for this turn (draws on "battle").
     void setEnemySkillWithCheck();
-    // A copy of the enemy skill of the id, made once per battle.
+    // The enemy skill of the id, made once for the rows the character skill master holds.
     const SkillData& enemySkillOf(unsigned skillId);
     // One new action per enemy: 4 when it cannot act, 2 with a skill set, else 1; target 0.
     OwnedMap<int, ActionData> createEnemyActionData() const;
@@ -442,7 +443,9 @@ private:
     std::map<int, OwnedMap<PHPDefine::EnemySkillPattern, EnemySkillData>> enemySkill_;
     // The enemies' skills as made from their master rows (level 1, not awakened, the starting
     // corrections), by skill id: every turn hands some enemies a skill again, and a copy shares
-    // the parsed effects. Cleared with the battle, so a reloaded table is read afresh.
+    // the parsed effects. Kept from battle to battle while the table keeps the rows they were
+    // made from (its rows stamp), dropped as soon as it has been loaded again.
     std::map<unsigned, SkillData> enemySkillsMade_;
+    uint64_t enemySkillsStamp_ = 0;
     bool isSuspended_ = false;
 };

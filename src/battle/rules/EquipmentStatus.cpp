@@ -210,11 +210,16 @@ void EquipmentStatus::setAilmentGiveDataSelf(const AilmentGiveData& data) {
 void EquipmentStatus::setAilmentGiveDataSelf(const AilmentGiveMap& data) { replaceAilmentGives(ailmentGiveDataSelf_, data); }
 
 int EquipmentStatus::flatOf(int Status::*stat, int kind, int element) const {
-    auto byKind = statusByCharaKind_.find(static_cast<PHPDefine::CharacterKind>(kind));
-    auto byElement = statusByElement_.find(static_cast<PHPDefine::CharacterElement>(element));
     int total = status_.*stat;
-    if (byKind != statusByCharaKind_.end()) total = BattleArithmetic::add(total, byKind->second.*stat);
-    if (byElement != statusByElement_.end()) total = BattleArithmetic::add(total, byElement->second.*stat);
+    // Most equipment has neither block: every stat of every hit asks.
+    if (!statusByCharaKind_.empty()) {
+        auto byKind = statusByCharaKind_.find(static_cast<PHPDefine::CharacterKind>(kind));
+        if (byKind != statusByCharaKind_.end()) total = BattleArithmetic::add(total, byKind->second.*stat);
+    }
+    if (!statusByElement_.empty()) {
+        auto byElement = statusByElement_.find(static_cast<PHPDefine::CharacterElement>(element));
+        if (byElement != statusByElement_.end()) total = BattleArithmetic::add(total, byElement->second.*stat);
+    }
     return total;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/rules/BattleBase.h"
+#include "battle/rules/ChangeStamp.h"
 #include "battle/rules/SharedRecord.h"
 #include "battle/rules/SkillDataValue.h"
 #include "data/master/SkillUtils.h"
@@ -33,10 +34,16 @@ public:
     // later in the same turn, 0 at once.
     int getChargeSpeed() const { return chargeSpeed_; }
     int getChargeCounter() const { return chargeCounter_; }
-    void setChargeCounter(int turns) { chargeCounter_ = turns; }
+    void setChargeCounter(int turns) {
+        chargeCounter_ = turns;
+        stamp_.renew();
+    }
     int getCoolTime() const { return coolTime_; }
     int getCoolTimeLeft() const { return coolTimeLeft_; }
-    void setCoolTimeLeft(int turns) { coolTimeLeft_ = turns; }
+    void setCoolTimeLeft(int turns) {
+        coolTimeLeft_ = turns;
+        stamp_.renew();
+    }
     BattleBase::AttackType getAttackType() const { return attackType_; }
     // The largest count among the effects, 0 without effects.
     int getMaxCount() const { return maxCount_; }
@@ -44,6 +51,10 @@ public:
     int getEffectId() const { return effectId_; }
     int getKind() const { return kind_; }
     int getEffectPos() const { return effectPos_; }
+
+    // Known equal without comparing the records whole: one is a copy of the other and neither
+    // changed since. May be false for equal skills, never true for others.
+    bool knownEqual(const SkillData& other) const { return stamp_.same(other.stamp_); }
 
     // The effects of a master "value" text, items joined by "_"; none for "" and "0", and none for
     // an empty item.
@@ -74,4 +85,6 @@ private:
     int effectId_ = 0;
     int kind_ = 0;
     int effectPos_ = 0;
+    // Every setter takes a new one; copies keep it. No part of the value (it compares equal).
+    ChangeStamp stamp_;
 };

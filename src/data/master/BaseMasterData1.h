@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +24,7 @@ class BaseMasterData1 : public BaseMasterData<MasterRowMap<V, Key>, V> {
 public:
     void delValue() override {
         this->rows_.clear();
+        rowsStamp_ = nextRowsStamp();
         this->deleteMember();
     }
     int getValueMax() override { return static_cast<int>(this->rows_.size()); }
@@ -36,6 +39,10 @@ public:
         auto it = this->rows_.find(id);
         return it == this->rows_.end() ? &defaultRow_ : it->second.get();
     }
+    // Which filling of the table the rows are from: every emptying and every row stored takes a
+    // number that no table of the type had before, so what is worked out from the rows may be
+    // kept under it and is known stale once the table is loaded again.
+    uint64_t rowsStamp() const { return rowsStamp_; }
 
 protected:
     // Files a row under the id read (leniently) from its key column; a later row of the same id
@@ -44,6 +51,7 @@ protected:
         auto key = row.find(keyColumn);
         Key id = key == row.end() ? Key() : static_cast<Key>(key->second.asInt());
         this->rows_[id] = std::make_unique<V>(row);
+        rowsStamp_ = nextRowsStamp();
     }
     // The same from a document's row: a row class that reads a RowReader is filled straight
     // from it, any other from the row's value map.
@@ -55,8 +63,15 @@ protected:
         } else {
             this->rows_.insert_or_assign(this->rows_.end(), id, std::make_unique<V>(row.toValueMap()));
         }
+        rowsStamp_ = nextRowsStamp();
     }
 
 private:
+    static uint64_t nextRowsStamp() {
+        static std::atomic<uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
     const V defaultRow_{};
+    uint64_t rowsStamp_ = nextRowsStamp();
 };

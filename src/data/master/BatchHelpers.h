@@ -13,10 +13,12 @@
 // thread that goes on, for its next batch (a thread's block pool ends with the thread).
 class BatchHelpers {
 public:
-    // The most helpers a batch gets. A handful is enough for the start road's hundred-odd
-    // tables: on a device with cores to spare the batch then takes about its CPU time over the
-    // threads, and on a busy one more helpers only take the calling thread's turns.
-    static constexpr size_t kMostHelpers = 3;
+    // The most helpers a batch gets (fewer on a device with fewer cores). With five the checks
+    // of the start road's hundred-odd tables keep pace with the fills the calling thread must
+    // do itself, which are then what the batch waits for; with three the calling thread spent
+    // a third of the batch on checks too. On a busy device more helpers only share the same
+    // CPU time differently.
+    static constexpr size_t kMostHelpers = 5;
 
     // The helpers of this process; null for the rest of a batch already being helped (one batch
     // at a time, the others run on their calling thread alone). A helped batch ends with end().

@@ -14,6 +14,7 @@
 #include "data/master/TableDocument.h"
 #include "engine/Base64.h"
 #include "engine/FileSystem.h"
+#include "engine/Folder.h"
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "lib/AppInfo.h"
@@ -327,19 +328,34 @@ void TableCacheFile::openAll(std::vector<Opening>& batch, const std::function<vo
         opening.document.swap(opened.document);
         opening.values.swap(opened.values);
     };
+    // The cache files' folders, each opened once for the batch: a file is then opened by its
+    // name in its folder, without the walk of the folder's path from the root at every file.
+    const std::string writable = engine::FileSystem::shared().writablePath();
+    std::vector<std::string_view> folderPaths;
+    std::vector<engine::Folder> folders;
+    std::vector<size_t> folderOf(batch.size(), 0);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (batch[i].path.empty()) continue;
+        const std::string_view path = batch[i].path;
+        const std::string_view folder = path.substr(0, path.rfind('/') + 1);
+        folderOf[i] = static_cast<size_t>(std::find(folderPaths.begin(), folderPaths.end(), folder) - folderPaths.begin());
+        if (folderOf[i] == folderPaths.size()) {
+            folderPaths.push_back(folder);
+            folders.emplace_back(writable + std::string(folder));
+        }
+    }
     shareOut<Opened>(
         batch.size(),
-        [&batch](size_t i) {
+        [&batch, &folders, &folderOf](size_t i) {
             const Opening& opening = batch[i];
             Opened opened;
             if (opening.path.empty()) {
                 if (opening.payload) opened.outcome = open(opening.name, *opening.payload, opened.document);
             } else {
+                // A missing folder reads as a missing file.
                 std::string payload;
-                if (!engine::FileSystem::shared().readText(
-                        engine::FileSystem::shared().writablePath() + opening.path, payload)) {
-                    return opened;
-                }
+                const char* name = opening.path.c_str() + (opening.path.rfind('/') + 1);
+                if (!folders[folderOf[i]].readText(name, payload)) return opened;
                 opened.outcome = open(opening.name, payload, opened.document);
             }
             if (opened.outcome == Outcome::kOpened && opening.wantsValues) {

@@ -1,17 +1,39 @@
 #include "data/master/TableDocument.h"
 
+#include <algorithm>
+
 #include "engine/JsonReader.h"
 
+namespace {
+// The values of a table take one to three times the bytes of its text (its strings stay in the
+// text); RapidJSON's own first block is 64 KB whatever the text. Most tables are a few KB: a
+// block of 64 KB each, taken on one thread and given back on another, went back to the system
+// and was taken from it again at every load.
+size_t poolBlockFor(size_t textSize) {
+    constexpr size_t kSmallest = 1024, kLargest = 64 * 1024;
+    return std::clamp(textSize * 2 + kSmallest, kSmallest, kLargest);
+}
+}  // namespace
+
 bool TableDocument::parse(std::string text) {
-    text_ = std::make_unique<std::string>(std::move(text));
-    if (engine::JsonReader::parseInPlace(text_->data(), text_->size(), doc_) && doc_.IsObject()) return true;
-    doc_.SetNull();
-    text_.reset();
-    return false;
+    auto held = std::make_unique<std::string>(std::move(text));
+    auto pool = std::make_unique<Pool>(poolBlockFor(held->size()));
+    rapidjson::Document doc(pool.get());
+    if (!engine::JsonReader::parseInPlace(held->data(), held->size(), doc) || !doc.IsObject()) {
+        doc_.SetNull();
+        text_.reset();
+        return false;
+    }
+    // The old values go before the blocks and the text they lived in.
+    doc_.Swap(doc);
+    pool_.swap(pool);
+    text_.swap(held);
+    return true;
 }
 
 void TableDocument::swap(TableDocument& other) noexcept {
     text_.swap(other.text_);
+    pool_.swap(other.pool_);
     doc_.Swap(other.doc_);
 }
 

@@ -37,7 +37,11 @@ public:
     static engine::ValueMap mapOf(const rapidjson::Value& object);
 
 private:
+    using Pool = rapidjson::MemoryPoolAllocator<>;
+
     // Held apart so that the document's strings stay put when the document changes hands.
     std::unique_ptr<std::string> text_;
+    // The values' blocks, sized to the text (declared before the document, which borrows it).
+    std::unique_ptr<Pool> pool_;
     rapidjson::Document doc_;
 };

@@ -6,6 +6,7 @@
 
 #include "BattleTestCombatants.h"
 #include "FormulaTestFixture.h"
+#include "data/master/CharacterSkillMaster.h"
 
 namespace {
 
@@ -160,6 +161,29 @@ TEST_F(EnemySkillTest, ADrawnIdZeroMeansNoSkillButTheEnemyIsDone) {
     enemy(1)->setHp(300);
     EXPECT_EQ(choose({perMilleRoll(0), perMilleRoll(0)}), 2u) << "pattern 3 is not walked";
     EXPECT_EQ(skillOf(1), 0u);
+}
+
+TEST_F(EnemySkillTest, AnEnemySkillIsReadFromTheRowsTheSkillTableHoldsNow) {
+    const auto rows = [](int gauge, const std::string& value) {
+        return R"({"update_time": 1, "1001": {"skill_id": 1001, "gauge": )" + std::to_string(gauge) +
+               R"(, "cool_time": 2, "value": ")" + value + R"("}})";
+    };
+    const auto skillNow = [this]() {
+        begin({waveEnemy(1, 0, 0, 0, PHPDefine::kCharacterElementWater, "1,1000,1001:1000")});
+        const SkillData* skill = enemy(1)->getSkill();
+        EXPECT_TRUE(skill && skill->getSkillId() == 1001u);
+        return skill ? std::make_pair(skill->getGauge(), skill->getValues().size()) : std::make_pair(0.0f, size_t{0});
+    };
+    datatest::fill<CharacterSkillMaster>(rows(10, "100,2,1,2,1.2,"));
+    EXPECT_EQ(skillNow(), std::make_pair(10.0f, size_t{1}));
+    EXPECT_EQ(skillNow(), std::make_pair(10.0f, size_t{1})) << "a second battle on the same rows";
+
+    // Loaded again in place, as the update check does, and made afresh, as a new start does.
+    engine::ValueMap table = qfn::JSON::decodeObjectFromString(rows(30, "100,2,1,2,1.2,_300,1,1,1,50,"));
+    CharacterSkillMaster::_instance->initResponse(table);
+    EXPECT_EQ(skillNow(), std::make_pair(30.0f, size_t{2}));
+    datatest::fill<CharacterSkillMaster>(rows(40, "0"));
+    EXPECT_EQ(skillNow(), std::make_pair(40.0f, size_t{0}));
 }
 
 TEST_F(EnemySkillTest, EnemyActionsFollowLifeAilmentsAndSkills) {

@@ -185,7 +185,11 @@ TEST(StatusSnapshotTest, EveryChangeIsCopied) {
         {"scaleBaseStat", [](CharacterStatus& s) { s.scaleBaseStat(BattleBase::kStageEffectAttack, 50); }},
         {"setBaseStatsFromCopies", [](CharacterStatus& s) { s.setBaseStatsFromCopies(50); }},
         {"a whole other status", [](CharacterStatus& s) { s = fighter(99, BattleBase::kCharaTypeParty, 700); }},
+        {"the skill's charge through its pointer", [](CharacterStatus& s) { s.getSkill()->setChargeCounter(3); }},
+        {"the skill's cool time through its pointer", [](CharacterStatus& s) { s.getSkill()->setCoolTimeLeft(2); }},
+        {"the skill dropped", [](CharacterStatus& s) { s.setSkillData(nullptr); }},
     };
+    const SkillData skill;
     for (const Change& change : changes) {
         CombatantRecords<CharacterStatus> live;
         CharacterStatus* status = live.set(BattleBase::kCharaTypeParty, 1, fighter(11, BattleBase::kCharaTypeParty, 500));
@@ -196,6 +200,7 @@ TEST(StatusSnapshotTest, EveryChangeIsCopied) {
         status->changeSpeedValue(7);
         status->addCriticalValue(7);
         status->setElementAilment(ElementAilment(2, 10, 1));
+        status->setSkillData(&skill);
         const CharacterStatus before = *status;
         const StatusSnapshot first = StatusSnapshot::taken(live, nullptr);
         change.apply(*status);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <utility>
 
 #include "engine/FileSystem.h"
+#include "engine/Folder.h"
 #include "support/TempPaths.h"
 
 using engine::FileSystem;
+using engine::Folder;
 
 namespace {
 
@@ -170,6 +175,40 @@ TEST(FileSystemPaths, SafeRelativePaths) {
     };
     for (const auto& c : cases) EXPECT_EQ(FileSystem::isSafeRelativePath(c.name), c.safe) << c.name;
     EXPECT_FALSE(FileSystem::isSafeRelativePath(std::string("a\0b", 3)));
+}
+
+// A folder's files read by name: what the full-path read gives, the same refusals (a pipe must
+// not block the read), nothing through a handle that holds no folder.
+TEST_F(FileSystemTest, FolderReadsItsFilesByNameAndRefusesWhatIsNoRegularFile) {
+    paths.writeFile("held/a.dat", "payload");
+    paths.writeFile("held/empty.dat", "");
+    paths.writeFile("held/sub/b.dat", "deeper");
+    ASSERT_EQ(::mkfifo((paths.root() + "held/pipe").c_str(), 0600), 0);
+    Folder folder(paths.root() + "held/");
+    ASSERT_TRUE(folder.isOpen());
+    struct Case { const char* name; bool read; const char* text; };
+    const Case cases[] = {
+        {"a.dat", true, "payload"}, {"empty.dat", true, ""}, {"sub/b.dat", true, "deeper"},
+        {"missing.dat", false, ""}, {"sub", false, ""},      {"pipe", false, ""},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out = "left over";
+        EXPECT_EQ(folder.readText(c.name, out), c.read) << c.name;
+        EXPECT_EQ(out, c.text) << c.name;
+        std::string whole = "left over";
+        EXPECT_EQ(Folder::readFile(paths.root() + "held/" + c.name, whole), c.read) << c.name;
+        EXPECT_EQ(whole, c.text) << c.name;
+    }
+
+    Folder moved(std::move(folder));
+    std::string out;
+    EXPECT_TRUE(moved.readText("a.dat", out));
+    EXPECT_FALSE(folder.isOpen());
+    EXPECT_FALSE(folder.readText("a.dat", out));
+    EXPECT_FALSE(Folder(paths.root() + "no-such-folder/").isOpen());
+    EXPECT_FALSE(Folder(paths.root() + "held/a.dat").isOpen());
+    EXPECT_FALSE(Folder().readText("a.dat", out));
 }
 
 }  // namespace

@@ -108,6 +108,30 @@ TEST_F(RandomSourceTest, UniformIntsRejectTheUnevenTail) {
     }
 }
 
+TEST_F(RandomSourceTest, AHandleDrawsFromItsNamedStreamAndOutlivesAReset) {
+    random.setSeed(123);
+    std::vector<int64_t> byName;
+    for (int i = 0; i < 6; ++i) byName.push_back(random.uniformInt(0, 999, "battle"));
+
+    // Kept across resets as a static would be; the draws through it and by name share one stream.
+    const RandomSource::StreamHandle handle("battle");
+    for (uint32_t seed : {123u, 123u}) {
+        random.reset();  // drops the stream the handle found: it must look it up afresh
+        random.setSeed(seed);
+        std::vector<int64_t> mixed;
+        for (int i = 0; i < 3; ++i) {
+            mixed.push_back(random.uniformInt(0, 999, handle));
+            mixed.push_back(random.uniformInt(0, 999, "battle"));
+        }
+        EXPECT_EQ(mixed, byName);
+        EXPECT_EQ(random.drawCount("battle"), 6u);
+    }
+    random.script({RandomSource::outputFor(42, 0, 999)}, "battle");
+    EXPECT_EQ(random.uniformInt(0, 999, handle), 42);
+    EXPECT_EQ(random.uniformInt(7, 7, handle), 7);
+    EXPECT_EQ(random.drawCount("battle"), 7u);
+}
+
 TEST_F(RandomSourceTest, ScriptedOutputsComeFirstThenTheGenerator) {
     random.setSeed(9);
     std::mt19937 reference(9);
