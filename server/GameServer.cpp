@@ -58,6 +58,7 @@ GameServer::GameServer(Options options)
       characterRules_(options_.dataDir),
       giver_(options_.dataDir, accounts_, characterRules_),
       missions_(options_.dataDir, accounts_, giver_),
+      records_(accounts_),
       actPoints_(accounts_),
       money_(accounts_),
       actRecover_(accounts_, options_.dataDir + "/tables/ini/item/ticket/item_id.json"),
@@ -421,9 +422,11 @@ Answer GameServer::run(const RouteTable::Route& route, ApiRequest& request) {
         }
     }
     const MissionBook::Mark before = missions_.mark(request.ownId(), request.path());
+    const PlayRecordBook::Mark recordBefore = records_.mark(request.ownId(), request.path());
     Answer answer = route.handler(request);
     if (!answer.ok()) return answer;
     missions_.earn(request.ownId(), request.path(), before, answer.json());
+    records_.earn(request.ownId(), request.path(), recordBefore);
     if (change && !accounts_.rememberReply(request.ownId(), key, {request.path(), answer.isPlain(), answer.json()})) {
         return Answer::refused("the account store cannot keep the reply");
     }

@@ -40,6 +40,7 @@
 #include "LoginDays.h"
 #include "MenuEndpoints.h"
 #include "MissionBook.h"
+#include "PlayRecordBook.h"
 #include "GameMoney.h"
 #include "QuestFlowEndpoints.h"
 #include "QuestResult.h"
@@ -157,6 +158,7 @@ private:
     ServerRandom random_;
     RewardGiver giver_;
     MissionBook missions_;
+    PlayRecordBook records_;
     ActPoints actPoints_;
     GameMoney money_;
     ActRecover actRecover_;

@@ -335,6 +335,54 @@ TEST_F(AccountWalk, HelpListsItsTopicsFromTheArchiveTheStartRoadDownloaded) {
     }
 }
 
+// The play record's line of a caption: the number written beside it (the "data" text after its
+// "name" text).
+std::string recordLine(const Sighting& record, const std::string& caption) {
+    const std::string key = "name=\"name\" tag=-1";
+    for (size_t i = 0; i < record.nodes.size(); ++i) {
+        if (record.nodes[i].find(key) == std::string::npos || record.nodes[i].find("text=\"" + caption + "\"") == std::string::npos) continue;
+        for (size_t j = i + 1; j < record.nodes.size() && j < i + 4; ++j) {
+            const size_t at = record.nodes[j].find(" text=\"");
+            if (record.nodes[j].find("name=\"data\"") != std::string::npos && at != std::string::npos) {
+                return record.nodes[j].substr(at + 7, record.nodes[j].size() - at - 8);
+            }
+        }
+    }
+    return "<no line " + caption + ">";
+}
+
+TEST_F(AccountWalk, ThePlayRecordOfTheNextStartCountsARefiningAndTheFriendPointsEarned) {
+    const int me = 1001;
+    const engine::ValueMap dataBefore = storedRow(me, "user_data");
+    const std::vector<Sighting> seen = play("play-record.txt", "--account returning --screen home");
+    expectCleanRun();
+    ASSERT_EQ(screensOf(seen), (std::vector<std::string>{"RefiningScene", "RefiningScene", "RecordScene"}));
+    const engine::ValueMap data = storedRow(me, "user_data");
+    const engine::ValueMap record = storedRow(me, "user_document");
+    ASSERT_FALSE(record.empty());
+    // A counter the server never moved is not in the row.
+    auto counter = [&record](const char* column) {
+        auto it = record.find(column);
+        return it == record.end() ? 0LL : static_cast<long long>(it->second.asInt());
+    };
+
+    // The refining was paid and tried once, and the next start's record says so.
+    const long long cost = std::atoll(seen[0].textAt("ConsumeFrame/NumText").c_str());
+    EXPECT_GT(cost, 0);
+    EXPECT_EQ(counter("equipment_refining_cnt"), 1);
+    EXPECT_EQ(recordLine(seen[2], "精錬回数"), "1");
+    // The visit's support bonus paid friend points, which count as earned; the refining's price
+    // is no gold earned.
+    const long long points = data.at("friend_point").asInt() - dataBefore.at("friend_point").asInt();
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(counter("total_friend_point"), points);
+    EXPECT_EQ(recordLine(seen[2], "獲得同盟コイン枚数"), grouped(points));
+    EXPECT_EQ(data.at("game_money").asInt(), dataBefore.at("game_money").asInt() - cost);
+    EXPECT_EQ(counter("total_game_money"), 0);
+    EXPECT_EQ(recordLine(seen[2], "獲得ゴールド枚数"), "0");
+    EXPECT_EQ(recordLine(seen[2], "合成回数"), "0");
+}
+
 TEST_F(AccountWalk, TheNoticesOpenAsPagesOfTheSiteAndANoticesLineOpensIt) {
     const std::vector<Sighting> seen = play("notices.txt", "--account returning --screen home");
     expectCleanRun();
