@@ -45,13 +45,6 @@ namespace {
 
 using Kind = PHPDefine::ItemUtilKind;
 
-bool isKnownKind(Kind kind) { return kind >= PHPDefine::kItemUtilKindGold && kind <= PHPDefine::kItemUtilKindBookWitch; }
-
-// The things the player's books record.
-bool isBookedKind(Kind kind) {
-    return kind >= PHPDefine::kItemUtilKindCharacter && kind <= PHPDefine::kItemUtilKindCard;
-}
-
 // The picture the kinds without one of their own show.
 std::string placeholderIconPath() { return AvatarIcon::makeImagePath(1); }
 
