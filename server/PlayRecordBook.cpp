@@ -21,6 +21,8 @@ constexpr Counted kCounted[] = {
     {"/item_data/equipment/create_conf.php", "equipment_create_cnt", nullptr},
     {"/item_data/equipment/combo_conf.php", "equipment_create_cnt", nullptr},
     {"/item_data/equipment/refining_conf.php", "equipment_refining_cnt", nullptr},
+    // One application for missed login days, however many days it makes up.
+    {"/login_bonus/salaried.php", "paid_holidays_cnt", nullptr},
 };
 
 const Counted* countedOf(const std::string& path) {

@@ -9,8 +9,9 @@ class AccountStore;
 // transaction of the request:
 // - the gold, friend points and rings a request added to the player record ("total_game_money",
 //   "total_friend_point", "total_ring_num"), whatever paid them (a quest, a sale, a present);
-// - one for each synthesis, evolution, making started and refining tried, and the characters a
-//   synthesis used up or a sale sold, measured in the box before and after;
+// - one for each synthesis, evolution, making started, refining tried and make-up of missed login
+//   days, and the characters a synthesis used up or a sale sold, measured in the box before and
+//   after;
 // a refused request is rolled back with its counts, and a repeated one is answered from its first
 // reply without running, so it counts nothing. Ghosts, game overs and continues are not counted.
 class PlayRecordBook {

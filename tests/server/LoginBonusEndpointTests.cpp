@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ TEST_F(LoginBonusEndpointApi, TodaysBonusIsPerformedOnceAndMovesTheMonthOn) {
 }
 
 TEST_F(LoginBonusEndpointApi, AMakeUpPaysWithTheFormsFirstThenWithStones) {
+    const int applications = std::max(stored(kBonus, "user_document", "1", "paid_holidays_cnt"), 0);
     // Forms: all three missed days, one form each.
     rapidjson::Document forms = call("/login_bonus/salaried.php", R"("is_single":false)", kBonus);
     EXPECT_TRUE(forms["is_used_item"].GetBool());
@@ -74,6 +76,8 @@ TEST_F(LoginBonusEndpointApi, AMakeUpPaysWithTheFormsFirstThenWithStones) {
     EXPECT_EQ(month["not_day"].GetInt(), 0);
     EXPECT_EQ(ints(month["salaried_days"]), (std::vector<int>{3, 7, 12, 13, 14}));
     EXPECT_EQ(post("/login_bonus/salaried.php", R"("is_single":true)", kBonus).code, 91) << "no missed day left";
+    // The play record counts one application for the three days, and none for the refused one.
+    EXPECT_EQ(stored(kBonus, "user_document", "1", "paid_holidays_cnt"), applications + 1);
 
     // Stones: 120 at 50 a day pay two of three days; then nothing more is paid.
     rapidjson::Document stones = call("/login_bonus/salaried.php", R"("is_single":false)", kReturning);
