@@ -18,7 +18,8 @@ namespace {
 constexpr size_t kClasses = NodePool::kMaxBlock / NodePool::kAlignment;
 constexpr size_t kSlabBytes = 64 * 1024;
 
-size_t classOf(size_t size) { return (size + NodePool::kAlignment - 1) / NodePool::kAlignment - 1; }
+// Unused when the pool is off (sanitized builds).
+[[maybe_unused]] size_t classOf(size_t size) { return (size + NodePool::kAlignment - 1) / NodePool::kAlignment - 1; }
 
 // Every slab ever made, kept reachable for the life of the process: blocks outlive the thread
 // that carved them (a reply decoded on a worker and handed to the main thread).
@@ -46,7 +47,7 @@ struct FreeBatch {
     size_t count;
 };
 
-void** blocksOf(FreeBatch* batch) { return reinterpret_cast<void**>(batch + 1); }
+[[maybe_unused]] void** blocksOf(FreeBatch* batch) { return reinterpret_cast<void**>(batch + 1); }
 
 constexpr size_t capacityOf(size_t c) { return ((c + 1) * NodePool::kAlignment - sizeof(FreeBatch)) / sizeof(void*); }
 
