@@ -116,20 +116,27 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
     Size extent;
     for (const auto& [name, entry] : root["frames"].asValueMap()) {
         Parsed f{name, {}, false, {}, {}};
+        // Each number within the largest texture there can be (the texture's own size is checked
+        // below); written so that a NaN fails too.
+        auto inTexture = [](float origin, float length) {
+            return origin >= 0 && origin <= Texture::kMaxImageSide && length > 0 && length <= Texture::kMaxImageSide;
+        };
         if (entry.type() != Value::Type::Map || !parseRect(entry["frame"].asString(), f.rect) ||
-            f.rect.size.width <= 0 || f.rect.size.height <= 0 || f.rect.origin.x < 0 || f.rect.origin.y < 0) {
+            !inTexture(f.rect.origin.x, f.rect.size.width) || !inTexture(f.rect.origin.y, f.rect.size.height)) {
             logf(LogLevel::Error, "sprites", "{}: frame \"{}\": bad \"frame\" rectangle", plist, name);
             continue;
         }
         f.rotated = entry["rotated"].asBool();
-        if (entry.hasKey("offset") && !parsePoint(entry["offset"].asString(), f.offset)) {
+        if (entry.hasKey("offset") &&
+            (!parsePoint(entry["offset"].asString(), f.offset) || !std::isfinite(f.offset.x) || !std::isfinite(f.offset.y))) {
             logf(LogLevel::Error, "sprites", "{}: frame \"{}\": bad \"offset\"", plist, name);
             continue;
         }
         f.original = f.rect.size;
         if (entry.hasKey("sourceSize")) {
             Vec2 s;
-            if (!parsePoint(entry["sourceSize"].asString(), s) || s.x < f.rect.size.width || s.y < f.rect.size.height) {
+            if (!parsePoint(entry["sourceSize"].asString(), s) || !(s.x >= f.rect.size.width) ||
+                !(s.y >= f.rect.size.height) || !(s.x <= Texture::kMaxImageSide) || !(s.y <= Texture::kMaxImageSide)) {
                 logf(LogLevel::Error, "sprites", "{}: frame \"{}\": bad \"sourceSize\"", plist, name);
                 continue;
             }

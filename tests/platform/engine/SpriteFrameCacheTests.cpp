@@ -108,11 +108,17 @@ TEST_F(SpriteFrameCacheTest, BadFramesAreSkippedAndNamed) {
                           // turned, it needs 4 texels of height: the atlas has 4, from y 1 that is too many
                           frameXml("turned.png", "{{0,1},{4,2}}", true) +
                           frameXml("source.png", "{{0,0},{2,2}}", false,
-                                   "<key>sourceSize</key><string>{1,1}</string>")));
+                                   "<key>sourceSize</key><string>{1,1}</string>") +
+                          frameXml("nan.png", "{{nan,0},{2,2}}", false) +
+                          frameXml("nansource.png", "{{0,0},{2,2}}", false,
+                                   "<key>sourceSize</key><string>{nan,2}</string>") +
+                          frameXml("nanoffset.png", "{{0,0},{2,2}}", false,
+                                   "<key>offset</key><string>{inf,0}</string>")));
     ASSERT_TRUE(frames_.addFramesFromFile("ui/bad.plist"));
     EXPECT_EQ(frames_.size(), 1u);
     EXPECT_TRUE(frames_.frame("ok.png"));
-    for (const char* name : {"text.png", "short.png", "empty.png", "outside.png", "turned.png", "source.png"}) {
+    for (const char* name : {"text.png", "short.png", "empty.png", "outside.png", "turned.png", "source.png", "nan.png",
+                             "nansource.png", "nanoffset.png"}) {
         EXPECT_FALSE(frames_.frame(name)) << name;
         EXPECT_EQ(loggedContaining(std::string("ui/bad.plist: frame \"") + name), 1u) << name;
     }
@@ -131,14 +137,19 @@ TEST_F(SpriteFrameCacheTest, MissingOrMalformedListAddsNothing) {
 }
 
 TEST_F(SpriteFrameCacheTest, MissingTextureIsAPlaceholderCoveringEveryFrame) {
+    // A frame larger than any texture can be is refused, not allowed to size the placeholder.
     paths.writeFile("writable/ui/lost.plist", plist(frameXml("p.png", "{{10,4},{30,12}}", false) +
-                                                    frameXml("q.png", "{{50,0},{20,8}}", true)));
+                                                    frameXml("q.png", "{{50,0},{20,8}}", true) +
+                                                    frameXml("huge.png", "{{0,0},{5e27,2}}", false) +
+                                                    frameXml("far.png", "{{1e30,0},{2,2}}", true)));
     ASSERT_TRUE(frames_.addFramesFromFile("ui/lost.plist"));
     Texture* t = frames_.frame("p.png")->texture();
     EXPECT_TRUE(t->isPlaceholder());
     EXPECT_EQ(t->width(), 58);   // q: 50 + its turned width 8
     EXPECT_EQ(t->height(), 20);  // q: its turned height 20
     EXPECT_TRUE(frames_.frame("q.png"));
+    EXPECT_FALSE(frames_.frame("huge.png"));
+    EXPECT_FALSE(frames_.frame("far.png"));
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingFrames) {
