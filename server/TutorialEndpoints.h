@@ -23,10 +23,11 @@ class RouteTable;
 // puts 1 there);
 // "/tutorial/skip_battle.php" raises it to 5 and, from a step below 5, answers it beside the skipped
 // battles' result: the lessons the account has not won yet are paid as won unplayed
-// (QuestResult::payUnplayed), so that what the home shows after the skip is what the store keeps. "/user/set_name.php" {"name"} stores a non-empty name
-// (at most 32 letters) in the account's "user_data" and answers {"name"}; an empty or too long one
-// gets {"error": {"message"}} and changes nothing; a name for a uuid the store does not hold is
-// refused, never given to another account.
+// (QuestResult::payUnplayed), so that what the home shows after the skip is what the store keeps.
+// "/user/set_name.php" {"name"} stores a non-empty name (at most 32 letters) in the account's
+// "user_data" and answers {"name"}; an empty or too long one gets {"error": {"message"}} and
+// changes nothing; a name for a uuid the store does not hold is refused, never given to another
+// account.
 class TutorialEndpoints {
 public:
     static constexpr const char* kClearSub1Path = "/tutorial/clear_sub1.php";
